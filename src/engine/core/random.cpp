@@ -1,0 +1,38 @@
+#include "engine/core/random.h"
+
+#include <random>
+
+namespace engine {
+
+// SplitMix64: every seed is a good one, small and neighbouring seeds included.
+std::uint32_t Random::bits() {
+    std::uint64_t mixed = state_ += 0x9e3779b97f4a7c15;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+    return static_cast<std::uint32_t>((mixed ^ (mixed >> 31)) >> 32);
+}
+
+int Random::between(int low, int high) {
+    if (high < low) std::swap(low, high);
+    const std::uint64_t choices = std::int64_t{high} - low + 1;
+    return static_cast<int>(low + static_cast<std::int64_t>(bits() * choices >> 32));
+}
+
+float Random::real(float low, float high) {
+    constexpr float kStep = 1.0f / (1 << 24);
+    return low + (high - low) * (static_cast<float>(bits() >> 8) * kStep);
+}
+
+Random& randomSource() {
+    static Random source = [] {
+        std::random_device device;
+        return Random(std::uint64_t{device()} << 32 | device());
+    }();
+    return source;
+}
+
+void seedRandom(std::uint64_t seed) {
+    randomSource() = Random(seed);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Finding, reading and writing files. A `name` is looked for in the search paths unless it is absolute; a `path` is
+// used as it stands. Folder paths that come from here end in a slash, so a file name can follow directly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+// The baked assets: ../share/skillet-street/ from the running program, in a build folder and when installed alike.
+const std::string& resourceRoot();
+
+// Searched in order. At first there is only the resource root.
+const std::vector<std::string>& searchPaths();
+void setSearchPaths(const std::vector<std::string>& folders);
+void addSearchPath(std::string_view folder);
+
+// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder.
+const std::string& writablePath();
+void setWritablePath(std::string_view folder);
+
+// The full path of the first match, empty when there is none.
+std::string find(std::string_view name);
+bool exists(std::string_view name);
+std::optional<std::string> read(std::string_view name);
+
+// Replaces the file whole or not at all, creating the folders above it.
+bool write(const std::string& path, std::string_view bytes);
+bool remove(const std::string& path);
+bool makeFolders(const std::string& path);
+// The names of the files directly in a folder, sorted.
+std::vector<std::string> list(const std::string& folder);
+
+}  // namespace engine::files

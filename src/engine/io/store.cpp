@@ -1,0 +1,120 @@
+#include "engine/io/store.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/io/store_value.h"
+
+namespace engine {
+
+struct Store::State {
+    StoreValues values;
+    StoreValues changes;
+    bool flushed = false;
+    std::function<void(StoreTrouble)> troubleHandler;
+
+    const StoreValue* find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
+    }
+
+    void set(std::string_view key, const StoreValue& value) {
+        if (const auto* held = find(key); held && *held == value) return;
+        values.insert_or_assign(std::string(key), value);
+        changes.insert_or_assign(std::string(key), value);
+    }
+};
+
+Store::Store() : state_(std::make_unique<State>()) {}
+
+Store::~Store() {
+    close();
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    return static_cast<int>(std::clamp<std::int64_t>(getInt64(key, fallback), INT_MIN, INT_MAX));
+}
+
+std::int64_t Store::getInt64(std::string_view key, std::int64_t fallback) const {
+    const auto* value = state_->find(key);
+    if (const auto* integer = std::get_if<std::int64_t>(value)) return *integer;
+    const auto* real = std::get_if<double>(value);
+    return real && std::abs(*real) < 9e18 ? static_cast<std::int64_t>(*real) : fallback;
+}
+
+bool Store::getBool(std::string_view key, bool fallback) const {
+    return getDouble(key, fallback) != 0;
+}
+
+float Store::getFloat(std::string_view key, float fallback) const {
+    return static_cast<float>(getDouble(key, fallback));
+}
+
+double Store::getDouble(std::string_view key, double fallback) const {
+    const auto* value = state_->find(key);
+    if (const auto* integer = std::get_if<std::int64_t>(value)) return static_cast<double>(*integer);
+    const auto* real = std::get_if<double>(value);
+    return real ? *real : fallback;
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    const auto* text = std::get_if<std::string>(state_->find(key));
+    return text ? *text : std::string(fallback);
+}
+
+bool Store::contains(std::string_view key) const {
+    return state_->find(key) != nullptr;
+}
+
+bool Store::holdsString(std::string_view key) const {
+    return std::get_if<std::string>(state_->find(key)) != nullptr;
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> all;
+    for (const auto& entry : state_->values) all.push_back(entry.first);
+    std::ranges::sort(all);
+    return all;
+}
+
+void Store::setInt64(std::string_view key, std::int64_t value) {
+    state_->set(key, value);
+}
+
+void Store::setDouble(std::string_view key, double value) {
+    state_->set(key, std::isnan(value) ? 0.0 : value);
+}
+
+void Store::setString(std::string_view key, std::string_view value) {
+    state_->set(key, std::string(value));
+}
+
+void Store::remove(std::string_view key) {
+    const std::string owned(key);
+    if (state_->values.erase(owned)) state_->changes[owned] = std::monostate{};
+}
+
+void Store::clear() {
+    for (const auto& key : keys()) remove(key);
+}
+
+void Store::flush() {
+    state_->flushed = true;
+}
+
+bool Store::close() {
+    *state_ = {};
+    return true;
+}
+
+void Store::onTrouble(std::function<void(StoreTrouble)> handler) {
+    state_->troubleHandler = std::move(handler);
+}
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The player's progress: typed values under string keys, held in memory and saved in the profile.
+//
+// Saving happens between frames, whole frames at a time and off the game thread, so the price and the goods of a
+// purchase are saved together and flush() costs nothing. Until open() is called the store lives in memory only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the player has to be told about.
+enum class StoreTrouble {
+    RestoredFromCopy,  // The file was damaged and is set aside; the last good copy is in use.
+    StartedAfresh,     // The same, but there was no good copy.
+    CannotSave,        // Saving is tried again until it works.
+};
+
+class Store {
+public:
+    enum class OpenResult { Opened, InUse, Unreadable };
+
+    Store();
+    ~Store();
+
+    // A key that was never written reads as the fallback. Numbers and booleans read as each other.
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    double getDouble(std::string_view key, double fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool contains(std::string_view key) const;
+    bool holdsString(std::string_view key) const;
+    // Sorted.
+    std::vector<std::string> keys() const;
+
+    void setInt(std::string_view key, int value) { setInt64(key, value); }
+    void setInt64(std::string_view key, std::int64_t value);
+    void setBool(std::string_view key, bool value) { setInt64(key, value); }
+    void setFloat(std::string_view key, float value) { setDouble(key, value); }
+    void setDouble(std::string_view key, double value);
+    void setString(std::string_view key, std::string_view value);
+    void remove(std::string_view key);
+    void clear();
+
+    // Saves at the end of this frame. Writes that nobody flushes are saved within a second.
+    void flush();
+
+    // For the main loop.
+    OpenResult open(const std::string& profileFolder);
+    void endFrame();
+    // Saves everything and empties the store. False when something could not be saved.
+    bool close();
+    // The handler is called from endFrame, once for each trouble.
+    void onTrouble(std::function<void(StoreTrouble)> handler);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The game's store. Game thread only.
+Store& store();
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Unpacking of downloaded archives.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+struct UnzipResult {
+    std::string error;  // Empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+// Unpacks the archive at the path `archive` into `folder`, from any thread. An archive that is damaged or has a name
+// that leads out of the folder is refused before anything is written, and no file is ever left half written.
+UnzipResult unzip(const std::string& archive, const std::string& folder);
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/platform/system.h"
+
+#include <algorithm>
+
+#include "engine/io/log.h"
+
+namespace engine {
+
+void showMessageBox(std::string_view message, std::string_view title) {
+    logInfo("message box \"%s\": %s", title, message);
+    systemRequests().messages.push_back({std::string(message), std::string(title)});
+}
+
+bool openUrl(std::string_view url) {
+    const bool knownScheme = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
+    if (!knownScheme || std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+        logWarning("refused to open %s", url);
+        return false;
+    }
+    systemRequests().urls.emplace_back(url);
+    return true;
+}
+
+void setTextInputActive(bool active) {
+    systemRequests().textInput = active;
+}
+
+void requestQuit() {
+    systemRequests().quit = true;
+}
+
+SystemRequests& systemRequests() {
+    static SystemRequests requests;
+    return requests;
+}
+
+}  // namespace engine
