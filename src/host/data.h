@@ -1,0 +1,98 @@
+// What passes between the game and its host: cloud documents, player and team records, chat messages,
+// and the edits that change them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+// A player, a team or a login: field name to text.
+using Record = std::map<std::string, std::string>;
+using Records = std::map<std::string, Record>;
+
+enum class Collection { Players, Teams };
+
+// A named list of a player's stored integers. Keys and values run in parallel.
+struct Document {
+    std::string name;
+    std::vector<std::string> keys;
+    std::vector<int> values;
+};
+
+struct Message {
+    std::string sender;
+    std::string text;
+};
+
+// By chat key: the sending time in decimal seconds, unique over all teams and rising strictly.
+using Messages = std::map<std::string, Message>;
+
+// Refuses the commit unless the record is exactly as the game last saw it; an empty one stands for none.
+// Games that share the services can therefore not undo each other's changes.
+struct ExpectRecord {
+    Collection collection;
+    std::string id;
+    Record record;
+};
+
+// The same for one field of a record.
+struct ExpectField {
+    Collection collection;
+    std::string id;
+    std::string field;
+    std::string value;
+};
+
+// Creates the record, or writes these fields into it.
+struct WriteFields {
+    Collection collection;
+    std::string id;
+    Record fields;
+};
+
+struct RemoveField {
+    Collection collection;
+    std::string id;
+    std::string field;
+};
+
+// A team takes its chat with it, a player the cloud documents and the account.
+struct RemoveRecord {
+    Collection collection;
+    std::string id;
+};
+
+// A message with an addressee is a gift: that player can ask for it from any team.
+struct PostMessage {
+    std::string team;
+    Message message;
+    std::string addressee;
+};
+
+// Refuses the commit unless the message still reads `from`.
+struct ReplaceMessage {
+    std::string key;
+    std::string from;
+    std::string to;
+};
+
+// Hands a chat to the team that succeeds its own; gifts that name the old team then name the new one.
+struct MoveChat {
+    std::string from;
+    std::string to;
+};
+
+using Edit = std::variant<ExpectRecord, ExpectField, WriteFields, RemoveField, RemoveRecord, PostMessage,
+                          ReplaceMessage, MoveChat>;
+
+// Edits that are stored together or not at all.
+struct Commit {
+    std::vector<Edit> edits;
+    // How many confirmations the game counts on. With none, it does not hear of a failure either.
+    int confirmations = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,210 @@
+#include "host/database.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+// A chat key is kept as a count of microseconds. `clock.moment` is the last one given out.
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS clock (revision INTEGER NOT NULL, moment INTEGER NOT NULL);
+    INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock);
+    CREATE TABLE IF NOT EXISTS versions (version TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, name TEXT NOT NULL, photo_url TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS documents (
+        user TEXT, name TEXT, key TEXT, value INTEGER NOT NULL, PRIMARY KEY (user, name, key)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS fields (
+        collection TEXT, id TEXT, field TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, id, field)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS stamps (
+        collection TEXT, id TEXT, revision INTEGER NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS stamps_by_revision ON stamps (revision);
+    CREATE TABLE IF NOT EXISTS messages (
+        moment INTEGER PRIMARY KEY, team TEXT NOT NULL, sender TEXT NOT NULL, text TEXT NOT NULL,
+        addressee TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS messages_by_team ON messages (team);
+    CREATE INDEX IF NOT EXISTS messages_by_addressee ON messages (addressee);
+    COMMIT;
+)";
+
+constexpr std::int64_t kMicroseconds = 1'000'000;
+
+std::string_view nameOf(Collection collection) {
+    return collection == Collection::Players ? "players" : "teams";
+}
+
+// Keys are compared as texts, so they all have the same width.
+std::string chatKey(std::int64_t moment) {
+    return fmt::format("{:010}.{:06}", moment / kMicroseconds, moment % kMicroseconds);
+}
+
+std::int64_t momentOf(std::string key) {
+    std::erase(key, '.');
+    return std::atoll(key.c_str());
+}
+
+// The same name is the same player on every profile: the id is the name's FNV-1a hash.
+std::string accountId(const std::string& name) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char letter : name) hash = (hash ^ static_cast<unsigned>(std::tolower(letter))) * 0x100000001b3;
+    return fmt::format("{:016X}", hash);
+}
+
+Messages toMessages(const Sqlite::Rows& rows) {
+    Messages messages;
+    for (const auto& row : rows) messages[chatKey(std::atoll(row[0].c_str()))] = {row[1], row[2]};
+    return messages;
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : sql_(path) {
+    sql_.script(kSchema);
+}
+
+Account Database::openAccount(const std::string& name, const std::string& photoUrl) {
+    const std::string id = accountId(name);
+    const auto rows = sql_.run(
+        "INSERT INTO accounts VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET photo_url = iif(?3 = '', photo_url, "
+        "?3) "
+        "RETURNING name, photo_url",
+        {id, name, photoUrl});
+    return {id, rows[0][0], rows[0][1]};
+}
+
+std::optional<Document> Database::readDocument(const std::string& user, const std::string& name) {
+    Document document{name};
+    for (const auto& row : sql_.run("SELECT key, value FROM documents WHERE user = ? AND name = ?", {user, name})) {
+        document.keys.push_back(row[0]);
+        document.values.push_back(std::atoi(row[1].c_str()));
+    }
+    return document.keys.empty() ? std::nullopt : std::optional(document);
+}
+
+void Database::writeDocuments(const std::string& user, const std::vector<Document>& documents) {
+    sql_.writing([&] {
+        for (const Document& document : documents) {
+            for (size_t i = 0; i < std::min(document.keys.size(), document.values.size()); ++i) {
+                sql_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)",
+                         {user, document.name, document.keys[i], document.values[i]});
+            }
+        }
+        return true;
+    });
+}
+
+bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds) {
+    return sql_.writing([&] {
+        sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
+        return std::ranges::all_of(
+            edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
+    });
+}
+
+Database::Changes Database::changesSince(std::int64_t revision) {
+    Changes changes;
+    sql_.reading([&] {
+        changes.revision = sql_.number("SELECT revision FROM clock");
+        for (const auto& row : sql_.run("SELECT collection, id FROM stamps WHERE revision > ?", {revision})) {
+            if (row[0] == nameOf(Collection::Players)) {
+                changes.players[row[1]] = record(Collection::Players, row[1]);
+            } else {
+                changes.teams[row[1]] = record(Collection::Teams, row[1]);
+            }
+        }
+    });
+    return changes;
+}
+
+Messages Database::chat(const std::string& team, const std::string& afterKey) {
+    return toMessages(sql_.run("SELECT moment, sender, text FROM messages WHERE team = ? AND moment > ?",
+                               {team, momentOf(afterKey)}));
+}
+
+Messages Database::giftsFor(const std::string& user) {
+    return toMessages(sql_.run("SELECT moment, sender, text FROM messages WHERE addressee = ?", {user}));
+}
+
+std::vector<std::string> Database::noteVersion(const std::string& version) {
+    sql_.run("INSERT OR IGNORE INTO versions VALUES (?)", {version});
+    std::vector<std::string> versions;
+    for (const auto& row : sql_.run("SELECT version FROM versions")) versions.push_back(row[0]);
+    return versions;
+}
+
+bool Database::apply(const ExpectRecord& edit) {
+    return record(edit.collection, edit.id) == edit.record;
+}
+
+bool Database::apply(const ExpectField& edit) {
+    return record(edit.collection, edit.id)[edit.field] == edit.value;
+}
+
+bool Database::apply(const WriteFields& edit) {
+    for (const auto& [field, value] : edit.fields) {
+        sql_.run("REPLACE INTO fields VALUES (?, ?, ?, ?)", {nameOf(edit.collection), edit.id, field, value});
+    }
+    stamp(edit.collection, edit.id);
+    return true;
+}
+
+bool Database::apply(const RemoveField& edit) {
+    sql_.run("DELETE FROM fields WHERE collection = ? AND id = ? AND field = ?",
+             {nameOf(edit.collection), edit.id, edit.field});
+    stamp(edit.collection, edit.id);
+    return true;
+}
+
+bool Database::apply(const RemoveRecord& edit) {
+    sql_.run("DELETE FROM fields WHERE collection = ? AND id = ?", {nameOf(edit.collection), edit.id});
+    if (edit.collection == Collection::Teams) {
+        sql_.run("DELETE FROM messages WHERE team = ?", {edit.id});
+    } else {
+        sql_.run("DELETE FROM messages WHERE addressee = ?", {edit.id});
+        sql_.run("DELETE FROM documents WHERE user = ?", {edit.id});
+        sql_.run("DELETE FROM accounts WHERE id = ?", {edit.id});
+    }
+    stamp(edit.collection, edit.id);
+    return true;
+}
+
+bool Database::apply(const PostMessage& edit) {
+    const std::int64_t moment = sql_.number("UPDATE clock SET moment = moment + 1 RETURNING moment");
+    sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
+             {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
+    return true;
+}
+
+bool Database::apply(const ReplaceMessage& edit) {
+    return sql_.number("UPDATE messages SET text = ? WHERE moment = ? AND text = ? RETURNING 1",
+                       {edit.to, momentOf(edit.key), edit.from}) != 0;
+}
+
+bool Database::apply(const MoveChat& edit) {
+    sql_.run(
+        "UPDATE messages SET team = ?2, "
+        "text = iif(addressee = '', text, replace(text, '[' || ?1 || ']', '[' || ?2 || ']')) WHERE team = ?1",
+        {edit.from, edit.to});
+    return true;
+}
+
+Record Database::record(Collection collection, const std::string& id) {
+    Record fields;
+    for (const auto& row :
+         sql_.run("SELECT field, value FROM fields WHERE collection = ? AND id = ?", {nameOf(collection), id})) {
+        fields[row[0]] = row[1];
+    }
+    return fields;
+}
+
+void Database::stamp(Collection collection, const std::string& id) {
+    sql_.run("REPLACE INTO stamps SELECT ?, ?, revision FROM clock", {nameOf(collection), id});
+}
+
+}  // namespace host

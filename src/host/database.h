@@ -1,0 +1,64 @@
+// The services file: accounts, cloud documents, player and team records and chats in one SQLite file that
+// every game on the machine shares. Any method may throw `SqlError`.
+//
+// Each commit raises the file's revision and stamps the records that it touches, so a game that remembers
+// the last revision it saw can ask for just what has changed since.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "host/data.h"
+#include "host/sqlite.h"
+
+namespace host {
+
+struct Account {
+    std::string id;  // Sixteen letters and digits.
+    std::string name;
+    std::string photoUrl;
+};
+
+class Database {
+public:
+    struct Changes {
+        Records players;  // A record that was removed is empty.
+        Records teams;
+        std::int64_t revision = 0;
+    };
+
+    explicit Database(const std::string& path);
+
+    // Finds the account of that name, whatever its letter case, or opens one. An empty address keeps the old.
+    Account openAccount(const std::string& name, const std::string& photoUrl);
+
+    // Documents
+    std::optional<Document> readDocument(const std::string& user, const std::string& name);
+    void writeDocuments(const std::string& user, const std::vector<Document>& documents);
+
+    // Records and chat. False when one of the edits' expectations does not hold; nothing is stored then.
+    bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds);
+    Changes changesSince(std::int64_t revision);
+    Messages chat(const std::string& team, const std::string& afterKey);
+    Messages giftsFor(const std::string& user);
+
+    // Notes that this version of the game has used the file, and returns all that have.
+    std::vector<std::string> noteVersion(const std::string& version);
+
+private:
+    bool apply(const ExpectRecord& edit);
+    bool apply(const ExpectField& edit);
+    bool apply(const WriteFields& edit);
+    bool apply(const RemoveField& edit);
+    bool apply(const RemoveRecord& edit);
+    bool apply(const PostMessage& edit);
+    bool apply(const ReplaceMessage& edit);
+    bool apply(const MoveChat& edit);
+
+    Record record(Collection collection, const std::string& id);
+    void stamp(Collection collection, const std::string& id);
+
+    Sqlite sql_;
+};
+
+}  // namespace host

@@ -1,0 +1,14 @@
+// Who is signed in. The host's answers set these values and the screens poll them.
+#pragma once
+
+#include <string>
+
+inline bool isSignIn = false;
+inline std::string UserID;     // Empty while signed out.
+inline std::string FirstName;  // The account's name, for showing.
+
+inline bool IsSignInRunning = false;      // A sign-in request is in flight.
+inline bool isSignIn_OutCalled = false;   // The account changed; the screen that shows it clears this.
+inline bool isDataSyncFirstTime = false;  // A full sync is due; the screen that opens it clears this.
+
+inline std::string CurrentVersion;

@@ -1,0 +1,67 @@
+#include "online/chat.h"
+
+#include <fmt/core.h>
+
+#include "online/account.h"
+#include "online/records.h"
+
+namespace {
+
+struct Marker {
+    const char* text;
+    MessageKind kind;
+};
+
+// The leader's notice holds the member's, so it comes first.
+constexpr Marker kMarkers[] = {
+    {kJoinedMessage, MessageKind::Joined},
+    {kLeaderLeftMessage, MessageKind::LeaderLeft},
+    {kLeftMessage, MessageKind::Left},
+    {kNewLeaderMessage, MessageKind::NewLeader},
+    {kHeartRequestMessage, MessageKind::HeartRequest},
+};
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string between(const std::string& text, char open, char close) {
+    const size_t start = text.find(open);
+    const size_t end = text.find(close, start);
+    return end == std::string::npos ? "" : text.substr(start + 1, end - start - 1);
+}
+
+bool isOpenGift(const std::string& text) {
+    if (messageKind(text) != MessageKind::HeartGift || contains(text, kHeartAcceptedMarker)) return false;
+    const HeartGift gift = HeartGift::parse(text);
+    return gift.requester == UserID && findTeam(gift.teamId);
+}
+
+}  // namespace
+
+MessageKind messageKind(const std::string& text) {
+    for (const Marker& marker : kMarkers) {
+        if (contains(text, marker.text)) return marker.kind;
+    }
+    return contains(text, kHeartSentMarker) && contains(text, "(") ? MessageKind::HeartGift : MessageKind::Text;
+}
+
+bool holdsChatMarker(const std::string& text) {
+    return messageKind(text) != MessageKind::Text || contains(text, kHeartSentMarker) ||
+           contains(text, kHeartAcceptedMarker);
+}
+
+HeartGift HeartGift::parse(const std::string& text) {
+    return {between(text, '(', ')'), between(text, '{', '}'), between(text, '[', ']')};
+}
+
+std::string HeartGift::text() const {
+    return fmt::format("{}({}){{{}}}[{}]", kHeartSentMarker, requester, requestKey, teamId);
+}
+
+void CheckMailBox() {
+    MailData.clear();
+    for (const auto& [key, entry] : LBTChatHeartRequest) {
+        if (isOpenGift(entry.text)) MailData.push_back({entry.text, entry.sender, key});
+    }
+}

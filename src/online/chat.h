@@ -1,0 +1,55 @@
+// The team chat as the host delivered it, the texts that mark each kind of message, and the heart gifts
+// that wait in the player's mail box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/data.h"
+
+using LBChatEntry = host::Message;
+
+inline host::Messages LBTChatDetailsNew;    // The whole chat of the team that is listened to.
+inline host::Messages LBTChatTemp;          // What the chat view has not laid out yet.
+inline host::Messages LBTChatHeartRequest;  // The gifts addressed to the player, from any team.
+
+inline bool IsChatUpdateInBox = false;  // `LBTChatTemp` holds something; the chat view empties both.
+inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
+
+// Kinds of message
+enum class MessageKind { Joined, LeaderLeft, Left, NewLeader, HeartRequest, HeartGift, Text };
+
+inline constexpr const char* kJoinedMessage = "joined the team....";
+inline constexpr const char* kLeaderLeftMessage = "Leader has left the team....";
+inline constexpr const char* kLeftMessage = "left the team....";
+inline constexpr const char* kNewLeaderMessage = "has become the new leader....";
+inline constexpr const char* kHeartRequestMessage = "Requesting hearts....";
+inline constexpr const char* kHeartSentMarker = "Heart Sent";
+inline constexpr const char* kHeartAcceptedMarker = "Heart Accept";
+
+MessageKind messageKind(const std::string& text);
+
+// Typed text that holds a marker would pass for a notice or a gift.
+bool holdsChatMarker(const std::string& text);
+
+// The answer to a heart request.
+struct HeartGift {
+    std::string requester;
+    std::string requestKey;
+    std::string teamId;
+
+    static HeartGift parse(const std::string& text);
+    std::string text() const;
+};
+
+// The mail box
+struct MailSTR {
+    std::string text;
+    std::string senderId;
+    std::string chatKey;
+};
+
+inline std::vector<MailSTR> MailData;
+
+// Rebuilds `MailData` from the gifts that the player has not accepted yet.
+void CheckMailBox();

@@ -1,0 +1,78 @@
+// The cloud save, and the writes to the leaderboards, teams and chats.
+//
+// Nothing here does anything while the player is signed out, and nothing changes the local records:
+// what is written comes back through `AndroidJNI`. Each operation reaches the host as one commit, so it
+// is stored whole or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/data.h"
+
+class DataSave {
+public:
+    using Texts = std::vector<std::string>;
+
+    // Saving and loading. A document is written only once it has been read and merged, or found missing,
+    // since the sign-in; the stored bool of the document's name says so.
+    static void SaveGlobalData();
+    static void SaveTruckData(int truck);
+    static void getGlobalData();
+    static void getTruckData(int truck);
+    static void readAllData();
+    static void writeAllData();
+    static void RemoveAllDataFromServer();
+
+    // What the host's answers lead to
+    static void getDataResult(const std::string& user, const host::Document& document);
+    static void readDataFailNoDocCallback(const std::string& name);
+    static void forgetReadDocuments();
+
+    // Documents and their keys
+    static std::string getGlobalDocName();
+    static std::string getTruckDocName(int truck);
+    static Texts getAllDocumentName();
+    static Texts GlobalDataEntry();
+    static Texts Truck_DataEntry(int truck);
+    static Texts TestingGlobalDataEntry();
+
+    // Player records
+    static void LBsetBothListener();
+    static void LBSaveUserFirstTime();
+    static void LBUpdateUser(const std::string& userId, const Texts& fields, const Texts& values);
+    static void setDefaultTRMData();
+
+    // Teams. A team's id is its leader's user id.
+    static void LBCreateTeam(const host::Record& team);
+    static void LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values);
+    static void LBJoinTeam(const std::string& teamId, const std::string& userId);
+    // Also settles what is left: the team is recounted, handed to a new leader or removed.
+    static void LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId);
+    static void LBDataUpdateSuccessCB();
+    static void LBDataUpdateFailCB();
+
+    // Chat
+    static void LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId);
+    static void LBStartTeamChatListner(const std::string& teamId);
+    static void LBChatReadAllMsg(const std::string& teamId);
+    static void LBChatReadAllHeartReqest();
+    static void LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText);
+    static void LBChatShort(const host::Messages& batch);
+
+private:
+    static void CheckUserLeaveResponse(const host::Record& team);
+    static void LBCreateTeamRunTime(const host::Record& oldTeam, const std::string& leaderId);
+    static void LBCopyTeamChatDoc(const std::string& oldTeamId, const std::string& newTeamId);
+    static void LBRemoveTeam(const std::string& teamId);
+};
+
+// How the cloud save stands. The host's answers raise these; the sync overlay polls and clears them.
+inline bool getGlobalDataOnce = false;
+inline bool isDataRecoverFail = false;
+inline bool isDataReadAllDone = false;
+inline bool isWriteDataDone = false;
+inline bool isWriteDataFail = false;
+
+// A stored bool: the global document has been read, or found missing, since the sign-in.
+inline constexpr const char* kKeyReadAllOnce = "isReadAllOnc";

@@ -1,0 +1,103 @@
+#include "online/records.h"
+
+#include <charconv>
+#include <climits>
+#include <string_view>
+
+#include "online/account.h"
+
+namespace {
+
+constexpr std::string_view kTeamFields[] = {
+    team_field::kId,      team_field::kLeader,      team_field::kName,     team_field::kMemberCount,
+    team_field::kCountry, team_field::kBadge,       team_field::kType,     team_field::kScore,
+    team_field::kHelp,    team_field::kDescription, team_field::kRequests, team_field::kRequiredLevel};
+
+constexpr const char* kNoRequests = "0";
+
+const host::Record* find(const host::Records& records, const std::string& id) {
+    const auto found = records.find(id);
+    return found == records.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+std::string fieldText(const host::Record& record, const std::string& field) {
+    const auto found = record.find(field);
+    return found == record.end() ? std::string() : found->second;
+}
+
+int fieldNumber(const host::Record& record, const std::string& field) {
+    const std::string text = fieldText(record, field);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+const LBUserDetail* findPlayer(const std::string& userId) {
+    return find(LBUserDetailsNew, userId);
+}
+
+const TeamDetail* findTeam(const std::string& teamId) {
+    return find(LBTeamDetailsNew, teamId);
+}
+
+const TeamDetail* teamOf(const std::string& userId) {
+    const LBUserDetail* player = findPlayer(userId);
+    return player ? findTeam(fieldText(*player, player_field::kTeamId)) : nullptr;
+}
+
+const TeamDetail* ownTeam() {
+    return teamOf(UserID);
+}
+
+std::string playerName(const std::string& userId) {
+    const LBUserDetail* player = findPlayer(userId);
+    const std::string name = player ? fieldText(*player, player_field::kDisplayName) : "";
+    return name.empty() ? "Player" : name;
+}
+
+int playerLevel(const std::string& userId) {
+    const LBUserDetail* player = findPlayer(userId);
+    return player ? fieldNumber(*player, player_field::kReachLevel) : 0;
+}
+
+std::vector<std::string> getTeamMember(const TeamDetail& team) {
+    std::vector<std::string> members;
+    for (const auto& [key, value] : team) {
+        if (std::ranges::find(kTeamFields, key) == std::end(kTeamFields)) members.push_back(key);
+    }
+    return members;
+}
+
+std::vector<std::string> membersByLevel(const TeamDetail& team) {
+    std::vector<std::string> members = getTeamMember(team);
+    rankBy(members, playerLevel);
+    return members;
+}
+
+int teamScore(const TeamDetail& team) {
+    long long score = 0;
+    for (const std::string& member : getTeamMember(team)) score += playerLevel(member);
+    return static_cast<int>(std::clamp<long long>(score, 0, INT_MAX));
+}
+
+bool IsFBTeamAvailable(const std::string& teamId) {
+    const TeamDetail* team = findTeam(teamId);
+    return team && std::ssize(getTeamMember(*team)) < kTeamMemberLimit;
+}
+
+std::vector<std::string> joinRequests(const TeamDetail& team) {
+    const std::string text = fieldText(team, team_field::kRequests);
+    std::vector<std::string> userIds;
+    for (size_t start = 0, comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+        userIds.push_back(text.substr(start, comma - start));
+    }
+    return userIds;
+}
+
+std::string joinRequestsText(const std::vector<std::string>& userIds) {
+    std::string text;
+    for (const std::string& userId : userIds) text += userId + ',';
+    return text.empty() ? kNoRequests : text;
+}
