@@ -1,0 +1,31 @@
+// Flip-book animations of sprites.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/gfx/sprite_frame.h"
+#include "engine/scene/action.h"
+
+namespace engine {
+
+struct Animation {
+    std::vector<SpriteFrame> frames;
+    float frameSeconds = 0;
+    // Whether the sprite gets its former picture back at the end.
+    bool restoresFrame = false;
+
+    // The pictures `prefix` + number + ".png", from `first` to `last`, counting up or down.
+    static Animation numbered(const std::string& prefix, int first, int last, float frameSeconds);
+
+    float duration() const { return frameSeconds * static_cast<float>(frames.size()); }
+};
+
+// Shows each frame once on a Sprite.
+ActionPtr animate(Animation animation);
+
+// Animations shared by name. An unknown name gives an animation without frames.
+void cacheAnimation(const std::string& name, const Animation& animation);
+Animation cachedAnimation(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Finds pictures by name. A sheet stays registered for the run and costs only its index; a texture is decoded when it
+// is first drawn and dropped once nothing has held it for a while.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/sprite_frame.h"
+
+namespace engine {
+
+class Image;
+
+// Sheets. `file` is "NAME.plist" on the search paths, or a full path. Adding a sheet again does nothing; where two
+// sheets hold one name, the later one wins. A missing or damaged sheet is logged and gives false.
+bool addSheet(const std::string& file);
+bool hasSheet(const std::string& file);
+void removeSheet(const std::string& file);
+// Forgets all sheets and pictures.
+void clearFrameCache();
+
+// Pictures of sheets only.
+bool hasFrame(std::string_view name);
+std::vector<std::string> frameNames();
+
+// A sheet's frame, else a loose picture on the search paths (or a full path), else one under the writable path.
+std::optional<SpriteFrame> findFrame(std::string_view name);
+// The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size.
+SpriteFrame frameNamed(std::string_view name);
+// For a loose picture whose file was replaced.
+void forgetPicture(std::string_view name);
+SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);
+
+// Drops the textures that nothing held at this call and at `patience` calls before it. The renderer calls it as it
+// presents frames.
+void dropUnusedTextures(int patience = 0);
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/gfx/image.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/gfx/paint.h"
+
+namespace engine {
+namespace {
+
+using JpegCodec = std::unique_ptr<void, int (*)(tjhandle)>;
+
+bool isJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8");
+}
+
+const unsigned char* unsignedBytes(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+std::optional<PixelSize> plausible(long width, long height) {
+    if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) {
+        png_.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_memory(&png_, bytes.data(), bytes.size())) {
+            size_ = plausible(png_.width, png_.height);
+        }
+    }
+    PngReader(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&png_); }
+
+    std::optional<PixelSize> size() const { return size_; }
+
+    std::optional<Image> read() {
+        if (!size_) return std::nullopt;
+        Image image(size_->width, size_->height);
+        png_.format = PNG_FORMAT_RGBA;
+        if (!png_image_finish_read(&png_, nullptr, image.bytes(), 0, nullptr)) return std::nullopt;
+        return image;
+    }
+
+private:
+    png_image png_{};
+    std::optional<PixelSize> size_;
+};
+
+std::optional<PixelSize> measureJpeg(std::string_view bytes) {
+    const JpegCodec codec(tjInitDecompress(), tjDestroy);
+    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+    const int status = tjDecompressHeader3(codec.get(), unsignedBytes(bytes), bytes.size(), &width, &height,
+                                           &subsampling, &colorSpace);
+    return status == 0 ? plausible(width, height) : std::nullopt;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    const auto size = measureJpeg(bytes);
+    if (!size) return std::nullopt;
+    const JpegCodec codec(tjInitDecompress(), tjDestroy);
+    Image image(size->width, size->height);
+    const int status = tjDecompress2(codec.get(), unsignedBytes(bytes), bytes.size(), image.bytes(), size->width, 0,
+                                     size->height, TJPF_RGBA, 0);
+    if (status != 0) return std::nullopt;
+    return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : size_{width, height}, pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    return isJpeg(bytes) ? decodeJpeg(bytes) : PngReader(bytes).read();
+}
+
+std::optional<PixelSize> Image::measure(std::string_view bytes) {
+    return isJpeg(bytes) ? measureJpeg(bytes) : PngReader(bytes).size();
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return decode(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+std::string Image::encodePng() const {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = width();
+    png.height = height();
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string encoded(length, '\0');
+    if (!png_image_write_to_memory(&png, encoded.data(), &length, 0, bytes(), 0, nullptr)) return {};
+    encoded.resize(length);
+    return encoded;
+}
+
+std::string Image::encodeJpeg(int quality) const {
+    if (empty()) return {};
+    const JpegCodec codec(tjInitCompress(), tjDestroy);
+    unsigned long length = tjBufSize(width(), height(), TJSAMP_444);
+    std::string encoded(length, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(encoded.data());
+    const int status = tjCompress2(codec.get(), bytes(), width(), 0, height(), TJPF_RGBA, &out, &length, TJSAMP_444,
+                                   quality, TJFLAG_NOREALLOC);
+    encoded.resize(status == 0 ? length : 0);
+    return encoded;
+}
+
+bool Image::save(const std::string& path) const {
+    const std::string encoded = path.ends_with(".jpg") || path.ends_with(".jpeg") ? encodeJpeg() : encodePng();
+    if (encoded.empty()) return false;
+    std::ofstream file(path, std::ios::binary);
+    return static_cast<bool>(file << encoded << std::flush);
+}
+
+void Image::premultiply() {
+    for (Color& pixel : pixels_) {
+        if (pixel.a != 255) pixel = modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
+    }
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < height() / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width(), &at(0, height() - 1 - y));
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Pixels in memory, and their PNG and JPEG files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// A file that claims a longer side than this is taken for damaged.
+inline constexpr int kMaxImageSide = 8192;
+
+// Straight RGBA, top row first, no gaps between rows.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    // PNG or JPEG, told apart by content. Damaged data gives nothing.
+    static std::optional<Image> decode(std::string_view bytes);
+    static std::optional<Image> load(const std::string& path);
+    // Reads the header only.
+    static std::optional<PixelSize> measure(std::string_view bytes);
+
+    // Files
+    std::string encodePng() const;
+    std::string encodeJpeg(int quality = 90) const;
+    // JPEG if the path ends in .jpg or .jpeg, else PNG.
+    bool save(const std::string& path) const;
+
+    // Pixels
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+    PixelSize size() const { return size_; }
+    bool empty() const { return pixels_.empty(); }
+    Color& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
+    const Color& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * size_.width + x]; }
+    std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels_.data()); }
+    const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+    std::size_t byteCount() const { return pixels_.size() * sizeof(Color); }
+
+    // Multiplies each colour by its alpha, which is the form the renderer blends.
+    void premultiply();
+    void flipVertically();
+
+    bool operator==(const Image&) const = default;
+
+private:
+    PixelSize size_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

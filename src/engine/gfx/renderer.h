@@ -1,0 +1,91 @@
+// Collects what nodes draw in a frame, drops what is off screen, orders it by global z and joins it into few batches.
+// Only `present` and `readPixels` need a GL context (OpenGL ES 2.0 with a stencil buffer) or decode textures.
+//
+//   renderer.begin(view, pixels);  scene.visit(renderer, {});  renderer.end();  renderer.present();
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/paint.h"
+#include "engine/gfx/sprite_frame.h"
+
+namespace engine {
+
+class GlDevice;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+class Renderer {
+public:
+    Renderer();
+    // Destroy a renderer that has presented before its GL context.
+    ~Renderer();
+
+    // A frame. `view` is the part of the world that fills the surface of `pixels`.
+    void begin(const Rect& view, PixelSize pixels);
+    void end();
+    void present();
+    // What was presented last; call it before the buffers are swapped.
+    Image readPixels() const;
+
+    // Drawing
+    // The picture's canvas starts at the origin of `toWorld`.
+    void drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint);
+    // Stretches the `part` of the picture's canvas over `target`.
+    void drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Affine& toWorld,
+                       const Paint& paint);
+    void drawRect(const Rect& rect, const Affine& toWorld, const Paint& paint);
+    // Three vertices for each triangle; their colours multiply the paint's. A null texture is plain white.
+    void drawTriangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                       const Paint& paint);
+
+    // Clipping. Clips nest, and each ends with `popClip`. What is drawn between `beginMask` and `endMask` is not
+    // shown: its texture's alpha is the shape of the clip that starts at `endMask`.
+    void pushScissor(const Rect& worldRect);
+    void beginMask(float alphaThreshold, bool inverted);
+    void endMask();
+    void popClip();
+
+    // While drawing
+    bool isVisible(const Rect& worldRect) const;
+    float pixelsPerPoint() const;
+
+    // After `end`
+    int drawCalls() const;
+    const DrawList& drawList() const { return list_; }
+
+private:
+    struct Command {
+        std::shared_ptr<Texture> texture;
+        int firstVertex;
+        int vertexCount;
+        float globalZ;
+        int clip;
+        int mask;
+    };
+
+    int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
+    ClipState& pushClip();
+    void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                  const Affine& toWorld, const Paint& paint);
+    void batch(const Command& command);
+
+    DrawList list_;
+    std::vector<Command> commands_;
+    std::vector<GpuVertex> recorded_;
+    std::vector<int> clipStack_;
+    std::vector<int> openMasks_;
+    std::shared_ptr<Texture> white_;
+    std::unique_ptr<GlDevice> device_;
+};
+
+}  // namespace engine

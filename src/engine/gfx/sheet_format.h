@@ -1,0 +1,70 @@
+// The files of a sprite sheet, as the baker writes them and the game reads them.
+//
+// NAME.plist, the index, is an XML property list:
+//   scale      pixels per design point
+//   textures   one {file, width, height} for each page; the files lie beside the index
+//   frames     picture name -> "page x y width height left top fullWidth fullHeight"
+//
+// NAME.pvr.ccz, a page, is the tag "SKTX", its width and height (32 bits each, little endian), then one checksummed
+// zstd frame of straight RGBA rows, scrambled with the texture key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+// Pixels per design point of baked art, loose pictures included.
+inline constexpr float kArtScale = 2;
+// Clear pixels to keep between frames, so that a scaled-down picture shows nothing of its neighbours.
+inline constexpr int kSheetPadding = 4;
+
+struct SheetPage {
+    std::string file;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const SheetPage&) const = default;
+};
+
+// In pixels, y pointing down. A picture that is blank on purpose has a width and height of 0.
+struct SheetFrame {
+    int page = 0;
+    // The trimmed picture on its page.
+    int x = 0, y = 0, width = 0, height = 0;
+    // Where that lies on the untrimmed canvas, and the canvas's size.
+    int left = 0, top = 0, fullWidth = 0, fullHeight = 0;
+
+    bool operator==(const SheetFrame&) const = default;
+};
+
+struct SheetIndex {
+    float scale = kArtScale;
+    std::vector<SheetPage> pages;
+    std::map<std::string, SheetFrame> frames;
+
+    bool operator==(const SheetIndex&) const = default;
+};
+
+std::string encodeSheetIndex(const SheetIndex& index);
+// Nothing if the text is damaged or a frame lies outside its page.
+std::optional<SheetIndex> decodeSheetIndex(std::string_view xml);
+
+using TextureKey = std::array<std::uint32_t, 4>;
+
+// The build setting SKILLET_TEXTURE_KEY, unless another key was set before the first texture is read.
+const TextureKey& textureKey();
+void setTextureKey(const TextureKey& key);
+
+std::string encodeSheetPage(const Image& image, const TextureKey& key = textureKey());
+// Nothing if the bytes are damaged or the key is wrong.
+std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key = textureKey());
+
+}  // namespace engine
