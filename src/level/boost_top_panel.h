@@ -1,0 +1,70 @@
+// The controls along the top of a level: the pause button, the three in-level boosters, the icons of the boosters that
+// are switched on, the event counters and the "CLOSED" board. It also opens the level: a one-time hint, the booster
+// banners, the target card and, after the kitchen's tutorial, the hint for a newly unlocked booster.
+//
+// Every kitchen adds one to itself (kZ, kTagBoosterPanel), beside the referee.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/node.h"
+
+class BoosterButton;
+class EventCounters;
+class PATopPanel;
+class Walkthrough;
+
+class BoostTopPanel : public engine::Layer {
+public:
+    static constexpr int kZ = 100;
+
+    // The opening: the target card has closed; the kitchen's tutorial is over.
+    void callStartView();
+    void CheckForBoostHint();
+
+    // The pause screen or the purchase popup has closed.
+    void ResumeAll();
+    // Shows the booster counts anew.
+    void refreshLbl();
+
+    // Event counters.
+    void setTRMTargetScore();
+    void setBPETargetScore();
+    void setMEventItemScore(int item);
+
+    // The "CLOSED" board.
+    void RestaurantCloseEffect();
+    void RestaurantCloseEffectReset();
+
+private:
+    void init() override;
+    PATopPanel* referee() const;
+    void pauseLevel();
+
+    // Building
+    void createButtons();
+    void createClosedBoard();
+    void createBoosterPanel();
+    void showEnabledBoosters();
+
+    // The opening
+    void StartingHint();
+    void BoosterEntry();
+    void showTargetCard();
+    void nextHintStep();
+
+    // Input
+    void onTap(engine::Vec2 world);
+    void openPauseScreen();
+    void onBoosterTapped(BoosterButton& button);
+    BoosterButton& buttonOf(int booster) const;
+
+    engine::Node* top_ = nullptr;
+    engine::Node* pauseButton_ = nullptr;
+    std::array<BoosterButton*, 3> buttons_{};
+    engine::Node* enabledIcons_ = nullptr;
+    engine::Node* closedBoard_ = nullptr;
+    EventCounters* counters_ = nullptr;
+    engine::Handle<Walkthrough> hint_;
+    int hintStep_ = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// What the referee needs of the kitchen it stands in.
+class TutorialHost {
+public:
+    // Play begins. The kitchen runs the tutorial that is due, if any, and then calls PATopPanel::PAHintOverCallback.
+    virtual void checkForHint() = 0;
+
+protected:
+    ~TutorialHost() = default;
+};
