@@ -41,6 +41,7 @@ void Input::tell(Node& node, Callback callback) const {
 
 void Input::touchBegan(Vec2 location) {
     touchCancelled();
+    setFocus(nullptr);
     touch_ = {location, location, location};
     for (const auto& node : topmostFirst(hearsTouches)) {
         if (!node || !isReachable(*node, location)) continue;
