@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
-#include "engine/io/store_value.h"
+#include "engine/io/store_saver.h"
 
 namespace engine {
+namespace {
+
+// Frames that unflushed writes may wait for a flush to take them along.
+constexpr int kLongestWait = 15;
+
+}  // namespace
 
 struct Store::State {
     StoreValues values;
     StoreValues changes;
     bool flushed = false;
+    int framesWaited = 0;
+    std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
+    std::optional<StoreTrouble> untold;
+    bool toldCannotSave = false;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -23,6 +34,20 @@ struct Store::State {
         if (const auto* held = find(key); held && *held == value) return;
         values.insert_or_assign(std::string(key), value);
         changes.insert_or_assign(std::string(key), value);
+    }
+
+    void handOver() {
+        if (saver && !changes.empty()) saver->submit(std::move(changes));
+        changes.clear();
+        framesWaited = 0;
+    }
+
+    void tellTroubles() {
+        if (!saver || !troubleHandler) return;
+        if (const auto trouble = std::exchange(untold, {})) troubleHandler(*trouble);
+        const bool failing = saver->isFailing();
+        if (failing && !toldCannotSave) troubleHandler(StoreTrouble::CannotSave);
+        toldCannotSave = failing;
     }
 };
 
@@ -103,9 +128,28 @@ void Store::flush() {
     state_->flushed = true;
 }
 
+Store::OpenResult Store::open(const std::string& profileFolder) {
+    auto saver = std::make_unique<StoreSaver>(profileFolder);
+    auto loaded = saver->start();
+    if (loaded.result != OpenResult::Opened) return loaded.result;
+    state_->handOver();
+    state_->saver = std::move(saver);
+    state_->values = std::move(loaded.values);
+    state_->untold = loaded.trouble;
+    return OpenResult::Opened;
+}
+
+void Store::endFrame() {
+    const bool flushed = std::exchange(state_->flushed, false);
+    if (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait)) state_->handOver();
+    state_->tellTroubles();
+}
+
 bool Store::close() {
+    state_->handOver();
+    const bool saved = !state_->saver || state_->saver->finish();
     *state_ = {};
-    return true;
+    return saved;
 }
 
 void Store::onTrouble(std::function<void(StoreTrouble)> handler) {

@@ -48,10 +48,10 @@ public:
     void remove(std::string_view key);
     void clear();
 
-    // Saves at the end of this frame. Writes that nobody flushes are saved within a second.
+    // Saves at the end of this frame. Writes that nobody flushes are saved a few frames later.
     void flush();
 
-    // For the main loop.
+    // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
     OpenResult open(const std::string& profileFolder);
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.

@@ -21,14 +21,6 @@ bool openUrl(std::string_view url) {
     return true;
 }
 
-void setTextInputActive(bool active) {
-    systemRequests().textInput = active;
-}
-
-void requestQuit() {
-    systemRequests().quit = true;
-}
-
 SystemRequests& systemRequests() {
     static SystemRequests requests;
     return requests;

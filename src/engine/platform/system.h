@@ -13,12 +13,6 @@ void showMessageBox(std::string_view message, std::string_view title);
 // Hands an http, https or mailto address to the player's browser or mail program. Anything else is refused.
 bool openUrl(std::string_view url);
 
-// On while a text field has the focus: brings up the input method, and typed text reaches the director.
-void setTextInputActive(bool active);
-
-// Ends the game after this frame, with everything saved.
-void requestQuit();
-
 // What has been asked for. The window takes these as they come; tests read them.
 struct SystemRequests {
     struct Message {
@@ -28,8 +22,6 @@ struct SystemRequests {
 
     std::vector<Message> messages;
     std::vector<std::string> urls;
-    bool textInput = false;
-    bool quit = false;
 };
 
 SystemRequests& systemRequests();

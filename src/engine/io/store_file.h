@@ -1,0 +1,31 @@
+// The store's SQLite file. Each call opens and closes it, so a file that is moved or damaged mid-game is noticed.
+#pragma once
+
+#include <string>
+
+#include "engine/io/store_value.h"
+
+namespace engine::store_file {
+
+enum class State {
+    Good,
+    Missing,
+    Damaged,
+    Unreadable,  // It may well be whole: no permission, or a failing disk.
+};
+
+struct Contents {
+    State state = State::Missing;
+    StoreValues values;
+};
+
+Contents read(const std::string& path);
+
+// Both are all or nothing, and on the disk when they return true.
+bool writeChanges(const std::string& path, const StoreValues& changes);
+bool writeWhole(const std::string& path, const StoreValues& values);
+
+// Renames the file to the first free "<path>.damaged-N".
+bool setAside(const std::string& path);
+
+}  // namespace engine::store_file

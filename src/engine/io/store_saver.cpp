@@ -1,0 +1,132 @@
+#include "engine/io/store_saver.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/store_file.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using store_file::State;
+using OpenResult = Store::OpenResult;
+
+constexpr auto kRetryAfter = 1s;
+constexpr auto kCopyEvery = 30s;
+
+}  // namespace
+
+StoreSaver::StoreSaver(const std::string& profileFolder)
+    : folder_(profileFolder), file_(folder_ + "/progress.db"), copy_(folder_ + "/progress-copy.db") {}
+
+StoreSaver::~StoreSaver() {
+    finish();
+    if (lock_ >= 0) ::close(lock_);
+}
+
+StoreSaver::Loaded StoreSaver::start() {
+    // A folder that cannot be made is no reason not to play: it shows as a failure to save.
+    if (lock() == OpenResult::InUse) return {OpenResult::InUse};
+    auto loaded = load();
+    if (loaded.result != OpenResult::Opened) return loaded;
+    mirror_ = loaded.values;
+    thread_ = std::thread(&StoreSaver::run, this);
+    return loaded;
+}
+
+void StoreSaver::submit(StoreValues changes) {
+    const std::lock_guard guard(mutex_);
+    changes.merge(pending_);  // Of two changes to one key, this keeps the newer.
+    pending_ = std::move(changes);
+    wake_.notify_one();
+}
+
+bool StoreSaver::finish() {
+    if (thread_.joinable()) {
+        {
+            const std::lock_guard guard(mutex_);
+            finishing_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    return !failing_;
+}
+
+// The lock is on the folder itself: that needs no write access, and ends with the process however it ends.
+OpenResult StoreSaver::lock() {
+    files::makeFolders(folder_);
+    if (lock_ < 0) lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0) return OpenResult::Unreadable;
+    const bool taken = ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return taken ? OpenResult::InUse : OpenResult::Opened;
+}
+
+StoreSaver::Loaded StoreSaver::load() {
+    auto file = store_file::read(file_);
+    if (file.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (file.state == State::Good) {
+        fileIsOurs_ = fileIsCurrent_ = true;
+        return {.values = std::move(file.values)};
+    }
+    auto copy = store_file::read(copy_);
+    if (copy.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (copy.state == State::Good) return {.trouble = StoreTrouble::RestoredFromCopy, .values = std::move(copy.values)};
+    if (copy.state == State::Damaged && !store_file::setAside(copy_)) return {OpenResult::Unreadable};
+    if (file.state == State::Missing && copy.state == State::Missing) return {};
+    return {.trouble = StoreTrouble::StartedAfresh};
+}
+
+void StoreSaver::run() {
+    for (bool last = false; !last;) {
+        std::unique_lock guard(mutex_);
+        const auto changes = std::exchange(pending_, {});
+        last = finishing_;
+        guard.unlock();
+
+        failing_ = !save(changes);
+        if (!failing_) refreshCopy(last);
+
+        guard.lock();
+        wake_.wait_for(guard, kRetryAfter, [this] { return finishing_ || (!pending_.empty() && !failing_); });
+    }
+}
+
+bool StoreSaver::save(const StoreValues& changes) {
+    for (const auto& [key, value] : changes) {
+        if (std::holds_alternative<std::monostate>(value)) {
+            mirror_.erase(key);
+        } else {
+            mirror_[key] = value;
+        }
+        copyIsCurrent_ = false;
+    }
+    if (fileIsCurrent_ && (changes.empty() || store_file::writeChanges(file_, changes))) return true;
+    return fileIsCurrent_ = rewrite();
+}
+
+bool StoreSaver::rewrite() {
+    if (lock() != OpenResult::Opened) return false;
+    const auto state = store_file::read(file_).state;
+    if (state == State::Unreadable) return false;
+    const bool mustKeep = state == State::Damaged || (state == State::Good && !fileIsOurs_);
+    if (mustKeep && !store_file::setAside(file_)) return false;
+    if (!store_file::writeWhole(file_, mirror_)) return false;
+    fileIsOurs_ = true;
+    return true;
+}
+
+void StoreSaver::refreshCopy(bool now) {
+    if (copyIsCurrent_ || (!now && (mirror_.empty() || Clock::now() < nextCopy_))) return;
+    copyIsCurrent_ = store_file::writeWhole(copy_, mirror_);
+    if (!copyIsCurrent_) logWarning("cannot write %s", copy_);
+    nextCopy_ = Clock::now() + kCopyEvery;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Keeps a profile's save file up to date from a thread of its own, along with a second copy to fall back on.
+//
+// It holds a mirror of everything it was handed, so after any failure it can write the file anew.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/io/store.h"
+#include "engine/io/store_value.h"
+
+namespace engine {
+
+class StoreSaver {
+public:
+    struct Loaded {
+        Store::OpenResult result = Store::OpenResult::Opened;
+        std::optional<StoreTrouble> trouble;
+        StoreValues values;
+    };
+
+    explicit StoreSaver(const std::string& profileFolder);
+    ~StoreSaver();
+
+    // Locks the profile, reads it and, when that worked, starts saving.
+    Loaded start();
+    // The changes of whole frames. What piles up while the disk is busy is saved as one transaction.
+    void submit(StoreValues changes);
+    bool isFailing() const { return failing_; }
+    // Waits for the last save; false when it failed.
+    bool finish();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Store::OpenResult lock();
+    Loaded load();
+    void run();
+    bool save(const StoreValues& changes);
+    bool rewrite();
+    void refreshCopy(bool now);
+
+    const std::string folder_;
+    const std::string file_;
+    const std::string copy_;
+    int lock_ = -1;
+
+    // The saving thread's own
+    StoreValues mirror_;
+    bool fileIsOurs_ = false;     // It was read or written by this game.
+    bool fileIsCurrent_ = false;  // It holds all that came before the changes at hand.
+    bool copyIsCurrent_ = false;
+    Clock::time_point nextCopy_;
+
+    // Shared
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    StoreValues pending_;
+    bool finishing_ = false;
+    std::atomic<bool> failing_ = false;
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/io/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "skillet-street-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + path_);
+    path_ += '/';
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace engine
