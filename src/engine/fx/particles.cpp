@@ -1,0 +1,153 @@
+#include "engine/fx/particles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/random.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/renderer.h"
+#include "engine/io/missing.h"
+#include "engine/io/plist.h"
+
+namespace engine {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr float kMostParticles = 2000;
+// An emitter that went further than this between two drawings was put there, and leaves no trail on the way.
+constexpr float kLongestStride = 200;
+constexpr float kSwayDegreesPerSecond = 150;
+
+Random& sparkRandom() {
+    static Random random(1);
+    return random;
+}
+
+float vary(Varied varied) {
+    return varied.value + varied.variance * sparkRandom().real(-1, 1);
+}
+
+std::size_t anyIndex(const auto& items) {
+    return sparkRandom().bits() % items.size();
+}
+
+ParticleStyle loadStyle(std::string_view file) {
+    static std::map<std::string, ParticleStyle, std::less<>> loaded;
+    if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
+    try {
+        return loaded.emplace(file, ParticleStyle::parse(Plist::load(file))).first->second;
+    } catch (const std::runtime_error&) {
+        reportMissing("particles", file);
+        return {};
+    }
+}
+
+// The way flown after `age` seconds, in closed form, so a particle needs no stepping.
+Vec2 flight(const ParticleStyle& style, Vec2 velocity, float age) {
+    if (style.drag <= 0) return velocity * age + style.gravity * (age * age / 2);
+    const Vec2 terminal = style.gravity / style.drag;
+    return terminal * age + (velocity - terminal) * ((1 - std::exp(-style.drag * age)) / style.drag);
+}
+
+float ramp(float progress, float length) {
+    return progress < length ? progress / length : 1;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(std::string_view file) : style_(loadStyle(file)) {
+    for (const std::string& picture : style_.pictures) frames_.push_back(frameNamed(picture));
+    restart();
+    if (style_.warm) nextBirth_ = -longestLife();
+}
+
+void ParticleSystem::restart() {
+    startedAt_ = nextBirth_ = clock_;
+    stoppedAt_ = kNever;
+    scheduleUpdate();
+}
+
+void ParticleSystem::stop() {
+    stoppedAt_ = std::min(stoppedAt_, clock_);
+}
+
+void ParticleSystem::setTexture(std::string_view picture) {
+    frames_ = {frameNamed(picture)};
+}
+
+double ParticleSystem::emissionEnd() const {
+    if (frames_.empty()) return startedAt_;
+    return std::min(stoppedAt_, style_.duration > 0 ? startedAt_ + style_.duration : kNever);
+}
+
+void ParticleSystem::update(float seconds) {
+    clock_ += seconds;
+    if (clock_ < emissionEnd() + longestLife()) return;
+    unscheduleUpdate();
+    // One that was stopped at once is waiting for its restart.
+    if (autoRemove_ && stoppedAt_ > startedAt_) removeFromParent();
+}
+
+void ParticleSystem::emitUpToNow(Vec2 origin) {
+    const double end = std::min(clock_, emissionEnd());
+    if (style_.count < 1 || frames_.empty() || emissionEnd() <= startedAt_) return;
+    const float span = style_.duration > 0 ? std::min(style_.duration, style_.life.value) : style_.life.value;
+    const double gap = span / std::min(style_.count, kMostParticles);
+    const bool travelled = clock_ > drawnAt_ && origin.distanceTo(drawnOrigin_) < kLongestStride;
+    for (nextBirth_ = std::max(nextBirth_, clock_ - longestLife()); nextBirth_ < end; nextBirth_ += gap) {
+        const double back = travelled ? std::min((clock_ - nextBirth_) / (clock_ - drawnAt_), 1.0) : 0;
+        particles_.push_back(newParticle(nextBirth_, origin + (drawnOrigin_ - origin) * static_cast<float>(back)));
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::newParticle(double birth, Vec2 origin) const {
+    const float angle = radians(vary(style_.angle));
+    return {.birth = birth,
+            .life = vary(style_.life),
+            .origin = origin,
+            .start = {vary({style_.offset.x, style_.area.x}), vary({style_.offset.y, style_.area.y})},
+            .velocity = Vec2{std::cos(angle), std::sin(angle)} * vary(style_.speed),
+            .size = vary(style_.size),
+            .spin = vary({0, style_.spin}),
+            .phase = vary({0, 180}),
+            .color = style_.colors[anyIndex(style_.colors)],
+            .picture = anyIndex(frames_)};
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
+    const Vec2 origin = toWorld.apply(Vec2{});
+    emitUpToNow(origin);
+    drawnAt_ = clock_;
+    drawnOrigin_ = origin;
+    std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.life; });
+    for (const Particle& particle : particles_) {
+        drawParticle(particle, renderer, style_.grouped ? toWorld : Affine::translation(particle.origin - origin) * toWorld);
+    }
+}
+
+void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld) const {
+    const SpriteFrame& frame = frames_[particle.picture % frames_.size()];
+    if (!frame.texture) return;
+    const auto age = static_cast<float>(clock_ - particle.birth);
+    const float progress = age / particle.life;
+
+    Vec2 place = particle.start + flight(style_, particle.velocity, age);
+    place.x += style_.sway * std::min(age, 1.0F) * std::sin(radians(particle.phase + kSwayDegreesPerSecond * age));
+    const float scale = particle.size * std::lerp(1.0F, style_.grow, progress) / frame.size.width;
+    const float turned = style_.flutter > 0 ? std::cos(radians(3 * particle.phase + 180 * style_.flutter * age)) : 1;
+    const float rotation = style_.spin > 0 ? particle.phase + particle.spin * age : 0;
+
+    Paint paint = paintOf(*this);
+    Color color = particle.color;
+    const float alpha = style_.opacity * ramp(progress, style_.fadeIn) * ramp(1 - progress, style_.fadeOut);
+    color.a = static_cast<std::uint8_t>(255 * std::clamp(alpha, 0.0F, 1.0F));
+    paint.color = modulate(paint.color, color);
+    paint.blend = style_.additive ? Blend::Additive : Blend::Normal;
+    const Affine placement = Affine::placement(place, rotation, {scale, scale * turned});
+    renderer.drawFrame(frame, toWorld * placement * Affine::translation(-frame.size.center()), paint);
+}
+
+}  // namespace engine
