@@ -27,7 +27,8 @@ float number(std::string_view word) {
 
 Vec2 pair(std::string_view text) {
     const std::vector<std::string> both = words(text);
-    if (both.empty() || both.size() > 2) throw std::runtime_error("'" + std::string(text) + "' is not one or two numbers");
+    if (both.empty() || both.size() > 2)
+        throw std::runtime_error("'" + std::string(text) + "' is not one or two numbers");
     return {number(both[0]), both.size() == 2 ? number(both[1]) : 0};
 }
 

@@ -16,12 +16,12 @@ using Field = std::variant<float Style::*, bool Style::*, Vec2 Style::*, Varied 
                            std::vector<std::string> Style::*, std::vector<Color> Style::*>;
 
 const std::map<std::string_view, Field> kFields{
-    {"pictures", &Style::pictures}, {"colors", &Style::colors},   {"count", &Style::count},
-    {"duration", &Style::duration}, {"life", &Style::life},       {"offset", &Style::offset},
-    {"area", &Style::area},         {"angle", &Style::angle},     {"speed", &Style::speed},
-    {"gravity", &Style::gravity},   {"drag", &Style::drag},       {"sway", &Style::sway},
-    {"size", &Style::size},         {"grow", &Style::grow},       {"spin", &Style::spin},
-    {"flutter", &Style::flutter},   {"opacity", &Style::opacity}, {"fade-in", &Style::fadeIn},
+    {"pictures", &Style::pictures}, {"colors", &Style::colors},     {"count", &Style::count},
+    {"duration", &Style::duration}, {"life", &Style::life},         {"offset", &Style::offset},
+    {"area", &Style::area},         {"angle", &Style::angle},       {"speed", &Style::speed},
+    {"gravity", &Style::gravity},   {"drag", &Style::drag},         {"sway", &Style::sway},
+    {"size", &Style::size},         {"grow", &Style::grow},         {"spin", &Style::spin},
+    {"flutter", &Style::flutter},   {"opacity", &Style::opacity},   {"fade-in", &Style::fadeIn},
     {"fade-out", &Style::fadeOut},  {"additive", &Style::additive}, {"grouped", &Style::grouped},
     {"warm", &Style::warm},
 };
@@ -69,7 +69,8 @@ ParticleStyle ParticleStyle::parse(const Plist& description) {
         const std::string& text = value.asString();
         std::visit([&](auto member) { read(text, style.*member); }, field->second);
     }
-    if (style.pictures.empty() || style.colors.empty()) throw std::runtime_error("particles need a picture and a colour");
+    if (style.pictures.empty() || style.colors.empty())
+        throw std::runtime_error("particles need a picture and a colour");
     if (style.life.variance < 0 || style.life.value <= style.life.variance) {
         throw std::runtime_error("every particle needs a life above 0");
     }

@@ -37,9 +37,9 @@ struct ParticleStyle {
     float sway = 0;
 
     // Look
-    Varied size{16};  // the width at birth
-    float grow = 1;   // the factor on it at death
-    float spin = 0;   // at most, in degrees a second; a spinning particle starts at any angle
+    Varied size{16};    // the width at birth
+    float grow = 1;     // the factor on it at death
+    float spin = 0;     // at most, in degrees a second; a spinning particle starts at any angle
     float flutter = 0;  // turns over like paper, this many times a second
     float opacity = 1;
     float fadeIn = 0.1F;  // shares of the life

@@ -124,7 +124,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     drawnOrigin_ = origin;
     std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.life; });
     for (const Particle& particle : particles_) {
-        drawParticle(particle, renderer, style_.grouped ? toWorld : Affine::translation(particle.origin - origin) * toWorld);
+        drawParticle(particle, renderer,
+                     style_.grouped ? toWorld : Affine::translation(particle.origin - origin) * toWorld);
     }
 }
 

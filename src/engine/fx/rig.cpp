@@ -204,7 +204,8 @@ void Rig::draw(Renderer& renderer, const Affine& toWorld) {
         const SpriteFrame& frame = frames_[now.slots[i].attachment];
         Paint paint = paintOf(*this);
         paint.color.a = static_cast<std::uint8_t>(paint.color.a * std::clamp(now.slots[i].opacity, 0.0F, 1.0F));
-        renderer.drawFrame(frame, boneToWorld[slot.bone] * Affine::translation(slot.center - frame.size.center()), paint);
+        renderer.drawFrame(frame, boneToWorld[slot.bone] * Affine::translation(slot.center - frame.size.center()),
+                           paint);
     }
 }
 

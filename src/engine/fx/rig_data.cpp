@@ -111,7 +111,8 @@ private:
         for (const std::string& word : words) {
             const std::size_t colon = word.find(':');
             const bool timed = colon != std::string::npos;
-            const float time = timed ? fields::number(word.substr(0, colon)) : spacing * static_cast<float>(keys.size());
+            const float time =
+                timed ? fields::number(word.substr(0, colon)) : spacing * static_cast<float>(keys.size());
             if (!keys.empty() && time < keys.back().time) throw std::runtime_error("'" + word + "' is out of order");
             const std::string value = timed ? word.substr(colon + 1) : word;
             keys.push_back({time, property == Property::Attachment ? static_cast<float>(attachmentNamed(value))
