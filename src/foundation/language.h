@@ -1,0 +1,21 @@
+// Texts are written in English in the code and looked up in the text table when a label is made.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The chosen language: the column of the text table, 0 for English.
+inline int LanguageID = 0;
+
+// The translation, or the text itself when the table has none. Translate a format first, then fill it.
+std::string MultiLanguage(std::string_view text);
+
+// Marks a text that is translated later (in a table, or by the function it is passed to), for the text extractor.
+constexpr const char* phrase(const char* text) {
+    return text;
+}
+
+// Stores the choice; the caller sets LanguageID.
+void SetMultilanguage(int language);
+// Reads the text table and the stored choice.
+void loadLanguage();

@@ -1,0 +1,20 @@
+// A restaurant's pictures come as a pack: with the game for the first two, downloaded for the others.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The archive's name, which is also the stored flag that says it is installed.
+std::string getDownloadFileName(int truck);
+// The files of its sprite sheets.
+std::vector<std::string> truckSheetFiles(int truck);
+bool isTruckDownloaded(int truck);
+// Megabytes still to download for all restaurants.
+float getTruckDownloadSize();
+
+// Registers the restaurant's sheets once in a run. False when a file is missing.
+bool loadTruckResource(int truck);
+void loadLeaderBoardTexturePack();
+
+// The display name, in English.
+std::string getTruckName(int truck);

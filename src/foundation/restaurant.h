@@ -1,0 +1,47 @@
+// What the game asks of a restaurant's configuration. RestaurantConfig answers from the restaurant's tables; the rest
+// of the game asks through dispatch.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+// A kitchen item. The sequences are indexed by level - 1, and empty where they do not apply.
+struct Item {
+    int id = 0;
+    std::string name;     // Internal; the player sees getItemName.
+    int unlockLevel = 0;  // Global.
+    int level = 0;        // 0 or less while locked.
+    std::vector<int> upgradePrice;
+    std::vector<int> coinValue;
+    std::vector<int> cookTime;
+    std::vector<int> burnTime;
+    std::vector<int> capacity;
+};
+
+class Restaurant {
+public:
+    virtual ~Restaurant() = default;
+
+    // Sets up the saved state, unlocks what is due, refreshes the items and publishes the id ranges.
+    virtual void CMNCfgOnLevelScreenT() = 0;
+
+    // Items and dishes. getItemDetails gives an empty record for an unknown id, and must not call getItemLevel.
+    virtual void updateItemLevel() = 0;
+    virtual Item getItemDetails(int item) const = 0;
+    virtual std::string getItemName(int itemOrRecipe) const = 0;
+    virtual std::string getImageNameT(int itemOrRecipe) const = 0;
+    virtual std::vector<int> getIngredients(int recipe, bool withContainer) const = 0;
+    virtual std::vector<engine::Vec2> getUpgradePOST(int variant) const = 0;
+
+    // Shifts, by global level.
+    virtual void setLevelTarget(int level, int shift) = 0;
+    virtual void generateOrders(int level, int shift) = 0;
+
+    // The map, by local level.
+    virtual int getKeyIndex(int level) const = 0;
+    virtual std::vector<int> getKeyStations() const = 0;
+    virtual int getHardLevelIndex(int level) const = 0;
+    virtual int ExtraShiftIndex(int level) const = 0;
+};

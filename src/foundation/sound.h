@@ -1,0 +1,45 @@
+// All sound goes through here. A missing file plays nothing and gives the id 0, which stopEffect accepts.
+#pragma once
+
+#include <string>
+
+// The player's settings, 0 to 1.
+inline float music = 1;
+inline float effects = 1;
+
+// Reads the stored settings (full volume at the first run) and applies them.
+void loadVolumeSettings();
+// These store, remember and apply a setting.
+void saveMusicSetting(float volume);
+void saveEffectsSetting(float volume);
+
+// The volumes in force; never quite 0.
+inline float MusicVolume = 1;
+inline float EffectVolume = 1;
+void setMusicVolume(float volume);
+void setEffectVolume(float volume);  // For effects started later.
+
+// Effects.
+int playSound(const std::string& file, bool loop = false);
+void stopEffect(int id);
+// The music plays on through the pause.
+void pauseAllEffectss();
+void resumeAllEffectss();
+
+// Music always loops.
+inline int MusicId = 0;
+inline std::string Str_MusicFileName;
+int playMusic(const std::string& file);
+// Silences the playing music without changing MusicVolume.
+void setMusicVolumeZero();
+
+// Sounds that many screens share.
+void ButtonSound();
+void PopupIn_SFX();
+void Sound_CommonTap();
+void Sound_ItemPrepared();
+void Sound_FoodBurn();
+void Sound_CoinAdd();
+void Sound_CoinGo();
+void Sound_KeyAddSpark();
+void Sound_LevelAdd();

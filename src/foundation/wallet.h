@@ -1,0 +1,55 @@
+// The player's coins, diamonds, hearts and boosters. Nothing else writes their stored keys, but for the cloud restore.
+#pragma once
+
+#include <string>
+
+enum BoosterId : int {
+    kBoosterMoreCustomers = 5000,
+    kBoosterExtraTime,
+    kBoosterExtraChance,
+    kBoosterInstantCook,
+    kBoosterNoBurn,
+    kBoosterDoubleCoins,
+    kBoosterServeAll,
+    kBoosterServeOne,
+    kBoosterLollipop,
+};
+
+// What a reward table can hold besides boosters.
+enum ItemId : int { kItemCoins = 2626, kItemDiamonds = 2627, kItemUnlimitedHearts = 5009 };
+
+inline constexpr int kMaxHearts = 5;
+inline constexpr int kCoinsPerDiamond = 20;
+
+// Coins and diamonds never fall below 0.
+int getCoin();
+void INCCoin(int amount);
+void DECCoin(int amount);
+int getDiamond();
+void INCDiamond(int amount);
+void DECDiamond(int amount);
+
+// The net amount spent while signed out, which the cloud restore takes off the merged balance.
+int getPurchaseCoin();
+int getPurchaseDiamond();
+void ResetPurchaseCoin();
+void ResetPurchaseDiamond();
+
+// Hearts. None is taken while unlimited hearts run, unless `ignoreUnlimited`.
+int getHearts();
+void INCHearts(int amount);
+void DECHearts(int amount, bool ignoreUnlimited = false);
+
+// Boosters. Using one counts for the daily task; lollipops are capped by their storage.
+int getBoosterCount(int booster);
+void addBooster(int booster, int count);
+void decBooster(int booster, int count = 1);
+int getBoostUnlockLevel(int booster);  // A global level.
+std::string getBoosterImage(int booster);
+std::string getBoosterImage_UI(int item, bool big);
+
+// The lollipop storage.
+int getCandyStorage();
+void INCCandyStorage(int levels);
+int getHowManyTimeUpgradeCandyStorage();
+int getCandyUpgradeDiamond();
