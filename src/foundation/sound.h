@@ -22,6 +22,8 @@ void setEffectVolume(float volume);  // For effects started later.
 // Effects.
 int playSound(const std::string& file, bool loop = false);
 void stopEffect(int id);
+// Ends the looping and the paused effects, which nobody would end once their scene is gone; the others ring out.
+void stopAllEffect();
 // The music plays on through the pause.
 void pauseAllEffectss();
 void resumeAllEffectss();

@@ -53,3 +53,6 @@ int getCandyStorage();
 void INCCandyStorage(int levels);
 int getHowManyTimeUpgradeCandyStorage();
 int getCandyUpgradeDiamond();
+
+// What a new player starts with.
+void fillStartingWallet();

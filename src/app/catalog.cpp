@@ -1,0 +1,32 @@
+// Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
+#include "engine/scene/node.h"
+#include "foundation/registry.h"
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+template <class Config, class Kitchen>
+RestaurantEntry restaurant(int truck) {
+    return {truck, []() -> Restaurant& { return Config::instance(); },
+            []() -> std::unique_ptr<Node> { return make<Kitchen>(); }};
+}
+
+}  // namespace
+
+std::span<const RestaurantEntry> restaurantCatalog() {
+    static const std::vector<RestaurantEntry> catalog{
+        // PENDING(restaurants): restaurant<T1_Cfg, T1_Donut>(1),
+    };
+    return catalog;
+}
+
+std::unique_ptr<Node> makeWorldMap(int /*truck*/) {
+    return make<Layer>();  // PENDING(worldmap): the truck's map; BUE_UpgradeScreen1 for kEventTruck.
+}
+
+std::unique_ptr<Node> makeTitleScreen() {
+    return make<Layer>();  // PENDING(meta): KQMainScreen.
+}

@@ -1,0 +1,79 @@
+#include "foundation/labels.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/scene/actions.h"
+#include "foundation/sprites.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLargestPlainSize = 44;
+
+float anchorFor(HAlign align) {
+    if (align == HAlign::Center) return 0.5f;
+    return align == HAlign::Left ? 0 : 1;
+}
+
+}  // namespace
+
+Label* addLabel(Node* parent, std::string_view text, Vec2 position, const TextLook& look) {
+    const char* font = LanguageID == 0 ? look.font : kFontSystem;
+    auto* label = parent->addChild(make<Label>(MultiLanguage(text), font, look.size), look.z);
+    if (look.box != Size{}) label->fitInto(look.box);
+    label->setAlignment(look.align);
+    label->setAnchor({anchorFor(look.align), 0.5f});
+    label->setPosition(position);
+    label->setTextColor(look.color);
+    label->setOutline(look.outline.color, look.outline.width);
+    label->setBold(look.bold);
+    return label;
+}
+
+Label* createLabelTTF(Node* parent, std::string_view text, const char* font, float size, Size box, Vec2 position,
+                      Color color) {
+    return addLabel(parent, text, position, {.font = font, .size = size, .box = box, .color = color});
+}
+
+Label* createLabelSystemFONT(Node* parent, std::string_view text, float size, Size box, Vec2 position, Color color) {
+    return createLabelTTF(parent, text, kFontSystem, std::min(size, kLargestPlainSize), box, position, color);
+}
+
+Label* createLabel(Node* parent, std::string_view text, const char* font, float x, float y, float size, int tag) {
+    auto* label = addLabel(parent, text, {x, y}, {.font = font, .size = std::min(size, kLargestPlainSize), .z = 1});
+    label->setAnchor({0.5f, 0.7f});
+    label->setTag(tag);
+    return label;
+}
+
+void keepText(Label* label, std::function<std::string()> text, float interval) {
+    label->setText(text());
+    label->schedule("keepText", interval, [label, text = std::move(text)] {
+        std::string fresh = text();
+        if (fresh != label->text()) label->setText(std::move(fresh));
+    });
+}
+
+std::string minutesText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return format("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
+}
+
+std::string hoursText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return format("%02d:%s", seconds / kSecondsPerHour, minutesText(seconds % kSecondsPerHour));
+}
+
+void showDescriptionTag(Node* parent, std::string_view text, Vec2 position, float scale) {
+    constexpr const char* kName = "DescTag";
+    parent->removeChild(kName);
+
+    auto* tag = createTPSprite(parent, "KQ_DescTag.png", position, 1000);
+    tag->setName(kName);
+    tag->setAnchor({0.5f, 0});
+    addLabel(tag, text, centerOf(tag, {0, 10}), {.size = 30, .box = {225, 45}, .color = {94, 16, 116}});
+    tag->setScale(0, 1);
+    tag->run(sequence(scaleTo(0.1f, 1.1f * scale, scale), scaleTo(0.1f, scale), delay(2), hide()));
+}

@@ -1,0 +1,71 @@
+#include "foundation/migration.h"
+
+#include <algorithm>
+
+#include "engine/io/files.h"
+#include "foundation/dispatch.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+
+using namespace engine;
+
+namespace {
+
+void setUpAfresh(int truck) {
+    saveBool(format("Truck_%d_InitOnce", truck), false);
+    CMNCfgOnLevelScreen(truck, true);
+}
+
+// Every key collected, every item at its top level and every dish on the menu. Shifts already played are kept.
+void finishRestaurant(int truck) {
+    const int levels = getTruckLevels(truck);
+    std::vector<int> played;
+    for (int level = 1; level <= levels; ++level) played.push_back(getTruckSubLevel(truck, level));
+
+    setUpAfresh(truck);
+    for (int item = ItemStart; item <= ItemEnd; ++item) {
+        setItemLevel(truck, item, static_cast<int>(CMNGetItemDetails(item, truck).upgradePrice.size()));
+    }
+    for (int recipe = RecipeStart; recipe <= RecipeEnd; ++recipe) setItemLevel(truck, recipe, 1);
+    for (int level = 1; level <= levels; ++level) {
+        setTruckSubLevel(truck, level, std::max(played[level - 1], CMNGetKeyIndex(truck, level) + 1));
+        setLevelKeyAnim(truck, level, kKeyCollected);
+    }
+    setTruckStatus(truck, kTruckOpen);
+    setReachLevel(truck, levels);
+}
+
+void removeStraySheets(int truck) {
+    if (isTruckDownloaded(truck)) return;
+    for (const std::string& file : truckSheetFiles(truck)) files::remove(files::writablePath() + file);
+}
+
+}  // namespace
+
+void checkOldFlowUserData(int migration) {
+    if (!firstTime(format("IsOldFlowUserDataDone%d", migration))) return;
+
+    int furthest = 0;
+    for (const int truck : TruckSequence) {
+        removeStraySheets(truck);
+        if (getTruckStatus(truck) > kTruckLocked && getReachLevelLocal(truck) > 2) furthest = truck;
+    }
+    if (furthest == 0) return;
+
+    for (int position = 0; position < furthest; ++position) {
+        if (firstTime(format("TruckDataLoadDone_%d_%d", position, migration))) finishRestaurant(TruckSequence[position]);
+    }
+    if (furthest < kTruckCount) {
+        const int next = TruckSequence[furthest];
+        setUpAfresh(next);
+        setTruckStatus(next, kTruckOpen);
+        setReachLevel(next, 1);
+    }
+}
+
+void checkOldUnlockTruckData(int truck) {
+    if (firstTime(format("SyncTruckDataLoadDone_%d", truck)) && truck >= 1 && truck <= kTruckCount) {
+        finishRestaurant(truck);
+    }
+}

@@ -1,0 +1,90 @@
+#include "foundation/navigation.h"
+
+#include "engine/io/store.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "foundation/dispatch.h"
+#include "foundation/hint_gate.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "foundation/tags.h"
+#include "online/account.h"
+#include "online/data_save.h"
+
+using namespace engine;
+
+namespace {
+
+// A hint belongs to its scene, and would otherwise block the taps of the next.
+void changeScene(SceneMaker maker, float fadeSeconds = 0) {
+    director().replaceScene(
+        [maker = std::move(maker)] {
+            openHintGate();
+            return maker();
+        },
+        fadeSeconds);
+}
+
+void changeToMap(int truck, float fadeSeconds) {
+    changeScene([truck] { return makeWorldMap(truck); }, fadeSeconds);
+}
+
+}  // namespace
+
+void showLoadingScreen(Node* parent, int z, bool towardsMap) {
+    isNavigateToLevelScreen = towardsMap;
+    parent->addChild(make<Layer>(), z, kTagLoading)->listen({});  // PENDING(meta): KQLoadingScreen.
+}
+
+void RedirectToWorld(int truck) {
+    changeToMap(truck, 0);
+}
+
+void RedirectToRunningWorld() {
+    RunningTruck = TruckSequence.front();
+    for (const int truck : TruckSequence) {
+        if (getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) RunningTruck = truck;
+    }
+    RedirectToWorld(RunningTruck);
+}
+
+void RedirectToKitchen() {
+    const RestaurantEntry* entry = findRestaurant(RunningTruck);
+    if (entry) {
+        changeScene(entry->kitchen);
+    } else {
+        RedirectToWorld(RunningTruck);
+    }
+}
+
+void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
+    if (!isTruckDownloaded(truck)) {
+        // PENDING(meta): on from's child kNameMapDisplay, OpenPopup(kPopupDownloadRunning, 0) while isDownloadStart,
+        // else OpenPopup(kPopupDownloadAsk, truck - 1).
+        return;
+    }
+    if (truck >= 1 && truck <= kTruckCount) RunningTruck = truck;
+    if (fade) {
+        changeToMap(truck, 1);
+    } else {
+        showLoadingScreen(from, 1000, true);
+        from->run(after(2.2f, [truck] { RedirectToWorld(truck); }));
+    }
+}
+
+void OpenUpgradeFromLevelScreen([[maybe_unused]] Node* map, int truck) {
+    if (RunningTruck <= kTruckCount && !isTruckDownloaded(RunningTruck)) {
+        // PENDING(online): on map at z 999, DownloadRunning while isDownloadStart, else DownloadAsk with
+        // setSelectedWorld(RunningTruck - 1).
+        return;
+    }
+    if (!loadTruckResource(truck)) return;
+    if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
+    CMNCfgOnLevelScreen(truck, true);
+    // PENDING(shop): openPopup<upgradePop>(map, 1000, kPopupUpgrade).
+}
+
+void openBoosterShop([[maybe_unused]] Node* parent, [[maybe_unused]] int z) {
+    // PENDING(shop): openPopup<KQShopScreen>(parent, z, kPopupShop)->KQPopupEnter(1).
+}

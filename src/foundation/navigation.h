@@ -1,0 +1,26 @@
+// The ways from one screen to another.
+#pragma once
+
+#include "engine/scene/node.h"
+
+// Read by the loading overlay.
+inline bool isNavigateToLevelScreen = false;  // The coming scene is a world map, not a kitchen.
+inline int LoadingTextStep = 0;               // 0 after the title, 1 after any overlay, 2 after a won shift.
+inline float LoadingProgressTime = 2.5f;
+
+// Covers `parent` with the loading overlay; the caller changes the scene when it sees fit.
+void showLoadingScreen(engine::Node* parent, int z, bool towardsMap);
+
+// These change the scene at once.
+void RedirectToWorld(int truck);
+// The furthest restaurant that is open and installed.
+void RedirectToRunningWorld();
+// RunningTruck's kitchen, for WhichLevel and WhichSubLevel.
+void RedirectToKitchen();
+
+// From the screen `from`, with a fade or behind the loading overlay. A missing pack is offered for download instead.
+void RedirectToWorldWithTransition(int truck, engine::Node* from, bool fade);
+
+// Popups that several rooms open.
+void OpenUpgradeFromLevelScreen(engine::Node* map, int truck);
+void openBoosterShop(engine::Node* parent, int z);

@@ -1,0 +1,124 @@
+#include "foundation/packs.h"
+
+#include <algorithm>
+
+#include "engine/gfx/frame_cache.h"
+#include "engine/io/files.h"
+#include "foundation/language.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pack {
+    const char* name;
+    float megabytes;
+};
+
+constexpr Pack kPacks[kTruckCount] = {
+    {phrase("Sweet Bread"), 2.5f},
+    {phrase("Burger"), 2.5f},
+    {phrase("Sweet Cake"), 2.8f},
+    {phrase("Chicken"), 2.3f},
+    {phrase("Puff"), 2.9f},
+    {phrase("Waffle Shop"), 3.1f},
+    {phrase("Omlet"), 3.4f},
+    {phrase("Crispy Chicken"), 3.1f},
+    {phrase("Cutlet"), 2.9f},
+    {phrase("Meat"), 2.6f},
+    {phrase("Bread Bowl"), 4.2f},
+    {phrase("Chicken Combo"), 3.0f},
+    {phrase("Momos"), 2.8f},
+    {phrase("Sweet Powai"), 2.7f},
+    {phrase("Taiyaki"), 3.5f},
+    {phrase("Confit"), 2.8f},
+    {phrase("Crescent Roll"), 2.7f},
+    {phrase("Kofta"), 2.9f},
+    {phrase("Meat Sizzler"), 3.6f},
+    {phrase("Cutlet Rice"), 2.7f},
+    {phrase("Peking Duck"), 2.7f},
+    {phrase("Pie"), 4.5f},
+    {phrase("Christmas Pie"), 3.5f},
+    {phrase("Cutlet"), 2.2f},
+    {phrase("French Bread"), 3.4f},
+    {phrase("Steak"), 3.1f},
+    {phrase("Ham Cheese HotDog"), 3.2f},
+    {phrase("Dhuleti"), 4.2f},
+    {phrase("Easter Bento"), 3.2f},
+    {phrase("Fish Amok"), 2.6f},
+    {phrase("Golden Corn"), 4.3f},
+    {phrase("Cheese Balls"), 3.2f},
+    {phrase("Tagine lamb"), 2.5f},
+    {phrase("Zaatar Roll"), 3.0f},
+    {phrase("Omlet Bbang"), 3.1f},
+    {phrase("Moon Fill"), 2.9f},
+    {phrase("Salmon"), 3.3f},
+    {phrase("Fish Sizzler"), 3.0f},
+    {phrase("SeaFood"), 3.3f},
+    {phrase("Grilled Steak"), 3.8f},
+    {phrase("BBQ Noodles"), 3.2f},
+    {phrase("Bean Bowl"), 3.0f},
+    {phrase("Egg Kabab"), 3.8f},
+    {phrase("Choco Waffle"), 3.0f},
+    {phrase("Baked Meal"), 3.4f},
+    {phrase("Sour Pork"), 3.2f},
+};
+
+// Where the file is: with the game, else among the downloads. Empty when it is in neither.
+std::string locate(const std::string& file) {
+    if (files::exists(file)) return file;
+    const std::string downloaded = files::writablePath() + file;
+    return files::exists(downloaded) ? downloaded : "";
+}
+
+bool hasAllFiles(int truck) {
+    return std::ranges::none_of(truckSheetFiles(truck), [](const auto& file) { return locate(file).empty(); });
+}
+
+}  // namespace
+
+std::string getDownloadFileName(int truck) {
+    return truck == kEventTruck ? "BUEvent.zip" : format("N2KQ2Truck%d.zip", truck);
+}
+
+std::vector<std::string> truckSheetFiles(int truck) {
+    if (truck >= kEventTruck) return {"BUEvent_1.plist", "BUEvent_1.pvr.ccz", "BUEvent_2.plist", "BUEvent_2.pvr.ccz"};
+    return {format("Z2Truck%d_1.plist", truck), format("Z2Truck%d_1.pvr.ccz", truck)};
+}
+
+bool isTruckDownloaded(int truck) {
+    if (truck >= kEventTruck) return hasAllFiles(truck);
+    if (truck < 1 || truck > kTruckCount) return false;
+    return TruckNumberDownloadable[truck - 1] == 0 || store().getBool(getDownloadFileName(truck));
+}
+
+float getTruckDownloadSize() {
+    float sum = 0;
+    for (const int truck : TruckSequence) {
+        const bool installed = store().getBool(format("IsKQ2Truck%dDownloaded", truck));
+        if (!installed && TruckNumberDownloadable[truck - 1] == 1) sum += kPacks[truck - 1].megabytes;
+    }
+    return sum;
+}
+
+bool loadTruckResource(int truck) {
+    const std::string loadedKey = format("ResLoaded_%d", truck);
+    if (store().getBool(loadedKey)) return true;
+    if (!hasAllFiles(truck)) return false;
+    for (const std::string& file : truckSheetFiles(truck)) {
+        if (file.ends_with(".plist") && !addSheet(locate(file))) return false;
+    }
+    saveBool(loadedKey, true);
+    return true;
+}
+
+void loadLeaderBoardTexturePack() {
+    if (firstTime("IsLeaderBoardResLoad")) addSheet("KQ2_UILeaderboard_1.plist");
+}
+
+std::string getTruckName(int truck) {
+    if (truck == kEventTruck) return phrase("Event Truck");
+    return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].name : phrase("Truck");
+}

@@ -1,0 +1,30 @@
+// The one place where restaurants and main screens are found by number. Everyone asks here; app/catalog.cpp answers.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "foundation/restaurant.h"
+
+namespace engine {
+class Node;
+}
+
+struct RestaurantEntry {
+    int truck;
+    Restaurant& (*config)();
+    std::unique_ptr<engine::Node> (*kitchen)();
+};
+
+// Whether the number is one of the 46 restaurants or the event's.
+bool isRestaurant(int truck);
+// Null for a number that the catalog does not list.
+const RestaurantEntry* findRestaurant(int truck);
+// For a number that the catalog does not list: a restaurant without items, dishes or levels.
+Restaurant& restaurantConfig(int truck);
+
+// The catalog.
+std::span<const RestaurantEntry> restaurantCatalog();
+// The build-up screen for the event restaurant; world 1 for a number that has no map.
+std::unique_ptr<engine::Node> makeWorldMap(int truck);
+std::unique_ptr<engine::Node> makeTitleScreen();

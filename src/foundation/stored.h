@@ -1,0 +1,16 @@
+// Writes that are saved at the end of the frame, and the small patterns that recur around the store.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+
+void saveInt(std::string_view key, int value);
+void saveBool(std::string_view key, bool value);
+// Adds to a stored counter without ever wrapping round, and returns the sum.
+int addToStored(std::string_view key, int amount);
+// True the first time it is asked about a key, which it then sets to 1: one-time hints and repairs.
+bool firstTime(std::string_view key);
+// Reads a flag and clears it.
+bool takeFlag(std::string_view key);

@@ -1,0 +1,76 @@
+// A layer whose buttons are declared, each with a lambda. It does what all buttons share: the hit test, the sound and
+// the squash, the short wait before the effect, the lock against a second tap, the tutorial gate and the back key.
+// Popups derive from Popup; full screens and displays derive from this. See docs/screens.md.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+// How a button answers a tap.
+struct Tap {
+    // From the tap to the effect. The layer is locked meanwhile; 0 acts at once.
+    float delay = 0.2f;
+    // The lock lasts this much longer.
+    float hold = 0;
+    // While a hint runs, the button answers only if the hint points at this identity. Without one it always answers.
+    std::optional<int> identity;
+    bool sound = true;
+    bool squash = true;
+    // Asked at each tap; while it says no, the tap passes to whatever lies below.
+    std::function<bool()> when;
+};
+
+class TapLayer : public engine::Layer {
+public:
+    using Callback = std::function<void()>;
+
+    // Holds the layer's pictures. While it runs any action the layer is locked and takes no taps.
+    engine::Node* content() const { return content_; }
+    bool isLocked() const { return content_->isActing(); }
+    void lockFor(float seconds);
+    // Locks until `then` is called.
+    void lockThen(float seconds, Callback then);
+    // For the way out: nothing unlocks the layer again.
+    void lockForGood();
+
+    // Makes any node below this layer a button, for as long as it exists. It answers while it is shown, to a touch
+    // that begins and ends on it. Of two overlapping buttons the one declared later wins.
+    template <class T>
+    T* onTap(T* node, Callback effect, Tap how = {}) {
+        buttons_.push_back({node, std::move(effect), std::move(how)});
+        return node;
+    }
+    // The back key presses this button.
+    void setBackButton(engine::Node* button) { backButton_ = button; }
+
+    // Calls `reward` whenever a rewarded video of that placement has been watched to its end.
+    void onVideoReward(const std::string& placement, Callback reward);
+
+protected:
+    // A modal layer keeps every touch and the back key from what lies under it; any other takes only its buttons'.
+    explicit TapLayer(bool modal);
+
+    // Sees each tap of an unlocked layer first; true uses it up.
+    virtual bool interceptTap(engine::Vec2 /*world*/) { return false; }
+
+private:
+    struct Button {
+        engine::Handle<> node;
+        Callback effect;
+        Tap how;
+    };
+
+    static bool answers(const Button& button);
+    const Button* buttonAt(engine::Vec2 world) const;
+    void touchEnded(const engine::Touch& touch);
+    bool pressBackButton();
+    void press(Button button);
+
+    engine::Node* content_;
+    std::vector<Button> buttons_;
+    engine::Handle<> backButton_;
+};

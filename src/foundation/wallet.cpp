@@ -1,0 +1,165 @@
+#include "foundation/wallet.h"
+
+#include <algorithm>
+
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "online/account.h"
+#include "shop/daily_tasks.h"
+
+using namespace engine;
+
+namespace {
+
+struct Currency {
+    const char* balanceKey;
+    const char* spentSignedOutKey;
+};
+
+constexpr Currency kCoins{"HGameCoin", "HGameCoinUpdateNew1"};
+constexpr Currency kDiamonds{"HGameDiamond", "HGameDiamondUpdateNew1"};
+constexpr const char* kHeartsKey = "HGameHearts";
+constexpr const char* kBoosterKey = "BoosterCount_%d";
+constexpr const char* kStorageKey = "HCandyStorage";
+
+constexpr int kLollipopsPerStorageLevel = 5;
+constexpr int kDiamondsPerStorageLevel = 50;
+constexpr int kNeverUnlocked = 25000;
+
+struct BoosterInfo {
+    int unlockLevel;
+    const char* button;
+    int iconNumber;
+};
+
+// In the order of the ids.
+constexpr BoosterInfo kBoosters[] = {
+    {1, "Boost_Candy.png", 8},       {1, "Boost_Candy.png", 7},      {1, "Boost_Candy.png", 6},
+    {19, "Boost_InstaCook.png", 2},  {15, "Boost_BurnProof.png", 3}, {24, "Boost_DoubleCoin.png", 1},
+    {20, "Boost_InstaServe.png", 4}, {14, "Boost_MagicDish.png", 5}, {13, "Boost_Candy.png", 9},
+};
+
+const BoosterInfo* findBooster(int id) {
+    return id >= kBoosterMoreCustomers && id <= kBoosterLollipop ? &kBoosters[id - kBoosterMoreCustomers] : nullptr;
+}
+
+void change(const Currency& currency, int amount) {
+    if (!isSignIn) addToStored(currency.spentSignedOutKey, -amount);
+    if (addToStored(currency.balanceKey, amount) < 0) saveInt(currency.balanceKey, 0);
+}
+
+}  // namespace
+
+int getCoin() {
+    return store().getInt(kCoins.balanceKey);
+}
+
+void INCCoin(int amount) {
+    change(kCoins, amount);
+}
+
+void DECCoin(int amount) {
+    change(kCoins, -amount);
+}
+
+int getDiamond() {
+    return store().getInt(kDiamonds.balanceKey);
+}
+
+void INCDiamond(int amount) {
+    change(kDiamonds, amount);
+}
+
+void DECDiamond(int amount) {
+    change(kDiamonds, -amount);
+}
+
+int getPurchaseCoin() {
+    return store().getInt(kCoins.spentSignedOutKey);
+}
+
+int getPurchaseDiamond() {
+    return store().getInt(kDiamonds.spentSignedOutKey);
+}
+
+void ResetPurchaseCoin() {
+    saveInt(kCoins.spentSignedOutKey, 0);
+}
+
+void ResetPurchaseDiamond() {
+    saveInt(kDiamonds.spentSignedOutKey, 0);
+}
+
+int getHearts() {
+    return store().getInt(kHeartsKey);
+}
+
+void INCHearts(int amount) {
+    if (addToStored(kHeartsKey, amount) > kMaxHearts) saveInt(kHeartsKey, kMaxHearts);
+}
+
+void DECHearts(int amount, bool ignoreUnlimited) {
+    if (!ignoreUnlimited && hasUnlimitedHearts()) return;
+    if (getHearts() >= kMaxHearts) SaveTimeCommon(kTimerHeartRefill);
+    saveInt(kHeartsKey, std::max(getHearts() - amount, 0));
+}
+
+int getBoosterCount(int booster) {
+    return store().getInt(format(kBoosterKey, booster));
+}
+
+void addBooster(int booster, int count) {
+    addToStored(format(kBoosterKey, booster), count);
+    if (getBoosterCount(kBoosterLollipop) > getCandyStorage()) {
+        saveInt(format(kBoosterKey, kBoosterLollipop), getCandyStorage());
+    }
+}
+
+void decBooster(int booster, int count) {
+    const int owned = getBoosterCount(booster);
+    if (owned < 1) return;
+    incDailyChallangeValue(kTaskUseBoosters, 1);
+    saveInt(format(kBoosterKey, booster), std::max(owned - count, 0));
+}
+
+int getBoostUnlockLevel(int booster) {
+    const BoosterInfo* info = findBooster(booster);
+    return info ? info->unlockLevel : kNeverUnlocked;
+}
+
+std::string getBoosterImage(int booster) {
+    const BoosterInfo* info = findBooster(booster);
+    return info ? info->button : "";
+}
+
+std::string getBoosterImage_UI(int item, bool big) {
+    if (item == kItemCoins) return big ? "CommonBigCoin.png" : "Shop_BoosterCoin.png";
+    if (item == kItemDiamonds) return big ? "CommonBigDiamond.png" : "Shop_BoosterDiamond.png";
+    if (item == kItemUnlimitedHearts) return "UITopPanelInifinityHeart.png";
+    const BoosterInfo* info = findBooster(item);
+    return info ? format(big ? "BoosterIconBig%d.png" : "Shop_BoosterIcon%d.png", info->iconNumber) : "";
+}
+
+int getCandyStorage() {
+    return kLollipopsPerStorageLevel * getHowManyTimeUpgradeCandyStorage();
+}
+
+void INCCandyStorage(int levels) {
+    addToStored(kStorageKey, levels);
+}
+
+int getHowManyTimeUpgradeCandyStorage() {
+    return store().getInt(kStorageKey);
+}
+
+int getCandyUpgradeDiamond() {
+    return kDiamondsPerStorageLevel * getHowManyTimeUpgradeCandyStorage();
+}
+
+void fillStartingWallet() {
+    saveInt(kCoins.balanceKey, 200);
+    saveInt(kDiamonds.balanceKey, 0);
+    saveInt(kHeartsKey, kMaxHearts);
+    saveInt(kStorageKey, 1);
+    for (const int booster : {kBoosterExtraChance, kBoosterMoreCustomers, kBoosterExtraTime}) addBooster(booster, 3);
+}
