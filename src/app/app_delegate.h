@@ -1,0 +1,14 @@
+// The application: what the game does when it is launched, loses and regains the screen, and ends.
+#pragma once
+
+#include "engine/platform/application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    // Rewards that are still in the air are paid, so destroy this while the store is open.
+    ~AppDelegate() override;
+
+    void finishLaunching() override;
+    void enterBackground() override;
+    void enterForeground() override;
+};

@@ -1,0 +1,23 @@
+#include "app/splash_screen.h"
+
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "foundation/registry.h"
+#include "foundation/screen.h"
+#include "foundation/sprites.h"
+#include "foundation/startup.h"
+#include "online/demo_class.h"
+
+using namespace engine;
+
+void SplashScreen::init() {
+    setX(WidthAdjust);
+    createTPSprite(this, "Splash.png", kScreenCenter);
+    run(after(1.5f, [this] { RunMyScene(); }));
+}
+
+void SplashScreen::RunMyScene() {
+    InitDefaultConfiguration();
+    demoClass::resumeSignIn();
+    run(after(0.5f, [] { director().replaceScene(makeTitleScreen); }));
+}

@@ -1,0 +1,136 @@
+#include "foundation/kitchen_utils.h"
+
+#include "engine/fx/particles.h"
+#include "engine/scene/actions.h"
+#include "foundation/level_state.h"
+#include "foundation/stored.h"
+#include "foundation/tags.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBurnGlowName = "BurnEffectImage";
+constexpr int kShortestCombo = 3;
+constexpr int kLongestCombo = 5;
+constexpr int kFirstTruckWithoutComboCoin = 44;
+
+bool isUsable(const MSSprite* item) {
+    return item && item->isVisible() && item->opacity() == kOpacityUsable;
+}
+
+bool isCombo(int dishes) {
+    return dishes >= kShortestCombo && dishes <= kLongestCombo;
+}
+
+void resetLayer(MSSprite& layer, bool resetPosition, bool stopActions) {
+    if (layer.tag() != kTagRunningLayer) {
+        if (stopActions) layer.stopAllActions();
+        layer.setVisible(layer.tag() == kTagEmptyLayer);
+    }
+    if (resetPosition) layer.setPosition({});
+    layer.setActionStep(0);
+    layer.setScale(1);
+}
+
+Action sparkle(Node* layer, const char* file, Vec2 position) {
+    return call([layer = Handle<>(layer), file, position] {
+        if (!layer) return;
+        auto* particles = layer->addChild(make<ParticleSystem>(file), 100);
+        particles->setPosition(position);
+        particles->setAutoRemove(true);
+    });
+}
+
+}  // namespace
+
+bool isTapped(const Node* reference, const Node* node, Vec2 point) {
+    if (!reference || !node) return false;
+    const Vec2 world = reference->toWorld(point);
+    return node->box().contains(node->parent() ? node->parent()->toLocal(world) : world);
+}
+
+int IsDirectServeItemTapped(const std::vector<MSSprite*>& items, const Node* layer, Vec2 point, int identity) {
+    const int count = static_cast<int>(items.size());
+    for (int tapped = 0; tapped < count; ++tapped) {
+        const MSSprite* item = items[tapped];
+        if (!isUsable(item) || !isTapped(layer, item, point) || !checkForHintTap(item->getIdentity())) continue;
+        if (item->getIdentity() == identity) return tapped;
+        for (int ready = 0; ready < count; ++ready) {
+            const MSSprite* other = items[ready];
+            if (isUsable(other) && !other->getIsBusy() && other->getIsItemReady() && other->getIdentity() != identity) {
+                return ready;
+            }
+        }
+    }
+    return -1;
+}
+
+void JumpAllChild(Node* station, float step) {
+    float wait = 0;
+    for (Node* child : station->children()) {
+        if (!child->isActing()) child->run(sequence(delay(wait += step), jumpBy(0.1f, {}, 20)));
+    }
+}
+
+void JumpAllChildWithEffect(Node* station, float step, float seconds, int height) {
+    float wait = 0;
+    for (Node* child : station->children()) {
+        if (child->name() == kNameNotJump) continue;
+        child->stopAllActions();
+        child->setPosition({});
+        child->run(sequence(delay(wait), jumpBy(seconds, {}, static_cast<float>(height))));
+        wait += step;
+    }
+}
+
+void resetNode(Node* station, bool resetPosition, bool stopActions) {
+    for (Node* child : station->children()) {
+        if (auto* particles = dynamic_cast<ParticleSystem*>(child)) particles->stop();
+        auto* layer = dynamic_cast<MSSprite*>(child);
+        if (layer && layer->tag() != kTagFixedLayer) resetLayer(*layer, resetPosition, stopActions);
+    }
+}
+
+void BurnEffectCommon(Node* station) {
+    Node* glow = station->child(kBurnGlowName);
+    if (!glow) {
+        glow = createTPSprite(station, "KQNew_BurnEffectBack.png", {}, 2);
+        glow->setName(kBurnGlowName);
+    }
+    BurnEffectStopCommon(station);
+    // A reset of the station hides the glow and moves it like any layer.
+    glow->setVisible(true);
+    glow->setPosition(centerOf(station));
+    glow->run(sequence(delay(0.2f), together(scaleTo(0.38f, 0.7f), fadeTo(0.38f, 255)), delay(0.3f),
+                       together(scaleTo(0.38f, 0.4f), fadeTo(0.38f, 0))));
+}
+
+void BurnEffectStopCommon(Node* station) {
+    Node* glow = station->child(kBurnGlowName);
+    if (!glow) return;
+    glow->stopAllActions();
+    glow->setScale(0.4f);
+    glow->setOpacity(0);
+}
+
+void HintForItems(Node* layer, MSSprite* item) {
+    if (!firstTime(format("HintForItems_%d_%d", RunningTruck, item->getIdentity()))) return;
+    const Vec2 position = layer->toLocal(item->worldPosition());
+    const float scale = item->scale();
+    item->setOpacity(kOpacityLocked);
+    item->run(sequence(delay(0.2f), scaleTo(0.4f, scale + 0.2f), sparkle(layer, "UnlockEffectPA.plist", position),
+                       delay(0.5f), sparkle(layer, "UnlockEffectPA1.plist", position), delay(0.5f),
+                       scaleTo(0.4f, scale), fadeTo(0, kOpacityUsable)));
+}
+
+int getComboPrice(int dishes) {
+    if (!isCombo(dishes)) return 0;
+    return static_cast<int>((dishes == kShortestCombo ? 10.f : 15.f) * ComboMultiper);
+}
+
+std::string getComboImage(int dishes) {
+    if (!isCombo(dishes)) return "CMNServeCombo_3.png";
+    const bool withCoin = RunningTruck < kFirstTruckWithoutComboCoin;
+    return format(withCoin ? "CMNServeCombo_%d.png" : "CMNServeComboWithoutCoin_%d.png", dishes);
+}

@@ -1,0 +1,43 @@
+// What all kitchens share around a station: hit tests, jumps, the reset of its layers, the burn glow and combo prices.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/hint_gate.h"
+#include "foundation/popup_effects.h"
+#include "foundation/sprites.h"
+
+// Set by the running kitchen for the second tap of a double tap, which does not count during a hint.
+inline bool IsDoubleTap = false;
+inline bool checkIsDoubleTap() {
+    return IsDoubleTap && !isHintAvailable;
+}
+
+// Whether `point`, in the space of `reference`, lies in the node's box. False when either is missing.
+bool isTapped(const engine::Node* reference, const engine::Node* node, engine::Vec2 point);
+// A tap on any usable item of a row serves the first ready one; a tap on the item with `identity` picks that item.
+// Returns a position in `items`, or -1.
+int IsDirectServeItemTapped(const std::vector<MSSprite*>& items, const engine::Node* layer, engine::Vec2 point,
+                            int identity);
+
+// The idle children hop, `step` seconds apart.
+void JumpAllChild(engine::Node* station, float step);
+// All children but those named kNameNotJump go back to the origin and hop.
+void JumpAllChildWithEffect(engine::Node* station, float step, float seconds, int height);
+// Hides the station's content layers (see LayerTag) and stops its particles. The station's own state stays.
+void resetNode(engine::Node* station, bool resetPosition, bool stopActions);
+
+// One pulse of the glow that warns of burning.
+void BurnEffectCommon(engine::Node* station);
+void BurnEffectStopCommon(engine::Node* station);
+// Shows off a newly unlocked item, once ever. It is not usable during these two seconds.
+void HintForItems(engine::Node* layer, MSSprite* item);
+
+// For a combo of three to five dishes.
+int getComboPrice(int dishes);
+std::string getComboImage(int dishes);
+
+// Opacity marks a station's state.
+inline constexpr int kOpacityUsable = 255;
+inline constexpr int kOpacityLocked = 254;

@@ -1,0 +1,174 @@
+#include "foundation/reward_effects.h"
+
+#include <map>
+
+#include "engine/core/random.h"
+#include "engine/fx/particles.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "foundation/tags.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kIcons = 4;
+constexpr float kIconGap = 0.015f;
+constexpr int kFlightZ = 100000;
+
+using Counter = const Node* (WalletDisplay::*)() const;
+
+struct Reward {
+    const char* picture;
+    const char* tail;
+    Counter counter;  // Null when no display shows it.
+    float defaultX;
+    Vec2 scatter;
+    float scale;
+    float pause;
+    float leastBend;
+};
+
+constexpr Reward kCoin{
+    "UITopPanelCoin.png", "CoinTailParticle.plist", &WalletDisplay::coinCounter, 704, {25, 25}, 0.7f, 0.2f, 50};
+constexpr Reward kDiamond{
+    "UITopPanelDiamond.png", "DiamondTailParticle.plist", &WalletDisplay::diamondCounter, 503, {15, 10}, 0.7f, 0.1f, 50};
+constexpr Reward kHeart{"UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, 302, {25, 25}, 0.8f, 0.2f, 100};
+
+std::map<int, std::function<void()>> pendingCredits;
+
+void pay(int ticket) {
+    if (auto entry = pendingCredits.extract(ticket)) entry.mapped()();
+}
+
+const WalletDisplay* findDisplay(const Node* layer) {
+    for (const char* name : {kNameWalletPanel, kNameMapDisplay}) {
+        if (const auto* display = layer->child<WalletDisplay>(name)) return display;
+    }
+    for (const Node* node = layer; node; node = node->parent()) {
+        if (const auto* display = dynamic_cast<const WalletDisplay*>(node)) return display;
+    }
+    return nullptr;
+}
+
+Vec2 pointIn(const Node* layer, const Node* node) {
+    return layer->toLocal(node->worldPosition());
+}
+
+Vec2 walletPoint(const Reward& reward, const Node* layer, Vec2 target) {
+    const WalletDisplay* display = reward.counter ? findDisplay(layer) : nullptr;
+    if (display) return pointIn(layer, (display->*reward.counter)());
+    return target.x != 0 ? target : Vec2{reward.defaultX, 616 + HeightAdjust};
+}
+
+Vec2 randomVec(Vec2 low, Vec2 high) {
+    const float x = randomFloat(low.x, high.x);
+    return {x, randomFloat(low.y, high.y)};
+}
+
+Action flight(Vec2 from, Vec2 to, float seconds, float leastBend) {
+    const Vec2 bend = randomVec({leastBend, leastBend}, {150, 150});
+    return sequence(bezierTo(seconds, from, (from + to) / 2 - bend, to), fadeTo(0.1f, 0), delay(0.15f), removeSelf());
+}
+
+// The first and the last of a group trail sparks.
+MSSprite* addIcon(Node* layer, const Reward& reward, int number, Vec2 position) {
+    auto* icon = createTPSprite(layer, reward.picture, position, kFlightZ);
+    icon->setGlobalZ(1);
+    if (number == 0 || number == kIcons - 1) {
+        auto* tail = icon->add<ParticleSystem>(reward.tail);
+        tail->setPosition(icon->width() / 2, 5);
+        tail->setGlobalZ(1);
+    }
+    return icon;
+}
+
+void popUpAndFly(Node* icon, const Reward& reward, float wait, Vec2 to, float seconds) {
+    icon->setScale(0);
+    icon->run(sequence(delay(wait), together(scaleTo(0.1f, reward.scale), jumpBy(0.1f, {}, 10)), delay(reward.pause),
+                       flight(icon->position(), to, seconds, reward.leastBend)));
+}
+
+void flyIn(const Reward& reward, const Node* source, Node* layer, Vec2 target, float seconds, bool sound) {
+    if (sound) Sound_CoinAdd();
+    const Vec2 from = pointIn(layer, source);
+    const Vec2 to = walletPoint(reward, layer, target);
+    for (int i = 0; i < kIcons; ++i) {
+        auto* icon = addIcon(layer, reward, i, from + randomVec(-reward.scatter, reward.scatter));
+        popUpAndFly(icon, reward, kIconGap * static_cast<float>(i), to, seconds);
+    }
+}
+
+void flyOut(const Reward& reward, const Node* destination, Node* layer, Vec2 target, float seconds) {
+    Sound_CoinGo();
+    const Vec2 from = walletPoint(reward, layer, target);
+    for (int i = 0; i < kIcons; ++i) {
+        auto* icon = addIcon(layer, reward, i, from);
+        icon->setScale(0.8f);
+        icon->setVisible(false);
+        icon->run(sequence(delay(kIconGap * static_cast<float>(i)), show(),
+                           flight(from, pointIn(layer, destination), seconds, 100)));
+    }
+}
+
+}  // namespace
+
+void creditLater(float seconds, std::function<void()> credit) {
+    static int lastTicket = 0;
+    const int ticket = ++lastTicket;
+    pendingCredits[ticket] = std::move(credit);
+    director().background().run(after(seconds, [ticket] { pay(ticket); }));
+}
+
+void payPendingCredits() {
+    while (!pendingCredits.empty()) pay(pendingCredits.begin()->first);
+}
+
+void CoinAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
+    creditLater(kCreditDelay, [amount] { INCCoin(amount); });
+    flyIn(kCoin, source, layer, target, 0.5f, sound);
+}
+
+void CoinAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
+    creditLater(kCreditDelay, [amount] { INCCoin(amount); });
+    flyIn(kCoin, source, layer, target, 1, sound);
+}
+
+void DiamondAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
+    creditLater(kCreditDelay, [amount] { INCDiamond(amount); });
+    flyIn(kDiamond, source, layer, target, 0.5f, sound);
+}
+
+void DiamondAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
+    creditLater(kCreditDelay, [amount] { INCDiamond(amount); });
+    flyIn(kDiamond, source, layer, target, 0.8f, sound);
+}
+
+void HeartAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
+    creditLater(kCreditDelay, [amount] { INCHearts(amount); });
+    flyIn(kHeart, source, layer, target, 0.5f, sound);
+}
+
+void ItemAddEffect(const Node* source, Node* layer, std::string_view picture, Vec2 target, bool sound) {
+    if (sound) Sound_CoinAdd();
+    const Vec2 from = pointIn(layer, source) + randomVec(-kDiamond.scatter, kDiamond.scatter);
+    auto* icon = createTPSprite(layer, picture, from, kFlightZ);
+    icon->setGlobalZ(1);
+    popUpAndFly(icon, kDiamond, 0, target.x != 0 ? target : walletPoint(kDiamond, layer, target), 0.5f);
+}
+
+void CoinDeductEffect(const Node* destination, Node* layer, int amount, Vec2 target) {
+    DECCoin(amount);
+    Reward coin = kCoin;
+    coin.defaultX = kDiamond.defaultX;
+    flyOut(coin, destination, layer, target, 0.6f);
+}
+
+void DiamondDeductEffect(const Node* destination, Node* layer, int amount, Vec2 target) {
+    DECDiamond(amount);
+    flyOut(kDiamond, destination, layer, target, 0.3f);
+}

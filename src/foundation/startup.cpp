@@ -1,0 +1,96 @@
+#include "foundation/startup.h"
+
+#include "engine/core/clock.h"
+#include "engine/gfx/frame_cache.h"
+#include "foundation/language.h"
+#include "foundation/migration.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "online/data_save.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMigration = 3;
+
+// Cleared at every start.
+constexpr const char* kPerRunKeys[] = {
+    "AutoOpenMiniGame",     "PlayedLevelForMystery", "PlayedLevel",
+    "AutoVideoDiamondOnce", "AutoVideoCoinOnce",     "isLevelFail",
+    "IsAdLoadReqFirstTime", "IsLeaderBoardResLoad",  "CheckIsNewVersionOfAppInstalled",
+    "IsAllEventResLoad",    "IsGamePauseonAds",      "SecondChanceVideoCompleteCounter",
+};
+
+void welcomeNewPlayer() {
+    fillStartingWallet();
+    SetMultilanguage(0);
+    SaveTimeCommon(kTimerHeartRefill);
+    saveInt("ChangeDailyReward", localTime().day);
+    saveInt("PrevDaySaveDailyReward", localTime().day);
+    saveInt("CurrentAccessDay", 0);
+    saveBool("ActiveDailyChallenge", true);
+    saveInt("VarDecrease2Hours_Lollipop", 0);
+}
+
+void restartRunningTimersOnce(const char* doneKey, std::initializer_list<int> slots) {
+    if (!firstTime(doneKey)) return;
+    for (const int slot : slots) {
+        if (getTimerStatus(slot)) SaveTimeCommon(slot);
+    }
+}
+
+void resetPerRunKeys() {
+    for (const char* key : kPerRunKeys) saveBool(key, false);
+    saveBool("Ad_Gravity_Bottom", true);
+    store().setFloat("AdScaleRatio", 1);
+    saveInt("UserCountryTier", 2);
+    saveInt("InterstialDisplayTime", 900);
+    DataSave::forgetReadDocuments();
+}
+
+void prepareRestaurant(int truck) {
+    setTruckLevels(truck, shippedLevelCount(truck));
+    setReachLevel(truck, 1);
+    saveBool(format("TruckItemUnlock_%d_InitOnce", truck), false);
+}
+
+// In unlock order, so that one restaurant that opens can open the next.
+void openEarnedRestaurants() {
+    for (const int truck : TruckSequence) {
+        const bool open = getTruckStatus(truck) == kTruckOpen || getAllCollectedKeys() >= getRequiredKeyToUnlockTruck(truck);
+        setTruckStatus(truck, open ? kTruckOpen : kTruckLocked);
+        if (!store().getBool(getDownloadFileName(truck))) saveBool(format("IsKQ2Truck%dDownloaded", truck), false);
+    }
+}
+
+void LoadCommonPlists() {
+    if (LoadDefaultPlistOnce) return;
+    LoadDefaultPlistOnce = true;
+
+    if (firstTime("isFirstStart")) welcomeNewPlayer();
+    restartRunningTimersOnce("isFirstNewYear",
+                             {kTimerUnlimitedHearts, kTimerHeartRefill, kTimerSpinWheel, kTimerFreeLollipop});
+    restartRunningTimersOnce("TimeIssue1", {kTimerSignatureDish});
+    resetPerRunKeys();
+
+    for (const int truck : TruckSequence) prepareRestaurant(truck);
+    prepareRestaurant(kEventTruck);
+    openEarnedRestaurants();
+    checkOldFlowUserData(kMigration);
+    // PENDING(events): setEventActive(4, true), the level event is always on.
+    // PENDING(shop): CreateNewDailyChallange().
+}
+
+}  // namespace
+
+void InitDefaultConfiguration() {
+    for (int sheet = 1; sheet <= 3; ++sheet) addSheet(format("Common_UI-%d.plist", sheet));
+    for (const int truck : TruckSequence) saveBool(format("ResLoaded_%d", truck), false);
+    saveBool(format("ResLoaded_%d", kEventTruck), false);
+    LoadCommonPlists();
+    loadLanguage();
+}

@@ -1,0 +1,41 @@
+#include "foundation/wallet_panel.h"
+
+#include "foundation/labels.h"
+#include "foundation/popup_effects.h"
+#include "foundation/screen.h"
+#include "foundation/tags.h"
+#include "foundation/wallet.h"
+
+using namespace engine;
+
+CommonCDPanel::CommonCDPanel()
+    : coins_(addBar(getCoinEndPosi(), "UPCoinPanelCoin.png", 1, getCoin)),
+      diamonds_(addBar(getDiamondEndPosi(), "SSUpDiamond.png", 1.25f, getDiamond)) {
+    setName(kNameWalletPanel);
+}
+
+CommonCDPanel* CommonCDPanel::addTo(Node* popup, int z) {
+    return popup->addChild(make<CommonCDPanel>(), z);
+}
+
+Vec2 CommonCDPanel::getCoinEndPosi() {
+    return {80 - WidthAdjust, 606 + HeightAdjust};
+}
+
+Vec2 CommonCDPanel::getDiamondEndPosi() {
+    return {80 - WidthAdjust, 556 + HeightAdjust};
+}
+
+void CommonCDPanel::SetGlobalZorder() {
+    setGlobalZ(1);
+    applyGlobalZOrderToChildren(this);
+}
+
+MSSprite* CommonCDPanel::addBar(Vec2 position, const char* icon, float iconScale, int (*count)()) {
+    auto* bar = createTPSprite(this, "UPCoinPanel.png", position, 50);
+    createTPSprite(bar, icon, {2, 18}, 1)->setScale(iconScale);
+    auto* label =
+        addLabel(bar, "", {bar->width() / 2 + 2, 18}, {.size = 32, .box = {90, 32}, .color = {64, 59, 0}, .z = 5});
+    keepText(label, [count] { return std::to_string(count()); }, 0.5f);
+    return bar;
+}
