@@ -15,22 +15,8 @@ constexpr int kShortestCombo = 3;
 constexpr int kLongestCombo = 5;
 constexpr int kFirstTruckWithoutComboCoin = 44;
 
-bool isUsable(const MSSprite* item) {
-    return item && item->isVisible() && item->opacity() == kOpacityUsable;
-}
-
 bool isCombo(int dishes) {
     return dishes >= kShortestCombo && dishes <= kLongestCombo;
-}
-
-void resetLayer(MSSprite& layer, bool resetPosition, bool stopActions) {
-    if (layer.tag() != kTagRunningLayer) {
-        if (stopActions) layer.stopAllActions();
-        layer.setVisible(layer.tag() == kTagEmptyLayer);
-    }
-    if (resetPosition) layer.setPosition({});
-    layer.setActionStep(0);
-    layer.setScale(1);
 }
 
 Action sparkle(Node* layer, const char* file, Vec2 position) {
@@ -50,22 +36,6 @@ bool isTapped(const Node* reference, const Node* node, Vec2 point) {
     return node->box().contains(node->parent() ? node->parent()->toLocal(world) : world);
 }
 
-int IsDirectServeItemTapped(const std::vector<MSSprite*>& items, const Node* layer, Vec2 point, int identity) {
-    const int count = static_cast<int>(items.size());
-    for (int tapped = 0; tapped < count; ++tapped) {
-        const MSSprite* item = items[tapped];
-        if (!isUsable(item) || !isTapped(layer, item, point) || !checkForHintTap(item->getIdentity())) continue;
-        if (item->getIdentity() == identity) return tapped;
-        for (int ready = 0; ready < count; ++ready) {
-            const MSSprite* other = items[ready];
-            if (isUsable(other) && !other->getIsBusy() && other->getIsItemReady() && other->getIdentity() != identity) {
-                return ready;
-            }
-        }
-    }
-    return -1;
-}
-
 void JumpAllChild(Node* station, float step) {
     float wait = 0;
     for (Node* child : station->children()) {
@@ -81,14 +51,6 @@ void JumpAllChildWithEffect(Node* station, float step, float seconds, int height
         child->setPosition({});
         child->run(sequence(delay(wait), jumpBy(seconds, {}, static_cast<float>(height))));
         wait += step;
-    }
-}
-
-void resetNode(Node* station, bool resetPosition, bool stopActions) {
-    for (Node* child : station->children()) {
-        if (auto* particles = dynamic_cast<ParticleSystem*>(child)) particles->stop();
-        auto* layer = dynamic_cast<MSSprite*>(child);
-        if (layer && layer->tag() != kTagFixedLayer) resetLayer(*layer, resetPosition, stopActions);
     }
 }
 

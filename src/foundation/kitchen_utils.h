@@ -1,8 +1,7 @@
-// What all kitchens share around a station: hit tests, jumps, the reset of its layers, the burn glow and combo prices.
+// What all kitchens share around a station: hit tests, jumps, the burn glow and combo prices.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "foundation/hint_gate.h"
 #include "foundation/popup_effects.h"
@@ -16,17 +15,11 @@ inline bool checkIsDoubleTap() {
 
 // Whether `point`, in the space of `reference`, lies in the node's box. False when either is missing.
 bool isTapped(const engine::Node* reference, const engine::Node* node, engine::Vec2 point);
-// A tap on any usable item of a row serves the first ready one; a tap on the item with `identity` picks that item.
-// Returns a position in `items`, or -1.
-int IsDirectServeItemTapped(const std::vector<MSSprite*>& items, const engine::Node* layer, engine::Vec2 point,
-                            int identity);
 
 // The idle children hop, `step` seconds apart.
 void JumpAllChild(engine::Node* station, float step);
 // All children but those named kNameNotJump go back to the origin and hop.
 void JumpAllChildWithEffect(engine::Node* station, float step, float seconds, int height);
-// Hides the station's content layers (see LayerTag) and stops its particles. The station's own state stays.
-void resetNode(engine::Node* station, bool resetPosition, bool stopActions);
 
 // One pulse of the glow that warns of burning.
 void BurnEffectCommon(engine::Node* station);
