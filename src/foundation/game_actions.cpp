@@ -10,7 +10,8 @@ namespace {
 
 class TimedSound final : public TimedMotion<TimedSound> {
 public:
-    TimedSound(std::string file, float seconds, bool loop) : TimedMotion(seconds), file_(std::move(file)), loop_(loop) {}
+    TimedSound(std::string file, float seconds, bool loop)
+        : TimedMotion(seconds), file_(std::move(file)), loop_(loop) {}
 
     void start(Run&) override { id_ = playSound(file_, loop_); }
     void stop() override { stopEffect(std::exchange(id_, 0)); }

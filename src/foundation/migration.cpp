@@ -54,7 +54,8 @@ void checkOldFlowUserData(int migration) {
     if (furthest == 0) return;
 
     for (int position = 0; position < furthest; ++position) {
-        if (firstTime(format("TruckDataLoadDone_%d_%d", position, migration))) finishRestaurant(TruckSequence[position]);
+        if (firstTime(format("TruckDataLoadDone_%d_%d", position, migration)))
+            finishRestaurant(TruckSequence[position]);
     }
     if (furthest < kTruckCount) {
         const int next = TruckSequence[furthest];

@@ -35,8 +35,14 @@ struct Reward {
 
 constexpr Reward kCoin{
     "UITopPanelCoin.png", "CoinTailParticle.plist", &WalletDisplay::coinCounter, 704, {25, 25}, 0.7f, 0.2f, 50};
-constexpr Reward kDiamond{
-    "UITopPanelDiamond.png", "DiamondTailParticle.plist", &WalletDisplay::diamondCounter, 503, {15, 10}, 0.7f, 0.1f, 50};
+constexpr Reward kDiamond{"UITopPanelDiamond.png",
+                          "DiamondTailParticle.plist",
+                          &WalletDisplay::diamondCounter,
+                          503,
+                          {15, 10},
+                          0.7f,
+                          0.1f,
+                          50};
 constexpr Reward kHeart{"UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, 302, {25, 25}, 0.8f, 0.2f, 100};
 
 std::map<int, std::function<void()>> pendingCredits;

@@ -61,7 +61,8 @@ void prepareRestaurant(int truck) {
 // In unlock order, so that one restaurant that opens can open the next.
 void openEarnedRestaurants() {
     for (const int truck : TruckSequence) {
-        const bool open = getTruckStatus(truck) == kTruckOpen || getAllCollectedKeys() >= getRequiredKeyToUnlockTruck(truck);
+        const bool open =
+            getTruckStatus(truck) == kTruckOpen || getAllCollectedKeys() >= getRequiredKeyToUnlockTruck(truck);
         setTruckStatus(truck, open ? kTruckOpen : kTruckLocked);
         if (!store().getBool(getDownloadFileName(truck))) saveBool(format("IsKQ2Truck%dDownloaded", truck), false);
     }

@@ -36,7 +36,8 @@ Timestamp startOf(int slot) {
     if (stamp > 0) return stamp;
 
     DateTime date;
-    for (const DateField& field : kDateFields) date.*field.member = store().getInt(format(field.key, slot)) + field.base;
+    for (const DateField& field : kDateFields)
+        date.*field.member = store().getInt(format(field.key, slot)) + field.base;
     const Timestamp rebuilt = fromLocalTime(date);
     if (rebuilt > 0) saveStamp(slot, rebuilt);
     return rebuilt;

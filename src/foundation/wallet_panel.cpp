@@ -36,6 +36,7 @@ MSSprite* CommonCDPanel::addBar(Vec2 position, const char* icon, float iconScale
     createTPSprite(bar, icon, {2, 18}, 1)->setScale(iconScale);
     auto* label =
         addLabel(bar, "", {bar->width() / 2 + 2, 18}, {.size = 32, .box = {90, 32}, .color = {64, 59, 0}, .z = 5});
-    keepText(label, [count] { return std::to_string(count()); }, 0.5f);
+    keepText(
+        label, [count] { return std::to_string(count()); }, 0.5f);
     return bar;
 }

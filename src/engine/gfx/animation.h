@@ -22,7 +22,7 @@ struct Animation {
 };
 
 // Shows each frame once on a Sprite.
-ActionPtr animate(Animation animation);
+Action animate(Animation animation);
 
 // Animations shared by name. An unknown name gives an animation without frames.
 void cacheAnimation(const std::string& name, const Animation& animation);

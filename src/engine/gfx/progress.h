@@ -42,7 +42,7 @@ private:
 };
 
 // Actions for a Progress; on any other node they only take their time.
-ActionPtr progressTo(float seconds, float percentage);
-ActionPtr progressFromTo(float seconds, float from, float to);
+Action progressTo(float seconds, float percentage);
+Action progressFromTo(float seconds, float from, float to);
 
 }  // namespace engine
