@@ -1,7 +1,7 @@
 // Nodes that show only a part of their children.
 #pragma once
 
-#include <memory>
+#include <utility>
 
 #include "engine/scene/node.h"
 
@@ -21,8 +21,8 @@ public:
         return made;
     }
     // Uses a node that is already in the scene, here or elsewhere. One that is elsewhere is still drawn there.
-    void setStencil(Node* stencil);
-    Node* stencil() const;
+    void setStencil(Node* stencil) { stencil_ = stencil; }
+    Node* stencil() const { return stencil_; }
 
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     void setInverted(bool inverted) { inverted_ = inverted; }
@@ -40,6 +40,7 @@ class RectClip : public Node {
 public:
     explicit RectClip(Size size = {});
 
+    bool letsTouchesIn(Vec2 world) const override { return worldBox().contains(world); }
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 };
 

@@ -10,6 +10,7 @@ public:
     // The colour's alpha becomes the node's opacity.
     ColorLayer(Color color, Size size);
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 };
 

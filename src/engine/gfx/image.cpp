@@ -4,11 +4,10 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "engine/gfx/paint.h"
+#include "engine/io/files.h"
 
 namespace engine {
 namespace {
@@ -87,8 +86,8 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
 }
 
 std::optional<Image> Image::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    const auto bytes = files::read(path);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 std::string Image::encodePng() const {
@@ -119,9 +118,7 @@ std::string Image::encodeJpeg(int quality) const {
 
 bool Image::save(const std::string& path) const {
     const std::string encoded = path.ends_with(".jpg") || path.ends_with(".jpeg") ? encodeJpeg() : encodePng();
-    if (encoded.empty()) return false;
-    std::ofstream file(path, std::ios::binary);
-    return static_cast<bool>(file << encoded << std::flush);
+    return !encoded.empty() && files::write(path, encoded);
 }
 
 void Image::premultiply() {

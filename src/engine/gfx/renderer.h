@@ -58,6 +58,7 @@ public:
     // While drawing
     bool isVisible(const Rect& worldRect) const;
     float pixelsPerPoint() const;
+    bool isMasking() const { return !openMasks_.empty(); }
 
     // After `end`
     int drawCalls() const;
@@ -84,6 +85,7 @@ private:
     std::vector<GpuVertex> recorded_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
+    std::vector<std::size_t> maskStarts_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<GlDevice> device_;
 };

@@ -33,9 +33,8 @@ public:
     bool grayscale() const { return grayscale_; }
     void setGrayscale(bool grayscale) { grayscale_ = grayscale; }
 
-    void draw(Renderer& renderer, const Affine& toWorld) override;
-
 protected:
+    void draw(Renderer& renderer, const Affine& toWorld) override;
     // Draws the canvas over the node's size; `toWorld` has the flips in it.
     virtual void drawPicture(Renderer& renderer, const Affine& toWorld, const Paint& paint) const;
 

@@ -27,6 +27,8 @@ public:
     // Layout
     const TextStyle& style() const { return style_; }
     void setBox(Size box);
+    Size size() const override;
+    void setSize(Size size) override { setBox(size); }
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Center);
     void setOverflow(Overflow overflow);
     void setWrap(bool wrap);
@@ -51,13 +53,15 @@ public:
     // The bottom of a caret after the last character, in the label's space.
     Vec2 endOfText() const;
 
+protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
     struct Cache;
 
     Cache& laidOut() const;
-    void invalidate();
+    template <class T>
+    void change(T& field, T value);
 
     std::string text_;
     TextStyle style_;

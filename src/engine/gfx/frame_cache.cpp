@@ -1,0 +1,188 @@
+#include "engine/gfx/frame_cache.h"
+
+#include <map>
+
+#include "engine/gfx/sheet_format.h"
+#include "engine/gfx/texture.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/missing.h"
+
+namespace engine {
+namespace {
+
+// Stands in for a damaged texture: a faint shape keeps buttons and stations findable.
+constexpr Color kDamagedColor{128, 128, 128, 96};
+
+struct Sheet {
+    std::string folder;
+    SheetIndex index;
+};
+
+struct FrameEntry {
+    const Sheet* sheet;
+    const SheetFrame* frame;
+};
+
+struct LoosePicture {
+    std::string path;
+    PixelSize pixels;
+};
+
+struct TextureEntry {
+    TexturePtr texture;
+    int unusedCalls = 0;
+};
+
+struct Cache {
+    std::map<std::string, Sheet> sheets;
+    // In the order of adding.
+    std::vector<const Sheet*> sheetOrder;
+    std::map<std::string_view, FrameEntry> frames;
+    std::map<std::string, LoosePicture, std::less<>> pictures;
+    std::map<std::string, TextureEntry> textures;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+std::string locate(std::string_view name) {
+    if (name.empty()) return {};
+    const std::string path = files::find(name);
+    return path.empty() ? files::find(files::writablePath() + std::string(name)) : path;
+}
+
+Image loadPixels(const std::string& path) {
+    const std::string bytes = files::read(path).value_or("");
+    auto image = path.ends_with(".ccz") ? decodeSheetPage(bytes) : Image::decode(bytes);
+    if (image) return std::move(*image);
+    logWarning("Damaged or missing texture: {}", path);
+    return {1, 1, kDamagedColor};
+}
+
+TexturePtr textureAt(const std::string& path) {
+    TextureEntry& entry = cache().textures[path];
+    if (!entry.texture) entry.texture = std::make_shared<Texture>([path] { return loadPixels(path); });
+    return entry.texture;
+}
+
+void listFrames(const Sheet& sheet) {
+    for (const auto& [name, frame] : sheet.index.frames) cache().frames[name] = {&sheet, &frame};
+}
+
+SpriteFrame sheetFrame(std::string_view name, const Sheet& sheet, const SheetFrame& source) {
+    const float points = 1 / sheet.index.scale;
+    SpriteFrame frame{.name = std::string(name), .size = Size{source.fullWidth, source.fullHeight} * points};
+    if (source.width == 0 || source.height == 0) return frame;
+
+    const SheetPage& page = sheet.index.pages[source.page];
+    const auto uv = [&](float x, float y) { return Vec2{x / page.width, y / page.height}; };
+    frame.texture = textureAt(sheet.folder + page.file);
+    frame.trimmed = {Vec2{source.left, source.fullHeight - source.top - source.height} * points,
+                     Size{source.width, source.height} * points};
+    frame.uvBottomLeft = uv(source.x, source.y + source.height);
+    frame.uvTopRight = uv(source.x + source.width, source.y);
+    return frame;
+}
+
+SpriteFrame wholeFrame(std::string_view name, TexturePtr texture, PixelSize pixels, float pixelsPerPoint) {
+    const Size size = Size{pixels.width, pixels.height} * (1 / pixelsPerPoint);
+    return {.name = std::string(name), .texture = std::move(texture), .size = size, .trimmed = {{}, size}};
+}
+
+const LoosePicture* loosePicture(std::string_view name) {
+    if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return &known->second;
+    const std::string path = locate(name);
+    if (path.empty()) return nullptr;
+    const auto pixels = Image::measure(files::read(path).value_or(""));
+    if (!pixels) {
+        logWarning("Damaged picture: {}", path);
+        return nullptr;
+    }
+    return &cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second;
+}
+
+}  // namespace
+
+bool addSheet(const std::string& file) {
+    if (hasSheet(file)) return true;
+    const std::string path = locate(file);
+    if (path.empty()) {
+        reportMissing("sheet", file);
+        return false;
+    }
+    auto index = decodeSheetIndex(files::read(path).value_or(""));
+    if (!index) {
+        logWarning("Damaged sheet: {}", path);
+        return false;
+    }
+    const Sheet& sheet = cache().sheets[file] = {path.substr(0, path.rfind('/') + 1), std::move(*index)};
+    cache().sheetOrder.push_back(&sheet);
+    listFrames(sheet);
+    return true;
+}
+
+bool hasSheet(const std::string& file) {
+    return cache().sheets.contains(file);
+}
+
+void removeSheet(const std::string& file) {
+    const auto removed = cache().sheets.extract(file);
+    if (!removed) return;
+    const Sheet& sheet = removed.mapped();
+    for (const SheetPage& page : sheet.index.pages) cache().textures.erase(sheet.folder + page.file);
+    std::erase(cache().sheetOrder, &sheet);
+    cache().frames.clear();
+    for (const Sheet* remaining : cache().sheetOrder) listFrames(*remaining);
+}
+
+void clearFrameCache() {
+    cache() = {};
+}
+
+bool hasFrame(std::string_view name) {
+    return cache().frames.contains(name);
+}
+
+std::vector<std::string> frameNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : cache().frames) names.emplace_back(name);
+    return names;
+}
+
+std::optional<SpriteFrame> findFrame(std::string_view name) {
+    if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
+        return sheetFrame(name, *entry->second.sheet, *entry->second.frame);
+    }
+    const LoosePicture* picture = loosePicture(name);
+    if (!picture) return std::nullopt;
+    return wholeFrame(name, textureAt(picture->path), picture->pixels, kArtScale);
+}
+
+SpriteFrame frameNamed(std::string_view name) {
+    if (auto frame = findFrame(name)) return std::move(*frame);
+    reportMissing("picture", name);
+    return {.name = std::string(name)};
+}
+
+void forgetPicture(std::string_view name) {
+    const std::string path = locate(name);
+    std::erase_if(cache().pictures, [&](const auto& entry) { return entry.first == name || entry.second.path == path; });
+    cache().textures.erase(path);
+}
+
+SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
+    if (image.empty()) return {};
+    return wholeFrame("", std::make_shared<Texture>([image] { return image; }), image.size(), pixelsPerPoint);
+}
+
+void dropUnusedTextures(int patience) {
+    for (auto& [path, entry] : cache().textures) {
+        entry.unusedCalls = entry.texture.use_count() == 1 ? entry.unusedCalls + 1 : 0;
+    }
+    std::erase_if(cache().textures, [&](const auto& entry) { return entry.second.unusedCalls > patience; });
+}
+
+}  // namespace engine

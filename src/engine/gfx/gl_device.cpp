@@ -1,0 +1,253 @@
+#include "engine/gfx/gl_device.h"
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/gfx/texture.h"
+#include "engine/io/log.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
+
+constexpr std::size_t kStencilBits = 8;
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+attribute vec2 aSlotAndGray;
+uniform vec4 uToClipSpace;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec2 vSlotAndGray;
+void main() {
+    gl_Position = vec4(aPosition * uToClipSpace.xy + uToClipSpace.zw, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vSlotAndGray = aSlotAndGray;
+})";
+
+constexpr const char* kFragmentHead = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform float uAlphaThreshold;
+varying vec2 vUv;
+varying vec4 vColor;
+varying vec2 vSlotAndGray;
+// Leans to the larger mipmap, which keeps outlines crisp.
+const float kBias = -0.5;
+)";
+
+constexpr const char* kShowTexel = R"(
+    float gray = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(mix(texel.rgb, vec3(gray), vSlotAndGray.y), texel.a) * vColor;
+})";
+
+constexpr const char* kTestTexel = R"(
+    if (texel.a <= uAlphaThreshold) discard;
+    gl_FragColor = texel;
+})";
+
+std::string fragmentShader(int textureCount, bool forMask) {
+    std::string source = kFragmentHead;
+    source += fmt::format("uniform sampler2D uTextures[{}];\nvoid main() {{\n    vec4 texel;\n", textureCount);
+    for (int slot = textureCount - 1; slot > 0; --slot) {
+        source += fmt::format("    if (vSlotAndGray.x > {}.5) texel = texture2D(uTextures[{}], vUv, kBias); else\n",
+                              slot - 1, slot);
+    }
+    return source + "    texel = texture2D(uTextures[0], vUv, kBias);" + (forMask ? kTestTexel : kShowTexel);
+}
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+    glBindAttribLocation(program, kPosition, "aPosition");
+    glBindAttribLocation(program, kUv, "aUv");
+    glBindAttribLocation(program, kColor, "aColor");
+    glBindAttribLocation(program, kSlotAndGray, "aSlotAndGray");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        logError("The graphics driver refuses a shader: {}", reason.data());
+    }
+    return program;
+}
+
+void describeAttribute(Attribute attribute, int count, GLenum type, bool normalized, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, normalized, sizeof(GpuVertex), reinterpret_cast<const void*>(offset));
+}
+
+bool glStringHas(GLenum name, std::string_view text) {
+    const auto* value = reinterpret_cast<const char*>(glGetString(name));
+    return value && std::string_view(value).find(text) != std::string_view::npos;
+}
+
+void setScissor(const DrawList& list, const Rect& rect) {
+    const auto column = [&](float x) {
+        return static_cast<int>(std::lround((x - list.view.left()) * list.pixels.width / list.view.size.width));
+    };
+    const auto row = [&](float y) {
+        return static_cast<int>(std::lround((y - list.view.bottom()) * list.pixels.height / list.view.size.height));
+    };
+    const int left = column(rect.left());
+    const int bottom = row(rect.bottom());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, column(rect.right()) - left, row(rect.top()) - bottom);
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : canMipmap_(glStringHas(GL_EXTENSIONS, "GL_OES_texture_npot") || glStringHas(GL_VERSION, "OpenGL ES 3")) {
+    glGenBuffers(1, &vertexBuffer_);
+}
+
+GlDevice::~GlDevice() {
+    for (const auto& [texture, name] : textures_) glDeleteTextures(1, &name);
+    for (const auto& family : programs_) {
+        for (const Program& member : family) glDeleteProgram(member.name);
+    }
+    glDeleteBuffers(1, &vertexBuffer_);
+}
+
+void GlDevice::draw(const DrawList& list) {
+    freeDeadTextures();
+    glViewport(0, 0, list.pixels.width, list.pixels.height);
+    applyClip(list, kNoClip);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    // The surface stays opaque, or a compositor would let the desktop shine through.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(GpuVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    describeAttribute(kPosition, 2, GL_FLOAT, false, offsetof(GpuVertex, position));
+    describeAttribute(kUv, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
+    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
+    describeAttribute(kSlotAndGray, 2, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, textureSlot));
+
+    int clip = kNoClip;
+    for (const Batch& batch : list.batches) {
+        if (batch.clip != clip) applyClip(list, clip = batch.clip);
+        drawBatch(list, batch, nullptr);
+    }
+}
+
+Image GlDevice::read(PixelSize size) const {
+    Image image(size.width, size.height);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes());
+    image.flipVertically();
+    return image;
+}
+
+// Each mask marks its own stencil bit; drawing then passes where upright masks are set and inverted ones are not.
+void GlDevice::applyClip(const DrawList& list, int clip) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    if (clip == kNoClip) return;
+    const ClipState& state = list.clips[clip];
+    if (state.scissor) setScissor(list, *state.scissor);
+    if (state.masks.empty()) return;
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    int wanted = 0;
+    for (std::size_t level = 0; level < std::min(state.masks.size(), kStencilBits); ++level) {
+        const Mask& mask = list.masks[state.masks[level]];
+        glStencilMask(1U << level);
+        for (const Batch& batch : mask.batches) drawBatch(list, batch, &mask);
+        if (!mask.inverted) wanted |= 1 << level;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, wanted, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlDevice::drawBatch(const DrawList& list, const Batch& batch, const Mask* mask) {
+    const Program& chosen = program(batch.textureCount, mask != nullptr);
+    const Vec2 scale{2 / list.view.size.width, 2 / list.view.size.height};
+    glUseProgram(chosen.name);
+    glUniform4f(chosen.toClipSpace, scale.x, scale.y, -1 - list.view.left() * scale.x, -1 - list.view.bottom() * scale.y);
+    if (mask) glUniform1f(chosen.alphaThreshold, mask->alphaThreshold);
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        bindTexture(batch.textures[slot]);
+    }
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+}
+
+const GlDevice::Program& GlDevice::program(int textureCount, bool forMask) {
+    Program& made = programs_[forMask][textureCount - 1];
+    if (made.name != 0) return made;
+    made.name = linkProgram(fragmentShader(textureCount, forMask));
+    made.toClipSpace = glGetUniformLocation(made.name, "uToClipSpace");
+    made.alphaThreshold = glGetUniformLocation(made.name, "uAlphaThreshold");
+    std::array<GLint, kTexturesPerBatch> units{};
+    for (int slot = 0; slot < kTexturesPerBatch; ++slot) units[slot] = slot;
+    glUseProgram(made.name);
+    glUniform1iv(glGetUniformLocation(made.name, "uTextures"), textureCount, units.data());
+    return made;
+}
+
+void GlDevice::bindTexture(const TexturePtr& texture) {
+    const auto [entry, isNew] = textures_.try_emplace(texture, 0);
+    if (isNew) glGenTextures(1, &entry->second);
+    glBindTexture(GL_TEXTURE_2D, entry->second);
+    const Texture::Rows changed = texture->takeChangedRows();
+    if (isNew) {
+        upload(*texture);
+    } else if (changed.count > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, texture->canvas().width(), changed.count, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &texture->canvas().at(0, changed.first));
+    }
+}
+
+void GlDevice::upload(const Texture& texture) const {
+    const Image art = texture.isCanvas() ? Image() : texture.load();
+    const Image& image = texture.isCanvas() ? texture.canvas() : art;
+    const bool mipmapped = canMipmap_ && !texture.isCanvas();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlDevice::freeDeadTextures() {
+    std::erase_if(textures_, [](const auto& entry) {
+        if (!entry.first.expired()) return false;
+        glDeleteTextures(1, &entry.second);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// Plays a draw list on the current OpenGL ES 2.0 context, and owns all that lives on the GPU.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/gfx/draw_list.h"
+
+namespace engine {
+
+class GlDevice {
+public:
+    GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    ~GlDevice();
+
+    void draw(const DrawList& list);
+    Image read(PixelSize size) const;
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int toClipSpace = 0;
+        int alphaThreshold = 0;
+    };
+
+    const Program& program(int textureCount, bool forMask);
+    void bindTexture(const std::shared_ptr<Texture>& texture);
+    void upload(const Texture& texture) const;
+    void freeDeadTextures();
+    void applyClip(const DrawList& list, int clip);
+    void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);
+
+    // One program for each number of textures, so that a batch pays only for the ones it has.
+    std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;
+    std::map<std::weak_ptr<Texture>, unsigned, std::owner_less<>> textures_;
+    unsigned vertexBuffer_ = 0;
+    bool canMipmap_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/gfx/renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/gl_device.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kNoMask = -1;
+// Long enough that a popup opened again, or a level played again, finds its textures still there.
+constexpr int kFramesToKeepUnusedTextures = 600;
+
+Rect overlap(const Rect& one, const Rect& other) {
+    const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
+    const Vec2 high{std::min(one.right(), other.right()), std::min(one.top(), other.top())};
+    return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
+}
+
+bool hasArea(const Rect& rect) {
+    return rect.size.width > 0 && rect.size.height > 0;
+}
+
+Rect boundsOf(std::span<const GpuVertex> vertices) {
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const GpuVertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+Color blendable(Color color, Blend blend) {
+    return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
+}
+
+// The texture's slot in the batch, taking a free one if need be.
+std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        if (batch.textures[slot] == texture) return slot;
+    }
+    if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
+    batch.textures[batch.textureCount] = texture;
+    return batch.textureCount++;
+}
+
+}  // namespace
+
+Renderer::Renderer() : white_(std::make_shared<Texture>(Image(1, 1, kWhite))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::begin(const Rect& view, PixelSize pixels) {
+    list_.view = view;
+    list_.pixels = pixels;
+    list_.vertices.clear();
+    list_.batches.clear();
+    list_.clips.clear();
+    list_.masks.clear();
+    commands_.clear();
+    recorded_.clear();
+    clipStack_.clear();
+    openMasks_.clear();
+    maskStarts_.clear();
+}
+
+void Renderer::end() {
+    // Masks go last, each in one piece, so that they never split a batch of the picture.
+    const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
+    if (!std::ranges::is_sorted(commands_, {}, order)) std::ranges::stable_sort(commands_, {}, order);
+    for (const Command& command : commands_) batch(command);
+    commands_.clear();
+}
+
+void Renderer::batch(const Command& command) {
+    std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
+    std::optional<int> slot;
+    if (!batches.empty() && batches.back().clip == command.clip) slot = claimSlot(batches.back(), command.texture);
+    if (!slot) {
+        batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
+        slot = claimSlot(batches.back(), command.texture);
+    }
+    for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
+        vertex.textureSlot = static_cast<std::uint8_t>(*slot);
+        list_.vertices.push_back(vertex);
+    }
+    batches.back().vertexCount += command.vertexCount;
+}
+
+void Renderer::present() {
+    if (!device_) device_ = std::make_unique<GlDevice>();
+    dropUnusedTextures(kFramesToKeepUnusedTextures);
+    device_->draw(list_);
+}
+
+Image Renderer::readPixels() const {
+    return device_ ? device_->read(list_.pixels) : Image();
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
+    if (frame.texture) drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
+}
+
+void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Affine& toWorld,
+                             const Paint& paint) {
+    const Rect inked = overlap(part, frame.trimmed);
+    if (!frame.texture || !hasArea(inked) || !hasArea(target)) return;
+    const Vec2 stretch{target.size.width / part.size.width, target.size.height / part.size.height};
+    const Vec2 inset = inked.origin - part.origin;
+    const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
+                     {inked.size.width * stretch.x, inked.size.height * stretch.y}};
+    drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
+}
+
+void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& paint) {
+    drawQuad(white_, rect, {}, {}, toWorld, paint);
+}
+
+void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                        const Affine& toWorld, const Paint& paint) {
+    const Vertex bottomLeft{rect.origin, uvBottomLeft};
+    const Vertex bottomRight{{rect.right(), rect.bottom()}, {uvTopRight.x, uvBottomLeft.y}};
+    const Vertex topRight{{rect.right(), rect.top()}, uvTopRight};
+    const Vertex topLeft{{rect.left(), rect.top()}, {uvBottomLeft.x, uvTopRight.y}};
+    drawTriangles(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld, paint);
+}
+
+void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                             const Paint& paint) {
+    if (vertices.empty() || (paint.color.a == 0 && !isMasking())) return;
+    const auto first = recorded_.size();
+    const Color plain = blendable(paint.color, paint.blend);
+    for (const Vertex& vertex : vertices) {
+        const Color color = vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
+        recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
+    }
+    if (!isVisible(boundsOf(std::span(recorded_).subspan(first)))) {
+        recorded_.resize(first);
+        return;
+    }
+    commands_.push_back({.texture = texture ? texture : white_,
+                         .firstVertex = static_cast<int>(first),
+                         .vertexCount = static_cast<int>(vertices.size()),
+                         .globalZ = paint.globalZ,
+                         .clip = isMasking() ? kNoClip : currentClip(),
+                         .mask = isMasking() ? openMasks_.back() : kNoMask});
+}
+
+ClipState& Renderer::pushClip() {
+    ClipState inherited = currentClip() == kNoClip ? ClipState{} : list_.clips[currentClip()];
+    clipStack_.push_back(static_cast<int>(list_.clips.size()));
+    return list_.clips.emplace_back(std::move(inherited));
+}
+
+void Renderer::pushScissor(const Rect& worldRect) {
+    ClipState& clip = pushClip();
+    clip.scissor = overlap(worldRect, clip.scissor.value_or(list_.view));
+}
+
+void Renderer::beginMask(float alphaThreshold, bool inverted) {
+    openMasks_.push_back(static_cast<int>(list_.masks.size()));
+    list_.masks.push_back({.alphaThreshold = alphaThreshold, .inverted = inverted});
+    maskStarts_.push_back(recorded_.size());
+}
+
+void Renderer::endMask() {
+    const int mask = openMasks_.back();
+    const auto shape = std::span(recorded_).subspan(maskStarts_.back());
+    openMasks_.pop_back();
+    maskStarts_.pop_back();
+    // Nothing shows outside the box of an upright mask, so the children out there are culled.
+    if (list_.masks[mask].inverted) {
+        pushClip();
+    } else {
+        pushScissor(shape.empty() ? Rect{} : boundsOf(shape));
+    }
+    list_.clips.back().masks.push_back(mask);
+}
+
+void Renderer::popClip() {
+    clipStack_.pop_back();
+}
+
+bool Renderer::isVisible(const Rect& worldRect) const {
+    const Rect window = currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
+    return hasArea(overlap(worldRect, window));
+}
+
+float Renderer::pixelsPerPoint() const {
+    return static_cast<float>(list_.pixels.height) / list_.view.size.height;
+}
+
+int Renderer::drawCalls() const {
+    std::size_t calls = list_.batches.size();
+    int clip = kNoClip;
+    for (const Batch& batch : list_.batches) {
+        if (batch.clip == clip) continue;
+        clip = batch.clip;
+        if (clip == kNoClip) continue;
+        for (const int mask : list_.clips[clip].masks) calls += list_.masks[mask].batches.size();
+    }
+    return static_cast<int>(calls);
+}
+
+}  // namespace engine

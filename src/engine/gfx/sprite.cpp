@@ -1,0 +1,53 @@
+#include "engine/gfx/sprite.h"
+
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/renderer.h"
+#include "engine/io/missing.h"
+
+namespace engine {
+
+Sprite::Sprite() : Sprite(SpriteFrame{}) {}
+
+Sprite::Sprite(std::string_view picture) : Sprite(frameNamed(picture)) {}
+
+Sprite::Sprite(SpriteFrame frame) : frame_(std::move(frame)) {
+    setAnchor({0.5, 0.5});
+    Node::setSize(frame_.size);
+}
+
+void Sprite::setFrame(SpriteFrame frame) {
+    frame_ = std::move(frame);
+    setSize(frame_.size);
+}
+
+bool Sprite::setPicture(std::string_view picture) {
+    auto frame = findFrame(picture);
+    if (!frame) {
+        reportMissing("picture", picture);
+        return false;
+    }
+    setFrame(std::move(*frame));
+    return true;
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
+    if (!frame_.texture) return;
+    Paint paint = paintOf(*this);
+    paint.blend = blend_;
+    paint.grayscale = grayscale_;
+    const Affine flip{.a = flippedX_ ? -1.f : 1.f,
+                      .d = flippedY_ ? -1.f : 1.f,
+                      .tx = flippedX_ ? width() : 0,
+                      .ty = flippedY_ ? height() : 0};
+    drawPicture(renderer, toWorld * flip, paint);
+}
+
+void Sprite::drawPicture(Renderer& renderer, const Affine& toWorld, const Paint& paint) const {
+    if (size() == frame_.size) {
+        renderer.drawFrame(frame_, toWorld, paint);
+    } else {
+        renderer.drawFramePart(frame_, {{}, frame_.size}, {{}, size()}, toWorld, paint);
+    }
+}
+
+}  // namespace engine
