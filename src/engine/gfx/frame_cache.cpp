@@ -169,7 +169,8 @@ SpriteFrame frameNamed(std::string_view name) {
 
 void forgetPicture(std::string_view name) {
     const std::string path = locate(name);
-    std::erase_if(cache().pictures, [&](const auto& entry) { return entry.first == name || entry.second.path == path; });
+    std::erase_if(cache().pictures,
+                  [&](const auto& entry) { return entry.first == name || entry.second.path == path; });
     cache().textures.erase(path);
 }
 

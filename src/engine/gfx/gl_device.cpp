@@ -195,7 +195,8 @@ void GlDevice::drawBatch(const DrawList& list, const Batch& batch, const Mask* m
     const Program& chosen = program(batch.textureCount, mask != nullptr);
     const Vec2 scale{2 / list.view.size.width, 2 / list.view.size.height};
     glUseProgram(chosen.name);
-    glUniform4f(chosen.toClipSpace, scale.x, scale.y, -1 - list.view.left() * scale.x, -1 - list.view.bottom() * scale.y);
+    glUniform4f(chosen.toClipSpace, scale.x, scale.y, -1 - list.view.left() * scale.x,
+                -1 - list.view.bottom() * scale.y);
     if (mask) glUniform1f(chosen.alphaThreshold, mask->alphaThreshold);
     for (int slot = 0; slot < batch.textureCount; ++slot) {
         glActiveTexture(GL_TEXTURE0 + slot);

@@ -126,7 +126,8 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
     const Vertex bottomRight{{rect.right(), rect.bottom()}, {uvTopRight.x, uvBottomLeft.y}};
     const Vertex topRight{{rect.right(), rect.top()}, uvTopRight};
     const Vertex topLeft{{rect.left(), rect.top()}, {uvBottomLeft.x, uvTopRight.y}};
-    drawTriangles(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld, paint);
+    drawTriangles(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld,
+                  paint);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
@@ -135,7 +136,8 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
     const auto first = recorded_.size();
     const Color plain = blendable(paint.color, paint.blend);
     for (const Vertex& vertex : vertices) {
-        const Color color = vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
+        const Color color =
+            vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
     if (!isVisible(boundsOf(std::span(recorded_).subspan(first)))) {

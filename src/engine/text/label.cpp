@@ -37,7 +37,8 @@ public:
         for (const PlacedGlyph& placed : layout.glyphs) {
             request.glyph = placed.glyph;
             SpriteFrame frame = glyphFrame(*placed.font, request);
-            frame.trimmed = {placed.origin + frame.trimmed.origin * pointsPerPixel, frame.trimmed.size * pointsPerPixel};
+            frame.trimmed = {placed.origin + frame.trimmed.origin * pointsPerPixel,
+                             frame.trimmed.size * pointsPerPixel};
             if (frame.texture) frames_.push_back(std::move(frame));
         }
     }

@@ -123,7 +123,8 @@ private:
         // Both alignments are declared in the order start, middle, end.
         const float across = static_cast<float>(style_.horizontal) / 2;
         const float down = static_cast<float>(style_.vertical) / 2;
-        float middle = layout.size.height - (layout.size.height - layout.textSize.height) * down - lineHeight(fontSize) / 2;
+        float middle =
+            layout.size.height - (layout.size.height - layout.textSize.height) * down - lineHeight(fontSize) / 2;
         for (const Span line : lines) {
             const float lineWidth = width(line) * fontSize;
             const Vec2 origin{(layout.size.width - lineWidth) * across, middle - kCapitalHeight * fontSize / 2};
