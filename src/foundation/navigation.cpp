@@ -11,6 +11,7 @@
 #include "foundation/tags.h"
 #include "online/account.h"
 #include "online/data_save.h"
+#include "online/popups/download_popups.h"
 
 using namespace engine;
 
@@ -73,11 +74,9 @@ void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
     }
 }
 
-void OpenUpgradeFromLevelScreen([[maybe_unused]] Node* map, int truck) {
+void OpenUpgradeFromLevelScreen(Node* map, int truck) {
     if (RunningTruck <= kTruckCount && !isTruckDownloaded(RunningTruck)) {
-        // PENDING(online): on map at z 999, DownloadRunning while isDownloadStart, else DownloadAsk with
-        // setSelectedWorld(RunningTruck - 1).
-        return;
+        return offerDownload(map, RunningTruck);
     }
     if (!loadTruckResource(truck)) return;
     if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);

@@ -64,11 +64,15 @@ bool isTruckDownloaded(int truck) {
     return TruckNumberDownloadable[truck - 1] == 0 || store().getBool(getDownloadFileName(truck));
 }
 
+float getPackSize(int truck) {
+    constexpr float kEventMegabytes = 8;
+    return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].megabytes : kEventMegabytes;
+}
+
 float getTruckDownloadSize() {
     float sum = 0;
     for (const int truck : TruckSequence) {
-        const bool installed = store().getBool(format("IsKQ2Truck%dDownloaded", truck));
-        if (!installed && TruckNumberDownloadable[truck - 1] == 1) sum += kPacks[truck - 1].megabytes;
+        if (!isTruckDownloaded(truck)) sum += getPackSize(truck);
     }
     return sum;
 }

@@ -9,7 +9,8 @@ std::string getDownloadFileName(int truck);
 // The files of its sprite sheets.
 std::vector<std::string> truckSheetFiles(int truck);
 bool isTruckDownloaded(int truck);
-// Megabytes still to download for all restaurants.
+// Megabytes: of one pack, and still to download for all restaurants.
+float getPackSize(int truck);
 float getTruckDownloadSize();
 
 // Registers the restaurant's sheets once in a run. False when a file is missing.

@@ -22,6 +22,7 @@ public:
     virtual void FBUserDetails(const Record& login) = 0;
     virtual void SignInSuccessfully() = 0;
     virtual void LoadData() = 0;
+    virtual void SignInFailed() = 0;
     virtual void SignInCancelOrDone() = 0;
     virtual void SignOutSuccessfully() = 0;
 
@@ -50,7 +51,7 @@ public:
     // Packs. Every download ends with `DownloadFinishCallback`, a cancelled or failed one too.
     virtual void getDownloadPercentage(int percent) = 0;
     virtual void downloadFIleSuccess(const std::string& archive) = 0;
-    virtual void downloadFileFail(const std::string& archive) = 0;
+    virtual void downloadFileFail() = 0;
     virtual void downLoadCancelCallback(bool cancelled) = 0;
     virtual void DownloadFinishCallback() = 0;
 

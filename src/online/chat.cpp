@@ -39,6 +39,13 @@ bool isOpenGift(const std::string& text) {
 
 }  // namespace
 
+void forgetTeamChat() {
+    LBTChatDetailsNew.clear();
+    LBTChatTemp.clear();
+    IsChatUpdateInBox = false;
+    ListenedTeamChat.clear();
+}
+
 MessageKind messageKind(const std::string& text) {
     for (const Marker& marker : kMarkers) {
         if (contains(text, marker.text)) return marker.kind;

@@ -16,6 +16,8 @@ inline host::Messages LBTChatHeartRequest;  // The gifts addressed to the player
 inline bool IsChatUpdateInBox = false;  // `LBTChatTemp` holds something; the chat view empties both.
 inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
 
+void forgetTeamChat();
+
 // Kinds of message
 enum class MessageKind { Joined, LeaderLeft, Left, NewLeader, HeartRequest, HeartGift, Text };
 

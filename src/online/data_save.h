@@ -14,6 +14,9 @@ class DataSave {
 public:
     using Texts = std::vector<std::string>;
 
+    // From this restaurant on, each save also records the wallet for balancing.
+    static constexpr int kFirstTelemetryTruck = 44;
+
     // Saving and loading. A document is written only once it has been read and merged, or found missing,
     // since the sign-in; the stored bool of the document's name says so.
     static void SaveGlobalData();
@@ -41,11 +44,13 @@ public:
     static void LBsetBothListener();
     static void LBSaveUserFirstTime();
     static void LBUpdateUser(const std::string& userId, const Texts& fields, const Texts& values);
+    static void LBUpdateProfile(int avatar, int frame, const std::string& name);
     static void setDefaultTRMData();
 
-    // Teams. A team's id is its leader's user id.
+    // Teams. A team's id is its leader's user id. Each of these is confirmed, or reported as failed.
     static void LBCreateTeam(const host::Record& team);
     static void LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values);
+    // Takes the player out of any other team on the way.
     static void LBJoinTeam(const std::string& teamId, const std::string& userId);
     // Also settles what is left: the team is recounted, handed to a new leader or removed.
     static void LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId);
@@ -59,12 +64,6 @@ public:
     static void LBChatReadAllHeartReqest();
     static void LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText);
     static void LBChatShort(const host::Messages& batch);
-
-private:
-    static void CheckUserLeaveResponse(const host::Record& team);
-    static void LBCreateTeamRunTime(const host::Record& oldTeam, const std::string& leaderId);
-    static void LBCopyTeamChatDoc(const std::string& oldTeamId, const std::string& newTeamId);
-    static void LBRemoveTeam(const std::string& teamId);
 };
 
 // How the cloud save stands. The host's answers raise these; the sync overlay polls and clears them.
@@ -73,6 +72,9 @@ inline bool isDataRecoverFail = false;
 inline bool isDataReadAllDone = false;
 inline bool isWriteDataDone = false;
 inline bool isWriteDataFail = false;
+
+// A counted edit was refused or could not be stored; whoever waits for the edit clears this.
+inline bool isMapUpdateFail = false;
 
 // A stored bool: the global document has been read, or found missing, since the sign-in.
 inline constexpr const char* kKeyReadAllOnce = "isReadAllOnc";

@@ -1,0 +1,239 @@
+#include "host/desktop_host.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/clock.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/store.h"
+#include "engine/scene/director.h"
+#include "host/sign_in_dialog.h"
+#include "host/video_card.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kKeyAccountName = "HostAccountName";
+constexpr const char* kKeySignedIn = "HostSignedIn";
+
+constexpr const char* kPollTimer = "host.poll";
+constexpr float kPollSeconds = 0.25f;
+
+// The territory of the system's locale: "DE" for "de_DE.UTF-8". The leaderboards know one country by name.
+std::string systemCountry() {
+    const char* variable = std::getenv("LANG");
+    const std::string locale = variable ? variable : "";
+    const size_t separator = locale.find('_');
+    const std::string territory = separator == std::string::npos ? "" : locale.substr(separator + 1, 2);
+    return territory == "IN" ? "India" : territory;
+}
+
+bool removesPlayer(const Commit& commit, const std::string& user) {
+    return std::ranges::any_of(commit.edits, [&](const Edit& edit) {
+        const auto* removal = std::get_if<RemoveRecord>(&edit);
+        return removal && removal->collection == Collection::Players && removal->id == user;
+    });
+}
+
+// Takes the removed records out and returns their ids.
+std::vector<std::string> takeRemoved(Records& records) {
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : records) {
+        if (record.empty()) ids.push_back(id);
+    }
+    for (const std::string& id : ids) records.erase(id);
+    return ids;
+}
+
+}  // namespace
+
+template <class... Parameters, class... Arguments>
+void DesktopHost::answer(void (Client::*callback)(Parameters...), Arguments... arguments) {
+    director().post([&client = client_, callback, arguments...] { (client.*callback)(arguments...); });
+}
+
+DesktopHost::DesktopHost(Client& client, std::string servicesFile, std::string gameVersion)
+    : client_(client), servicesFile_(std::move(servicesFile)), gameVersion_(std::move(gameVersion)), packs_(client) {}
+
+DesktopHost::~DesktopHost() {
+    director().background().unschedule(kPollTimer);
+}
+
+bool DesktopHost::hasNewerVersion() {
+    bool newer = false;
+    withFile([&](Database& database) {
+        newer = std::ranges::any_of(database.noteVersion(gameVersion_), [&](const std::string& version) {
+            return strverscmp(version.c_str(), gameVersion_.c_str()) > 0;
+        });
+    });
+    return newer;
+}
+
+void DesktopHost::showVideoAd() {
+    VideoCard::play([this] { answer(&Client::getReward); });
+}
+
+void DesktopHost::signin() {
+    if (!presetAccount_.empty()) return signInAs(std::exchange(presetAccount_, {}), "");
+    SignInDialog::ask(
+        store().getString(kKeyAccountName),
+        [this](const std::string& name, const std::string& photoUrl) { signInAs(name, photoUrl); },
+        [&client = client_] { director().post([&client] { client.SignInCancelOrDone(); }); });
+}
+
+void DesktopHost::resumeSignIn() {
+    if (store().getBool(kKeySignedIn)) signInAs(store().getString(kKeyAccountName), "");
+}
+
+void DesktopHost::signInAs(const std::string& name, const std::string& photoUrl) {
+    if (!listener_.user.empty()) signout();
+    Account account;
+    if (withFile([&](Database& database) { account = database.openAccount(name, photoUrl); })) {
+        store().setString(kKeyAccountName, account.name);
+        store().setBool(kKeySignedIn, true);
+        listener_.user = account.id;
+        answer(&Client::FBUserDetails, Record{{"id", account.id},
+                                              {"name", account.name},
+                                              {"photo_url", account.photoUrl},
+                                              {"country", systemCountry()}});
+        answer(&Client::SignInSuccessfully);
+        listenToRecords();
+        answer(&Client::LoadData);
+    } else {
+        answer(&Client::SignInFailed);
+    }
+    answer(&Client::SignInCancelOrDone);
+}
+
+void DesktopHost::signout() {
+    store().setBool(kKeySignedIn, false);
+    listener_ = {};
+    director().background().unschedule(kPollTimer);
+    answer(&Client::SignOutSuccessfully);
+}
+
+void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
+    const bool read = reading([&](Database& database) {
+        for (const std::string& name : names) {
+            if (const auto document = database.readDocument(listener_.user, name)) {
+                answer(&Client::readDataCallback, listener_.user, *document);
+            } else {
+                answer(&Client::readDataCallbackNoDocFail, name);
+            }
+        }
+    });
+    if (!read) return answer(&Client::readDataFailCallback);
+    if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+}
+
+void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
+    const bool written = writing([&](Database& database) { database.writeDocuments(listener_.user, documents); });
+    if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
+}
+
+void DesktopHost::listenToRecords() {
+    listener_.revision.reset();
+    director().background().schedule(kPollTimer, kPollSeconds, [this] { deliverChanges(); });
+    // Offline, the lists come with the first look after the connection is back. A file that cannot be read may
+    // never mend, so the game is not left waiting for it.
+    if (online_ && !reading([this](Database& database) { deliverRecords(database); })) {
+        answer(&Client::LBTeamDetails, Records());
+        answer(&Client::LBUserDetails, Records());
+    }
+}
+
+void DesktopHost::listenToChat(const std::string& team) {
+    listener_.chatTeam = team;
+    listener_.lastChatKey.clear();
+}
+
+void DesktopHost::readChat(const std::string& team) {
+    // The listener starts over as well, so a chat that cannot be read now comes with a later look.
+    listenToChat(team);
+    reading([&](Database& database) {
+        const Messages all = database.chat(team, "");
+        if (!all.empty()) listener_.lastChatKey = all.rbegin()->first;
+        answer(&Client::LBChatDetails, all);
+    });
+}
+
+void DesktopHost::readGifts() {
+    reading(
+        [this](Database& database) { answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user)); });
+}
+
+void DesktopHost::commit(const Commit& commit) {
+    bool stored = false;
+    writing([&](Database& database) { stored = database.commit(commit.edits, now()); });
+    if (stored && removesPlayer(commit, listener_.user)) {
+        signout();
+    } else {
+        // After a refusal too: the game's next try then starts from the records as they are.
+        deliverChanges();
+    }
+    if (!stored && commit.confirmations > 0) return answer(&Client::LBDataUpdateFailCB);
+    for (int i = 0; i < commit.confirmations; ++i) answer(&Client::LBDataUpdateSuccessCB);
+}
+
+void DesktopHost::deliverChanges() {
+    reading([this](Database& database) {
+        deliverRecords(database);
+        if (listener_.chatTeam.empty()) return;
+        const Messages added = database.chat(listener_.chatTeam, listener_.lastChatKey);
+        if (added.empty()) return;
+        listener_.lastChatKey = added.rbegin()->first;
+        answer(&Client::LBChatUpdateDetails, added);
+    });
+}
+
+void DesktopHost::deliverRecords(Database& database) {
+    if (!listener_.revision) return deliverFullLists(database.changesSince(0));
+    Database::Changes changes = database.changesSince(*listener_.revision);
+    const bool ownRecordIsNew = !listener_.ownRecordListed && changes.players.contains(listener_.user);
+    if (ownRecordIsNew || !takeRemoved(changes.players).empty()) return deliverFullLists(database.changesSince(0));
+
+    listener_.revision = changes.revision;
+    const std::vector<std::string> removedTeams = takeRemoved(changes.teams);
+    if (!changes.teams.empty()) answer(&Client::LBTeamUpdateDetails, changes.teams);
+    if (!removedTeams.empty()) answer(&Client::LBTeamRemoveDetails, removedTeams);
+    if (!changes.players.empty()) answer(&Client::LBUserUpdateDetails, changes.players);
+}
+
+void DesktopHost::deliverFullLists(Database::Changes all) {
+    takeRemoved(all.teams);
+    takeRemoved(all.players);
+    listener_.revision = all.revision;
+    listener_.ownRecordListed = all.players.contains(listener_.user);
+    answer(&Client::LBTeamDetails, all.teams);
+    answer(&Client::LBUserDetails, all.players);
+}
+
+bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
+    try {
+        if (!database_) {
+            if (const size_t slash = servicesFile_.rfind('/'); slash != std::string::npos) {
+                files::makeFolders(servicesFile_.substr(0, slash + 1));
+            }
+            database_.emplace(servicesFile_);
+        }
+        work(*database_);
+        return true;
+    } catch (const SqlError& error) {
+        logWarning("services file %s: %s", servicesFile_, error.what());
+        return false;
+    }
+}
+
+bool DesktopHost::reading(const std::function<void(Database&)>& work) {
+    return online_ && !listener_.user.empty() && withFile(work);
+}
+
+bool DesktopHost::writing(const std::function<void(Database&)>& work) {
+    return !std::exchange(failNextWrite_, false) && reading(work);
+}
+
+}  // namespace host

@@ -1,0 +1,86 @@
+// The host of the desktop game. Its accounts are local: they live in the services file, which every game on the
+// machine shares, and take a name and no password. Nothing has to be started beside the game.
+//
+// Requests are served at once, on the game thread, and their answers are posted to the next frame. What other games
+// write is found by looking at the file a few times a second.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "host/database.h"
+#include "host/pack_installer.h"
+#include "host/services.h"
+
+namespace host {
+
+class DesktopHost final : public Services {
+public:
+    // The services file is opened when it is first needed.
+    DesktopHost(Client& client, std::string servicesFile, std::string gameVersion);
+    ~DesktopHost() override;
+
+    // Steering, for tests and playtests
+    void setOnline(bool online) { online_ = online; }
+    void failNextWrite() { failNextWrite_ = true; }
+    // The next sign-in takes this name without asking.
+    void presetAccount(const std::string& name) { presetAccount_ = name; }
+
+    bool isInternetConnected() const override { return online_; }
+    // True when a newer game than this one has used the services file.
+    bool hasNewerVersion() override;
+    void showVideoAd() override;
+
+    void signin() override;
+    void resumeSignIn() override;
+    void signout() override;
+
+    void readDocuments(const std::vector<std::string>& names, Report report) override;
+    void writeDocuments(const std::vector<Document>& documents, Report report) override;
+
+    void listenToRecords() override;
+    void listenToChat(const std::string& team) override;
+    void readChat(const std::string& team) override;
+    void readGifts() override;
+    void commit(const Commit& commit) override;
+
+    void download(const std::vector<std::string>& archives) override { packs_.install(archives); }
+    void cancelDownload() override { packs_.cancel(); }
+    bool isDownloading() const override { return packs_.isRunning(); }
+
+private:
+    void signInAs(const std::string& name, const std::string& photoUrl);
+    void deliverChanges();
+    void deliverRecords(Database& database);
+    void deliverFullLists(Database::Changes all);
+
+    // These run `work` on the file and tell whether it went through.
+    bool withFile(const std::function<void(Database&)>& work);
+    bool reading(const std::function<void(Database&)>& work);
+    bool writing(const std::function<void(Database&)>& work);
+
+    template <class... Parameters, class... Arguments>
+    void answer(void (Client::*callback)(Parameters...), Arguments... arguments);
+
+    Client& client_;
+    std::string servicesFile_;
+    std::string gameVersion_;
+    std::optional<Database> database_;
+    PackInstaller packs_;
+
+    bool online_ = true;
+    bool failNextWrite_ = false;
+    std::string presetAccount_;
+
+    // What the signed-in player has been told so far.
+    struct Listener {
+        std::string user;
+        std::optional<std::int64_t> revision;  // Nothing until the full lists have gone out.
+        bool ownRecordListed = false;
+        std::string chatTeam;
+        std::string lastChatKey;
+    } listener_;
+};
+
+}  // namespace host

@@ -1,0 +1,186 @@
+#include "online/android_jni.h"
+
+#include "engine/io/store.h"
+#include "foundation/language.h"
+#include "foundation/overlay.h"
+#include "online/account.h"
+#include "online/chat.h"
+#include "online/data_save.h"
+#include "online/download_state.h"
+#include "online/profile_pictures.h"
+#include "online/records.h"
+
+using namespace engine;
+
+namespace {
+
+void raiseStored(const std::string& key) {
+    store().setBool(key, true);
+    store().flush();
+}
+
+// Creates the player's own record when there is none, and fills in what an older one lacks.
+void completeOwnRecord() {
+    const LBUserDetail* own = findPlayer(UserID);
+    if (!own) return DataSave::LBSaveUserFirstTime();
+    const std::pair<const char*, const char*> copied[] = {{player_field::kCountry, login_field::kCountry},
+                                                          {player_field::kPhotoUrl, login_field::kPhotoUrl}};
+    for (const auto& [field, loginField] : copied) {
+        const std::string value = fieldText(FBUserDetails, loginField);
+        if (value != fieldText(*own, field)) DataSave::LBUpdateUser(UserID, {field}, {value});
+    }
+    DataSave::setDefaultTRMData();
+}
+
+}  // namespace
+
+void AndroidJNI::FBUserDetails(const host::Record& login) {
+    ::FBUserDetails = login;
+    UserID = fieldText(login, login_field::kId);
+    FirstName = fieldText(login, login_field::kName);
+}
+
+void AndroidJNI::SignInSuccessfully() {
+    isSignIn = true;
+    isSignIn_OutCalled = true;
+    isDataSyncFirstTime = true;
+}
+
+void AndroidJNI::LoadData() {
+    DataSave::getGlobalData();
+}
+
+void AndroidJNI::SignInFailed() {
+    showAlertOverScene(phrase("Signing in failed. Please try again."));
+}
+
+void AndroidJNI::SignInCancelOrDone() {
+    IsSignInRunning = false;
+}
+
+// The next account must find nothing of this one: no document that counts as read, no chat and no mail.
+void AndroidJNI::SignOutSuccessfully() {
+    isSignIn = false;
+    isSignIn_OutCalled = true;
+    isDataSyncFirstTime = false;
+    UserID.clear();
+    FirstName.clear();
+    DataSave::forgetReadDocuments();
+
+    ::FBUserDetails.clear();
+    LBUserDetailsNew.clear();
+    LBTeamDetailsNew.clear();
+    isUserMAPUpdating = false;
+    isMAPValueChange = true;
+    forgetTeamChat();
+    LBTChatHeartRequest.clear();
+    CheckMailBox();
+}
+
+void AndroidJNI::readDataCallback(const std::string& user, const host::Document& document) {
+    DataSave::getDataResult(user, document);
+}
+
+void AndroidJNI::readDataCallbackNoDocFail(const std::string& name) {
+    DataSave::readDataFailNoDocCallback(name);
+}
+
+void AndroidJNI::readDataFailCallback() {
+    isDataRecoverFail = true;
+}
+
+void AndroidJNI::readDataAllDoneCallback() {
+    isDataReadAllDone = true;
+}
+
+void AndroidJNI::writeDataCallbackDone() {
+    isWriteDataDone = true;
+}
+
+void AndroidJNI::writeDataCallbackFail() {
+    isWriteDataFail = true;
+}
+
+void AndroidJNI::LBUserDetails(const host::Records& players) {
+    LBUserDetailsNew.clear();
+    LBUserUpdateDetails(players);
+    completeOwnRecord();
+    isUserMAPUpdating = false;
+}
+
+void AndroidJNI::LBUserUpdateDetails(const host::Records& players) {
+    for (const auto& [id, player] : players) {
+        if (fieldText(player, player_field::kId) != id) continue;
+        LBUserDetailsNew[id] = player;
+        saveLBUserProfilePic(id);
+    }
+    isMAPValueChange = true;
+}
+
+void AndroidJNI::LBTeamDetails(const host::Records& teams) {
+    LBTeamDetailsNew.clear();
+    LBTeamUpdateDetails(teams);
+}
+
+void AndroidJNI::LBTeamUpdateDetails(const host::Records& teams) {
+    for (const auto& [id, team] : teams) {
+        if (fieldText(team, team_field::kId) == id) LBTeamDetailsNew[id] = team;
+    }
+    isMAPValueChange = true;
+}
+
+void AndroidJNI::LBTeamRemoveDetails(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) LBTeamDetailsNew.erase(id);
+    isMAPValueChange = true;
+}
+
+void AndroidJNI::LBDataUpdateSuccessCB() {
+    DataSave::LBDataUpdateSuccessCB();
+}
+
+void AndroidJNI::LBDataUpdateFailCB() {
+    DataSave::LBDataUpdateFailCB();
+}
+
+void AndroidJNI::LBChatDetails(const host::Messages& all) {
+    LBChatUpdateDetails(all);
+}
+
+void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
+    host::Messages unseen;
+    for (const auto& entry : added) {
+        if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
+    }
+    DataSave::LBChatShort(unseen);
+}
+
+void AndroidJNI::LBChatReadAllHeartReqest(const host::Messages& gifts) {
+    LBTChatHeartRequest = gifts;
+    CheckMailBox();
+}
+
+void AndroidJNI::getDownloadPercentage(int percent) {
+    DW_Percentage = percent;
+}
+
+void AndroidJNI::downloadFIleSuccess(const std::string& archive) {
+    raiseStored(archive);
+    raiseStored(kKeyDownloadSuccess);
+}
+
+void AndroidJNI::downloadFileFail() {
+    showAlertOverScene(phrase("A restaurant could not be installed. Please try again."));
+}
+
+void AndroidJNI::downLoadCancelCallback(bool cancelled) {
+    isDownloadCancel = cancelled;
+}
+
+void AndroidJNI::DownloadFinishCallback() {
+    isDownloadStart = false;
+    raiseStored(kKeyDownloadSuccess);
+}
+
+void AndroidJNI::getReward() {
+    raiseStored(store().getString(kKeyVideoPlacement));
+}

@@ -1,0 +1,35 @@
+#include "online/bridge.h"
+
+#include <memory>
+
+#include "host/desktop_host.h"
+#include "online/account.h"
+#include "online/android_jni.h"
+
+namespace {
+
+AndroidJNI client;
+std::unique_ptr<host::DesktopHost> connected;
+
+}  // namespace
+
+void connectHost(const std::string& servicesFile) {
+    CurrentVersion = GAME_VERSION;
+    connected.reset();
+    connected = std::make_unique<host::DesktopHost>(client, servicesFile, CurrentVersion);
+}
+
+void disconnectHost() {
+    connected.reset();
+    client.SignOutSuccessfully();
+    client.SignInCancelOrDone();
+}
+
+host::Services& hostServices() {
+    return desktopHost();
+}
+
+host::DesktopHost& desktopHost() {
+    if (!connected) connectHost(":memory:");
+    return *connected;
+}

@@ -1,0 +1,158 @@
+// Moves the cloud documents between the store and the host. A document that is read is merged key by key, the larger
+// value winning, so progress from two machines adds up and never goes back.
+#include <algorithm>
+
+#include "engine/io/store.h"
+#include "foundation/dispatch.h"
+#include "foundation/language.h"
+#include "foundation/migration.h"
+#include "foundation/progress.h"
+#include "foundation/wallet.h"
+#include "online/account.h"
+#include "online/bridge.h"
+#include "online/data_save.h"
+
+using namespace engine;
+using Report = host::Services::Report;
+
+namespace {
+
+struct Currency {
+    const char* key;
+    int (*spentSignedOut)();
+    void (*resetSpent)();
+};
+
+constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchaseCoin},
+                                    {"HGameDiamond", getPurchaseDiamond, ResetPurchaseDiamond}};
+
+host::Document documentOf(std::string name, DataSave::Texts keys) {
+    std::vector<int> values;
+    for (const std::string& key : keys) values.push_back(store().getInt(key));
+    return {std::move(name), std::move(keys), std::move(values)};
+}
+
+host::Document globalDocument() {
+    return documentOf(DataSave::getGlobalDocName(), DataSave::GlobalDataEntry());
+}
+
+host::Document truckDocument(int truck) {
+    return documentOf(DataSave::getTruckDocName(truck), DataSave::Truck_DataEntry(truck));
+}
+
+bool isTruckRead(int truck) {
+    return store().getBool(DataSave::getTruckDocName(truck));
+}
+
+void markRead(const std::string& name) {
+    store().setBool(name, true);
+    if (name == DataSave::getGlobalDocName()) {
+        getGlobalDataOnce = true;
+        store().setBool(kKeyReadAllOnce, true);
+    }
+    store().flush();
+}
+
+// What was spent while signed out is already gone from the local balance, but not from the cloud's.
+int spentFrom(const std::string& key) {
+    const auto* currency = std::ranges::find(kCurrencies, key, &Currency::key);
+    return currency == std::end(kCurrencies) ? 0 : std::max(currency->spentSignedOut(), 0);
+}
+
+// Only the keys that belong to the document are taken from it.
+void merge(const host::Document& document, const DataSave::Texts& ownKeys) {
+    for (size_t i = 0; i < std::min(document.keys.size(), document.values.size()); ++i) {
+        const std::string& key = document.keys[i];
+        if (std::ranges::find(ownKeys, key) == ownKeys.end()) continue;
+        const std::int64_t value = std::int64_t{document.values[i]} - spentFrom(key);
+        if (store().getInt(key) < value) store().setInt64(key, value);
+    }
+}
+
+void mergeGlobal(const host::Document& document) {
+    merge(document, DataSave::GlobalDataEntry());
+    markRead(document.name);
+    loadLanguage();
+
+    bool settled = false;
+    for (const Currency& currency : kCurrencies) {
+        if (currency.spentSignedOut() <= 0) continue;
+        currency.resetSpent();
+        settled = true;
+    }
+    // The cloud must learn of the spending now, or its next read would hand the money back.
+    if (settled) DataSave::SaveGlobalData();
+}
+
+void mergeTruck(const host::Document& document, int truck) {
+    merge(document, DataSave::Truck_DataEntry(truck));
+    markRead(document.name);
+    const bool leftBehind = truck < kTruckCount && getTruckStatus(truck + 1) == kTruckOpen;
+    if (leftBehind && getTruckCollectedKeys(truck) < getTruckLevels(truck)) checkOldUnlockTruckData(truck);
+}
+
+std::vector<int> savedTrucks() {
+    std::vector<int> trucks = TruckSequence;
+    trucks.push_back(kEventTruck);
+    return trucks;
+}
+
+}  // namespace
+
+void DataSave::SaveGlobalData() {
+    if (!isSignIn) return;
+    if (!getGlobalDataOnce) return getGlobalData();
+    std::vector documents{globalDocument()};
+    if (getReachTruck() >= kFirstTelemetryTruck) {
+        documents.push_back(documentOf("TestingDocument", TestingGlobalDataEntry()));
+    }
+    hostServices().writeDocuments(documents, Report::No);
+}
+
+void DataSave::SaveTruckData(int truck) {
+    if (isSignIn && isTruckRead(truck)) hostServices().writeDocuments({truckDocument(truck)}, Report::No);
+}
+
+void DataSave::getGlobalData() {
+    if (isSignIn) hostServices().readDocuments({getGlobalDocName()}, Report::No);
+}
+
+void DataSave::getTruckData(int truck) {
+    if (isSignIn) hostServices().readDocuments({getTruckDocName(truck)}, Report::No);
+}
+
+void DataSave::readAllData() {
+    if (isSignIn) hostServices().readDocuments(getAllDocumentName(), Report::Yes);
+}
+
+void DataSave::writeAllData() {
+    if (!isSignIn) return;
+    std::vector<host::Document> documents;
+    if (getGlobalDataOnce) documents.push_back(globalDocument());
+    for (const int truck : TruckSequence) {
+        if (getTruckStatus(truck) > kTruckLocked && isTruckRead(truck)) documents.push_back(truckDocument(truck));
+    }
+    hostServices().writeDocuments(documents, Report::Yes);
+}
+
+void DataSave::getDataResult(const std::string& user, const host::Document& document) {
+    if (user.empty() || user != UserID) return;
+    if (document.name == getGlobalDocName()) return mergeGlobal(document);
+    for (const int truck : savedTrucks()) {
+        if (document.name == getTruckDocName(truck)) return mergeTruck(document, truck);
+    }
+}
+
+void DataSave::readDataFailNoDocCallback(const std::string& name) {
+    markRead(name);
+    if (name != getGlobalDocName()) return;
+    for (const Currency& currency : kCurrencies) currency.resetSpent();
+}
+
+void DataSave::forgetReadDocuments() {
+    getGlobalDataOnce = false;
+    store().remove(kKeyReadAllOnce);
+    store().remove(getGlobalDocName());
+    for (const int truck : savedTrucks()) store().remove(getTruckDocName(truck));
+    store().flush();
+}

@@ -1,0 +1,39 @@
+#include "online/popups/data_deletion.h"
+
+#include "online/data_save.h"
+#include "online/popups/sync_progress.h"
+#include "online/popups/waiting.h"
+
+using namespace engine;
+
+void DeleteCnfrm::init() {
+    panel({568, 345}, {472, 379});
+    title(phrase("Are You Sure?"), {567, 526});
+    const TextLook caption{.font = kFontDisplay, .size = 22, .box = {150, 50}, .color = kInk};
+    picture("VB2_DeleteCnfrmCup.png", {459, 450});
+    label(phrase("Your game Progress"), {459, 385}, caption);
+    picture("VB2_DeleteCnfrmarrow.png", {567, 455});
+    picture("VB2_DeleteCnfrmdustbin.png", {669, 450});
+    label(phrase("Permanently Delete"), {669, 385}, caption);
+    label(phrase("Are you sure you want to delete all your saved Data?"), {568, 315},
+          {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = kInk});
+
+    button(phrase("Yes"), {465, 226}, {.color = ButtonColor::Red, .fontSize = 32}, [this] {
+        openPopup<DataDelete>(parent(), 100000);
+        removeFromParent();
+    });
+    button(phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); });
+    closeButton({790, 520});
+    zoomIn();
+}
+
+void DataDelete::init() {
+    auto* message = addCloudPlate(content(), phrase("Data is being deleted..."));
+    const auto done = [this, message] {
+        message->setText(MultiLanguage("Your saved data has been deleted."));
+        lockThen(2, [this] { close(); });
+    };
+    lockThen(0.5f, [this, done] {
+        awaitServerEdit(this, {"DeleteData", DataSave::RemoveAllDataFromServer, done, [this] { close(); }});
+    });
+}

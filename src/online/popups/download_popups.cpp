@@ -1,0 +1,116 @@
+#include "online/popups/download_popups.h"
+
+#include "foundation/level_state.h"
+#include "foundation/packs.h"
+#include "online/demo_class.h"
+#include "online/download_state.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDownloadZ = 1000100;
+constexpr int kTagDownload = 9898;
+
+std::string sizeText(const char* caption, float megabytes) {
+    return format("%s : %.1f MB", MultiLanguage(caption), megabytes);
+}
+
+}  // namespace
+
+void DownloadAsk::setSelectedWorld(int world) {
+    const bool isEvent = world >= kEventTruck;
+    const int truck = isEvent ? kEventTruck : world + 1;
+    const ButtonLook look{.size = {205, 88}, .fontSize = 28};
+    const TextLook sizeLook{.size = 25, .box = {190, 33}, .color = kInk};
+
+    panel({568, 349}, {492, 356});
+    label(isEvent ? phrase("To enjoy new event please download.")
+                  : phrase("To enjoy new restaurant please select any one option below."),
+          {568, 425}, {.box = {386, 120}, .color = kInk});
+    const float x = isEvent ? 568 : 461;
+    button(isEvent ? phrase("Download") : phrase("Download This Truck"), {x, 295}, look,
+           [this, truck] { downloadThis(truck); });
+    label(sizeText(phrase("Size"), getPackSize(truck)), {x, 226}, sizeLook);
+    if (!isEvent) {
+        button(phrase("Download All Trucks"), {676, 295}, look, [this] { downloadAll(); });
+        label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 226}, sizeLook);
+    }
+    closeButton({797, 510});
+    zoomIn();
+}
+
+void DownloadAsk::downloadThis(int truck) {
+    if (!demoClass::requireConnection()) return;
+    openPopup<DownloadConfirmation_Popup>(parent(), kDownloadZ, kTagDownload, truck);
+    removeFromParent();
+}
+
+void DownloadAsk::downloadAll() {
+    if (!demoClass::requireConnection()) return;
+    if (!demoClass::isDownloadRunning()) demoClass::downloadAllTruck(false);
+    close();
+}
+
+void DownloadConfirmation_Popup::init() {
+    panel({567, 356}, {472, 361});
+    title(phrase("DOWNLOAD"), {567, 522});
+    label(sizeText(phrase("Download Size"), getPackSize(truck_)), {567, 426}, {.box = {356, 46}, .color = kInk});
+    label(phrase("Are You Sure You Want To Download?"), {567, 345}, {.size = 35, .box = {362, 88}, .color = kInk});
+    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue}, [this] { close(); }));
+    button(phrase("Yes"), {670, 246}, {}, [this] {
+        demoClass::DownloadFileFromURL(getDownloadFileName(truck_));
+        openPopup<DownloadPopup>(parent(), kDownloadZ, kTagDownload);
+        removeFromParent();
+    });
+}
+
+void DownloadPopup::init() {
+    panel({567, 341}, {500, 370});
+    panel({567, 445}, {330, 90}, "Sc9Pop_BG3.png");
+    label(phrase("Downloading"), {567, 445}, {.font = kFontDisplay, .size = 45, .box = {280, 54}, .color = kInk});
+    bar_ = addProgressBar(content(), "DW_ProgressBack.png", "DW_ProgressFill.png", {567, 345});
+    marker_ = createTPSprite(bar_->parent(), "DW_ProgressIcon.png", {0, bar_->y()});
+
+    auto* wait = label(phrase("Please Wait"), {557, 288}, {.box = {260, 40}, .color = kInk});
+    const float firstDot = wait->x() + wait->textSize().width / 2 + 8;
+    for (int i = 0; i < 3; ++i) {
+        auto* dot = label(".", {firstDot + 10 * i, 290}, {.size = 36, .color = kInk});
+        const float appears = 0.5f + 0.4f * i;
+        dot->run(forever(hide(), delay(appears), show(), delay(2 - appears)));
+    }
+    setBackButton(button(phrase("Cancel"), {567, 220}, {.color = ButtonColor::Red, .size = {180, 66}, .fontSize = 30},
+                         demoClass::cancelDownload, {.delay = 0}));
+    scheduleUpdate();
+}
+
+void DownloadPopup::update(float /*seconds*/) {
+    bar_->setPercentage(demoClass::getDownloadingPercentage());
+    marker_->setX(bar_->parent()->width() * bar_->percentage() / 100);
+    if (demoClass::isDownloadRunning()) return;
+    isDownloadCancel = false;
+    close();
+}
+
+void DownloadRunning::init() {
+    auto* back = panel({568, 349}, {440, 220});
+    addLabel(back, phrase("Download Running ..."), {220, 152}, {.size = 40, .box = {360, 55}, .color = kInk});
+    auto* cancel =
+        button(phrase("Cancel"), {474, 305}, {.color = ButtonColor::Red, .size = {175, 76}, .fontSize = 34}, [this] {
+            demoClass::cancelDownload();
+            close();
+        });
+    auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}}, [this] { close(); });
+    setBackButton(ok);
+    enter({{0.1f, {back}}, {0.2f, {cancel, ok}}});
+}
+
+void offerDownload(Node* screen, int truck) {
+    constexpr int kPopupZ = 999;
+    if (isDownloadStart) {
+        openPopup<DownloadRunning>(screen, kPopupZ, kPopupDownloadRunning);
+    } else {
+        openPopup<DownloadAsk>(screen, kPopupZ, kPopupDownloadAsk)
+            ->setSelectedWorld(truck == kEventTruck ? truck : truck - 1);
+    }
+}

@@ -1,0 +1,22 @@
+#include "online/popups/support_screen.h"
+
+#include "online/links.h"
+
+using namespace engine;
+
+void SupportScreen::init() {
+    auto* back = panel({568, 340}, {472, 391});
+    auto* ribbon = title(phrase("Support"), {567, 522});
+    auto* page = panel({568, 380}, {410, 176}, "Sc9Pop_BG4.png");
+    addLabel(page,
+             phrase("Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can Give Your "
+                    "Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!"),
+             centerOf(page), {.size = 25, .box = {380, 156}, .color = {0, 94, 181}});
+    auto* address = label(linkAddress(Link::Community), {568, 270}, {.size = 26, .box = {390, 36}, .color = kInk});
+    auto* join = button(phrase("Join"), {568, 212}, {.size = {208, 80}}, [this] {
+        openLink(Link::Community);
+        close();
+    });
+    auto* cross = closeButton({787, 520});
+    enter({{0.1f, {back}}, {0.3f, {ribbon}}, {0.5f, {page}}, {0.6f, {address}}, {0.7f, {join}}, {0.8f, {cross}}});
+}

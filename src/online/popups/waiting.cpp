@@ -1,0 +1,62 @@
+#include "online/popups/waiting.h"
+
+#include "engine/io/store.h"
+#include "engine/scene/director.h"
+#include "foundation/overlay.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOverlayZ = 1000;
+constexpr float kUnseenSeconds = 0.2f;
+constexpr float kTimeOutSeconds = 10;
+
+void reportFailure(const ServerEdit& edit) {
+    showAlertOverScene(phrase("That could not be saved, so nothing was changed. Please try again."));
+    if (edit.onFail) edit.onFail();
+}
+
+}  // namespace
+
+FB_Loading* FB_Loading::addTo(Node* screen, int tag) {
+    return openPopup<FB_Loading>(screen, kOverlayZ, tag);
+}
+
+void FB_Loading::init() {
+    dimmer()->setOpacity(0);
+    dimmer()->run(sequence(delay(kUnseenSeconds), fadeTo(0.2f, 200)));
+    auto* spinner = addSpinner(content(), kScreenCenter);
+    spinner->setVisible(false);
+    spinner->run(sequence(delay(kUnseenSeconds), show()));
+}
+
+MSSprite* addSpinner(Node* parent, Vec2 position) {
+    auto* spinner = createTPSprite(parent, "FB_LB_RoundLoad0.png", position);
+    spinner->run(forever(rotateBy(1.3f, 360)));
+    return spinner;
+}
+
+void awaitServerEdit(Node* screen, ServerEdit edit) {
+    if (screen->child(kTagWaitingForEdit)) return;
+    if (!demoClass::requireConnection()) {
+        if (edit.onFail) edit.onFail();
+        return;
+    }
+    store().remove(edit.operation);
+    isMapUpdateFail = false;
+    demoClass::setMapUpdateCount(edit.operation);
+    edit.send();
+
+    auto* overlay = FB_Loading::addTo(screen, kTagWaitingForEdit);
+    overlay->schedule("answer", 0, [overlay, edit, deadline = director().time() + kTimeOutSeconds] {
+        const bool confirmed = demoClass::isMapUpdateCount(edit.operation) > 0;
+        if (!confirmed && !isMapUpdateFail && director().time() < deadline) return;
+        store().remove(edit.operation);
+        overlay->removeFromParent();
+        if (!confirmed) return reportFailure(edit);
+        if (edit.onDone) edit.onDone();
+    });
+}

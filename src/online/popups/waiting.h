@@ -1,0 +1,33 @@
+// Waiting for the host: the overlay with its spinner, and the wait for a write to be confirmed.
+#pragma once
+
+#include "foundation/popup.h"
+
+inline constexpr int kTagWaitingForData = 524685;
+inline constexpr int kTagWaitingForEdit = 582582;
+
+// Covers its parent and takes every touch until whoever added it removes it. It comes into sight only after a moment,
+// so a short wait does not flash.
+class FB_Loading : public Popup {
+public:
+    static FB_Loading* addTo(engine::Node* screen, int tag);
+
+protected:
+    void init() override;
+};
+
+// A turning spinner, for those who show their own wait.
+MSSprite* addSpinner(engine::Node* parent, engine::Vec2 position);
+
+struct ServerEdit {
+    // The key under which its confirmation is counted.
+    const char* operation;
+    // Makes the one counted write.
+    std::function<void()> send;
+    // Prices and rewards belong here, so that a write that fails costs nothing.
+    std::function<void()> onDone;
+    std::function<void()> onFail;
+};
+
+// Sends the edit behind the waiting overlay. Offline, on a failure and on a time-out the player is told instead.
+void awaitServerEdit(engine::Node* screen, ServerEdit edit);
