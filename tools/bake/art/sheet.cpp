@@ -1,0 +1,128 @@
+#include "art/sheet.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/gfx/sheet_format.h"
+
+namespace bake {
+namespace {
+
+using engine::kSheetPadding;
+using engine::SheetIndex;
+
+constexpr int kPageSide = 2048;
+
+Key keyOf(const PictureGroup& group) {
+    std::string members;
+    for (const Picture* picture : group) members += picture->drawing.name + picture->key.text();
+    return Key("sheet 1").add(members);
+}
+
+// Fills one more page from `waiting`, and leaves there what does not fit.
+void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>& frames, SheetIndex& index) {
+    int width = kPageSide;
+    int height = kPageSide;
+    for (const auto& rect : waiting) {
+        width = std::max<int>(width, rect.w);
+        height = std::max<int>(height, rect.h);
+    }
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+
+    engine::SheetPage page{"page", 1, 1};
+    for (const auto& rect : waiting) {
+        if (!rect.was_packed) continue;
+        frames[rect.id].page = static_cast<int>(index.pages.size());
+        frames[rect.id].x = rect.x + kSheetPadding / 2;
+        frames[rect.id].y = rect.y + kSheetPadding / 2;
+        page.width = std::max(page.width, rect.x + rect.w);
+        page.height = std::max(page.height, rect.y + rect.h);
+    }
+    index.pages.push_back(page);
+    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+}
+
+SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& group) {
+    // Pictures that look the same share a frame.
+    PictureGroup distinct;
+    std::map<std::string, size_t> frameOfKey;
+    for (const Picture* picture : group) {
+        if (frameOfKey.emplace(picture->key.text(), distinct.size()).second) distinct.push_back(picture);
+    }
+    std::vector<engine::SheetFrame> frames(distinct.size());
+    bake.parallel(distinct.size(), [&](size_t i) {
+        const Cutout cutout = catalog.cutout(*distinct[i]);
+        frames[i] = {.width = cutout.image.width(), .height = cutout.image.height(), .left = cutout.left, .top = cutout.top,
+                     .fullWidth = cutout.full.width, .fullHeight = cutout.full.height};
+    });
+
+    std::vector<stbrp_rect> waiting;
+    for (int i = 0; i < std::ssize(frames); ++i) {
+        if (frames[i].width > 0) waiting.push_back({i, frames[i].width + kSheetPadding, frames[i].height + kSheetPadding});
+    }
+    SheetIndex index;
+    do {
+        fillPage(waiting, frames, index);
+    } while (!waiting.empty());
+    for (const Picture* picture : group) index.frames[picture->drawing.name] = frames[frameOfKey[picture->key.text()]];
+    return index;
+}
+
+std::string paintPage(const Catalog& catalog, const SheetIndex& layout, int page) {
+    engine::Image image(layout.pages[page].width, layout.pages[page].height);
+    for (const auto& [name, frame] : layout.frames) {
+        if (frame.page != page || frame.width == 0) continue;
+        const engine::Image pixels = catalog.cutout(*catalog.find(name)).image;
+        if (pixels.size() != engine::PixelSize{frame.width, frame.height}) throw Error("the bake cache is stale; delete it");
+        for (int y = 0; y < frame.height; ++y) std::copy_n(&pixels.at(0, y), frame.width, &image.at(frame.x, frame.y + y));
+    }
+    return engine::encodeSheetPage(image);
+}
+
+}  // namespace
+
+std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const std::string& name,
+                               const std::vector<PictureGroup>& givenGroups) {
+    // The game takes a sheet without a page for missing.
+    const auto groups = givenGroups.empty() ? std::vector<PictureGroup>(1) : givenGroups;
+    std::vector<Key> keys(groups.size());
+    std::vector<std::shared_ptr<const SheetIndex>> layouts(groups.size());
+    bake.parallel(groups.size(), [&](size_t i) {
+        keys[i] = keyOf(groups[i]);
+        auto layout = engine::decodeSheetIndex(
+            bake.cache().get(keys[i], [&] { return engine::encodeSheetIndex(layOut(bake, catalog, groups[i])); }));
+        if (!layout) throw Error(name + " has a page that the game cannot read; is a picture too large for a sheet?");
+        layouts[i] = std::make_shared<const SheetIndex>(std::move(*layout));
+    });
+
+    std::vector<Product> products;
+    SheetIndex index;
+    Key indexKey(name);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const auto& layout = layouts[i];
+        const int firstPage = static_cast<int>(index.pages.size());
+        for (int page = 0; page < std::ssize(layout->pages); ++page) {
+            const int number = firstPage + page + 1;
+            const std::string file = number == 1 ? name + ".pvr.ccz" : fmt::format("{}.{}.pvr.ccz", name, number);
+            index.pages.push_back({file, layout->pages[page].width, layout->pages[page].height});
+            products.push_back({file, Key(keys[i]).add(fmt::format("{} {}", page, fmt::join(engine::textureKey(), " "))),
+                                [&catalog, layout, page] { return paintPage(catalog, *layout, page); }});
+        }
+        for (auto [picture, frame] : layout->frames) {
+            frame.page += firstPage;
+            index.frames[picture] = frame;
+        }
+        indexKey.add(keys[i]);
+    }
+    products.push_back({name + ".plist", indexKey, [index = std::move(index)] { return engine::encodeSheetIndex(index); }});
+    return products;
+}
+
+}  // namespace bake

@@ -1,0 +1,103 @@
+// The pictures, as the folders' manifests ask: on sheets or as loose files, beside the game or in a pack.
+#include "art/archive.h"
+#include "art/sheet.h"
+#include "steps.h"
+
+namespace bake {
+namespace {
+
+struct Manifest {
+    std::string sheet;
+    std::string pack;
+};
+
+// What a sheet is made of: the pictures of each folder that feeds it.
+struct SheetPlan {
+    std::string pack;
+    std::map<Path, std::vector<const Picture*>> folders;
+};
+
+struct Plan {
+    std::map<Path, Manifest> manifests;
+    std::map<std::string, SheetPlan> sheets;
+    std::vector<std::pair<const Picture*, std::string>> loose;  // With its pack.
+
+    void readManifest(const Path& path) {
+        const XmlSource file(path);
+        const auto node = file.root().child("folder");
+        if (!node) throw SourceError(path, 1, "it needs a <folder>");
+        const Manifest manifest{node.attribute("sheet").value(), node.attribute("pack").value()};
+        manifests[path.parent_path()] = manifest;
+        if (!manifest.sheet.empty() &&
+            sheets.try_emplace(manifest.sheet, manifest.pack).first->second.pack != manifest.pack) {
+            file.fail(node, "another folder puts " + manifest.sheet + " into another pack");
+        }
+    }
+
+    const Manifest& manifestOf(const Picture& picture) const {
+        for (Path folder = picture.file->path(); folder.has_relative_path(); folder = folder.parent_path()) {
+            if (const auto found = manifests.find(folder); found != manifests.end()) return found->second;
+        }
+        throw SourceError(picture.where(), "neither this folder nor one above it has a folder.xml");
+    }
+
+    void add(const Picture& picture) {
+        const Manifest& manifest = manifestOf(picture);
+        if (manifest.sheet.empty() || picture.drawing.loose) {
+            loose.emplace_back(&picture, manifest.pack);
+        } else {
+            sheets[manifest.sheet].folders[picture.file->path().parent_path()].push_back(&picture);
+        }
+    }
+};
+
+Product looseFile(const Catalog& catalog, const Picture& picture) {
+    const bool jpeg = picture.drawing.name.ends_with(".jpg");
+    return {picture.drawing.name, Key(jpeg ? "jpeg 1" : "png 1").add(picture.key), [&catalog, &picture, jpeg] {
+                const engine::Image image = catalog.render(picture);
+                return jpeg ? image.encodeJpeg() : image.encodePng();
+            }};
+}
+
+Product packOf(const Bake& bake, const std::string& name, const std::vector<Product>& members) {
+    Key key("pack 1");
+    for (const auto& member : members) key.add(member.name).add(member.key);
+    return {"packs/" + name, key, [&bake, &members] {
+                std::vector<ArchiveEntry> entries(members.size());
+                bake.parallel(members.size(), [&](size_t i) {
+                    entries[i] = {members[i].name, bake.cache().get(members[i].key, members[i].make)};
+                });
+                return zipOf(entries);
+            }};
+}
+
+}  // namespace
+
+void bakePictures(Bake& bake) {
+    const Catalog catalog(bake);
+    Plan plan;
+    for (const Path& path : bake.sources("/folder.xml")) plan.readManifest(path);
+    for (const auto& picture : catalog.pictures()) plan.add(picture);
+
+    std::vector<std::pair<std::string, SheetPlan>> sheets(plan.sheets.begin(), plan.sheets.end());
+    std::vector<std::vector<Product>> sheetFiles(sheets.size());
+    bake.parallel(sheets.size(), [&](size_t i) {
+        std::vector<PictureGroup> groups;
+        for (const auto& [folder, pictures] : sheets[i].second.folders) groups.push_back(pictures);
+        sheetFiles[i] = makeSheet(bake, catalog, sheets[i].first, groups);
+    });
+
+    std::map<std::string, std::vector<Product>> byPack;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        std::ranges::move(sheetFiles[i], std::back_inserter(byPack[sheets[i].second.pack]));
+    }
+    for (const auto& [picture, pack] : plan.loose) byPack[pack].push_back(looseFile(catalog, *picture));
+
+    std::vector<Product> products = byPack[""];
+    for (const auto& [pack, members] : byPack) {
+        if (!pack.empty()) products.push_back(packOf(bake, pack, members));
+    }
+    bake.parallel(products.size(), [&](size_t i) { bake.output(products[i].name, products[i].key, products[i].make); });
+}
+
+}  // namespace bake
