@@ -16,7 +16,8 @@ FontList readFontList(const Bake& bake) {
             OpenFont font{.source = installed(node, "file"),
                           .isDefault = node.attribute("default").as_bool(),
                           .isFallback = node.attribute("fallback").as_bool()};
-            font.key = Key(font.source.filename().string()).add(std::to_string(std::filesystem::file_size(font.source)));
+            font.key =
+                Key(font.source.filename().string()).add(std::to_string(std::filesystem::file_size(font.source)));
             if (const auto face = node.attribute("face")) font.face = std::string("#") + face.value();
             for (const auto name : node.children("name")) font.names.emplace_back(name.child_value());
             list.fonts.push_back(std::move(font));

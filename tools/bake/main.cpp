@@ -41,7 +41,8 @@ void listPictures(const Bake& bake) {
     for (const auto& picture : catalog.pictures()) {
         const Drawing& drawing = picture.drawing;
         fmt::print("{}\t{:g} x {:g}\t{}:{}\n", drawing.name, drawing.width, drawing.height,
-                   picture.file->path().lexically_relative(bake.settings().assets.parent_path()).string(), drawing.line);
+                   picture.file->path().lexically_relative(bake.settings().assets.parent_path()).string(),
+                   drawing.line);
     }
 }
 

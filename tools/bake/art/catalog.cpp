@@ -9,7 +9,8 @@
 
 namespace bake {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Drawing, name, line, width, height, loose, demo, aliasOf, aliasScale, references, svg)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Drawing, name, line, width, height, loose, demo, aliasOf, aliasScale, references,
+                                   svg)
 
 namespace {
 
@@ -26,7 +27,11 @@ bool isUnder(const Path& path, const Path& folder) {
 }
 
 Catalog::Catalog(const Bake& bake, const Path& demosUnder)
-    : bake_(bake), library_(bake), icons_(bake.settings().packages), renderer_(bake), expansions_(library_.files().size()) {
+    : bake_(bake),
+      library_(bake),
+      icons_(bake.settings().packages),
+      renderer_(bake),
+      expansions_(library_.files().size()) {
     std::vector<std::vector<Picture>> lists(expansions_.size());
     bake.parallel(lists.size(), [&](size_t i) {
         const XmlSource& file = *library_.files()[i];
@@ -40,7 +45,8 @@ Catalog::Catalog(const Bake& bake, const Path& demosUnder)
         if (picture.drawing.demo) continue;
         const auto [first, added] = byName_.emplace(picture.drawing.name, &picture);
         if (!added) {
-            throw SourceError(picture.where(), picture.drawing.name + " is already defined at " + first->second->where());
+            throw SourceError(picture.where(),
+                              picture.drawing.name + " is already defined at " + first->second->where());
         }
     }
     for (auto& picture : pictures_) link(picture, 0);

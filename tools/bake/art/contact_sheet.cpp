@@ -92,7 +92,8 @@ void writeContactSheet(const Bake& bake, const Path& sources, const std::string&
     std::erase_if(cells, [](const Cell& cell) { return cell.cutout.image.empty(); });
     if (cells.empty()) throw Error("there is nothing to show in " + sources.string());
     const double height = arrange(cells);
-    if (height > kTallestSheet) throw Error("too many pictures for one sheet; name a subfolder or a part of their names");
+    if (height > kTallestSheet)
+        throw Error("too many pictures for one sheet; name a subfolder or a part of their names");
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, static_cast<int>(height));
     cairo_t* cairo = cairo_create(surface);

@@ -159,8 +159,8 @@ private:
 
     void call(const Definition& part, Element& element, const Place& place) {
         if (place.depth > kDeepestCall) throw Error("the part calls itself without end");
-        const Place inside{part.file,       script_.enter(fileScope(*part.file)), nextIdSuffix(),
-                           place.depth + 1, &place,                               element.node()};
+        const Place inside{part.file,     script_.enter(fileScope(*part.file)), nextIdSuffix(), place.depth + 1, &place,
+                           element.node()};
         for (const auto parameter : part.node.attributes()) {
             if (std::string_view(parameter.name()) == "name") continue;
             if (const auto given = element.take(parameter.name())) {
@@ -173,7 +173,8 @@ private:
             grouped(element, [&] { children(part.node, inside); });
         } catch (const SourceError& error) {
             if (place.depth > 0) throw;
-            throw SourceError(place.file->where(element.node()), fmt::format("in <{}>\n{}", element.tag(), error.what()));
+            throw SourceError(place.file->where(element.node()),
+                              fmt::format("in <{}>\n{}", element.tag(), error.what()));
         }
     }
 
@@ -231,7 +232,8 @@ private:
             const Place inside = withChoices(place, member.choices);
             Element own(element.node(), script_, inside.scope, "");
             own.take("name");
-            Drawing drawing = canvas(own, tag == "blank" ? Drawing{.width = kBlankSide, .height = kBlankSide} : Drawing{});
+            Drawing drawing =
+                canvas(own, tag == "blank" ? Drawing{.width = kBlankSide, .height = kBlankSide} : Drawing{});
             drawing.name = pictureFileName(member.name);
             drawing.demo = tag == "demo";
             if (tag == "alias") {

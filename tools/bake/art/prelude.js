@@ -63,7 +63,14 @@ var fn = {
         var to = channels(b);
         return hex(channels(a).map(function (value, i) { return fn.lerp(value, to[i], given(t, 0.5)); }));
     },
-    light: function (c, t) { return fn.mix(c, hex([255, 255, 250, channels(c)[3]]), given(t, 0.3)); },
+    // A dark colour first gains strength and only then turns pale.
+    light: function (c, t) {
+        var rgba = channels(c), strength = Math.max(rgba[0], rgba[1], rgba[2], 1) / 255;
+        t = given(t, 0.3);
+        return hex(rgba.map(function (value, i) {
+            return i === 3 ? value : fn.lerp(value * fn.lerp(1, 1 / strength, t * 0.8), 255, t * fn.lerp(strength, 1, t));
+        }));
+    },
     // The weaker channels fall faster, so a shade is richer than its colour and never grey.
     dark: function (c, t) {
         var rgba = channels(c), top = Math.max(rgba[0], rgba[1], rgba[2], 1), keep = Math.max(0, 1 - given(t, 0.2));

@@ -56,7 +56,9 @@ void straighten(Image& image) {
 }  // namespace
 
 engine::PixelSize pixelsOf(double width, double height) {
-    const auto pixels = [](double points) { return std::max(1, static_cast<int>(std::lround(points * engine::kArtScale))); };
+    const auto pixels = [](double points) {
+        return std::max(1, static_cast<int>(std::lround(points * engine::kArtScale)));
+    };
     return {pixels(width), pixels(height)};
 }
 
@@ -73,7 +75,8 @@ Cutout Cutout::of(const Image& whole) {
     }
     if (right < 0) return {.full = whole.size()};
     Cutout cutout{whole.size(), left, top, Image(right - left + 1, bottom - top + 1)};
-    for (int y = top; y <= bottom; ++y) std::copy_n(&whole.at(left, y), cutout.image.width(), &cutout.image.at(0, y - top));
+    for (int y = top; y <= bottom; ++y)
+        std::copy_n(&whole.at(left, y), cutout.image.width(), &cutout.image.at(0, y - top));
     return cutout;
 }
 
@@ -103,10 +106,10 @@ Renderer::Renderer(const Bake& bake) : bake_(bake), key_("picture 1, librsvg " L
 Image Renderer::render(const std::string& svg, double width, double height) const {
     if (svg.find("<text") != std::string::npos) useGameFonts(bake_);
     const auto size = pixelsOf(width, height);
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-        R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-        -width / 2, -height / 2, width, height, svg);
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+                    -width / 2, -height / 2, width, height, svg);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
@@ -115,8 +118,8 @@ Image Renderer::render(const std::string& svg, double width, double height) cons
     check(handle != nullptr, error);
 
     Image image(size.width, size.height);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(image.bytes(), CAIRO_FORMAT_ARGB32, size.width, size.height, size.width * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bytes(), CAIRO_FORMAT_ARGB32, size.width,
+                                                                   size.height, size.width * 4);
     cairo_t* cairo = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     const bool rendered = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);

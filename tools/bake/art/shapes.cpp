@@ -15,11 +15,31 @@ using Names = std::set<std::string_view>;
 const Names kShapes = {"box", "oval", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line"};
 const Names kPlain = {"defs", "linearGradient", "radialGradient", "stop",   "clipPath", "mask",
                       "use",  "pattern",        "filter",         "symbol", "tspan",    "textPath"};
-const Names kOthers = {"g",     "text",   "icon",  "ref", "scatter", "pic", "blank", "alias", "layers",
-                       "layer", "demo",   "part",  "let", "palette", "for", "if",    "else",  "content"};
-const Names kNumbers = {"x",  "y",  "cx", "cy",    "r",      "rx",     "ry",           "x1",             "y1",
-                        "x2", "y2", "fx", "fy",    "width",  "height", "fill-opacity", "stroke-opacity", "offset",
-                        "dx", "dy", "stop-opacity", "stroke-dashoffset", "letter-spacing"};
+const Names kOthers = {"g",     "text", "icon", "ref", "scatter", "pic", "blank", "alias", "layers",
+                       "layer", "demo", "part", "let", "palette", "for", "if",    "else",  "content"};
+const Names kNumbers = {"x",
+                        "y",
+                        "cx",
+                        "cy",
+                        "r",
+                        "rx",
+                        "ry",
+                        "x1",
+                        "y1",
+                        "x2",
+                        "y2",
+                        "fx",
+                        "fy",
+                        "width",
+                        "height",
+                        "fill-opacity",
+                        "stroke-opacity",
+                        "offset",
+                        "dx",
+                        "dy",
+                        "stop-opacity",
+                        "stroke-dashoffset",
+                        "letter-spacing"};
 const Names kPaints = {"fill", "stroke", "stop-color", "flood-color"};
 
 constexpr double kLineWidth = 2;
@@ -33,7 +53,8 @@ bool isPlain(std::string_view tag) {
 
 std::string escaped(std::string_view text) {
     std::string result;
-    for (const char c : text) result += c == '<' ? "&lt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
+    for (const char c : text)
+        result += c == '<' ? "&lt;" : c == '&' ? "&amp;" : c == '"' ? "&quot;" : std::string(1, c);
     return result;
 }
 
@@ -77,12 +98,13 @@ std::string geometry(Element& element) {
 }
 
 // The blurred silhouette, made firmer by `slope`, in one colour behind the element.
-std::string backing(const std::string& colour, double deviation, double slope, double intercept) {
-    return fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{:.4g}"/><feComponentTransfer result="a">)"
+std::string backing(const std::string& colour, double deviation, double slope, double intercept, double drop = 0) {
+    return fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{:.4g}"/><feOffset dy="{:.4g}"/>)"
+                       R"(<feComponentTransfer result="a">)"
                        R"(<feFuncA type="linear" slope="{}" intercept="{}"/></feComponentTransfer>)"
                        R"(<feFlood flood-color="{}"/><feComposite in2="a" operator="in"/>)"
                        R"(<feComposite in="SourceGraphic"/>)",
-                       deviation, slope, intercept, colour);
+                       deviation, drop, slope, intercept, colour);
 }
 
 }  // namespace
@@ -140,7 +162,8 @@ void Shapes::placed(Element& element, const Content& content) {
     std::vector<std::string> groups = filters(element);
     std::string inner = attribute("transform", placement(element));
     if (element.has("clip")) {
-        inner += attribute("clip-path", define("<clipPath><path" + attribute("d", element.words("clip")) + "/></clipPath>"));
+        inner +=
+            attribute("clip-path", define("<clipPath><path" + attribute("d", element.words("clip")) + "/></clipPath>"));
     }
     if (!inner.empty()) groups.push_back(inner);
     for (const auto& attributes : groups) body_ += "<g" + attributes + '>';
@@ -178,14 +201,20 @@ void Shapes::text(Element& element, const Content& content) {
     const double size = element.number("size", element.number("font-size", 24));
     const bool body = element.words("font") == "body";
     const Look paint = look(element, size * kOutlineShare);
-    body_ += "<text paint-order=\"stroke\"" + attribute("y", size * kHalfCapHeight) + attribute("font-size", size) +
-             attribute("font-family", body ? "Nunito" : "Lilita One") + attribute("font-weight", body ? 800 : 400) +
-             attribute("text-anchor", element.words("text-anchor", "middle")) +
-             attribute("fill", paint.fill.empty() ? "#000" : paint.fill) + paint.stroke +
-             attribute("opacity", element.number("o", element.number("opacity", 1)));
-    body_ += remainingAttributes(element) + '>';
-    content();
-    body_ += "</text>";
+    body_ += "<g" + attribute("opacity", element.number("o", element.number("opacity", 1))) + '>';
+    std::string opening = "<text" + attribute("y", size * kHalfCapHeight) + attribute("font-size", size) +
+                          attribute("font-family", body ? "Nunito" : "Lilita One") +
+                          attribute("font-weight", body ? 800 : 400) +
+                          attribute("text-anchor", element.words("text-anchor", "middle"));
+    opening += remainingAttributes(element);
+    const auto letters = [&](const std::string& attributes) {
+        body_ += opening + attributes + '>';
+        content();
+        body_ += "</text>";
+    };
+    if (!paint.stroke.empty()) letters(paint.stroke + R"( fill="none")");
+    letters(attribute("fill", paint.fill.empty() ? "#000" : paint.fill) + R"( stroke="none")");
+    body_ += "</g>";
 }
 
 void Shapes::plain(Element& element, const Content& content) {
@@ -228,7 +257,8 @@ std::vector<std::string> Shapes::filters(Element& element) {
                                  ? R"(filterUnits="userSpaceOnUse" x="-4000" y="-4000" width="8000" height="8000")"
                                  : R"(x="-50%" y="-50%" width="200%" height="200%")";
         groups.push_back(attribute(
-            "filter", define(fmt::format(R"(<filter color-interpolation-filters="sRGB" {}>{}</filter>)", region, primitives))));
+            "filter",
+            define(fmt::format(R"(<filter color-interpolation-filters="sRGB" {}>{}</filter>)", region, primitives))));
     };
     const auto wanted = [](const std::string& colour) { return !colour.empty() && colour != "none"; };
 
@@ -236,8 +266,7 @@ std::vector<std::string> Shapes::filters(Element& element) {
         add(fmt::format(R"(<feGaussianBlur stdDeviation="{:.4g}"/>)", blur));
     }
     if (const double drop = element.number("shadow"); drop > 0) {
-        add(fmt::format(R"(<feDropShadow dx="0" dy="{:.4g}" stdDeviation="{:.4g}" flood-color="#3a1a1060"/>)", drop,
-                        0.5 + drop / 2));
+        add(backing("#3a1a1060", 0.5 + drop / 2, 1, 0, drop));
     }
     const double glowWidth = element.number("glow-width", 8);
     if (const auto glow = element.paint("glow"); wanted(glow)) add(backing(glow, glowWidth / 2, 1.8, 0));

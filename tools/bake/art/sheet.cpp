@@ -59,13 +59,18 @@ SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& 
     std::vector<engine::SheetFrame> frames(distinct.size());
     bake.parallel(distinct.size(), [&](size_t i) {
         const Cutout cutout = catalog.cutout(*distinct[i]);
-        frames[i] = {.width = cutout.image.width(), .height = cutout.image.height(), .left = cutout.left, .top = cutout.top,
-                     .fullWidth = cutout.full.width, .fullHeight = cutout.full.height};
+        frames[i] = {.width = cutout.image.width(),
+                     .height = cutout.image.height(),
+                     .left = cutout.left,
+                     .top = cutout.top,
+                     .fullWidth = cutout.full.width,
+                     .fullHeight = cutout.full.height};
     });
 
     std::vector<stbrp_rect> waiting;
     for (int i = 0; i < std::ssize(frames); ++i) {
-        if (frames[i].width > 0) waiting.push_back({i, frames[i].width + kSheetPadding, frames[i].height + kSheetPadding});
+        if (frames[i].width > 0)
+            waiting.push_back({i, frames[i].width + kSheetPadding, frames[i].height + kSheetPadding});
     }
     SheetIndex index;
     do {
@@ -80,8 +85,10 @@ std::string paintPage(const Catalog& catalog, const SheetIndex& layout, int page
     for (const auto& [name, frame] : layout.frames) {
         if (frame.page != page || frame.width == 0) continue;
         const engine::Image pixels = catalog.cutout(*catalog.find(name)).image;
-        if (pixels.size() != engine::PixelSize{frame.width, frame.height}) throw Error("the bake cache is stale; delete it");
-        for (int y = 0; y < frame.height; ++y) std::copy_n(&pixels.at(0, y), frame.width, &image.at(frame.x, frame.y + y));
+        if (pixels.size() != engine::PixelSize{frame.width, frame.height})
+            throw Error("the bake cache is stale; delete it");
+        for (int y = 0; y < frame.height; ++y)
+            std::copy_n(&pixels.at(0, y), frame.width, &image.at(frame.x, frame.y + y));
     }
     return engine::encodeSheetPage(image);
 }
@@ -112,7 +119,8 @@ std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const s
             const int number = firstPage + page + 1;
             const std::string file = number == 1 ? name + ".pvr.ccz" : fmt::format("{}.{}.pvr.ccz", name, number);
             index.pages.push_back({file, layout->pages[page].width, layout->pages[page].height});
-            products.push_back({file, Key(keys[i]).add(fmt::format("{} {}", page, fmt::join(engine::textureKey(), " "))),
+            products.push_back({file,
+                                Key(keys[i]).add(fmt::format("{} {}", page, fmt::join(engine::textureKey(), " "))),
                                 [&catalog, layout, page] { return paintPage(catalog, *layout, page); }});
         }
         for (auto [picture, frame] : layout->frames) {
@@ -121,7 +129,8 @@ std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const s
         }
         indexKey.add(keys[i]);
     }
-    products.push_back({name + ".plist", indexKey, [index = std::move(index)] { return engine::encodeSheetIndex(index); }});
+    products.push_back(
+        {name + ".plist", indexKey, [index = std::move(index)] { return engine::encodeSheetIndex(index); }});
     return products;
 }
 

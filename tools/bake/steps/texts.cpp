@@ -71,7 +71,8 @@ void addTranslations(Table& table, const Path& path, size_t language, size_t lan
             continue;
         }
         const auto wanted = placeholders(english);
-        if (wanted != placeholders(translated) || (!wanted.empty() && hasStrayPercent(translated) && !hasStrayPercent(english))) {
+        if (wanted != placeholders(translated) ||
+            (!wanted.empty() && hasStrayPercent(translated) && !hasStrayPercent(english))) {
             throw SourceError(path, lineOf(path, english), "the placeholders differ from those of \"" + english + '"');
         }
         table.try_emplace(english, languages, english).first->second[language] = translated;
