@@ -20,7 +20,7 @@ bool isUnder(const Node& node, Vec2 world) {
 
 }  // namespace
 
-TapLayer::TapLayer(bool modal) : content_(add<Layer>()) {
+TapLayer::TapLayer(bool modal) : modal_(modal), content_(add<Layer>()) {
     content_->setSize(kDesignSize);
     listen({
         .began = [this, modal](const Touch& touch) { return modal || buttonAt(touch.location); },

@@ -30,6 +30,7 @@ public:
 
     // Holds the layer's pictures. While it runs any action the layer is locked and takes no taps.
     engine::Node* content() const { return content_; }
+    bool isModal() const { return modal_; }
     bool isLocked() const { return content_->isActing(); }
     void lockFor(float seconds);
     // Locks until `then` is called.
@@ -70,6 +71,7 @@ private:
     bool pressBackButton();
     void press(Button button);
 
+    bool modal_;
     engine::Node* content_;
     std::vector<Button> buttons_;
     engine::Handle<> backButton_;

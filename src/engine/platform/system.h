@@ -18,6 +18,8 @@ struct SystemRequests {
     struct Message {
         std::string text;
         std::string title;
+
+        bool operator==(const Message&) const = default;
     };
 
     std::vector<Message> messages;

@@ -1,0 +1,57 @@
+#include "app/game.h"
+
+#include "app/app_delegate.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/store.h"
+#include "engine/platform/system.h"
+#include "foundation/language.h"
+#include "online/bridge.h"
+
+using namespace engine;
+
+namespace {
+
+const char* wordsFor(StoreTrouble trouble) {
+    switch (trouble) {
+        case StoreTrouble::RestoredFromCopy:
+            return phrase("Your saved game was damaged. The last good copy has been loaded instead.");
+        case StoreTrouble::StartedAfresh:
+            return phrase("Your saved game was damaged and there is no good copy, so a new game has been started.");
+        case StoreTrouble::CannotSave: break;
+    }
+    return phrase("Your progress cannot be saved. Is the disk full, or the folder read-only? The game keeps trying.");
+}
+
+void tellPlayer(StoreTrouble trouble) {
+    logWarning("%s (%s)", wordsFor(trouble), files::writablePath());
+    loadLanguage();  // Trouble can come before start-up has read the text table.
+    showMessageBox(MultiLanguage(wordsFor(trouble)) + "\n" + files::writablePath(), MultiLanguage("Saved Game"));
+}
+
+}  // namespace
+
+std::optional<std::string> openProfile(const std::string& folder) {
+    files::setWritablePath(folder);
+    switch (store().open(files::writablePath())) {
+        case Store::OpenResult::InUse: return "Another game is already running on the profile " + folder;
+        case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
+        case Store::OpenResult::Opened: break;
+    }
+    store().onTrouble(tellPlayer);
+    return std::nullopt;
+}
+
+Game::Game(const std::string& servicesFile) : delegate_(std::make_unique<AppDelegate>()) {
+    connectHost(servicesFile);
+}
+
+Game::~Game() {
+    if (delegate_) end();
+}
+
+bool Game::end() {
+    delegate_.reset();
+    disconnectHost();
+    return shutDown();
+}

@@ -1,0 +1,67 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/game.h"
+#include "engine/io/files.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/system.h"
+#include "engine/platform/window.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kProgram = "skillet-street";
+constexpr float kRefusalSeconds = 4;
+
+std::string dataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::string(data) + "/" + kProgram;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/" + kProgram;
+}
+
+int fail(const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
+    return EXIT_FAILURE;
+}
+
+int play(const std::string& profile, const std::string& services) {
+    std::string error;
+    const auto window = Window::open(
+        {.title = kGameTitle, .applicationId = kProgram, .iconFile = "icon.png", .size = {1136, 640}}, error);
+    if (!window) return fail(error);
+    MainLoop loop(*window);
+
+    if (const auto refusal = openProfile(profile)) {
+        // Someone who started the game from a menu never sees standard error.
+        const int status = fail(*refusal);
+        showMessageBox(*refusal, kGameTitle);
+        loop.showMessages(kRefusalSeconds);
+        return status;
+    }
+    Game game(services);
+    loop.run(game.application());
+    return game.end() ? EXIT_SUCCESS : fail("the latest progress could not be saved in " + files::writablePath());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string profile = dataFolder() + "/profile";
+    std::string services = dataFolder() + "/services.db";
+
+    CLI::App arguments("Skillet Street, a time-management cooking game.", kProgram);
+    arguments.set_version_flag("--version", std::string(kGameTitle) + " " + SKILLET_VERSION);
+    arguments.add_option("--profile", profile, "Where progress is saved")->type_name("DIR")->capture_default_str();
+    arguments.add_option("--services", services, "The file that holds accounts, cloud saves and teams")
+        ->type_name("FILE")->capture_default_str();
+    arguments.footer("Click or touch to play. Escape goes back, F11 switches to fullscreen.");
+    try {
+        arguments.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return arguments.exit(error) == 0 ? EXIT_SUCCESS : 2;
+    }
+    return play(profile, services);
+}

@@ -1,0 +1,156 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstdlib>
+
+#include "engine/gfx/renderer.h"
+#include "engine/io/files.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfScreen = 0.75f;
+constexpr int kSmallestShare = 3;  // The window shrinks to a third of its nominal size.
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool startVideo(const Window::Settings& settings) {
+    if (settings.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!isSet("SDL_VIDEODRIVER")) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
+        const bool both = isSet("DISPLAY") && isSet("WAYLAND_DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, both ? "x11,wayland" : isSet("DISPLAY") ? "x11" : "wayland");
+    }
+    setenv("SDL_VIDEO_X11_WMCLASS", settings.applicationId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.applicationId.c_str(), 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void describeContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+}
+
+PixelSize openingSize(PixelSize nominal) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return nominal;
+    const float fits = std::min(1.0f * screen.w / nominal.width, 1.0f * screen.h / nominal.height);
+    const float zoom = std::min(fits, std::max(1.0f, fits * kShareOfScreen));
+    return {static_cast<int>(nominal.width * zoom), static_cast<int>(nominal.height * zoom)};
+}
+
+}  // namespace
+
+void recordFrame(Renderer& renderer, PixelSize pixels, Node* overlay) {
+    const Rect scene{{}, director().visibleSize()};
+    const Vec2 low = director().toWorld({0, pixels.height});
+    const Vec2 high = director().toWorld({pixels.width, 0});
+    const Rect view{low, {high.x - low.x, high.y - low.y}};
+    const bool hasBars = director().viewport().size != Size(pixels.width, pixels.height);
+
+    renderer.begin(view, pixels);
+    if (hasBars) renderer.pushScissor(scene);
+    director().visitScene(renderer);
+    if (hasBars) renderer.popClip();
+    if (const auto cover = static_cast<std::uint8_t>(255 * director().darkness())) {
+        renderer.drawRect(view, {}, {.color = {0, 0, 0, cover}, .globalZ = FLT_MAX});
+    }
+    if (overlay) {
+        overlay->walk([](Node& node) { node.setGlobalZ(FLT_MAX); });
+        overlay->visit(renderer, {});
+    }
+    renderer.end();
+}
+
+std::unique_ptr<Window> Window::open(const Settings& settings, std::string& error) {
+    if (!startVideo(settings)) {
+        error = "no display to open a window on; start the game from a graphical desktop";
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window);
+    if (window->create(settings)) return window;
+    error = std::string("cannot open an OpenGL ES 2.0 window: ") + SDL_GetError();
+    return nullptr;
+}
+
+Window::~Window() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::create(const Settings& settings) {
+    describeContext();
+    const PixelSize size = settings.offscreen ? settings.size : openingSize(settings.size);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window_, settings.size.width / kSmallestShare, settings.size.height / kSmallestShare);
+    setIcon(settings.iconFile);
+    renderer_ = std::make_unique<Renderer>();
+    return true;
+}
+
+void Window::setIcon(const std::string& file) {
+    auto icon = Image::decode(files::read(file).value_or(""));
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->bytes(), icon->width(), icon->height(), 32,
+                                                              icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+PixelSize Window::pixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+Vec2 Window::toPixel(int mouseX, int mouseY) const {
+    int width = 1;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return Vec2(mouseX, mouseY) * (1.0f * pixels().width / std::max(width, 1));
+}
+
+void Window::toggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::draw(Node* overlay) {
+    const PixelSize size = pixels();
+    director().setFrameSize({size.width, size.height});
+    recordFrame(*renderer_, size, overlay);
+    renderer_->present();
+}
+
+Image Window::capture() const {
+    return renderer_->readPixels();
+}
+
+void Window::show() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

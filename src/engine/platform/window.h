@@ -1,0 +1,58 @@
+// The surface the game is drawn on: a desktop window, or memory when there is only a picture to take.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/gfx/image.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+// Collects the running scene, with its bars and its fade, for a surface of that size. It needs no window.
+// `overlay` is drawn over all of it.
+void recordFrame(Renderer& renderer, PixelSize pixels, Node* overlay = nullptr);
+
+class Window {
+public:
+    struct Settings {
+        std::string title;
+        // Names the desktop entry that the window belongs to.
+        std::string applicationId;
+        std::string iconFile;
+        // A desktop window opens larger, in the same shape, on a large screen.
+        PixelSize size;
+        bool offscreen = false;
+    };
+
+    // Null when that fails, with the reason in `error`.
+    static std::unique_ptr<Window> open(const Settings& settings, std::string& error);
+    ~Window();
+
+    PixelSize pixels() const;
+    // Mouse positions are not in pixels on a high-density screen.
+    Vec2 toPixel(int mouseX, int mouseY) const;
+    void toggleFullscreen();
+
+    void draw(Node* overlay = nullptr);
+    // What was drawn last. Call it before `show`.
+    Image capture() const;
+    void show();
+
+private:
+    Window() = default;
+
+    bool create(const Settings& settings);
+    void setIcon(const std::string& file);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

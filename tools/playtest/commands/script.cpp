@@ -1,0 +1,84 @@
+// The `script` command, and the `restart` step that hands the rest of a script to a new process.
+#include "playtest/script.h"
+
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/format.h"
+#include "engine/io/missing.h"
+#include "playtest/driver.h"
+#include "playtest/processes.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+// Tells the new process the number of the line that restarted.
+constexpr const char* kRestartedAt = "PLAYTEST_RESTARTED_AT";
+
+int lineNumber = 0;
+
+std::optional<std::string> readLine() {
+    std::string line;
+    for (int c; (c = std::getchar()) != '\n'; line += static_cast<char>(c)) {
+        if (c == EOF) return line.empty() ? std::nullopt : std::optional(line);
+    }
+    return line;
+}
+
+void endSession() {
+    session().end();
+    if (options().strictAssets && !missingAssets().empty()) {
+        throw Failure(format("%d missing assets were asked for", missingAssets().size()));
+    }
+}
+
+void runScript(const Words& words) {
+    if (words.has(0) && !std::freopen(words[0].c_str(), "r", stdin)) throw BadUsage("cannot read " + words[0]);
+    // Nothing is read ahead, so a new process finds standard input just after `restart`.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    const Session started;
+    if (const char* restartedAt = std::getenv(kRestartedAt)) runLine("launch", lineNumber = std::atoi(restartedAt));
+    while (const auto line = readLine()) runLine(*line, ++lineNumber);
+    endSession();
+}
+
+std::vector<std::string> restartArguments(int secondsAway) {
+    const Options& settings = session().settings();
+    std::vector<std::string> arguments{"playtest",
+                                       "--profile=" + settings.profile,
+                                       "--services=" + settings.services,
+                                       "--seed=" + std::to_string(settings.seed),
+                                       format("--screen=%dx%d", settings.screen.width, settings.screen.height),
+                                       format("--clock=%d", now() + secondsAway)};
+    if (settings.strictAssets) arguments.push_back("--strict-assets");
+    arguments.push_back("script");
+    return arguments;
+}
+
+void restart(const Words& words) {
+    if (lineNumber == 0) throw BadUsage("restart works only in the script command");
+    auto arguments = restartArguments(words.has(0) ? words.integer(0) : 0);
+    endSession();
+    std::vector<char*> pointers;
+    for (auto& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    setenv(kRestartedAt, std::to_string(lineNumber).c_str(), 1);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) {
+        throw Failure("cannot start the game again");
+    }
+    throw Exit{awaitProcess(child)};
+}
+
+const Commands kCommands{{"script", "[FILE]", "runs steps, from standard input without FILE", runScript}};
+
+const Steps kSteps{{"restart", "[SECONDS]", "quits and, that much later, launches again in a new process", restart}};
+
+}  // namespace
+}  // namespace playtest

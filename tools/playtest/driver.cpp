@@ -1,0 +1,194 @@
+#include "playtest/driver.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/splash_screen.h"
+#include "engine/core/format.h"
+#include "engine/gfx/sprite.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+#include "engine/scene/director.h"
+#include "engine/scene/input.h"
+#include "engine/text/label.h"
+#include "foundation/tap_layer.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr double kLongestLaunch = 30;
+constexpr double kDoubleTapGap = 0.1;
+constexpr int kDragFrames = 15;
+
+long framesIn(double seconds) {
+    return std::lround(seconds * kFramesPerSecond);
+}
+
+std::vector<Node*> inDrawingOrder() {
+    std::vector<Node*> nodes;
+    if (Node* scene = director().scene()) scene->walk([&](Node& node) { nodes.push_back(&node); });
+    std::ranges::stable_sort(nodes, {}, &Node::globalZ);
+    return nodes;
+}
+
+// The part of the node's box that is on the screen.
+Vec2 tapPointOf(const Node& node) {
+    const Rect box = node.worldBox();
+    const Size screen = director().visibleSize();
+    return {(std::max(box.left(), 0.0f) + std::min(box.right(), screen.width)) / 2,
+            (std::max(box.bottom(), 0.0f) + std::min(box.top(), screen.height)) / 2};
+}
+
+std::string textOf(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    std::string text = label ? label->text() : "";
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
+std::string pictureOf(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite ? sprite->pictureName() : "";
+}
+
+using Reading = std::string (*)(const Node&);
+
+std::vector<std::string> readAll(Reading read) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (auto line = read(*node); !line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool tapWhere(Reading read, std::string_view wanted, int rank) {
+    auto nodes = nodesOnShow();
+    std::erase_if(nodes, [&](const Node* node) { return wanted.empty() || read(*node) != wanted; });
+    if (rank < 1 || rank > std::ssize(nodes)) return false;
+    tap(tapPointOf(*nodes[nodes.size() - rank]));
+    return true;
+}
+
+bool isPopup(const Node& node) {
+    const auto* layer = dynamic_cast<const TapLayer*>(&node);
+    return layer && layer->isModal();
+}
+
+}  // namespace
+
+void launch() {
+    session().start();
+    const auto isUp = [] {
+        const Node* layer = director().mainLayer();
+        return layer && !dynamic_cast<const SplashScreen*>(layer) && !director().isChangingScene();
+    };
+    if (!waitUntil(isUp, kLongestLaunch)) throw Failure("the title screen did not come up");
+}
+
+void wait(double seconds) {
+    for (long frame = framesIn(seconds); frame > 0; --frame) runFrame();
+}
+
+bool waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (long framesLeft = framesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        runFrame();
+    }
+    return true;
+}
+
+void tap(Vec2 point, double settleSeconds) {
+    input().touchBegan(point);
+    runFrame();
+    input().touchEnded(point);
+    wait(settleSeconds);
+}
+
+void doubleTap(Vec2 point) {
+    tap(point, kDoubleTapGap);
+    tap(point);
+}
+
+void drag(Vec2 from, Vec2 to) {
+    input().touchBegan(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        runFrame();
+        input().touchMoved(from + (to - from) * frame / kDragFrames);
+    }
+    input().touchEnded(to);
+    wait(kSettleSeconds);
+}
+
+void back() {
+    input().backKey();
+    wait(kSettleSeconds);
+}
+
+void press(std::string_view text) {
+    if (!tapWhere(textOf, text, 1)) throw Failure(format("no visible label says \"%s\"", text));
+}
+
+void tapImage(std::string_view picture, int rank) {
+    if (!tapWhere(pictureOf, picture, rank)) throw Failure(format("no visible sprite %d shows %s", rank, picture));
+}
+
+bool isOnShow(const Node& node) {
+    if (!node.isShown() || node.opacity() == 0) return false;
+    const Rect box = node.worldBox();
+    if (box.size.width <= 0 || box.size.height <= 0 || !box.intersects({{}, director().visibleSize()})) return false;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (!above->letsTouchesIn(tapPointOf(node))) return false;
+    }
+    return true;
+}
+
+std::vector<Node*> nodesOnShow() {
+    auto nodes = inDrawingOrder();
+    std::erase_if(nodes, [](const Node* node) { return !isOnShow(*node); });
+    return nodes;
+}
+
+std::string className(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = full.get();
+    const auto scope = name.rfind("::", name.find('<'));
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::vector<std::string> screens() {
+    const Node* main = director().mainLayer();
+    if (!main) return {};
+    std::vector<std::string> names{className(*main)};
+    for (const Node* node : inDrawingOrder()) {
+        if (node != main && isPopup(*node) && node->isShown()) names.push_back(className(*node));
+    }
+    return names;
+}
+
+std::vector<std::string> texts() {
+    return readAll(textOf);
+}
+
+std::vector<std::string> images() {
+    return readAll(pictureOf);
+}
+
+void shot(const std::string& path) {
+    Window& window = session().window();
+    window.draw();
+    if (!window.capture().save(path)) throw Failure("cannot write " + path);
+}
+
+Node* findTopmost(const std::function<bool(Node&)>& matches) {
+    const auto nodes = inDrawingOrder();
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* node) { return matches(*node); });
+    return found == nodes.rend() ? nullptr : *found;
+}
+
+}  // namespace playtest

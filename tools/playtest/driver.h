@@ -1,0 +1,56 @@
+// The hands and eyes of a player, for steps, commands and tests. Points are world points, origin bottom left.
+// What cannot be done throws Failure.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "playtest/session.h"
+
+namespace playtest {
+
+// What runs after each gesture, so that two taps never make a double tap.
+inline constexpr double kSettleSeconds = 0.5;
+
+// Time
+// Starts the game and runs until the title screen is up.
+void launch();
+void wait(double seconds);
+// False when the time ran out first.
+bool waitUntil(const std::function<bool()>& condition, double seconds);
+
+// Gestures
+// The finger is down for one frame.
+void tap(engine::Vec2 point, double settleSeconds = kSettleSeconds);
+void doubleTap(engine::Vec2 point);
+void drag(engine::Vec2 from, engine::Vec2 to);
+void back();
+// The topmost visible label with that text.
+void press(std::string_view text);
+// The topmost visible sprite with that picture, or the one that is `rank` from the top.
+void tapImage(std::string_view picture, int rank = 1);
+
+// Looking
+// Shown, not clear, not collapsed, on the screen and not clipped away. It may lie under a popup.
+bool isOnShow(const engine::Node& node);
+// The nodes on show, topmost last.
+std::vector<engine::Node*> nodesOnShow();
+std::string className(const engine::Node& node);
+// The main layer's class and those of the popups open on it, topmost last.
+std::vector<std::string> screens();
+// Line breaks read as blanks.
+std::vector<std::string> texts();
+std::vector<std::string> images();
+void shot(const std::string& path);
+
+// The topmost T in the running scene, on show or not; null when there is none.
+engine::Node* findTopmost(const std::function<bool(engine::Node&)>& matches);
+template <class T>
+T* find() {
+    return static_cast<T*>(findTopmost([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; }));
+}
+
+}  // namespace playtest

@@ -1,0 +1,84 @@
+#include "playtest/session.h"
+
+#include <algorithm>
+
+#include "app/game.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/platform/system.h"
+#include "engine/platform/window.h"
+#include "engine/scene/director.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr DateTime kFirstDay{.year = 2027, .month = 1, .day = 4, .hour = 10};
+constexpr int kSmallestScreen = 64;
+
+Session* current = nullptr;
+
+}  // namespace
+
+Options& options() {
+    static Options given;
+    return given;
+}
+
+Session::Session(const Options& settings) : settings_(settings) {
+    useSystemClock();
+    setClock(settings.clock.value_or(settings.profile.empty() ? fromLocalTime(kFirstDay) : now()));
+    seedRandom(settings.seed);
+    systemRequests() = {};
+    setScreen(settings.screen);
+    if (settings.profile.empty()) settings_.profile = temporary_ / "profile";
+    if (settings.services.empty()) settings_.services = temporary_ / "services.db";
+    if (const auto refusal = openProfile(settings_.profile)) throw Failure(*refusal);
+    current = this;
+}
+
+Session::~Session() {
+    game_ ? game_->end() : shutDown();
+    current = nullptr;
+}
+
+void Session::start() {
+    if (game_) throw BadUsage("the game is already running");
+    game_ = std::make_unique<Game>(settings_.services);
+    game_->application().finishLaunching();
+}
+
+Application& Session::application() {
+    if (!game_) throw BadUsage("the game is not running: launch it first");
+    return game_->application();
+}
+
+void Session::setScreen(PixelSize pixels) {
+    if (std::min(pixels.width, pixels.height) < kSmallestScreen || std::max(pixels.width, pixels.height) > kMaxImageSide) {
+        throw BadUsage(format("a side of the screen is %d to %d pixels", kSmallestScreen, kMaxImageSide));
+    }
+    settings_.screen = pixels;
+    director().setFrameSize({pixels.width, pixels.height});
+    window_.reset();
+}
+
+Window& Session::window() {
+    std::string error;
+    if (!window_) window_ = Window::open({.size = settings_.screen, .offscreen = true}, error);
+    if (!window_) throw Failure(error);
+    return *window_;
+}
+
+void Session::end() {
+    const bool saved = game_ ? game_->end() : shutDown();
+    game_.reset();
+    if (!saved) throw Failure("progress could not be saved in " + settings_.profile);
+}
+
+Session& session() {
+    if (!current) throw BadUsage("there is no playtest::Session");
+    return *current;
+}
+
+}  // namespace playtest

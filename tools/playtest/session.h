@@ -1,0 +1,78 @@
+// One run of the real game without a window or sound. A process holds one at a time, and launches the game only once,
+// because the game's globals are not reset.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/gfx/image.h"
+#include "engine/io/temp_folder.h"
+
+class Game;
+
+namespace engine {
+class Application;
+class Window;
+}
+
+namespace playtest {
+
+// A check failed: exit status 1.
+struct Failure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// A step or command makes no sense: exit status 2.
+struct BadUsage : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+struct Options {
+    // Temporary ones when empty.
+    std::string profile;
+    std::string services;
+    std::uint64_t seed = 1;
+    engine::PixelSize screen{1136, 640};
+    // Where the clock starts. Without it a temporary profile always starts on the same day, and a given one now.
+    std::optional<engine::Timestamp> clock;
+    bool strictAssets = false;
+};
+
+// Those of the command line.
+Options& options();
+
+class Session {
+public:
+    // Opens the profile and sets the clock, the seed and the screen.
+    explicit Session(const Options& settings = options());
+    ~Session();
+
+    // With the profile and the services file filled in.
+    const Options& settings() const { return settings_; }
+
+    // Starts the game and runs no frame; `launch` in driver.h goes on to the title screen.
+    void start();
+    engine::Application& application();
+    // Like resizing the window: the next scene is laid out for it.
+    void setScreen(engine::PixelSize pixels);
+    // Opened when it is first needed.
+    engine::Window& window();
+
+    // Quits and saves, and fails when that does not work.
+    void end();
+
+private:
+    engine::TempFolder temporary_;
+    Options settings_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<engine::Window> window_;
+};
+
+// The one that exists now.
+Session& session();
+
+}  // namespace playtest

@@ -1,0 +1,69 @@
+// Steps that print what the player sees and hears.
+#include "engine/audio/audio.h"
+#include "engine/core/format.h"
+#include "engine/gfx/sprite.h"
+#include "engine/platform/system.h"
+#include "engine/scene/director.h"
+#include "engine/text/label.h"
+#include "playtest/driver.h"
+#include "playtest/registry.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+std::string describe(const Node& node) {
+    std::string line = className(node);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) line += " " + sprite->pictureName();
+    if (const auto* label = dynamic_cast<const Label*>(&node)) line += format(" \"%s\"", label->text());
+    const Rect box = node.worldBox();
+    line += format(" [%.0f %.0f %.0f %.0f]", box.left(), box.bottom(), box.right(), box.top());
+    if (!node.name().empty()) line += " name=" + node.name();
+    if (node.tag() != kNoTag) line += format(" tag=%d", node.tag());
+    if (node.z() != 0) line += format(" z=%d", node.z());
+    if (node.opacity() != 255) line += format(" opacity=%d", node.opacity());
+    if (!node.isVisible()) line += " hidden";
+    if (node.isActing()) line += " acting";
+    if (node.isTouchEnabled()) line += " listening";
+    return line;
+}
+
+void dump(const Node* node, int depth) {
+    if (!node) return;
+    print(std::string(2 * depth, ' ') + describe(*node));
+    for (const Node* child : node->children()) dump(child, depth + 1);
+}
+
+void printMessages(const Words&) {
+    for (const auto& message : systemRequests().messages) print(message.text);
+}
+
+void printLoops(const Words&) {
+    for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
+}
+
+void forget(const Words&) {
+    audio::clearHistory();
+    systemRequests() = {};
+}
+
+const Steps kSteps{
+    {"screens", "", "prints the main layer and its popups, topmost last",
+     [](const Words&) { print(Words(screens()).joined()); }},
+    {"texts", "", "prints each visible label", [](const Words&) { print(texts()); }},
+    {"images", "", "prints the picture of each visible sprite", [](const Words&) { print(images()); }},
+    {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
+     [](const Words&) { dump(director().scene(), 0); }},
+    {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
+    {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
+    {"loops", "", "prints the looping sounds and the music", printLoops},
+    {"messages", "", "prints the text of each system message box so far", printMessages},
+    {"urls", "", "prints each address opened so far", [](const Words&) { print(systemRequests().urls); }},
+    {"forget", "", "empties the lists of sounds, messages and urls", forget},
+    {"quitting", "", "prints 1 once the game has asked to end, else 0",
+     [](const Words&) { print(director().isQuitting() ? "1" : "0"); }},
+};
+
+}  // namespace
+}  // namespace playtest
