@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     arguments.set_version_flag("--version", std::string(kGameTitle) + " " + SKILLET_VERSION);
     arguments.add_option("--profile", profile, "Where progress is saved")->type_name("DIR")->capture_default_str();
     arguments.add_option("--services", services, "The file that holds accounts, cloud saves and teams")
-        ->type_name("FILE")->capture_default_str();
+        ->type_name("FILE")
+        ->capture_default_str();
     arguments.footer("Click or touch to play. Escape goes back, F11 switches to fullscreen.");
     try {
         arguments.parse(argc, argv);

@@ -11,7 +11,8 @@ namespace {
 
 std::string describe(const char* heading, const Verbs& verbs) {
     std::string text = heading;
-    for (const auto& [name, verb] : verbs) text += engine::format("\n  %-34s %s", name + " " + verb.usage, verb.summary);
+    for (const auto& [name, verb] : verbs)
+        text += engine::format("\n  %-34s %s", name + " " + verb.usage, verb.summary);
     return text;
 }
 

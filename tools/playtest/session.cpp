@@ -55,7 +55,8 @@ Application& Session::application() {
 }
 
 void Session::setScreen(PixelSize pixels) {
-    if (std::min(pixels.width, pixels.height) < kSmallestScreen || std::max(pixels.width, pixels.height) > kMaxImageSide) {
+    if (std::min(pixels.width, pixels.height) < kSmallestScreen ||
+        std::max(pixels.width, pixels.height) > kMaxImageSide) {
         throw BadUsage(format("a side of the screen is %d to %d pixels", kSmallestScreen, kMaxImageSide));
     }
     settings_.screen = pixels;

@@ -17,7 +17,7 @@ class Game;
 namespace engine {
 class Application;
 class Window;
-}
+}  // namespace engine
 
 namespace playtest {
 

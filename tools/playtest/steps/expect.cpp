@@ -47,7 +47,8 @@ void expect(const Words& words) {
 
 void until(const Words& words) {
     const int last = words.size() - 1;
-    const bool timed = Expectation(words).valueWords() > 1 && words[last].find_first_not_of("0123456789.") == std::string::npos;
+    const bool timed =
+        Expectation(words).valueWords() > 1 && words[last].find_first_not_of("0123456789.") == std::string::npos;
     Expectation expectation(timed ? words.slice(0, last) : words);
     if (!waitUntil([&] { return expectation.holds(); }, timed ? words.number(last) : kDefaultPatience)) {
         throw expectation.failure();

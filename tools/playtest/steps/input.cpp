@@ -15,10 +15,10 @@ void type(const Words& words) {
 }
 
 void pressKey(const Words& words) {
-    static const std::map<std::string, EditKey> kKeys{
-        {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
-        {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
-        {"enter", EditKey::Enter}};
+    static const std::map<std::string, EditKey> kKeys{{"backspace", EditKey::Backspace}, {"delete", EditKey::Delete},
+                                                      {"left", EditKey::Left},           {"right", EditKey::Right},
+                                                      {"home", EditKey::Home},           {"end", EditKey::End},
+                                                      {"enter", EditKey::Enter}};
     const auto key = kKeys.find(words[0]);
     if (key == kKeys.end()) throw BadUsage("there is no key " + words[0]);
     for (int times = words.has(1) ? words.integer(1) : 1; times > 0; --times) input().editKey(key->second);

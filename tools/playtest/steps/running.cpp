@@ -36,8 +36,11 @@ const Steps kSteps{
     {"clock", "YYYY-MM-DDTHH:MM:SS", "sets the local wall clock, which runs with game time", setLocalClock},
     {"skip", "SECONDS", "moves the wall clock and runs no frame", [](const Words& w) { advanceClock(w.number(0)); }},
     {"screen", "WIDTH HEIGHT", "resizes the window; the next scene is laid out for it",
-     [](const Words& w) { session().setScreen({w.integer(0), w.integer(1)}); }},
-    {"minimise", "", "sends the game to the background", [](const Words&) { session().application().enterBackground(); }},
+     [](const Words& w) {
+         session().setScreen({w.integer(0), w.integer(1)});
+     }},
+    {"minimise", "", "sends the game to the background",
+     [](const Words&) { session().application().enterBackground(); }},
     {"restore", "", "brings it back", [](const Words&) { session().application().enterForeground(); }},
 };
 
