@@ -1,0 +1,152 @@
+#include "restaurants/kit/animations.h"
+
+using namespace engine;
+
+namespace anim {
+
+namespace {
+
+// Displaces a node that stands in its place, and lets it settle there.
+void settle(Node& node, const Entrance& entrance, float wait) {
+    const Action grow = scaleTo(entrance.seconds, node.scaleX(), node.scaleY());
+    const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    const Action turn = rotateBy(entrance.seconds, -entrance.rotation);
+    node.setPosition(node.position() + entrance.from);
+    node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
+    node.setRotation(node.rotation() + entrance.rotation);
+    node.setVisible(wait <= 0);
+    node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
+}
+
+void standStill(Station& station) {
+    station.stopAllActions();
+    station.setPosition(station.slot().at);
+    station.setScale(station.slot().scale);
+    station.setRotation(0);
+}
+
+// A station that is being presented is not tappable until that action ends, so it must not be cut short.
+bool isPresented(const Station& station) {
+    return station.opacity() != 255;
+}
+
+}  // namespace
+
+void show(const Parts& parts) {
+    for (Part* part : parts) part->setVisible(true);
+}
+
+void hide(const Parts& parts) {
+    for (Part* part : parts) part->setVisible(false);
+}
+
+void rest(const Parts& parts) {
+    for (Part* part : parts) part->rest();
+}
+
+void play(const Parts& parts, const Action& action) {
+    for (Part* part : parts) {
+        part->restart();
+        part->run(action);
+    }
+}
+
+void enter(const Parts& parts, const Entrance& entrance) {
+    float wait = entrance.wait;
+    for (Part* part : parts) {
+        part->restart();
+        if (entrance.seconds > 0 || wait > 0) settle(*part, entrance, wait);
+        wait += entrance.stagger;
+    }
+}
+
+Hook arrive(const Entrance& entrance) {
+    return [entrance](Station& station) {
+        if (isPresented(station)) return;
+        standStill(station);
+        settle(station, entrance, entrance.wait + entrance.stagger * static_cast<float>(station.getIndex()));
+    };
+}
+
+Action fly(const Node& node, Vec2 world, float seconds, float height) {
+    return jumpBy(seconds, node.parent()->toLocal(world) - node.box().center(), height);
+}
+
+void brown(Station& cooker, float seconds) {
+    play(cooker.parts(kTagRaw), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+    }
+}
+
+void scorch(Station& cooker, float seconds) {
+    const Parts burnt = cooker.parts(kTagBurnt);
+    if (burnt.empty()) return;
+    hide(cooker.parts(kTagRaw));
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        cooked->setVisible(true);
+        cooked->setOpacity(255);
+        // It fades only at the very end: two half-faded pictures would let the pan show through the food.
+        cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    }
+    for (Part* part : burnt) {
+        part->restart();
+        part->setOpacity(0);
+        part->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
+Action flip(float seconds, float height, std::function<void()> turned) {
+    const Action over = sequence(scaleBy(seconds / 2, 1, 0.1f), call(std::move(turned)), scaleBy(seconds / 2, 1, 10));
+    return together(jumpBy(seconds, {}, height), over);
+}
+
+Action sizzle(float reach) {
+    const auto nudge = [reach](float seconds, Vec2 way) { return moveBy(seconds, way * reach); };
+    return forever(nudge(0.2f, {1, 1}), nudge(0.3f, {0, -1}), nudge(0.3f, {-1, 1}), nudge(0.2f, {1, -1}),
+                   nudge(0.3f, {-1, 0}), nudge(0.2f, {1, 1}), nudge(0.2f, {-1, -1}));
+}
+
+Action vibrate(float amount, float seconds) {
+    return forever(scaleBy(seconds, 1 + amount), scaleBy(seconds, 1 / (1 + amount)));
+}
+
+Action showFor(float wait, float seconds) {
+    return sequence(engine::hide(), delay(wait), engine::show(), delay(seconds), engine::hide());
+}
+
+void fill(Part& part, Vec2 from, float seconds, float wait) {
+    enter({&part}, {.scale = from, .seconds = seconds, .wait = wait});
+}
+
+void pour(Part& part, Vec2 from, float seconds, float wait) {
+    fill(part, from, seconds, wait);
+    part.run(sequence(delay(wait + seconds), engine::hide()));
+}
+
+void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
+    if (isPresented(station)) return;
+    standStill(station);
+    const float own = station.slot().scale;
+    std::vector<Action> steps;
+    for (Vec2 scale : scales) steps.push_back(scaleTo(secondsEach, own * scale.x, own * scale.y));
+    steps.push_back(scaleTo(secondsEach, own));
+    station.run(sequence(std::move(steps)));
+}
+
+void hop(const Parts& parts, const Hop& hop) {
+    float wait = hop.wait;
+    for (Part* part : parts) {
+        if (part->isActing()) continue;
+        part->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+        wait += hop.stagger;
+    }
+}
+
+Hook hopParts(const Hop& style) {
+    return [style](Station& station) { hop(station.parts(), style); };
+}
+
+}  // namespace anim

@@ -1,0 +1,56 @@
+// The motions that food and machines make in many kitchens. A kitchen's hooks are built from these and from actions.
+// Whatever they leave running on a slot's food ends when the slot is emptied; a machine calls `rest` when it finishes.
+#pragma once
+
+#include "engine/scene/actions.h"
+#include "restaurants/kit/station_kinds.h"
+
+namespace anim {
+
+// At once
+void show(const Parts& parts);
+void hide(const Parts& parts);
+// Stops them and puts them back as they were first placed.
+void rest(const Parts& parts);
+// Runs the action on each of them, from its first place and shown.
+void play(const Parts& parts, const engine::Action& action);
+
+// Food coming in
+void enter(const Parts& parts, const Entrance& entrance);
+// The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
+Hook arrive(const Entrance& entrance);
+// Flies in an arc to a world point.
+engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
+
+// Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
+void brown(Station& cooker, float seconds);
+void scorch(Station& cooker, float seconds);
+// Up, over and down again, as a pancake; `turned` is called at the top.
+engine::Action flip(float seconds, float height, std::function<void()> turned);
+// Endless: food trembling in hot fat, and a running motor.
+engine::Action sizzle(float reach = 1);
+engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
+
+// Pouring
+// Shows after `wait` for `seconds`.
+engine::Action showFor(float wait, float seconds);
+// Shows after `wait` and grows from that share of its size: liquid rising in a glass.
+void fill(Part& part, engine::Vec2 from, float seconds, float wait = 0);
+// The same, and then it is gone again: a stream.
+void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
+
+// Feedback of a station that has given something
+// To each of the scales in turn, relative to the station's own, and back.
+void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f);
+struct Hop {
+    float height = 20;
+    float seconds = 0.1f;
+    float wait = 0;
+    float stagger = 0.02f;
+};
+// The parts that are not moving already hop one after another.
+void hop(const Parts& parts, const Hop& hop = {});
+// For onGive: all parts of the station hop.
+Hook hopParts(const Hop& hop = {});
+
+}  // namespace anim

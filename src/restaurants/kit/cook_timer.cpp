@@ -1,0 +1,101 @@
+#include "restaurants/kit/cook_timer.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/actions.h"
+#include "foundation/kitchen_effects.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCookingPictures = 1;
+constexpr Vec2 kFlameAt{30, 49};
+
+Action shrink(float seconds) {
+    return scaleTo(seconds, 0).eased(Ease::BackIn);
+}
+
+}  // namespace
+
+CookTimer::CookTimer(float fullScale)
+    : MSSprite("CommonProgressBack1.png"),
+      fullScale_(fullScale),
+      fill_(addChild(make<Progress>("CommonProgressFillNew1.png"), 1)),
+      top_(createTPSprite(this, "CommonProgressTop1.png", centerOf(this), 10)),
+      flame_(createTPSprite(this, "CommonProgressFire1.png", kFlameAt, -1)) {
+    fill_->setPosition(centerOf(this));
+    flame_->setVisible(false);
+    setScale(0);
+}
+
+void CookTimer::startItemProgress(float seconds, std::function<void()> ready) {
+    stopAllActions();
+    putOutFlame();
+    BurnEffectStopCommon(this);
+    setScale(0);
+    run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
+    fill(Phase::Cooking, kCookingPictures, seconds, [this, ready] {
+        Sound_ItemPrepared();
+        // Instant cooking is over before the bar has grown.
+        stopAllActions();
+        run(shrink(0.1f));
+        ready();
+    });
+}
+
+void CookTimer::startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone) {
+    BurnEffectCommon(this);
+    run(sequence(delay(0.1f), scaleTo(0.1f, fullScale_).eased(Ease::BackOut)));
+    if (look.flame) {
+        flame_->setVisible(true);
+        decor::loopFrames(*flame_, "CommonProgressFire%d.png", 1, 10, 0.03f);
+    }
+    fill(Phase::Burning, look.pictures, seconds, [this, burnt, gone] {
+        stopAllActions();
+        run(sequence(shrink(0.2f), call(gone)));
+        putOutFlame();
+        Sound_FoodBurn();
+        burnt();
+    });
+}
+
+void CookTimer::stopItemProgress() {
+    stopAllActions();
+    if (scale() != 0) run(shrink(0.2f));
+    fill_->stopAllActions();
+    putOutFlame();
+    phase_ = Phase::Idle;
+}
+
+float CookTimer::secondsLeft() const {
+    return phase_ == Phase::Cooking ? remaining() : 0;
+}
+
+std::optional<float> CookTimer::burnsIn() const {
+    return phase_ == Phase::Burning ? std::optional(remaining()) : std::nullopt;
+}
+
+void CookTimer::fill(Phase phase, int pictures, float seconds, std::function<void()> full) {
+    phase_ = phase;
+    seconds_ = seconds;
+    setPicture(format("CommonProgressBack%d.png", pictures));
+    top_->setPicture(format("CommonProgressTop%d.png", pictures));
+    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures));
+    fill_->stopAllActions();
+    fill_->setPercentage(0);
+    fill_->run(sequence(progressFromTo(seconds, 0, 100), call([this, full] {
+                            phase_ = Phase::Idle;
+                            full();
+                        })));
+}
+
+void CookTimer::putOutFlame() {
+    flame_->stopAllActions();
+    flame_->setVisible(false);
+}
+
+float CookTimer::remaining() const {
+    return seconds_ * (1 - fill_->percentage() / 100);
+}

@@ -1,0 +1,38 @@
+// A station's clock and the round bar that shows it. The food and the bar run on this one clock, so they agree.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/gfx/progress.h"
+#include "restaurants/kit/station_kinds.h"
+
+class CookTimer : public MSSprite {
+public:
+    explicit CookTimer(float fullScale);
+
+    // Fills the green bar, rings the bell and calls `ready`.
+    void startItemProgress(float seconds, std::function<void()> ready);
+    // Fills the red bar and calls `burnt`; then `gone`, when the bar has shrunk away.
+    void startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone);
+    // Nothing more is called.
+    void stopItemProgress();
+
+    // Until the food is ready, and until it is burnt.
+    float secondsLeft() const;
+    std::optional<float> burnsIn() const;
+
+private:
+    enum class Phase { Idle, Cooking, Burning };
+
+    void fill(Phase phase, int pictures, float seconds, std::function<void()> full);
+    void putOutFlame();
+    float remaining() const;
+
+    float fullScale_;
+    engine::Progress* fill_;
+    MSSprite* top_;
+    MSSprite* flame_;
+    Phase phase_ = Phase::Idle;
+    float seconds_ = 0;
+};

@@ -1,0 +1,64 @@
+#include "restaurants/kit/decor.h"
+
+#include "engine/core/format.h"
+#include "engine/gfx/animation.h"
+#include "engine/scene/actions.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace decor {
+
+MSSprite& overlay(Node& parent, std::string_view picture, Vec2 at, int z) {
+    MSSprite* sprite = createTPSprite(&parent, picture, at, z);
+    sprite->setIgnoresAnchor(true);
+    return *sprite;
+}
+
+MSSprite& mirrored(MSSprite& sprite) {
+    sprite.setFlippedX(true);
+    return sprite;
+}
+
+MSSprite& hinged(MSSprite& sprite, Vec2 pivot) {
+    sprite.setIgnoresAnchor(true);
+    sprite.setAnchor(pivot);
+    return sprite;
+}
+
+void addSnow(Kitchen& kitchen) {
+    kitchen.addChild(make<ParticleSystem>("Snow1.plist"))->setPosition(kScreenCenter.x, 700 + HeightAdjust);
+    kitchen.addChild(make<ParticleSystem>("Snow2.plist"))->setPosition(kScreenCenter.x, 420);
+}
+
+Action frames(std::string_view pattern, int first, int last, float frameSeconds) {
+    Animation animation{.frameSeconds = frameSeconds};
+    for (int number = first; number <= last; ++number) {
+        animation.frames.push_back(getSpriteFrame(format(pattern, number)));
+    }
+    return animate(std::move(animation));
+}
+
+void loopFrames(Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds) {
+    sprite.run(forever(frames(pattern, first, last, frameSeconds)));
+}
+
+void sway(Node& node, float degrees, float seconds) {
+    node.run(forever(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
+}
+
+void flicker(Node& node, int opacity, float seconds, float pause) {
+    node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
+}
+
+void alternate(Node& first, Node& second, float seconds) {
+    first.run(forever(show(), delay(seconds), hide(), delay(seconds)));
+    second.run(forever(hide(), delay(seconds), show(), delay(seconds)));
+}
+
+void every(Node& node, float seconds, std::function<Action()> make) {
+    node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
+}
+
+}  // namespace decor

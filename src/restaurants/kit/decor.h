@@ -1,0 +1,35 @@
+// The endless idle motions of scenery and stations.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/action.h"
+#include "foundation/sprites.h"
+
+class Kitchen;
+
+namespace decor {
+
+// Placing
+// A child on the parent's canvas, with its bottom left corner at `at`.
+MSSprite& overlay(engine::Node& parent, std::string_view picture, engine::Vec2 at = {}, int z = 1);
+MSSprite& mirrored(MSSprite& sprite);
+// From now on its position is its bottom left corner, and it turns about `pivot`.
+MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
+// The two layers of snow that fall behind the customers.
+void addSnow(Kitchen& kitchen);
+
+// Moving. `pattern` holds a %d.
+engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
+void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds);
+// To `degrees` and to its opposite, `seconds` each way.
+void sway(engine::Node& node, float degrees, float seconds);
+// Down to `opacity` and back, `seconds` each way, and then a pause.
+void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
+// The two show in turn.
+void alternate(engine::Node& first, engine::Node& second, float seconds);
+// After each wait it runs a newly made action, so one with random values differs every time.
+void every(engine::Node& node, float seconds, std::function<engine::Action()> make);
+
+}  // namespace decor

@@ -1,0 +1,77 @@
+#include "restaurants/kit/groups/container_group.h"
+
+#include "foundation/sound.h"
+#include "restaurants/kit/kitchen.h"
+
+ContainerGroup::ContainerGroup(Kitchen& kitchen, Containers containers, StationKind kind)
+    : StationGroup(kitchen, kind), spec_(std::move(containers)) {
+    setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
+    const int usable = spec_.capacityOf == kNoItem ? std::ssize(spec_.slots) : kitchen.capacity(spec_.capacityOf);
+    build(spec_.firstIdentity, spec_.slots, spec_.look, usable);
+    for (Station* slot : stations()) clear(*slot);
+}
+
+ContainerGroup::ContainerGroup(Kitchen& kitchen, const Stock& stock)
+    : ContainerGroup(kitchen,
+                     {.firstIdentity = stock.firstIdentity,
+                      .capacityOf = stock.capacityOf,
+                      .slots = stock.slots,
+                      .look = stock.look,
+                      .hiddenWhenEmpty = stock.hiddenWhenEmpty,
+                      .throwable = false,
+                      .gives = stock.gives},
+                     StationKind::Stock) {
+    onGive_ = stock.onGive;
+}
+
+Station* ContainerGroup::aim(Station& touched) const {
+    if (!spec_.servesFirstReady) return &touched;
+    for (Station* slot : stations()) {
+        if (slot->getIsItemReady() && !slot->getIsBusy() && slot->takesTaps()) return slot;
+    }
+    return nullptr;
+}
+
+TapPlan ContainerGroup::plan(const Station& slot, bool doubleTap) const {
+    if (slot.getIsBusy() || slot.isEmpty()) return {};
+    if (doubleTap && spec_.throwable) return {TapPlan::Throw};
+    if (!slot.getIsItemReady()) return {};
+    if (spec_.gives.onto || spec_.dishes.empty()) return planGiving(spec_.gives);
+    return {TapPlan::Serve, {slot.getIdentity()}};
+}
+
+bool ContainerGroup::tap(Station& slot, bool doubleTap) {
+    switch (plan(slot, doubleTap).action) {
+        case TapPlan::Throw: kitchen().dustbinAction(slot, slot); return true;
+        case TapPlan::Give:
+            give(spec_.gives, slot);
+            kitchen().resetItem(slot);
+            if (onGive_) onGive_(slot);
+            return true;
+        case TapPlan::Serve:
+            if (!kitchen().serve(slot)) return false;
+            if (spec_.serveSound) playSound(spec_.serveSound);
+            return true;
+        default: return false;
+    }
+}
+
+void ContainerGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
+    StationGroup::receive(slot, delivery, giver);
+    updateRecipe(slot, spec_.dishes);
+    slot.setIsItemReady(spec_.dishes.empty() || slot.getReceipe() != kNoRecipe);
+}
+
+void ContainerGroup::resetItem(Station& slot) {
+    clear(slot);
+    if (spec_.resetSound) playSound(spec_.resetSound);
+    if (spec_.onReset) spec_.onReset(slot);
+}
+
+GroupPlan ContainerGroup::describe() const {
+    GroupPlan plan = StationGroup::describe();
+    plan.gives = routeOf(spec_.gives);
+    plan.dishes = spec_.dishes;
+    plan.throwable = spec_.throwable;
+    return plan;
+}

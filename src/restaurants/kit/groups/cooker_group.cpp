@@ -1,0 +1,130 @@
+#include "restaurants/kit/groups/cooker_group.h"
+
+#include "foundation/glv.h"
+#include "foundation/wallet.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/kitchen.h"
+
+namespace {
+
+bool isBurningSwitchedOff() {
+    return GLV::instance().isBoosterEnable(kBoosterNoBurn);
+}
+
+}  // namespace
+
+CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
+    : StationGroup(kitchen, StationKind::Cooker), spec_(std::move(cookers)), routes_(spec_.slots.size()) {
+    if (!spec_.onStart) spec_.onStart = anim::brown;
+    if (!spec_.onBurning) spec_.onBurning = anim::scorch;
+    setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
+    const int capacityOf = spec_.capacityOf != kNoItem ? spec_.capacityOf : spec_.item;
+    build(spec_.firstIdentity, spec_.slots, spec_.look, kitchen.capacity(capacityOf));
+    for (Station* slot : stations()) CookerGroup::resetItem(*slot);
+}
+
+TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
+    if (slot.getIsBusy()) return {};
+    if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap ? TapPlan::Start : TapPlan::Nothing};
+    if (doubleTap && (slot.getIsBurned() || servesItself())) return {TapPlan::Throw};
+    if (slot.getIsBurned()) return {};
+    if (!servesItself()) return planGiving(routeFrom(slot));
+    return slot.getReceipe() != kNoRecipe ? TapPlan{TapPlan::Serve, {slot.getIdentity()}} : TapPlan{};
+}
+
+bool CookerGroup::tap(Station& slot, bool doubleTap) {
+    switch (plan(slot, doubleTap).action) {
+        case TapPlan::Nothing: return false;
+        case TapPlan::Serve: return kitchen().serve(slot);
+        case TapPlan::Throw: throwAway(slot); break;
+        case TapPlan::Start:
+            slot.hold(kNoLayer);
+            cook(slot);
+            break;
+        case TapPlan::Give:
+            give(routeFrom(slot), slot);
+            kitchen().resetItem(slot);
+            break;
+    }
+    return true;
+}
+
+void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
+    const bool starts = slot.isEmpty();
+    StationGroup::receive(slot, delivery, giver);
+    updateRecipe(slot, spec_.dishes);
+    if (!starts) return;
+    routes_[slot.getIndex()] = giver.group().routeAfterCooking();
+    cook(slot);
+}
+
+void CookerGroup::resetItem(Station& slot) {
+    clear(slot);
+    routes_[slot.getIndex()] = nullptr;
+    if (spec_.onReset) spec_.onReset(slot);
+}
+
+GroupPlan CookerGroup::describe() const {
+    GroupPlan plan = StationGroup::describe();
+    plan.gives = routeOf(spec_.gives);
+    plan.startsBy = spec_.startsBy;
+    plan.cookSeconds = kitchen().cookSeconds(spec_.item);
+    plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
+    plan.dishes = spec_.dishes;
+    plan.throwable = servesItself();
+    return plan;
+}
+
+void CookerGroup::cook(Station& slot) {
+    const float seconds = kitchen().cookSeconds(spec_.item);
+    const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
+    slot.setIsBusy(true);
+    slot.startEmitter(kTagSteam);
+    kitchen().playFor(spec_.sound, seconds);
+    spec_.onStart(slot, seconds);
+    slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
+}
+
+void CookerGroup::finish(Station& slot, bool mayBurn) {
+    slot.setIsBusy(false);
+    slot.setIsItemReady(true);
+    if (spec_.onReady) spec_.onReady(slot);
+    // The booster can be switched on from the pause screen while the food cooks.
+    if (mayBurn && !isBurningSwitchedOff()) {
+        spec_.onBurning(slot, burnSeconds());
+        slot.timer().startBurning(
+            burnSeconds(), spec_.burnBar, [this, &slot] { burn(slot); },
+            [this, &slot] { kitchen().reportBurnt(slot); });
+    }
+    kitchen().reportFinished(slot);
+}
+
+void CookerGroup::burn(Station& slot) const {
+    slot.setIsBurned(true);
+    slot.stopEmitter(kTagSteam);
+    slot.startEmitter(kTagSmoke);
+    if (spec_.onBurnt) spec_.onBurnt(slot);
+}
+
+// The burnt food flies and the pan stays. A cooker that is its own dish flies whole.
+void CookerGroup::throwAway(Station& slot) const {
+    const Parts burnt = slot.parts(kTagBurnt);
+    if (servesItself() || burnt.empty()) {
+        kitchen().dustbinAction(slot, slot);
+        return;
+    }
+    for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
+    burnt.front()->restart();
+    burnt.front()->setOpacity(255);
+    kitchen().dustbinAction(slot, *burnt.front());
+}
+
+const Delivery& CookerGroup::routeFrom(const Station& slot) const {
+    const Delivery* own = ownRoute(slot);
+    return own ? *own : spec_.gives;
+}
+
+float CookerGroup::burnSeconds() const {
+    return spec_.burns ? kitchen().burnSeconds(spec_.item) : 0;
+}

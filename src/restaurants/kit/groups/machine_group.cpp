@@ -1,0 +1,88 @@
+#include "restaurants/kit/groups/machine_group.h"
+
+#include "foundation/sound.h"
+#include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/kitchen.h"
+
+MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
+    : StationGroup(kitchen, StationKind::Machine), spec_(std::move(machine)) {
+    spec_.gives.toAll = true;
+    // A machine that stands over one glass is locked with that glass.
+    const int own = spec_.gives.slot;
+    const bool hasSlot = own == kAnySlot || !spec_.gives.onto->stations().at(own)->isLocked();
+    build(spec_.identity, {spec_.slot}, spec_.look, kitchen.isUnlocked(spec_.item) && hasSlot ? 1 : 0);
+}
+
+TapPlan MachineGroup::plan(const Station&, bool) const {
+    return {spec_.startsBy == StartsBy::Tap && canStart() ? TapPlan::Start : TapPlan::Nothing};
+}
+
+bool MachineGroup::tap(Station& machine, bool doubleTap) {
+    if (plan(machine, doubleTap).action == TapPlan::Nothing) return false;
+    start();
+    return true;
+}
+
+void MachineGroup::runIfDue() {
+    if (spec_.startsBy == StartsBy::Itself && canStart()) start();
+}
+
+GroupPlan MachineGroup::describe() const {
+    GroupPlan plan = StationGroup::describe();
+    plan.gives = routeOf(spec_.gives);
+    plan.startsBy = spec_.startsBy;
+    plan.cookSeconds = kitchen().cookSeconds(spec_.item);
+    return plan;
+}
+
+bool MachineGroup::canStart() const {
+    if (first().isLocked()) return false;
+    const bool hasWork = !takersOf(spec_.gives).empty();
+    if (spec_.timerPerSlot) return hasWork;
+    return !first().getIsBusy() && (hasWork || spec_.runsWhenFull);
+}
+
+void MachineGroup::start() {
+    Station& machine = first();
+    const float seconds = kitchen().cookSeconds(spec_.item);
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare);
+    if (!machine.getIsBusy()) {
+        machine.setIsBusy(true);
+        machine.startEmitter(kTagSteam);
+        if (spec_.onStart) spec_.onStart(machine, seconds);
+    }
+    if (spec_.timerPerSlot) {
+        for (Station* slot : takersOf(spec_.gives)) pour(*slot, seconds);
+    } else {
+        machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
+    }
+}
+
+void MachineGroup::pour(Station& slot, float seconds) {
+    ++pouring_;
+    slot.setIsBusy(true);
+    if (spec_.onPour) spec_.onPour(slot, seconds);
+    slot.timer().startItemProgress(seconds, [this, &slot] { finishPour(slot); });
+}
+
+void MachineGroup::finishBatch() {
+    stop();
+    give(spec_.gives, first());
+    kitchen().reportFinished(first());
+}
+
+void MachineGroup::finishPour(Station& slot) {
+    slot.setIsBusy(false);
+    deliver(spec_.gives, slot, first());
+    if (spec_.gives.sound) playSound(spec_.gives.sound);
+    kitchen().reportFinished(slot);
+    if (--pouring_ > 0) return;
+    stop();
+    kitchen().reportFinished(first());
+}
+
+void MachineGroup::stop() const {
+    first().setIsBusy(false);
+    first().stopEmitter(kTagSteam);
+    if (spec_.onFinish) spec_.onFinish(first());
+}

@@ -1,0 +1,258 @@
+#include "restaurants/kit/kitchen.h"
+
+#include <algorithm>
+
+#include "engine/scene/actions.h"
+#include "foundation/dispatch.h"
+#include "foundation/game_actions.h"
+#include "foundation/glv.h"
+#include "foundation/hint_gate.h"
+#include "foundation/kitchen_effects.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "foundation/wallet.h"
+#include "level/boost_top_panel.h"
+#include "level/pa_top_panel.h"
+#include "restaurants/kit/groups/container_group.h"
+#include "restaurants/kit/groups/cooker_group.h"
+#include "restaurants/kit/groups/dispenser_group.h"
+#include "restaurants/kit/groups/machine_group.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlayLayerZ = 10;
+constexpr float kMusicDelay = 0.2f;
+constexpr float kTouchDelay = 1;
+constexpr float kDoubleTapSeconds = 0.4f;
+constexpr float kDoubleTapDistance = 50;
+constexpr float kInstantCookSeconds = 0.1f;
+constexpr float kThrowSeconds = 0.2f;
+constexpr float kThrowSoundDelay = 0.15f;
+constexpr const char* kDoubleTapTimer = "resetDoubleTap";
+
+Handle<Kitchen> runningKitchen;
+
+// The entry for the item's upgrade level; 0 while it is locked or has no such sequence.
+int atLevel(const Item& item, const std::vector<int>& sequence) {
+    if (item.level < 1 || sequence.empty()) return 0;
+    return sequence[std::min<std::size_t>(item.level, sequence.size()) - 1];
+}
+
+void lift(Node& item, float globalZ) {
+    item.walk([globalZ](Node& node) { node.setGlobalZ(globalZ); });
+}
+
+}  // namespace
+
+Kitchen::Kitchen(KitchenStyle style) : style_(std::move(style)), tutorial_(*this, style_.tutorials) {}
+
+Kitchen* Kitchen::running() {
+    return runningKitchen;
+}
+
+void Kitchen::init() {
+    runningKitchen = this;
+    // A hint that was open when the last level was left must not gate this one.
+    openHintGate();
+    IsBurnHintRunning = false;
+    IsDoubleTap = false;
+    CMNCfgOnLevelScreen(style_.truck, false);
+    OrderGenerate(style_.truck);
+    if (!style_.embedded) setX(WidthAdjust);
+
+    run(after(kMusicDelay, [this] { playMusic(style_.music); }));
+    listen({.began =
+                [this](const Touch& touch) {
+                    onTouchesBegan(touch.location);
+                    return true;
+                },
+            .ended = [this](const Touch& touch) { onTouchesEnded(touch.location); },
+            .swallows = false});
+    setTouchEnabled(false);
+    scheduleOnce("EnableTouch", kTouchDelay, [this] { setTouchEnabled(true); });
+
+    referee_ = addChild(make<PATopPanel>(), PATopPanel::kZ, kTagReferee);
+    addChild(make<BoostTopPanel>(), BoostTopPanel::kZ, kTagBoosterPanel);
+    playLayer_ = addChild(make<Node>(), kPlayLayerZ);
+    setupPlayArea();
+}
+
+MSSprite& Kitchen::addBackdrop(std::string_view picture, Vec2 at, int z) {
+    return *createTPSprite(this, picture, at, z);
+}
+
+MSSprite& Kitchen::addScenery(std::string_view picture, Vec2 at, int z) {
+    return *createTPSprite(playLayer_, picture, at, z);
+}
+
+StationGroup& Kitchen::add(Source source) {
+    return add(std::make_unique<DispenserGroup>(*this, std::move(source)));
+}
+
+StationGroup& Kitchen::add(Topping topping) {
+    return add(std::make_unique<DispenserGroup>(*this, topping));
+}
+
+StationGroup& Kitchen::add(Cookers cookers) {
+    return add(std::make_unique<CookerGroup>(*this, std::move(cookers)));
+}
+
+StationGroup& Kitchen::add(Machine machine) {
+    return add(std::make_unique<MachineGroup>(*this, std::move(machine)));
+}
+
+StationGroup& Kitchen::add(Stock stock) {
+    return add(std::make_unique<ContainerGroup>(*this, stock));
+}
+
+StationGroup& Kitchen::add(Containers containers) {
+    return add(std::make_unique<ContainerGroup>(*this, std::move(containers)));
+}
+
+StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {
+    return *groups_.emplace_back(std::move(group));
+}
+
+Station* Kitchen::station(int identity) const {
+    for (const auto& group : groups_) {
+        for (Station* each : group->stations()) {
+            if (each->getIdentity() == identity) return each;
+        }
+    }
+    return nullptr;
+}
+
+bool Kitchen::isUnlocked(int itemOrRecipe) const {
+    return getItemLevel(style_.truck, itemOrRecipe) > 0;
+}
+
+int Kitchen::capacity(int item) const {
+    const Item record = CMNGetItemDetails(item, style_.truck);
+    if (record.capacity.empty()) return record.level > 0 ? 1 : 0;
+    return atLevel(record, record.capacity);
+}
+
+float Kitchen::cookSeconds(int item) const {
+    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
+    if (isHintAvailable) return style_.hintCookSeconds;
+    const Item record = CMNGetItemDetails(item, style_.truck);
+    return static_cast<float>(atLevel(record, record.cookTime));
+}
+
+float Kitchen::burnSeconds(int item) const {
+    const Item record = CMNGetItemDetails(item, style_.truck);
+    return static_cast<float>(atLevel(record, record.burnTime));
+}
+
+bool Kitchen::canBurn() const {
+    return !isHintAvailable;
+}
+
+void Kitchen::onTouchesBegan(Vec2 world) {
+    if (!firstTap_) {
+        IsDoubleTap = false;
+        firstTap_ = world;
+        scheduleOnce(kDoubleTapTimer, kDoubleTapSeconds, [this] { resetDoubleTap(); });
+        return;
+    }
+    if (firstTap_->distanceTo(world) < kDoubleTapDistance) {
+        unschedule(kDoubleTapTimer);
+        IsDoubleTap = true;
+    }
+    firstTap_.reset();
+}
+
+void Kitchen::resetDoubleTap() {
+    IsDoubleTap = false;
+    firstTap_.reset();
+}
+
+void Kitchen::onTouchesEnded(Vec2 world) {
+    Station* touched = stationAt(world);
+    if (!touched) return;
+    Station& meant = *touched->group().aim(*touched);
+    Sound_CommonTap();
+    TapEffect(&meant);
+    startAction(meant);
+}
+
+Station* Kitchen::stationAt(Vec2 world) const {
+    for (int identity : style_.tapOrder) {
+        const Station* first = station(identity);
+        if (!first) continue;
+        for (Station* each : first->group().stations()) {
+            if (each->worldBox().contains(world) && each->takesTaps() && each->group().aim(*each)) return each;
+        }
+    }
+    return nullptr;
+}
+
+void Kitchen::startAction(Station& station) {
+    if (station.group().tap(station, checkIsDoubleTap())) tutorial_.stationActed(station);
+}
+
+bool Kitchen::serve(Station& slot) {
+    if (!referee_->ServeCustomer(slot)) return false;
+    // The next tap must not throw away what comes onto this plate next.
+    resetDoubleTap();
+    resetItem(slot);
+    TapEffect(&slot);
+    return true;
+}
+
+void Kitchen::dustbinAction(Station& slot, Node& item) {
+    slot.setIsBusy(true);
+    if (slot.runningTimer()) slot.timer().stopItemProgress();
+
+    // The dustbin is out of sight beyond the right edge, however wide the screen is.
+    const Vec2 dustbin = style_.throwTarget + Vec2{2 * WidthAdjust, 15};
+    const Vec2 target = item.parent()->toLocal(dustbin) + item.position() - item.box().center();
+    item.stopAllActions();
+    lift(item, 1);
+    item.run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));
+
+    const Vec2 from = slot.worldCenter();
+    run(after(kThrowSeconds, [this, &slot, &item] {
+        lift(item, 0);
+        resetItem(slot);
+    }));
+    scheduleOnce("throwSound", kThrowSoundDelay, [this] { playSound(style_.throwSound); });
+    run(after(style_.throwReportDelay, [this, from] {
+        if (goalKind(kSpecialGoal) == kGoalNoDustbin) referee_->SpecialTargetFail(from, false);
+    }));
+}
+
+void Kitchen::resetItem(Station& slot) {
+    slot.group().resetItem(slot);
+    runMachines();
+}
+
+void Kitchen::playFor(const char* sound, float seconds) {
+    if (sound) run(SoundAction(sound, seconds));
+}
+
+void Kitchen::reportBurnt(Station& slot) {
+    if (goalKind(kSpecialGoal) == kGoalNoBurn) referee_->SpecialTargetFail(slot.worldCenter(), false);
+}
+
+void Kitchen::checkForHint() {
+    tutorial_.checkForHint();
+    startAutoActions();
+}
+
+void Kitchen::startAutoActions() {
+    if (std::exchange(autoActionsStarted_, true)) return;
+    runMachines();
+    for (int identity : style_.presented) {
+        Station* fresh = station(identity);
+        if (fresh && !fresh->isLocked()) HintForItems(this, fresh);
+    }
+}
+
+void Kitchen::runMachines() {
+    if (!autoActionsStarted_) return;
+    for (const auto& group : groups_) group->runIfDue();
+}

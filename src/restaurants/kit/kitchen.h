@@ -1,0 +1,109 @@
+// The frame of every kitchen: set-up order, the referee and booster panel, taps and double taps, cook times, serving,
+// the dustbin, special goals and the tutorial. A restaurant derives from it, gives it a KitchenStyle, and adds its
+// scenery and stations in setupPlayArea. See docs/adding-a-restaurant.md.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "level/tutorial_host.h"
+#include "restaurants/kit/kitchen_tutorial.h"
+#include "restaurants/kit/station_group.h"
+
+class PATopPanel;
+
+struct KitchenStyle {
+    int truck = 0;
+    // The groups that take taps, by first identity. Where pictures overlap the earlier one wins.
+    std::vector<int> tapOrder;
+    // Stations that are highlighted once, when play first starts with them unlocked.
+    std::vector<int> presented;
+    std::vector<Tutorial> tutorials;
+
+    float hintCookSeconds = 1;
+    engine::Vec2 throwTarget{1400, 54};
+    float throwReportDelay = 0.4f;
+    const char* throwSound = "DUSTBIN THROW_COMMON.mp3";
+    const char* music = "PLAY AREA MUSIC.mp3";
+    // It is a layer of another screen, which has centred it already.
+    bool embedded = false;
+};
+
+class Kitchen : public engine::Layer, public TutorialHost {
+public:
+    // The kitchen in the running scene, if any.
+    static Kitchen* running();
+
+    // Looking, which changes nothing
+    KitchenPlan describe() const;
+    const std::vector<std::unique_ptr<StationGroup>>& groups() const { return groups_; }
+    // Null when its group is not built.
+    Station* station(int identity) const;
+    // The station that a tap there would touch.
+    Station* stationAt(engine::Vec2 world) const;
+    const KitchenStyle& style() const { return style_; }
+
+    // Scenery. The backdrop is behind the customers, the play layer in front of them.
+    engine::Node& playLayer() const { return *playLayer_; }
+    MSSprite& addBackdrop(std::string_view picture, engine::Vec2 at, int z = 0);
+    MSSprite& addScenery(std::string_view picture, engine::Vec2 at, int z);
+
+    // Items, at their present upgrade level
+    bool isUnlocked(int itemOrRecipe) const;
+    int capacity(int item) const;
+    // With the tutorial's and the booster's short times.
+    float cookSeconds(int item) const;
+    float burnSeconds(int item) const;
+    // Asked as food starts to cook. The booster is asked when it is ready.
+    virtual bool canBurn() const;
+
+    // For the stations' rules
+    PATopPanel& referee() const { return *referee_; }
+    // Offers the slot's dish, and empties the slot when a customer takes it.
+    bool serve(Station& slot);
+    // Throws `item`, the slot itself or a part of it, and then empties the slot.
+    virtual void dustbinAction(Station& slot, engine::Node& item);
+    void resetItem(Station& slot);
+    void playFor(const char* sound, float seconds);
+    void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
+    virtual void reportBurnt(Station& slot);
+
+    void checkForHint() override;
+
+protected:
+    explicit Kitchen(KitchenStyle style);
+
+    virtual void setupPlayArea() = 0;
+    // What a tap does to the station it is meant for.
+    virtual void startAction(Station& station);
+
+    // Stations. A group is added before those that give to it.
+    using Node::add;
+    StationGroup& add(Source source);
+    StationGroup& add(Topping topping);
+    StationGroup& add(Cookers cookers);
+    StationGroup& add(Machine machine);
+    StationGroup& add(Stock stock);
+    StationGroup& add(Containers containers);
+    StationGroup& add(std::unique_ptr<StationGroup> group);
+
+    void init() override;
+
+private:
+    void onTouchesBegan(engine::Vec2 world);
+    void onTouchesEnded(engine::Vec2 world);
+    void resetDoubleTap();
+    void startAutoActions();
+    void runMachines();
+    SlotPlan describe(const Station& station) const;
+    std::optional<engine::Vec2> tapPoint(const Station& station) const;
+
+    KitchenStyle style_;
+    KitchenTutorial tutorial_;
+    std::vector<std::unique_ptr<StationGroup>> groups_;
+    engine::Node* playLayer_ = nullptr;
+    PATopPanel* referee_ = nullptr;
+    // Where the touch that may open a double tap began.
+    std::optional<engine::Vec2> firstTap_;
+    bool autoActionsStarted_ = false;
+};

@@ -1,0 +1,50 @@
+#include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+KitchenPlan Kitchen::describe() const {
+    KitchenPlan plan;
+    for (const auto& group : groups_) {
+        GroupPlan described = group->describe();
+        for (const Station* each : group->stations()) {
+            if (!each->isLocked()) described.slots.push_back(describe(*each));
+        }
+        if (!described.slots.empty()) plan.push_back(std::move(described));
+    }
+    return plan;
+}
+
+SlotPlan Kitchen::describe(const Station& station) const {
+    const StationGroup& group = station.group();
+    SlotPlan plan{.identity = station.getIdentity(),
+                  .tapPoint = tapPoint(station),
+                  .busy = station.getIsBusy(),
+                  .ready = station.getIsItemReady(),
+                  .burnt = station.getIsBurned(),
+                  .layers = station.layers(),
+                  .recipe = station.getReceipe()};
+    if (const CookTimer* timer = station.runningTimer()) {
+        plan.secondsLeft = timer->secondsLeft();
+        plan.burnsIn = timer->burnsIn();
+    }
+    if (const Delivery* own = group.ownRoute(station)) plan.gives = routeOf(*own);
+    if (const Station* meant = group.aim(*this->station(plan.identity))) {
+        plan.tap = group.plan(*meant, false);
+        plan.doubleTap = group.plan(*meant, true);
+    }
+    return plan;
+}
+
+// The centre, or where a neighbour covers that, a point towards the edge.
+std::optional<Vec2> Kitchen::tapPoint(const Station& station) const {
+    if (!station.takesTaps()) return std::nullopt;
+    const Rect box = station.worldBox();
+    for (float up : {0.f, 0.3f, -0.3f}) {
+        for (float across : {0.f, 0.3f, -0.3f}) {
+            const Vec2 point = box.center() + Vec2{across * box.size.width, up * box.size.height};
+            if (stationAt(point) == &station) return point;
+        }
+    }
+    return std::nullopt;
+}

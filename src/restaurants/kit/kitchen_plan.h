@@ -1,0 +1,98 @@
+// A kitchen described in plain values: its stations, the ways food takes between them, and what a tap would do now.
+// It is all a player can see, and the same for every restaurant. Kitchen::describe makes one.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+// Content layers, by their tags.
+using Layers = std::vector<int>;
+
+inline constexpr int kNoLayer = 0;
+inline constexpr int kNoStation = -1;
+inline constexpr int kNoRecipe = -1;
+inline constexpr int kAnySlot = -1;
+
+// Exactly these layers are this dish. They are listed in an order in which they can be added.
+struct Dish {
+    int recipe;
+    Layers layers;
+};
+using Dishes = std::vector<Dish>;
+
+// What a slot must hold already to take something.
+enum class Fit { Empty, Filled, Any };
+
+// One way food moves. It ends in the first slot of a group that is not busy, not burnt and fits. Arriving in an empty
+// cooker or in a machine starts it.
+struct Route {
+    int onto = kNoStation;  // A group, by its first identity.
+    int layer = kNoLayer;
+    Layers needs;
+    Layers excludes;
+    Fit fit = Fit::Empty;
+    bool toAll = false;    // Every slot that fits, not only the first.
+    bool carries = false;  // The giver's own layers come along.
+    int slot = kAnySlot;   // Only the slot of this index.
+};
+
+enum class StationKind { Source, Topping, Cooker, Machine, Stock, Container };
+
+enum class StartsBy {
+    Tap,     // on the station itself
+    Itself,  // whenever a slot it fills is free
+    Food,    // that a route brings
+};
+
+struct TapPlan {
+    enum Action { Nothing, Start, Give, Serve, Throw };
+
+    Action action = Nothing;
+    // Give: the slots that take the food. Serve: the slot whose dish is offered.
+    std::vector<int> targets;
+};
+
+struct SlotPlan {
+    int identity = kNoStation;
+    // In world points. None while no tap reaches the slot: hidden, being presented, or outside the tutorial's step.
+    std::optional<engine::Vec2> tapPoint;
+    bool busy = false;
+    bool ready = false;
+    bool burnt = false;
+    float secondsLeft = 0;  // Until it is ready.
+    std::optional<float> burnsIn;
+    Layers layers;
+    int recipe = kNoRecipe;
+    // Where a cooker's present food goes, when its source overrides the group's route.
+    std::optional<Route> gives;
+    TapPlan tap;
+    // The second touch of a double tap; its first is an ordinary tap.
+    TapPlan doubleTap;
+};
+
+// Stations of one kind under one rule. Locked slots, and groups that have no others, are left out.
+struct GroupPlan {
+    int identity = kNoStation;  // The first.
+    StationKind kind = StationKind::Source;
+    std::vector<SlotPlan> slots;
+
+    // What a tap gives; of a machine, what the end of its run gives.
+    std::optional<Route> gives;
+    // Of a source that feeds a shared cooker: where its food goes once cooked.
+    std::optional<Route> then;
+    // The stock of which each tap uses up a portion.
+    int spends = kNoStation;
+
+    // Cookers and machines
+    StartsBy startsBy = StartsBy::Food;
+    float cookSeconds = 0;
+    float burnSeconds = 0;  // 0 when nothing can burn.
+
+    // What its layers can make. A group that has dishes and no route serves them.
+    Dishes dishes;
+    bool throwable = false;
+};
+
+using KitchenPlan = std::vector<GroupPlan>;

@@ -1,0 +1,108 @@
+#include "restaurants/kit/kitchen_tutorial.h"
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "foundation/hint_gate.h"
+#include "foundation/progress.h"
+#include "level/pa_top_panel.h"
+#include "level/walkthrough.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kBubbleHighlight{0.8, 1.2};
+
+}  // namespace
+
+KitchenTutorial::KitchenTutorial(Kitchen& kitchen, std::vector<Tutorial> tutorials)
+    : kitchen_(kitchen), tutorials_(std::move(tutorials)) {}
+
+void KitchenTutorial::checkForHint() {
+    IsComboHintRunning = false;
+    openHintGate();
+    stepsShown_ = 0;
+    running_ = takeDueTutorial();
+    if (running_) {
+        closeHintGate(running_->recipe);
+        if (!overlay_) overlay_ = Walkthrough::addTo(kitchen_);
+        nextHintStep();
+    } else {
+        kitchen_.removeChild(kTagHint);
+        kitchen_.referee().PAHintOverCallback();
+    }
+}
+
+// A tutorial counts as seen from its start, so leaving the level halfway does not bring it back.
+const Tutorial* KitchenTutorial::takeDueTutorial() const {
+    if (WhichSubLevel != 1) return nullptr;
+    for (const Tutorial& tutorial : tutorials_) {
+        const std::string seen = format("Level%dHint%d", RunningTruck, tutorial.recipe);
+        const bool unlocksHere = getItemUnlockLevel(RunningTruck, tutorial.recipe) == WhichLevel;
+        if (!unlocksHere || !kitchen_.isUnlocked(tutorial.recipe) || store().getInt(seen) >= 1) continue;
+        store().setInt(seen, 1);
+        store().flush();
+        return &tutorial;
+    }
+    return nullptr;
+}
+
+void KitchenTutorial::stationActed(const Station& station) {
+    const HintStep* step = currentStep();
+    if (step && (step->startsLevel || step->tap == station.getIdentity())) nextHintStep();
+}
+
+void KitchenTutorial::stationFinished(const Station& station) {
+    const HintStep* step = currentStep();
+    if (step && step->wait == station.getIdentity()) nextHintStep();
+}
+
+const HintStep* KitchenTutorial::currentStep() const {
+    return running_ && stepsShown_ > 0 ? &running_->steps[stepsShown_ - 1] : nullptr;
+}
+
+void KitchenTutorial::nextHintStep() {
+    const HintStep* last = currentStep();
+    if (last && last->startsLevel) {
+        // The level is under way, and another hint may have the gate by now.
+        running_ = nullptr;
+        if (overlay_) overlay_->removeFromParent();
+        return;
+    }
+    if (stepsShown_ == running_->steps.size()) {
+        checkForHint();
+        return;
+    }
+
+    const HintStep& step = running_->steps[stepsShown_++];
+    const Station& target = *kitchen_.station(step.tap != kNoStation ? step.tap : step.wait);
+    HintIdentity = step.tap;
+    if (step.seat != kNoSeat) kitchen_.referee().callGenerateCustDirect(step.seat);
+    if (step.startsLevel) {
+        openHintGate();
+        kitchen_.referee().PAHintOverCallback();
+    }
+    show(step, target);
+    // What has finished already will not say so again. Before the first step no machine has had its start.
+    if (step.wait != kNoStation && !target.getIsBusy() && stepsShown_ > 1) nextHintStep();
+}
+
+void KitchenTutorial::show(const HintStep& step, const Station& target) {
+    if (!overlay_) return;
+    if (step.hidden) {
+        overlay_->HideHint();
+        return;
+    }
+    Hint hint{.position = target.worldPosition() + step.offset,
+              .scale = {step.scale, step.scale},
+              .body = step.text ? step.text : "",
+              .dimScreen = step.dim,
+              .showHand = step.tap != kNoStation,
+              .showRing = step.ring};
+    if (step.bubble != kNoSeat) {
+        hint.secondPosition = PATopPanel::customerHighlight(step.bubble);
+        hint.secondScale = kBubbleHighlight;
+    }
+    overlay_->ShowHint(hint);
+}

@@ -1,0 +1,65 @@
+// A kitchen's tutorials, each a table of steps, and the runner that walks the player through the one that is due.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "restaurants/kit/kitchen_plan.h"
+
+class Kitchen;
+class Station;
+class Walkthrough;
+
+inline constexpr int kNoSeat = -1;
+
+struct HintStep {
+    // One of the two, by identity. The hand points at `tap`, and the step ends when a tap on it has done something.
+    int tap = kNoStation;
+    // Nothing can be tapped until this station has finished cooking.
+    int wait = kNoStation;
+
+    // The highlight
+    float scale = 1;
+    engine::Vec2 offset;
+    bool ring = true;
+    bool dim = true;
+    bool hidden = false;  // No overlay at all.
+
+    // The next customer sits down at this place first.
+    int seat = kNoSeat;
+    // The order bubble of this place is highlighted too.
+    int bubble = kNoSeat;
+    // What the chef says.
+    const char* text = nullptr;
+    // For a last step: the level starts now, and the hand stays until the player has done anything.
+    bool startsLevel = false;
+};
+
+// It runs once, on the first shift of the level where its dish unlocks.
+struct Tutorial {
+    int recipe;
+    std::vector<HintStep> steps;
+};
+
+class KitchenTutorial {
+public:
+    KitchenTutorial(Kitchen& kitchen, std::vector<Tutorial> tutorials);
+
+    // Starts the tutorial that is due, or else lets the level go on.
+    void checkForHint();
+
+    void stationActed(const Station& station);
+    void stationFinished(const Station& station);
+
+private:
+    const Tutorial* takeDueTutorial() const;
+    const HintStep* currentStep() const;
+    void nextHintStep();
+    void show(const HintStep& step, const Station& target);
+
+    Kitchen& kitchen_;
+    std::vector<Tutorial> tutorials_;
+    const Tutorial* running_ = nullptr;
+    std::size_t stepsShown_ = 0;
+    engine::Handle<Walkthrough> overlay_;
+};

@@ -1,0 +1,209 @@
+#include "restaurants/kit/restaurant_config.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "foundation/progress.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLocked = -1;
+constexpr int kHardShift = 3;
+constexpr float kPictureLift = 20;
+
+bool lists(const std::vector<int>& levels, int level) {
+    return std::ranges::find(levels, level) != levels.end();
+}
+
+template <class Row>
+const Row* rowAt(const std::vector<Row>& rows, int index) {
+    return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> parseOrders(std::string_view orders) {
+    std::vector<std::vector<int>> parsed;
+    char previous = ' ';
+    int number = 0;
+    for (char letter : orders) {
+        if (letter != ' ' && letter != '+') {
+            if (previous == ' ') parsed.emplace_back();
+            if (previous == ' ' || previous == '+') {
+                parsed.back().emplace_back();
+                number = 0;
+            }
+            number = number * 10 + (letter - '0');
+            parsed.back().back() = kFirstRecipe - 1 + number;
+        }
+        previous = letter;
+    }
+    return parsed;
+}
+
+RestaurantConfig::RestaurantConfig(RestaurantTables tables)
+    : tables_(std::move(tables)), levelBase_(getLevelNumPref(tables_.truck)), lastItem_(-1) {
+    for (const ItemRow& row : tables_.items) {
+        const int id = static_cast<int>(items_.size());
+        if (!row.price.empty()) lastItem_ = id;
+        items_.push_back({.id = id,
+                          .name = row.name,
+                          .unlockLevel = levelBase_ + row.unlock,
+                          .upgradePrice = row.price,
+                          .coinValue = row.coins,
+                          .cookTime = row.cook,
+                          .burnTime = row.burn,
+                          .capacity = row.capacity});
+    }
+}
+
+void RestaurantConfig::CMNCfgOnLevelScreenT() {
+    setCommonConfig();
+    everyInit();
+    updateItemLevel();
+    ItemStart = 0;
+    ItemEnd = lastItem();
+    RecipeStart = kFirstRecipe;
+    RecipeEnd = lastRecipe();
+}
+
+void RestaurantConfig::setCommonConfig() {
+    const std::string started = format("Truck_%d_InitOnce", truck());
+    if (!store().getBool(started)) {
+        startProgress();
+        store().setBool(started, true);
+    }
+    const std::string unlocksWritten = format("TruckItemUnlock_%d_InitOnce", truck());
+    if (!store().getBool(unlocksWritten)) {
+        store().setBool(unlocksWritten, true);
+        writeUnlockLevels();
+    }
+    store().flush();
+}
+
+void RestaurantConfig::startProgress() const {
+    const int levels = static_cast<int>(tables_.keyIndex.size());
+    setTruckLevels(truck(), levels);
+    for (int level = 1; level <= levels; ++level) {
+        setTruckSubLevel(truck(), level, 0);
+        setLevelKeyAnim(truck(), level, kKeyNone);
+        store().setInt(format("HUDTruckScore_%d_%d", truck(), level), 0);
+    }
+    for (int id : unlockableIds()) setItemLevel(truck(), id, kLocked);
+}
+
+void RestaurantConfig::writeUnlockLevels() {
+    for (const Item& item : items_) setItemUnlockLevel(truck(), item.id, item.unlockLevel);
+    for (int id = kFirstRecipe; id <= lastRecipe(); ++id) {
+        setItemUnlockLevel(truck(), id, levelBase_ + findRecipe(id)->unlock);
+    }
+}
+
+void RestaurantConfig::everyInit() {
+    const int reach = getReachLevel(truck());
+    for (int id : unlockableIds()) {
+        if (getItemUnlockLevel(truck(), id) <= reach && getItemLevel(truck(), id) <= 0) setItemLevel(truck(), id, 1);
+    }
+}
+
+std::vector<int> RestaurantConfig::unlockableIds() const {
+    std::vector<int> ids;
+    for (int id = 0; id <= lastItem(); ++id) ids.push_back(id);
+    for (int id = kFirstRecipe; id <= lastRecipe(); ++id) ids.push_back(id);
+    return ids;
+}
+
+void RestaurantConfig::updateItemLevel() {
+    for (Item& item : items_) item.level = getItemLevel(truck(), item.id);
+}
+
+Item RestaurantConfig::getItemDetails(int item) const {
+    const Item* found = rowAt(items_, item);
+    return found ? *found : Item{};
+}
+
+std::string RestaurantConfig::getItemName(int itemOrRecipe) const {
+    if (const ItemRow* item = findItem(itemOrRecipe)) return item->name;
+    if (const RecipeRow* recipe = findRecipe(itemOrRecipe)) return recipe->name;
+    return phrase("Item");
+}
+
+std::string RestaurantConfig::getImageNameT(int itemOrRecipe) const {
+    if (const ItemRow* item = findItem(itemOrRecipe)) return item->picture;
+    if (const RecipeRow* recipe = findRecipe(itemOrRecipe)) return recipe->picture;
+    return {};
+}
+
+std::vector<int> RestaurantConfig::getIngredients(int recipe, bool withContainer) const {
+    const RecipeRow* row = findRecipe(recipe);
+    if (!row) return {};
+    std::vector<int> ingredients = row->ingredients;
+    if (withContainer && row->container != kNoItem) ingredients.insert(ingredients.begin() + 1, row->container);
+    return ingredients;
+}
+
+std::vector<Vec2> RestaurantConfig::getUpgradePOST(int variant) const {
+    std::vector<Vec2> points = tables_.cards;
+    if (variant == 0) return points;
+    for (Vec2& point : points) point.y += kPictureLift;
+    for (const auto& lift : tables_.pictureLifts) points.at(lift.item).y += lift.points - kPictureLift;
+    return points;
+}
+
+void RestaurantConfig::setLevelTarget(int level, int shift) {
+    Multiplier = 0;
+    LevelGoalType.clear();
+    LevelGoalValue.clear();
+    const ShiftRow* row = findShift(level, shift);
+    if (!row) return;
+
+    LevelGoalType = {row->goal.kind, row->limit.kind};
+    if (row->special != goals::kFree) LevelGoalType.push_back(row->special);
+    LevelGoalValue = {row->goal.value, row->limit.value};
+    CustWaitTime = row->patience;
+    NextCustTime = row->interval;
+    FCustSpawn = row->firstDelay;
+    if (row->goal.kind != kGoalCoins) Multiplier = row->dishCoins;
+    // A restaurant that pays more sets these after this call; they must not follow the player into another one.
+    TipsMultiper = 1;
+    ComboMultiper = 1;
+}
+
+void RestaurantConfig::generateOrders(int level, int shift) {
+    CustOrder.fill({});
+    const ShiftRow* row = findShift(level, shift);
+    if (!row) return;
+    const auto orders = parseOrders(row->orders);
+    std::copy_n(orders.begin(), std::min(orders.size(), CustOrder.size()), CustOrder.begin());
+}
+
+int RestaurantConfig::getKeyIndex(int level) const {
+    const int* shift = rowAt(tables_.keyIndex, level - 1);
+    return shift ? *shift : 0;
+}
+
+int RestaurantConfig::getHardLevelIndex(int level) const {
+    return lists(tables_.hardLevels, level) ? kHardShift : 0;
+}
+
+int RestaurantConfig::ExtraShiftIndex(int level) const {
+    return lists(tables_.extraShifts, level) ? 1 : 0;
+}
+
+const ItemRow* RestaurantConfig::findItem(int id) const {
+    return rowAt(tables_.items, id);
+}
+
+const RecipeRow* RestaurantConfig::findRecipe(int id) const {
+    return rowAt(tables_.recipes, id - kFirstRecipe);
+}
+
+const ShiftRow* RestaurantConfig::findShift(int level, int shift) const {
+    for (const ShiftRow& row : tables_.shifts) {
+        if (levelBase_ + row.level == level && row.shift == shift) return &row;
+    }
+    return nullptr;
+}

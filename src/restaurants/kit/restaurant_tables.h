@@ -1,0 +1,104 @@
+// Everything that tells one restaurant's configuration from another's. RestaurantConfig answers from these tables.
+// All levels here are local.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "foundation/language.h"
+#include "foundation/level_state.h"
+
+// A kitchen item; its id is its row. The sequences have one entry for each upgrade level.
+struct ItemRow {
+    const char* name = "";
+    const char* picture = "";
+    int unlock = 1;
+    // Empty for an item that is only named, such as a plate that comes with its pan. Those stand last, outside the
+    // range that is unlocked and upgraded.
+    std::vector<int> price;
+    std::vector<int> coins;
+    std::vector<int> cook;
+    std::vector<int> burn;
+    std::vector<int> capacity;
+};
+
+inline constexpr int kNoItem = -1;
+
+// A dish; its id is kFirstRecipe + its row.
+struct RecipeRow {
+    const char* name = "";
+    const char* picture = "";
+    int unlock = 1;
+    // The items that earn coins and tips, base first.
+    std::vector<int> ingredients;
+    // Listed after the base, and only for those who ask for the container.
+    int container = kNoItem;
+};
+
+struct Target {
+    LevelGoalKind kind;
+    int value;
+};
+
+namespace goals {
+
+constexpr Target coins(int count) {
+    return {kGoalCoins, count};
+}
+constexpr Target likes(int count) {
+    return {kGoalLikes, count};
+}
+constexpr Target dishes(int count) {
+    return {kGoalDishes, count};
+}
+constexpr Target customers(int count) {
+    return {kGoalCustomers, count};
+}
+constexpr Target seconds(int count) {
+    return {kGoalTime, count};
+}
+
+enum Special : int { kFree = -1, kNoBin = kGoalNoDustbin, kNoLoss = kGoalNoLostCustomer, kNoBurn = kGoalNoBurn };
+
+}  // namespace goals
+
+// One shift, one line.
+struct ShiftRow {
+    int level;
+    int shift;
+    Target goal;
+    Target limit;
+    goals::Special special;
+    // Seconds.
+    float patience;
+    float interval;
+    float firstDelay;
+    // Customer by customer, each dish as its id less 500: "2 1 2+2" is 502, then 501, then two of 502.
+    const char* orders;
+    // What a dish pays when the goal is not coins.
+    int dishCoins = 10;
+};
+
+struct RestaurantTables {
+    int truck = 0;
+    std::vector<ItemRow> items;
+    std::vector<RecipeRow> recipes;
+    std::span<const ShiftRow> shifts;
+
+    // For each level, the shift (from 0) that earns its key.
+    std::vector<int> keyIndex;
+    std::vector<int> keyStations;
+    // The levels whose third shift is hard, and those that offer an extra shift.
+    std::vector<int> hardLevels;
+    std::vector<int> extraShifts;
+
+    // For each item, where its card stands in the upgrade popup.
+    std::vector<engine::Vec2> cards;
+    // An item's picture stands 20 points above its card, unless it is listed here.
+    struct Lift {
+        int item;
+        float points;
+    };
+    std::vector<Lift> pictureLifts;
+};

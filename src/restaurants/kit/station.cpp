@@ -1,0 +1,162 @@
+#include "restaurants/kit/station.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "foundation/hint_gate.h"
+#include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsableOpacity = 255;
+constexpr int kLockedOpacity = 254;
+constexpr int kBarZ = 110;
+
+bool showsFood(const Part& part) {
+    return part.tag() != kTagEmptyLayer && part.tag() != kTagRunningLayer && part.tag() != kTagFixedLayer;
+}
+
+}  // namespace
+
+Part::Part(std::string_view picture, const PartStyle& style) : MSSprite(picture), style_(style) {
+    setTag(style.tag);
+    setName(style.name);
+    setZ(style.z);
+    setIgnoresAnchor(!style.byAnchor);
+    pose();
+}
+
+void Part::pose() {
+    setAnchor(style_.anchor);
+    setPosition(style_.at);
+    setScale(style_.scale);
+    setRotation(style_.rotation);
+    setOpacity(style_.opacity);
+    setVisible(!style_.hidden);
+}
+
+void Part::rest() {
+    if (!style_.idles) stopAllActions();
+    pose();
+}
+
+void Part::restart() {
+    rest();
+    setVisible(true);
+}
+
+Station::Station(StationGroup& group, std::string_view picture, const Slot& slot)
+    : MSSprite(picture), group_(group), slot_(slot) {
+    setPosition(slot.at);
+    setScale(slot.scale);
+    setZ(slot.z);
+}
+
+Kitchen& Station::kitchen() const {
+    return group_.kitchen();
+}
+
+Part& Station::addPart(std::string_view picture, const PartStyle& style) {
+    return *add<Part>(picture, style);
+}
+
+Parts Station::addParts(std::string_view pattern, int first, int last, const PartStyle& style) {
+    Parts added;
+    for (int number = first; number <= last; ++number) added.push_back(&addPart(format(pattern, number), style));
+    return added;
+}
+
+Parts Station::parts() const {
+    Parts found;
+    for (Node* node : children()) {
+        if (auto* part = dynamic_cast<Part*>(node)) found.push_back(part);
+    }
+    return found;
+}
+
+Parts Station::parts(int tag) const {
+    Parts found = parts();
+    std::erase_if(found, [&](const Part* part) { return part->tag() != tag; });
+    return found;
+}
+
+Parts Station::parts(std::string_view name) const {
+    Parts found = parts();
+    std::erase_if(found, [&](const Part* part) { return part->name() != name; });
+    return found;
+}
+
+ParticleSystem& Station::addEmitter(std::string_view file, const EmitterStyle& style) {
+    auto* emitter = addChild(make<ParticleSystem>(file), style.z, style.tag);
+    emitter->setPosition(style.at);
+    emitter->setScale(style.scale);
+    emitter->setRotation(style.rotation);
+    emitter->setPositionVariance(emitter->positionVariance() - style.narrower);
+    if (!style.running) {
+        emitter->stop();
+        foodEmitters_.push_back(emitter);
+    }
+    return *emitter;
+}
+
+void Station::addSteamAndSmoke(Vec2 at, float scale) {
+    addEmitter(kSteamFile, {.tag = kTagSteam, .at = at, .scale = scale});
+    addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = at, .scale = scale});
+}
+
+void Station::startEmitter(int tag) const {
+    if (auto* emitter = child<ParticleSystem>(tag)) emitter->restart();
+}
+
+void Station::stopEmitter(int tag) const {
+    if (auto* emitter = child<ParticleSystem>(tag)) emitter->stop();
+}
+
+void Station::lock() {
+    locked_ = true;
+    setOpacity(kLockedOpacity);
+    setVisible(false);
+}
+
+bool Station::takesTaps() const {
+    return isShown() && opacity() == kUsableOpacity && checkForHintTap(getIdentity());
+}
+
+bool Station::holds(int layer) const {
+    return std::ranges::find(layers_, layer) != layers_.end();
+}
+
+void Station::hold(int layer) {
+    if (layer != kNoLayer) layers_.push_back(layer);
+    setActionStep(getActionStep() + 1);
+}
+
+void Station::clear() {
+    stopAllActions();
+    setPosition(slot_.at);
+    setScale(slot_.scale);
+    setRotation(0);
+    // This also ends a presentation, whose own last step would have made it tappable again.
+    if (!locked_) setOpacity(kUsableOpacity);
+    resetAll(false, false, false, 0, kNoRecipe);
+    layers_.clear();
+    if (timer_) timer_->stopItemProgress();
+    for (ParticleSystem* emitter : foodEmitters_) emitter->stop();
+    for (Part* part : parts()) {
+        if (!showsFood(*part)) continue;
+        part->rest();
+        part->setVisible(false);
+    }
+}
+
+CookTimer& Station::timer() {
+    if (!timer_) {
+        timer_ = kitchen().playLayer().addChild(make<CookTimer>(slot_.barScale), kBarZ);
+        timer_->setPosition(slot_.bar.value_or(Vec2{}));
+        timer_->setVisible(slot_.bar.has_value());
+    }
+    return *timer_;
+}

@@ -1,0 +1,140 @@
+// A Station is one thing in a kitchen: a tray, a pan, a plate, a machine. Its picture's size is its hit area.
+//
+// It is drawn from Parts that share its canvas. A part's tag is the layer of food it shows, or its role in an
+// animation. Emptying a station hides its tagged parts and puts them back as they were first placed, so an animation
+// never has to clean up after itself.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/fx/particles.h"
+#include "foundation/sprites.h"
+#include "foundation/tags.h"
+#include "restaurants/kit/kitchen_plan.h"
+
+class CookTimer;
+class Kitchen;
+class StationGroup;
+
+// What a cooker shows, and its emitters.
+enum CookerTag : int { kTagRaw = 1202, kTagCooked, kTagBurnt, kTagSteam, kTagSmoke };
+
+inline constexpr const char* kSteamFile = "CMNSteam.plist";
+inline constexpr const char* kSmokeFile = "CMNBurn.plist";
+
+// Where a station stands.
+struct Slot {
+    engine::Vec2 at;
+    int z = 0;
+    float scale = 1;
+    // The centre of its progress bar, in the play layer.
+    std::optional<engine::Vec2> bar;
+    float barScale = 1;
+    // In place of the group's picture.
+    const char* picture = nullptr;
+    // In place of the play layer: the oven that a tray stands in.
+    engine::Node* parent = nullptr;
+};
+
+struct PartStyle {
+    // Untagged parts are the station itself and always show.
+    int tag = kTagEmptyLayer;
+    // Its bottom left corner on the station's canvas, or with `byAnchor` its pivot.
+    engine::Vec2 at;
+    engine::Vec2 anchor{0.5, 0.5};
+    bool byAnchor = false;
+    int z = 1;
+    float scale = 1;
+    float rotation = 0;
+    int opacity = 255;
+    bool hidden = false;
+    const char* name = "";
+    // It has an endless motion of its own, which goes on while it is hidden.
+    bool idles = false;
+};
+
+class Part : public MSSprite {
+public:
+    Part(std::string_view picture, const PartStyle& style);
+
+    const PartStyle& style() const { return style_; }
+    // Stops it and puts it back as it was first placed.
+    void rest();
+    // The same, and then it shows.
+    void restart();
+
+private:
+    void pose();
+
+    PartStyle style_;
+};
+
+using Parts = std::vector<Part*>;
+
+struct EmitterStyle {
+    int tag = engine::kNoTag;
+    engine::Vec2 at;
+    int z = 5;
+    float scale = 1;
+    float rotation = 0;
+    // Taken off the spread of the description.
+    engine::Vec2 narrower;
+    // It emits from the start, and emptying the station leaves it alone.
+    bool running = false;
+};
+
+class Station : public MSSprite {
+public:
+    Station(StationGroup& group, std::string_view picture, const Slot& slot);
+
+    StationGroup& group() const { return group_; }
+    Kitchen& kitchen() const;
+    const Slot& slot() const { return slot_; }
+    engine::Vec2 center() const { return size().center(); }
+    engine::Vec2 worldCenter() const { return toWorld(center()); }
+
+    // Parts. `pattern` holds a %d.
+    Part& addPart(std::string_view picture, const PartStyle& style = {});
+    Parts addParts(std::string_view pattern, int first, int last, const PartStyle& style = {});
+    Parts parts() const;
+    Parts parts(int tag) const;
+    Parts parts(std::string_view name) const;
+    // The first of them, which has to be there.
+    Part& part(int tag) const { return *parts(tag).at(0); }
+    Part& part(std::string_view name) const { return *parts(name).at(0); }
+
+    // Emitters. Starting or stopping one that is not there does nothing.
+    engine::ParticleSystem& addEmitter(std::string_view file, const EmitterStyle& style);
+    // The usual pair of a cooker, tagged kTagSteam and kTagSmoke.
+    void addSteamAndSmoke(engine::Vec2 at, float scale = 1);
+    void startEmitter(int tag) const;
+    void stopEmitter(int tag) const;
+
+    // A slot beyond the item's capacity, or a topping that is still to come. It is hidden and takes no food.
+    bool isLocked() const { return locked_; }
+    void lock();
+    // Whether it is there to be tapped, wherever the tap is.
+    bool takesTaps() const;
+
+    // Content
+    const Layers& layers() const { return layers_; }
+    bool holds(int layer) const;
+    bool isEmpty() const { return getActionStep() == 0; }
+    // Counts one more helping; kNoLayer is food that has no layer of its own.
+    void hold(int layer);
+    // Idle, empty and in its place.
+    void clear();
+
+    CookTimer& timer();
+    const CookTimer* runningTimer() const { return timer_; }
+
+private:
+    StationGroup& group_;
+    Slot slot_;
+    Layers layers_;
+    std::vector<engine::ParticleSystem*> foodEmitters_;
+    CookTimer* timer_ = nullptr;
+    bool locked_ = false;
+};

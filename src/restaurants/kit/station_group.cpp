@@ -1,0 +1,118 @@
+#include "restaurants/kit/station_group.h"
+
+#include <algorithm>
+
+#include "foundation/kitchen_effects.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+Fit fitOf(const Delivery& delivery) {
+    return delivery.fit.value_or(delivery.needs.empty() ? Fit::Empty : Fit::Filled);
+}
+
+}  // namespace
+
+std::vector<Station*> takersOf(const Delivery& delivery) {
+    std::vector<Station*> takers;
+    if (!delivery.onto) return takers;
+    for (Station* slot : delivery.onto->stations()) {
+        if (!delivery.onto->accepts(*slot, delivery)) continue;
+        takers.push_back(slot);
+        if (!delivery.toAll) break;
+    }
+    return takers;
+}
+
+void deliver(const Delivery& delivery, Station& slot, const Station& giver) {
+    slot.group().receive(slot, delivery, giver);
+    if (delivery.onArrive) {
+        delivery.onArrive(slot);
+    } else if (slot.group().kind() == StationKind::Container) {
+        TapEffect(&slot);
+    }
+}
+
+std::optional<Route> routeOf(const Delivery& delivery) {
+    if (!delivery.onto) return std::nullopt;
+    return Route{.onto = delivery.onto->identity(),
+                 .layer = delivery.layer,
+                 .needs = delivery.needs,
+                 .excludes = delivery.excludes,
+                 .fit = fitOf(delivery),
+                 .toAll = delivery.toAll,
+                 .carries = delivery.carries,
+                 .slot = delivery.slot};
+}
+
+bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const {
+    if (slot.isLocked() || slot.getIsBusy() || slot.getIsBurned()) return false;
+    if (delivery.slot != kAnySlot && delivery.slot != slot.getIndex()) return false;
+    const Fit fit = fitOf(delivery);
+    if (fit != Fit::Any && slot.isEmpty() != (fit == Fit::Empty)) return false;
+    const auto isHeld = [&](int layer) { return slot.holds(layer); };
+    return !isHeld(delivery.layer) && std::ranges::all_of(delivery.needs, isHeld) &&
+           std::ranges::none_of(delivery.excludes, isHeld);
+}
+
+void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
+    Layers arriving = delivery.carries ? giver.layers() : Layers{};
+    if (delivery.layer != kNoLayer || arriving.empty()) arriving.push_back(delivery.layer);
+    slot.setVisible(true);
+    for (int layer : arriving) {
+        slot.hold(layer);
+        anim::enter(slot.parts(layer), delivery.entrance);
+    }
+}
+
+void StationGroup::resetItem(Station& slot) {
+    clear(slot);
+}
+
+GroupPlan StationGroup::describe() const {
+    return {.identity = identity(), .kind = kind_};
+}
+
+void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, const Look& look, int usable) {
+    for (const Slot& slot : slots) {
+        const int index = static_cast<int>(stations_.size());
+        Node& parent = slot.parent ? *slot.parent : kitchen_.playLayer();
+        auto* station = parent.add<Station>(*this, slot.picture ? slot.picture : look.picture, slot);
+        stations_.push_back(station);
+        station->setAnchor(look.anchor);
+        station->setAll(index, firstIdentity + index, false, false, false, 0, kNoRecipe);
+        if (index >= usable) station->lock();
+        station->addParts(look.parts.pattern, look.parts.first, look.parts.last);
+        if (look.dress) look.dress(*station);
+        if (slot.bar) station->timer();
+    }
+}
+
+void StationGroup::clear(Station& slot) const {
+    slot.clear();
+    slot.setVisible(!slot.isLocked() && !hiddenWhenEmpty_);
+}
+
+TapPlan StationGroup::planGiving(const Delivery& delivery) {
+    TapPlan plan;
+    for (const Station* slot : takersOf(delivery)) plan.targets.push_back(slot->getIdentity());
+    if (!plan.targets.empty()) plan.action = TapPlan::Give;
+    return plan;
+}
+
+bool StationGroup::give(const Delivery& delivery, const Station& giver) {
+    const std::vector<Station*> takers = takersOf(delivery);
+    for (Station* slot : takers) deliver(delivery, *slot, giver);
+    if (!takers.empty() && delivery.sound) playSound(delivery.sound);
+    return !takers.empty();
+}
+
+void StationGroup::updateRecipe(Station& slot, const Dishes& dishes) {
+    const auto dish = std::ranges::find_if(
+        dishes, [&](const Dish& each) { return std::ranges::is_permutation(each.layers, slot.layers()); });
+    slot.setReceipe(dish != dishes.end() ? dish->recipe : kNoRecipe);
+}

@@ -1,0 +1,189 @@
+// The kinds of station, as a kitchen describes them to Kitchen::add. The rules are the kit's; the hooks are for the
+// kitchen's own animations and change no state.
+//
+// Fields are set by name, in the order they stand here.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/action.h"
+#include "restaurants/kit/restaurant_tables.h"
+#include "restaurants/kit/station.h"
+
+using Hook = std::function<void(Station&)>;
+using TimedHook = std::function<void(Station&, float seconds)>;
+
+// Names a group that was added earlier.
+class GroupRef {
+public:
+    GroupRef() = default;
+    GroupRef(StationGroup& group) : group_(&group) {}
+
+    operator StationGroup*() const { return group_; }
+    StationGroup* operator->() const { return group_; }
+
+private:
+    StationGroup* group_ = nullptr;
+};
+
+struct Look {
+    const char* picture = "";
+    // Plain parts over it: {"Tray%d.png", 2, 12}.
+    struct Numbered {
+        const char* pattern = "";
+        int first = 1;
+        int last = 0;
+    } parts;
+    // Adds all other parts, and the scenery that belongs to a slot. The station knows its index and its lock by then.
+    Hook dress;
+    engine::Vec2 anchor{0.5, 0.5};
+};
+
+// How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.
+struct Entrance {
+    engine::Vec2 from;
+    engine::Vec2 scale{1, 1};
+    float rotation = 0;
+    float seconds = 0;
+    float jump = 0;  // The height of an arc on the way.
+    engine::Ease ease = engine::Ease::Linear;
+    float wait = 0;
+    float stagger = 0;  // More wait for each further part.
+};
+
+inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kDropIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f};
+
+inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
+inline constexpr const char* kSoundCream = "CREAM ADD_COMMON.mp3";
+
+// Where a station's food goes: to the first slot of `onto` that fits. An empty cooker or a machine starts on it.
+struct Delivery {
+    GroupRef onto;
+    // The tag of the parts that show it there. Cookers, machines and stock need none.
+    int layer = kNoLayer;
+    // Layers that the slot must hold, and must not.
+    Layers needs;
+    Layers excludes;
+    // Usually a topping and whatever has needs go on a filled slot, and all else on an empty one.
+    std::optional<Fit> fit;
+    bool toAll = false;    // Every slot that fits. A machine always fills all.
+    bool carries = false;  // The giver's layers come along: a filled bowl goes into the oven.
+    int slot = kAnySlot;   // Only the slot of this index.
+
+    const char* sound = nullptr;
+    Entrance entrance;
+    // For each slot that took it. The default squashes a container.
+    Hook onArrive;
+};
+
+// Raw food without end: it feeds cookers or a machine, or puts a base on a container.
+struct Source {
+    int identity = kNoStation;
+    int item = kNoItem;  // It is locked while this is.
+    Slot slot;
+    Look look;
+    Delivery gives;
+    // For a cooker that two sources share: where this one's food goes when cooked, in place of the cooker's `gives`.
+    Delivery then;
+    // Each helping uses up a portion of this stock. With `holdsStock` the portions stand on this station's canvas.
+    GroupRef spends;
+    bool holdsStock = false;
+    Hook onGive;
+};
+
+// Adds a layer to food that is there.
+struct Topping {
+    int identity = kNoStation;
+    int item = kNoItem;
+    Slot slot;
+    Look look;
+    Delivery gives;
+    GroupRef spends;
+    bool holdsStock = false;
+    Hook onGive;
+};
+
+// The pictures of the bar that runs while ready food is burning: "CommonProgressBack2.png" and so on.
+struct BurnBar {
+    int pictures = 2;
+    bool flame = true;
+};
+
+// Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn. A second stage is a second
+// group that the first gives to.
+struct Cookers {
+    int firstIdentity = kNoStation;
+    int item = kNoItem;        // Its cook time, burn time and capacity.
+    int capacityOf = kNoItem;  // When the capacity is another item's.
+    std::vector<Slot> slots;
+    Look look;
+    bool hiddenWhenEmpty = false;
+    StartsBy startsBy = StartsBy::Food;
+    bool burns = true;  // Nor does it when the item has no burn time.
+    BurnBar burnBar;
+
+    Delivery gives;
+    // In place of `gives`: it serves these itself, and can be thrown away whole.
+    Dishes dishes;
+
+    const char* sound = nullptr;  // While it cooks.
+    // The kit starts the steam, and swaps it for smoke when the food is burnt.
+    TimedHook onStart;  // The default is anim::brown.
+    Hook onReady;
+    TimedHook onBurning;  // The default is anim::scorch.
+    Hook onBurnt;
+    Hook onReset;  // Also at set-up.
+};
+
+// Fills every free container, or stock, in one run. Nothing in it burns.
+struct Machine {
+    int identity = kNoStation;
+    int item = kNoItem;  // Its cook time and its lock.
+    Slot slot;
+    Look look;
+    StartsBy startsBy = StartsBy::Tap;
+    // It starts even when nothing is free; what finds no place at the end is lost.
+    bool runsWhenFull = false;
+    // Each container has its own timer and bar, and is busy while it fills.
+    bool timerPerSlot = false;
+    Delivery gives;
+
+    const char* sound = nullptr;
+    float soundShare = 1;  // Of the run.
+    TimedHook onStart;
+    TimedHook onPour;  // With `timerPerSlot`: for each container, as its own timer starts.
+    Hook onFinish;     // Before the containers are filled.
+};
+
+// Portions that a machine or a cooker fills. A source or topping spends them, or each gives itself when tapped.
+struct Stock {
+    int firstIdentity = kNoStation;
+    int capacityOf = kNoItem;
+    std::vector<Slot> slots;
+    Look look;
+    bool hiddenWhenEmpty = true;
+    Delivery gives;
+    Hook onGive;
+};
+
+// Plates, glasses and bowls. A tap offers the dish to the customers, a double tap throws it away.
+struct Containers {
+    int firstIdentity = kNoStation;
+    int capacityOf = kNoItem;
+    std::vector<Slot> slots;
+    Look look;
+    bool hiddenWhenEmpty = false;
+    Dishes dishes;
+    // A tap on any of the row serves the first that is ready.
+    bool servesFirstReady = false;
+    bool throwable = true;
+    // In place of serving: a tap sends the food on, into an oven. With `dishes`, only a whole dish goes.
+    Delivery gives;
+
+    const char* serveSound = nullptr;
+    const char* resetSound = nullptr;  // However it was emptied.
+    Hook onReset;                      // Not at set-up.
+};
