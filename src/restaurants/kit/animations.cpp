@@ -1,5 +1,7 @@
 #include "restaurants/kit/animations.h"
 
+#include "foundation/kitchen_utils.h"
+
 using namespace engine;
 
 namespace anim {
@@ -27,7 +29,7 @@ void standStill(Station& station) {
 
 // A station that is being presented is not tappable until that action ends, so it must not be cut short.
 bool isPresented(const Station& station) {
-    return station.opacity() != 255;
+    return station.opacity() != kOpacityUsable;
 }
 
 }  // namespace

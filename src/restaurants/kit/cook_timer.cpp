@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/actions.h"
-#include "foundation/kitchen_effects.h"
+#include "foundation/kitchen_utils.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 

@@ -78,7 +78,6 @@ protected:
     virtual void startAction(Station& station);
 
     // Stations. A group is added before those that give to it.
-    using Node::add;
     StationGroup& add(Source source);
     StationGroup& add(Topping topping);
     StationGroup& add(Cookers cookers);

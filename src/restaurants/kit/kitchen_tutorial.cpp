@@ -1,9 +1,9 @@
 #include "restaurants/kit/kitchen_tutorial.h"
 
 #include "engine/core/format.h"
-#include "engine/io/store.h"
 #include "foundation/hint_gate.h"
 #include "foundation/progress.h"
+#include "foundation/stored.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "restaurants/kit/kitchen.h"
@@ -40,10 +40,7 @@ const Tutorial* KitchenTutorial::takeDueTutorial() const {
     for (const Tutorial& tutorial : tutorials_) {
         const std::string seen = format("Level%dHint%d", RunningTruck, tutorial.recipe);
         const bool unlocksHere = getItemUnlockLevel(RunningTruck, tutorial.recipe) == WhichLevel;
-        if (!unlocksHere || !kitchen_.isUnlocked(tutorial.recipe) || store().getInt(seen) >= 1) continue;
-        store().setInt(seen, 1);
-        store().flush();
-        return &tutorial;
+        if (unlocksHere && kitchen_.isUnlocked(tutorial.recipe) && firstTime(seen)) return &tutorial;
     }
     return nullptr;
 }

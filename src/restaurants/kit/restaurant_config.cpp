@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "foundation/progress.h"
+#include "foundation/stored.h"
 
 using namespace engine;
 
@@ -71,17 +72,8 @@ void RestaurantConfig::CMNCfgOnLevelScreenT() {
 }
 
 void RestaurantConfig::setCommonConfig() {
-    const std::string started = format("Truck_%d_InitOnce", truck());
-    if (!store().getBool(started)) {
-        startProgress();
-        store().setBool(started, true);
-    }
-    const std::string unlocksWritten = format("TruckItemUnlock_%d_InitOnce", truck());
-    if (!store().getBool(unlocksWritten)) {
-        store().setBool(unlocksWritten, true);
-        writeUnlockLevels();
-    }
-    store().flush();
+    if (firstTime(format("Truck_%d_InitOnce", truck()))) startProgress();
+    if (firstTime(format("TruckItemUnlock_%d_InitOnce", truck()))) writeUnlockLevels();
 }
 
 void RestaurantConfig::startProgress() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "foundation/hint_gate.h"
+#include "foundation/kitchen_utils.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kUsableOpacity = 255;
-constexpr int kLockedOpacity = 254;
 constexpr int kBarZ = 110;
 
 bool showsFood(const Part& part) {
@@ -117,12 +115,12 @@ void Station::stopEmitter(int tag) const {
 
 void Station::lock() {
     locked_ = true;
-    setOpacity(kLockedOpacity);
+    setOpacity(kOpacityLocked);
     setVisible(false);
 }
 
 bool Station::takesTaps() const {
-    return isShown() && opacity() == kUsableOpacity && checkForHintTap(getIdentity());
+    return isShown() && opacity() == kOpacityUsable && checkForHintTap(getIdentity());
 }
 
 bool Station::holds(int layer) const {
@@ -140,7 +138,7 @@ void Station::clear() {
     setScale(slot_.scale);
     setRotation(0);
     // This also ends a presentation, whose own last step would have made it tappable again.
-    if (!locked_) setOpacity(kUsableOpacity);
+    if (!locked_) setOpacity(kOpacityUsable);
     resetAll(false, false, false, 0, kNoRecipe);
     layers_.clear();
     if (timer_) timer_->stopItemProgress();

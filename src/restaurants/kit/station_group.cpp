@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/kitchen_effects.h"
+#include "foundation/kitchen_utils.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/kitchen.h"

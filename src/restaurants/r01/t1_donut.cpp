@@ -1,9 +1,9 @@
 #include "restaurants/r01/t1_donut.h"
 
-#include "engine/io/store.h"
 #include "foundation/hint_gate.h"
-#include "foundation/kitchen_effects.h"
+#include "foundation/kitchen_utils.h"
 #include "foundation/progress.h"
+#include "foundation/stored.h"
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/r01/t1_cfg.h"
@@ -27,7 +27,6 @@ enum Identity : int {
 };
 
 constexpr int kLastLevelWithoutBurning = 3;
-constexpr const char* kBurnHintSeen = "IsBurnHintFirstTime";
 
 KitchenStyle describeKitchen() {
     const Tutorial firstDonut{
@@ -86,7 +85,7 @@ void T1_Donut::setupDonut() {
     });
     add(Source{
         .identity = kRawTray,
-        .slot = {{184, 55}, 3},
+        .slot = {{184, 55}, 1},
         .look = {"T1SWRaw1.png", {"T1SWRaw%d.png", 2, 12}},
         .gives = {pans},
         .onGive = anim::hopParts({.wait = 0.05f, .stagger = 0.05f}),
@@ -149,7 +148,8 @@ void T1_Donut::setupJuice() {
         .gives = {.onto = glasses,
                   .layer = kJuice,
                   .entrance = {.scale = {0.9, 0.3}, .seconds = 0.1f, .ease = Ease::BackOut},
-                  .onArrive = anim::arrive({.scale = {1.1, 0.95}, .seconds = 0.15f, .ease = Ease::BackOut, .wait = 0.1f})},
+                  .onArrive =
+                      anim::arrive({.scale = {1.1, 0.95}, .seconds = 0.15f, .ease = Ease::BackOut, .wait = 0.1f})},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = runMixer,
     });
@@ -161,9 +161,7 @@ bool T1_Donut::canBurn() const {
 
 void T1_Donut::reportBurnt(Station& pan) {
     Kitchen::reportBurnt(pan);
-    if (hasSpecialGoal() || store().getBool(kBurnHintSeen) || child(kTagHint)) return;
-    store().setBool(kBurnHintSeen, true);
-    store().flush();
+    if (hasSpecialGoal() || child(kTagHint) || !firstTime("IsBurnHintFirstTime")) return;
     isHintAvailable = true;
     HintIdentity = pan.getIdentity();
     referee().SpecialTargetFail(pan.worldCenter(), true);

@@ -98,7 +98,8 @@ void dressPan(Station& pan) {
 void fryDonut(Station& pan, float seconds) {
     const float half = seconds / 2;
     pan.startEmitter(kBoiling);
-    anim::play(pan.parts(kDoughDrop), together(fadeOut(half), after(0.4f * seconds, [&pan] { pan.stopEmitter(kBoiling); })));
+    anim::play(pan.parts(kDoughDrop),
+               together(fadeOut(half), after(0.4f * seconds, [&pan] { pan.stopEmitter(kBoiling); })));
 
     Part& frying = pan.part(kTagRaw);
     anim::fill(frying, {0.5, 0.5}, half);
@@ -195,11 +196,7 @@ void runMixer(Station& mixer, float seconds) {
 }
 
 void dressGlass(Station& glass) {
-    if (!glass.isLocked()) {
-        glass.kitchen().addScenery("T1SWGlassBase1.png", glass.position(), glass.z());
-        // Among equals the later is on top, and the glass stands on its coaster.
-        glass.setZ(glass.z());
-    }
+    if (!glass.isLocked()) glass.kitchen().addScenery("T1SWGlassBase1.png", glass.position(), 6);
     glass.addParts("T1SWGlassBase%d.png", 2, 3, {.z = -1});
     glass.addPart("T1SWGlass2.png");
     glass.addParts("T1SWGlass%d.png", 3, 13, {.tag = kJuice, .anchor = {0.3, 0.25}});
