@@ -32,6 +32,8 @@ struct Batch {
     int firstVertex = 0;
     int vertexCount = 0;
     int clip = kNoClip;
+    // A backdrop shares its batch with no other texture: without a GPU, each pixel pays for all of a batch's textures.
+    bool hasBackdrop = false;
     int textureCount = 0;
     std::array<std::shared_ptr<Texture>, kTexturesPerBatch> textures;
 };

@@ -1,5 +1,6 @@
 #include "engine/gfx/frame_cache.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/gfx/sheet_format.h"
@@ -62,10 +63,46 @@ Image loadPixels(const std::string& path) {
     return {1, 1, kDamagedColor};
 }
 
-TexturePtr textureAt(const std::string& path) {
-    TextureEntry& entry = cache().textures[path];
-    if (!entry.texture) entry.texture = std::make_shared<Texture>([path] { return loadPixels(path); });
-    return entry.texture;
+// Where a picture runs to the edge of its canvas, its last pixels are repeated into the padding. Filtering would
+// otherwise fade that edge, and pictures laid side by side would show a seam.
+void extendEdges(Image& page, const SheetFrame& frame) {
+    constexpr int kReach = kSheetPadding / 2;
+    const int right = frame.x + frame.width - 1;
+    const int bottom = frame.y + frame.height - 1;
+    if (right >= page.width() || bottom >= page.height()) return;
+    const int fromX = std::max(0, frame.x - (frame.left == 0 ? kReach : 0));
+    const int fromY = std::max(0, frame.y - (frame.top == 0 ? kReach : 0));
+    const int toX = std::min(page.width() - 1, right + (frame.left + frame.width == frame.fullWidth ? kReach : 0));
+    const int toY = std::min(page.height() - 1, bottom + (frame.top + frame.height == frame.fullHeight ? kReach : 0));
+    for (int y = frame.y; y <= bottom; ++y) {
+        for (int x = fromX; x < frame.x; ++x) page.at(x, y) = page.at(frame.x, y);
+        for (int x = right + 1; x <= toX; ++x) page.at(x, y) = page.at(right, y);
+    }
+    for (int x = fromX; x <= toX; ++x) {
+        for (int y = fromY; y < frame.y; ++y) page.at(x, y) = page.at(x, frame.y);
+        for (int y = bottom + 1; y <= toY; ++y) page.at(x, y) = page.at(x, bottom);
+    }
+}
+
+TexturePtr pageTexture(const Sheet& sheet, int page) {
+    const std::string path = sheet.folder + sheet.index.pages[page].file;
+    TexturePtr& texture = cache().textures[path].texture;
+    if (texture) return texture;
+    std::vector<SheetFrame> frames;
+    for (const auto& [name, frame] : sheet.index.frames) {
+        if (frame.page == page && !frame.isBlank()) frames.push_back(frame);
+    }
+    return texture = std::make_shared<Texture>([path, frames] {
+        Image image = loadPixels(path);
+        for (const SheetFrame& frame : frames) extendEdges(image, frame);
+        return image;
+    });
+}
+
+TexturePtr pictureTexture(const std::string& path) {
+    TexturePtr& texture = cache().textures[path].texture;
+    if (!texture) texture = std::make_shared<Texture>([path] { return loadPixels(path); });
+    return texture;
 }
 
 void listFrames(const Sheet& sheet) {
@@ -75,11 +112,11 @@ void listFrames(const Sheet& sheet) {
 SpriteFrame sheetFrame(std::string_view name, const Sheet& sheet, const SheetFrame& source) {
     const float points = 1 / sheet.index.scale;
     SpriteFrame frame{.name = std::string(name), .size = Size{source.fullWidth, source.fullHeight} * points};
-    if (source.width == 0 || source.height == 0) return frame;
+    if (source.isBlank()) return frame;
 
     const SheetPage& page = sheet.index.pages[source.page];
     const auto uv = [&](float x, float y) { return Vec2{x / page.width, y / page.height}; };
-    frame.texture = textureAt(sheet.folder + page.file);
+    frame.texture = pageTexture(sheet, source.page);
     frame.trimmed = {Vec2{source.left, source.fullHeight - source.top - source.height} * points,
                      Size{source.width, source.height} * points};
     frame.uvBottomLeft = uv(source.x, source.y + source.height);
@@ -158,7 +195,7 @@ std::optional<SpriteFrame> findFrame(std::string_view name) {
     }
     const LoosePicture* picture = loosePicture(name);
     if (!picture) return std::nullopt;
-    return wholeFrame(name, textureAt(picture->path), picture->pixels, kArtScale);
+    return wholeFrame(name, pictureTexture(picture->path), picture->pixels, kArtScale);
 }
 
 SpriteFrame frameNamed(std::string_view name) {

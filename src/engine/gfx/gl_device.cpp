@@ -44,7 +44,7 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying vec2 vSlotAndGray;
 // Leans to the larger mipmap, which keeps outlines crisp.
-const float kBias = -0.5;
+const float kBias = -0.6;
 )";
 
 constexpr const char* kShowTexel = R"(

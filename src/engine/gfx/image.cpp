@@ -123,7 +123,8 @@ bool Image::save(const std::string& path) const {
 
 void Image::premultiply() {
     for (Color& pixel : pixels_) {
-        if (pixel.a != 255) pixel = modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
+        if (pixel.a == 255) continue;
+        pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
     }
 }
 

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kNoMask = -1;
+// What covers more of the screen than this is a backdrop.
+constexpr float kBackdropShare = 0.4f;
 // Long enough that a popup opened again, or a level played again, finds its textures still there.
 constexpr int kFramesToKeepUnusedTextures = 600;
 
@@ -18,6 +20,10 @@ Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
     const Vec2 high{std::min(one.right(), other.right()), std::min(one.top(), other.top())};
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
+}
+
+float area(const Rect& rect) {
+    return rect.size.width * rect.size.height;
 }
 
 bool hasArea(const Rect& rect) {
@@ -39,7 +45,11 @@ Color blendable(Color color, Blend blend) {
 }
 
 // The texture's slot in the batch, taking a free one if need be.
-std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture) {
+std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, bool isBackdrop) {
+    if (isBackdrop || batch.hasBackdrop) {
+        if (batch.textureCount > 1 || (batch.textureCount == 1 && batch.textures[0] != texture)) return std::nullopt;
+        batch.hasBackdrop = true;
+    }
     for (int slot = 0; slot < batch.textureCount; ++slot) {
         if (batch.textures[slot] == texture) return slot;
     }
@@ -79,10 +89,10 @@ void Renderer::end() {
 void Renderer::batch(const Command& command) {
     std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
     std::optional<int> slot;
-    if (!batches.empty() && batches.back().clip == command.clip) slot = claimSlot(batches.back(), command.texture);
+    if (!batches.empty() && batches.back().clip == command.clip) slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
     if (!slot) {
         batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
-        slot = claimSlot(batches.back(), command.texture);
+        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
     }
     for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
         vertex.textureSlot = static_cast<std::uint8_t>(*slot);
@@ -140,7 +150,8 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
             vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
-    if (!isVisible(boundsOf(std::span(recorded_).subspan(first)))) {
+    const Rect bounds = boundsOf(std::span(recorded_).subspan(first));
+    if (!isVisible(bounds)) {
         recorded_.resize(first);
         return;
     }
@@ -149,7 +160,8 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
                          .vertexCount = static_cast<int>(vertices.size()),
                          .globalZ = paint.globalZ,
                          .clip = isMasking() ? kNoClip : currentClip(),
-                         .mask = isMasking() ? openMasks_.back() : kNoMask});
+                         .mask = isMasking() ? openMasks_.back() : kNoMask,
+ .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
 }
 
 ClipState& Renderer::pushClip() {

@@ -72,6 +72,7 @@ private:
         float globalZ;
         int clip;
         int mask;
+        bool isBackdrop;
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }

@@ -51,7 +51,7 @@ std::optional<SheetFrame> decodeFrame(const std::string& text, const std::vector
     const int fields = std::sscanf(text.c_str(), "%9d %9d %9d %9d %9d %9d %9d %9d %9d", &f.page, &f.x, &f.y, &f.width,
                                    &f.height, &f.left, &f.top, &f.fullWidth, &f.fullHeight);
     if (fields != 9 || f.fullWidth < 0 || f.fullHeight < 0) return std::nullopt;
-    if (f.width == 0 || f.height == 0) return f;
+    if (f.isBlank()) return f;
     if (f.page < 0 || f.page >= std::ssize(pages)) return std::nullopt;
     if (!spanFits(f.x, f.width, pages[f.page].width) || !spanFits(f.y, f.height, pages[f.page].height)) {
         return std::nullopt;

@@ -42,6 +42,7 @@ struct SheetFrame {
     // Where that lies on the untrimmed canvas, and the canvas's size.
     int left = 0, top = 0, fullWidth = 0, fullHeight = 0;
 
+    bool isBlank() const { return width == 0 || height == 0; }
     bool operator==(const SheetFrame&) const = default;
 };
 

@@ -23,6 +23,10 @@ bool stacksMarks(char16_t character) {
     return character >= 0x0600 && character < 0x10A0;
 }
 
+bool isHangul(char16_t character) {
+    return character >= 0xAC00 && character <= 0xD7A3;
+}
+
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string characters(utf8.size(), 0);
     const int capacity = static_cast<int>(utf8.size());
@@ -130,6 +134,8 @@ std::vector<int> lineBreaks(const std::u16string& characters) {
     ubrk_setText(breaker.getAlias(), characters.data(), length, &status);
     std::vector<int> breaks;
     for (int at = ubrk_next(breaker.getAlias()); at != UBRK_DONE; at = ubrk_next(breaker.getAlias())) {
+        // Korean is written with spaces, and reads best broken only at them.
+        if (at < length && isHangul(characters[at - 1]) && isHangul(characters[at])) continue;
         breaks.push_back(at);
     }
     return breaks;

@@ -1,0 +1,217 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/debian_fonts.h"
+#include "engine/gfx/clip.h"
+#include "engine/gfx/color_layer.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/nine_slice.h"
+#include "engine/gfx/progress.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture.h"
+#include "engine/text/label.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 100;
+constexpr Size kScreen{kSide, kSide};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+SpriteFrame block(int width, int height, Color color) {
+    return frameFromImage(Image(width, height, color));
+}
+
+// Opaque in its left half only.
+SpriteFrame halfBlock(int side, Color color) {
+    Image image(side, side);
+    for (int pixel = 0; pixel < side * side / 2; ++pixel) image.at(pixel / side, pixel % side) = color;
+    return frameFromImage(image);
+}
+
+template <class T = Sprite>
+T* put(Node& parent, SpriteFrame frame, Vec2 at = {50, 50}) {
+    T* sprite = parent.add<T>(std::move(frame));
+    sprite->setPosition(at);
+    return sprite;
+}
+
+void record(Renderer& renderer, Node& root) {
+    renderer.begin({{}, kScreen}, {kSide, kSide});
+    root.visit(renderer, {});
+    renderer.end();
+}
+
+TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
+    useDebianFonts();
+    int decoded = 0;
+    const auto sheet = [&] {
+        SpriteFrame frame = block(10, 10, kRed);
+        frame.texture = std::make_shared<Texture>([&] { return ++decoded, Image(1, 1); });
+        return frame;
+    };
+    const SpriteFrame sheets[] = {sheet(), sheet(), sheet()};
+    Node root;
+    for (int index = 0; index < 300; ++index) {
+        put(root, sheets[index % 3])->setBlend(index % 2 ? Blend::Additive : Blend::Normal);
+        root.add<Label>(std::to_string(index), "Sans", 10 + index % 9)->setOutline(kBlack, 2);
+    }
+    put(root, sheet(), {100000, 100000});
+    put(root, sheet())->setOpacity(0);
+    put(root, sheet())->setScale(0);
+    root.add<Clip>()->makeStencil<Sprite>(sheet());
+
+    Renderer renderer;
+    record(renderer, root);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    put(root, sheet());
+    record(renderer, root);
+    EXPECT_EQ(renderer.drawCalls(), 2);
+    EXPECT_EQ(decoded, 0);
+}
+
+// Draws with real OpenGL, off screen.
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        ASSERT_TRUE(SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL)));
+    }
+
+    void shoot() {
+        record(renderer, root);
+        renderer.present();
+        shot = renderer.readPixels();
+    }
+
+    struct Probe {
+        int x, y;
+        Color color;
+    };
+
+    void expectShot(std::initializer_list<Probe> probes) {
+        shoot();
+        for (const auto& [x, y, color] : probes) {
+            const Color seen = shot.at(x, kSide - 1 - y);
+            const int distance = abs(seen.r - color.r) + abs(seen.g - color.g) + abs(seen.b - color.b);
+            EXPECT_LE(distance, 6) << "at " << x << ", " << y << ": " << +seen.r << " " << +seen.g << " " << +seen.b;
+        }
+    }
+
+    int count(Color color) const {
+        int found = 0;
+        for (int pixel = 0; pixel < kSide * kSide; ++pixel) found += shot.at(pixel % kSide, pixel / kSide) == color;
+        return found;
+    }
+
+    Node root;
+    Renderer renderer;
+    Image shot;
+};
+
+TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
+    root.add<ColorLayer>(Color{0, 0, 200}, kScreen);
+    put(root, block(10, 10, {255, 0, 0, 128}), {10, 10});
+    put(root, block(10, 10, kGreen), {30, 10})->setBlend(Blend::Additive);
+    put(root, block(10, 10, kWhite), {50, 10})->setColor({255, 128, 0});
+    put(root, block(10, 10, kGreen), {70, 10})->setGrayscale(true);
+    put(root, block(10, 10, kWhite), {90, 10})->setOpacity(51);
+    put(root, halfBlock(20, kRed))->setFlippedX(true);
+    expectShot({{10, 10, {128, 0, 100}},
+                {30, 10, {0, 255, 200}},
+                {50, 10, {255, 128, 0}},
+                {70, 10, {150, 150, 150}},
+                {90, 10, {51, 51, 211}},
+                {45, 50, {0, 0, 200}},
+                {55, 50, kRed}});
+}
+
+TEST_F(Drawing, GlobalZLiftsANodeButNotOutOfItsClip) {
+    put(*root.add<RectClip>(Size{50, 100}), block(80, 80, kRed))->setGlobalZ(1);
+    root.add<ColorLayer>(kGreen, kScreen);
+    expectShot({{49, 50, kRed}, {50, 50, kGreen}, {5, 50, kGreen}});
+}
+
+TEST_F(Drawing, InvertedClipsNestAndFollowAlphaNotOpacity) {
+    auto* outer = root.add<Clip>(0.2f, true);
+    Sprite* hidden = put(root, halfBlock(20, kWhite), {20, 20});
+    hidden->setOpacity(0);
+    outer->setStencil(hidden);
+    auto* inner = outer->add<Clip>(0.2f, true);
+    inner->makeStencil<Sprite>(block(20, 20, {0, 0, 255, 60}))->setPosition(80, 80);
+    inner->add<ColorLayer>(kRed, kScreen);
+    put(root, block(4, 4, kGreen), {85, 85});
+    expectShot({{15, 20, kBlack}, {25, 20, kRed}, {75, 80, kBlack}, {50, 50, kRed}, {85, 85, kGreen}});
+    EXPECT_EQ(renderer.drawCalls(), 4);
+
+    inner->setAlphaThreshold(0.3f);
+    outer->setInverted(false);
+    expectShot({{15, 20, kRed}, {25, 20, kBlack}, {50, 50, kBlack}});
+}
+
+TEST_F(Drawing, AClipMovesWithItsParentAndLeavesItsNeighbourAlone) {
+    for (const int x : {20, 30}) {
+        auto* clip = root.add<Clip>();
+        clip->setPosition({x, 50});
+        clip->makeStencil<Sprite>(halfBlock(40, kWhite));
+        put(*clip, block(200, 20, x == 20 ? kRed : kGreen), {});
+    }
+    expectShot({{5, 50, kRed}, {15, 50, kGreen}, {35, 50, kBlack}, {15, 65, kBlack}});
+}
+
+TEST_F(Drawing, ProgressFillsAsABarAndAsASweep) {
+    auto* progress = put<Progress>(root, block(80, 80, kRed));
+    expectShot({{52, 80, kBlack}});
+    progress->setPercentage(62.5f);
+    expectShot({{80, 80, kRed}, {80, 20, kRed}, {40, 20, kRed}, {20, 40, kBlack}, {40, 80, kBlack}});
+    progress->setReversed(true);
+    expectShot({{20, 80, kRed}, {60, 20, kRed}, {80, 40, kBlack}});
+    progress->setPercentage(100);
+    shoot();
+    EXPECT_EQ(count(kRed), 80 * 80);
+
+    progress->setPercentage(25);
+    progress->setBar({0, 0}, {1, 0});
+    expectShot({{29, 85, kRed}, {31, 50, kBlack}});
+    progress->setBar({0.5, 1}, {0, 1});
+    expectShot({{15, 71, kRed}, {50, 69, kBlack}});
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsBorderThin) {
+    Image framed(12, 12, kRed);
+    for (int pixel = 0; pixel < 64; ++pixel) framed.at(2 + pixel % 8, 2 + pixel / 8) = kBlue;
+    auto* panel = put<NineSlice>(root, frameFromImage(framed));
+    panel->setSize({80, 60});
+    expectShot({{10, 50, kRed}, {13, 50, kBlue}, {50, 79, kRed}, {50, 76, kBlue}, {9, 50, kBlack}});
+    panel->setSize({4, 60});
+    expectShot({{47, 50, kBlack}, {52, 50, kBlack}});
+}
+
+TEST_F(Drawing, FineArtIsSmoothWhenScaledDown) {
+    Image stripes(240, 240, kBlack);
+    for (int pixel = 0; pixel < 240 * 240; pixel += 4) stripes.at(pixel % 240, pixel / 240) = kWhite;
+    put(root, frameFromImage(stripes))->setScale(0.125f);
+    expectShot({{48, 50, {64, 64, 64}}, {49, 50, {64, 64, 64}}});
+}
+
+TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {
+    useDebianFonts();
+    auto* label = root.add<Label>("I", "Sans", 80);
+    label->setPosition(50, 50);
+    label->setTextColor(kRed);
+    label->setOutline(kGreen, 4);
+    label->setShadow(kBlue, {0, -10});
+    expectShot({{50, 50, kRed}, {50, 80, kGreen}, {50, 12, kBlue}, {50, 90, kBlack}});
+    label->setText("O");
+    expectShot({{50, 50, kBlack}, {50, 74, kRed}});
+}
+
+}  // namespace
+}  // namespace engine

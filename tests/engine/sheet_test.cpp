@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/animation.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/nine_slice.h"
+#include "engine/gfx/progress.h"
+#include "engine/gfx/sheet_format.h"
+#include "engine/gfx/texture.h"
+#include "engine/io/files.h"
+#include "engine/io/missing.h"
+#include "engine/scene/actions.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+
+class Sheets : public EngineTest {
+protected:
+    Sheets() {
+        index.pages = {{"Pans.pvr.ccz", 32, 16}};
+        index.frames["Pan1.png"] = {.width = 8, .height = 8, .left = 2, .top = 4, .fullWidth = 20, .fullHeight = 16};
+        index.frames["Pan2.png"] = {.x = 16, .y = 4, .width = 8, .height = 8, .fullWidth = 8, .fullHeight = 8};
+        index.frames["Pan3.png"] = {.fullWidth = 40, .fullHeight = 40};
+        for (int pixel = 0; pixel < 64; ++pixel) page.at(16 + pixel % 8, 4 + pixel / 8) = kRed;
+        files::write(profile / "Pans.plist", encodeSheetIndex(index));
+        files::write(profile / "Pans.pvr.ccz", encodeSheetPage(page));
+    }
+    ~Sheets() override { clearFrameCache(); }
+
+    SheetIndex index;
+    Image page{32, 16};
+};
+
+TEST_F(Sheets, FilesRoundTripAndDamageIsNoticed) {
+    EXPECT_EQ(decodeSheetIndex(encodeSheetIndex(index)), index);
+    const std::string bytes = encodeSheetPage(page);
+    EXPECT_EQ(decodeSheetPage(bytes), page);
+    EXPECT_FALSE(decodeSheetPage(bytes, {1, 2, 3, 4}));
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        EXPECT_FALSE(decodeSheetPage(bytes.substr(0, at))) << at;
+        std::string flipped = bytes;
+        flipped[at] ^= 0x04;
+        EXPECT_EQ(decodeSheetPage(flipped).value_or(page), page) << at;
+    }
+
+    for (const SheetFrame& stray : {SheetFrame{.x = 30, .width = 8, .height = 8}, SheetFrame{1, 0, 0, 8, 8}}) {
+        SheetIndex damaged = index;
+        damaged.frames["Stray.png"] = stray;
+        EXPECT_FALSE(decodeSheetIndex(encodeSheetIndex(damaged)));
+    }
+    index.pages[0].file = "../Elsewhere.pvr.ccz";
+    EXPECT_FALSE(decodeSheetIndex(encodeSheetIndex(index)));
+}
+
+TEST_F(Sheets, ImagesRoundTripAndCutFilesGiveNothing) {
+    EXPECT_EQ(Image::decode(page.encodePng()), page);
+    ASSERT_TRUE(Image(16, 8, kRed).save(profile / "Photo.jpg"));
+    const auto photo = Image::load(profile / "Photo.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->size(), (PixelSize{16, 8}));
+    EXPECT_NEAR(photo->at(3, 3).r, 255, 3);
+    for (const std::string& bytes : {page.encodePng(), page.encodeJpeg(), std::string()}) {
+        EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2)));
+    }
+}
+
+TEST_F(Sheets, FramesAreInPointsAndComeBeforeLooseFiles) {
+    Image(60, 30).save(profile / "Pan1.png");
+    EXPECT_EQ(frameNamed("Pan1.png").size, Size(30, 15));
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    EXPECT_EQ(frameNamed("Pan1.png").size, Size(10, 8));
+    EXPECT_EQ(frameNamed("Pan1.png").trimmed, (Rect{{1, 2}, {4, 4}}));
+    EXPECT_EQ(frameNamed("Pan3.png").size, Size(20, 20));
+
+    removeSheet("Pans.plist");
+    Image(10, 10).save(profile / "Pan1.png");
+    forgetPicture("Pan1.png");
+    EXPECT_EQ(frameNamed("Pan1.png").size, Size(5, 5));
+}
+
+TEST_F(Sheets, MissingAndDamagedFilesFallBack) {
+    clearMissingAssets();
+    files::write(profile / "Torn.plist", encodeSheetIndex(index).substr(0, 300));
+    EXPECT_FALSE(addSheet("Torn.plist"));
+    files::write(profile / "Pans.pvr.ccz", "rubbish");
+    ASSERT_TRUE(addSheet("Pans.plist"));
+
+    Sprite pan("Pan1.png");
+    EXPECT_FALSE(pan.frame().texture->load().empty());
+    EXPECT_FALSE(pan.setPicture("Nowhere.png"));
+    EXPECT_EQ(pan.pictureName(), "Pan1.png");
+    EXPECT_EQ(missingAssets(), (std::vector<MissingAsset>{{"picture", "Nowhere.png"}}));
+}
+
+TEST_F(Sheets, OnlyFullBleedEdgesAreExtended) {
+    page.at(7, 0) = kRed;
+    files::write(profile / "Pans.pvr.ccz", encodeSheetPage(page));
+    addSheet("Pans.plist");
+    const Image loaded = frameNamed("Pan2.png").texture->load();
+    EXPECT_EQ(loaded.at(14, 2), kRed);
+    EXPECT_EQ(loaded.at(25, 13), kRed);
+    EXPECT_EQ(loaded.at(26, 8).a, 0);
+    EXPECT_EQ(loaded.at(8, 0).a, 0);
+}
+
+TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
+    addSheet("Pans.plist");
+    auto pan = make<Sprite>("Pan1.png");
+    const std::weak_ptr<Texture> texture = pan->frame().texture;
+    cacheAnimation("Sizzle", Animation::numbered("Pan", 1, 2, 0.1f));
+    dropUnusedTextures();
+    EXPECT_EQ(frameNamed("Pan2.png").texture, texture.lock());
+
+    pan.reset();
+    dropUnusedTextures(1);
+    EXPECT_FALSE(texture.expired());
+    dropUnusedTextures(1);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_TRUE(cachedAnimation("Sizzle").frames.at(1).texture);
+}
+
+TEST_F(Sheets, AnimationShowsEachFrameAndMayRestoreTheFirst) {
+    addSheet("Pans.plist");
+    Node* root = show();
+    auto* looping = root->add<Sprite>("Pan3.png");
+    auto* restoring = root->add<Sprite>("Pan3.png");
+    Animation sizzle = Animation::numbered("Pan", 2, 1, 0.5f);
+    looping->run(forever(animate(sizzle)));
+    sizzle.restoresFrame = true;
+    restoring->run(animate(sizzle));
+
+    runSeconds(0.25);
+    for (const char* expected : {"Pan2.png", "Pan1.png", "Pan2.png"}) {
+        EXPECT_EQ(looping->pictureName(), expected);
+        runSeconds(0.5);
+    }
+    EXPECT_EQ(restoring->pictureName(), "Pan3.png");
+    EXPECT_FALSE(restoring->isActing());
+}
+
+TEST_F(Sheets, ProgressRunsFromWhereItStandsAndStaysInRange) {
+    auto* bar = show()->add<Progress>(SpriteFrame{});
+    bar->setPercentage(20);
+    bar->run(progressTo(1, 60));
+    runSeconds(0.5);
+    EXPECT_NEAR(bar->percentage(), 40, 1);
+    runSeconds(0.6);
+    EXPECT_EQ(bar->percentage(), 60);
+    bar->run(progressFromTo(0, 0, 140));
+    runFrames(1);
+    EXPECT_EQ(bar->percentage(), 100);
+}
+
+TEST_F(Sheets, AStretchedNineSliceKeepsItsSizeWithANewPicture) {
+    addSheet("Pans.plist");
+    NineSlice button("Pan1.png", {200, 50});
+    button.setPicture("Pan2.png");
+    EXPECT_EQ(button.size(), Size(200, 50));
+}
+
+}  // namespace
+}  // namespace engine

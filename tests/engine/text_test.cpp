@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/debian_fonts.h"
+#include "engine/io/missing.h"
+#include "engine/text/label.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+namespace {
+
+class Text : public testing::Test {
+protected:
+    Text() { useDebianFonts(); }
+
+    static TextLayout layOut(std::string_view text, Size box = {}, Overflow overflow = Overflow::None) {
+        return layOutText(text, {.font = "Sans", .fontSize = 30, .box = box, .overflow = overflow});
+    }
+    static float widthOf(std::string_view text) { return layOut(text).textSize.width; }
+};
+
+TEST_F(Text, WrapsBetweenWordsInEveryScript) {
+    struct Case {
+        std::string firstLine, rest;
+    };
+    // Thai has no spaces, and a Chinese line never starts with a full stop.
+    const Case cases[] = {{"Serve the", " customer"}, {"Подайте", " блюдо"}, {"ग्राहक को", " परोसें"},
+                          {"เสิร์ฟอาหาร", "ลูกค้า"},       {"为顾客上", "菜。"}, {"손님에게", " 서빙하세요"}};
+    for (const auto& [firstLine, rest] : cases) {
+        const TextLayout layout = layOut(firstLine + rest, {widthOf(firstLine + rest) - 2, 0});
+        ASSERT_EQ(layout.lines.size(), 2U) << firstLine;
+        EXPECT_NEAR(layout.lines[0].width, widthOf(firstLine), 0.5) << firstLine;
+        EXPECT_EQ(std::ranges::count(layout.glyphs, 0U, &PlacedGlyph::glyph), 0) << firstLine;
+    }
+    EXPECT_EQ(layOut("one\n\nthree\r\n").lines.size(), 4U);
+}
+
+TEST_F(Text, ShapesConjunctsAndRunsRightToLeft) {
+    EXPECT_EQ(layOut("क्ष").glyphs.size(), 1U);
+    // The vowel sign is typed after its consonant and stands before it.
+    EXPECT_EQ(layOut("कि").glyphs.back().glyph, layOut("क").glyphs.front().glyph);
+    EXPECT_EQ(layOut("دار 7").glyphs.front().glyph, layOut("7").glyphs.front().glyph);
+}
+
+TEST_F(Text, ShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
+    EXPECT_EQ(layOut("Play", {200, 40}, Overflow::Shrink).fontSize, 30);
+
+    const TextLayout word = layOut("Einstellungen", {140, 200}, Overflow::Shrink);
+    EXPECT_EQ(word.lines.size(), 1U);
+    EXPECT_LE(word.textSize.width, 140);
+    EXPECT_GT(word.textSize.width, 133);
+
+    for (const std::string& text : {std::string("Serve each order as fast as you can"), std::string(200, 'W')}) {
+        const Size size = layOut(text, {150, 60}, Overflow::Shrink).textSize;
+        EXPECT_LE(size.width, 150.1);
+        EXPECT_LE(size.height, 60.1);
+    }
+}
+
+TEST_F(Text, AlignsInsideItsBox) {
+    TextStyle style{.font = "Sans", .box = {200, 100}, .horizontal = HAlign::Right, .vertical = VAlign::Bottom};
+    const TextLine low = layOutText("Pan ", style).lines[0];
+    EXPECT_NEAR(low.origin.x + low.width, 200, 0.01);
+    EXPECT_LT(low.origin.y, 10);
+
+    style.horizontal = HAlign::Center;
+    style.vertical = VAlign::Center;
+    const TextLine middle = layOutText("Pan", style).lines[0];
+    EXPECT_NEAR(middle.origin.x + middle.width / 2, 100, 0.01);
+    EXPECT_NEAR(middle.origin.y, 43, 1);
+}
+
+TEST_F(Text, SurvivesBrokenTextTinyBoxesAndMissingFonts) {
+    EXPECT_EQ(layOut("a\xFF\xC3").glyphs.size(), 3U);
+    EXPECT_EQ(layOut("abc", {1, 1}, Overflow::Shrink).lines.size(), 3U);
+
+    clearMissingAssets();
+    EXPECT_EQ(Label("Pan", "Unlisted.ttf", 30).width(), widthOf("Pan"));
+    EXPECT_EQ(missingAssets(), (std::vector<MissingAsset>{{"font", "Unlisted.ttf"}}));
+    setFontTable({.defaultFile = "Nowhere.ttf"});
+    EXPECT_EQ(widthOf("Pan"), 0);
+}
+
+TEST_F(Text, ALabelsSizeFollowsItsTextUntilItHasABox) {
+    Label label("9", "Sans", 30);
+    const float digit = label.width();
+    label.setText("99");
+    EXPECT_NEAR(label.width(), 2 * digit, 0.5);
+    label.fitInto({20, 40});
+    EXPECT_EQ(label.size(), Size(20, 40));
+    EXPECT_LT(label.fittedFontSize(), 30);
+}
+
+}  // namespace
+}  // namespace engine
