@@ -1,4 +1,3 @@
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/debian_fonts.h"
@@ -9,6 +8,7 @@
 #include "engine/gfx/progress.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/window.h"
 #include "engine/text/label.h"
 
 namespace engine {
@@ -76,13 +76,9 @@ TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
 class Drawing : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        ASSERT_TRUE(SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL)));
+        std::string error;
+        window = Window::open({.size = {kSide, kSide}, .offscreen = true}, error);
+        ASSERT_TRUE(window) << error;
     }
 
     void shoot() {
@@ -111,6 +107,7 @@ protected:
         return found;
     }
 
+    std::unique_ptr<Window> window;
     Node root;
     Renderer renderer;
     Image shot;
