@@ -59,7 +59,7 @@ Image loadPixels(const std::string& path) {
     const std::string bytes = files::read(path).value_or("");
     auto image = path.ends_with(".ccz") ? decodeSheetPage(bytes) : Image::decode(bytes);
     if (image) return std::move(*image);
-    logWarning("Damaged or missing texture: {}", path);
+    logWarning("Damaged or missing texture: %s", path);
     return {1, 1, kDamagedColor};
 }
 
@@ -93,10 +93,10 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
         if (frame.page == page && !frame.isBlank()) frames.push_back(frame);
     }
     return texture = std::make_shared<Texture>([path, frames] {
-        Image image = loadPixels(path);
-        for (const SheetFrame& frame : frames) extendEdges(image, frame);
-        return image;
-    });
+               Image image = loadPixels(path);
+               for (const SheetFrame& frame : frames) extendEdges(image, frame);
+               return image;
+           });
 }
 
 TexturePtr pictureTexture(const std::string& path) {
@@ -135,7 +135,7 @@ const LoosePicture* loosePicture(std::string_view name) {
     if (path.empty()) return nullptr;
     const auto pixels = Image::measure(files::read(path).value_or(""));
     if (!pixels) {
-        logWarning("Damaged picture: {}", path);
+        logWarning("Damaged picture: %s", path);
         return nullptr;
     }
     return &cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second;
@@ -152,7 +152,7 @@ bool addSheet(const std::string& file) {
     }
     auto index = decodeSheetIndex(files::read(path).value_or(""));
     if (!index) {
-        logWarning("Damaged sheet: {}", path);
+        logWarning("Damaged sheet: %s", path);
         return false;
     }
     const Sheet& sheet = cache().sheets[file] = {path.substr(0, path.rfind('/') + 1), std::move(*index)};

@@ -89,7 +89,7 @@ GLuint linkProgram(const std::string& fragmentSource) {
     if (!linked) {
         std::array<char, 512> reason{};
         glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-        logError("The graphics driver refuses a shader: {}", reason.data());
+        logError("The graphics driver refuses a shader: %s", reason.data());
     }
     return program;
 }

@@ -89,7 +89,8 @@ void Renderer::end() {
 void Renderer::batch(const Command& command) {
     std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
     std::optional<int> slot;
-    if (!batches.empty() && batches.back().clip == command.clip) slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
+    if (!batches.empty() && batches.back().clip == command.clip)
+        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
     if (!slot) {
         batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
         slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
@@ -161,7 +162,7 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
                          .globalZ = paint.globalZ,
                          .clip = isMasking() ? kNoClip : currentClip(),
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
- .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
+                         .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
 }
 
 ClipState& Renderer::pushClip() {
