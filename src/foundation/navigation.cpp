@@ -8,6 +8,7 @@
 #include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
+#include "foundation/sound.h"
 #include "foundation/tags.h"
 #include "online/account.h"
 #include "online/data_save.h"
@@ -17,11 +18,12 @@ using namespace engine;
 
 namespace {
 
-// A hint belongs to its scene, and would otherwise block the taps of the next.
+// Hints and looping sounds belong to their scene, and would otherwise go on in the next.
 void changeScene(SceneMaker maker, float fadeSeconds = 0) {
     director().replaceScene(
         [maker = std::move(maker)] {
             openHintGate();
+            stopAllEffect();
             return maker();
         },
         fadeSeconds);

@@ -1,0 +1,46 @@
+#include "level/screens/booster_advice.h"
+
+#include "foundation/alert.h"
+#include "foundation/glv.h"
+#include "foundation/reward_effects.h"
+#include "foundation/wallet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDiamondPrice = 35;
+
+}  // namespace
+
+void KQBoosterAdvicePopup::init() {
+    const int recommended = GLV::instance().getRecomBoost();
+    booster_ = recommended < 0 ? kBoosterNoBurn : recommended;
+    const bool owned = getBoosterCount(booster_) > 0;
+
+    auto* back = panel({568, 349}, {472, 359});
+    AdjustScale1(createTPSprite(back, getBoosterImage_UI(booster_, true), {back->width() / 2, 275}), 120);
+    auto* text = label(phrase("Finding level hard? This booster might help. Try it now!"), {568, 318},
+                       {.size = 32, .box = {380, 114}, .color = kInk, .bold = true});
+    action_ = button(owned ? phrase("Use") : std::to_string(kDiamondPrice), {568, 201},
+                     {.size = {257, 97}, .icon = owned ? nullptr : "LCIconDiamond.png"}, [this] { accept(); },
+                     {.delay = 0, .hold = 0.3f});
+    auto* cross = closeButton({782, 504});
+
+    enter({{0.1f, {back}}, {0.2f, {text}}, {0.3f, {action_}}, {0.4f, {cross}}});
+}
+
+void KQBoosterAdvicePopup::accept() {
+    if (getBoosterCount(booster_) < 1) {
+        if (getDiamond() < kDiamondPrice) {
+            showAlert(this, phrase("You do not have enough diamond to purchase this Booster"));
+            return;
+        }
+        DiamondDeductEffect(action_, this, kDiamondPrice);
+        addBooster(booster_, 1);
+    }
+    lockThen(0.2f, [this] {
+        select_();
+        close();
+    });
+}

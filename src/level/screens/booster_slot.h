@@ -1,0 +1,38 @@
+// One of the three boosters that last for a whole level, as the level start popup and the pause screen offer them:
+// its moving icon, and either how many the player owns or a tick.
+#pragma once
+
+#include <array>
+
+#include "engine/text/label.h"
+#include "foundation/sprites.h"
+#include "foundation/wallet.h"
+
+inline constexpr std::array<int, 3> kLevelBoosters{kBoosterNoBurn, kBoosterInstantCook, kBoosterDoubleCoins};
+
+class BoosterSlot : public MSSprite {
+public:
+    enum class State { Locked, Offered, Ticked, InUse };
+
+    // `position` counts in kLevelBoosters.
+    explicit BoosterSlot(int position);
+
+    int booster() const { return booster_; }
+    State state() const { return state_; }
+    bool isOwned() const { return getBoosterCount(booster_) > 0; }
+
+    // Between offered and ticked; nothing is spent yet.
+    void toggle();
+    // Spends a ticked booster and switches it on for the level.
+    void useIfTicked();
+    void markSuggested();
+
+private:
+    void addIcon(int position);
+    void setState(State state);
+
+    int booster_;
+    State state_ = State::Locked;
+    MSSprite* badge_ = nullptr;
+    MSSprite* tick_ = nullptr;
+};

@@ -1,0 +1,44 @@
+#include "level/screens/congrats_popup.h"
+
+#include "foundation/hint_gate.h"
+#include "foundation/stored.h"
+#include "level/screens/booster_slot.h"
+#include "level/screens/video_offer.h"
+#include "level/walkthrough.h"
+
+using namespace engine;
+
+void KQCongratsPopup::init() {
+    const std::string promise =
+        format(MultiLanguage("Now watch ad and get random special value booster in level everyday for %d minutes"),
+               kVideoOfferMinutes);
+
+    auto* back = panel({568, 320}, {430, 390});
+    auto* heading = title(phrase("Congratulation"), {567, 500});
+    auto* name =
+        label(phrase("Revealed Booster Ads"), {568, 436}, {.size = 34, .box = {360, 44}, .color = kInk, .bold = true});
+    auto* body = label(promise, {568, 362}, {.size = 25, .box = {370, 100}, .color = kInk});
+    auto* box = picture("LSCongrats_BoosterBOx.png", {568, 250});
+    auto* great = button(phrase("Great"), {568, 150}, {.size = {222, 86}, .fontSize = 45}, [this] {
+        removeChild(kTagHint);
+        openHintGate();
+        close();
+    });
+    setBackButton(great);
+
+    std::vector<Step> steps{{0.1f, {back, heading, name}}, {0.2f, {body}}, {0.3f, {box}}, {0.7f, {great}}};
+    for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
+        auto* icon = picture(getBoosterImage_UI(kLevelBoosters[i], true), {448 + 120 * i, 250});
+        AdjustScale1(icon, 84);
+        steps.push_back({0.4f + 0.1f * static_cast<float>(i), {icon}});
+    }
+    enter(steps);
+    lockThen(0.8f, [this, great] { CheckForhint(great); });
+}
+
+void KQCongratsPopup::CheckForhint(const Node* great) {
+    constexpr int kHintGreat = 1;
+    if (!firstTime(format("AdPlayHint%d", kHintGreat))) return;
+    closeHintGate(kHintGreat);
+    Walkthrough::addTo(*this)->ShowHint({.position = great->worldPosition(), .scale = {1, 0.5f}});
+}

@@ -1,0 +1,48 @@
+#include "level/screens/fail_screen.h"
+
+#include <algorithm>
+
+#include "foundation/glv.h"
+#include "foundation/level_state.h"
+#include "foundation/sound.h"
+#include "foundation/stored.h"
+#include "foundation/wallet.h"
+#include "level/screens/screen_parts.h"
+#include "level/screens/video_offer.h"
+
+using namespace engine;
+
+void KQFailScreen::init() {
+    saveBool("isLevelFail", true);
+
+    auto* back = panel({569, 305}, {494, 560});
+    const ChefStage stage = addChefStage(content(), -20.5f, 0.65f);
+    stage.chef->setAnimation(1, "Sad", true);
+    auto* heading = title(phrase("Aww.. You Lost!"), {568, 561});
+    auto* result = addResult();
+    auto* again = button(phrase("Try Again"), {568, 101}, {.size = {328, 87}}, [this] { tryAgain(); });
+    setBackButton(again);
+    // PENDING(online): moreGame at z 100 when getReachLevel(1) > 5.
+
+    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {stage.window}}, {0.4f, {result}}, {0.6f, {again}}});
+    lockThen(0.6f, [] { playSound("LEVEL FAIL_COMMON.mp3"); });
+}
+
+Node* KQFailScreen::addResult() {
+    const int achieved = GLV::instance().getGoalArchieved();
+    const int target = goalValue(kMainGoal);
+    const float percentage = 100.f * static_cast<float>(achieved) / static_cast<float>(std::max(target, 1));
+
+    auto* box = addScoreBox(content(), phrase("Challenge"));
+    const Vec2 middle{box->width() / 2 + 10, 68};
+    addProgressBar(box, "KQLF_ProgressBack.png", "KQLF_ProgressFront.png", middle, percentage);
+    addLabel(box, format("%d/%d", achieved, target), middle, {.size = 32, .box = {150, 40}, .outline = {{0, 126, 0}, 2}});
+    createTPSprite(box, getGoalImageName(goalKind(kMainGoal), true), middle + Vec2{-151, 3});
+    return box;
+}
+
+void KQFailScreen::tryAgain() {
+    DECHearts(1);
+    armDailyVideoOffer();
+    if (!leaveEventKitchen(this)) returnToMap(this);
+}

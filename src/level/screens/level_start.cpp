@@ -1,0 +1,258 @@
+#include "level/screens/level_start.h"
+
+#include "foundation/decorations.h"
+#include "foundation/dispatch.h"
+#include "foundation/glv.h"
+#include "foundation/navigation.h"
+#include "foundation/progress.h"
+#include "foundation/sound.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "level/screens/booster_advice.h"
+#include "level/screens/booster_slot.h"
+#include "level/screens/congrats_popup.h"
+#include "level/screens/level_start_decor.h"
+#include "level/screens/screen_parts.h"
+#include "level/screens/video_offer.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kCaptionInk{94, 88, 8};
+constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
+constexpr Tap kUnlessHinted{.delay = 0, .identity = 0};
+constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
+constexpr int kFirstLevelWithUpgrades = 3;
+constexpr int kFirstTruckWithStartBalance = 44;
+constexpr const char* kVideo = "AdplayVideo";
+
+std::string describeGoal(int kind, int value) {
+    const auto task = [value](const std::string& verb, const std::string& rest) {
+        return format("%s %d %s", verb, value, rest);
+    };
+    switch (kind) {
+        case kGoalDishes: return task(MultiLanguage("Serve"), MultiLanguage("dishes to complete the level."));
+        case kGoalLikes: return task(MultiLanguage("Collect"), MultiLanguage("likes to complete the level."));
+        case kGoalCoins: return task(MultiLanguage("Earn"), MultiLanguage("coins to complete the level."));
+        case kGoalTime: return MultiLanguage("Maximum time in this level");
+        case kGoalCustomers: return MultiLanguage("Maximum number of customers in this level");
+        case kGoalNoDustbin: return MultiLanguage("Don't waste any food");
+        case kGoalNoLostCustomer: return MultiLanguage("Keep customers happy nobody should leave");
+        default: return MultiLanguage("No food should be burn");
+    }
+}
+
+// Only levels with a special goal get advice, and never for a booster on the very level that unlocks it.
+int recommendedBooster() {
+    if (!hasSpecialGoal()) return -1;
+    const auto known = [](int booster) { return getBoostUnlockLevel(booster) < getReachLevelGlobal(); };
+    const bool noBurn = goalKind(kSpecialGoal) == kGoalNoBurn;
+    if (noBurn && known(kBoosterNoBurn)) return kBoosterNoBurn;
+    if (goalKind(kMainGoal) == kGoalCoins) return !noBurn && known(kBoosterInstantCook) ? kBoosterInstantCook : -1;
+    return known(kBoosterDoubleCoins) ? kBoosterDoubleCoins : -1;
+}
+
+void recordStartBalance() {
+    if (RunningTruck < kFirstTruckWithStartBalance || runningLocalLevel() != 1 || WhichSubLevel != 1) return;
+    saveInt(format("T%dStartCoin", RunningTruck), getCoin());
+    saveInt(format("T%dStartDiamond", RunningTruck), getDiamond());
+}
+
+}  // namespace
+
+void LevelStart::init() {
+    CMNCfgOnLevelScreen(RunningTruck, true);
+    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+    recordStartBalance();
+    KQCreatePopup();
+    KQPopupEnter();
+}
+
+void LevelStart::KQCreatePopup() {
+    auto* back = panel({565, 303}, {479, 570});
+    auto* heading = title(shiftTitle(), {566, 567});
+    auto* cross = closeButton(
+        {808, 568},
+        [this] {
+            DataSave::SaveGlobalData();
+            DataSave::SaveTruckData(RunningTruck);
+            close();
+        },
+        {.delay = 0.3f, .identity = 0});
+    const Parts shifts = addShiftDisplay(content(), back);
+    auto* targets = label(phrase("Targets:"), {385, 394}, kCaption);
+    const Parts goals = addGoals();
+    const Parts boosterRow = addBoosters();
+    setBoosterRecom();
+    if (!isEventTruck()) addUpgradeButton();
+    auto* start = button(phrase("Play"), {isEventTruck() ? 568 : 672, 100}, {.size = {200, 86}}, [this] { play(); },
+                         {.delay = 0, .identity = kIdentityPlay});
+
+    const float rest = isEventTruck() ? 0.3f : 0.4f;
+    entrance_ = {{0.1f, {back}},
+                 {0.2f, {heading, cross}},
+                 {0.3f, shifts},
+                 {rest + 0.1f, {targets}},
+                 {rest + 0.2f, goals},
+                 {rest + 0.3f, boosterRow},
+                 {rest + 0.4f, {slots_.begin(), slots_.end()}},
+                 {rest + 0.5f, {upgrade_}},
+                 {rest + 0.6f, {start}}};
+}
+
+LevelStart::Parts LevelStart::addGoals() {
+    constexpr float kWithSpecial[] = {442, 606, 728};
+    constexpr float kWithout[] = {484, 652};
+    Parts boxes;
+    for (const LevelGoalEntry entry : {kMainGoal, kLimit, kSpecialGoal}) {
+        const int kind = goalKind(entry);
+        if (kind < 0) break;
+        auto* box = picture(format("LSGoalBox%d.png", entry + 1),
+                            {hasSpecialGoal() ? kWithSpecial[entry] : kWithout[entry], 333});
+        const Vec2 iconAt{entry == kSpecialGoal ? box->width() / 2 : 40, box->height() / 2};
+        auto* icon = createTPSprite(box, getGoalImageName(kind, true), iconAt);
+        AdjustScale1(icon, 60);
+        if (kind == kGoalCoins) addCoinGliter(icon, {{11, 44}, {43, 45}, {38, 15}, {24, 55}});
+        if (entry != kSpecialGoal) {
+            addLabel(box, std::to_string(goalValue(entry)), iconAt + Vec2{70, 0},
+                     {.size = 35, .box = {72, 42}, .color = kCaptionInk, .bold = true});
+        }
+        const std::string description = describeGoal(kind, goalValue(entry));
+        onTap(box, [this, box, description] { showDescriptionTag(this, description, box->position() + Vec2{0, 25}); },
+              kUnlessHinted);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+LevelStart::Parts LevelStart::addBoosters() {
+    auto* row = panel({568, 204}, {374, 94}, "Sc9Pop_BG4.png");
+    auto* caption = label(phrase("Booster:"), {385, 269}, kCaption);
+    for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
+        auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i));
+        slot->setPosition({458 + 110 * i, 204});
+        slot->setScale(0.9f);
+        slot->setIdentity(kSlotIdentities[i]);
+        onTap(slot, [this, slot] { tapBooster(slot); }, {.delay = 0, .identity = kSlotIdentities[i]});
+    }
+    return {row, caption};
+}
+
+void LevelStart::addUpgradeButton() {
+    upgrade_ = button(phrase("Upgrade"), {460, 100}, {.color = ButtonColor::Blue, .size = {200, 86}},
+                      [this] { openUpgrades(); }, {.delay = 0, .identity = kIdentityUpgrade});
+    if (!isUpgradeAvailable(RunningTruck, true) || getReachLevelLocal(RunningTruck) < kFirstLevelWithUpgrades) return;
+
+    upgradeBubble_ = createTPSprite(upgrade_, "LSUpgrade_Popup.png", {14, upgrade_->height() / 2}, 1);
+    upgradeBubble_->setAnchor({1, 0.3f});
+    addLabel(upgradeBubble_, phrase("It's time to UPGRADE"), centerOf(upgradeBubble_, {-10, 2}),
+             {.font = kFontDisplay, .size = 26, .box = {135, 70}, .color = {1, 129, 23}})
+        ->setRotation(-10);
+    upgradeBubble_->setScale(0);
+    upgradeBubble_->run(sequence(delay(0.4f), scaleTo(0.2f, 1).eased(Ease::BackOut), callWith([](Node& bubble) {
+                                     bubble.run(forever(scaleTo(0.35f, 0.9f), scaleTo(0.35f, 1)));
+                                 })));
+}
+
+void LevelStart::setBoosterRecom() {
+    GLV::instance().setRecomBoost(recommendedBooster());
+    for (BoosterSlot* slot : slots_) {
+        if (slot->booster() == GLV::instance().getRecomBoost()) recommended_ = slot;
+    }
+    if (recommended_) recommended_->markSuggested();
+}
+
+void LevelStart::KQPopupEnter() {
+    wantsUpgradePointer_ = store().getBool("isLevelFail") || WhichLevel == 14 || WhichLevel == 16 || WhichLevel == 18;
+    if (!isHintAvailable) CheckForhint();
+
+    // A hint needs its target in place at once.
+    enter(isHintAvailable ? std::vector<Step>{} : entrance_);
+    if (!isHintAvailable) lockThen(0.2f, [this] { EnterAdPlay(); });
+    lockThen(isHintAvailable ? 0.1f : 0.3f, [this] { adviseAfterFailure(); });
+}
+
+bool LevelStart::interceptTap(Vec2 /*world*/) {
+    if (!isHintAvailable || HintIdentity != kIdentityAnywhere) return false;
+    reportHintTap(this, kIdentityAnywhere);
+    return true;
+}
+
+void LevelStart::tapBooster(BoosterSlot* slot) {
+    if (slot->state() == BoosterSlot::State::Locked) {
+        const int level = getBoostUnlockLevel(slot->booster());
+        showDescriptionTag(this, format("%s %d-1", MultiLanguage("Will be unlocked at Level"), level),
+                           slot->position() + Vec2{0, 25});
+    } else {
+        selectBooster(slot);
+    }
+    reportHintTap(this, slot->getIdentity());
+}
+
+void LevelStart::selectBooster(BoosterSlot* slot) {
+    if (slot->isOwned()) {
+        slot->toggle();
+    } else {
+        openBoosterShop(this, 99999);
+    }
+}
+
+void LevelStart::openUpgrades() {
+    // PENDING(shop): openPopup<upgradePop>(this, isHintAvailable ? 1000 : 10010, kPopupUpgrade); it uses reportHintTap
+    // for its hinted nodes and calls upgradeCloseCallBack when it closes.
+    if (HintIdentity == kIdentityUpgrade) nextHintStep();
+}
+
+void LevelStart::play() {
+    // In the event restaurant the hint is the build-up screen's, which stands above the display.
+    reportHintTap(isEventTruck() ? parent() : this, kIdentityPlay);
+    if (getHearts() < 1 && !hasUnlimitedHearts()) {
+        // PENDING(shop): openPopup<KQHeartShop>(this, 10000, kPopupHeartShop).
+        return;
+    }
+    for (BoosterSlot* slot : slots_) slot->useIfTicked();
+    lockForGood();
+    if (!isEventTruck()) lockThen(0.5f, [this] { showLoadingScreen(this, 100000, false); });
+    lockThen(isEventTruck() ? 0.5f : 3.5f, [this] { RedirectView(); });
+}
+
+void LevelStart::RedirectView() {
+    auto* host = isEventTruck() ? ancestor<EventKitchenHost>() : nullptr;
+    if (!host) {
+        RedirectToKitchen();
+        return;
+    }
+    showLoadingScreen(dynamic_cast<Node*>(host), 100000, false);
+    host->AddPlayArea();
+    removeFromParent();
+}
+
+void LevelStart::EnterAdPlay() {
+    if (isEventTruck()) return;
+    offerJustStarted_ = startArmedVideoOffer();
+    if (videoOfferSecondsLeft() == 0 || getHearts() < 1) return;
+
+    videoOffer_ = content()->addChild(make<VideoOffer>(), 1);
+    const auto watch = [this] {
+        demoClass::showVideoAd(kVideo);
+        onVideoReward(kVideo, [this] {
+            GLV::instance().enableBooster(videoOffer_->shownBooster());
+            RedirectView();
+        });
+    };
+    onTap(videoOffer_->button(), watch, {.delay = 0, .hold = 0.5f, .when = [this] { return !videoOffer_->isActing(); }});
+
+    if (offerJustStarted_) {
+        openPopup<KQCongratsPopup>(this, 1000)->onClose([this] { videoOffer_->drop(); });
+    } else {
+        videoOffer_->drop();
+    }
+}
+
+void LevelStart::adviseAfterFailure() {
+    if (!takeFlag("isLevelFail") || isEventTruck() || !recommended_ || offerJustStarted_) return;
+    openPopup<KQBoosterAdvicePopup>(this, 1000, kNoTag, [this] { selectBooster(recommended_); });
+}

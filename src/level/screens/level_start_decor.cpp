@@ -1,0 +1,89 @@
+#include "level/screens/level_start_decor.h"
+
+#include "engine/core/random.h"
+#include "engine/fx/particles.h"
+#include "engine/gfx/animation.h"
+#include "engine/scene/actions.h"
+#include "foundation/decorations.h"
+#include "foundation/dispatch.h"
+#include "foundation/labels.h"
+#include "foundation/progress.h"
+#include "foundation/sprites.h"
+#include "level/screens/shift_rewards.h"
+
+using namespace engine;
+
+namespace {
+
+void addKey(Node* star) {
+    auto* back = createTPSprite(star, "LSLvlStarKeyBack.png", {15, 20}, 3);
+    back->setScale(0.9f);
+    auto* key = createTPSprite(back, "KQ2_LSKey_1.png", centerOf(back));
+    AdjustScale1(key, back->width() * 0.85f);
+    key->run(forever(wiggle(-10, 0.3f)));
+    key->run(forever(animate(Animation::numbered("KQ2_LSKey_", 1, 10, 0.1f))));
+}
+
+// `shift` counts from 1.
+MSSprite* addStar(Node* content, int shift) {
+    const bool middle = shift == 2;
+    const bool hard = IsHardLevelEnable && shift == kShiftsPerLevel;
+    auto* star = createTPSprite(content, hard ? "LSPopHardStar.png" : "LSLvlStarBackNw.png",
+                                {338 + 114 * shift, middle ? 470 : 457});
+    star->setScale(middle ? 1 : 0.85f);
+    if (shift <= getTruckSubLevel(RunningTruck, runningLocalLevel())) {
+        createTPSprite(star, "LSLvlStarFront.png", centerOf(star));
+        return star;
+    }
+
+    auto* diamond = createTPSprite(star, "LSLvlStaDiamon.png", centerOf(star, {0, -3}), 1);
+    addDiamondGliter(diamond, {{12, 31}, {34, 17}, {21, 3}}, 0.7f);
+    addLabel(star, std::to_string(diamondsForShift(shift)), centerOf(star, {17, -16}),
+             {.size = 32, .box = {40, 40}, .outline = {{94, 88, 8}, 3}, .z = 2});
+    if (shiftEarnsKey(shift)) addKey(star);
+    if (hard) {
+        const Action beat = sequence(scaleTo(0.1f, 0.87f), scaleTo(0.1f, 0.83f), scaleTo(0.1f, 0.85f));
+        star->run(forever(wiggle(3, 0.1f, 3), delay(0.5f), repeat(beat, 3), delay(0.5f)));
+    }
+    return star;
+}
+
+void KQCreateHardPopup(Node* panel) {
+    panel->addChild(make<ParticleSystem>("KQ_Level_HardParticle.plist"), -1)->setPosition(centerOf(panel));
+    createSC9Sprite(panel, "Sc9LSPopHardBGGlow.png", centerOf(panel), Size{548, 638}, -1)
+        ->run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
+    createTPSprite(panel, "LSPopHardText.png", {470, 455}, 10)
+        ->run(forever(together(wiggle(3, 1.f / 15, 3), scaleTo(0.6f, 1.1f), tintTo(0.6f, {255, 116, 117})),
+                      together(scaleTo(0.6f, 1), tintTo(0.6f, kWhite)), delay(1)));
+
+    struct Flake {
+        Vec2 position;
+        float scale;
+    };
+    float wait = 2;
+    for (const Flake& flake : {Flake{{10, 410}, 1}, {{5, 217}, 0.8f}, {{463, 371}, 0.8f}, {{465, 155}, 0.6f}}) {
+        auto* sprite = createTPSprite(panel, "LSPopHardFlakes.png", flake.position, 10);
+        sprite->setScale(flake.scale);
+        sprite->run(forever(delay(wait += 0.9f), rotateBy(3, randomFloat(-20, 20))));
+    }
+}
+
+Node* KQCreateExtraShiftPopup(Node* content) {
+    auto* plate = createTPSprite(content, "LSPopExtraShiftStar.png", {566, 464});
+    addCoinGliter(plate, {{25, 74}, {223, 75}, {209, 24}, {28, 30}, {57, 59}, {125, 88}});
+    return plate;
+}
+
+}  // namespace
+
+std::vector<Node*> addShiftDisplay(Node* content, Node* panel) {
+    if (IsHardLevelEnable) KQCreateHardPopup(panel);
+    if (isEventTruck()) {
+        // PENDING(event_restaurant): two strings of bulbs (createBulbAt, BulbAction) drop in beside the panel.
+        auto* dish = createTPSprite(content, "BUE_T1_SSFoodIMG.png", {563, 470}, 1);
+        dish->setScale(0.78f);
+        return {dish};
+    }
+    if (IsExtraShiftEnable) return {KQCreateExtraShiftPopup(content)};
+    return {addStar(content, 1), addStar(content, 2), addStar(content, 3)};
+}

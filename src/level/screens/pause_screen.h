@@ -1,0 +1,23 @@
+// The pause screen: sound switches, the boosters that can still be switched on for this level, Continue and Exit.
+// Nothing is spent until Continue.
+#pragma once
+
+#include <vector>
+
+#include "foundation/popup.h"
+
+class BoosterSlot;
+
+class KQPauseScreen : public Popup {
+protected:
+    void init() override;
+
+private:
+    engine::Node* addSettings();
+    void addSwitch(engine::Node* box, std::string_view name, float y, const float& volume, void (*save)(float));
+    engine::Node* addBoosters();
+    void tapBooster(BoosterSlot* slot);
+    void resumeLevel();
+
+    std::vector<BoosterSlot*> slots_;
+};

@@ -1,0 +1,144 @@
+#include "level/screens/reward_box.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/fx/particles.h"
+#include "foundation/game_actions.h"
+#include "foundation/glv.h"
+#include "foundation/level_state.h"
+#include "foundation/reward_effects.h"
+#include "level/screens/screen_parts.h"
+#include "level/screens/shift_rewards.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRowY = 88;
+constexpr const char* kCoinStream = "coinStream";
+
+}  // namespace
+
+RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"))) {
+    const GLV& result = GLV::instance();
+    const bool withKey = shiftEarnsKey(WhichSubLevel);
+    const float middle = box_->width() / 2;
+    if (withKey) presentKey(addReward("LCIconKey.png", 1, middle - 140).icon);
+    diamonds_ = addReward("LCIconDiamond.png", diamondsForShift(WhichSubLevel), withKey ? middle - 8 : middle - 82);
+    coins_ =
+        addReward("LCIconCoin.png", result.getEarnCoin() - result.getComboCoin(), middle + (withKey ? 124.f : 72.f));
+}
+
+RewardBox::Reward RewardBox::addReward(const char* picture, int value, float x) {
+    auto* icon = createTPSprite(box_, picture, {x, kRowY});
+    auto* label = addLabel(box_, std::to_string(value), {x + 24, kRowY - 25},
+                           {.size = 36, .box = {100, 44}, .color = kInk, .outline = {{253, 248, 255}, 3}, .z = 11});
+    return {icon, label};
+}
+
+// Where an icon of the box stands, also while the box is still popping in.
+Vec2 RewardBox::placeOf(const Node* icon) const {
+    return box_->position() - centerOf(box_) + icon->position();
+}
+
+void RewardBox::presentKey(MSSprite* slot) {
+    auto* key = createTPSprite(this, "LCIconKey.png", {568, 284}, 20);
+    auto* rays = createTPSprite(key, "Common_Rays.png", centerOf(key), -1);
+    rays->setScale(0.35f);
+    rays->setOpacity(200);
+    rays->run(forever(rotateBy(2, 360)));
+
+    key->setScale(0);
+    key->run(sequence(delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
+                      repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3),
+                      call([rays] { rays->setVisible(false); }),
+                      together(jumpTo(0.7f, placeOf(slot), 70), scaleTo(0.7f, 1)), call([slot] { TapEffect(slot); }),
+                      removeSelf()));
+}
+
+void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collectables) {
+    constexpr float kSpacing = 96;
+    // The newest stands leftmost.
+    float x = 568 + kSpacing * static_cast<float>(std::ssize(collectables) - 1) / 2;
+    for (const EventCollectable& collectable : collectables) {
+        auto* icon = createTPSprite(this, collectable.picture, {x - 10, 180}, 10);
+        AdjustScale1(icon, 50);
+        auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", {x + 18, 172}, 10);
+        addLabel(plate, std::to_string(collectable.count), centerOf(plate),
+                 {.size = 28, .box = {34, 32}, .color = {14, 139, 22}});
+        KQPopupJellyEffect(icon, 0.5f, icon->scale());
+        KQPopupJellyEffect(plate, 0.5f, 0.8f);
+        x -= kSpacing;
+    }
+}
+
+void RewardBox::ComboAction() {
+    const int combo = GLV::instance().getComboCoin();
+    if (combo < 1) return;
+    const Vec2 to = coins_.icon->position();
+    const Vec2 from = to + Vec2{10, 52};
+
+    auto* bonus = addLabel(box_, format("+%d", combo), from,
+                           {.size = 30, .box = {70, 36}, .color = kInk, .outline = {kWhite, 2}, .bold = true, .z = 20});
+    AdjustScale1(createTPSprite(bonus, "LCIconCoin.png", centerOf(bonus, {48, 0})), 28);
+    addLabel(bonus, phrase("COMBO"), centerOf(bonus, {14, 30}),
+             {.size = 24, .box = {110, 30}, .color = {0, 228, 255}, .outline = {kBlack, 2}})
+        ->run(sequence(delay(2), scaleTo(0.3f, 0)));
+    auto* glow = createTPSprite(bonus, "KQNew_Complete_ComboGlow.png", centerOf(bonus, {14, 0}), -1);
+    glow->setOpacity(0);
+    glow->run(sequence(delay(0.2f), fadeIn(0.7f), fadeOut(0.6f)));
+
+    const float sag = randomFloat(50, 100);
+    bonus->setScale(2.2f);
+    bonus->run(sequence(scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
+                        bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
+                            TapEffect(coins_.icon);
+                            if (!doubled_) coins_.value->setText(std::to_string(GLV::instance().getEarnCoin()));
+                        }),
+                        removeSelf()));
+}
+
+void RewardBox::flyCoins(Node* screen) const {
+    CoinAddEffectNew(coins_.icon, screen, 0);
+}
+
+void RewardBox::flyDiamonds(Node* screen) const {
+    DiamondAddEffectNew(diamonds_.icon, screen, 0);
+}
+
+float RewardBox::VideoCoinAction(Vec2 source) {
+    const int earned = GLV::instance().getEarnCoin();
+    const float seconds = 0.2f + static_cast<float>(std::clamp(earned, 0, 400)) / 200;
+    doubled_ = true;
+
+    auto* sparks = box_->addChild(make<ParticleSystem>("XJ2_CompleteCoinParticle.plist"), 10);
+    sparks->setPosition(coins_.icon->position());
+    coins_.icon->stopAllActions();
+    coins_.icon->run(forever(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
+    schedule(kCoinStream, 0.1f, [this, source] { CoinGenerate(source); });
+
+    const auto count = [this, earned](Node&, float progress) {
+        coins_.value->setText(std::to_string(earned + static_cast<int>(static_cast<float>(earned) * progress)));
+    };
+    run(sequence(together(tween(seconds, count), SoundAction("DOUBLE COIN ADD LOOP.mp3", seconds, true)),
+                 call([this, sparks] {
+                     unschedule(kCoinStream);
+                     sparks->removeFromParent();
+                     coins_.icon->stopAllActions();
+                     coins_.icon->setScale(1);
+                 })));
+    return seconds;
+}
+
+void RewardBox::CoinGenerate(Vec2 source) {
+    const auto jitter = [] { return randomFloat(-30, 30); };
+    const Vec2 from = source + Vec2{jitter(), 0} + Vec2{0, jitter()};
+    const Vec2 to = placeOf(coins_.icon) + Vec2{jitter(), 0};
+
+    auto* coin = createTPSprite(this, "XJ2_LCActionCoin.png", from, 100);
+    coin->setScale(0.6f);
+    coin->setRotation(randomFloat(75, 315));
+    coin->run(sequence(together(bezierTo(0.5f, from, {from.x + 60, to.y}, to), rotateBy(0.45f, 25), scaleTo(0.4f, 0.78f)),
+                       removeSelf()));
+}

@@ -1,0 +1,40 @@
+#include "level/screens/screen_parts.h"
+
+#include "foundation/figures.h"
+#include "foundation/level_state.h"
+#include "foundation/navigation.h"
+#include "foundation/sound.h"
+
+using namespace engine;
+
+std::string shiftTitle() {
+    const bool withShift = !IsExtraShiftEnable && !isEventTruck();
+    return format(withShift ? "%s %d-%d" : "%s %d", MultiLanguage("LEVEL"), WhichLevel, WhichSubLevel);
+}
+
+ChefStage addChefStage(Node* parent, float chefY, float chefScale) {
+    auto* window = createTPSprite(parent, "Common_RaysBack.png", {567, 375});
+    createTPSprite(window, "Common_Rays.png", centerOf(window, {0, -50}));
+    return {window, addPopupChef(window, {window->width() / 2, chefY}, chefScale)};
+}
+
+MSSprite* addScoreBox(Node* parent, std::string_view caption) {
+    auto* box = createTPSprite(parent, "CommonScorePopup.png", {568, 243});
+    addLabel(box, caption, {box->width() / 2, 149}, {.size = 32, .box = {200, 40}, .color = kInk, .bold = true});
+    return box;
+}
+
+bool leaveEventKitchen(Node* screen) {
+    auto* host = screen->ancestor<EventKitchenHost>();
+    if (!host) return false;
+    stopAllEffect();
+    showLoadingScreen(dynamic_cast<Node*>(host), 100000, true);
+    host->RemovePlayArea();
+    return true;
+}
+
+void returnToMap(TapLayer* screen) {
+    screen->lockForGood();
+    showLoadingScreen(screen, 1000, true);
+    screen->lockThen(3, [] { RedirectToWorld(RunningTruck); });
+}

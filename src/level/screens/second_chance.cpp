@@ -1,0 +1,151 @@
+#include "level/screens/second_chance.h"
+
+#include <algorithm>
+
+#include "foundation/alert.h"
+#include "foundation/glv.h"
+#include "foundation/hint_gate.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "level/pa_top_panel.h"
+#include "level/screens/fail_screen.h"
+#include "level/walkthrough.h"
+#include "online/demo_class.h"
+
+using namespace engine;
+
+struct KQSecondChance::Offer {
+    struct Way {
+        const char* picture;
+        const char* question;
+        int extraLimit;
+    };
+
+    int booster;
+    const char* title;
+    Way paid;
+    Way video;
+};
+
+namespace {
+
+// By FailReason.
+constexpr KQSecondChance::Offer kOffers[] = {
+    {kBoosterExtraTime,
+     phrase("Out of Time"),
+     {"SCBoost1_1.png", phrase("Add 30 more seconds?"), 30},
+     {"SCBoost1_2.png", phrase("Add 10 more seconds?"), 10}},
+    {kBoosterMoreCustomers,
+     phrase("Out of Customer"),
+     {"SCBoost2_1.png", phrase("Add 3 more customers?"), 3},
+     {"SCBoost2_2.png", phrase("Add 1 more customer?"), 1}},
+    {kBoosterExtraChance,
+     phrase("Extra Chance"),
+     {"SCBoost3_1.png", phrase("Want another chance?"), 0},
+     {"SCBoost3_2.png", phrase("Want another chance?"), 0}},
+};
+
+constexpr int kDiamondPrice = 50;
+constexpr int kHintPayOnce = 1010;
+constexpr int kIdentityPay = 2010;
+constexpr int kIdentityOther = 0;
+constexpr const char* kVideo = "BTNWatchAd";
+constexpr TextLook kQuestionLook{.size = 24, .box = {205, 40}, .color = kDarkInk};
+
+int videosPerLevel() {
+    return getUserBaseCountry() == 2 ? 1 : 3;
+}
+
+}  // namespace
+
+void KQSecondChance::init() {
+    offer_ = &kOffers[std::clamp<int>(GLV::instance().getFailReason(), kFailOutOfTime, kFailSpecialGoal)];
+
+    auto* back = panel({569, 303}, {494, 356});
+    auto* heading = title(offer_->title, {568, 467});
+    auto* cross = closeButton({807, 465}, [this] { giveUp(); }, {.delay = 0.3f, .identity = kIdentityOther});
+    std::vector<Step> steps{{0.1f, {back}}, {0.2f, {heading}}, {0.9f, {cross}}};
+    std::ranges::move(addPaidOffer(isSecondChanceWatchAdDone ? 568 : 456), std::back_inserter(steps));
+    if (!isSecondChanceWatchAdDone) std::ranges::move(addVideoOffer(), std::back_inserter(steps));
+    CommonCDPanel::addTo(this);
+
+    openHintGate();
+    enter(steps);
+    lockThen(0.8f, [this] { CheckForhint(); });
+}
+
+std::vector<Popup::Step> KQSecondChance::addPaidOffer(float x) {
+    const int booster = offer_->booster;
+    auto* icon = picture(offer_->paid.picture, {x, 381});
+    auto* question = label(offer_->paid.question, {x, 312}, kQuestionLook);
+    auto* owned = label("", {x, 280}, {.size = 22, .box = {190, 28}, .color = kDarkInk});
+    keepText(owned, [booster] { return format("%s : %d", MultiLanguage("You Have"), getBoosterCount(booster)); });
+
+    const bool owns = getBoosterCount(booster) > 0;
+    pay_ = button(owns ? phrase("OK") : std::to_string(kDiamondPrice), {x, 216},
+                  {.size = {192, 76}, .icon = owns ? nullptr : "SCDiamond.png"}, [this] { pay(); },
+                  {.delay = 0, .hold = 0.6f, .identity = kIdentityPay});
+    return {{0.3f, {icon}}, {0.4f, {question, owned}}, {0.5f, {pay_}}};
+}
+
+std::vector<Popup::Step> KQSecondChance::addVideoOffer() {
+    constexpr float x = 679;
+    auto* icon = picture(offer_->video.picture, {x, 381});
+    auto* question = label(offer_->video.question, {x, 312}, kQuestionLook);
+    auto* line = picture("SCBGCenterLIne.png", {568, 350});
+    auto* watch = button(phrase("Watch Video Ad"), {x, 216},
+                         {.color = ButtonColor::Blue, .fontSize = 26, .icon = "LSAdPlay_AdIcon.png"},
+                         [] { demoClass::showVideoAd(kVideo); }, {.identity = kIdentityOther});
+    addLabel(watch, videosPerLevel() == 1 ? phrase("1 times per level") : phrase("3 times per level"),
+             {watch->width() / 2, -12}, {.size = 20, .box = {180, 25}, .color = kDarkInk});
+    onVideoReward(kVideo, [this] { rewardVideo(); });
+    return {{0.3f, {icon}}, {0.4f, {question, line}}, {0.6f, {watch}}};
+}
+
+void KQSecondChance::CheckForhint() {
+    if (getBoosterCount(offer_->booster) < 1 || !firstTime(format("SecondChanceHint%d", kHintPayOnce))) return;
+    closeHintGate(kHintPayOnce);
+    HintIdentity = kIdentityPay;
+    hint_ = Walkthrough::addTo(*this);
+    hint_->ShowHint({.position = pay_->worldPosition(), .scale = {1.2f, 0.6f}});
+}
+
+void KQSecondChance::pay() {
+    if (getBoosterCount(offer_->booster) > 0) {
+        decBooster(offer_->booster);
+    } else if (getDiamond() >= kDiamondPrice) {
+        DECDiamond(kDiamondPrice);
+    } else {
+        showAlert(this, phrase("You do not have enough diamond to purchase"));
+        return;
+    }
+    carryOn(offer_->paid.extraLimit);
+}
+
+void KQSecondChance::rewardVideo() {
+    if (decided_) return;
+    isSecondChanceWatchAdDone = addToStored("SecondChanceVideoCompleteCounter", 1) >= videosPerLevel();
+    carryOn(offer_->video.extraLimit);
+}
+
+void KQSecondChance::carryOn(int extraLimit) {
+    decided_ = true;
+    lockForGood();
+    if (hint_) hint_->removeFromParent();
+    openHintGate();
+    if (kLimit < std::ssize(LevelGoalValue)) LevelGoalValue[kLimit] += extraLimit;
+    lockThen(0.3f, [this] {
+        auto* referee = parent()->child<PATopPanel>(kTagReferee);
+        removeFromParent();
+        if (referee) referee->ResumeAfterExtraChance();
+    });
+}
+
+// The offer stays, unseen, so that the referee goes on treating the level as ended.
+void KQSecondChance::giveUp() {
+    if (std::exchange(decided_, true)) return;
+    setVisible(false);
+    openPopup<KQFailScreen>(parent(), 10000, kTagFailScreen);
+}

@@ -1,0 +1,47 @@
+#include "level/screens/shift_rewards.h"
+
+#include "foundation/dispatch.h"
+#include "foundation/glv.h"
+#include "foundation/navigation.h"
+#include "foundation/progress.h"
+#include "foundation/reward_effects.h"
+#include "foundation/stored.h"
+#include "foundation/wallet.h"
+#include "online/account.h"
+#include "online/data_save.h"
+#include "online/records.h"
+#include "shop/daily_tasks.h"
+
+int diamondsForShift(int shift) {
+    return shift == kShiftsPerLevel ? 2 : 1;
+}
+
+bool shiftEarnsKey(int shift) {
+    return CMNGetKeyIndex(RunningTruck, runningLocalLevel()) == shift - 1;
+}
+
+void bookWonShift(float creditDelay) {
+    const int level = runningLocalLevel();
+    if (WhichLevel == getReachLevel(RunningTruck)) setReachLevel(RunningTruck, level + 1);
+    setTruckSubLevel(RunningTruck, level, getTruckSubLevel(RunningTruck, level) + 1);
+
+    bookShiftCoins(creditDelay);
+    creditLater(creditDelay, [diamonds = diamondsForShift(WhichSubLevel)] { INCDiamond(diamonds); });
+
+    ++PlayedLevelCounter;
+    LoadingTextStep = 2;
+    for (const char* counter : {"FullAdCTR", "PlayedLevelForMystery", "PlayedLevel"}) addToStored(counter, 1);
+}
+
+void bookShiftCoins(float creditDelay) {
+    const int coins = GLV::instance().getEarnCoin();
+    creditLater(creditDelay, [coins] { INCCoin(coins); });
+    incDailyChallangeValue(kTaskEarnCoins, coins);
+}
+
+void publishProgress() {
+    DataSave::SaveTruckData(RunningTruck);
+    DataSave::SaveGlobalData();
+    DataSave::LBUpdateUser(UserID, {player_field::kReachLevel, player_field::kReachTruck},
+                           {std::to_string(getReachLevelGlobal()), std::to_string(getReachTruck())});
+}
