@@ -23,7 +23,7 @@ namespace {
 
 constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
-constexpr Tap kUnlessHinted{.delay = 0, .identity = 0};
+const Tap kUnlessHinted{.delay = 0, .identity = 0};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 constexpr int kFirstLevelWithUpgrades = 3;
 constexpr int kFirstTruckWithStartBalance = 44;

@@ -1,0 +1,24 @@
+#include "level/level_screens.h"
+
+#include "level/screens/complete_screen.h"
+#include "level/screens/pause_screen.h"
+#include "level/screens/second_chance.h"
+#include "level/screens/target_card.h"
+
+using namespace engine;
+
+std::unique_ptr<Node> makeTargetCard() {
+    return make<KQTargetPopup>();
+}
+
+std::unique_ptr<Node> makePauseScreen() {
+    return make<KQPauseScreen>();
+}
+
+std::unique_ptr<Node> makeSecondChance() {
+    return make<KQSecondChance>();
+}
+
+std::unique_ptr<Node> makeCompleteScreen() {
+    return make<KQCompleteScreen>();  // PENDING(event_restaurant): BUE_LComplete when isEventTruck().
+}
