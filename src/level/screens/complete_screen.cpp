@@ -88,14 +88,13 @@ void KQCompleteScreen::addButtons() {
         returnToMap(this);
     });
     setBackButton(next_);
-    double_ = button(
-        phrase("Double Coin"), {676, 101},
-        {.color = ButtonColor::Blue, .size = {204, 80}, .fontSize = 28, .icon = "LSWatchAdIcon.png"},
-        [this] {
-            removeChild(kTagHint);
-            demoClass::showVideoAd(kVideo);
-        },
-        {.delay = 0, .hold = 1, .when = [this] { return !doubled_; }});
+    double_ = button(phrase("Double Coin"), {676, 101},
+                     {.color = ButtonColor::Blue, .size = {204, 80}, .fontSize = 28, .icon = "LSWatchAdIcon.png"},
+                     [this] {
+                         removeChild(kTagHint);
+                         demoClass::showVideoAd(kVideo);
+                     },
+                     {.delay = 0, .hold = 1, .when = [this] { return !doubled_; }});
     if (showsOffers()) {
         onVideoReward(kVideo, [this] { doubleCoins(); });
     } else {

@@ -36,7 +36,8 @@ Node* KQFailScreen::addResult() {
     auto* box = addScoreBox(content(), phrase("Challenge"));
     const Vec2 middle{box->width() / 2 + 10, 68};
     addProgressBar(box, "KQLF_ProgressBack.png", "KQLF_ProgressFront.png", middle, percentage);
-    addLabel(box, format("%d/%d", achieved, target), middle, {.size = 32, .box = {150, 40}, .outline = {{0, 126, 0}, 2}});
+    addLabel(box, format("%d/%d", achieved, target), middle,
+             {.size = 32, .box = {150, 40}, .outline = {{0, 126, 0}, 2}});
     createTPSprite(box, getGoalImageName(goalKind(kMainGoal), true), middle + Vec2{-151, 3});
     return box;
 }

@@ -74,14 +74,13 @@ void LevelStart::init() {
 void LevelStart::KQCreatePopup() {
     auto* back = panel({565, 303}, {479, 570});
     auto* heading = title(shiftTitle(), {566, 567});
-    auto* cross = closeButton(
-        {808, 568},
-        [this] {
-            DataSave::SaveGlobalData();
-            DataSave::SaveTruckData(RunningTruck);
-            close();
-        },
-        {.delay = 0.3f, .identity = 0});
+    auto* cross = closeButton({808, 568},
+                              [this] {
+                                  DataSave::SaveGlobalData();
+                                  DataSave::SaveTruckData(RunningTruck);
+                                  close();
+                              },
+                              {.delay = 0.3f, .identity = 0});
     const Parts shifts = addShiftDisplay(content(), back);
     auto* targets = label(phrase("Targets:"), {385, 394}, kCaption);
     const Parts goals = addGoals();
@@ -121,8 +120,12 @@ LevelStart::Parts LevelStart::addGoals() {
                      {.size = 35, .box = {72, 42}, .color = kCaptionInk, .bold = true});
         }
         const std::string description = describeGoal(kind, goalValue(entry));
-        onTap(box, [this, box, description] { showDescriptionTag(this, description, box->position() + Vec2{0, 25}); },
-              kUnlessHinted);
+        onTap(
+            box,
+            [this, box, description] {
+                showDescriptionTag(this, description, box->position() + Vec2{0, 25});
+            },
+            kUnlessHinted);
         boxes.push_back(box);
     }
     return boxes;
@@ -243,7 +246,8 @@ void LevelStart::EnterAdPlay() {
             RedirectView();
         });
     };
-    onTap(videoOffer_->button(), watch, {.delay = 0, .hold = 0.5f, .when = [this] { return !videoOffer_->isActing(); }});
+    onTap(videoOffer_->button(), watch,
+          {.delay = 0, .hold = 0.5f, .when = [this] { return !videoOffer_->isActing(); }});
 
     if (offerJustStarted_) {
         openPopup<KQCongratsPopup>(this, 1000)->onClose([this] { videoOffer_->drop(); });

@@ -29,15 +29,14 @@ void KQPauseScreen::init() {
     auto* heading = title(shiftTitle(), {568, 561});
     auto* settings = addSettings();
     auto* boosters = addBoosters();
-    auto* resume = button(phrase("Continue"), {677, 100}, {.size = kButtonSize}, [this] { resumeLevel(); },
-                          {.delay = 0.3f});
-    auto* exit = button(
-        phrase("Exit"), {462, 100}, {.color = ButtonColor::Red, .size = kButtonSize},
-        [this] {
-            openPopup<KQQuitPopup>(parent(), 1000, kTagPause);
-            removeFromParent();
-        },
-        {.delay = 0.3f});
+    auto* resume =
+        button(phrase("Continue"), {677, 100}, {.size = kButtonSize}, [this] { resumeLevel(); }, {.delay = 0.3f});
+    auto* exit = button(phrase("Exit"), {462, 100}, {.color = ButtonColor::Red, .size = kButtonSize},
+                        [this] {
+                            openPopup<KQQuitPopup>(parent(), 1000, kTagPause);
+                            removeFromParent();
+                        },
+                        {.delay = 0.3f});
     setBackButton(resume);
 
     enter({{0.1f, {back}},

@@ -20,13 +20,12 @@ void KQQuitPopup::init() {
     auto* warning = label(phrase("You will lose a life"), {568, 265}, {.size = 28, .box = {370, 36}, .color = kInk});
     warning->setVisible(!free);
     auto* ok = button(phrase("OK"), {568, 193}, {.fontSize = 45}, [this] { quit(); }, {.delay = 0});
-    auto* cross = closeButton(
-        {772, 492},
-        [this] {
-            openPopup<KQPauseScreen>(parent(), 1000, kTagPause);
-            removeFromParent();
-        },
-        {.delay = 0.3f});
+    auto* cross = closeButton({772, 492},
+                              [this] {
+                                  openPopup<KQPauseScreen>(parent(), 1000, kTagPause);
+                                  removeFromParent();
+                              },
+                              {.delay = 0.3f});
 
     enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {heart_, question, warning}}, {0.5f, {ok}}, {0.6f, {cross}}});
 }

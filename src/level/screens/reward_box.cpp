@@ -50,11 +50,10 @@ void RewardBox::presentKey(MSSprite* slot) {
     rays->run(forever(rotateBy(2, 360)));
 
     key->setScale(0);
-    key->run(sequence(delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
-                      repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3),
-                      call([rays] { rays->setVisible(false); }),
-                      together(jumpTo(0.7f, placeOf(slot), 70), scaleTo(0.7f, 1)), call([slot] { TapEffect(slot); }),
-                      removeSelf()));
+    key->run(sequence(
+        delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
+        repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3), call([rays] { rays->setVisible(false); }),
+        together(jumpTo(0.7f, placeOf(slot), 70), scaleTo(0.7f, 1)), call([slot] { TapEffect(slot); }), removeSelf()));
 }
 
 void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collectables) {
@@ -139,6 +138,7 @@ void RewardBox::CoinGenerate(Vec2 source) {
     auto* coin = createTPSprite(this, "XJ2_LCActionCoin.png", from, 100);
     coin->setScale(0.6f);
     coin->setRotation(randomFloat(75, 315));
-    coin->run(sequence(together(bezierTo(0.5f, from, {from.x + 60, to.y}, to), rotateBy(0.45f, 25), scaleTo(0.4f, 0.78f)),
-                       removeSelf()));
+    coin->run(
+        sequence(together(bezierTo(0.5f, from, {from.x + 60, to.y}, to), rotateBy(0.45f, 25), scaleTo(0.4f, 0.78f)),
+                 removeSelf()));
 }

@@ -1,0 +1,155 @@
+#include <climits>
+
+#include "engine/core/clock.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/startup.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "online/account.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class SavedState : public EngineTest {
+protected:
+    SavedState() { start(); }
+
+    static void start() {
+        LoadDefaultPlistOnce = false;
+        InitDefaultConfiguration();
+    }
+
+    static void collectKeys(int truck, int count) {
+        for (int level = 1; level <= count; ++level) setLevelKeyAnim(truck, level, kKeyCollected);
+    }
+};
+
+TEST(Screen, AddsRoomBesideOrAboveTheDesignArea) {
+    struct Case {
+        Size pixels;
+        float beside;
+        float above;
+    };
+    for (const Case& c : {Case{{1136, 640}, 0, 0},
+                          {{1920, 1080}, 0.889f, 0},
+                          {{2340, 1080}, 125.33f, 0},
+                          {{2048, 1536}, 0, 212},
+                          {{0, 0}, 0, 0}}) {
+        const Size visible = fitScreen(c.pixels);
+        EXPECT_NEAR(WidthAdjust, c.beside, 0.01);
+        EXPECT_NEAR(HeightAdjust, c.above, 0.01);
+        EXPECT_NEAR(visible.width, 1136 + 2 * c.beside, 0.02);
+    }
+}
+
+TEST_F(SavedState, StartingWalletIsGivenOnce) {
+    EXPECT_EQ(getCoin(), 200);
+    EXPECT_EQ(getHearts(), 5);
+    EXPECT_EQ(getTruckStatus(1), kTruckOpen);
+    EXPECT_EQ(getTruckStatus(2), kTruckLocked);
+    DECCoin(50);
+    start();
+    EXPECT_EQ(getCoin(), 150);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 3);
+}
+
+TEST_F(SavedState, LevelsAreNumberedAcrossRestaurants) {
+    for (const auto& [truck, first] : {std::pair{2, 11}, {8, 201}, {14, 391}, {24, 721}, {37, 1111}, {46, 1471}}) {
+        EXPECT_EQ(getReachLevel(truck), first);
+    }
+    EXPECT_EQ(getTotalKeys(), 1510);
+    setReachLevel(2, 25);
+    setReachLevel(2, 3);
+    EXPECT_EQ(getReachLevelLocal(2), 20);
+}
+
+TEST_F(SavedState, OnlyCollectedKeysOpenTheNextRestaurant) {
+    collectKeys(1, 9);
+    setLevelKeyAnim(1, 10, kKeyEarned);
+    start();
+    EXPECT_EQ(getReachTruck(), 1);
+
+    collectKeys(1, 10);
+    collectKeys(2, 20);
+    collectKeys(3, 12);
+    start();
+    EXPECT_EQ(getReachTruck(), 3);
+    EXPECT_EQ(getAllCollectedKeys(), 42);
+}
+
+TEST_F(SavedState, OldSavesAreFinishedUpToTheFurthestRestaurantPlayed) {
+    store().clear();
+    for (const int truck : {1, 2, 3}) setTruckStatus(truck, kTruckOpen);
+    saveInt("HsetReachLevel_3", 5);
+    setTruckSubLevel(1, 1, 3);
+    start();
+    EXPECT_EQ(getReachLevelGlobal(), 61);
+    EXPECT_EQ(getTruckCollectedKeys(3), 30);
+    EXPECT_EQ(getTruckSubLevel(1, 1), 3);
+
+    // A player of today is not mistaken for one of those.
+    setReachLevel(4, 5);
+    start();
+    EXPECT_EQ(getReachTruck(), 4);
+}
+
+TEST_F(SavedState, SpendingIsRememberedOnlyWhileSignedOut) {
+    INCCoin(100);
+    DECCoin(40);
+    EXPECT_EQ(getPurchaseCoin(), -60);
+    isSignIn = true;
+    DECCoin(1000);
+    isSignIn = false;
+    EXPECT_EQ(getCoin(), 0);
+    EXPECT_EQ(getPurchaseCoin(), -60);
+}
+
+TEST_F(SavedState, StocksStayWithinTheirLimits) {
+    INCCoin(INT_MAX);
+    EXPECT_EQ(getCoin(), INT_MAX);
+    addBooster(kBoosterLollipop, 9);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 5);
+    decBooster(kBoosterNoBurn);
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurn), 0);
+}
+
+TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
+    advanceClock(9000);
+    DECHearts(1);
+    advanceClock(1000);
+    DECHearts(3);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    advanceClock(3000);
+    EXPECT_EQ(InitEnergyTimer(), 1800);
+    EXPECT_EQ(getHearts(), 3);
+
+    SaveTimeCommon(kTimerDailyUnlimitedHearts);
+    DECHearts(1);
+    EXPECT_EQ(getHearts(), 3);
+}
+
+TEST_F(SavedState, AClockSetBackStopsATimerButKeepsItsStart) {
+    SaveTimeCommon(kTimerSpinWheel);
+    advanceClock(100);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
+    setClock(now() - 500);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 0);
+    EXPECT_FALSE(getTimerStatus(kTimerSpinWheel));
+    advanceClock(730);
+    EXPECT_EQ(getSavedTimeCommon(kTimerSpinWheel), 330);
+}
+
+TEST_F(SavedState, APackThatIsMissingIsNeverTakenAsLoaded) {
+    EXPECT_TRUE(isTruckDownloaded(2));
+    EXPECT_FALSE(isTruckDownloaded(3));
+    EXPECT_FALSE(isTruckDownloaded(47));
+    EXPECT_FALSE(loadTruckResource(3));
+    EXPECT_FALSE(loadTruckResource(3));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "playtest/progress.h"
+
+#include "engine/io/files.h"
+#include "engine/io/zip.h"
+#include "foundation/dispatch.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+// One-time flags, by the ranges of numbers that fill their keys.
+struct HintKeys {
+    const char* key;
+    int first;
+    int last;
+};
+
+constexpr HintKeys kHintsOfTheGame[] = {
+    {"GoalHint%d", kGoalLikes, kGoalDishes}, {"BoostHint%d", 5000, 5008},
+    {"UIScreenHint%d", 1010, 1021},          {"UIScreenHint%d", 5003, 5008},
+    {"StartScreenHint%d", 1010, 1014},       {"SecondChanceHint%d", 1010, 1010},
+    {"LevelCompleteHint%d", 1010, 1010},     {"AdPlayHint%d", 1, 1},
+    {"IsBurnHintFirstTime", 0, 0},
+};
+constexpr HintKeys kHintsOfATruck[] = {
+    {"TruckIntroHint%d", 0, 0}, {"Level%dHint%d", kFirstRecipe, 540}, {"HintForItems_%d_%d", 0, 80}};
+
+void markSeen(const HintKeys& hints, auto... leading) {
+    for (int number = hints.first; number <= hints.last; ++number) saveInt(format(hints.key, leading..., number), 1);
+}
+
+void installPack(int truck) {
+    if (!isTruckDownloaded(truck)) {
+        const std::string archive = files::find("packs/" + getDownloadFileName(truck));
+        if (!archive.empty() && !unzip(archive, files::writablePath())) throw Failure("cannot unpack " + archive);
+        saveBool(getDownloadFileName(truck), true);
+    }
+    saveBool(format("IsKQ2Truck%dDownloaded", truck), true);
+}
+
+void finishLevels(int truck, int count) {
+    // The first preparation clears the restaurant's progress, so it comes before.
+    CMNCfgOnLevelScreen(truck, true);
+    installPack(truck);
+    setTruckStatus(truck, kTruckOpen);
+    for (int level = 1; level <= count; ++level) {
+        setTruckSubLevel(truck, level, kShiftsPerLevel);
+        setLevelKeyAnim(truck, level, kKeyCollected);
+    }
+    setReachLevel(truck, count + 1);
+    CMNCfgOnLevelScreen(truck, true);
+    for (const HintKeys& hints : kHintsOfATruck) markSeen(hints, truck);
+}
+
+const Steps kSteps{
+    {"reach", "R L", "gives the progress of a player who stands at that level",
+     [](const Words& words) { reach(words.integer(0), words.integer(1)); }},
+};
+
+}  // namespace
+
+void reach(int truck, int level) {
+    if (getTruckLevels(1) == 0) throw BadUsage("launch comes first");
+    if (level < 1 || level > shippedLevelCount(truck))
+        throw BadUsage(format("no level %d in restaurant %d", level, truck));
+
+    for (const int earlier : TruckSequence) {
+        if (truck != kEventTruck && earlier < truck) finishLevels(earlier, getTruckLevels(earlier));
+    }
+    finishLevels(truck, level - 1);
+    for (const HintKeys& hints : kHintsOfTheGame) markSeen(hints);
+
+    RunningTruck = truck;
+    WhichLevel = getLevelNumPref(truck) + level;
+    WhichSubLevel = 1;
+    loadTruckResource(truck);
+}
+
+}  // namespace playtest
