@@ -7,7 +7,10 @@
 #include "engine/gfx/nine_slice.h"
 #include "engine/gfx/progress.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
 #include "engine/platform/window.h"
 #include "engine/text/label.h"
 
@@ -128,6 +131,27 @@ TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
                 {90, 10, {51, 51, 211}},
                 {45, 50, {0, 0, 200}},
                 {55, 50, kRed}});
+}
+
+TEST_F(Drawing, ATrimmedFrameStandsUprightOnItsCanvasAndTilesHaveNoSeam) {
+    Image page(100, 50);
+    for (int pixel = 0; pixel < 40 * 40; ++pixel) {
+        page.at(4 + pixel % 40, 4 + pixel / 40) = pixel < 40 * 20 ? kRed : kBlue;
+        page.at(52 + pixel % 40, 4 + pixel / 40) = kGreen;
+    }
+    const SheetIndex index{
+        .pages = {{"Page.pvr.ccz", 100, 50}},
+        .frames = {{"Flag.png", {0, 4, 4, 40, 40, 20, 10, 200, 200}}, {"Tile.png", {0, 52, 4, 40, 40, 0, 0, 40, 40}}}};
+    const TempFolder folder;
+    files::write(folder / "Page.plist", encodeSheetIndex(index));
+    files::write(folder / "Page.pvr.ccz", encodeSheetPage(page));
+    ASSERT_TRUE(addSheet(folder / "Page.plist"));
+
+    put(root, frameNamed("Flag.png"));
+    for (const float x : {30.4f, 50.4f}) put(root, frameNamed("Tile.png"), {x, 20});
+    expectShot(
+        {{10, 94, kRed}, {29, 75, kBlue}, {9, 94, kBlack}, {10, 95, kBlack}, {39, 20, kGreen}, {40, 20, kGreen}});
+    clearFrameCache();
 }
 
 TEST_F(Drawing, GlobalZLiftsANodeButNotOutOfItsClip) {
