@@ -1,0 +1,62 @@
+#include "worldmap/map_layer.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/fx/particles.h"
+#include "engine/scene/actions.h"
+#include "foundation/sprites.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kProposedLevelX = 400;
+constexpr float kSnowY = 620;
+constexpr int kZSnowBehind = 1;
+constexpr int kZSnowInFront = 50;
+
+}  // namespace
+
+MapLayer::MapLayer(const WorldMapLayout& layout) : scrollHome_(-WidthAdjust) {
+    float width = 0;
+    for (int number = 1; number <= layout.pageCount(); ++number) {
+        // Pages are higher than the design area, for the sky that narrow screens show above it.
+        MSSprite* page = createTPSprite(this, format("KQ2Map%dBG%d.png", layout.worldNumber, number), {width, 0});
+        page->setAnchor({0, 0});
+        addSnow(width + page->width() / 2, kZSnowBehind);
+        width += page->width();
+    }
+    for (int k = 0; k <= layout.pageCount(); ++k) addSnow(kScreenCenter.x + kDesignSize.width * k, kZSnowInFront);
+    scrollMax_ = std::max(width - kDesignSize.width - WidthAdjust, WidthAdjust);
+    setX(scrollHome_);
+}
+
+void MapLayer::addSnow(float x, int z) {
+    auto* snow = add<ParticleSystem>("LvlSnow.plist");
+    snow->setPosition(x, kSnowY + HeightAdjust);
+    snow->setZ(z);
+    snow->setGrouped(true);
+}
+
+float MapLayer::bounded(float x) const {
+    return std::clamp(x, -scrollMax_, scrollHome_);
+}
+
+void MapLayer::holdFor(float seconds) {
+    run(delay(seconds));
+}
+
+void MapLayer::scrollBy(float points) {
+    setX(bounded(x() + points));
+}
+
+void MapLayer::showFromLeft(const Node& node) {
+    setX(bounded(kProposedLevelX - WidthAdjust - node.x()));
+}
+
+void MapLayer::panToCenter(const Node& node, float seconds) {
+    // Not a move: two of those that overlap would add up, and carry the map past its end.
+    const float to = bounded(kScreenCenter.x - node.x());
+    run(tween(seconds, [from = x(), to](Node& map, float t) { map.setX(from + (to - from) * t); }));
+}

@@ -1,0 +1,26 @@
+// The scrolling part of a world map, with its pages. While it runs any action, be it only a delay, the map is busy and
+// takes no input.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "worldmap/world_map_layout.h"
+
+class MapLayer : public engine::Node {
+public:
+    explicit MapLayer(const WorldMapLayout& layout);
+
+    void holdFor(float seconds);
+
+    // All of these stop at the ends of the map.
+    void scrollBy(float points);
+    // Brings a node to the left third of the screen at once.
+    void showFromLeft(const engine::Node& node);
+    void panToCenter(const engine::Node& node, float seconds);
+
+private:
+    void addSnow(float x, int z);
+    float bounded(float x) const;
+
+    float scrollMax_ = 0;
+    float scrollHome_;
+};
