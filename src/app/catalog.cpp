@@ -1,6 +1,7 @@
 // Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
 #include "engine/scene/node.h"
 #include "foundation/registry.h"
+#include "worldmap/level_screen.h"
 
 #include <vector>
 
@@ -23,8 +24,10 @@ std::span<const RestaurantEntry> restaurantCatalog() {
     return catalog;
 }
 
-std::unique_ptr<Node> makeWorldMap(int /*truck*/) {
-    return make<Layer>();  // PENDING(worldmap): the truck's map; BUE_UpgradeScreen1 for kEventTruck.
+std::unique_ptr<Node> makeWorldMap(int truck) {
+    // PENDING(event_restaurant): BUE_UpgradeScreen1 for kEventTruck.
+    const auto layouts = worldMapLayouts();
+    return make<LevelScreen>(layouts[truck >= 1 && truck <= std::ssize(layouts) ? truck - 1 : 0]);
 }
 
 std::unique_ptr<Node> makeTitleScreen() {

@@ -3,6 +3,7 @@
 #include "engine/io/store.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
+#include "foundation/alert.h"
 #include "foundation/dispatch.h"
 #include "foundation/hint_gate.h"
 #include "foundation/packs.h"
@@ -40,6 +41,12 @@ void showLoadingScreen(Node* parent, int z, bool towardsMap) {
     parent->addChild(make<Layer>(), z, kTagLoading)->listen({});  // PENDING(meta): KQLoadingScreen.
 }
 
+bool ensureRestaurantIsBuilt(int truck, Node* from) {
+    if (findRestaurant(truck)) return true;
+    showAlert(from, phrase("This restaurant has not opened yet."), 10000);
+    return false;
+}
+
 void RedirectToWorld(int truck) {
     changeToMap(truck, 0);
 }
@@ -47,7 +54,7 @@ void RedirectToWorld(int truck) {
 void RedirectToRunningWorld() {
     RunningTruck = TruckSequence.front();
     for (const int truck : TruckSequence) {
-        if (getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) RunningTruck = truck;
+        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) RunningTruck = truck;
     }
     RedirectToWorld(RunningTruck);
 }
@@ -62,6 +69,7 @@ void RedirectToKitchen() {
 }
 
 void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
+    if (!ensureRestaurantIsBuilt(truck, from)) return;
     if (!isTruckDownloaded(truck)) {
         // PENDING(meta): on from's child kNameMapDisplay, OpenPopup(kPopupDownloadRunning, 0) while isDownloadStart,
         // else OpenPopup(kPopupDownloadAsk, truck - 1).

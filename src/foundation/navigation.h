@@ -11,6 +11,9 @@ inline float LoadingProgressTime = 2.5f;
 // Covers `parent` with the loading overlay; the caller changes the scene when it sees fit.
 void showLoadingScreen(engine::Node* parent, int z, bool towardsMap);
 
+// For a restaurant that the catalog does not list, says so in an alert over `from` and answers false.
+bool ensureRestaurantIsBuilt(int truck, engine::Node* from);
+
 // These change the scene at once.
 void RedirectToWorld(int truck);
 // The furthest restaurant that is open and installed.

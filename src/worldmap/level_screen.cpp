@@ -61,8 +61,6 @@ void LevelScreen::init() {
     setTruckStatus(RunningTruck, kTruckOpen);
     levelBase_ = getLevelNumPref(RunningTruck);
     KeyAnimTime = 0;
-    IsLevelScreenRunning = true;
-    IsLevelFailedKeyCollectHint = false;
 
     listenToTouches();
     run(after(0.2f, [] { playMusic("LEVEL SCREEN MUSIC.mp3"); }));

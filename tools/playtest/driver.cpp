@@ -164,7 +164,8 @@ std::string className(const Node& node) {
 std::vector<std::string> screens() {
     const Node* main = director().mainLayer();
     if (!main) return {};
-    std::vector<std::string> names{className(*main)};
+    // One class may serve many screens, which then go by their names.
+    std::vector<std::string> names{main->name().starts_with(className(*main)) ? main->name() : className(*main)};
     for (const Node* node : inDrawingOrder()) {
         if (node != main && isPopup(*node) && node->isShown()) names.push_back(className(*node));
     }
