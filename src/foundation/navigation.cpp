@@ -54,7 +54,8 @@ void RedirectToWorld(int truck) {
 void RedirectToRunningWorld() {
     RunningTruck = TruckSequence.front();
     for (const int truck : TruckSequence) {
-        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) RunningTruck = truck;
+        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck))
+            RunningTruck = truck;
     }
     RedirectToWorld(RunningTruck);
 }

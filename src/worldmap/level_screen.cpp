@@ -111,7 +111,8 @@ void LevelScreen::setPage0Obj() {
 }
 
 MSSprite* LevelScreen::addSignpost(const char* text, Vec2 corner, bool pointsRight) {
-    MSSprite* post = createTPSprite(mapLayer_, "TSNextPrevWorld.png", corner, pointsRight ? kZButtons : kZPreviousButton);
+    MSSprite* post =
+        createTPSprite(mapLayer_, "TSNextPrevWorld.png", corner, pointsRight ? kZButtons : kZPreviousButton);
     post->setIgnoresAnchor(true);
     post->setAnchor({pointsRight ? 0.4f : 0.6f, 0});
     post->setFlippedX(pointsRight);
@@ -260,13 +261,14 @@ void LevelScreen::tappedNext() {
 }
 
 void LevelScreen::goToWorld(int truck) {
-    mapLayer_->run(sequence(after(0.3f, [this, truck] { RedirectToWorldWithTransition(truck, this, false); }), delay(2)));
+    mapLayer_->run(
+        sequence(after(0.3f, [this, truck] { RedirectToWorldWithTransition(truck, this, false); }), delay(2)));
 }
 
 void LevelScreen::tappedThumb(int level) {
     LevelThumb& thumb = *thumbOf(level);
     if (isHintAvailable) display_->HintCallback(thumb.getIdentity());
-    if (!isKeyBoxSlot(level) && level > getReachLevelLocal(RunningTruck)) return;
+    if (!isKeyBoxSlot(level) && thumb.isLocked()) return;
 
     choose(level);
     TapEffect(&thumb);
@@ -290,5 +292,6 @@ void LevelScreen::tappedKeyBox(LevelThumb& thumb) {
 }
 
 void LevelScreen::showKeysNeeded([[maybe_unused]] int keys) {
-    // PENDING(shop): openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(RunningTruck, keys, false).
+    // PENDING(shop): openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(RunningTruck, keys,
+    // false).
 }

@@ -80,11 +80,10 @@ void LevelScreen::flyKey(const LevelThumb& from, LevelThumb& to, bool followsKey
         if (const LevelThumb* reach = thumbOf(getReachLevelLocal(RunningTruck))) mapLayer_->panToCenter(*reach, 0.5f);
     };
     // The map is held until the key has settled, so that the box cannot be opened under it.
-    const Action flight =
-        sequence(delay(0.5f), show(), call(start),
-                 jumpTo(KeyAnimTime, mapLayer_->toLocal(box->keyholeInWorld()), 25).eased(Ease::SineOut),
-                 scaleTo(0.2f, 0.3f), delay(0.1f), fadeOut(0.1f), hide(), call(arrive), delay(KeyAnimTime / 2),
-                 call(settle), removeSelf());
+    const Action flight = sequence(
+        delay(0.5f), show(), call(start),
+        jumpTo(KeyAnimTime, mapLayer_->toLocal(box->keyholeInWorld()), 25).eased(Ease::SineOut), scaleTo(0.2f, 0.3f),
+        delay(0.1f), fadeOut(0.1f), hide(), call(arrive), delay(KeyAnimTime / 2), call(settle), removeSelf());
     mapLayer_->holdFor(flight.duration());
     key->run(flight);
 }
@@ -111,9 +110,9 @@ void LevelScreen::ShowLevelAction(int openedStation) {
     for (int index = openedStation + 1; index < shownCount_; ++index) {
         if (index == StationBreak) continue;
         thumbs_[index]->setScale(0);
-        thumbs_[index]->run(sequence(delay(wait), place(start), show(), call(Sound_LevelAdd),
-                                     together(scaleTo(0.3f, layout_.thumbScale).eased(Ease::BackOut),
-                                              jumpTo(0.3f, layout_.slots[index], 100))));
+        thumbs_[index]->run(sequence(
+            delay(wait), place(start), show(), call(Sound_LevelAdd),
+            together(scaleTo(0.3f, layout_.thumbScale).eased(Ease::BackOut), jumpTo(0.3f, layout_.slots[index], 100))));
         wait += kRevealStagger;
     }
 }

@@ -78,6 +78,10 @@ void LevelThumb::addCards() {
     }
 }
 
+bool LevelThumb::isLocked() const {
+    return level_ > getReachLevelLocal(RunningTruck);
+}
+
 void LevelThumb::hideFace() {
     setOpacity(0);
     number_->setVisible(false);
@@ -90,7 +94,7 @@ void LevelThumb::showLevel() {
     shadow_->setVisible(true);
 
     const int played = getTruckSubLevel(RunningTruck, level_);
-    if (level_ > getReachLevelLocal(RunningTruck)) {
+    if (isLocked()) {
         setPicture(kPictureLocked);
         setOpacity(kOpacityLocked);
     } else if (played >= kShiftsPerLevel) {

@@ -14,6 +14,7 @@ public:
     // Shows what the store holds for that local level of RunningTruck.
     explicit LevelThumb(int level);
 
+    bool isLocked() const;
     // Its third shift is next, and is a hard one.
     bool isHard() const { return name() == kNameHard; }
     bool offersExtraShift() const { return name() == kNameExtraShift; }
