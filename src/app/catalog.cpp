@@ -1,6 +1,8 @@
 // Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
 #include "engine/scene/node.h"
 #include "foundation/registry.h"
+#include "restaurants/r01/t1_cfg.h"
+#include "restaurants/r01/t1_donut.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -11,7 +13,9 @@ namespace {
 
 template <class Config, class Kitchen>
 RestaurantEntry restaurant(int truck) {
-    return {truck, []() -> Restaurant& { return Config::instance(); },
+    return {truck, []() -> Restaurant& { 
+ static Config config;
+ return config; },
             []() -> std::unique_ptr<Node> { return make<Kitchen>(); }};
 }
 
@@ -19,7 +23,7 @@ RestaurantEntry restaurant(int truck) {
 
 std::span<const RestaurantEntry> restaurantCatalog() {
     static const std::vector<RestaurantEntry> catalog{
-        // PENDING(restaurants): restaurant<T1_Cfg, T1_Donut>(1),
+        restaurant<T1_Cfg, T1_Donut>(1),
     };
     return catalog;
 }

@@ -37,14 +37,15 @@ public:
     void RestaurantCloseEffectReset();
 
 private:
+    // As the hint gate's identity: a tap anywhere goes on.
+    static constexpr int kAnyTapIdentity = 2013;
+
     void init() override;
     PATopPanel* referee() const;
-    void pauseLevel();
 
     // Building
     void createButtons();
     void createClosedBoard();
-    void createBoosterPanel();
     void showEnabledBoosters();
 
     // The opening

@@ -85,7 +85,7 @@ private:
     void addCombo(engine::Vec2 at, bool withSound);
     void scoreTournament(int league, int points);
     bool serveByBooster(int booster, const engine::Node* button);
-    bool giveLollipop();
+    bool giveLollipop(const engine::Node* button);
 
     // The end
     void removeCustomer(int slot);
@@ -94,9 +94,9 @@ private:
     void checkLevelDone();
     void LevelDone();
     bool isInterrupted() const;
-    void stopPlay(Stage stage, int failReason);
+    void stopPlay();
     void showBrokenGoal(engine::Vec2 highlight, engine::Vec2 iconAt, std::function<void()> then);
-    void showEndScreen(std::unique_ptr<engine::Node> screen);
+    void offerSecondChance();
 
     Stage stage_ = Stage::Opening;
     Scoreboard score_;

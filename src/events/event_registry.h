@@ -1,0 +1,18 @@
+// Which events are switched on.
+#pragma once
+
+enum EventKind : int {
+    kEventSignatureDish = 1,
+    kEventTournament,
+    kEventDeliveryBox,
+    kEventLevel,
+    kEventMiniGame,
+    kEventBlossomPlant,
+    kEventRollDice,
+    kEventPickPlate,
+    kEventMarket,
+    kEventBuildUp,
+};
+
+// With `withCountdown`, the event's countdown must be running too.
+bool isEventActive(int kind, bool withCountdown);

@@ -1,0 +1,169 @@
+// The booster panel's controls. The opening of a level is in boost_top_panel_opening.cpp.
+#include "level/boost_top_panel.h"
+
+#include <algorithm>
+
+#include "engine/scene/actions.h"
+#include "events/level_counters.h"
+#include "foundation/glv.h"
+#include "foundation/hint_gate.h"
+#include "foundation/labels.h"
+#include "foundation/language.h"
+#include "foundation/popup_effects.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "foundation/tags.h"
+#include "foundation/wallet.h"
+#include "level/booster_purchase_single.h"
+#include "level/level_screens.h"
+#include "level/pa_top_panel.h"
+#include "level/panel/booster_button.h"
+#include "level/panel/event_counters.h"
+#include "level/referee/sparkles.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kInLevelBoosters[] = {kBoosterLollipop, kBoosterServeAll, kBoosterServeOne};
+constexpr int kFirstButtonIdentity = 2010;
+constexpr int kZPopup = 1000;
+constexpr float kEnabledIconSize = 48;
+constexpr float kBoardUpY = 977;
+constexpr float kBoardDownY = 577;
+
+// The very first level cannot be left.
+bool mayPause() {
+    return getTruckIndex(RunningTruck) != 0 || getReachLevel(RunningTruck) >= 1;
+}
+
+}  // namespace
+
+void BoostTopPanel::init() {
+    BPE_UserScoreCounter = UserTRMScoreCount = 0;
+    top_ = add();
+    top_->setY(HeightAdjust);
+    createClosedBoard();
+    createButtons();
+    counters_ = top_->add<EventCounters>();
+    enabledIcons_ = top_->add();
+
+    listen({.began =
+                [this](const Touch&) {
+                    if (isHintAvailable && HintIdentity == kAnyTapIdentity) nextHintStep();
+                    return true;
+                },
+            .ended = [this](const Touch& touch) { onTap(touch.location); },
+            .swallows = false});
+    onBackKey([this] {
+        openPauseScreen();
+        return true;
+    });
+    run(sequence(after(0.1f, [this] { StartingHint(); }), after(0.1f, [this] { BoosterEntry(); })));
+}
+
+PATopPanel* BoostTopPanel::referee() const {
+    return parent()->child<PATopPanel>(kTagReferee);
+}
+
+void BoostTopPanel::createButtons() {
+    pauseButton_ = createTPSprite(top_, "KQPATPPAUSE.png", {1095 + WidthAdjust, 606}, 20);
+    pauseButton_->setVisible(mayPause());
+    for (int i = 0; i < std::ssize(buttons_); ++i) {
+        buttons_[i] = top_->add<BoosterButton>(kInLevelBoosters[i], kFirstButtonIdentity + i);
+        buttons_[i]->setPosition({static_cast<float>(42 + 68 * i) - WidthAdjust, 604});
+    }
+}
+
+BoosterButton& BoostTopPanel::buttonOf(int booster) const {
+    return **std::ranges::find(buttons_, booster, &BoosterButton::booster);
+}
+
+void BoostTopPanel::refreshLbl() {
+    for (BoosterButton* button : buttons_) button->refresh();
+}
+
+void BoostTopPanel::showEnabledBoosters() {
+    for (int booster : GLV::instance().getEnableBoosters()) {
+        if (!GLV::instance().isBoosterEnable(booster) || enabledIcons_->child(booster)) continue;
+        const Vec2 place{1102 + WidthAdjust, 540 - 55 * enabledIcons_->childCount()};
+        MSSprite* icon = createTPSprite(enabledIcons_, "Boost_PABack.png", place);
+        AdjustScale1(createTPSprite(icon, getBoosterImage(booster), centerOf(icon)), 48);
+        icon->setTag(booster);
+        AdjustScale1(icon, kEnabledIconSize);
+        addSparkles(*icon, "TopPanelShine.plist", icon->size().center(), 1)->restart();
+    }
+}
+
+void BoostTopPanel::ResumeAll() {
+    showEnabledBoosters();
+    referee()->ResumeAllActivity();
+}
+
+void BoostTopPanel::onTap(Vec2 world) {
+    if (isActing()) return;
+    if (pauseButton_->containsWorldPoint(world)) return openPauseScreen();
+    for (BoosterButton* button : buttons_) {
+        if (button->containsWorldPoint(world) && checkForHintTap(button->getIdentity()))
+            return onBoosterTapped(*button);
+    }
+}
+
+void BoostTopPanel::openPauseScreen() {
+    if (isActing() || isHintAvailable || !pauseButton_->isVisible()) return;
+    TapEffect(pauseButton_);
+    ButtonSound();
+    run(after(0.3f, [this] {
+        referee()->PauseAllActivity();
+        addChild(makePauseScreen(), kZPopup, kTagPause);
+    }));
+}
+
+void BoostTopPanel::onBoosterTapped(BoosterButton& button) {
+    if (!button.isInStock() && !button.isForSale()) return;
+    Sound_CommonTap();
+    if (button.isForSale()) {
+        referee()->PauseAllActivity();
+        addChild(make<BoosterPurchaseSingle>(button.booster()), kZPopup, kTagPause);
+        return;
+    }
+    TapEffect(&button);
+    referee()->useBooster(button.booster(), &button);
+    if (button.getIdentity() == HintIdentity) nextHintStep();
+}
+
+void BoostTopPanel::setTRMTargetScore() {
+    counters_->refresh();
+}
+
+void BoostTopPanel::setBPETargetScore() {
+    ++BPE_UserScoreCounter;
+    counters_->refresh();
+}
+
+void BoostTopPanel::setMEventItemScore(int item) {
+    ++MEvent_UserScoreCounter;
+    ++MEvent_UserItemCounter.at(item);
+    counters_->refresh();
+}
+
+void BoostTopPanel::createClosedBoard() {
+    closedBoard_ = createTPSprite(top_, "KQ_ResCloseBoard.png", {80 - WidthAdjust, kBoardUpY}, 0);
+    closedBoard_->setVisible(false);
+    createLabelTTF(closedBoard_, phrase("CLOSED"), "MyriadPro-Bold.otf", 25, {112, 30}, {closedBoard_->width() / 2, 29},
+                   kWhite)
+        ->setOutline({167, 0, 14}, 2);
+}
+
+void BoostTopPanel::RestaurantCloseEffect() {
+    if (closedBoard_->isVisible()) return;
+    closedBoard_->setVisible(true);
+    closedBoard_->run(moveTo(1, {closedBoard_->x(), kBoardDownY}).eased(Ease::BounceOut));
+}
+
+void BoostTopPanel::RestaurantCloseEffectReset() {
+    closedBoard_->stopAllActions();
+    closedBoard_->setVisible(false);
+    closedBoard_->setY(kBoardUpY);
+}

@@ -1,0 +1,150 @@
+// How the booster panel opens a level, and the hints that introduce the in-level boosters.
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/scene/actions.h"
+#include "foundation/hint_gate.h"
+#include "foundation/language.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/stored.h"
+#include "foundation/wallet.h"
+#include "level/boost_top_panel.h"
+#include "level/level_screens.h"
+#include "level/pa_top_panel.h"
+#include "level/panel/booster_banners.h"
+#include "level/panel/booster_button.h"
+#include "level/panel/welcome_texts.h"
+#include "level/walkthrough.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZTargetCard = 10000;
+constexpr Vec2 kIconHighlight{0.5, 0.5};
+constexpr Vec2 kCustomerHighlight{0.9, 1.2};
+constexpr float kStagedPatienceLoss = -70;
+
+struct BoosterLesson {
+    int booster;
+    const char* explanation;
+};
+
+// In the order in which they are taught when several are due.
+constexpr BoosterLesson kLessons[] = {
+    {kBoosterLollipop, phrase("Give him a lollipop to increase their Patience.")},
+    {kBoosterServeOne, phrase("Magic Dish will serve the order of 1 customer.")},
+    {kBoosterServeAll, phrase("InstaServe will serve the order of ALL waiting customers!")},
+};
+
+// The chef says something in the middle of the screen and waits for a tap.
+Hint announcement(const char* text) {
+    return {.position = kScreenCenter + Vec2{WidthAdjust, 0},
+            .body = text,
+            .showHand = false,
+            .popupAtPosition = true,
+            .showTapToContinue = true};
+}
+
+// Seats customers who are about to lose their temper, and returns the hint that points them out.
+Hint stageTrouble(PATopPanel& referee, int booster) {
+    const auto seatImpatient = [&referee](int slot) {
+        referee.callGenerateCustDirect(slot);
+        referee.DecCustPogressBy(slot, kStagedPatienceLoss);
+        referee.PauseCustPogress(slot);
+        return PATopPanel::customerHighlight(slot);
+    };
+    if (booster == kBoosterServeAll) {
+        return {.position = seatImpatient(0),
+                .scale = kCustomerHighlight,
+                .body = phrase("Oops! Customers are getting angry. Let's serve instantly."),
+                .showHand = false,
+                .showRing = false,
+                .showTapToContinue = true,
+                .secondPosition = seatImpatient(2),
+                .secondScale = kCustomerHighlight};
+    }
+    Hint hint = announcement(phrase("Customer will get angry when patience is low!"));
+    hint.secondPosition = seatImpatient(0);
+    hint.secondScale = kCustomerHighlight;
+    return hint;
+}
+
+Hint pointAt(const BoosterButton& button) {
+    Hint hint{.position = button.worldPosition(),
+              .scale = kIconHighlight,
+              .body = std::ranges::find(kLessons, button.booster(), &BoosterLesson::booster)->explanation,
+              .secondScale = kCustomerHighlight};
+    if (button.booster() == kBoosterLollipop) hint.secondPosition = PATopPanel::customerHighlight(0);
+    return hint;
+}
+
+}  // namespace
+
+// The pause holds the rest of the opening too, so the target card does not cover a hint that is still being read.
+void BoostTopPanel::StartingHint() {
+    const int goal = goalKind(kMainGoal);
+    const bool welcome = firstTime(format("TruckIntroHint%d", RunningTruck));
+    if (!welcome && (goal == kGoalCoins || !firstTime(format("GoalHint%d", goal)))) return;
+
+    referee()->PauseAllActivity();
+    Walkthrough* overlay = Walkthrough::addTo(*this);
+    const Vec2 goalIcon = top_->toWorld(PATopPanel::getTargetPosition());
+    if (!welcome && goal == kGoalLikes) return overlay->ShowLikeHint(goalIcon, kIconHighlight);
+
+    Hint hint = announcement(welcome ? welcomeText(RunningTruck) : phrase("Serve Dishes to complete level"));
+    hint.tapToClose = true;
+    if (!welcome) {
+        hint.secondPosition = goalIcon;
+        hint.secondScale = kIconHighlight;
+    }
+    overlay->ShowHint(hint);
+}
+
+void BoostTopPanel::BoosterEntry() {
+    showEnabledBoosters();
+    std::vector<BoosterBanners::Landing> landings;
+    for (Node* icon : enabledIcons_->children()) landings.push_back({icon->tag(), icon});
+    if (landings.empty()) return run(after(0.2f, [this] { showTargetCard(); }));
+
+    referee()->PauseAllActivity();
+    addChild(make<BoosterBanners>(), -1)->play(landings, [this] { showTargetCard(); });
+}
+
+void BoostTopPanel::showTargetCard() {
+    referee()->PauseAllActivity();
+    addChild(makeTargetCard(), kZTargetCard);
+}
+
+void BoostTopPanel::callStartView() {
+    referee()->ResumeAllActivity();
+    referee()->StartView();
+}
+
+void BoostTopPanel::CheckForBoostHint() {
+    openHintGate();
+    hintStep_ = 0;
+    for (const BoosterLesson& lesson : kLessons) {
+        const int booster = lesson.booster;
+        if (getBoostUnlockLevel(booster) != getReachLevelGlobal() || getBoosterCount(booster) < 1) continue;
+        if (!firstTime(format("BoostHint%d", booster))) continue;
+        closeHintGate(booster);
+        if (!hint_) hint_ = Walkthrough::addTo(*this);
+        return nextHintStep();
+    }
+    if (hint_) hint_->removeFromParent();
+    referee()->StartCustEntry();
+    referee()->startCustProgressAftrerHint();
+}
+
+void BoostTopPanel::nextHintStep() {
+    if (!hint_) return;
+    switch (hintStep_++) {
+        case 0: HintIdentity = kAnyTapIdentity; return hint_->ShowHint(stageTrouble(*referee(), SelectedHintActivity));
+        case 1:
+            HintIdentity = buttonOf(SelectedHintActivity).getIdentity();
+            return hint_->ShowHint(pointAt(buttonOf(SelectedHintActivity)));
+        default: return CheckForBoostHint();
+    }
+}

@@ -1,0 +1,91 @@
+#include "level/booster_purchase_single.h"
+
+#include "engine/core/format.h"
+#include "foundation/alert.h"
+#include "foundation/language.h"
+#include "foundation/reward_effects.h"
+#include "foundation/tags.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "level/boost_top_panel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kEveryFrame = 0;
+
+struct Offer {
+    const char* picture;
+    const char* description;
+};
+
+Offer offerOf(int booster) {
+    if (booster == kBoosterServeAll)
+        return {"BoosPur_InstaServe.png", phrase("Serve all the waiting customers at once")};
+    if (booster == kBoosterServeOne) return {"BoosPur_Magic.png", phrase("Serve any one customer")};
+    return {"BoosPur_Candy.png", phrase("Refill the customer's patience")};
+}
+
+}  // namespace
+
+void BoosterPurchaseSingle::init() {
+    const Offer offer = offerOf(booster_);
+    auto* back = panel({568, 330}, {625, 410});
+    createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{560, 2});
+    auto* heading = title(phrase("OUT OF BOOSTER"), {568, 530});
+    auto* chef = picture("BoosPur_Character.png", {392, 340});
+    auto* box = addOffer(offer.picture);
+    auto* description = label(offer.description, {660, 322}, {.size = 28, .box = {340, 66}, .color = kInk});
+    buyButton_ = button(format("%d", kPrice), {660, 246}, {.size = {220, 76}, .icon = "BoosPur_Diamond.png"},
+                        [this] { buy(); }, {.delay = 0, .hold = 0.4f});
+    auto* balance = addBalance();
+    auto* cross = closeButton({860, 526});
+    CommonCDPanel::addTo(this);
+
+    onClose([this] {
+        auto* boosters = ancestor<BoostTopPanel>();
+        if (!boosters) return;
+        boosters->ResumeAll();
+        boosters->refreshLbl();
+    });
+    enter({{0.1f, {back, heading}},
+           {0.3f, {chef}},
+           {0.4f, {box}},
+           {0.5f, {description}},
+           {0.6f, {buyButton_}},
+           {0.7f, {balance}},
+           {0.8f, {cross}}});
+}
+
+Node* BoosterPurchaseSingle::addOffer(const char* boosterPicture) {
+    auto* box = picture("BoosPur_Box.png", {660, 420});
+    createTPSprite(box, boosterPicture, centerOf(box, {0, 10}));
+    addLabel(box, "1X", {102, 19}, {.size = 24, .box = {40, 28}, .color = kInk});
+    auto* counter = createTPSprite(box, "BoosPur_Counter.png", {22, 18});
+    keepText(
+        addLabel(counter, "", centerOf(counter), {.size = 24, .box = {32, 30}, .bold = true}),
+        [this] { return format("%d", getBoosterCount(booster_)); }, kEveryFrame);
+    return box;
+}
+
+Node* BoosterPurchaseSingle::addBalance() {
+    Node* line = content()->add();
+    line->setPosition(610, 172);
+    addLabel(line, phrase("Your Gems :"), {-26, 0},
+             {.size = 30, .box = {220, 36}, .color = kInk, .align = HAlign::Right});
+    AdjustScale1(createTPSprite(line, "BoosPur_Diamond.png", {}), 36);
+    keepText(
+        addLabel(line, "", {28, 0}, {.size = 30, .box = {188, 36}, .color = kInk, .align = HAlign::Left}),
+        [] { return format("%d", getDiamond()); }, kEveryFrame);
+    return line;
+}
+
+void BoosterPurchaseSingle::buy() {
+    if (getDiamond() < kPrice) {
+        showAlert(this, phrase("You do not have enough diamond to purchase"), 100, kPopupAlert);
+        return;
+    }
+    DiamondDeductEffect(buyButton_, this, kPrice);
+    addBooster(booster_, 1);
+}

@@ -1,0 +1,52 @@
+#include "level/hint/hint_spotlight.h"
+
+#include "engine/gfx/progress.h"
+#include "engine/scene/actions.h"
+#include "foundation/screen.h"
+#include "foundation/sprites.h"
+
+using namespace engine;
+
+HintSpotlight::HintSpotlight(Node& hole)
+    : hole_(hole), ring_(add<Progress>("HintCircle.png")), glow_(createTPSprite(this, "HintCircle2.png", {}, -1)) {
+    switchOff();
+}
+
+void HintSpotlight::switchOff() {
+    for (Node* part : {&hole_, static_cast<Node*>(ring_), glow_}) part->stopAllActions();
+    hole_.setPosition(kParked);
+    glow_->setOpacity(0);
+    setVisible(false);
+}
+
+void HintSpotlight::mark(Vec2 at, Vec2 scale, bool withRing) {
+    for (Node* part : {&hole_, static_cast<Node*>(this)}) {
+        part->setPosition(at);
+        part->setScale(scale.x, scale.y);
+    }
+    ring_->setPercentage(100);
+    setVisible(withRing);
+}
+
+void HintSpotlight::closeIn(Vec2 at, Vec2 scale, bool withRing) {
+    mark(at, scale, withRing);
+    ring_->setPercentage(0);
+    hole_.setScale(4 * scale.x, 4 * scale.y);
+    hole_.run(sequence(scaleTo(0.3f, scale.x, scale.y), call([this] { glow(); })));
+}
+
+void HintSpotlight::encircle(Vec2 at, Vec2 scale) {
+    mark(at, scale, true);
+    ring_->setPercentage(0);
+    ring_->run(sequence(progressTo(0.7f, 100), call([this] { glow(); })));
+}
+
+void HintSpotlight::glow() {
+    ring_->setPercentage(100);
+    glow_->run(forever(fadeIn(0.2f), delay(0.3f), fadeOut(0.5f)));
+}
+
+Rect HintSpotlight::extent() const {
+    const Size size{hole_.width() * scaleX(), hole_.height() * scaleY()};
+    return {position() - size.center(), size};
+}

@@ -1,0 +1,32 @@
+#include "level/referee/event_tokens.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/io/store.h"
+#include "events/event_registry.h"
+#include "events/level_counters.h"
+#include "foundation/level_state.h"
+
+using namespace engine;
+
+EventTokens::EventTokens() {
+    if (isEventActive(kEventMarket, true)) {
+        MEvent_UserScoreCounter = 0;
+        MEvent_UserItemCounter.fill(0);
+    }
+    if (!store().getBool("BPEventStarted")) return;
+    for (int index = 0; index < std::ssize(CustOrder); ++index) {
+        if (!CustOrder[index].empty()) flowerOrders_.push_back(index);
+    }
+    shuffle(flowerOrders_);
+    flowerOrders_.resize(std::min<std::size_t>(flowerOrders_.size(), randomInt(2, 4)));
+}
+
+EventToken EventTokens::deal(int orderIndex) {
+    if (std::find(flowerOrders_.begin() + flowersDealt_, flowerOrders_.end(), orderIndex) != flowerOrders_.end()) {
+        ++flowersDealt_;
+        return {.flower = true};
+    }
+    return {.marketItem = isEventActive(kEventMarket, true) ? randomInt(1, kMarketItemCount) : 0};
+}

@@ -1,0 +1,163 @@
+#include "level/referee/order_card.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/gfx/progress.h"
+#include "engine/scene/actions.h"
+#include "foundation/dispatch.h"
+#include "foundation/sound.h"
+#include "level/referee/scoreboard.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoDish = -1;
+constexpr float kColumnX = 50;
+constexpr float kColumnWidth = 86;
+
+// By the number of dishes on the card: the most that one may measure, and the distance between two.
+struct Column {
+    float iconHeight;
+    float pitch;
+};
+constexpr Column kColumns[] = {{92, 0}, {80, 86}, {62, 60}};
+
+void fit(Node& icon, float height) {
+    icon.setScale(std::min(height / std::max(icon.height(), 1.f), kColumnWidth / std::max(icon.width(), 1.f)));
+}
+
+}  // namespace
+
+OrderCard::OrderCard(bool withLikeMarker) : MSSprite("CMNCustPopup.png") {
+    setScale(0);
+    createTPSprite(this, "CMNCustPopupTail.png", {-5, 72}, 1);
+    int z = 3;
+    for (MSSprite*& icon : icons_) icon = addChild(make<MSSprite>(), z--);
+    token_ = addChild(make<MSSprite>(), 4);
+    token_->setPosition(0, 0.9f * height());
+
+    frame_ = createTPSprite(this, "CMNCustPoPProgBack.png", {100, height() / 2}, 10);
+    bar_ = frame_->add<Progress>("CMNCustPoPProg1.png");
+    bar_->setBar({0.5, 0}, {0, 1});
+    bar_->setPosition(frame_->size().center());
+    lollipop_ = createTPSprite(frame_, "CandyUse.png", {}, 10);
+    lollipop_->setScale(0.6f);
+    lollipop_->setVisible(false);
+    if (withLikeMarker) like_ = createTPSprite(frame_, "Goal_Like.png", {}, 10);
+}
+
+void OrderCard::open(const std::vector<int>& order) {
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        const bool ordered = i < order.size();
+        icons_[i]->stopAllActions();
+        icons_[i]->setVisible(ordered);
+        icons_[i]->setReceipe(ordered ? order[i] : kNoDish);
+        if (ordered) icons_[i]->setPicture(getItemImageName(order[i]));
+    }
+    ArrangeItem();
+    if (like_) restoreLike();
+    playSound("thinking bubble.mp3");
+    stopAllActions();
+    run(scaleTo(0.2f, 1).eased(Ease::BackOut));
+}
+
+void OrderCard::close() {
+    frame_->stopAllActions();
+    stopAllActions();
+    if (scale() > 0) run(scaleTo(0.3f, 0).eased(Ease::BackIn));
+}
+
+MSSprite* OrderCard::iconOf(int recipe) const {
+    const auto found = std::ranges::find(icons_, recipe, &MSSprite::getReceipe);
+    return found == icons_.end() ? nullptr : *found;
+}
+
+Vec2 OrderCard::worldPositionOf(int recipe) const {
+    // Measured on the fully open card, since a quick player serves while it is still popping up.
+    const MSSprite* icon = iconOf(recipe);
+    return parent()->toWorld(icon ? position() + icon->position() - size().center() : position());
+}
+
+void OrderCard::tickOff(int recipe) {
+    MSSprite* icon = iconOf(recipe);
+    if (!icon) return;
+    icon->setReceipe(kNoDish);
+    const auto becomeTick = [icon] {
+        icon->setPicture("LS_BoosterTik.png");
+        playSound("right tick.mp3");
+    };
+    icon->run(sequence(delay(0.5f), scaleTo(0.1f, 0), call(becomeTick), scaleTo(0.1f, 1).eased(Ease::BackOut),
+                       delay(0.1f), hide(), call([this] { ArrangeItem(); })));
+}
+
+// Stacks the dishes around the card's middle, the first one lowest.
+void OrderCard::ArrangeItem() {
+    std::vector<MSSprite*> wanted;
+    for (MSSprite* icon : icons_) {
+        if (icon->getReceipe() != kNoDish) {
+            wanted.push_back(icon);
+        } else if (icon->isVisible()) {
+            return;  // It is being ticked off, and arranges the rest when that is over.
+        }
+    }
+    if (wanted.empty()) return;
+    const Column& column = kColumns[wanted.size() - 1];
+    float y = (height() - column.pitch * static_cast<float>(wanted.size() - 1)) / 2;
+    for (MSSprite* icon : wanted) {
+        fit(*icon, column.iconHeight);
+        icon->setPosition(kColumnX, y);
+        y += column.pitch;
+    }
+}
+
+Vec2 OrderCard::onBar(float percent) const {
+    return {frame_->width() / 2, frame_->height() * percent / Patience::kFull};
+}
+
+void OrderCard::showPatience(float percent) {
+    bar_->setPercentage(percent);
+    if (!like_ || likeDropped_ == (percent < CustLikePercValue)) return;
+    likeDropped_ ? restoreLike() : dropLike();
+}
+
+void OrderCard::showMood(CustomerMood mood) {
+    bar_->setPicture(format("CMNCustPoPProg%d.png", mood));
+    frame_->stopAllActions();
+    frame_->setScale(1);
+    if (mood == kMoodAngry)
+        frame_->run(forever(repeat(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)), 2), delay(0.2f)));
+}
+
+void OrderCard::climbLollipop() {
+    lollipop_->stopAllActions();
+    lollipop_->setPosition(onBar(bar_->percentage()));
+    lollipop_->run(sequence(show(), moveTo(1, onBar(Patience::kFull)), hide()));
+}
+
+void OrderCard::dropLike() {
+    likeDropped_ = true;
+    like_->run(together(jumpBy(0.5f, {0, -20}, 50), scaleBy(0.2f, 0.9f, -0.9f), fadeOut(0.7f)));
+}
+
+void OrderCard::restoreLike() {
+    likeDropped_ = false;
+    like_->stopAllActions();
+    like_->setOpacity(255);
+    like_->setScale(0.6f);
+    like_->setPosition(onBar(CustLikePercValue));
+    like_->setVisible(true);
+}
+
+Vec2 OrderCard::takeLike() {
+    if (!like_) return worldPosition();
+    like_->setVisible(false);
+    return like_->worldPosition();
+}
+
+void OrderCard::showToken(const std::string& picture, float scale) {
+    token_->setVisible(!picture.empty());
+    token_->setScale(scale);
+    if (!picture.empty()) token_->setPicture(picture);
+}

@@ -1,0 +1,135 @@
+#include "level/walkthrough.h"
+
+#include "engine/gfx/clip.h"
+#include "engine/gfx/color_layer.h"
+#include "engine/scene/actions.h"
+#include "foundation/hint_gate.h"
+#include "foundation/labels.h"
+#include "foundation/language.h"
+#include "foundation/screen.h"
+#include "foundation/tags.h"
+#include "level/hint/hint_hand.h"
+#include "level/hint/hint_speech.h"
+#include "level/hint/hint_spotlight.h"
+#include "level/pa_top_panel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDimOpacity = 150;
+constexpr float kHoleThreshold = 0.2f;
+// A new overlay keeps taps from what is under it for this long.
+constexpr float kSettleSeconds = 0.25f;
+constexpr int kTagLikeText = 1;
+
+}  // namespace
+
+Walkthrough* Walkthrough::addTo(Node& owner) {
+    return owner.addChild(make<Walkthrough>(), kZ, kTagHint);
+}
+
+void Walkthrough::init() {
+    auto* outer = add<Clip>(kHoleThreshold, true);
+    auto* inner = outer->add<Clip>(kHoleThreshold, true);
+    // Three screens each way cover everything, however the owner is shifted.
+    const Size screen = size();
+    dimmer_ = inner->add<ColorLayer>(kBlack, screen * 3);
+    dimmer_->setPosition(-screen.width, -screen.height);
+    first_ = add<HintSpotlight>(*outer->makeStencil<Sprite>("HintCircleClip.png"));
+    second_ = add<HintSpotlight>(*inner->makeStencil<Sprite>("HintCircleClip.png"));
+
+    speech_ = add<HintSpeech>();
+    buildLikeCard();
+    hand_ = add<HintHand>();
+    tapLabel_ = createLabelTTF(this, phrase("Tap anywhere to continue"), kFontBody, 40, {600, 54}, {}, kWhite);
+    tapLabel_->setOutline(kBlack, 3);
+
+    listen({.began = [this](const Touch&) {
+        onTap();
+        return true;
+    }});
+    HideHint();
+}
+
+void Walkthrough::buildLikeCard() {
+    likeCard_ = createTPSprite(this, "KQLikePopup.png", {568, 360}, 0);
+    createTPSprite(likeCard_, "KQLikePopupIcon.png", {201, 365}, 1);
+    createLabelTTF(likeCard_, phrase("Collect Likes"), kFontBody, 30, {206, 50}, {341, 367}, kWhite)
+        ->setOutline({196, 0, 48}, 2);
+    createLabelTTF(likeCard_, phrase("Serve order as fast as you can to collect you customer's like."), kFontDisplay,
+                   36, {885, 50}, {327, -30}, kWhite)
+        ->setTag(kTagLikeText);
+}
+
+void Walkthrough::HideHint() {
+    unschedule("settle");
+    dimmer_->setOpacity(0);
+    first_->switchOff();
+    second_->switchOff();
+    speech_->withdraw();
+    hand_->withdraw();
+    handTarget_.reset();
+    closesOnTap_ = false;
+    for (Node* part : {likeCard_, static_cast<Node*>(tapLabel_)}) {
+        part->stopAllActions();
+        part->setVisible(false);
+    }
+}
+
+void Walkthrough::ShowHint(const Hint& hint) {
+    HideHint();
+    const Vec2 at = toLocal(hint.position);
+    dimmer_->setOpacity(hint.dimScreen ? kDimOpacity : 0);
+    if (hint.popupAtPosition) {
+        speech_->standAt(at);
+    } else {
+        first_->closeIn(at, hint.scale, hint.showRing);
+        speech_->standBeside(first_->extent(), 135);
+    }
+    if (hint.secondPosition) {
+        second_->mark(toLocal(*hint.secondPosition), hint.secondScale, hint.showRing);
+        speech_->standBeside(second_->extent(), 90);
+    }
+    if (!hint.body.empty()) speech_->say(hint.body);
+
+    scheduleOnce("settle", kSettleSeconds, [this, hint, at] {
+        if (hint.showHand) {
+            hand_->tap(at);
+            handTarget_ = hint.position;
+        }
+        if (hint.showTapToContinue) inviteTap(at.y < kScreenCenter.y ? 590 : 120, hint.tapToClose);
+        setSwallowsTouches(false);
+    });
+}
+
+void Walkthrough::ShowLikeHint(Vec2 position, Vec2 scale) {
+    HideHint();
+    dimmer_->setOpacity(kDimOpacity);
+    likeCard_->setScale(0);
+    likeCard_->run(sequence(delay(0.3f), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
+    likeCard_->child(kTagLikeText)->run(sequence(hide(), delay(0.6f), show()));
+    first_->encircle(toLocal(position), scale);
+    scheduleOnce("settle", kSettleSeconds, [this] {
+        inviteTap(60, true);
+        setSwallowsTouches(false);
+    });
+}
+
+void Walkthrough::inviteTap(float y, bool closes) {
+    tapLabel_->setPosition(kScreenCenter.x, y);
+    tapLabel_->run(sequence(delay(2), show(), call([this, closes] { closesOnTap_ = closes; })));
+}
+
+bool Walkthrough::asksForAnyTap() const {
+    return tapLabel_->isVisible();
+}
+
+void Walkthrough::onTap() {
+    if (!closesOnTap_ || IsComboHintRunning) return;
+    // The booster panel pauses the level for its hints.
+    const Node* kitchen = parent()->parent();
+    if (auto* referee = kitchen ? kitchen->child<PATopPanel>(kTagReferee) : nullptr) referee->ResumeAllActivity();
+    isHintAvailable = false;
+    removeFromParent();
+}
