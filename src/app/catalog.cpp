@@ -13,9 +13,11 @@ namespace {
 
 template <class Config, class Kitchen>
 RestaurantEntry restaurant(int truck) {
-    return {truck, []() -> Restaurant& { 
- static Config config;
- return config; },
+    return {truck,
+            []() -> Restaurant& {
+                static Config config;
+                return config;
+            },
             []() -> std::unique_ptr<Node> { return make<Kitchen>(); }};
 }
 
