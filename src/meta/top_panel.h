@@ -1,15 +1,68 @@
-// The display over a world map: wallet, hearts, keys, the side buttons and the router of the meta game's popups.
+// The display over a world map or the build-up screen: the wallet bar, the buttons along the edges, the way into a
+// level, and the owner of the meta game's popups and of the map's tutorials. Its parts are in meta/display and
+// meta/tutorial. While it is locked, the map under it takes no taps either.
+//
+//     if (auto* display = KQUI_TopPanel::find()) display->OpenPopup(kPopupHeartShop);
 #pragma once
 
-#include "engine/scene/node.h"
+#include <string>
 
-// PENDING(meta): the whole display; these are the members that the world map calls.
-class KQUI_TopPanel : public engine::Layer {
+#include "foundation/hint_owner.h"
+#include "foundation/tags.h"
+#include "foundation/tap_layer.h"
+#include "foundation/wallet_panel.h"
+
+class FeatureButtons;
+class MapTutorial;
+class MiniGameButton;
+class TeamButtons;
+class WalletBar;
+
+class KQUI_TopPanel : public TapLayer, public HintOwner, public WalletDisplay {
 public:
-    // While an opening is queued, the map takes no taps.
-    bool isBusy() const { return false; }
-    void autoOpenPopup() {}
-    void OpenTruck(int /*truck*/) {}
-    void HintCallback(int /*identity*/) {}
-    void UnlockTruckTimeActivateMiniGamme() {}
+    KQUI_TopPanel() : TapLayer(false) {}
+    // The running scene's; null in a kitchen and on the title screen.
+    static KQUI_TopPanel* find();
+
+    bool isBusy() const { return isLocked(); }
+
+    // Popups. The one that is asked for takes the place of those opened before; popup_routes.cpp lists them.
+    void OpenPopup(int id, int value = 0, const std::string& text = {});
+    // Opens what is due on entering a map: a prompt, a reward or the next level.
+    void autoOpenPopup();
+
+    // Levels. The caller of OpenTruck has chosen WhichLevel and WhichSubLevel.
+    void OpenTruck(int truck);
+    void Findlevel();
+
+    // Tutorials. A popup calls reportHintTap, which ends here; see tutorial/hint_identities.h.
+    void HintCallback(int identity) override;
+    void nextHintStep();
+
+    // Opens the mini game's window, unless it is open.
+    void UnlockTruckTimeActivateMiniGamme();
+
+    // Lifts the lollipop button above the lollipop popup, and puts it back.
+    void SetCandyZOrderGlobal();
+    void SetCandyZOrderLocal();
+
+    // The build-up screen shows stars for keys and fewer buttons, and hides the rest while its kitchen runs.
+    void HideItemForBUEvent();
+    void HideItemForBUUpgade();
+    void ShowItemForBUUpgade();
+
+    const engine::Node* coinCounter() const override;
+    const engine::Node* diamondCounter() const override;
+
+protected:
+    void init() override;
+
+private:
+    void poll();
+
+    WalletBar* topBar_ = nullptr;
+    FeatureButtons* features_ = nullptr;
+    TeamButtons* teamButtons_ = nullptr;
+    MiniGameButton* miniGameButton_ = nullptr;
+    MapTutorial* tutorial_ = nullptr;
 };

@@ -1,0 +1,53 @@
+#include "meta/popup_routes.h"
+
+#include "foundation/alert.h"
+#include "meta/top_panel.h"
+#include "online/popups/download_popups.h"
+
+namespace {
+
+using Request = const PopupRequest&;
+
+constexpr int kZPopup = 999;
+
+template <class T>
+T* open(Request request) {
+    return openPopup<T>(&request.display, kZPopup, request.id);
+}
+
+// For a popup that needs nothing more.
+template <class T>
+void plain(Request request) {
+    open<T>(request);
+}
+
+struct Route {
+    PopupId id;
+    void (*open)(Request);
+};
+
+const Route kRoutes[] = {
+    {kPopupAlert, [](Request r) { open<KQAleartMsgCommon>(r)->SetTextName(r.text); }},
+
+    // The shop and the rewards.
+    // PENDING(shop): kPopupLollipop (then display.SetCandyZOrderGlobal()), kPopupHappinessGoal, kPopupDailyTasks,
+    // kPopupSpinWheel, kPopupShop (value: the tab), kPopupHeartShop, kPopupDiamondReward (2 or 3 diamonds),
+    // kPopupRateUs (the first time, "RateusOpenOnce", the host's review instead), kPopupNotEnoughKeys (value: the
+    // restaurant), kPopupWelcomeReward, kPopupMysteryBox.
+
+    // Downloads and teams.
+    {kPopupDownloadAsk, [](Request r) { open<DownloadAsk>(r)->setSelectedWorld(r.value); }},
+    {kPopupDownloadRunning, plain<DownloadRunning>},
+    // PENDING(teams): kPopupTeam, kPopupAvatar, kPopupMailBox.
+
+    // Events.
+    // PENDING(events): kPopupMiniGame, and kPopupTournamentStart to kPopupMarketPlay.
+};
+
+}  // namespace
+
+void routePopup(const PopupRequest& request) {
+    for (const Route& route : kRoutes) {
+        if (route.id == request.id) route.open(request);
+    }
+}
