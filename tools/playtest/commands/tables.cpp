@@ -1,0 +1,75 @@
+// The `levels` and `items` commands: a restaurant's tables, as its configuration installs them.
+#include "engine/core/format.h"
+#include "foundation/dispatch.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+int prepare(const Words& words) {
+    RunningTruck = words.integer(0);
+    if (!findRestaurant(RunningTruck)) throw BadUsage(format("there is no restaurant %d", RunningTruck));
+    CMNCfgOnLevelScreen(RunningTruck, true);
+    return RunningTruck;
+}
+
+std::string joined(const std::vector<int>& numbers, const char* between) {
+    std::string text;
+    for (int number : numbers) text += format("%s%d", text.empty() ? "" : between, number);
+    return text.empty() ? "-" : text;
+}
+
+const char* goalWord(LevelGoalEntry entry) {
+    constexpr const char* kWords[] = {"customers", "coins", "dustbin", "lost", "burnt", "likes", "dishes", "seconds"};
+    return goalKind(entry) < 0 ? "none" : kWords[goalKind(entry)];
+}
+
+std::string orders() {
+    std::string text;
+    for (const auto& order : CustOrder) {
+        if (order.empty()) break;
+        text += (text.empty() ? "" : ",") + joined(order, "+");
+    }
+    return text;
+}
+
+void printLevels(const Words& words) {
+    const Session session;
+    const int truck = prepare(words);
+    for (int level = 1; level <= getTruckLevels(truck); ++level) {
+        for (WhichSubLevel = 1; WhichSubLevel <= kShiftsPerLevel; ++WhichSubLevel) {
+            WhichLevel = getLevelNumPref(truck) + level;
+            CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+            OrderGenerate(truck);
+            print(format("%d\t%d\t%s\t%d\t%s\t%d\t%s\t%g\t%g\t%s", level, WhichSubLevel, goalWord(kMainGoal),
+                         goalValue(kMainGoal), goalWord(kLimit), goalValue(kLimit), goalWord(kSpecialGoal),
+                         CustWaitTime, NextCustTime, orders()));
+        }
+    }
+}
+
+void printItems(const Words& words) {
+    const Session session;
+    const int truck = prepare(words);
+    for (int id = ItemStart; id <= ItemEnd; ++id) {
+        const Item item = CMNGetItemDetails(id, truck);
+        std::string line = format("%d\t%s\t%d", id, CMNGetItemName(id), item.unlockLevel);
+        for (const auto& sequence : {item.upgradePrice, item.coinValue, item.cookTime, item.burnTime, item.capacity}) {
+            line += "\t" + joined(sequence, ",");
+        }
+        print(line);
+    }
+}
+
+const Commands kCommands{
+    {"levels", "R", "prints a line for each shift: goals, timing and orders", printLevels},
+    {"items", "R", "prints a line for each item: unlock level and upgrade tables", printItems},
+};
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,54 @@
+#include "playtest/kitchens.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/director.h"
+#include "foundation/dispatch.h"
+#include "foundation/navigation.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "level/pa_top_panel.h"
+#include "playtest/driver.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace playtest {
+
+void upgradeKitchen(int truck) {
+    CMNCfgOnLevelScreen(truck, false);
+    for (int item = ItemStart; item <= ItemEnd; ++item) {
+        const auto last = static_cast<int>(CMNGetItemDetails(item, truck).upgradePrice.size());
+        if (getItemLevel(truck, item) > 0) setItemLevel(truck, item, last);
+    }
+    restaurantConfig(truck).updateItemLevel();
+}
+
+void openShift(int truck, int level, int shift) {
+    if (!findRestaurant(truck)) throw BadUsage(format("there is no restaurant %d", truck));
+    RunningTruck = truck;
+    WhichLevel = getLevelNumPref(truck) + level;
+    WhichSubLevel = shift;
+    CMNCfgOnLevelScreen(truck, true);
+    CMNSetLevelTarget(WhichLevel, shift);
+    if (LevelGoalType.empty()) throw BadUsage(format("restaurant %d has no shift %d.%d", truck, level, shift));
+    if (!loadTruckResource(truck)) throw Failure(format("the pack of restaurant %d is not installed", truck));
+    RedirectToKitchen();
+    if (!waitUntil([] { return !director().isChangingScene() && Kitchen::running(); }, 10)) {
+        throw Failure("the kitchen did not open");
+    }
+}
+
+void waitForCustomers() {
+    const auto started = [] {
+        return kitchen().isTouchEnabled() && kitchen().referee().stage() != PATopPanel::Stage::Opening;
+    };
+    if (!waitUntil(started, 30)) throw Failure("no customers came");
+}
+
+Kitchen& kitchen() {
+    if (!Kitchen::running()) throw Failure("no kitchen is open");
+    return *Kitchen::running();
+}
+
+}  // namespace playtest

@@ -1,0 +1,17 @@
+// Getting into a kitchen, for steps, commands and tests.
+#pragma once
+
+class Kitchen;
+
+namespace playtest {
+
+// Raises every unlocked item of the restaurant to its last level.
+void upgradeKitchen(int truck);
+// Opens a shift on the progress as it stands, and returns as soon as the kitchen is up. `level` is local.
+void openShift(int truck, int level, int shift);
+// Runs until the customers start to come and taps count.
+void waitForCustomers();
+// The running one; fails when there is none.
+Kitchen& kitchen();
+
+}  // namespace playtest

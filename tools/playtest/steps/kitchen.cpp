@@ -1,0 +1,93 @@
+// Steps that open kitchens, and look at and tap their stations.
+#include "restaurants/kit/kitchen.h"
+
+#include "engine/core/format.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/registry.h"
+#include "playtest/script.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+void openKitchen(const Words& words) {
+    if (words.has(3) && words[3] != "upgraded") throw BadUsage("the last word can only be \"upgraded\"");
+    play(format("reach %d %d", words.integer(0), words.integer(1)));
+    if (words.has(3)) upgradeKitchen(words.integer(0));
+    openShift(words.integer(0), words.integer(1), words.integer(2));
+    waitForCustomers();
+}
+
+void printDish(const Words& words) {
+    const Station* nearest = nullptr;
+    const auto distance = [&](const Station* station) { return station->worldCenter().distanceTo(words.point(0)); };
+    for (const auto& group : kitchen().groups()) {
+        for (const Station* station : group->stations()) {
+            if (!nearest || distance(station) < distance(nearest)) nearest = station;
+        }
+    }
+    print(std::to_string(nearest ? nearest->getReceipe() : kNoRecipe));
+}
+
+const Station& stationOf(int identity) {
+    const Station* station = kitchen().station(identity);
+    if (!station) throw Failure(format("there is no station %d", identity));
+    return *station;
+}
+
+void printStation(const Words& words) {
+    const Station* station = kitchen().station(words.integer(0));
+    if (!station || station->isLocked()) return print("locked");
+    if (station->getIsBusy()) return print("busy");
+    if (station->getIsBurned()) return print("burnt");
+    if (station->getReceipe() != kNoRecipe) return print(std::to_string(station->getReceipe()));
+    if (station->getIsItemReady()) return print("ready");
+    print(station->isEmpty() ? "empty" : "unfinished");
+}
+
+void useStations(const Words& words) {
+    for (int index = 0; index < words.size(); ++index) tap(stationOf(words.integer(index)).worldCenter());
+}
+
+// Works the kitchen blindly for a while, so that every animation asks for its pictures and sounds.
+void tourKitchen(int truck) {
+    launch();
+    play(format("kitchen %d %d 1 upgraded", truck, shippedLevelCount(truck)));
+    for (int round = 0; round < 12; ++round) {
+        for (const GroupPlan& group : kitchen().describe()) {
+            for (const SlotPlan& slot : group.slots) {
+                if (slot.tapPoint && slot.tap.action != TapPlan::Nothing) tap(*slot.tapPoint, 0.05);
+            }
+        }
+        wait(1.5);
+    }
+}
+
+std::vector<Tour> kitchenTours() {
+    std::vector<Tour> tours;
+    for (const RestaurantEntry& entry : restaurantCatalog()) {
+        tours.emplace_back(format("kitchen %02d", entry.truck), [truck = entry.truck] { tourKitchen(truck); });
+    }
+    return tours;
+}
+
+const Steps kSteps{
+    {"kitchen", "R L S [upgraded]", "reaches that level, opens the shift and runs until the customers come",
+     openKitchen},
+    {"shift", "R L S", "opens a shift on the progress as it stands, and does not wait for its opening",
+     [](const Words& words) { openShift(words.integer(0), words.integer(1), words.integer(2)); }},
+    {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
+    {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
+    {"use", "ID...", "taps the centres of these stations in turn", useStations},
+    {"discard", "ID", "double-taps a station",
+     [](const Words& words) { doubleTap(stationOf(words.integer(0)).worldCenter()); }},
+};
+
+const Tours kTours{kitchenTours()};
+
+}  // namespace
+}  // namespace playtest
