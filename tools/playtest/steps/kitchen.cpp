@@ -6,8 +6,8 @@
 #include "foundation/registry.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
+#include "playtest/progress.h"
 #include "playtest/registry.h"
-#include "playtest/script.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ namespace {
 
 void openKitchen(const Words& words) {
     if (words.has(3) && words[3] != "upgraded") throw BadUsage("the last word can only be \"upgraded\"");
-    play(format("reach %d %d", words.integer(0), words.integer(1)));
+    reach(words.integer(0), words.integer(1));
     if (words.has(3)) upgradeKitchen(words.integer(0));
     openShift(words.integer(0), words.integer(1), words.integer(2));
     waitForCustomers();
@@ -56,7 +56,11 @@ void useStations(const Words& words) {
 // Works the kitchen blindly for a while, so that every animation asks for its pictures and sounds.
 void tourKitchen(int truck) {
     launch();
-    play(format("kitchen %d %d 1 upgraded", truck, shippedLevelCount(truck)));
+    const int last = shippedLevelCount(truck);
+    reach(truck, last);
+    upgradeKitchen(truck);
+    openShift(truck, last, 1);
+    waitForCustomers();
     for (int round = 0; round < 12; ++round) {
         for (const GroupPlan& group : kitchen().describe()) {
             for (const SlotPlan& slot : group.slots) {
