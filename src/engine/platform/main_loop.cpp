@@ -157,7 +157,7 @@ void MainLoop::handleButton(const SDL_MouseButtonEvent& event) {
     const Vec2 point = toWorld(event.x, event.y);
     const bool down = event.state == SDL_PRESSED;
     if (messageBox_) {
-        if (!down && messageBox_->isOnButton(point)) messageBox_.reset();
+        if (down && messageBox_->isOnButton(point)) messageBox_.reset();
     } else if (down) {
         // The bars beside the scene are not part of it.
         if (Rect{{}, director().visibleSize()}.contains(point)) input().touchBegan(point);

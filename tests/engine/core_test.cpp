@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+
+namespace engine {
+namespace {
+
+TEST(Format, PrintsAsPrintfDoes) {
+    EXPECT_EQ(format("%s%d_%lld", std::string("Truck"), -3, 1LL << 40), "Truck-3_1099511627776");
+    EXPECT_EQ(format("%02d:%2d|%-3d|%+d %x", 5, 7, 1, 2, 255), "05: 7|1  |+2 ff");
+    EXPECT_EQ(format("%.1f MB, %.0f%%, %c", 2.54f, 99.6, 'A'), "2.5 MB, 100%, A");
+    EXPECT_EQ(format("%2$s %1$d %4s|%.2s", 1, "b", "x", "long"), "b 1    b|x");
+}
+
+TEST(Format, SurvivesPatternsThatDoNotMatchTheirArguments) {
+    EXPECT_EQ(format("%s of %d", 3, "five"), "3 of five");
+    EXPECT_EQ(format("%d %.1f %s", 2.9, 4, 0.5), "2 4.0 0.5");
+    EXPECT_EQ(format("%d and %s and %9$d", 1), "1 and %s and %9$d");
+    EXPECT_EQ(format("50% discount %n %", 1), "50% discount %n %");
+    EXPECT_LT(format("%99999999999.99999999999f", 1e308).size(), 1000);
+}
+
+TEST(Random, CoversItsRangeAndRepeatsForASeed) {
+    seedRandom(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(randomInt(2, -2));
+    EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1, 2));
+    EXPECT_EQ(randomBelow(0), 0);
+
+    seedRandom(7);
+    const int first = randomInt(INT_MIN, INT_MAX);
+    seedRandom(8);
+    EXPECT_NE(randomInt(INT_MIN, INT_MAX), first);
+    seedRandom(7);
+    EXPECT_EQ(randomInt(INT_MIN, INT_MAX), first);
+}
+
+TEST(Random, ShufflesEvenly) {
+    seedRandom(1);
+    std::map<std::string, int> orders;
+    for (int i = 0; i < 6000; ++i) {
+        std::string cards = "abc";
+        shuffle(cards);
+        ++orders[cards];
+    }
+    EXPECT_EQ(orders.size(), 6);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 100) << order;
+}
+
+TEST(Clock, RunsWithGameTimeInTheLocalZone) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    setClock(fromLocalTime({2027, 3, 28, 1, 59, 0}));
+    EXPECT_EQ(utcTime().hour, 0);
+    for (int frame = 0; frame < 3600; ++frame) advanceClock(1.0f / 60);
+    EXPECT_THAT(localTime(), testing::FieldsAre(2027, 3, 28, 3, 0, 0, 0, 86));
+    EXPECT_EQ(fromLocalTime(localTime()), now());
+    unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "engine/io/files.h"
+#include "engine/io/plist.h"
+#include "engine/io/zip.h"
+#include "engine/platform/system.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class IoTest : public EngineTest {
+protected:
+    // Stored without compression, each file holding "contents".
+    std::string makeArchive(std::initializer_list<const char*> names) {
+        const auto path = profile / "pack.zip";
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const char* name : names) {
+            const auto index = zip_file_add(archive, name, zip_source_buffer(archive, "contents", 8, 0), 0);
+            zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        }
+        zip_close(archive);
+        return path;
+    }
+};
+
+TEST_F(IoTest, NamesAreSearchedInOrderAndOnlyFilesCount) {
+    files::write(profile / "first/both", "1");
+    files::write(profile / "second/both", "2");
+    files::write(profile / "second/sub/only", "");
+    files::write(profile / "written", "3");
+    files::setSearchPaths({profile / "first", profile / "second/"});
+
+    EXPECT_EQ(files::read("both"), "1");
+    EXPECT_EQ(files::read("sub/only"), "");
+    EXPECT_EQ(files::read(files::writablePath() + "written"), "3");
+    for (const char* name : {"written", "sub", ""}) EXPECT_EQ(files::read(name), std::nullopt) << name;
+    EXPECT_FALSE(files::write(profile / "second/sub", "over a folder"));
+    EXPECT_THAT(files::list(profile / "second"), ElementsAre("both"));
+}
+
+TEST_F(IoTest, PropertyListsSurviveARoundTripAndReadLeniently) {
+    const Plist written = Plist::Dictionary{
+        {"a < b", Plist::Array{"Größe & more", " ", "", 3, 0.25, true}}, {"size", "12.5"}, {"none", Plist::Array{}}};
+    const Plist read = Plist::parse(written.toXml());
+
+    const auto& items = read["a < b"].asArray();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0].asString(), "Größe & more");
+    EXPECT_EQ(items[1].asString(), " ");
+    EXPECT_EQ(items[3].asInt(), 3);
+    EXPECT_EQ(items[4].asFloat(), 0.25f);
+    EXPECT_TRUE(items[5].asBool());
+    EXPECT_EQ(read["size"].asInt(), 12);
+    EXPECT_THAT(read["none"].asArray(), IsEmpty());
+    EXPECT_EQ(read["absent"]["deeper"].asInt(-1), -1);
+    EXPECT_TRUE(Plist::parse(written.toXml().substr(0, 120)).isNull());
+}
+
+TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
+    const auto target = profile / "out";
+    const auto absolute = profile / "escaped";
+    for (const char* name : {"../escaped", "sub/../../escaped", absolute.c_str()}) {
+        EXPECT_FALSE(unzip(makeArchive({"harmless", name}), target)) << name;
+    }
+    const auto damaged = makeArchive({"first", "second"});
+    auto bytes = *files::read(damaged);
+    bytes[bytes.rfind("contents")] = 'C';
+    files::write(damaged, bytes);
+    EXPECT_FALSE(unzip(damaged, target));
+    EXPECT_FALSE(unzip(profile / "absent.zip", target));
+    EXPECT_THAT(files::list(target), IsEmpty());
+    EXPECT_FALSE(files::exists(absolute));
+
+    EXPECT_TRUE(unzip(makeArchive({"top..png", "sub/deep"}), target));
+    EXPECT_EQ(files::read(target + "/top..png"), "contents");
+    EXPECT_EQ(files::read(target + "/sub/deep"), "contents");
+}
+
+TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:1", "https://a\nb", ""}) {
+        EXPECT_FALSE(openUrl(url)) << url;
+    }
+    EXPECT_TRUE(openUrl("https://example.org/?a=1&b=$(x)"));
+    EXPECT_TRUE(openUrl("mailto:chef@example.org"));
+    EXPECT_EQ(systemRequests().urls.size(), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/io/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/format.h"
+#include "engine/io/files.h"
+#include "engine/io/store_file.h"
+#include "engine/io/temp_folder.h"
+#include "support/process.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using OpenResult = Store::OpenResult;
+
+constexpr int kItems = 300;
+
+class StoreTest : public testing::Test {
+protected:
+    void open() {
+        ASSERT_EQ(saved.open(profile), OpenResult::Opened);
+        troubles.clear();
+        saved.onTrouble([this](StoreTrouble trouble) { troubles.push_back(trouble); });
+        saved.endFrame();
+    }
+
+    void reopen() {
+        ASSERT_TRUE(saved.close());
+        open();
+    }
+
+    // A frame that flushes many times and touches many pages of the file.
+    void playFrame(int number) {
+        for (int item = 0; item < kItems; ++item) {
+            saved.setString(format("Item_%d", item), format("%060d", number));
+            saved.flush();
+        }
+        saved.setInt("Frame", number);
+        saved.endFrame();
+    }
+
+    bool holdsOneWholeFrame() const {
+        for (int item = 0; item < kItems; ++item) {
+            if (saved.getString(format("Item_%d", item)) != format("%060d", saved.getInt("Frame"))) return false;
+        }
+        return true;
+    }
+
+    bool reachesDisk(int frame) {
+        return eventually([&] {
+            saved.endFrame();
+            return store_file::read(file).values["Frame"] == StoreValue(std::int64_t{frame});
+        });
+    }
+
+    bool awaitTrouble() {
+        return eventually([this] {
+            saved.endFrame();
+            return !troubles.empty();
+        });
+    }
+
+    const TempFolder folder;
+    const std::string profile = folder / "profile";
+    const std::string file = profile + "/progress.db";
+    const std::string copy = profile + "/progress-copy.db";
+    std::vector<StoreTrouble> troubles;
+    Store saved;
+};
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_;
+};
+
+TEST_F(StoreTest, ValuesKeepTheirTypesAndReadAsEachOtherAfterARestart) {
+    const std::string awkward("it's \0 \xff", 8);
+    open();
+    saved.setInt("Five", 5);
+    saved.setBool("Yes", true);
+    saved.setFloat("Volume", 0.1f);
+    saved.setDouble("Whole", 2.0);
+    saved.setDouble("MinusZero", -0.0);
+    saved.setInt64("Large", 1LL << 40);
+    saved.setString(awkward, awkward);
+    saved.setString("Digits", "007");
+    saved.setString("Empty", "");
+    saved.setInt("Gone", 1);
+    reopen();
+    saved.remove("Gone");
+    reopen();
+
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_TRUE(saved.getBool("Five"));
+    EXPECT_EQ(saved.getInt("Yes"), 1);
+    EXPECT_EQ(saved.getFloat("Volume"), 0.1f);
+    EXPECT_EQ(saved.getInt("Whole"), 2);
+    EXPECT_EQ(saved.getInt64("Large"), 1LL << 40);
+    EXPECT_EQ(saved.getString(awkward), awkward);
+    EXPECT_EQ(saved.getString("Digits"), "007");
+    EXPECT_EQ(saved.getString("Empty", "fallback"), "");
+    EXPECT_EQ(saved.getInt("Gone", -1), -1);
+}
+
+TEST_F(StoreTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
+    int reached = 0;
+    for (int round = 0; round < 25; ++round) {
+        Process game([&] {
+            open();
+            playFrame(reached + 1);
+            if (reachesDisk(reached + 1)) say("saving");
+            for (int frame = reached + 2;; ++frame) playFrame(frame);
+            return 0;
+        });
+        ASSERT_TRUE(game.awaitOutput("saving"));
+        usleep(round * 1700);
+        game.send(SIGKILL);
+        game.wait();
+
+        open();
+        ASSERT_THAT(troubles, IsEmpty());
+        ASSERT_TRUE(holdsOneWholeFrame()) << "round " << round;
+        ASSERT_GT(saved.getInt("Frame"), reached);
+        reached = saved.getInt("Frame");
+        saved.close();
+    }
+}
+
+TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    saved.setInt("Frame", 2);
+    saved.flush();
+    usleep(100'000);
+    EXPECT_EQ(store_file::read(file).values["Frame"], StoreValue(std::int64_t{1}));
+    saved.endFrame();
+
+    saved.setInt("Frame", 3);
+    EXPECT_TRUE(reachesDisk(3));
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    const std::pair<const char*, void (*)(std::string&)> kDamages[] = {
+        {"emptied", [](std::string& bytes) { bytes.clear(); }},
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"not a database", [](std::string& bytes) { bytes.assign(5000, 'x'); }},
+        {"a page of zeros", [](std::string& bytes) { bytes.replace(8192, 4096, 4096, '\0'); }},
+        {"one bit of a value", [](std::string& bytes) { bytes[bytes.rfind("0007") + 3] ^= 1; }},
+    };
+    open();
+    playFrame(7);
+    int number = 0;
+    for (const auto& [name, damage] : kDamages) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(saved.close());
+        auto bytes = *files::read(file);
+        damage(bytes);
+        files::write(file, bytes);
+
+        open();
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+        EXPECT_EQ(saved.getInt("Frame"), 7);
+        EXPECT_TRUE(holdsOneWholeFrame());
+        reopen();
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(files::read(format("%s.damaged-%d", file, ++number)), bytes);
+    }
+}
+
+TEST_F(StoreTest, WithNoGoodCopyBothFilesAreKeptAndThePlayerStartsAfresh) {
+    files::write(file, "first ruin");
+    files::write(copy, "second ruin");
+    open();
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::StartedAfresh));
+    playFrame(1);
+    reopen();
+    EXPECT_EQ(saved.getInt("Frame"), 1);
+    EXPECT_EQ(files::read(file + ".damaged-1"), "first ruin");
+    EXPECT_EQ(files::read(copy + ".damaged-1"), "second ruin");
+}
+
+TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
+    open();
+    playFrame(1);
+    reopen();
+    files::write(file, "ruin");
+    saved.setInt("Later", 1);
+    reopen();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.keys().size(), kItems + 2);
+    EXPECT_EQ(files::read(file + ".damaged-1"), "ruin");
+}
+
+TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    {
+        const FullDisk full;
+        playFrame(2);
+        awaitTrouble();
+        for (int frame = 3; frame <= 15; ++frame) {
+            playFrame(frame);
+            usleep(100'000);
+        }
+    }
+    EXPECT_TRUE(reachesDisk(15));
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
+
+    {
+        const FullDisk full;
+        playFrame(16);
+        EXPECT_FALSE(saved.close());
+    }
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 15);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
+TEST_F(StoreTest, AProfileThatCannotBeMadeIsToldAndSavedOnceItCan) {
+    files::write(profile, "a file in the folder's place");
+    open();
+    playFrame(1);
+    ASSERT_TRUE(awaitTrouble());
+    files::remove(profile);
+    EXPECT_TRUE(reachesDisk(1));
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
+}
+
+TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneLeftAlone) {
+    open();
+    playFrame(4);
+    saved.close();
+    chmod(folder.path().c_str(), 0755);
+    chmod(profile.c_str(), 0555);
+    const auto asOrdinaryUser = [](const std::function<bool()>& check) {
+        constexpr int kNobody = 65534;
+        return Process([&] { return (getuid() != 0 || setuid(kNobody) == 0) && check() ? 0 : 1; }).wait() == 0;
+    };
+
+    chmod(file.c_str(), 0444);
+    EXPECT_TRUE(asOrdinaryUser([this] {
+        open();
+        const bool loaded = saved.getInt("Frame") == 4;
+        playFrame(5);
+        return loaded && awaitTrouble() && troubles[0] == StoreTrouble::CannotSave;
+    }));
+
+    chmod(profile.c_str(), 0777);
+    chmod(file.c_str(), 0);
+    EXPECT_TRUE(asOrdinaryUser([this] { return saved.open(profile) == OpenResult::Unreadable; }));
+    EXPECT_THAT(files::list(profile), ElementsAre("progress-copy.db", "progress.db"));
+}
+
+}  // namespace
+}  // namespace engine
