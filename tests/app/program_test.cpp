@@ -17,8 +17,12 @@ namespace {
 class ProgramTest : public testing::Test {
 protected:
     std::vector<std::string> gameCommand(const char* videoDriver) const {
-        return {"DISPLAY=", "WAYLAND_DISPLAY=", std::string("SDL_VIDEODRIVER=") + videoDriver,
-                "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.path(), builtProgram("skillet-street")};
+        return {"DISPLAY=",
+                "WAYLAND_DISPLAY=",
+                std::string("SDL_VIDEODRIVER=") + videoDriver,
+                "SDL_AUDIODRIVER=dummy",
+                "XDG_DATA_HOME=" + folder.path(),
+                builtProgram("skillet-street")};
     }
 
     int playtest(const std::string& script, std::vector<std::string> options = {}) {

@@ -79,7 +79,8 @@ TEST_F(HttpTest, FetchesBytesAndFollowsRedirects) {
 
 TEST_F(HttpTest, EveryFailureIsAnsweredAsOne) {
     EXPECT_EQ(fetch(site + "/gone").status, 404);
-    for (const auto& url : {site + "/cut", site + "/circle", site + "/local", "file://" + profile / "secret", std::string()}) {
+    for (const auto& url :
+         {site + "/cut", site + "/circle", site + "/local", "file://" + profile / "secret", std::string()}) {
         const auto response = fetch(url);
         EXPECT_FALSE(response.succeeded()) << url;
         EXPECT_EQ(response.body, "") << url;

@@ -24,7 +24,8 @@ namespace {
 class Probe : public Layer, TextFocus {
     void init() override {
         const auto report = [](const char* what) {
-            return [what](const Touch& touch) { say(format("%s %.0f %.0f", what, touch.location.x, touch.location.y)); };
+            return
+                [what](const Touch& touch) { say(format("%s %.0f %.0f", what, touch.location.x, touch.location.y)); };
         };
         listen({.began =
                     [=](const Touch& touch) {
@@ -79,8 +80,8 @@ int runProbe(const std::string& profile) {
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        server.emplace(std::vector<std::string>{
-            "sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null"});
+        server.emplace(
+            std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null"});
         ASSERT_TRUE(server->awaitOutput("\n")) << "Xvfb did not start";
         setenv("DISPLAY", format(":%d", std::stoi(server->output())).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -93,7 +94,8 @@ protected:
     void act(const std::string& actions, std::initializer_list<const char*> expected) {
         Process tool({"sh", "-c", "xdotool search --name Probe " + actions});
         ASSERT_EQ(tool.wait(), 0) << tool.output();
-        for (const char* line : expected) ASSERT_TRUE(game->awaitOutput(line)) << line << " is not in\n" << game->output();
+        for (const char* line : expected)
+            ASSERT_TRUE(game->awaitOutput(line)) << line << " is not in\n" << game->output();
     }
 
     // Without a window, xdotool sends events as a device would.
