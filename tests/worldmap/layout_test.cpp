@@ -1,0 +1,32 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/format.h"
+#include "foundation/progress.h"
+#include "worldmap/world_map_layout.h"
+
+using engine::format;
+
+namespace {
+
+std::string withoutBlanks(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istream_iterator<char>(file), {}};
+}
+
+TEST(WorldMapLayouts, HoldEveryLevelAndMatchThePaintedRoad) {
+    for (int world = 0; const WorldMapLayout& layout : worldMapLayouts()) {
+        SCOPED_TRACE(++world);
+        EXPECT_EQ(layout.worldNumber, world);
+        EXPECT_EQ(layout.levelCount(), shippedLevelCount(world));
+
+        std::string slots;
+        for (const engine::Vec2 slot : layout.slots) slots += format("%.0f,%.0f,", slot.x, slot.y);
+        slots.back() = ']';
+        EXPECT_THAT(withoutBlanks(format("assets/maps/w%02d.art", world)), testing::HasSubstr("slots=\"[" + slots));
+    }
+}
+
+}  // namespace
