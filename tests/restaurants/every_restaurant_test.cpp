@@ -1,0 +1,157 @@
+// What every restaurant in the catalog has to get right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "foundation/hint_gate.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "foundation/screen.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/progress.h"
+#include "restaurants/kit/kitchen.h"
+#include "restaurants/kit/restaurant_config.h"
+
+using namespace engine;
+
+namespace {
+
+class EveryRestaurant : public testing::TestWithParam<int> {
+protected:
+    EveryRestaurant() { playtest::launch(); }
+
+    const RestaurantTables& tables() const {
+        return dynamic_cast<const RestaurantConfig&>(restaurantConfig(truck)).tables();
+    }
+
+    Kitchen& open(int level) const {
+        playtest::reach(truck, level);
+        playtest::openShift(truck, level, 1);
+        return playtest::kitchen();
+    }
+
+    playtest::Session session;
+    const int truck = GetParam();
+    const int lastLevel = shippedLevelCount(truck);
+};
+
+// Some group knows the dish, and an unlocked station gives each of its layers.
+bool canMake(const KitchenPlan& plan, int recipe) {
+    std::set<int> given;
+    for (const GroupPlan& group : plan) {
+        if (group.gives) given.insert(group.gives->layer);
+        if (group.then) given.insert(group.then->layer);
+    }
+    for (const GroupPlan& group : plan) {
+        for (const Dish& dish : group.dishes) {
+            const bool supplied = std::ranges::all_of(dish.layers, [&](int layer) { return given.contains(layer); });
+            if (dish.recipe == recipe && supplied) return true;
+        }
+    }
+    return false;
+}
+
+bool needsTaps(const GroupPlan& group) {
+    if (group.kind == StationKind::Machine) return group.startsBy == StartsBy::Tap;
+    return group.kind != StationKind::Stock || group.gives;
+}
+
+TEST_P(EveryRestaurant, HasARowForEveryShiftLevelAndItem) {
+    ASSERT_EQ(std::ssize(tables().shifts), lastLevel * kShiftsPerLevel);
+    for (int index = 0; const ShiftRow& row : tables().shifts) {
+        EXPECT_EQ(std::pair(row.level, row.shift), std::pair(index / kShiftsPerLevel + 1, index % kShiftsPerLevel + 1));
+        ++index;
+    }
+    EXPECT_EQ(std::ssize(tables().keyIndex), lastLevel);
+    EXPECT_EQ(tables().keyStations.back(), lastLevel);
+    EXPECT_EQ(std::ssize(tables().cards),
+              std::ranges::count_if(tables().items, [](const ItemRow& item) { return !item.price.empty(); }));
+}
+
+TEST_P(EveryRestaurant, OrdersOnlyWhatTheKitchenCanMakeByThen) {
+    KitchenPlan plan;
+    int planLevel = 0;
+    for (const ShiftRow& row : tables().shifts) {
+        if (std::exchange(planLevel, row.level) != row.level) plan = open(row.level).describe();
+        SCOPED_TRACE(format("shift %d.%d", row.level, row.shift));
+        const auto orders = parseOrders(row.orders);
+        EXPECT_TRUE(!orders.empty() && orders.size() <= CustOrder.size());
+        for (const auto& order : orders) {
+            EXPECT_LE(order.size(), 3u);
+            for (int recipe : order) EXPECT_TRUE(getItemLevel(truck, recipe) > 0 && canMake(plan, recipe)) << recipe;
+        }
+    }
+}
+
+TEST_P(EveryRestaurant, ATapOnTheCentreOfAStationHitsIt) {
+    playtest::reach(truck, lastLevel);
+    playtest::upgradeKitchen(truck);
+    playtest::openShift(truck, lastLevel, 1);
+    const Kitchen& kitchen = playtest::kitchen();
+
+    // With everything full and showing, the stations are most in each other's way.
+    std::set<int> identities;
+    for (const auto& group : kitchen.groups()) {
+        for (Station* station : group->stations()) {
+            EXPECT_TRUE(identities.insert(station->getIdentity()).second) << station->getIdentity() << " is used twice";
+            station->setVisible(!station->isLocked());
+            station->setIsItemReady(true);
+        }
+    }
+    for (const GroupPlan& group : kitchen.describe()) {
+        if (!needsTaps(group)) continue;
+        for (const SlotPlan& slot : group.slots) {
+            const Vec2 centre = kitchen.station(slot.identity)->worldCenter();
+            const Station* hit = kitchen.stationAt(centre);
+            EXPECT_EQ(hit ? hit->getIdentity() : kNoStation, slot.identity);
+            EXPECT_TRUE((Rect{{}, kDesignSize}.contains(centre))) << slot.identity;
+        }
+    }
+}
+
+TEST_P(EveryRestaurant, EveryDishAndItemHasAPictureOfItsOwn) {
+    playtest::reach(truck, 1);
+    std::vector<std::string> pictures;
+    for (const RecipeRow& recipe : tables().recipes) pictures.push_back(recipe.picture);
+    EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), pictures.size());
+    for (const ItemRow& item : tables().items) {
+        if (!item.price.empty()) pictures.push_back(item.picture);
+    }
+    for (const std::string& picture : pictures) EXPECT_EQ(getSpriteFrame(picture).name, picture);
+}
+
+TEST_P(EveryRestaurant, FollowingTheHandLeadsThroughEachTutorial) {
+    std::vector<std::pair<int, int>> levelsAndRecipes;
+    for (const Tutorial& tutorial : open(1).style().tutorials) {
+        levelsAndRecipes.emplace_back(tables().recipes.at(tutorial.recipe - kFirstRecipe).unlock, tutorial.recipe);
+    }
+    std::ranges::sort(levelsAndRecipes);
+
+    for (const auto& [level, recipe] : levelsAndRecipes) {
+        SCOPED_TRACE(format("the tutorial of %d", recipe));
+        const Kitchen& kitchen = open(level);
+        store().setInt(format("Level%dHint%d", truck, recipe), 0);
+        ASSERT_TRUE(playtest::waitUntil([&] { return SelectedHintActivity == recipe; }, 20));
+        for (int turn = 0; turn < 80 && SelectedHintActivity == recipe; ++turn) {
+            playtest::wait(0.5);
+            if (const Station* target = kitchen.station(HintIdentity)) playtest::tap(target->worldCenter());
+        }
+        ASSERT_NE(SelectedHintActivity, recipe) << "stuck at station " << HintIdentity;
+        playtest::waitForCustomers();
+    }
+}
+
+std::vector<int> catalogTrucks() {
+    std::vector<int> trucks;
+    for (const RestaurantEntry& entry : restaurantCatalog()) trucks.push_back(entry.truck);
+    return trucks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryRestaurant, testing::ValuesIn(catalogTrucks()),
+                         [](const auto& info) { return format("r%02d", info.param); });
+
+}  // namespace

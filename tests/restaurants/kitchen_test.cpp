@@ -1,0 +1,202 @@
+// The kit's rules that restaurant 1 does not show, on small kitchens made of its items.
+#include "restaurants/kit/kitchen.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/director.h"
+#include "foundation/glv.h"
+#include "foundation/wallet.h"
+#include "level/pa_top_panel.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/script.h"
+#include "restaurants/r01/t1_cfg.h"
+
+using namespace engine;
+using namespace r01;
+using playtest::play;
+using testing::ElementsAre;
+
+namespace {
+
+enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine };
+enum Layer : int { kBase = 1, kOther, kTopping };
+
+// At their first level the fryer takes 5 s, burns in 20 s and has two slots; the mixer takes 5 s.
+const Look kLook{"T1SWTP2_1.png"};
+const Dishes kDishes{{kSweetCake, {kBase}}, {kChocoCake, {kBase, kTopping}}, {kKiwiCake, {kOther}}};
+
+// Each group has a column of its own.
+std::vector<Slot> column(int x) {
+    return {{.at = {x, 60}}, {.at = {x, 200}}};
+}
+
+class TestKitchen : public Kitchen {
+public:
+    using Kitchen::add;
+    using Setup = std::function<void(TestKitchen&)>;
+
+    explicit TestKitchen(Setup setup)
+        : Kitchen({.truck = 1, .tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine}}),
+          setup_(std::move(setup)) {}
+
+    StationGroup& addPlates(Delivery gives = {}) {
+        return add(
+            Containers{.firstIdentity = kPlates, .slots = column(100), .look = kLook, .dishes = kDishes, .gives = gives});
+    }
+    void addTray(Delivery gives) { add(Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = gives}); }
+
+private:
+    void setupPlayArea() override { setup_(*this); }
+
+    Setup setup_;
+};
+
+class KitchenTest : public testing::Test {
+protected:
+    KitchenTest() { play("launch\n kitchen 1 4 1"); }
+
+    static void open(const TestKitchen::Setup& setup) {
+        director().replaceScene([setup] { return make<TestKitchen>(setup); });
+        playtest::wait(0.1);
+        playtest::waitForCustomers();
+    }
+
+    // Two pans that fill the plates.
+    static void openFryer() {
+        open([](TestKitchen& kitchen) {
+            auto& plates = kitchen.addPlates();
+            kitchen.addTray({kitchen.add(Cookers{
+                .firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {plates, kBase}})});
+        });
+    }
+
+    static SlotPlan slot(int identity) {
+        for (const GroupPlan& group : playtest::kitchen().describe()) {
+            for (const SlotPlan& each : group.slots) {
+                if (each.identity == identity) return each;
+            }
+        }
+        return {};
+    }
+
+    static PATopPanel::Stage stage() { return playtest::kitchen().referee().stage(); }
+
+    playtest::Session session;
+};
+
+TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
+    openFryer();
+    play("use 40\n wait 2");
+    GLV::instance().enableBooster(kBoosterNoBurn);
+    play("wait 4");
+    EXPECT_FALSE(slot(kCookers).burnsIn);
+    play("wait 22\n expect station 20 = ready");
+}
+
+TEST_F(KitchenTest, ADoubleTapIsQuickAndClose) {
+    openFryer();
+    play("use 40\n wait 5\n use 20");
+    const auto twoTaps = [](double pause, float apart) {
+        playtest::tap({70, 60}, pause);
+        playtest::tap({70 + apart, 60});
+        return slot(kPlates).layers.empty();
+    };
+    // Nobody has ordered a plain donut yet, so no single tap empties the plate.
+    EXPECT_FALSE(twoTaps(0.5, 0));
+    EXPECT_FALSE(twoTaps(0.1, 60));
+    EXPECT_TRUE(twoTaps(0.3, 40));
+}
+
+TEST_F(KitchenTest, EachSpecialGoalBreaksOnItsOwnMishapOnly) {
+    LevelGoalType.push_back(kGoalNoDustbin);
+    openFryer();
+    play("use 40\n wait 26\n expect station 20 = burnt");
+    EXPECT_EQ(stage(), PATopPanel::Stage::Running);
+    play("discard 20");
+    EXPECT_EQ(stage(), PATopPanel::Stage::GoalBroken);
+
+    LevelGoalType.back() = kGoalNoBurn;
+    openFryer();
+    play("use 40 40\n wait 5\n use 20\n discard 10\n expect station 10 = empty");
+    EXPECT_EQ(stage(), PATopPanel::Stage::Running);
+    play("wait 20");
+    EXPECT_EQ(stage(), PATopPanel::Stage::GoalBroken);
+}
+
+TEST_F(KitchenTest, APlateGoesIntoTheOvenAndIsServedFromThere) {
+    open([](TestKitchen& kitchen) {
+        auto& oven = kitchen.add(
+            Cookers{.firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .dishes = kDishes});
+        auto& plates = kitchen.addPlates({.onto = oven, .carries = true});
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Topping{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kTopping}});
+    });
+    play("use 41\n expect station 10 = empty");
+    play("use 40 41 10 40 10\n expect station 10 = empty\n expect station 20 = busy");
+    play("wait 6\n expect station 20 = 503\n expect station 21 = 502");
+    play("use 20\n expect station 20 = empty\n discard 21\n expect station 21 = empty");
+}
+
+TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& pans = kitchen.add(Cookers{
+            .firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {plates, kBase}});
+        kitchen.addTray({pans});
+        kitchen.add(Source{
+            .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {pans}, .then = {plates, kOther}});
+    });
+    play("use 41\n wait 5\n use 20 40\n wait 5\n use 20\n expect station 10 = 505\n expect station 11 = 502");
+}
+
+TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& stock = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook});
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Machine{.identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .gives = {stock}});
+        kitchen.add(Topping{
+            .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kTopping}, .spends = stock});
+    });
+    play("use 40 41\n expect station 10 = 502");
+    play("use 42\n wait 5\n use 42\n expect station 42 = empty");
+    play("use 41 41\n expect station 10 = 503\n expect station 30 = empty\n expect station 31 = ready");
+}
+
+TEST_F(KitchenTest, EachGlassCanFillOnItsOwnTimer) {
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .startsBy = StartsBy::Itself,
+                            .timerPerSlot = true,
+                            .gives = {kitchen.addPlates(), kOther}});
+    });
+    play("wait 5.5\n discard 10\n wait 2\n discard 11\n expect station 10 = busy");
+    play("wait 2.5\n expect station 10 = 505\n expect station 11 = busy\n expect station 42 = busy");
+    play("wait 3\n expect station 11 = 505\n expect station 42 = empty");
+}
+
+TEST_F(KitchenTest, OneTapCanStartEveryPanAndTheDescriptionForetellsIt) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& pans = kitchen.add(Cookers{.firstIdentity = kCookers,
+                                         .item = kFryer,
+                                         .slots = column(300),
+                                         .look = kLook,
+                                         .startsBy = StartsBy::Tap,
+                                         .gives = {plates, kBase}});
+        kitchen.addTray({.onto = pans, .toAll = true});
+    });
+    EXPECT_THAT(slot(kTray).tap.targets, ElementsAre(20, 21));
+    play("use 40\n wait 1");
+    EXPECT_EQ(slot(kTray).tap.action, TapPlan::Nothing);
+    EXPECT_NEAR(slot(21).secondsLeft, 3.5, 0.1);
+    play("wait 4.5");
+    EXPECT_NEAR(slot(21).burnsIn.value_or(0), 19, 0.1);
+    play("use 21 21\n expect station 10 = 502\n expect station 21 = busy");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "restaurants/kit/restaurant_config.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/dispatch.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "support/engine_test.h"
+
+using namespace goals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using RestaurantConfigTest = EngineTest;
+
+std::vector<int> unlocked() {
+    CMNCfgOnLevelScreen(1, false);
+    std::vector<int> ids;
+    for (int id = 0; id <= RecipeEnd; id = id == ItemEnd ? RecipeStart : id + 1) {
+        if (getItemLevel(1, id) > 0) ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST_F(RestaurantConfigTest, UnlocksWhatIsReachedAndKeepsUpgradesAndProgress) {
+    EXPECT_THAT(unlocked(), ElementsAre(0, 1, 2, 3, 4, 501, 502));
+    setItemLevel(1, 2, 2);
+    setTruckSubLevel(1, 1, 3);
+    setReachLevel(1, 3);
+    EXPECT_THAT(unlocked(), ElementsAre(0, 1, 2, 3, 4, 5, 501, 502, 503));
+    EXPECT_EQ(CMNGetItemDetails(2, 1).level, 2);
+    EXPECT_EQ(getTruckSubLevel(1, 1), 3);
+}
+
+TEST_F(RestaurantConfigTest, ListsTheContainerAfterTheBaseAndAnswersUnknownIds) {
+    const Restaurant& config = restaurantConfig(1);
+    EXPECT_THAT(config.getIngredients(504, false), ElementsAre(0, 5, 6));
+    EXPECT_THAT(config.getIngredients(504, true), ElementsAre(0, 1, 5, 6));
+    EXPECT_THAT(config.getIngredients(501, true), ElementsAre(4));
+    EXPECT_THAT(config.getIngredients(507, true), IsEmpty());
+    EXPECT_EQ(config.getItemName(9), "Item");
+    EXPECT_EQ(config.getImageNameT(-1), "");
+    EXPECT_EQ(config.getKeyIndex(11), 0);
+    EXPECT_EQ(config.getUpgradePOST(1)[0].y, 432);
+    EXPECT_EQ(config.getUpgradePOST(1)[1].y, 452);
+}
+
+TEST_F(RestaurantConfigTest, InstallsAShiftByItsGlobalLevelAndLeavesNothingOfTheLast) {
+    static constexpr ShiftRow kShifts[] = {{1, 1, likes(7), seconds(60), kNoBurn, 22, 4.5, 2, "2 11+1+10"},
+                                           {1, 2, coins(90), customers(5), kFree, 24, 5, 3, "1"}};
+    RestaurantConfig config({.truck = 2, .shifts = kShifts});
+    const auto install = [&](int level, int shift) {
+        config.setLevelTarget(level, shift);
+        config.generateOrders(level, shift);
+    };
+
+    install(11, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoBurn));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(7, 60));
+    EXPECT_THAT(CustOrder[1], ElementsAre(511, 501, 510));
+    EXPECT_EQ(Multiplier, 10);
+
+    install(11, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(CustOrder[1], IsEmpty());
+    EXPECT_EQ(Multiplier, 0);
+
+    install(1, 1);
+    EXPECT_THAT(LevelGoalType, IsEmpty());
+    EXPECT_THAT(CustOrder[0], IsEmpty());
+}
+
+}  // namespace
