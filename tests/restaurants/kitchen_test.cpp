@@ -41,8 +41,8 @@ public:
           setup_(std::move(setup)) {}
 
     StationGroup& addPlates(Delivery gives = {}) {
-        return add(
-            Containers{.firstIdentity = kPlates, .slots = column(100), .look = kLook, .dishes = kDishes, .gives = gives});
+        return add(Containers{
+            .firstIdentity = kPlates, .slots = column(100), .look = kLook, .dishes = kDishes, .gives = gives});
     }
     void addTray(Delivery gives) { add(Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = gives}); }
 
@@ -66,8 +66,11 @@ protected:
     static void openFryer() {
         open([](TestKitchen& kitchen) {
             auto& plates = kitchen.addPlates();
-            kitchen.addTray({kitchen.add(Cookers{
-                .firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {plates, kBase}})});
+            kitchen.addTray({kitchen.add(Cookers{.firstIdentity = kCookers,
+                                                 .item = kFryer,
+                                                 .slots = column(300),
+                                                 .look = kLook,
+                                                 .gives = {plates, kBase}})});
         });
     }
 
@@ -155,7 +158,8 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
         auto& plates = kitchen.addPlates();
         auto& stock = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook});
         kitchen.addTray({plates, kBase});
-        kitchen.add(Machine{.identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .gives = {stock}});
+        kitchen.add(
+            Machine{.identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .gives = {stock}});
         kitchen.add(Topping{
             .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kTopping}, .spends = stock});
     });

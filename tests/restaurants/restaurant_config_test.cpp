@@ -25,6 +25,8 @@ std::vector<int> unlocked() {
 }
 
 TEST_F(RestaurantConfigTest, UnlocksWhatIsReachedAndKeepsUpgradesAndProgress) {
+    EXPECT_THAT(unlocked(), IsEmpty());
+    setReachLevel(1, 1);
     EXPECT_THAT(unlocked(), ElementsAre(0, 1, 2, 3, 4, 501, 502));
     setItemLevel(1, 2, 2);
     setTruckSubLevel(1, 1, 3);
