@@ -153,6 +153,23 @@ TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     play("use 41\n wait 5\n use 20 40\n wait 5\n use 20\n expect station 10 = 505\n expect station 11 = 502");
 }
 
+TEST_F(KitchenTest, ATwoStageCookerWaitsForItsSecondFoodWithoutBurning) {
+    open([](TestKitchen& kitchen) {
+        auto& pans = kitchen.add(Cookers{.firstIdentity = kCookers,
+                                         .item = kFryer,
+                                         .slots = column(300),
+                                         .look = kLook,
+                                         .secondStage = kTopping,
+                                         .gives = {kitchen.addPlates(), kBase}});
+        kitchen.addTray({pans});
+        kitchen.add(Topping{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {pans, kTopping}});
+    });
+    play("use 40 41\n wait 26\n use 20\n expect station 20 = unfinished");
+    play("use 41\n expect station 20 = busy\n wait 5");
+    EXPECT_TRUE(slot(kCookers).burnsIn);
+    play("use 20\n expect station 10 = 502");
+}
+
 TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

@@ -89,6 +89,8 @@ struct GroupPlan {
     StartsBy startsBy = StartsBy::Food;
     float cookSeconds = 0;
     float burnSeconds = 0;  // 0 when nothing can burn.
+    // After its first cooking a slot is neither busy nor ready: it waits for this layer, and then cooks again.
+    int secondStage = kNoLayer;
 
     // What its layers can make. A group that has dishes and no route serves them.
     Dishes dishes;

@@ -112,8 +112,7 @@ struct BurnBar {
     bool flame = true;
 };
 
-// Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn. A second stage is a second
-// group that the first gives to.
+// Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
 struct Cookers {
     int firstIdentity = kNoStation;
     int item = kNoItem;        // Its cook time, burn time and capacity.
@@ -124,6 +123,8 @@ struct Cookers {
     StartsBy startsBy = StartsBy::Food;
     bool burns = true;  // Nor does it when the item has no burn time.
     BurnBar burnBar;
+    // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
+    int secondStage = kNoLayer;
 
     Delivery gives;
     // In place of `gives`: it serves these itself, and can be thrown away whole.
@@ -132,6 +133,8 @@ struct Cookers {
     const char* sound = nullptr;  // While it cooks.
     // The kit starts the steam, and swaps it for smoke when the food is burnt.
     TimedHook onStart;  // The default is anim::brown.
+    Hook onHalfDone;
+    TimedHook onSecondStage;
     Hook onReady;
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;

@@ -27,6 +27,7 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
 TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
     if (slot.getIsBusy()) return {};
     if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap ? TapPlan::Start : TapPlan::Nothing};
+    if (!slot.getIsItemReady()) return {};
     if (doubleTap && (slot.getIsBurned() || servesItself())) return {TapPlan::Throw};
     if (slot.getIsBurned()) return {};
     if (!servesItself()) return planGiving(routeFrom(slot));
@@ -54,9 +55,8 @@ void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station
     const bool starts = slot.isEmpty();
     StationGroup::receive(slot, delivery, giver);
     updateRecipe(slot, spec_.dishes);
-    if (!starts) return;
-    routes_[slot.getIndex()] = giver.group().routeAfterCooking();
-    cook(slot);
+    if (starts) routes_[slot.getIndex()] = giver.group().routeAfterCooking();
+    if (starts || (spec_.secondStage != kNoLayer && delivery.layer == spec_.secondStage)) cook(slot);
 }
 
 void CookerGroup::resetItem(Station& slot) {
@@ -71,6 +71,7 @@ GroupPlan CookerGroup::describe() const {
     plan.startsBy = spec_.startsBy;
     plan.cookSeconds = kitchen().cookSeconds(spec_.item);
     plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
+    plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
     plan.throwable = servesItself();
     return plan;
@@ -82,12 +83,18 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playFor(spec_.sound, seconds);
-    spec_.onStart(slot, seconds);
+    const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
+    if (animate) animate(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
 }
 
 void CookerGroup::finish(Station& slot, bool mayBurn) {
     slot.setIsBusy(false);
+    if (spec_.secondStage != kNoLayer && !slot.holds(spec_.secondStage)) {
+        if (spec_.onHalfDone) spec_.onHalfDone(slot);
+        kitchen().reportFinished(slot);
+        return;
+    }
     slot.setIsItemReady(true);
     if (spec_.onReady) spec_.onReady(slot);
     // The booster can be switched on from the pause screen while the food cooks.
@@ -115,6 +122,7 @@ void CookerGroup::throwAway(Station& slot) const {
         return;
     }
     for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
+    for (int layer : slot.layers()) anim::hide(slot.parts(layer));
     burnt.front()->restart();
     burnt.front()->setOpacity(255);
     kitchen().dustbinAction(slot, *burnt.front());
