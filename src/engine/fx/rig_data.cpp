@@ -23,12 +23,6 @@ int indexNamed(const auto& items, std::string_view name) {
     return found == items.end() ? RigData::kNone : static_cast<int>(found - items.begin());
 }
 
-// Rigs are written in the coordinates of their pictures, where y points down.
-Vec2 pointOf(pugi::xml_attribute attribute) {
-    const Vec2 point = fields::pair(attribute.as_string("0"));
-    return {point.x, -point.y};
-}
-
 class Parser {
 public:
     RigData parse(pugi::xml_node rig) {
@@ -43,6 +37,7 @@ public:
 private:
     void readRig(pugi::xml_node rig) {
         reading_ = rig;
+        scale_ = fields::number(rig.attribute("scale").as_string("1"));
         data_.origin = pointOf(rig.attribute("origin"));
         data_.prefix = rig.attribute("pictures").value();
         data_.skins = fields::words(rig.attribute("skins").value());
@@ -115,11 +110,24 @@ private:
                 timed ? fields::number(word.substr(0, colon)) : spacing * static_cast<float>(keys.size());
             if (!keys.empty() && time < keys.back().time) throw std::runtime_error("'" + word + "' is out of order");
             const std::string value = timed ? word.substr(colon + 1) : word;
-            keys.push_back({time, property == Property::Attachment ? static_cast<float>(attachmentNamed(value))
-                                  : property == Property::Y        ? -fields::number(value)
-                                                                   : fields::number(value)});
+            keys.push_back({time, valueOf(value, property)});
         }
         return keys;
+    }
+
+    float valueOf(const std::string& text, Property property) {
+        switch (property) {
+            case Property::Attachment: return static_cast<float>(attachmentNamed(text));
+            case Property::X: return scale_ * fields::number(text);
+            case Property::Y: return -scale_ * fields::number(text);
+            default: return fields::number(text);
+        }
+    }
+
+    // Rigs are written in the coordinates of their pictures, where y points down.
+    Vec2 pointOf(pugi::xml_attribute attribute) const {
+        const Vec2 point = fields::pair(attribute.as_string("0"));
+        return Vec2{point.x, -point.y} * scale_;
     }
 
     int attachmentNamed(const std::string& name) {
@@ -137,6 +145,7 @@ private:
 
     RigData data_;
     pugi::xml_node reading_;
+    float scale_ = 1;
 };
 
 }  // namespace
