@@ -8,7 +8,10 @@ namespace bake {
 void bakePictures(Bake& bake);
 void bakeFonts(Bake& bake);
 void bakeTexts(Bake& bake);
+void bakeRigs(Bake& bake);
+void bakeParticles(Bake& bake);
+void bakeSounds(Bake& bake);
 
-inline constexpr void (*kSteps[])(Bake&) = {bakePictures, bakeFonts, bakeTexts};
+inline constexpr void (*kSteps[])(Bake&) = {bakePictures, bakeFonts, bakeTexts, bakeRigs, bakeParticles, bakeSounds};
 
 }  // namespace bake

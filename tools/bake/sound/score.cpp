@@ -22,9 +22,9 @@ constexpr double kLegato = 0.92;
 constexpr std::string_view kStepSeparators = " \t\r\n|";
 
 const std::set<std::string_view> kAttributes{
-    "name",  "length", "loop",    "level",  "room", "chords", "step",    "swing",   "at",      "voice",
-    "pitch", "to",     "gain",    "pan",    "rate", "wobble", "attack",  "decay",   "release", "focus",
-    "times", "strum",  "pattern", "from",   "over", "count",  "slowing", "spread",  "climb"};
+    "name",  "length", "loop",    "level", "room", "chords", "step",    "swing",  "at",      "voice",
+    "pitch", "to",     "gain",    "pan",   "rate", "wobble", "attack",  "decay",  "release", "focus",
+    "times", "strum",  "pattern", "from",  "over", "count",  "slowing", "spread", "climb"};
 
 // Semitones above the root of the chord's tones 1, 3, 5 and 8; a seventh stands in for the octave.
 const std::map<std::string, std::array<int, 4>, std::less<>> kChords{
@@ -32,7 +32,8 @@ const std::map<std::string, std::array<int, 4>, std::less<>> kChords{
 
 // Takes "C", "F#" or "Bb" off the front of `name` and gives its semitones above C.
 int takePitchClass(std::string_view& name) {
-    const std::size_t letter = name.empty() || name[0] == ' ' ? name.npos : std::string_view("C D EF G A B").find(name[0]);
+    const std::size_t letter =
+        name.empty() || name[0] == ' ' ? name.npos : std::string_view("C D EF G A B").find(name[0]);
     if (letter == name.npos) throw Error("'" + std::string(name) + "' is not a note");
     name.remove_prefix(1);
     const int shift = name.starts_with('#') ? 1 : name.starts_with('b') ? -1 : 0;
