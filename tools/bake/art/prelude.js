@@ -183,13 +183,17 @@ function interpolate(source) {
     });
 }
 
-// An expression; braces are allowed around it, and a word that names nothing stands for itself.
+function namesNothing(source) {
+    return /^[A-Za-z_]\w*(-[A-Za-z]\w*)*$/.test(source) && !source.split('-').every(function (word) { return word in current; });
+}
+
+// An expression; braces are allowed around it. Path data, and a word that names nothing, stand for themselves.
 function value(source) {
     var braced = /^\{([^{}]*)\}$/.exec(source);
     if (braced) return evaluate(braced[1]);
-    if (/\{[^:]*\}/.test(source) && !/function/.test(source)) return interpolate(source);
+    if (/^(M ?[-.\d]|([^([].*)?\{)/.test(source)) return interpolate(source);
     if (source === 'true' || source === 'false') return source === 'true';
-    if (source === '' || /^(url\(|#\w+$)/.test(source) || (WORD.test(source) && !(source in current))) return source;
+    if (source === '' || /^(url\(|#\w+$)/.test(source) || namesNothing(source)) return source;
     return evaluate(source);
 }
 
