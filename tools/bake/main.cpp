@@ -22,11 +22,12 @@ Settings settings() {
     const Path source = std::filesystem::canonical(kSourceFolder);
     const Path build = kBuildFolder;
     const char* cache = std::getenv("SKILLET_BAKE_CACHE");
+    if (!cache) cache = kCacheFolder;
     const char* jobs = std::getenv("SKILLET_BAKE_JOBS");
     return {.assets = source / "assets",
             .packages = source / "node_modules",
             .output = build / "share/skillet-street",
-            .cache = cache && *cache ? cache : build / "bake-cache",
+            .cache = *cache ? cache : build / "bake-cache",
             .ledger = build / "bake-ledger.txt",
             .jobs = jobs && std::atoi(jobs) > 0 ? std::atoi(jobs) : std::max(1U, std::thread::hardware_concurrency())};
 }

@@ -191,7 +191,7 @@ function namesNothing(source) {
 function value(source) {
     var braced = /^\{([^{}]*)\}$/.exec(source);
     if (braced) return evaluate(braced[1]);
-    if (/^(M ?[-.\d]|([^([].*)?\{)/.test(source)) return interpolate(source);
+    if (/^(M ?[-.\d]|([^([].*)?\{)/.test(source) && !/function ?\(/.test(source)) return interpolate(source);
     if (source === 'true' || source === 'false') return source === 'true';
     if (source === '' || /^(url\(|#\w+$)/.test(source) || namesNothing(source)) return source;
     return evaluate(source);
