@@ -1,0 +1,54 @@
+#include "engine/scene/director.h"
+#include "foundation/glv.h"
+#include "foundation/progress.h"
+#include "level/level_screens.h"
+#include "level/screens/level_start.h"
+#include "playtest/driver.h"
+#include "playtest/registry.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+void openLevelStart(const Words& words) {
+    WhichLevel = getLevelNumPref(RunningTruck) + words.integer(0);
+    WhichSubLevel = words.integer(1);
+    const std::string kind = words.has(2) ? words[2] : "";
+    IsHardLevelEnable = kind == "hard";
+    IsExtraShiftEnable = kind == "extra";
+    openPopup<LevelStart>(director().mainLayer(), 1000);
+    wait(1.5);
+}
+
+void showWon(const Words& words) {
+    GLV::instance().setEarnCoin(words.integer(0));
+    GLV::instance().setComboCoin(words.has(1) ? words.integer(1) : 0);
+    director().mainLayer()->addChild(makeCompleteScreen(), 10000, kTagLevelEnd);
+}
+
+void showMissed(const Words& words) {
+    GLV::instance().setFailReason(words.integer(0));
+    GLV::instance().setGoalArchieved(goalValue(kMainGoal) / 2);
+    director().mainLayer()->addChild(makeSecondChance(), 10000, kTagLevelEnd);
+    wait(1.5);
+}
+
+const Steps kSteps{
+    {"levelstart", "L S [hard|extra]", "opens the level start popup of the restaurant reached", openLevelStart},
+    {"won", "COINS [COMBO]", "opens the level complete screen without playing", showWon},
+    {"missed", "REASON", "opens the second chance without playing: 0 time, 1 customers, 2 special goal", showMissed},
+};
+
+const Tours kTours{{
+    {"level-start",
+     "launch\n reach 1 9\n levelstart 9 3 hard\n levelstart 2 3 extra\n reach 3 1\n reach 1 9\n set AdPlayEnable true\n"
+     "levelstart 8 1\n press Great\n wait 5"},
+    {"level-end",
+     "launch\n reach 3 1\n kitchen 1 8 1\n missed 0\n missed 1\n missed 2\n back\n wait 2\n set DailyChallenge_1 6\n"
+     "won 120 30\n wait 6\n set DoubleCoins true\n wait 4"},
+    {"level-pause", "launch\n kitchen 1 2 1\n tapimage KQPATPPAUSE.png\n wait 1\n press Exit\n wait 1\n press OK"},
+}};
+
+}  // namespace
+}  // namespace playtest
