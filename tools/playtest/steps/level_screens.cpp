@@ -1,7 +1,7 @@
+#include "level/level_screens.h"
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
 #include "foundation/progress.h"
-#include "level/level_screens.h"
 #include "level/screens/level_start.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
