@@ -15,6 +15,7 @@ constexpr ButtonSkin kButtonSkins[] = {
     {"Sc9Pop_GreenBTN.png", {3, 96, 14}},
     {"Sc9Pop_RedBTN.png", {154, 0, 0}},
     {"Sc9Pop_BlueBTN.png", {0, 73, 125}},
+    {"Sc9Pop_GrayBTN.png", {78, 83, 96}},
 };
 
 const ButtonSkin& skinOf(const ButtonLook& look) {

@@ -5,7 +5,7 @@
 #include "foundation/labels.h"
 #include "foundation/sprites.h"
 
-enum class ButtonColor { Green, Red, Blue };
+enum class ButtonColor { Green, Red, Blue, Gray };
 
 struct ButtonLook {
     ButtonColor color = ButtonColor::Green;

@@ -3,6 +3,9 @@
 #include "foundation/alert.h"
 #include "meta/top_panel.h"
 #include "online/popups/download_popups.h"
+#include "online/teams/mail_box.h"
+#include "online/teams/profile_popup.h"
+#include "online/teams/team_hub.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ const Route kRoutes[] = {
     // Downloads and teams.
     {kPopupDownloadAsk, [](Request r) { open<DownloadAsk>(r)->setSelectedWorld(r.value); }},
     {kPopupDownloadRunning, plain<DownloadRunning>},
-    // PENDING(teams): kPopupTeam, kPopupAvatar, kPopupMailBox.
+    {kPopupTeam, plain<FB_TeamPopup>},
+    {kPopupAvatar, plain<FB_Avtar>},
+    {kPopupMailBox, plain<FB_MailBox>},
 
     // Events.
     // PENDING(events): kPopupMiniGame, and kPopupTournamentStart to kPopupMarketPlay.

@@ -49,6 +49,8 @@ struct MailSTR {
     std::string text;
     std::string senderId;
     std::string chatKey;
+
+    bool operator==(const MailSTR&) const = default;
 };
 
 inline std::vector<MailSTR> MailData;

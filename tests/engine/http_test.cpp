@@ -1,56 +1,20 @@
 #include "engine/io/http.h"
 
-#include <arpa/inet.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <map>
 #include <optional>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "support/engine_test.h"
-#include "support/process.h"
+#include "support/loopback_site.h"
 
 namespace engine {
 namespace {
 
 const std::string kPicture("\x89PNG\0\1", 6);
 
-// Answers each path with canned bytes, on a free port of the loopback.
 class HttpTest : public EngineTest {
 protected:
-    void SetUp() override {
-        setenv("no_proxy", "127.0.0.1", 1);
-        files::write(profile / "secret", "secret");
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        ASSERT_EQ(listen(listener, 8), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        site = format("http://127.0.0.1:%d", ntohs(address.sin_port));
-        server.emplace([&] {
-            while (true) answer(accept(listener, nullptr, nullptr));
-            return 0;
-        });
-        close(listener);
-    }
-
-    void answer(int connection) const {
-        std::map<std::string, std::string> answers{
-            {"/photo", "200 OK\r\nContent-Length: 6\r\n\r\n" + kPicture},
-            {"/moved", "302 Found\r\nLocation: /photo\r\n\r\n"},
-            {"/gone", "404 Not Found\r\n\r\nsorry"},
-            {"/cut", "200 OK\r\nContent-Length: 100\r\n\r\nhalf"},
-            {"/circle", "302 Found\r\nLocation: /circle\r\n\r\n"},
-            {"/local", "302 Found\r\nLocation: file://" + profile / "secret\r\n\r\n"}};
-        std::string request(4096, '\0');
-        recv(connection, request.data(), request.size(), 0);
-        const auto reply = "HTTP/1.0 " + answers[request.substr(4, request.find(' ', 4) - 4)];
-        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(connection);
-    }
+    HttpTest() { files::write(profile / "secret", "secret"); }
 
     static bool runUntil(const auto& done) {
         return eventually([&] {
@@ -67,8 +31,14 @@ protected:
         return response.value_or(http::Response{});
     }
 
-    std::string site;
-    std::optional<Process> server;
+    std::optional<LoopbackSite> server{
+        LoopbackSite::Answers{{"/photo", "200 OK\r\nContent-Length: 6\r\n\r\n" + kPicture},
+                              {"/moved", "302 Found\r\nLocation: /photo\r\n\r\n"},
+                              {"/gone", "404 Not Found\r\n\r\nsorry"},
+                              {"/cut", "200 OK\r\nContent-Length: 100\r\n\r\nhalf"},
+                              {"/circle", "302 Found\r\nLocation: /circle\r\n\r\n"},
+                              {"/local", "302 Found\r\nLocation: file://" + profile / "secret\r\n\r\n"}}};
+    const std::string site = server->address();
 };
 
 TEST_F(HttpTest, FetchesBytesAndFollowsRedirects) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/io/zip.h"
 #include "engine/platform/system.h"
+#include "support/archive.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -15,16 +15,8 @@ using testing::IsEmpty;
 
 class IoTest : public EngineTest {
 protected:
-    // Stored without compression, each file holding "contents".
     std::string makeArchive(std::initializer_list<const char*> names) {
-        const auto path = profile / "pack.zip";
-        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const char* name : names) {
-            const auto index = zip_file_add(archive, name, zip_source_buffer(archive, "contents", 8, 0), 0);
-            zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-        }
-        zip_close(archive);
-        return path;
+        return writeArchive(profile / "pack.zip", names);
     }
 };
 

@@ -8,10 +8,12 @@ namespace bake {
 void bakePictures(Bake& bake);
 void bakeFonts(Bake& bake);
 void bakeTexts(Bake& bake);
+void bakeSettings(Bake& bake);
 void bakeRigs(Bake& bake);
 void bakeParticles(Bake& bake);
 void bakeSounds(Bake& bake);
 
-inline constexpr void (*kSteps[])(Bake&) = {bakePictures, bakeFonts, bakeTexts, bakeRigs, bakeParticles, bakeSounds};
+inline constexpr void (*kSteps[])(Bake&) = {bakePictures, bakeFonts,     bakeTexts, bakeSettings,
+                                            bakeRigs,     bakeParticles, bakeSounds};
 
 }  // namespace bake

@@ -14,6 +14,7 @@
 #include "level/screens/shift_rewards.h"
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
+#include "online/popups/more_game.h"
 #include "shop/daily_tasks.h"
 
 using namespace engine;
@@ -120,7 +121,7 @@ void KQCompleteScreen::celebrate(float entranceSeconds) {
     });
     lockThen(entranceSeconds + 0.4f, [this] {
         playSound("LEVEL COMPLETE SPARKLE_COMMON.mp3");
-        // PENDING(online): moreGame at z 100 when showsOffers().
+        if (showsOffers()) addChild(make<moreGame>(), 100);
         CheckForhint();
     });
     run(after(kFlightStart, [this] {

@@ -4,15 +4,18 @@
 
 #include "foundation/glv.h"
 #include "foundation/level_state.h"
+#include "foundation/progress.h"
 #include "foundation/sound.h"
 #include "foundation/stored.h"
 #include "foundation/wallet.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/video_offer.h"
+#include "online/popups/more_game.h"
 
 using namespace engine;
 
 void KQFailScreen::init() {
+    constexpr int kFirstLevelWithOtherGames = 6;
     saveBool("isLevelFail", true);
 
     auto* back = panel({569, 305}, {494, 560});
@@ -22,7 +25,7 @@ void KQFailScreen::init() {
     auto* result = addResult();
     auto* again = button(phrase("Try Again"), {568, 101}, {.size = {328, 87}}, [this] { tryAgain(); });
     setBackButton(again);
-    // PENDING(online): moreGame at z 100 when getReachLevel(1) > 5.
+    if (getReachLevel(1) >= kFirstLevelWithOtherGames) addChild(make<moreGame>(), 100);
 
     enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {stage.window}}, {0.4f, {result}}, {0.6f, {again}}});
     lockThen(0.6f, [] { playSound("LEVEL FAIL_COMMON.mp3"); });

@@ -1,4 +1,4 @@
-// The `script` command, and the `restart` step that hands the rest of a script to a new process.
+// The `script` command, and the steps that hand the rest of a script to a new process.
 #include "playtest/script.h"
 
 #include <spawn.h>
@@ -48,10 +48,10 @@ void runScript(const Words& words) {
     endSession();
 }
 
-std::vector<std::string> restartArguments(int secondsAway) {
+std::vector<std::string> restartArguments(const std::string& profile, int secondsAway) {
     const Options& settings = session().settings();
     std::vector<std::string> arguments{"playtest",
-                                       "--profile=" + settings.profile,
+                                       "--profile=" + profile,
                                        "--services=" + settings.services,
                                        "--seed=" + std::to_string(settings.seed),
                                        format("--screen=%dx%d", settings.screen.width, settings.screen.height),
@@ -61,9 +61,9 @@ std::vector<std::string> restartArguments(int secondsAway) {
     return arguments;
 }
 
-void restart(const Words& words) {
-    if (lineNumber == 0) throw BadUsage("restart works only in the script command");
-    auto arguments = restartArguments(words.has(0) ? words.integer(0) : 0);
+void relaunch(const std::string& profile, int secondsAway) {
+    if (lineNumber == 0) throw BadUsage("restart and profile work only in the script command");
+    auto arguments = restartArguments(profile, secondsAway);
     endSession();
     std::vector<char*> pointers;
     for (auto& argument : arguments) pointers.push_back(argument.data());
@@ -76,9 +76,20 @@ void restart(const Words& words) {
     throw Exit{awaitProcess(child)};
 }
 
+void restart(const Words& words) {
+    relaunch(session().settings().profile, words.has(0) ? words.integer(0) : 0);
+}
+
+void switchProfile(const Words& words) {
+    relaunch(session().settings().services + ".profiles/" + words[0], 0);
+}
+
 const Commands kCommands{{"script", "[FILE]", "runs steps, from standard input without FILE", runScript}};
 
-const Steps kSteps{{"restart", "[SECONDS]", "quits and, that much later, launches again in a new process", restart}};
+const Steps kSteps{
+    {"restart", "[SECONDS]", "quits and, that much later, launches again in a new process", restart},
+    {"profile", "NAME", "quits and launches on that profile, new at first, with the same services file", switchProfile},
+};
 
 }  // namespace
 }  // namespace playtest

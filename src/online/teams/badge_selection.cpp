@@ -1,0 +1,20 @@
+#include "online/teams/badge_selection.h"
+
+#include "online/avatars.h"
+#include "online/teams/choice_grid.h"
+
+using namespace engine;
+
+void FB_BadgeSelection::init() {
+    frame(phrase("Team Badge"), 18, {630, 545});
+    const auto drawBadge = [](Node* cell, int badge) {
+        createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
+    };
+    content()->add<ChoiceGrid>(Vec2{568, 322}, Size{575, 379}, GridLook{kTeamBadgeCount, 6, drawBadge}, badge_,
+                               [this](int badge) { badge_ = badge; });
+    button(phrase("Ok"), {568, 84}, kTeamButton, [this] {
+        onChosen_(badge_);
+        close();
+    });
+    zoomIn();
+}

@@ -1,0 +1,182 @@
+#include "online/teams/chat_view.h"
+
+#include "foundation/reward_effects.h"
+#include "foundation/text_field.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "online/account.h"
+#include "online/data_save.h"
+#include "online/popups/waiting.h"
+#include "online/teams/chat_items.h"
+#include "online/teams/mail_box.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLongestMessage = 50;
+constexpr int kMessagesShown = 200;
+constexpr int kCoinsForHelp = 500;
+constexpr int kJoinRequestZ = 1;  // After every message.
+constexpr Rect kInputArea{{385, 40}, {612, 85}};
+
+}  // namespace
+
+ChatView::ChatView(Popup& hub)
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), buttons_(add()), inputBar_(add()) {
+    list_->scroll().setBounces(false);
+    addControls();
+    showInput(false);
+    scheduleUpdate();
+}
+
+void ChatView::addControls() {
+    const Size size{255, 76};
+    askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {550, 83},
+                                     {.size = size, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
+                           [this] { askForHearts(); });
+    askCountdown_ = addButton(buttons_, "", {550, 83}, {.color = ButtonColor::Gray, .size = size, .fontSize = 32});
+    hub.onTap(
+        addButton(buttons_, phrase("Chat"), {832, 83}, {.size = size, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
+        [this] { showInput(true); });
+
+    input_ = addTextField(inputBar_, {596, 85}, {{400, 60}, phrase("Type Here..."), kLongestMessage, false});
+    input_->onReturn = [this] { sendTyped(); };
+    hub.onTap(addButton(inputBar_, phrase("Send"), {895, 83}, {.size = {180, 75}, .fontSize = 32}),
+              [this] { sendTyped(); });
+}
+
+void ChatView::refresh() {
+    const TeamDetail* team = ownTeam();
+    const std::string teamId = team ? fieldText(*team, team_field::kId) : "";
+    if (teamId != teamId_) {
+        teamId_ = teamId;
+        list_->items()->removeAllChildren();
+        if (team) DataSave::LBChatReadAllMsg(teamId_);
+    }
+    addTeamJoinRequest();
+}
+
+void ChatView::update(float /*seconds*/) {
+    const int wait = timerSecondsLeft(kTimerTeam);
+    askButton_->setVisible(wait == 0);
+    askCountdown_->setVisible(wait > 0);
+    if (wait > 0) askCountdown_->label()->setText(hoursText(wait));
+
+    if (!teamId_.empty() && std::exchange(IsChatUpdateInBox, false)) sortChat(std::exchange(LBTChatTemp, {}));
+}
+
+void ChatView::sortChat(const host::Messages& batch) {
+    const ScrollView& scroll = list_->scroll();
+    // Whoever has scrolled back to read is left there, unless they wrote the news themselves.
+    bool follow = scroll.offset() >= scroll.maxOffset() - 1;
+    bool giftSeen = false;
+    auto toSkip = std::ssize(batch) - kMessagesShown;
+    for (const auto& [key, entry] : batch) {
+        if (toSkip-- <= 0) addChat(key, entry);
+        const bool isGift = messageKind(entry.text) == MessageKind::HeartGift;
+        giftSeen = giftSeen || isGift;
+        follow = follow || (entry.sender == UserID && !isGift);
+    }
+    list_->restack();
+    if (follow) list_->scroll().scrollToEnd();
+    if (giftSeen) DataSave::LBChatReadAllHeartReqest();
+}
+
+void ChatView::addChat(const std::string& key, const LBChatEntry& entry) {
+    Node* items = list_->items();
+    switch (const MessageKind kind = messageKind(entry.text)) {
+        case MessageKind::Text: return addTextBubble(items, key, entry);
+        case MessageKind::HeartRequest:
+            items->add<HeartRequestBubble>(key, entry.sender, [this, key, requester = entry.sender](Node* button) {
+                if (requester != UserID) return sendHeart({requester, key, teamId_}, button);
+                openTeamDialog<FB_MailBox>(this);
+            });
+            return;
+        case MessageKind::HeartGift:
+            if (auto* request = items->child<HeartRequestBubble>(HeartGift::parse(entry.text).requestKey)) {
+                request->countGiftFrom(entry.sender);
+            }
+            return;
+        case MessageKind::Left:
+        case MessageKind::LeaderLeft:
+            for (Node* item : items->children()) {
+                auto* request = dynamic_cast<HeartRequestBubble*>(item);
+                if (request && request->requester() == entry.sender) request->removeFromParent();
+            }
+            [[fallthrough]];
+        case MessageKind::Joined:
+        case MessageKind::NewLeader: return addNotice(items, kind, entry.sender);
+    }
+}
+
+void ChatView::addTeamJoinRequest() {
+    const size_t shownBefore = joinRequestBoxes_.size();
+    for (Node* box : std::exchange(joinRequestBoxes_, {})) {
+        if (box) box->removeFromParent();
+    }
+    const TeamDetail* led = findTeam(UserID);
+    for (const std::string& userId : led ? joinRequests(*led) : std::vector<std::string>()) {
+        if (!findPlayer(userId)) continue;
+        Node* box = addJoinRequest(list_->items(), userId,
+                                   [this, userId](bool approved) { answerJoinRequest(userId, approved); });
+        box->setZ(kJoinRequestZ);
+        joinRequestBoxes_.emplace_back(box);
+    }
+    list_->restack();
+    if (joinRequestBoxes_.size() > shownBefore) list_->scroll().scrollToEnd();
+}
+
+void ChatView::noticeTap(Vec2 world) {
+    if (!kInputArea.contains(toLocal(world))) showInput(false);
+}
+
+void ChatView::showInput(bool open) {
+    inputBar_->setVisible(open);
+    buttons_->setVisible(!open);
+    if (open) input_->focus();
+}
+
+void ChatView::post(const std::string& text, std::function<void()> onDone) {
+    awaitServerEdit(
+        &hub, {"SendMessage", [this, text] { DataSave::LBChatSendMsg(teamId_, text, UserID); }, std::move(onDone)});
+}
+
+void ChatView::sendTyped() {
+    const std::string text = typedText(input_);
+    if (text.empty() || holdsChatMarker(text)) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
+    post(text, [this] {
+        input_->setText("");
+        input_->focus();
+    });
+}
+
+void ChatView::askForHearts() {
+    post(kHeartRequestMessage, [] { SaveTimeCommon(kTimerTeam); });
+}
+
+void ChatView::sendHeart(const HeartGift& gift, Node* button) {
+    if (getHearts() < 1) return showTeamMSG(&hub, phrase("You don't have enough heart to send."));
+    post(gift.text(), [this, button = Handle<>(button)] {
+        DECHearts(1, true);
+        CoinAddEffect(button ? button.get() : list_, &hub, kCoinsForHelp);
+        showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
+    });
+}
+
+void ChatView::answerJoinRequest(const std::string& userId, bool approved) {
+    const TeamDetail* team = findTeam(UserID);
+    if (!team) return;
+    if (approved && teamOf(userId)) {
+        showTeamMSG(&hub, format(MultiLanguage("%s has already joined another team."), playerName(userId)));
+    } else if (approved && !IsFBTeamAvailable(UserID)) {
+        return showTeamMSG(&hub, phrase("This Team is Full!"));
+    } else if (approved) {
+        return awaitServerEdit(&hub, {"JoinTeam", [userId] { DataSave::LBJoinTeam(UserID, userId); }});
+    }
+    std::vector<std::string> requests = joinRequests(*team);
+    std::erase(requests, userId);
+    awaitServerEdit(&hub, {"UpdateTeam", [requests] {
+                               DataSave::LBUpdateTeam(UserID, {team_field::kRequests}, {joinRequestsText(requests)});
+                           }});
+}

@@ -1,0 +1,44 @@
+// The hub's chat page: the team's messages, heart requests and, for the leader, the requests to join.
+#pragma once
+
+#include "engine/ui/edit_box.h"
+#include "online/chat.h"
+#include "online/teams/team_list.h"
+#include "online/teams/team_view.h"
+
+class ChatView : public TeamView {
+public:
+    explicit ChatView(Popup& hub);
+
+    void refresh() override;
+    void leave() override { showInput(false); }
+    // A tap away from the open input closes it, and still does whatever else it does.
+    void noticeTap(engine::Vec2 world);
+
+protected:
+    void update(float seconds) override;
+
+private:
+    // The list
+    void sortChat(const host::Messages& batch);
+    void addChat(const std::string& key, const LBChatEntry& entry);
+    void addTeamJoinRequest();
+
+    // What the player does
+    void addControls();
+    void showInput(bool open);
+    void sendTyped();
+    void askForHearts();
+    void sendHeart(const HeartGift& gift, engine::Node* button);
+    void answerJoinRequest(const std::string& userId, bool approved);
+    void post(const std::string& text, std::function<void()> onDone);
+
+    TeamList* list_;
+    std::string teamId_;
+    std::vector<engine::Handle<>> joinRequestBoxes_;
+    engine::Node* buttons_;
+    engine::Node* inputBar_;
+    engine::EditBox* input_ = nullptr;
+    engine::Node* askButton_ = nullptr;
+    TextButton* askCountdown_ = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "online/teams/create_team_view.h"
+
+#include "foundation/alert.h"
+#include "foundation/progress.h"
+#include "foundation/reward_effects.h"
+#include "foundation/text_field.h"
+#include "foundation/wallet.h"
+#include "online/avatars.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+#include "online/popups/waiting.h"
+#include "online/teams/badge_selection.h"
+#include "online/teams/team_hub.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPriceInDiamonds = 5;
+constexpr size_t kShortestName = 3;
+constexpr int kLongestName = 20;
+constexpr int kLongestDescription = 30;
+
+void addFormCaption(Node* form, std::string_view text, float y) {
+    addLabel(form, text, {591, y},
+             {.font = kFontDisplay, .size = 28, .box = {185, 36}, .color = kInk, .align = HAlign::Right});
+}
+
+Label* addValueBox(Node* form, float y) {
+    auto* box = createTPSprite(form, "FB_CT_TypeBOX.png", {706, y});
+    return addLabel(box, "", centerOf(box), {.size = 28, .box = {120, 34}, .color = {80, 31, 56}});
+}
+
+}  // namespace
+
+CreateTeamView::CreateTeamView(Popup& hub) : TeamView(hub) {
+    createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
+    addFormCaption(this, phrase("Team Name:"), 515);
+    name_ = addTextField(this, {787, 515}, {{365, 58}, phrase("Enter Name..."), kLongestName});
+    addFormCaption(this, phrase("Description:"), 425);
+    description_ = addTextField(this, {787, 425}, {{365, 58}, phrase("Enter Description..."), kLongestDescription});
+    addTypeSwitch();
+    addFormCaption(this, phrase("Required Level:"), 215);
+    level_ = addValueBox(this, 215);
+    addBadgeChoice();
+
+    create_ = hub.onTap(addButton(this, "", kMainButton, kMainButtonLook), [this] { createTeam(); });
+    const TextLook caption{.font = kFontDisplay, .size = 32, .box = {120, 40}, .outline = {{3, 96, 14}, 2}};
+    addLabel(create_, phrase("Create"), {86, 40}, caption);
+    createTPSprite(create_, "FB_CT_TCreateDiam.png", {174, 40});
+    addLabel(create_, format("%d", kPriceInDiamonds), {212, 40}, caption);
+}
+
+void CreateTeamView::addTypeSwitch() {
+    addFormCaption(this, phrase("Team Type:"), 300);
+    type_ = addValueBox(this, 300);
+    for (const int side : {-1, 1}) {
+        auto* arrow = createTPSprite(this, "FB_CT_LArrow.png", {706 + 88 * side, 300});
+        arrow->setFlippedX(side > 0);
+        const auto toggle = [this] {
+            isPublic_ = !isPublic_;
+            refresh();
+        };
+        hub.onTap(arrow, toggle, {.delay = 0});
+    }
+}
+
+void CreateTeamView::addBadgeChoice() {
+    createTPSprite(this, "FB_CT_BadgeBG.png", {898, 257});
+    badgePicture_ = createTPSprite(this, teamBadgePicture(badge_), {898, 289});
+    badgePicture_->setScale(0.68f);
+    hub.onTap(addButton(this, phrase("Change"), {898, 203}, {.size = {132, 58}, .fontSize = 25}), [this] {
+        openTeamDialog<FB_BadgeSelection>(this, badge_, [this](int badge) {
+            badge_ = badge;
+            refresh();
+        });
+    });
+}
+
+void CreateTeamView::refresh() {
+    type_->setText(teamTypeText(isPublic_));
+    level_->setText(format("%d", getReachLevelGlobal()));
+    badgePicture_->setPicture(teamBadgePicture(badge_));
+}
+
+void CreateTeamView::leave() {
+    name_->setText("");
+    description_->setText("");
+    isPublic_ = true;
+    badge_ = 0;
+}
+
+void CreateTeamView::createTeam() {
+    if (!demoClass::requireConnection()) return;
+    if (typedText(name_).size() < kShortestName) {
+        return showTeamMSG(&hub, phrase("Team name must be at-least 3 characters!"));
+    }
+    if (getDiamond() < kPriceInDiamonds) {
+        showAlert(&hub, phrase("You do not have enough diamond to purchase this booster"), 1000);
+    } else if (ownTeam()) {
+        showAlert(&hub, phrase("You are already member of another team please leave it Or Refresh Data Properly"),
+                  1000);
+    } else {
+        awaitServerEdit(&hub, {"CreateTeam", [this] { DataSave::LBCreateTeam(describedTeam()); },
+                               [this] {
+                                   DiamondDeductEffect(create_, &hub, kPriceInDiamonds);
+                                   DataSave::SaveGlobalData();
+                                   ancestor<FB_TeamPopup>()->MemberJoinTeam();
+                               }});
+    }
+}
+
+TeamDetail CreateTeamView::describedTeam() const {
+    return {{team_field::kName, typedText(name_)},
+            {team_field::kDescription, typedText(description_)},
+            {team_field::kCountry, fieldText(FBUserDetails, login_field::kCountry)},
+            {team_field::kBadge, std::to_string(badge_)},
+            {team_field::kType, isPublic_ ? kPublicTeam : kPrivateTeam},
+            {team_field::kRequiredLevel, std::to_string(getReachLevelGlobal())},
+            {team_field::kHelp, "0"},
+            {team_field::kRequests, joinRequestsText({})}};
+}

@@ -1,0 +1,59 @@
+#include "online/teams/find_team.h"
+
+#include <cctype>
+
+#include "foundation/text_field.h"
+#include "online/account.h"
+#include "online/teams/team_info.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kShortestSearch = 3;
+constexpr int kLongestSearch = 20;
+
+std::string lowered(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+}  // namespace
+
+void FB_FindTeam::init() {
+    frame(phrase("Find Team"), 35, {630, 505});
+    label(phrase("Team Name/ID:"), {432, 445},
+          {.font = kFontDisplay, .size = 24, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
+    searchBox_ = addTextField(content(), {568, 445}, {{255, 54}, phrase("Enter Name..."), kLongestSearch});
+    searchBox_->onReturn = [this] { AddData(); };
+    button(phrase("Search"), {780, 443}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
+           [this] { AddData(); });
+    results_ = content()->add<TeamList>(Vec2{568, 232}, Size{586, 334});
+    zoomIn();
+}
+
+void FB_FindTeam::AddData() {
+    const std::string wanted = lowered(typedText(searchBox_));
+    if (wanted.size() < kShortestSearch) return showTeamMSG(this, phrase("Please Enter at-least 3 Character."));
+
+    std::vector<TeamDetail> found;
+    for (const auto& [id, team] : LBTeamDetailsNew) {
+        const bool matches = lowered(fieldText(team, team_field::kName)).find(wanted) != std::string::npos;
+        if (matches && !team.contains(UserID)) found.push_back(team);
+    }
+    rankBy(found, [](const TeamDetail& team) { return fieldNumber(team, team_field::kMemberCount); });
+    results_->fill([&] {
+        for (const TeamDetail& team : found) addResult(team);
+    });
+    results_->scroll().scrollToStart();
+}
+
+void FB_FindTeam::addResult(const TeamDetail& team) {
+    Node* row = results_->addRow("FB_FT_Panel.png", [this, team] { openTeamDialog<FB_OTInfo>(this, team); });
+    addTeamBadge(row, team, {48, 43}, 0.45f);
+    addPlayerText(row, fieldText(team, team_field::kName), {96, 43},
+                  {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
+    addStat(row, phrase("Members"), memberCountText(team), {385, 32});
+    // The whole row is the button.
+    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"));
+}

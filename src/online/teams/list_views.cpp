@@ -1,0 +1,148 @@
+#include "online/teams/list_views.h"
+
+#include "foundation/progress.h"
+#include "online/account.h"
+#include "online/avatars.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+#include "online/popups/waiting.h"
+#include "online/teams/find_team.h"
+#include "online/teams/team_info.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
+constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
+
+// The best of the records that pass, highest score first.
+std::vector<const host::Record*> ranking(const host::Records& records, auto passes, auto score) {
+    std::vector<const host::Record*> ranked;
+    for (const auto& [id, record] : records) {
+        if (passes(record)) ranked.push_back(&record);
+    }
+    rankBy(ranked, [&](const host::Record* record) { return score(*record); });
+    if (std::ssize(ranked) > kLongestRanking) ranked.resize(kLongestRanking);
+    return ranked;
+}
+
+std::function<void()> openingInfo(Popup& hub, const TeamDetail& team) {
+    return [&hub, team] {
+        if (team.contains(UserID)) return showTeamMSG(&hub, phrase("This is your team."));
+        openTeamDialog<FB_OTInfo>(&hub, team);
+    };
+}
+
+Node* addSearchButton(Node* view, Popup& hub, Vec2 position, const ButtonLook& look) {
+    return hub.onTap(addButton(view, phrase("Search"), position, look), [&hub] { openTeamDialog<FB_FindTeam>(&hub); });
+}
+
+}  // namespace
+
+MyTeamView::MyTeamView(Popup& hub) : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
+    hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
+        if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
+    });
+}
+
+void MyTeamView::refresh() {
+    const TeamDetail team = ownTeam() ? *ownTeam() : TeamDetail();
+    std::function<void(std::string)> onRemove;
+    if (fieldText(team, team_field::kId) == UserID) onRemove = [this](const std::string& id) { RemoveBTNPressed(id); };
+    list_->fill([&] { addMemberRows(*list_, team, onRemove); });
+    memberCount_->removeAllChildren();
+    addStat(memberCount_, phrase("Members"), memberCountText(team), {928, 75});
+}
+
+void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
+    if (!demoClass::CheckInternetConnection())
+        return showTeamMSG(&hub, phrase("Please Check Your Internet Connection!"));
+    const TeamDetail* team = findTeam(UserID);
+    if (!team || !team->contains(memberId)) {
+        return showTeamMSG(&hub, phrase("Please refresh data,Member has already left!"));
+    }
+    awaitServerEdit(&hub, {"RemoveMember", [memberId] { DataSave::LBRemoveMemberFromTeam(UserID, memberId); }});
+}
+
+RankingView::RankingView(Popup& hub) : TeamView(hub) {
+    for (int country = 0; country < std::ssize(kCountries); ++country) {
+        auto* tab =
+            createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
+                           {510 + 175 * country, 608});
+        addLabel(tab, kCountries[country], centerOf(tab, {0, -1}),
+                 {.size = 29, .box = {130, 35}, .color = {78, 17, 37}, .bold = true});
+        countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }, {.delay = 0}));
+    }
+}
+
+void RankingView::selectCountry(int country) {
+    countryTabs_[country_]->setPicture("FB_TP_TTUpThumbDisable.png");
+    countryTabs_[country]->setPicture("FB_TP_TTUpThumbEnable.png");
+    country_ = country;
+    refresh();
+}
+
+bool RankingView::isInCountry(const host::Record& record) const {
+    return country_ == 0 || fieldText(record, player_field::kCountry) == kCountries[country_];
+}
+
+TopTeamsView::TopTeamsView(Popup& hub)
+    : RankingView(hub),
+      list_(add<TeamList>(kListCenter, kListSize)),
+      search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+    list_->setEmptyText(kNoTeamsText);
+}
+
+void TopTeamsView::refresh() {
+    const auto teams = ranking(
+        LBTeamDetailsNew, [this](const TeamDetail& team) { return isInCountry(team); }, teamScore);
+    search_->setVisible(!teams.empty());
+    list_->fill([&] {
+        int rank = 0;
+        for (const TeamDetail* team : teams) {
+            Node* row = addTeamRow(*list_, *team, rank++, 408, openingInfo(hub, *team));
+            addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {504, 32});
+        }
+    });
+}
+
+TopPlayersView::TopPlayersView(Popup& hub) : RankingView(hub), list_(add<TeamList>(Vec2{691, 313}, Size{600, 526})) {}
+
+void TopPlayersView::refresh() {
+    const auto players = ranking(
+        LBUserDetailsNew, [this](const LBUserDetail& player) { return isInCountry(player); },
+        [](const LBUserDetail& player) { return fieldNumber(player, player_field::kReachLevel); });
+    list_->fill([&] {
+        int rank = 0;
+        for (const LBUserDetail* player : players) {
+            PlayerRow row{fieldText(*player, player_field::kId), rank++};
+            if (const TeamDetail* team = teamOf(row.userId)) {
+                row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
+                row.note = fieldText(*team, team_field::kName);
+                if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
+            }
+            addPlayerRow(*list_, row);
+        }
+    });
+}
+
+EligibleTeamsView::EligibleTeamsView(Popup& hub)
+    : TeamView(hub),
+      list_(add<TeamList>(kListCenter, kListSize)),
+      search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+    list_->setEmptyText(kNoTeamsText);
+}
+
+void EligibleTeamsView::refresh() {
+    const auto mayJoin = [level = getReachLevelGlobal()](const TeamDetail& team) {
+        return IsFBTeamAvailable(fieldText(team, team_field::kId)) &&
+               fieldNumber(team, team_field::kRequiredLevel) <= level;
+    };
+    const auto teams = ranking(LBTeamDetailsNew, mayJoin, teamScore);
+    search_->setVisible(!teams.empty());
+    list_->fill([&] {
+        int rank = 0;
+        for (const TeamDetail* team : teams) addTeamRow(*list_, *team, rank++, 504, openingInfo(hub, *team));
+    });
+}

@@ -1,0 +1,60 @@
+// The hub's pages that are lists: the player's team, the two rankings, and the teams that the player may join.
+#pragma once
+
+#include "online/teams/team_list.h"
+#include "online/teams/team_view.h"
+
+class MyTeamView : public TeamView {
+public:
+    explicit MyTeamView(Popup& hub);
+    void refresh() override;
+
+private:
+    void RemoveBTNPressed(const std::string& memberId);
+
+    TeamList* list_;
+    engine::Node* memberCount_;
+};
+
+// A ranking of everyone, or of one country, chosen by two tabs above it.
+class RankingView : public TeamView {
+protected:
+    explicit RankingView(Popup& hub);
+
+    bool isInCountry(const host::Record& record) const;
+
+private:
+    void selectCountry(int country);
+
+    std::vector<MSSprite*> countryTabs_;
+    int country_ = 0;
+};
+
+class TopTeamsView : public RankingView {
+public:
+    explicit TopTeamsView(Popup& hub);
+    void refresh() override;
+
+private:
+    TeamList* list_;
+    engine::Node* search_;
+};
+
+class TopPlayersView : public RankingView {
+public:
+    explicit TopPlayersView(Popup& hub);
+    void refresh() override;
+
+private:
+    TeamList* list_;
+};
+
+class EligibleTeamsView : public TeamView {
+public:
+    explicit EligibleTeamsView(Popup& hub);
+    void refresh() override;
+
+private:
+    TeamList* list_;
+    engine::Node* search_;
+};

@@ -1,0 +1,58 @@
+#include "online/teams/mail_box.h"
+
+#include "foundation/reward_effects.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+#include "online/popups/waiting.h"
+
+using namespace engine;
+
+void FB_MailBox::init() {
+    frame(phrase("Mail Box"), 36, {630, 515});
+    list_ = content()->add<TeamList>(Vec2{568, 280}, Size{586, 422});
+    list_->setEmptyText(phrase("Your Mail Box is empty"));
+    DataSave::LBChatReadAllHeartReqest();
+    CheckMailBox();
+    AddItemIntoScroll();
+    zoomIn();
+    scheduleUpdate();
+}
+
+void FB_MailBox::update(float /*seconds*/) {
+    if (shown_ != MailData) AddItemIntoScroll();
+}
+
+void FB_MailBox::AddItemIntoScroll() {
+    shown_ = MailData;
+    list_->fill([this] {
+        for (const MailSTR& mail : shown_) {
+            Node* row = list_->addRow("FB_MS_Panel.png");
+            createTPSprite(row, "FB_MS_HeartIMG.png", {46, 43});
+            addPlayerText(row, format(MultiLanguage("Your Teammate %s sent you Heart."), playerName(mail.senderId)),
+                          {90, 43}, {.size = 25, .box = {330, 62}, .color = kTeamInk, .align = HAlign::Left});
+            addCaption(addListButton(row, "FB_MS_AcceptBTN.png", {495, 52}, [this, mail] { AcceptPressed(mail); }),
+                       phrase("Accept"));
+            addLabel(row, chatDateText(mail.chatKey, false), {495, 18},
+                     {.size = 15, .box = {100, 18}, .color = kTeamInk});
+        }
+    });
+}
+
+void FB_MailBox::AcceptPressed(const MailSTR& mail) {
+    if (!demoClass::requireConnection()) return;
+    if (getHearts() >= kMaxHearts || hasUnlimitedHearts()) return showTeamMSG(this, phrase("Your heart is full"));
+
+    const std::string accepted = mail.text + kHeartAcceptedMarker;
+    const auto pay = [this, mail, accepted] {
+        LBTChatHeartRequest[mail.chatKey].text = accepted;
+        CheckMailBox();
+        HeartAddEffect(list_, this, 1);
+        // The next gift must see this heart, or one could be accepted into a full stock.
+        lockFor(kCreditDelay + 0.1f);
+    };
+    // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
+    awaitServerEdit(this, {"AcceptHeart", [=] { DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted); }, pay,
+                           DataSave::LBChatReadAllHeartReqest});
+}

@@ -1,0 +1,49 @@
+#include "online/teams/team_confirmations.h"
+
+#include "online/account.h"
+#include "online/data_save.h"
+#include "online/popups/waiting.h"
+#include "online/teams/team_hub.h"
+
+using namespace engine;
+
+void FB_ChangeTeam::init() {
+    frame(phrase("Change Team"), 103, {472, 393});
+    label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kInk});
+    addTeam(myTeam_, phrase("My Team"), 457);
+    picture("FB_KQT_Arrow.png", {568, 350});
+    addTeam(newTeam_, phrase("New Team"), 679);
+    button(phrase("No"), {461, 176}, {.color = ButtonColor::Blue, .fontSize = 32}, [this] { close(); });
+    button(phrase("Yes"), {675, 176}, kTeamButton, [this] { change(); });
+    zoomIn();
+}
+
+void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
+    addTeamBadge(content(), team, {x, 352}, 0.62f);
+    addPlayerText(content(), fieldText(team, team_field::kName), {x, 285},
+                  {.size = 25, .box = {195, 30}, .color = kTeamPlum});
+    label(caption, {x, 252}, {.size = 23, .box = {180, 28}, .color = kInk});
+}
+
+void FB_ChangeTeam::change() {
+    if (!isPublicTeam(newTeam_))
+        return showTeamMSG(this, phrase("To join private team , first leave your current team."));
+    awaitServerEdit(this, {"JoinTeamC", [this] { DataSave::LBJoinTeam(fieldText(newTeam_, team_field::kId), UserID); },
+                           [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
+}
+
+void FB_LTCnfrm::init() {
+    frame(phrase("Leave Team"), 176, {472, 300});
+    label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
+          {.font = kFontDisplay, .box = {360, 84}, .color = kInk});
+    button(phrase("Yes"), {466, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
+    button(phrase("No"), {670, 253}, kTeamButton, [this] { close(); });
+    zoomIn();
+}
+
+void FB_LTCnfrm::leave() {
+    const auto left = [this] { ancestor<FB_TeamPopup>()->MemberLeaveTeam(); };
+    if (!ownTeam()) return left();
+    const std::string teamId = fieldText(*ownTeam(), team_field::kId);
+    awaitServerEdit(this, {"RemoveMemberL", [teamId] { DataSave::LBRemoveMemberFromTeam(teamId, UserID); }, left});
+}

@@ -1,0 +1,90 @@
+#include "online/teams/team_dialog.h"
+
+#include <cstdlib>
+
+#include "engine/core/clock.h"
+#include "foundation/packs.h"
+#include "foundation/sound.h"
+#include "online/avatars.h"
+
+using namespace engine;
+
+TeamDialog::TeamDialog() {
+    loadLeaderBoardTexturePack();
+}
+
+void TeamDialog::frame(std::string_view heading, float bottom, Size size) {
+    const float top = bottom + size.height;
+    panel({kScreenCenter.x, bottom + size.height / 2}, size);
+    title(heading, {kScreenCenter.x, top - 5}, {std::min(size.width + 20, 600.f), 110});
+    closeButton({kScreenCenter.x + size.width / 2 - 12, top});
+}
+
+void showTeamMSG(Node* screen, std::string_view text) {
+    constexpr int kTagNotice = 1515151515;
+    constexpr int kNoticeZ = 20000;
+    screen->removeChild(kTagNotice);
+    auto* box = createTPSprite(screen, "FB_T_InfoBOX.png", kScreenCenter, kNoticeZ);
+    box->setTag(kTagNotice);
+    addLabel(box, text, centerOf(box), {.size = 36, .box = {box->width() - 70, 72}, .color = {76, 18, 38}});
+    box->setScaleY(0);
+    box->run(sequence(scaleTo(0.12f, 1).eased(Ease::BackOut), delay(2), removeSelf()));
+}
+
+Label* addPlayerText(Node* parent, const std::string& text, Vec2 position, TextLook look) {
+    look.font = kFontSystem;
+    auto* label = addLabel(parent, "", position, look);
+    label->setText(text);
+    return label;
+}
+
+Button* addListButton(Node* parent, std::string_view picture, Vec2 position, std::function<void()> effect) {
+    auto* button = parent->add<Button>(picture);
+    button->setPosition(position);
+    button->setOnTap([button, effect = std::move(effect)] {
+        const auto* screen = button->ancestor<TapLayer>();
+        if (screen && screen->isLocked()) return;
+        ButtonSound();
+        effect();
+    });
+    return button;
+}
+
+Label* addCaption(Node* button, std::string_view text) {
+    return addLabel(
+        button, text, centerOf(button, {0, 2}),
+        {.font = kFontDisplay, .size = 25, .box = {button->width() - 16, 30}, .outline = {{40, 60, 20}, 2}});
+}
+
+void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position) {
+    auto* box = createTPSprite(parent, "FB_TP_MTSmallBox.png", position);
+    addLabel(box, caption, {box->width() / 2, box->height() + 11}, {.size = 19, .box = {90, 23}, .color = kTeamInk});
+    addLabel(box, value, centerOf(box), {.size = 24, .box = {box->width() - 10, 28}, .color = kTeamInk, .bold = true});
+}
+
+MSSprite* addTeamBadge(Node* parent, const TeamDetail& team, Vec2 position, float scale) {
+    auto* badge = createTPSprite(parent, teamBadgePicture(fieldNumber(team, team_field::kBadge)), position);
+    badge->setScale(scale);
+    return badge;
+}
+
+std::string memberCountText(const TeamDetail& team) {
+    return format("%d/%d", getTeamMember(team).size(), kTeamMemberLimit);
+}
+
+std::string teamTypeText(bool isPublic) {
+    return isPublic ? MultiLanguage("Public") : MultiLanguage("Private");
+}
+
+bool isPublicTeam(const TeamDetail& team) {
+    return fieldText(team, team_field::kType) == kPublicTeam;
+}
+
+std::string chatDateText(const std::string& key, bool clockForToday) {
+    const DateTime sent = localTime(std::atoll(key.c_str()));
+    const DateTime today = localTime();
+    if (clockForToday && sent.year == today.year && sent.dayOfYear == today.dayOfYear) {
+        return format("%d:%02d", sent.hour, sent.minute);
+    }
+    return format("%d-%d-%d", sent.day, sent.month, sent.year);
+}

@@ -1,0 +1,48 @@
+// What the team screens share: their popups' frame, their colours, their short notices and their small widgets.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "foundation/popup.h"
+#include "online/records.h"
+
+inline constexpr engine::Color kTeamInk{174, 69, 13};
+inline constexpr engine::Color kTeamPlum{113, 41, 66};
+
+inline constexpr ButtonLook kTeamButton{.fontSize = 32};
+
+class TeamDialog : public Popup {
+protected:
+    TeamDialog();
+
+    // The panel, centred across and standing on `bottom`, with its title and cross.
+    void frame(std::string_view heading, float bottom, engine::Size size);
+};
+
+// Opens a dialog over the screen that `opener` belongs to.
+template <class T, class... Args>
+T* openTeamDialog(engine::Node* opener, Args&&... args) {
+    auto* screen = dynamic_cast<Popup*>(opener) ? opener : opener->ancestor<Popup>();
+    return openPopup<T>(screen, 100, engine::kNoTag, std::forward<Args>(args)...);
+}
+
+// A notice for two seconds; a newer one replaces it. The text is translated.
+void showTeamMSG(engine::Node* screen, std::string_view text);
+
+// What a player typed: never translated, and in the font that has every script.
+engine::Label* addPlayerText(engine::Node* parent, const std::string& text, engine::Vec2 position, TextLook look);
+
+// A button for the inside of a list, where a drag must scroll. It keeps its screen's lock as any other does.
+engine::Button* addListButton(engine::Node* parent, std::string_view picture, engine::Vec2 position,
+                              std::function<void()> effect);
+engine::Label* addCaption(engine::Node* button, std::string_view text);
+
+// A value in a small box under its caption.
+void addStat(engine::Node* parent, std::string_view caption, const std::string& value, engine::Vec2 position);
+
+MSSprite* addTeamBadge(engine::Node* parent, const TeamDetail& team, engine::Vec2 position, float scale);
+std::string memberCountText(const TeamDetail& team);
+std::string teamTypeText(bool isPublic);
+bool isPublicTeam(const TeamDetail& team);
+
+// Of a chat key: "3-7-2024", or "14:05" with `clockForToday` when it is of today.
+std::string chatDateText(const std::string& key, bool clockForToday);

@@ -1,0 +1,102 @@
+#include "online/teams/team_hub.h"
+
+#include "online/avatars.h"
+#include "online/teams/chat_view.h"
+#include "online/teams/create_team_view.h"
+#include "online/teams/list_views.h"
+#include "online/teams/team_benefit.h"
+#include "online/teams/team_info.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kTabInk{78, 17, 37};
+
+}  // namespace
+
+void FB_TeamPopup::init() {
+    panel({568, 313}, {911, 594});
+    panel({691, 314}, {615, 548}, "Sc9Pop_BG7.png");
+    teamName_ = addPlayerText(content(), "", {235, 565}, {.size = 32, .box = {180, 40}, .color = {120, 42, 0}});
+    teamBadge_ = onTap(picture(teamBadgePicture(kNoTeamBadge), {256, 470}), [this] {
+        if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
+    });
+    onTap(picture("FB_T_BenefitExlamation.png", {352, 552}), [this] { openTeamDialog<FB_TeamBenefit>(this); });
+
+    addPage<ChatView>(kChat, phrase("Chat"), 0);
+    addPage<MyTeamView>(kMyTeam, phrase("My Team"), 1);
+    addPage<TopTeamsView>(kTopTeams, phrase("Top Team"), 2);
+    addPage<TopPlayersView>(kTopPlayers, phrase("Top Player"), 3);
+    addPage<CreateTeamView>(kCreateTeam, phrase("Create Team"), 0);
+    addPage<EligibleTeamsView>(kTeams, phrase("Teams"), 1);
+    closeButton({1006, 598});
+
+    isMAPValueChange = false;
+    ShotMAP();
+    EnableMainTAB(ownTeam() ? kChat : kCreateTeam);
+    zoomIn();
+    scheduleUpdate();
+}
+
+template <class View>
+void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
+    Page& page = pages_[tab];
+    page.thumb = picture("FB_T_LeftThumbDisable.png", {385.5f, 351 - 78 * place});
+    page.thumb->setAnchor({1, 0.5f});
+    createTPSprite(page.thumb, format("FB_T_LeftThumbIcon%d.png", tab), {46, 39});
+    page.caption = addLabel(page.thumb, caption, {88, page.thumb->height() / 2},
+                            {.size = 29, .box = {152, 36}, .bold = true, .align = HAlign::Left});
+    page.view = content()->add<View>(*this);
+    onTap(page.thumb, [this, tab] { EnableMainTAB(tab); },
+          {.delay = 0, .squash = false, .when = [this, tab] { return tab != selectedTab_; }});
+}
+
+void FB_TeamPopup::EnableMainTAB(Tab tab) {
+    if (tab != selectedTab_) pages_[selectedTab_].view->leave();
+    selectedTab_ = tab;
+    for (const Page& page : pages_) {
+        const bool selected = &page == &pages_[tab];
+        page.thumb->setPicture(selected ? "FB_T_LeftThumbEnable.png" : "FB_T_LeftThumbDisable.png");
+        page.caption->setTextColor(selected ? kInk : kTabInk);
+        page.view->setVisible(selected);
+    }
+    pages_[tab].view->refresh();
+}
+
+void FB_TeamPopup::ShotMAP() {
+    const TeamDetail* team = ownTeam();
+    for (const Tab tab : {kChat, kMyTeam}) pages_[tab].thumb->setVisible(team);
+    for (const Tab tab : {kCreateTeam, kTeams}) pages_[tab].thumb->setVisible(!team);
+    teamBadge_->setPicture(teamBadgePicture(ownTeamBadge()));
+    teamName_->setText(team ? fieldText(*team, team_field::kName) : "");
+}
+
+void FB_TeamPopup::update(float /*seconds*/) {
+    if (isUserMAPUpdating || !std::exchange(isMAPValueChange, false)) return;
+    ShotMAP();
+    // Others change the membership too: a leader removes the player, or grants a request.
+    const bool tabIsGone = !pages_[selectedTab_].thumb->isVisible();
+    EnableMainTAB(tabIsGone ? (ownTeam() ? kMyTeam : kTeams) : selectedTab_);
+}
+
+bool FB_TeamPopup::interceptTap(Vec2 world) {
+    static_cast<ChatView*>(pages_[kChat].view)->noticeTap(world);
+    return false;
+}
+
+void FB_TeamPopup::MemberJoinTeam() {
+    closeDialogsAndShow(kMyTeam);
+}
+
+void FB_TeamPopup::MemberLeaveTeam() {
+    closeDialogsAndShow(kTeams);
+}
+
+void FB_TeamPopup::closeDialogsAndShow(Tab tab) {
+    for (Node* node : children()) {
+        if (dynamic_cast<TeamDialog*>(node)) node->removeFromParent();
+    }
+    ShotMAP();
+    EnableMainTAB(tab);
+}

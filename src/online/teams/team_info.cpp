@@ -1,0 +1,113 @@
+#include "online/teams/team_info.h"
+
+#include "foundation/progress.h"
+#include "online/account.h"
+#include "online/data_save.h"
+#include "online/demo_class.h"
+#include "online/popups/waiting.h"
+#include "online/teams/team_confirmations.h"
+#include "online/teams/team_hub.h"
+#include "online/teams/team_list.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kShownIdLength = 6;
+
+struct Fact {
+    const char* caption;
+    std::string value;
+};
+
+void addHeading(Node* parent, const TeamDetail& team, float y, float badgeScale) {
+    addTeamBadge(parent, team, {340, y}, badgeScale);
+    addPlayerText(parent, fieldText(team, team_field::kName), {395, y + 15},
+                  {.size = 28, .box = {320, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+    addPlayerText(parent, fieldText(team, team_field::kDescription), {395, y - 15},
+                  {.size = 21, .box = {320, 26}, .color = kTeamPlum, .align = HAlign::Left});
+    addStat(parent, phrase("Members"), memberCountText(team), {785, y - 12});
+}
+
+// The caption at the left of a line and the value at its right.
+void addFact(Node* parent, const Fact& fact, Vec2 left, float width, float fontSize) {
+    addLabel(parent, fact.caption, left,
+             {.size = fontSize, .box = {width * 0.62f, fontSize + 5}, .color = kTeamPlum, .align = HAlign::Left});
+    addPlayerText(parent, fact.value, left + Vec2{width, 0},
+                  {.size = fontSize, .box = {width * 0.36f, fontSize + 5}, .color = kTeamInk, .align = HAlign::Right});
+}
+
+bool hasAskedToJoin(const TeamDetail& team) {
+    const std::vector<std::string> requests = joinRequests(team);
+    return std::ranges::find(requests, UserID) != requests.end();
+}
+
+}  // namespace
+
+void FB_MTInfo::init() {
+    frame(phrase("About"), 37, {630, 490});
+    addHeading(content(), team_, 430, 0.6f);
+    panel({568, 260}, {574, 235}, "Sc9Pop_BG4.png");
+    const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},
+                          {phrase("Team Type"), teamTypeText(isPublicTeam(team_))},
+                          {phrase("Required Level"), fieldText(team_, team_field::kRequiredLevel)},
+                          {phrase("Team Score"), std::to_string(teamScore(team_))},
+                          {phrase("Weekly Helps"), fieldText(team_, team_field::kHelp)}};
+    float y = 348;
+    for (const Fact& fact : facts) {
+        if (&fact != facts) picture("FB_MTI_DLine.png", {568, y + 22});
+        addFact(content(), fact, {308, y}, 520, 26);
+        y -= 44;
+    }
+    button(phrase("Leave"), {568, 97}, {.color = ButtonColor::Red, .fontSize = 32},
+           [this] { openTeamDialog<FB_LTCnfrm>(this); });
+    zoomIn();
+}
+
+void FB_OTInfo::init() {
+    frame(phrase("About"), 20, {630, 535});
+    addHeading(content(), team_, 470, 0.45f);
+    addFact(content(), {phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {300, 419}, 245, 21);
+    addFact(content(), {phrase("Team Score:"), std::to_string(teamScore(team_))}, {300, 393}, 245, 21);
+    addFact(content(), {phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {590, 419}, 245, 21);
+    addFact(content(), {phrase("Weekly Helps:"), fieldText(team_, team_field::kHelp)}, {590, 393}, 245, 21);
+    auto* members = content()->add<TeamList>(Vec2{568, 248}, Size{586, 253});
+    members->fill([&] { addMemberRows(*members, team_); });
+    showJoinButton();
+    zoomIn();
+}
+
+void FB_OTInfo::showJoinButton() {
+    constexpr Vec2 kPlace{568, 78};
+    if (joinButton_) joinButton_->removeFromParent();
+    const TeamDetail* team = findTeam(fieldText(team_, team_field::kId));
+    if (team && (team == ownTeam() || hasAskedToJoin(*team))) {
+        joinButton_ = addButton(content(), team == ownTeam() ? phrase("Joined") : phrase("Requesting"), kPlace,
+                                {.color = ButtonColor::Gray, .fontSize = 32});
+    } else {
+        joinButton_ = button(phrase("Join"), kPlace, kTeamButton, [this] { join(); });
+    }
+}
+
+void FB_OTInfo::join() {
+    if (!demoClass::requireConnection()) return;
+    const std::string teamId = fieldText(team_, team_field::kId);
+    const TeamDetail* team = findTeam(teamId);
+    if (!team) return showTeamMSG(this, phrase("Sync Your Data Properly Or Open Leaderboard again"));
+    if (fieldNumber(*team, team_field::kRequiredLevel) > getReachLevelGlobal()) {
+        return showTeamMSG(this, phrase("Your level is not high enough!"));
+    }
+    if (!IsFBTeamAvailable(teamId)) return showTeamMSG(this, phrase("This Team is Full!"));
+
+    if (ownTeam()) {
+        openTeamDialog<FB_ChangeTeam>(this, *ownTeam(), *team);
+    } else if (isPublicTeam(*team)) {
+        awaitServerEdit(this, {"JoinTeam", [teamId] { DataSave::LBJoinTeam(teamId, UserID); },
+                               [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
+    } else {
+        std::vector<std::string> requests = joinRequests(*team);
+        requests.push_back(UserID);
+        const auto ask = [=] { DataSave::LBUpdateTeam(teamId, {team_field::kRequests}, {joinRequestsText(requests)}); };
+        awaitServerEdit(this, {"UpdateTeam", ask, [this] { showJoinButton(); }});
+    }
+}

@@ -1,0 +1,102 @@
+#include "online/teams/team_list.h"
+
+#include "online/account.h"
+#include "online/avatars.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBorder = 4;
+constexpr float kGap = 4;
+constexpr int kMedalCount = 3;
+
+constexpr TextLook kRowName{.size = 28, .box = {185, 32}, .color = kTeamInk, .align = HAlign::Left};
+
+}  // namespace
+
+TeamList::TeamList(Vec2 position, Size size)
+    : SC9Sprite("Sc9Pop_BG4.png", size),
+      scroll_(add<ScrollView>(Size{size.width - 2 * kBorder, size.height - 2 * kBorder}, Axis::Vertical)),
+      emptyText_(addLabel(this, "", centerOf(this), {.size = 28, .box = {480, 80}, .color = kInk})) {
+    setPosition(position);
+    scroll_->setPosition(kBorder, kBorder);
+    scroll_->setShowsBar(true);
+}
+
+void TeamList::fill(const std::function<void()>& addItems) {
+    items()->removeAllChildren();
+    addItems();
+    restack();
+}
+
+void TeamList::restack() {
+    const std::vector<Node*> stack = items()->children();
+    float height = kGap;
+    for (const Node* item : stack) height += item->height() + kGap;
+    scroll_->setContentSize({scroll_->width(), height});
+
+    float top = items()->height() - kGap;
+    for (Node* item : stack) {
+        item->setAnchor({0.5f, 0.5f});
+        item->setPosition(items()->width() / 2, top - item->height() / 2);
+        top -= item->height() + kGap;
+    }
+    emptyText_->setVisible(stack.empty());
+}
+
+void TeamList::setEmptyText(std::string_view text) {
+    emptyText_->setText(MultiLanguage(text));
+}
+
+Node* TeamList::addRow(std::string_view picture, std::function<void()> effect) {
+    if (effect) return addListButton(items(), picture, {}, std::move(effect));
+    return createTPSprite(items(), picture, {});
+}
+
+void addRank(Node* row, int rank) {
+    auto* back = createTPSprite(row, format("FB_TP_MTRankBack%d.png", std::min(rank, kMedalCount)), {40, 43});
+    if (rank < kMedalCount) return;
+    addLabel(back, format("%d", rank + 1), centerOf(back),
+             {.size = 28, .box = {40, 33}, .color = kTeamPlum, .bold = true});
+}
+
+Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect) {
+    Node* row = list.addRow("FB_TP_MTPanel.png", std::move(effect));
+    addRank(row, rank);
+    addTeamBadge(row, team, {115, 43}, 0.45f);
+    addPlayerText(row, fieldText(team, team_field::kName), {165, 43}, kRowName);
+    addStat(row, phrase("Members"), memberCountText(team), {countX, 32});
+    return row;
+}
+
+Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
+    Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
+    addRank(row, player.rank);
+    addAvatar(row, player.userId, {113, 43}, 76);
+    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 58}, kRowName);
+    if (!player.note.empty()) {
+        AdjustScale1(createTPSprite(row, player.notePicture, {178, 27}), 28);
+        addPlayerText(row, player.note, {197, 27},
+                      {.size = 21, .box = {155, 25}, .color = kTeamPlum, .align = HAlign::Left});
+    }
+    addStat(row, phrase("Levels"), format("%d", playerLevel(player.userId)), {player.levelX, 32});
+    return row;
+}
+
+void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove) {
+    const std::vector<std::string> members = membersByLevel(team);
+    const bool removable = onRemove && members.size() > 1;
+    int rank = 0;
+    for (const std::string& member : members) {
+        const bool leads = member == fieldText(team, team_field::kId);
+        Node* row = addPlayerRow(list, {.userId = member,
+                                        .rank = rank++,
+                                        .notePicture = "FB_CM_LeaderBadge.png",
+                                        .note = leads ? MultiLanguage("Leader") : "",
+                                        .levelX = removable ? 395.f : 504.f});
+        if (!removable || leads) continue;
+        addCaption(addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); }),
+                   phrase("Remove"));
+    }
+}

@@ -1,0 +1,50 @@
+// The scrolling list of every team screen, and the rows that several of them show.
+#pragma once
+
+#include "engine/ui/scroll_view.h"
+#include "online/teams/team_dialog.h"
+
+class TeamList : public SC9Sprite {
+public:
+    TeamList(engine::Vec2 position, engine::Size size);
+
+    engine::ScrollView& scroll() const { return *scroll_; }
+    // Its children are the items. They are stacked from the top in drawing order, each by its middle.
+    engine::Node* items() const { return &scroll_->content(); }
+
+    // Replaces the items with those that `addItems` makes, keeping the scroll position.
+    void fill(const std::function<void()>& addItems);
+    void restack();
+    // Shown while there are no items; translated.
+    void setEmptyText(std::string_view text);
+
+    // A row's plate. With an effect it is a button.
+    engine::Node* addRow(std::string_view picture, std::function<void()> effect = {});
+
+private:
+    engine::ScrollView* scroll_;
+    engine::Label* emptyText_;
+};
+
+inline constexpr int kLongestRanking = 100;
+
+// Ranks count from 0.
+void addRank(engine::Node* row, int rank);
+
+// Rank, badge and name, and the member count at `countX`.
+engine::Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect);
+
+struct PlayerRow {
+    std::string userId;
+    int rank;
+    // A second line under the name, with a small picture before it.
+    std::string notePicture;
+    std::string note;
+    float levelX = 504;
+    std::function<void()> effect;
+};
+
+engine::Node* addPlayerRow(TeamList& list, const PlayerRow& row);
+
+// A team's members, best first, the leader marked. With `onRemove`, all others get a Remove button.
+void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove = {});

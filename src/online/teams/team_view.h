@@ -1,0 +1,22 @@
+// The page of one tab of the team hub. It is laid out in the hub's own points.
+#pragma once
+
+#include "foundation/popup.h"
+
+class TeamView : public engine::Node {
+public:
+    explicit TeamView(Popup& hub) : hub(hub) {}
+
+    // Brings the page up to date with the records: when it is shown, and when they change while it shows.
+    virtual void refresh() = 0;
+    // The player has gone to another tab.
+    virtual void leave() {}
+
+protected:
+    static constexpr engine::Vec2 kListCenter{691, 351};
+    static constexpr engine::Size kListSize{600, 450};
+    static constexpr engine::Vec2 kMainButton{691, 85};
+    static constexpr ButtonLook kMainButtonLook{.size = {250, 75}, .fontSize = 32};
+
+    Popup& hub;
+};

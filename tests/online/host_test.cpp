@@ -1,0 +1,109 @@
+#include "engine/gfx/image.h"
+#include "engine/io/files.h"
+#include "engine/platform/system.h"
+#include "foundation/packs.h"
+#include "online/download_state.h"
+#include "online/links.h"
+#include "online/online_test.h"
+#include "online/popups/download_popups.h"
+#include "online/profile_pictures.h"
+#include "support/archive.h"
+#include "support/loopback_site.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public OnlineTest {
+protected:
+    // Files put here stand in front of the game's own.
+    Host() {
+        files::makeFolders(beside / "packs");
+        files::setSearchPaths({beside.path(), files::resourceRoot()});
+    }
+
+    void downloadThird() {
+        offerDownload(screen, 3);
+        settle();
+        playtest::press("Download This Truck");
+        playtest::press("Yes");
+    }
+
+    TempFolder beside;
+    const std::string archive = beside / "packs/N2KQ2Truck3.zip";
+};
+
+TEST_F(Host, ABadPackIsRefusedWholeAndCanBeTriedAgain) {
+    writeArchive(archive, {"kitchen.png", "../outside.png"});
+    downloadThird();
+    runSeconds(2);
+    EXPECT_THAT(playtest::texts(), shows("could not be installed"));
+    EXPECT_FALSE(isTruckDownloaded(3) || files::exists(profile / "kitchen.png"));
+    playtest::press("OK");
+
+    writeArchive(archive, {"kitchen.png"});
+    downloadThird();
+    EXPECT_THAT(DW_Percentage, testing::AllOf(testing::Gt(0), testing::Lt(100)));
+    runSeconds(2);
+    EXPECT_TRUE(isTruckDownloaded(3) && files::exists(profile / "kitchen.png"));
+    EXPECT_EQ(screen->childCount(), 0);
+}
+
+TEST_F(Host, ACancelledDownloadInstallsNothingMore) {
+    writeArchive(archive, {"kitchen.png"});
+    downloadThird();
+    playtest::press("Cancel");
+    runSeconds(2);
+    EXPECT_FALSE(isTruckDownloaded(3));
+    EXPECT_EQ(screen->childCount(), 0);
+
+    ASSERT_TRUE(demoClass::downloadAllTruck(false));
+    runSeconds(1.5);
+    demoClass::cancelDownload();
+    runSeconds(2);
+    EXPECT_TRUE(isTruckDownloaded(3));
+    EXPECT_FALSE(isTruckDownloaded(4) || isDownloadStart || demoClass::isDownloadRunning());
+}
+
+TEST_F(Host, OnlyRealPhotosFromTheWebAreKept) {
+    const std::string png = Image(8, 8, {200, 10, 10, 128}).encodePng();
+    files::write(beside / "local.png", png);
+    const LoopbackSite site({{"/photo", "200 OK\r\n\r\n" + png},
+                             {"/text", "200 OK\r\n\r\nno picture"},
+                             {"/huge", "200 OK\r\n\r\n" + Image(4000, 1).encodePng()}});
+    const host::Record addresses{{"atext", site.address() + "/text"},
+                                 {"bhuge", site.address() + "/huge"},
+                                 {"clocal", "file://" + beside / "local.png"},
+                                 {"sub/dir", site.address() + "/photo"},
+                                 {"zgood", site.address() + "/photo"}};
+    for (const auto& [id, address] : addresses) {
+        store({host::WriteFields{host::Collection::Players, id, {{"ID", id}, {"PhotoUrl", address}}}});
+    }
+    signIn("Ann");
+    ASSERT_TRUE(eventually([] {
+        runFrames(1);
+        return savedProfilePicture("zgood").has_value();
+    }));
+    settle();
+    EXPECT_EQ(Image::load(*savedProfilePicture("zgood")), Image(8, 8, {200, 10, 10, 255}));
+    EXPECT_THAT(files::list(profile.path()), testing::Contains(testing::EndsWith("_Photo.png")).Times(1));
+    for (const char* id : {"", "..", "../up", "/etc/x", "sub/dir"}) EXPECT_FALSE(profilePicturePath(id)) << id;
+}
+
+TEST_F(Host, AnUpdateIsAnnouncedOnlyWhenANewerVersionIsKnown) {
+    server.noteVersion("0.0.9");
+    EXPECT_TRUE(demoClass::isNewVersionOfAppInstalled());
+    server.noteVersion("99.0.0");
+    EXPECT_FALSE(demoClass::isNewVersionOfAppInstalled());
+}
+
+TEST_F(Host, OnlyWebAndMailAddressesAreOpened) {
+    files::write(beside / "links.ini",
+                 "# privacy = https://no\nprivacy = https://example.org/?a=b \r\nterms=file:///etc/passwd");
+    for (const Link link : {Link::Privacy, Link::Terms, Link::Community}) openLink(link);
+    runSeconds(1);
+    EXPECT_THAT(systemRequests().urls, testing::ElementsAre("https://example.org/?a=b"));
+    EXPECT_THAT(playtest::texts(), testing::Contains("There is no address for this yet.").Times(1));
+}
+
+}  // namespace

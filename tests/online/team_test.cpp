@@ -1,0 +1,169 @@
+#include "foundation/progress.h"
+#include "online/chat.h"
+#include "online/online_test.h"
+#include "online/popups/waiting.h"
+#include "online/teams/team_hub.h"
+
+using namespace host;
+using testing::ElementsAre;
+
+namespace {
+
+class Teams : public OnlineTest {
+protected:
+    Teams() {
+        setTruckStatus(2, kTruckOpen);
+        signIn("Ann");
+    }
+
+    // Puts players, given as id and level, into the team of `leader`.
+    void addMembers(const std::string& leader, const std::map<std::string, int>& levels) {
+        store({WriteFields{
+            Collection::Teams, leader, {{"TeamID", leader}, {"TeamName", "Cooks"}, {"TeamType", "Public"}}}});
+        for (const auto& [id, level] : levels) {
+            store({WriteFields{Collection::Teams, leader, {{id, id}}},
+                   WriteFields{
+                       Collection::Players,
+                       id,
+                       {{"ID", id}, {"DisplayName", id}, {"TeamID", leader}, {"ReachLevel", std::to_string(level)}}}});
+        }
+    }
+
+    bool goesThrough(std::function<void()> send) {
+        bool done = false;
+        awaitServerEdit(screen, {"Test", std::move(send), [&] { done = true; }});
+        settle();
+        EXPECT_FALSE(screen->child(kTagWaitingForEdit));
+        return done;
+    }
+
+    std::vector<std::string> chatOf(const std::string& team) {
+        std::vector<std::string> lines;
+        for (const auto& [key, message] : server.chat(team, "")) lines.push_back(message.sender + " " + message.text);
+        return lines;
+    }
+};
+
+TEST_F(Teams, SignInCreatesAndCompletesTheOwnRecord) {
+    ASSERT_TRUE(findPlayer(UserID));
+    EXPECT_EQ(fieldText(*findPlayer(UserID), "TeamID"), "0");
+    EXPECT_EQ(fieldText(*findPlayer(UserID), "League5Score"), "0");
+    EXPECT_EQ(UserID, idOf("aNN"));
+    EXPECT_THAT(UserID, testing::MatchesRegex("[0-9A-Z]{16}"));
+}
+
+TEST_F(Teams, ALeavingLeaderHandsTeamChatAndGiftsToTheBestMember) {
+    addMembers(UserID, {{UserID, 99}, {"low", 5}, {"best", 40}, {"mid", 12}});
+    store({PostMessage{UserID, {"mid", HeartGift{"low", "1.0", UserID}.text()}, "low"}});
+    settle();
+    ASSERT_TRUE(goesThrough([] { DataSave::LBRemoveMemberFromTeam(UserID, UserID); }));
+
+    EXPECT_FALSE(ownTeam() || findTeam(UserID));
+    ASSERT_TRUE(findTeam("best"));
+    EXPECT_EQ(teamOf("low"), findTeam("best"));
+    EXPECT_EQ(fieldText(*findTeam("best"), "Member"), "3");
+    EXPECT_EQ(fieldText(*findTeam("best"), "TeamScore"), "57");
+    EXPECT_THAT(chatOf("best"), ElementsAre("mid Heart Sent(low){1.0}[best]", UserID + " Leader has left the team....",
+                                            "best has become the new leader...."));
+    EXPECT_THAT(chatOf(UserID), ElementsAre());
+}
+
+TEST_F(Teams, RemovingAMemberKeepsTheCountAndNamesWhoLeft) {
+    addMembers(UserID, {{UserID, 20}, {"one", 7}, {"two", 3}});
+    settle();
+    ASSERT_TRUE(goesThrough([] { DataSave::LBRemoveMemberFromTeam(UserID, "two"); }));
+    EXPECT_EQ(fieldText(*ownTeam(), "Member"), "2");
+    EXPECT_EQ(fieldText(*ownTeam(), "TeamScore"), "27");
+    EXPECT_FALSE(teamOf("two"));
+    EXPECT_THAT(chatOf(UserID), ElementsAre("two left the team...."));
+}
+
+TEST_F(Teams, OnlyTheLeaderRemovesOthers) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}, {"other", 1}});
+    settle();
+    EXPECT_FALSE(goesThrough([] { DataSave::LBRemoveMemberFromTeam("boss", "other"); }));
+    EXPECT_TRUE(teamOf("other"));
+}
+
+TEST_F(Teams, WhoeverLosesTheRaceForTheLastPlaceStaysInTheOldTeam) {
+    std::map<std::string, int> members{{"boss", 1}};
+    while (members.size() < kTeamMemberLimit - 1) members["m" + std::to_string(members.size())] = 1;
+    addMembers("boss", members);
+    addMembers(UserID, {{UserID, 11}});
+    settle();
+
+    addMembers("boss", {{"rival", 1}});  // This game has not heard of it yet.
+    const auto join = [] { DataSave::LBJoinTeam("boss", UserID); };
+    EXPECT_FALSE(goesThrough(join));
+    EXPECT_FALSE(goesThrough(join));
+    EXPECT_EQ(std::ssize(getTeamMember(*findTeam("boss"))), kTeamMemberLimit);
+    EXPECT_EQ(ownTeam(), findTeam(UserID));
+    EXPECT_TRUE(ownTeam());
+}
+
+TEST_F(Teams, AnUnansweredEditTimesOutWithAMessage) {
+    bool failed = false;
+    awaitServerEdit(screen, {.operation = "Test", .send = [] {}, .onFail = [&] { failed = true; }});
+    runSeconds(11);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(screen->child(kTagWaitingForEdit));
+    EXPECT_THAT(playtest::texts(), shows("could not be saved"));
+}
+
+TEST_F(Teams, ChatBatchesAddUpInOrderEvenWhenTheClockGoesBack) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    DataSave::LBChatReadAllMsg("boss");
+    for (const char* text : {"first", "second", "third"}) {
+        store({PostMessage{"boss", {"boss", text}}, PostMessage{"elsewhere", {"boss", "not ours"}}});
+        engine::advanceClock(-100);
+        settle();
+    }
+    std::vector<std::string> texts;
+    for (const auto& [key, entry] : LBTChatTemp) texts.push_back(entry.text);
+    EXPECT_THAT(texts, ElementsAre("first", "second", "third"));
+}
+
+TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    store({PostMessage{"boss", {"boss", HeartGift{UserID, "1.0", "boss"}.text()}, UserID},
+           PostMessage{"boss", {"boss", HeartGift{"other", "2.0", "boss"}.text()}, "other"}});
+    settle();
+    DataSave::LBChatReadAllHeartReqest();
+    settle();
+    EXPECT_EQ(LBTChatHeartRequest.size(), 1u);
+    ASSERT_EQ(MailData.size(), 1u);
+    const auto accept = [mail = MailData[0]] {
+        DataSave::LBChatUpdateKey(mail.chatKey, mail.text, mail.text + kHeartAcceptedMarker);
+    };
+    EXPECT_TRUE(goesThrough(accept));
+    EXPECT_FALSE(goesThrough(accept));
+}
+
+TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
+    const std::string hostile = "%s%n'; DROP TABLE fields;--";
+    addMembers(UserID, {{UserID, 11}});
+    store({WriteFields{Collection::Teams, UserID, {{"../ghost", "x"}, {"TeamIcon", "-7"}}},
+           PostMessage{UserID, {"../ghost", kJoinedMessage}}, PostMessage{UserID, {"../ghost", hostile}}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    EXPECT_THAT(playtest::texts(), testing::IsSupersetOf({hostile, std::string("Player joined the team")}));
+    playtest::press("My Team");
+    EXPECT_THAT(playtest::texts(), testing::IsSupersetOf({"Player", "0", "2/50"}));
+}
+
+TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    store({PostMessage{"boss", {"boss", "Welcome"}}});
+    settle();
+    EXPECT_THAT(playtest::texts(), shows("Welcome"));
+
+    store(
+        {RemoveField{Collection::Teams, "boss", UserID}, WriteFields{Collection::Players, UserID, {{"TeamID", "0"}}}});
+    settle();
+    EXPECT_THAT(playtest::texts(), testing::AllOf(shows("Create Team"), testing::Not(shows("Welcome"))));
+}
+
+}  // namespace
