@@ -144,6 +144,19 @@ var fn = {
         seed = kept;
         return fn.smooth(xy);
     },
+    puff: function (w, h, lobes, depth, puffSeed) {
+        var kept = seed, xy = [];
+        reseed(given(puffSeed, 1));
+        for (var lobe = 0; lobe < lobes; lobe++) {
+            var notch = given(depth, 0.12) * fn.rand(0.7, 1.1), shift = fn.rand(-0.08, 0.08);
+            [1, 0.25, 0, 0.25].forEach(function (share, i) {
+                var radius = 0.5 - 0.5 * notch * share, angle = (lobe + shift + i / 4) * 360 / lobes;
+                xy.push(w * radius * fn.cos(angle), h * radius * fn.sin(angle));
+            });
+        }
+        seed = kept;
+        return fn.smooth(xy);
+    },
     wave: function (w, height, count) {
         var path = '', step = w / count / 2;
         for (var i = 0; i < count * 2; i++) path += 'q' + point(step / 2, i % 2 ? height : -height) + ' ' + point(step, 0);

@@ -83,6 +83,15 @@ std::string placement(Element& element) {
     return transform + element.text("transform");
 }
 
+// A rounded box whose top edge is shorter by the share `taper`, as a table top is from the front.
+std::string taperedBox(double w, double h, double r, double taper) {
+    const double top = w / 2 * (1 - taper);
+    const double lean = (w / 2 - top) * r / std::max(h, 1.0);
+    return fmt::format(
+        "M{0} {2}Q{1} {2} {3} {4}L{5} {6}Q{7} {8} {9} {8}H-{9}Q-{7} {8} -{5} {6}L-{3} {4}Q-{1} {2} -{0} {2}Z",
+        std::max(0.0, top - r), top, -h / 2, top + lean, r - h / 2, w / 2 - lean, h / 2 - r, w / 2, h / 2, w / 2 - r);
+}
+
 // The opening of the SVG element, with the measures that are ours.
 std::string geometry(Element& element) {
     const std::string_view tag = element.tag();
@@ -92,8 +101,13 @@ std::string geometry(Element& element) {
     const double h = std::max(0.0, element.number("h", w));
     if (tag == "oval") return "<ellipse" + attribute("rx", w / 2) + attribute("ry", h / 2);
 
-    std::string rect = "<rect" + attribute("width", w) + attribute("height", h);
-    if (element.has("r")) rect += attribute("rx", std::clamp(element.number("r"), 0.0, std::min(w, h) / 2));
+    const bool rounded = element.has("r");
+    const double r = std::clamp(element.number("r"), 0.0, std::min(w, h) / 2);
+    if (const double taper = std::min(element.number("taper"), 1.0); taper != 0) {
+        return "<path" + attribute("d", taperedBox(w, h, r, taper));
+    }
+    const std::string rect =
+        "<rect" + attribute("width", w) + attribute("height", h) + (rounded ? attribute("rx", r) : "");
     return tag == "box" ? rect + attribute("x", -w / 2) + attribute("y", -h / 2) : rect;
 }
 

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "art/catalog.h"
+#include "engine/gfx/sheet_format.h"
+#include "engine/io/plist.h"
+#include "engine/io/temp_folder.h"
+#include "engine/io/zip.h"
+#include "steps.h"
+
+namespace bake {
+namespace {
+
+using engine::Color;
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kClear{0, 0, 0, 0};
+
+// A project of its own, with sources, a cache and an output folder.
+class Project {
+public:
+    Project() { write("folder.xml", R"(<folder sheet="Main"/>)"); }
+
+    void write(const std::string& name, const std::string& text) const {
+        writeFile(folder_ / ("assets/" + name), text);
+    }
+    std::string output(const std::string& name) const { return folder_ / ("out/" + name); }
+
+    // Returns how many files were written.
+    int run(unsigned jobs = 2) const {
+        Bake bake({folder_ / "assets", folder_ / "packages", output(""), folder_ / "cache", folder_ / "ledger", jobs});
+        bakePictures(bake);
+        bakeTexts(bake);
+        return bake.finish();
+    }
+
+    std::string failure() const {
+        try {
+            run();
+        } catch (const Error& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    engine::SheetIndex index(const std::string& sheet = "Main") const {
+        return engine::decodeSheetIndex(readFile(output(sheet + ".plist"))).value();
+    }
+
+    // The colour that the game would draw at a design point, measured from the picture's top left.
+    Color colourAt(const std::string& picture, int x, int y) const {
+        const auto sheet = index();
+        const auto& frame = sheet.frames.at(picture);
+        x = x * 2 - frame.left;
+        y = y * 2 - frame.top;
+        if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return kClear;
+        return engine::decodeSheetPage(readFile(output(sheet.pages.at(frame.page).file)))
+            .value()
+            .at(frame.x + x, frame.y + y);
+    }
+
+private:
+    engine::TempFolder folder_;
+};
+
+TEST(Bake, DrawsPartsLoopsLayersAndReferencesWhereTheyBelong) {
+    const Project project;
+    project.write("parts/dot.art", R"(<palette hot="#f00" cold="#00f"/>
+        <part name="dot" w="4" c="hot" state="'on'"><box if="state == 'on'" w="w" fill="c"/><else><content/></else></part>)");
+    project.write("a.art", R"(
+        <layers name="Tray%d" size="40 20" last="4">
+          <layer n="1..2"><dot x="n == 1 ? -10 : 10" y="5"/></layer>
+          <layer n="4"><for state="off" c="[cold]"><dot state="state"><box w="4" fill="c"/></dot></for></layer>
+        </layers>
+        <pic name="Icon" size="20 10"><ref pic="Tray[1,4]" scale=".5" flip="x"/></pic>
+        <alias name="Big" of="Icon" scale="2"/>)");
+    project.run();
+
+    EXPECT_EQ(project.colourAt("Tray1.png", 10, 15), kRed);
+    EXPECT_EQ(project.colourAt("Tray2.png", 30, 15), kRed);
+    EXPECT_EQ(project.colourAt("Tray2.png", 10, 15), kClear);
+    EXPECT_EQ(project.colourAt("Tray4.png", 20, 10), kBlue);
+    EXPECT_EQ(project.colourAt("Big.png", 30, 15), kRed);
+    EXPECT_EQ(project.colourAt("Big.png", 20, 10), kBlue);
+    // A blank keeps the canvas, which is the hit area.
+    const auto blank = project.index().frames.at("Tray3.png");
+    EXPECT_EQ(std::tuple(blank.width, blank.fullWidth, blank.fullHeight), std::tuple(0, 80, 40));
+}
+
+TEST(Bake, RedoesWhatAChangeReachesAndNothingElse) {
+    const Project project;
+    project.write("parts/palette.art", R"(<palette tone="#f00"/>)");
+    project.write("parts/inner.art", R"(<part name="inner"><box w="4" fill="tone"/></part>)");
+    project.write("parts/outer.art", R"(<part name="outer"><inner/></part>)");
+    project.write("a/a.art", R"(<pic name="A" size="10"><outer/></pic>)");
+    project.write("b/b.art", R"(<pic name="B" size="10"><ref pic="A"/></pic>)");
+    project.write("c/c.art", R"(<pic name="C" size="10" loose="1"><box w="8" fill="#0f0"/></pic>)");
+    project.run();
+    EXPECT_EQ(project.run(), 0);
+
+    project.write("parts/palette.art", R"(<palette tone="#00f"/>)");
+    EXPECT_EQ(project.run(), 3);  // The index and the pages of A and B.
+    EXPECT_EQ(project.colourAt("B.png", 5, 5), kBlue);
+
+    project.write("parts/inner.art", R"(<part name="inner"><box w="4" fill="#f00"/></part>)");
+    project.run();
+    EXPECT_EQ(project.colourAt("B.png", 5, 5), kRed);
+
+    std::filesystem::remove(project.output("C.png"));
+    EXPECT_EQ(project.run(), 1);
+    project.write("c/c.art", "");
+    project.run();
+    EXPECT_FALSE(std::filesystem::exists(project.output("C.png")));
+}
+
+TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
+    const Project one, many;
+    for (const Project* project : {&one, &many}) {
+        project->write("late/folder.xml", R"(<folder sheet="Late" pack="Late.zip"/>)");
+        project->write("late/a.art", R"art(
+            <pic name="Wall[1..2]" size="600"><box w="W" fill="#fff"/>
+              <scatter n="9" w="500" seed="n"><circle r="rand(5, 30)" c="#f80"/></scatter></pic>
+            <pic name="Back" size="30 20" loose="1"/>)art");
+        project->run(project == &one ? 1 : 4);
+    }
+    EXPECT_TRUE(readFile(one.output("packs/Late.zip")) == readFile(many.output("packs/Late.zip")));
+
+    EXPECT_FALSE(std::filesystem::exists(one.output("Late.plist")));
+    ASSERT_TRUE(engine::unzip(one.output("packs/Late.zip"), one.output("")));
+    const auto pages = one.index("Late").pages;
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pages[0].file, "Late.pvr.ccz");
+    EXPECT_TRUE(engine::decodeSheetPage(readFile(one.output(pages[1].file))));
+    EXPECT_EQ(engine::Image::load(one.output("Back.png")).value().size(), (engine::PixelSize{60, 40}));
+}
+
+TEST(Bake, StopsAtABadSourceWithFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<pic name="A" size="9"><g></pic>)", "mismatch"},
+        {R"(<blank name="Good[1..2]"/>)", "Good1.png is already defined"},
+        {R"(<pic name="A"/>)", "needs a size"},
+        {R"(<pic name="A" size="9"><dott/></pic>)", "<dott>"},
+        {R"(<pic name="A" size="9"><dot radius="3"/></pic>)", "radius"},
+        {R"(<pic name="A" size="9"><dot r="wide * 2"/></pic>)", "wide"},
+        {R"(<pic name="A" size="9"><dot r="wide"/></pic>)", "not a number"},
+        {R"(<pic name="A" size="9"><box w="4" c="rde"/></pic>)", "not a colour"},
+        {R"(<pic name="A" size="9"><ref pic="Nowhere"/></pic>)", "no picture Nowhere.png"},
+        {R"(<pic name="A" size="9"><ref pic="A"/></pic>)", "contains itself"},
+        {R"(<part name="echo"><echo/></part><pic name="A" size="9"><echo/></pic>)", "without end"},
+    };
+    for (const auto& [source, message] : cases) {
+        const Project project;
+        project.write("a.art", R"(<part name="dot" r="2"><circle r="r"/></part><blank name="Good1"/>)");
+        project.write("bad.art", std::string("\n\n") + source);
+        EXPECT_THAT(project.failure(), AllOf(HasSubstr("bad.art:3:"), HasSubstr(message))) << source;
+    }
+}
+
+TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
+    const Project project;
+    const auto translate = [&](const std::string& german) {
+        project.write("text/de.po", "msgid \"Play\"\nmsgstr \"\"\n\nmsgid \"%d of %s\"\nmsgstr \"" + german + "\"\n");
+    };
+    project.write("text/languages.xml", R"(<language code="en"/><language code="fr"/><language code="de"/>)");
+    translate("%d von %s");
+    project.run();
+    const auto table = engine::Plist::parse(readFile(project.output("MultiLanguage.plist")));
+    const auto& texts = table["%d of %s"].asArray();
+    ASSERT_EQ(texts.size(), 3U);
+    EXPECT_EQ(texts[1].asString(), "%d of %s");
+    EXPECT_EQ(texts[2].asString(), "%d von %s");
+    EXPECT_FALSE(table.contains("Play"));
+
+    for (const char* wrong : {"%s hat %d", "%d von", "%d % von %s"}) {
+        translate(wrong);
+        EXPECT_THAT(project.failure(), HasSubstr("de.po:4: the placeholders differ")) << wrong;
+    }
+}
+
+}  // namespace
+}  // namespace bake
