@@ -1,0 +1,66 @@
+// The automatic player. It plays the shift that is open as a person could: it looks at the orders and the stations,
+// and touches the screen at most five times a second. In a tutorial it taps where the hand points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "playtest/autoplay/planner.h"
+
+class Kitchen;
+class PATopPanel;
+
+namespace playtest {
+
+struct ShiftResult {
+    bool won = false;
+    // False when the shift never came to an end.
+    bool ended = false;
+    int achieved = 0;
+    int target = 0;
+    double seconds = 0;
+    // The score in words, and for a lost shift what went wrong.
+    std::string summary;
+    // What happened, a line for each event.
+    std::vector<std::string> diary;
+};
+
+class Player {
+public:
+    explicit Player(Tactics tactics);
+
+    // Until the level complete screen or the second chance opens.
+    ShiftResult playShift();
+
+private:
+    bool isOver() const;
+    bool followHint();
+    bool cook();
+    const Offer* dishToServe(const std::vector<Offer>& offers) const;
+    bool canTouch(const Move& move) const;
+    void touch(engine::Vec2 point);
+    void pass(double seconds);
+
+    void noteCustomers();
+    void note(const std::string& event);
+    std::string troubles() const;
+
+    Tactics tactics_;
+    Kitchen& kitchen_;
+    const PATopPanel& referee_;
+    OrderBook orders_;
+    std::optional<Cookbook> cookbook_;
+    double start_;
+    double lastTouchTime_ = -1;
+    engine::Vec2 lastTouchPoint_;
+
+    std::vector<std::string> diary_;
+    std::set<std::string> faults_;
+    std::array<bool, kSeatCount> wasWaiting_{};
+    int served_ = 0;
+    int lost_ = 0;
+    int discarded_ = 0;
+};
+
+}  // namespace playtest

@@ -1,0 +1,85 @@
+#include "playtest/autoplay/trial.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "foundation/dispatch.h"
+#include "foundation/glv.h"
+#include "foundation/progress.h"
+#include "foundation/wallet.h"
+#include "playtest/kitchens.h"
+#include "playtest/progress.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+// None, then the one that suits the goal, then all.
+std::vector<std::vector<int>> boostersToTry() {
+    std::vector<int> unlocked{kBoosterDoubleCoins, kBoosterInstantCook, kBoosterNoBurn};
+    std::erase_if(unlocked, [](int booster) {
+        const bool useless = booster == kBoosterDoubleCoins && goalKind(kMainGoal) != kGoalCoins;
+        return useless || getBoostUnlockLevel(booster) > getReachLevelGlobal();
+    });
+    std::vector<std::vector<int>> choices{{}};
+    if (!unlocked.empty()) choices.push_back({unlocked.front()});
+    if (unlocked.size() > 1) choices.push_back(unlocked);
+    return choices;
+}
+
+ShiftResult playOnce(const ShiftId& id, const Tactics& tactics, const std::vector<int>& boosters) {
+    openShift(id.truck, id.level, id.shift);
+    for (int booster : boosters) GLV::instance().enableBooster(booster);
+    return Player(tactics).playShift();
+}
+
+}  // namespace
+
+const std::vector<Tactics>& tacticsToTry() {
+    static const std::vector<Tactics> tactics{
+        {.name = "by sight", .remembers = 0, .gambles = 1, .comboBank = 3},
+        {.name = "from memory", .remembers = 4, .gambles = 2, .comboBank = 3},
+        {.name = "brisk", .remembers = 5, .gambles = 4, .comboBank = 1},
+        {.name = "cautious", .remembers = 3, .gambles = 0, .comboBank = 2},
+        {.name = "patient", .remembers = 4, .gambles = 2, .comboBank = 5},
+        {.name = "flat out", .remembers = 6, .gambles = 3, .comboBank = 0},
+        {.name = "one at a time", .remembers = 1, .gambles = 0, .comboBank = 4},
+    };
+    return tactics;
+}
+
+void reachShift(const ShiftId& id, bool upgraded) {
+    reach(id.truck, id.level);
+    if (id.shift > 1) {
+        // Winning a level's first shift opens the next level, and with it that level's dishes.
+        setTruckSubLevel(id.truck, id.level, id.shift - 1);
+        setReachLevel(id.truck, id.level + 1);
+    }
+    if (upgraded) upgradeKitchen(id.truck);
+}
+
+Trial tryShift(const ShiftId& id) {
+    CMNCfgOnLevelScreen(id.truck, true);
+    CMNSetLevelTarget(getLevelNumPref(id.truck) + id.level, id.shift);
+
+    Trial trial;
+    for (const std::vector<int>& boosters : boostersToTry()) {
+        for (const Tactics& tactics : tacticsToTry()) {
+            ShiftResult result = playOnce(id, tactics, boosters);
+            std::string name = tactics.name;
+            for (int booster : boosters) name += format(" +%d", booster);
+            trial.tries.push_back(name + ": " + result.summary);
+            trial.won = result.won;
+            if (boosters.empty() && (trial.tries.size() == 1 || result.won || result.achieved > trial.best.achieved)) {
+                trial.best = std::move(result);
+            }
+            if (!trial.won) continue;
+            trial.boosters = boosters;
+            return trial;
+        }
+    }
+    return trial;
+}
+
+}  // namespace playtest
