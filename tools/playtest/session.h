@@ -40,6 +40,7 @@ struct Options {
     // Where the clock starts. Without it a temporary profile always starts on the same day, and a given one now.
     std::optional<engine::Timestamp> clock;
     bool strictAssets = false;
+    bool verbose = false;
 };
 
 // Those of the command line.

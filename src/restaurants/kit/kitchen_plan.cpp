@@ -19,7 +19,8 @@ SlotPlan Kitchen::describe(const Station& station) const {
     const StationGroup& group = station.group();
     SlotPlan plan{.identity = station.getIdentity(),
                   .tapPoint = tapPoint(station),
-                  .busy = station.getIsBusy(),
+                  .filled = !station.isEmpty(),
+.busy = station.getIsBusy(),
                   .ready = station.getIsItemReady(),
                   .burnt = station.getIsBurned(),
                   .layers = station.layers(),

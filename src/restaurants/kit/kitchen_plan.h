@@ -58,6 +58,7 @@ struct SlotPlan {
     int identity = kNoStation;
     // In world points. None while no tap reaches the slot: hidden, being presented, or outside the tutorial's step.
     std::optional<engine::Vec2> tapPoint;
+    bool filled = false;  // It holds food, which need not have a layer.
     bool busy = false;
     bool ready = false;
     bool burnt = false;

@@ -64,19 +64,20 @@ public:
 
         Need need{.group = group.identity, .anyContent = !layers};
         if (exit) need.leavesBy = exit->route;
-        return extend(need, steps, layers) ? std::make_shared<Need>(std::move(need)) : nullptr;
+        return extend(need, steps, layers.value_or(Layers{}), group.secondStage) ? std::make_shared<Need>(std::move(need)) : nullptr;
     }
 
 private:
-    static bool extend(Need& need, const std::vector<Step>& steps, const std::optional<Layers>& wanted) {
+    static bool extend(Need& need, const std::vector<Step>& steps, const Layers& wanted, int secondStage) {
         const bool filled = !need.steps.empty();
-        if (filled && (!wanted || hasAll(need.layers, *wanted))) return true;
+        const bool cooked = secondStage == kNoLayer || has(need.layers, secondStage);
+        if (filled && cooked && hasAll(need.layers, wanted)) return true;
         const Layers held = need.layers;
         for (const Step& step : steps) {
             if (!canTake(step, held, filled)) continue;
             need.steps.push_back(step);
             need.layers = joined(held, step.brings);
-            if (extend(need, steps, wanted)) return true;
+            if (extend(need, steps, wanted, secondStage)) return true;
             need.steps.pop_back();
         }
         need.layers = held;
@@ -212,11 +213,11 @@ const GroupPlan* findGroup(const KitchenPlan& kitchen, int identity) {
 
 std::optional<std::vector<const Step*>> stepsLeft(const Need& need, const Layers& held, bool filled) {
     std::vector<const Step*> left;
-    if (filled && need.anyContent) return left;
-    if (!hasAll(need.layers, held)) return std::nullopt;
+    if (!need.anyContent && !hasAll(need.layers, held)) return std::nullopt;
     Layers growing = held;
     for (const Step& step : need.steps) {
-        if (filled && hasAll(held, step.brings)) continue;
+        const bool anyBaseWillDo = need.anyContent && &step == &need.steps.front();
+        if (filled && (anyBaseWillDo || hasAll(held, step.brings))) continue;
         if (!canTake(step, growing, filled || !left.empty())) return std::nullopt;
         growing = joined(growing, step.brings);
         left.push_back(&step);

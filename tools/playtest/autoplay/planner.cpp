@@ -71,7 +71,7 @@ bool Planner::claimFinished(const Demand& demand, const Job& job) {
 const SlotPlan* Planner::pursue(const Need& need, const Job& job) {
     const GroupPlan& where = group(need.group);
     const SlotPlan* taker = bestSlot(need);
-    const bool filled = taker && isFilled(*taker);
+    const bool filled = taker && taker->filled;
     if (!filled && !isSafeToCook(where, job)) return nullptr;
 
     Claim claim{&need, job};
@@ -127,7 +127,7 @@ const SlotPlan* Planner::bestSlot(const Need& need) const {
     const SlotPlan* best = nullptr;
     std::tuple<std::size_t, float, float> bestCost;
     for (const SlotPlan& each : where.slots) {
-        const bool filled = isFilled(each);
+        const bool filled = each.filled;
         if (claims_.contains(each.identity) || each.burnt || (filled && !leavesAsNeeded(need, where, each))) continue;
         const auto steps = stepsLeft(need, each.layers, filled);
         if (!steps) continue;
@@ -143,7 +143,7 @@ const SlotPlan* Planner::bestSlot(const Need& need) const {
 int Planner::distance(const Need* need) const {
     if (!need) return 0;
     const SlotPlan* best = bestSlot(*need);
-    return best ? static_cast<int>(stepsLeft(*need, best->layers, isFilled(*best))->size()) : kUnreachable;
+    return best ? static_cast<int>(stepsLeft(*need, best->layers, best->filled)->size()) : kUnreachable;
 }
 
 bool Planner::isSafeToCook(const GroupPlan& group, const Job& job) const {
@@ -167,7 +167,7 @@ void Planner::weigh(const Proposal& proposal) {
 
 bool Planner::mayLandOn(const SlotPlan& target, const Proposal& proposal) const {
     // Two slots with the same content just change roles.
-    if (isFilled(target) == isFilled(*proposal.taker) && target.layers == proposal.taker->layers) return true;
+    if (target.filled == proposal.taker->filled && target.layers == proposal.taker->layers) return true;
 
     const Job& ours = proposal.claim.job;
     const Layers result = with(target.layers, proposal.step->brings);
@@ -203,10 +203,10 @@ void Planner::makeRoom(const GroupPlan& group, bool mayDiscard) {
     };
     const auto [soonest, latest] = std::ranges::minmax_element(group.slots, {}, aheadOf);
     const bool stuck = aheadOf(*soonest) > 1;
-    if (!isFilled(*latest) || (aheadOf(*latest) < kUnreachable && !stuck)) return;
+    if (!latest->filled || (aheadOf(*latest) < kUnreachable && !stuck)) return;
     if (mayDiscard && latest->doubleTap.action == TapPlan::Throw) {
         moves_.push_back({&*latest, true, 0});
-    } else if (latest->tap.action == TapPlan::Give && !isFilled(slot(latest->tap.targets.front()))) {
+    } else if (latest->tap.action == TapPlan::Give && !slot(latest->tap.targets.front()).filled) {
         moves_.push_back({&*latest, false, 0});
     }
 }
@@ -219,13 +219,6 @@ const GroupPlan& Planner::groupOf(const SlotPlan& slot) const {
 
 const SlotPlan& Planner::slot(int identity) const {
     return *std::ranges::find(groupOf({.identity = identity}).slots, identity, &SlotPlan::identity);
-}
-
-bool Planner::isFilled(const SlotPlan& slot) const {
-    if (!slot.layers.empty() || slot.ready || slot.burnt) return true;
-    // A glass is busy while it fills, and counts as empty until then.
-    const StationKind kind = groupOf(slot).kind;
-    return slot.busy && (kind == StationKind::Cooker || kind == StationKind::Machine);
 }
 
 }  // namespace playtest

@@ -74,7 +74,6 @@ private:
 
     const GroupPlan& group(int identity) const { return *findGroup(kitchen_, identity); }
     const SlotPlan& slot(int identity) const;
-    bool isFilled(const SlotPlan& slot) const;
     const GroupPlan& groupOf(const SlotPlan& slot) const;
 
     const KitchenPlan& kitchen_;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr double kTouchSeconds = 0.2;
 constexpr double kGlanceSeconds = 0.1;
-constexpr double kGiveUpSeconds = 600;
 // Two touches closer than this are taken for a double tap.
 constexpr double kDoubleTapSeconds = 0.45;
 constexpr float kDoubleTapDistance = 55;
@@ -46,8 +45,8 @@ Player::Player(Tactics tactics)
       orders_(referee_),
       start_(director().time()) {}
 
-ShiftResult Player::playShift() {
-    while (!isOver() && director().time() - start_ < kGiveUpSeconds) {
+ShiftResult Player::playShift(double mostSeconds) {
+    while (!isOver() && director().time() - start_ < mostSeconds) {
         if (!followHint() && !cook()) pass(kGlanceSeconds);
     }
     const Scoreboard& score = referee_.score();

@@ -28,10 +28,12 @@ struct ShiftResult {
 
 class Player {
 public:
+    static constexpr double kGiveUpSeconds = 600;
+
     explicit Player(Tactics tactics);
 
     // Until the level complete screen or the second chance opens.
-    ShiftResult playShift();
+    ShiftResult playShift(double mostSeconds = kGiveUpSeconds);
 
 private:
     bool isOver() const;

@@ -1,0 +1,159 @@
+// The automatic player's commands. Every shift is played in a game of its own, so its result does not depend on which
+// others are asked for.
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "foundation/dispatch.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "playtest/autoplay/trial.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/processes.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr const char* kWon = "won";
+constexpr const char* kWonWithBoosters = "won with boosters";
+constexpr const char* kLost = "lost";
+
+std::string nameOf(const ShiftId& id) {
+    return format("%d %d %d", id.truck, id.level, id.shift);
+}
+
+// What a job printed. One that crashed has lost.
+std::vector<std::string> linesOf(const Outcome& outcome, const std::string& name) {
+    return outcome.status == 0 ? outcome.printed : std::vector{name + " crashed: " + kLost};
+}
+
+std::vector<ShiftId> shiftsAskedFor(const Words& words) {
+    const int truck = words.integer(0);
+    if (!findRestaurant(truck)) throw BadUsage(format("there is no restaurant %d", truck));
+    std::vector<ShiftId> shifts;
+    for (int level = 1; level <= shippedLevelCount(truck); ++level) {
+        for (int shift = 1; shift <= kShiftsPerLevel; ++shift) {
+            const bool asked = (!words.has(1) || words.integer(1) == level) && (!words.has(2) || words.integer(2) == shift);
+            if (asked) shifts.push_back({truck, level, shift});
+        }
+    }
+    if (shifts.empty()) throw BadUsage("there is no such shift");
+    return shifts;
+}
+
+// Prints nothing for a shift that its level does not have.
+void playShift(const ShiftId& id) {
+    Session game;
+    launch();
+    reachShift(id, true);
+    CMNSetLevelTarget(WhichLevel, id.shift);
+    if (LevelGoalType.empty()) return;
+
+    const Trial trial = tryShift(id);
+    if (options().verbose) {
+        print(trial.best.diary);
+        print(trial.tries);
+    }
+    const char* verdict = !trial.won ? kLost : trial.boosters.empty() ? kWon : kWonWithBoosters;
+    print(format("%s  %d/%d  %s", nameOf(id), trial.best.achieved, trial.best.target, verdict));
+}
+
+// Returns the names of the shifts that took boosters.
+std::set<std::string> autoplay(const std::vector<ShiftId>& shifts) {
+    const auto outcomes = runApart(static_cast<int>(shifts.size()), [&](int index) { playShift(shifts[index]); });
+    std::set<std::string> boosted;
+    int unaided = 0;
+    int played = 0;
+    for (std::size_t index = 0; index < shifts.size(); ++index) {
+        const std::vector<std::string> lines = linesOf(outcomes[index], nameOf(shifts[index]));
+        if (lines.empty()) continue;
+        print(lines);
+        ++played;
+        if (lines.back().ends_with(kWon)) ++unaided;
+        if (lines.back().ends_with(kWonWithBoosters)) boosted.insert(nameOf(shifts[index]));
+    }
+    print(format("won %d unaided, %d with boosters, of %d", unaided, boosted.size(), played));
+    if (played == 0 || unaided + std::ssize(boosted) < played) throw Failure("not every shift was won");
+    return boosted;
+}
+
+// A line of the list starts with the shift's name, "R L S", and a colon.
+void holdAgainstList(const Words& words) {
+    std::ifstream list(words[1]);
+    if (!list) throw BadUsage("cannot read " + words[1]);
+    std::set<std::string> boosted = autoplay(shiftsAskedFor(words.slice(0, 1)));
+    for (std::string line; std::getline(list, line);) {
+        const std::string name = line.substr(0, line.find(':'));
+        if (name.starts_with(words[0] + " ") && boosted.erase(name) == 0) throw Failure(name + " needs no boosters");
+    }
+    if (!boosted.empty()) throw Failure(*boosted.begin() + " needs boosters and is not in " + words[1]);
+}
+
+// Prints nothing for a level without a tutorial.
+void followTutorials(const ShiftId& id, bool upgraded) {
+    Session game;
+    launch();
+    reachShift(id, upgraded);
+    std::vector<std::string> seenFlags;
+    openShift(id.truck, id.level, id.shift);
+    for (const Tutorial& tutorial : kitchen().style().tutorials) {
+        if (getItemUnlockLevel(id.truck, tutorial.recipe) != WhichLevel) continue;
+        seenFlags.push_back(format("Level%dHint%d", id.truck, tutorial.recipe));
+    }
+    if (seenFlags.empty()) return;
+
+    // Everything that a player meets on the way there is new too.
+    for (const std::string& key : store().keys()) {
+        if (key.starts_with("HintForItems_") || key.starts_with("GoalHint")) store().remove(key);
+    }
+    if (id.level == 1) store().remove(format("TruckIntroHint%d", id.truck));
+    for (const std::string& flag : seenFlags) store().remove(flag);
+
+    const ShiftResult result = Player(tacticsToTry().front()).playShift();
+    const bool ran = std::ranges::all_of(seenFlags, [](const std::string& flag) { return store().getBool(flag); });
+    if (options().verbose) print(result.diary);
+    print(format("%s %s: %s: %s", nameOf(id), upgraded ? "upgraded" : "plain", ran ? result.summary : "it never started",
+                 ran && result.ended ? "followed" : kLost));
+}
+
+void tutorials(const Words& words) {
+    std::vector<ShiftId> levels = shiftsAskedFor(words);
+    std::erase_if(levels, [](const ShiftId& id) { return id.shift > 1; });
+    const auto outcomes = runApart(2 * static_cast<int>(levels.size()),
+                                   [&](int index) { followTutorials(levels[index / 2], index % 2 == 1); });
+    bool stuck = false;
+    for (std::size_t index = 0; index < outcomes.size(); ++index) {
+        const std::vector<std::string> lines = linesOf(outcomes[index], nameOf(levels[index / 2]));
+        print(lines);
+        stuck = stuck || (!lines.empty() && lines.back().ends_with(kLost));
+    }
+    if (stuck) throw Failure("not every tutorial leads through its shift");
+}
+
+void playOpenShift(const Words& words) {
+    const double seconds = words.has(0) ? words.number(0) : Player::kGiveUpSeconds;
+    const ShiftResult result = Player(tacticsToTry().front()).playShift(seconds);
+    if (!words.has(0) && !result.ended) throw Failure(result.summary);
+}
+
+const Commands kCommands{
+    {"autoplay", "R [L [S]]", "plays those shifts, fully upgraded; fails on a lost one",
+     [](const Words& words) { autoplay(shiftsAskedFor(words)); }},
+    {"autoplay-listed", "R FILE", "the same, and exactly the shifts in that list may take boosters", holdAgainstList},
+    {"tutorials", "R [L]", "follows the kitchen's tutorials, with no upgrades and with all", tutorials},
+};
+
+const Steps kSteps{
+    {"autoplay", "[SECONDS]", "plays the open shift to its end, or for that long", playOpenShift},
+};
+
+}  // namespace
+}  // namespace playtest
