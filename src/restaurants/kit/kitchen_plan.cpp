@@ -20,7 +20,7 @@ SlotPlan Kitchen::describe(const Station& station) const {
     SlotPlan plan{.identity = station.getIdentity(),
                   .tapPoint = tapPoint(station),
                   .filled = !station.isEmpty(),
-.busy = station.getIsBusy(),
+                  .busy = station.getIsBusy(),
                   .ready = station.getIsItemReady(),
                   .burnt = station.getIsBurned(),
                   .layers = station.layers(),

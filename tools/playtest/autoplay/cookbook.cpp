@@ -64,7 +64,9 @@ public:
 
         Need need{.group = group.identity, .anyContent = !layers};
         if (exit) need.leavesBy = exit->route;
-        return extend(need, steps, layers.value_or(Layers{}), group.secondStage) ? std::make_shared<Need>(std::move(need)) : nullptr;
+        return extend(need, steps, layers.value_or(Layers{}), group.secondStage)
+                   ? std::make_shared<Need>(std::move(need))
+                   : nullptr;
     }
 
 private:

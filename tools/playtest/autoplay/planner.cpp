@@ -92,7 +92,8 @@ const SlotPlan* Planner::pursue(const Need& need, const Job& job) {
 // Gets the giver ready, and proposes the tap when this is the taker's next step.
 void Planner::supply(const Step& step, const SlotPlan* taker, const Claim& claim, bool isNext) {
     const Supply& way = *std::ranges::min_element(step.ways, {}, [&](const Supply& each) {
-        const bool elsewhere = taker && each.route.slot != kAnySlot && each.route.onto + each.route.slot != taker->identity;
+        const bool elsewhere =
+            taker && each.route.slot != kAnySlot && each.route.onto + each.route.slot != taker->identity;
         return elsewhere ? 2 * kUnreachable : distance(each.input.get());
     });
     const GroupPlan& giver = group(way.giver);
@@ -101,7 +102,8 @@ void Planner::supply(const Step& step, const SlotPlan* taker, const Claim& claim
         return;
     }
     if (way.giver == way.route.onto && !way.input) {
-        if (isNext && taker->tap.action == TapPlan::Start) moves_.push_back({taker, false, claim.job.rank - kHeadStart});
+        if (isNext && taker->tap.action == TapPlan::Start)
+            moves_.push_back({taker, false, claim.job.rank - kHeadStart});
         return;
     }
     if (way.stock) {

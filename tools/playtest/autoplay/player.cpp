@@ -87,7 +87,8 @@ bool Player::cook() {
     if (!cookbook_) cookbook_.emplace(plan);
     const std::vector<Demand> demands = orders_.demands(tactics_.remembers);
     for (const Demand& demand : demands) {
-        if (cookbook_->waysToMake(demand.recipe).empty()) faults_.insert(format("%d cannot be made here", demand.recipe));
+        if (cookbook_->waysToMake(demand.recipe).empty())
+            faults_.insert(format("%d cannot be made here", demand.recipe));
     }
 
     const Planner planner(plan, *cookbook_, tactics_, demands, goalKind(kSpecialGoal) != kGoalNoDustbin);
@@ -124,7 +125,8 @@ const Offer* Player::dishToServe(const std::vector<Offer>& offers) const {
     if (offers.empty()) return nullptr;
     const Offer& neediest = *std::ranges::min_element(offers, {}, &Offer::patience);
     if (neediest.patience < kUneasyPatience) return &neediest;
-    if (const auto blocking = std::ranges::find_if(offers, &Offer::inTheWay); blocking != offers.end()) return &*blocking;
+    if (const auto blocking = std::ranges::find_if(offers, &Offer::inTheWay); blocking != offers.end())
+        return &*blocking;
 
     const Scoreboard& score = referee_.score();
     const LevelLimit& limit = referee_.limit();
@@ -184,7 +186,8 @@ std::string Player::troubles() const {
     text += "; the shift does not end, with these stations:";
     for (const GroupPlan& group : kitchen_.describe()) {
         for (const SlotPlan& slot : group.slots) {
-            if (!slot.layers.empty() || slot.burnt) text += format(" %d=%s", slot.identity, slot.burnt ? "burnt" : listOf(slot.layers));
+            if (!slot.layers.empty() || slot.burnt)
+                text += format(" %d=%s", slot.identity, slot.burnt ? "burnt" : listOf(slot.layers));
         }
     }
     return text;

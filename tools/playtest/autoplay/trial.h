@@ -22,9 +22,9 @@ void reachShift(const ShiftId& id, bool upgraded);
 
 struct Trial {
     bool won = false;
-    std::vector<int> boosters;  // Those that the winning try had.
+    std::vector<int> boosters;       // Those that the winning try had.
     std::vector<std::string> tries;  // A line for each.
-    ShiftResult best;  // Of the unaided tries.
+    ShiftResult best;                // Of the unaided tries.
 };
 
 // Plays the shift on the progress as it stands until it is won: unaided in every style, then with the boosters that

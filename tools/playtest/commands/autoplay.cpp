@@ -41,7 +41,8 @@ std::vector<ShiftId> shiftsAskedFor(const Words& words) {
     std::vector<ShiftId> shifts;
     for (int level = 1; level <= shippedLevelCount(truck); ++level) {
         for (int shift = 1; shift <= kShiftsPerLevel; ++shift) {
-            const bool asked = (!words.has(1) || words.integer(1) == level) && (!words.has(2) || words.integer(2) == shift);
+            const bool asked =
+                (!words.has(1) || words.integer(1) == level) && (!words.has(2) || words.integer(2) == shift);
             if (asked) shifts.push_back({truck, level, shift});
         }
     }
@@ -120,8 +121,8 @@ void followTutorials(const ShiftId& id, bool upgraded) {
     const ShiftResult result = Player(tacticsToTry().front()).playShift();
     const bool ran = std::ranges::all_of(seenFlags, [](const std::string& flag) { return store().getBool(flag); });
     if (options().verbose) print(result.diary);
-    print(format("%s %s: %s: %s", nameOf(id), upgraded ? "upgraded" : "plain", ran ? result.summary : "it never started",
-                 ran && result.ended ? "followed" : kLost));
+    print(format("%s %s: %s: %s", nameOf(id), upgraded ? "upgraded" : "plain",
+                 ran ? result.summary : "it never started", ran && result.ended ? "followed" : kLost));
 }
 
 void tutorials(const Words& words) {
