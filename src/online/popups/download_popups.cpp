@@ -87,9 +87,7 @@ void DownloadPopup::init() {
 void DownloadPopup::update(float /*seconds*/) {
     bar_->setPercentage(demoClass::getDownloadingPercentage());
     marker_->setX(bar_->parent()->width() * bar_->percentage() / 100);
-    if (demoClass::isDownloadRunning()) return;
-    isDownloadCancel = false;
-    close();
+    if (!demoClass::isDownloadRunning()) close();
 }
 
 void DownloadRunning::init() {

@@ -43,7 +43,7 @@ void addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry)
     auto text = make<Label>(entry.text, kFontSystem, 25);
     text->setBox({kTextWidth, 0});
     const float height = std::min(text->textSize().height + 2, kTallestText);
-    text->fitInto({kTextWidth, height});
+    if (height == kTallestText) text->fitInto({kTextWidth, height});
     text->setAlignment(HAlign::Left);
     text->setTextColor({50, 35, 30});
 

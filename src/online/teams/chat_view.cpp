@@ -22,7 +22,7 @@ constexpr Rect kInputArea{{385, 40}, {612, 85}};
 
 }  // namespace
 
-ChatView::ChatView(Popup& hub)
+ChatView::ChatView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), buttons_(add()), inputBar_(add()) {
     list_->scroll().setBounces(false);
     addControls();
@@ -143,12 +143,10 @@ void ChatView::post(const std::string& text, std::function<void()> onDone) {
 }
 
 void ChatView::sendTyped() {
+    input_->focus();
     const std::string text = typedText(input_);
     if (text.empty() || holdsChatMarker(text)) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
-    post(text, [this] {
-        input_->setText("");
-        input_->focus();
-    });
+    post(text, [this] { input_->setText(""); });
 }
 
 void ChatView::askForHearts() {

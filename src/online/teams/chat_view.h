@@ -8,7 +8,7 @@
 
 class ChatView : public TeamView {
 public:
-    explicit ChatView(Popup& hub);
+    explicit ChatView(TeamDialog& hub);
 
     void refresh() override;
     void leave() override { showInput(false); }

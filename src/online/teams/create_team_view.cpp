@@ -33,7 +33,7 @@ Label* addValueBox(Node* form, float y) {
 
 }  // namespace
 
-CreateTeamView::CreateTeamView(Popup& hub) : TeamView(hub) {
+CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
     createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
     addFormCaption(this, phrase("Team Name:"), 515);
     name_ = addTextField(this, {787, 515}, {{365, 58}, phrase("Enter Name..."), kLongestName});
@@ -61,7 +61,7 @@ void CreateTeamView::addTypeSwitch() {
             isPublic_ = !isPublic_;
             refresh();
         };
-        hub.onTap(arrow, toggle, {.delay = 0});
+        hub.onTap(arrow, toggle);
     }
 }
 

@@ -7,7 +7,7 @@
 
 class CreateTeamView : public TeamView {
 public:
-    explicit CreateTeamView(Popup& hub);
+    explicit CreateTeamView(TeamDialog& hub);
 
     void refresh() override;
     // Empties the form.

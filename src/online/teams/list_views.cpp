@@ -27,20 +27,21 @@ std::vector<const host::Record*> ranking(const host::Records& records, auto pass
     return ranked;
 }
 
-std::function<void()> openingInfo(Popup& hub, const TeamDetail& team) {
+std::function<void()> openingInfo(TeamDialog& hub, const TeamDetail& team) {
     return [&hub, team] {
         if (team.contains(UserID)) return showTeamMSG(&hub, phrase("This is your team."));
         openTeamDialog<FB_OTInfo>(&hub, team);
     };
 }
 
-Node* addSearchButton(Node* view, Popup& hub, Vec2 position, const ButtonLook& look) {
+Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLook& look) {
     return hub.onTap(addButton(view, phrase("Search"), position, look), [&hub] { openTeamDialog<FB_FindTeam>(&hub); });
 }
 
 }  // namespace
 
-MyTeamView::MyTeamView(Popup& hub) : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
+MyTeamView::MyTeamView(TeamDialog& hub)
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
     hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
@@ -65,14 +66,14 @@ void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
     awaitServerEdit(&hub, {"RemoveMember", [memberId] { DataSave::LBRemoveMemberFromTeam(UserID, memberId); }});
 }
 
-RankingView::RankingView(Popup& hub) : TeamView(hub) {
+RankingView::RankingView(TeamDialog& hub) : TeamView(hub) {
     for (int country = 0; country < std::ssize(kCountries); ++country) {
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
                            {510 + 175 * country, 608});
         addLabel(tab, kCountries[country], centerOf(tab, {0, -1}),
                  {.size = 29, .box = {130, 35}, .color = {78, 17, 37}, .bold = true});
-        countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }, {.delay = 0}));
+        countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }));
     }
 }
 
@@ -87,7 +88,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
     return country_ == 0 || fieldText(record, player_field::kCountry) == kCountries[country_];
 }
 
-TopTeamsView::TopTeamsView(Popup& hub)
+TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub),
       list_(add<TeamList>(kListCenter, kListSize)),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
@@ -107,7 +108,8 @@ void TopTeamsView::refresh() {
     });
 }
 
-TopPlayersView::TopPlayersView(Popup& hub) : RankingView(hub), list_(add<TeamList>(Vec2{691, 313}, Size{600, 526})) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub)
+    : RankingView(hub), list_(add<TeamList>(Vec2{691, 313}, Size{600, 526})) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
@@ -127,7 +129,7 @@ void TopPlayersView::refresh() {
     });
 }
 
-EligibleTeamsView::EligibleTeamsView(Popup& hub)
+EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize)),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {

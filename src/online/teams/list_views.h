@@ -6,7 +6,7 @@
 
 class MyTeamView : public TeamView {
 public:
-    explicit MyTeamView(Popup& hub);
+    explicit MyTeamView(TeamDialog& hub);
     void refresh() override;
 
 private:
@@ -19,7 +19,7 @@ private:
 // A ranking of everyone, or of one country, chosen by two tabs above it.
 class RankingView : public TeamView {
 protected:
-    explicit RankingView(Popup& hub);
+    explicit RankingView(TeamDialog& hub);
 
     bool isInCountry(const host::Record& record) const;
 
@@ -32,7 +32,7 @@ private:
 
 class TopTeamsView : public RankingView {
 public:
-    explicit TopTeamsView(Popup& hub);
+    explicit TopTeamsView(TeamDialog& hub);
     void refresh() override;
 
 private:
@@ -42,7 +42,7 @@ private:
 
 class TopPlayersView : public RankingView {
 public:
-    explicit TopPlayersView(Popup& hub);
+    explicit TopPlayersView(TeamDialog& hub);
     void refresh() override;
 
 private:
@@ -51,7 +51,7 @@ private:
 
 class EligibleTeamsView : public TeamView {
 public:
-    explicit EligibleTeamsView(Popup& hub);
+    explicit EligibleTeamsView(TeamDialog& hub);
     void refresh() override;
 
 private:

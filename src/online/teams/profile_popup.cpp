@@ -52,7 +52,7 @@ void FB_Avtar::addPage(int page, std::string_view caption, Node* grid) {
     tab->setAnchor({1, 0.5f});
     addLabel(tab, caption, centerOf(tab, {-6, 0}), {.size = 32, .box = {130, 38}, .color = {33, 60, 0}})
         ->setRotation(-90);
-    pages_[page] = {onTap(tab, [this, page] { EnableMainTAB(page); }, {.delay = 0}), grid};
+    pages_[page] = {onTap(tab, [this, page] { EnableMainTAB(page); }), grid};
 }
 
 void FB_Avtar::EnableMainTAB(int shown) {

@@ -13,6 +13,14 @@ TeamDialog::TeamDialog() {
     loadLeaderBoardTexturePack();
 }
 
+TextButton* TeamDialog::button(std::string_view text, Vec2 position, const ButtonLook& look, Callback effect) {
+    return onTap(addButton(content(), text, position, look), std::move(effect));
+}
+
+void TeamDialog::closeButton(Vec2 position) {
+    Popup::closeButton(position, {}, {.delay = 0});
+}
+
 void TeamDialog::frame(std::string_view heading, float bottom, Size size) {
     const float top = bottom + size.height;
     panel({kScreenCenter.x, bottom + size.height / 2}, size);

@@ -11,8 +11,19 @@ inline constexpr engine::Color kTeamPlum{113, 41, 66};
 inline constexpr ButtonLook kTeamButton{.fontSize = 32};
 
 class TeamDialog : public Popup {
+public:
+    // On these screens a button acts at once.
+    template <class T>
+    T* onTap(T* node, Callback effect, Tap how = {}) {
+        how.delay = 0;
+        return Popup::onTap(node, std::move(effect), std::move(how));
+    }
+
 protected:
     TeamDialog();
+
+    TextButton* button(std::string_view text, engine::Vec2 position, const ButtonLook& look, Callback effect);
+    void closeButton(engine::Vec2 position);
 
     // The panel, centred across and standing on `bottom`, with its title and cross.
     void frame(std::string_view heading, float bottom, engine::Size size);

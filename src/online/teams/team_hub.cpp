@@ -49,7 +49,7 @@ void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
                             {.size = 29, .box = {152, 36}, .bold = true, .align = HAlign::Left});
     page.view = content()->add<View>(*this);
     onTap(page.thumb, [this, tab] { EnableMainTAB(tab); },
-          {.delay = 0, .squash = false, .when = [this, tab] { return tab != selectedTab_; }});
+          {.squash = false, .when = [this, tab] { return tab != selectedTab_; }});
 }
 
 void FB_TeamPopup::EnableMainTAB(Tab tab) {

@@ -1,11 +1,11 @@
 // The page of one tab of the team hub. It is laid out in the hub's own points.
 #pragma once
 
-#include "foundation/popup.h"
+#include "online/teams/team_dialog.h"
 
 class TeamView : public engine::Node {
 public:
-    explicit TeamView(Popup& hub) : hub(hub) {}
+    explicit TeamView(TeamDialog& hub) : hub(hub) {}
 
     // Brings the page up to date with the records: when it is shown, and when they change while it shows.
     virtual void refresh() = 0;
@@ -18,5 +18,5 @@ protected:
     static constexpr engine::Vec2 kMainButton{691, 85};
     static constexpr ButtonLook kMainButtonLook{.size = {250, 75}, .fontSize = 32};
 
-    Popup& hub;
+    TeamDialog& hub;
 };

@@ -78,6 +78,7 @@ const Tours kTours{{
         online video Tour
         wait 3
         online support
+        wait 1
         back
         online delete
         back
