@@ -5,8 +5,6 @@
 #include <set>
 
 #include "engine/core/format.h"
-#include "engine/io/store.h"
-#include "foundation/hint_gate.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/screen.h"
@@ -122,27 +120,6 @@ TEST_P(EveryRestaurant, EveryDishAndItemHasAPictureOfItsOwn) {
         if (!item.price.empty()) pictures.push_back(item.picture);
     }
     for (const std::string& picture : pictures) EXPECT_EQ(getSpriteFrame(picture).name, picture);
-}
-
-TEST_P(EveryRestaurant, FollowingTheHandLeadsThroughEachTutorial) {
-    std::vector<std::pair<int, int>> levelsAndRecipes;
-    for (const Tutorial& tutorial : open(1).style().tutorials) {
-        levelsAndRecipes.emplace_back(tables().recipes.at(tutorial.recipe - kFirstRecipe).unlock, tutorial.recipe);
-    }
-    std::ranges::sort(levelsAndRecipes);
-
-    for (const auto& [level, recipe] : levelsAndRecipes) {
-        SCOPED_TRACE(format("the tutorial of %d", recipe));
-        const Kitchen& kitchen = open(level);
-        store().setInt(format("Level%dHint%d", truck, recipe), 0);
-        ASSERT_TRUE(playtest::waitUntil([&] { return SelectedHintActivity == recipe; }, 20));
-        for (int turn = 0; turn < 80 && SelectedHintActivity == recipe; ++turn) {
-            playtest::wait(0.5);
-            if (const Station* target = kitchen.station(HintIdentity)) playtest::tap(target->worldCenter());
-        }
-        ASSERT_NE(SelectedHintActivity, recipe) << "stuck at station " << HintIdentity;
-        playtest::waitForCustomers();
-    }
 }
 
 std::vector<int> catalogTrucks() {

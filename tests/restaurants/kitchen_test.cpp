@@ -1,4 +1,4 @@
-// The kit's rules that restaurant 1 does not show, on small kitchens made of its items.
+// The kit's rules, mostly on small kitchens made of restaurant 1's items.
 #include "restaurants/kit/kitchen.h"
 
 #include <gmock/gmock.h>
@@ -7,6 +7,8 @@
 #include "foundation/glv.h"
 #include "foundation/wallet.h"
 #include "level/pa_top_panel.h"
+#include "level/referee/cust_popup.h"
+#include "level/referee/seats.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
@@ -95,6 +97,15 @@ TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
     play("wait 4");
     EXPECT_FALSE(slot(kCookers).burnsIn);
     play("wait 22\n expect station 20 = ready");
+}
+
+TEST_F(KitchenTest, CustomersWhoCameDuringTheFirstBurnHintLosePatienceAfterIt) {
+    play("set IsBurnHintFirstTime false\n use 8\n until station 9 = burnt 26\n wait 30\n discard 9");
+    const Seats& seats = playtest::kitchen().referee().seats();
+    ASSERT_FALSE(seats.waiting().empty());
+    const float before = seats.waiting().front()->getCutomerRemainingTime();
+    play("wait 2");
+    EXPECT_LT(seats.waiting().front()->getCutomerRemainingTime(), before);
 }
 
 TEST_F(KitchenTest, ADoubleTapIsQuickAndClose) {

@@ -162,9 +162,11 @@ bool T1_Donut::canBurn() const {
 void T1_Donut::reportBurnt(Station& pan) {
     Kitchen::reportBurnt(pan);
     if (hasSpecialGoal() || child(kTagHint) || !firstTime("IsBurnHintFirstTime")) return;
+    referee().SpecialTargetFail(pan.worldCenter(), true);
+    // A level that has just ended shows no hint, and a continued one must not find the gate shut.
+    if (!IsBurnHintRunning) return;
     isHintAvailable = true;
     HintIdentity = pan.getIdentity();
-    referee().SpecialTargetFail(pan.worldCenter(), true);
 }
 
 // Hints allow no double taps, but the burn hint asks for one.
@@ -177,6 +179,8 @@ void T1_Donut::dustbinAction(Station& slot, Node& item) {
     if (std::exchange(IsBurnHintRunning, false)) {
         removeChild(kTagHint);
         openHintGate();
+        // Whoever sat down during the hint has not begun to wait.
+        referee().startCustProgressAftrerHint();
     }
     Kitchen::dustbinAction(slot, item);
 }
