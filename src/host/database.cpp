@@ -53,7 +53,8 @@ std::int64_t momentOf(std::string key) {
 std::string accountId(const std::string& name) {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const unsigned char letter : name) hash = (hash ^ static_cast<unsigned>(std::tolower(letter))) * 0x100000001b3;
-    return fmt::format("{:016X}", hash);
+    // Screens show an id's first digits, which the last letter hardly reaches without one more round.
+    return fmt::format("{:016X}", (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9);
 }
 
 Messages toMessages(const Sqlite::Rows& rows) {
