@@ -33,9 +33,9 @@ void CommonCDPanel::SetGlobalZorder() {
 
 MSSprite* CommonCDPanel::addBar(Vec2 position, const char* icon, float iconScale, int (*count)()) {
     auto* bar = createTPSprite(this, "UPCoinPanel.png", position, 50);
-    createTPSprite(bar, icon, {2, 18}, 1)->setScale(iconScale);
+    createTPSprite(bar, icon, {14, 18}, 1)->setScale(iconScale);
     auto* label =
-        addLabel(bar, "", {bar->width() / 2 + 2, 18}, {.size = 32, .box = {90, 32}, .color = {64, 59, 0}, .z = 5});
+        addLabel(bar, "", {bar->width() / 2 + 15, 18}, {.size = 32, .box = {84, 32}, .color = {64, 59, 0}, .z = 5});
     keepText(
         label, [count] { return std::to_string(count()); }, 0.5f);
     return bar;

@@ -72,7 +72,7 @@ void KQCompleteScreen::init() {
 }
 
 Node* KQCompleteScreen::addChef() {
-    const ChefStage stage = addChefStage(content(), -80.5f, 0.85f);
+    const ChefStage stage = addChefStage(content());
     Rig* chef = stage.chef;
     for (const char* name : {"Idle", "Clap", "Clap", "Clap", "Idle_EB"}) chef->addAnimation(kChefTrack, name);
     chef->schedule("IdleAnimation", 0.1f, [chef] {

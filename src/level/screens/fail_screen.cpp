@@ -19,7 +19,7 @@ void KQFailScreen::init() {
     saveBool("isLevelFail", true);
 
     auto* back = panel({569, 305}, {494, 560});
-    const ChefStage stage = addChefStage(content(), -20.5f, 0.65f);
+    const ChefStage stage = addChefStage(content());
     stage.chef->setAnimation(1, "Sad", true);
     auto* heading = title(phrase("Aww.. You Lost!"), {568, 561});
     auto* result = addResult();

@@ -12,10 +12,10 @@ std::string shiftTitle() {
     return format(withShift ? "%s %d-%d" : "%s %d", MultiLanguage("LEVEL"), WhichLevel, WhichSubLevel);
 }
 
-ChefStage addChefStage(Node* parent, float chefY, float chefScale) {
+ChefStage addChefStage(Node* parent) {
     auto* window = createTPSprite(parent, "Common_RaysBack.png", {567, 375});
     createTPSprite(window, "Common_Rays.png", centerOf(window, {0, -50}));
-    return {window, addPopupChef(window, {window->width() / 2, chefY}, chefScale)};
+    return {window, addPopupChef(window, {window->width() / 2, 40}, 0.58f)};
 }
 
 MSSprite* addScoreBox(Node* parent, std::string_view caption) {

@@ -14,7 +14,7 @@ struct ChefStage {
     MSSprite* window;
     engine::Rig* chef;
 };
-ChefStage addChefStage(engine::Node* parent, float chefY, float chefScale);
+ChefStage addChefStage(engine::Node* parent);
 // The box under it, with its caption.
 MSSprite* addScoreBox(engine::Node* parent, std::string_view caption);
 

@@ -48,7 +48,7 @@ void KQTargetPopup::init() {
     card_ = picture("KQ_TargetPanel.png", kScreenCenter);
     face_ = card_->add();
     face_->setX((card_->width() - kFaceWidth) / 2);
-    chef_ = addPopupChef(face_, {317, -49.5f}, 1, 2);
+    chef_ = addPopupChef(face_, {317, 12}, 0.9f, 2);
     chef_->setAnimation(1, "Random1", true);
     auto* plate = createTPSprite(face_, "KQ_TargetTitleImg.png", {kFaceWidth / 2 + 80, 188});
     addLabel(plate, phrase("TARGET"), centerOf(plate, {0, 5}),
