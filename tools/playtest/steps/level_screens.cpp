@@ -1,9 +1,11 @@
 #include "level/level_screens.h"
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
+#include "foundation/navigation.h"
 #include "foundation/progress.h"
 #include "level/screens/level_start.h"
 #include "playtest/driver.h"
+#include "playtest/kitchens.h"
 #include "playtest/registry.h"
 
 using namespace engine;
@@ -34,7 +36,17 @@ void showMissed(const Words& words) {
     wait(1.5);
 }
 
+// Restaurant 1's customers never leave and always tip, so its own targets are hard to miss.
+void restartWithTarget(const Words& words) {
+    kitchen();
+    LevelGoalValue[kMainGoal] = words.integer(0);
+    RedirectToKitchen();
+    wait(0.1);
+    waitForCustomers();
+}
+
 const Steps kSteps{
+    {"target", "AMOUNT", "starts the open shift again with that target", restartWithTarget},
     {"levelstart", "L S [hard|extra]", "opens the level start popup of the restaurant reached", openLevelStart},
     {"won", "COINS [COMBO]", "opens the level complete screen without playing", showWon},
     {"missed", "REASON", "opens the second chance without playing: 0 time, 1 customers, 2 special goal", showMissed},
