@@ -79,7 +79,7 @@ int VideoOffer::shownBooster() const {
 
 void VideoOffer::drop() {
     // It hangs from the top of the screen, however high that is.
-    const Vec2 hook{895, 700 + HeightAdjust};
+    const Vec2 hook{925, 700 + HeightAdjust};
     setVisible(true);
     setPosition(hook + Vec2{0, 600});
     run(moveTo(1, hook).eased(Ease::BackOut));

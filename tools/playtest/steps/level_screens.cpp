@@ -3,6 +3,7 @@
 #include "foundation/glv.h"
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
+#include "level/screens/booster_advice.h"
 #include "level/screens/level_start.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -45,7 +46,13 @@ void restartWithTarget(const Words& words) {
     waitForCustomers();
 }
 
+void showAdvice(const Words&) {
+    openPopup<KQBoosterAdvicePopup>(director().mainLayer(), 1000, kNoTag, [] {});
+    wait(1);
+}
+
 const Steps kSteps{
+    {"advice", "", "opens the booster advice popup", showAdvice},
     {"target", "AMOUNT", "starts the open shift again with that target", restartWithTarget},
     {"levelstart", "L S [hard|extra]", "opens the level start popup of the restaurant reached", openLevelStart},
     {"won", "COINS [COMBO]", "opens the level complete screen without playing", showWon},
@@ -55,7 +62,7 @@ const Steps kSteps{
 const Tours kTours{{
     {"level-start",
      "launch\n reach 1 9\n levelstart 9 3 hard\n levelstart 2 3 extra\n reach 3 1\n reach 1 9\n set AdPlayEnable true\n"
-     "levelstart 8 1\n press Great\n wait 5"},
+     "levelstart 8 1\n press Great\n wait 5\n advice"},
     {"level-end",
      "launch\n reach 3 1\n kitchen 1 8 1\n missed 0\n missed 1\n missed 2\n back\n wait 2\n set DailyChallenge_1 6\n"
      "won 120 30\n wait 6\n set DoubleCoins true\n wait 4"},
