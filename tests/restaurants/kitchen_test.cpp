@@ -100,12 +100,14 @@ TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
 }
 
 TEST_F(KitchenTest, CustomersWhoCameDuringTheFirstBurnHintLosePatienceAfterIt) {
-    play("set IsBurnHintFirstTime false\n use 8\n until station 9 = burnt 26\n wait 30\n discard 9");
-    const Seats& seats = playtest::kitchen().referee().seats();
-    ASSERT_FALSE(seats.waiting().empty());
-    const float before = seats.waiting().front()->getCutomerRemainingTime();
-    play("wait 2");
-    EXPECT_LT(seats.waiting().front()->getCutomerRemainingTime(), before);
+    // The shake frees a seat, and the donut burns while the next customer is walking in.
+    play("set IsBurnHintFirstTime false\n use 8\n wait 19.5\n use 5\n until station 9 = burnt 6\n wait 6");
+    const auto waiting = playtest::kitchen().referee().seats().waiting();
+    ASSERT_FALSE(waiting.empty());
+    const Patience& latest = waiting.back()->patience();
+    ASSERT_EQ(latest.percent(), Patience::kFull);
+    play("discard 9\n wait 2");
+    EXPECT_LT(latest.percent(), Patience::kFull);
 }
 
 TEST_F(KitchenTest, ADoubleTapIsQuickAndClose) {
@@ -194,6 +196,26 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
     play("use 40 41\n expect station 10 = 502");
     play("use 42\n wait 5\n use 42\n expect station 42 = empty");
     play("use 41 41\n expect station 10 = 503\n expect station 30 = empty\n expect station 31 = ready");
+}
+
+TEST_F(KitchenTest, ABoxStartsAMachineWhosePortionGivesItselfThroughTwoCookers) {
+    constexpr int kSecondCookers = 50;
+    open([](TestKitchen& kitchen) {
+        auto& fryers =
+            kitchen.add(Cookers{.firstIdentity = kSecondCookers, .item = kFryer, .slots = column(1050), .look = kLook});
+        auto& pots = kitchen.add(
+            Cookers{.firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {fryers}});
+        auto& stock = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook, .gives = {pots}});
+        kitchen.addTray({kitchen.add(Machine{.identity = kMachine,
+                                             .item = kMixer,
+                                             .slot = {{900, 200}},
+                                             .look = kLook,
+                                             .startsBy = StartsBy::Food,
+                                             .gives = {.onto = stock, .slot = 1}})});
+    });
+    play("use 42\n expect station 42 = empty");
+    play("use 40\n wait 5\n expect station 30 = empty\n expect station 31 = ready");
+    play("use 31\n expect station 31 = empty\n wait 5\n use 20\n expect station 50 = busy");
 }
 
 TEST_F(KitchenTest, EachGlassCanFillOnItsOwnTimer) {
