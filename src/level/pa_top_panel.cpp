@@ -130,7 +130,7 @@ Vec2 PATopPanel::getSpecialTargetPosition() {
 }
 
 Vec2 PATopPanel::customerHighlight(int slot) {
-    return getPopupPOS(slot) + Vec2{WidthAdjust - 30, 0};
+    return getPopupPOS(slot) + Vec2{WidthAdjust - 34, 8};
 }
 
 void PATopPanel::PauseAllActivity() {

@@ -101,7 +101,7 @@ void PATopPanel::addCombo(Vec2 at, bool withSound) {
     if (withSound) playSound(format("COMBO %d_COMMON.mp3", score_.comboRun() - 2));
     incDailyChallangeValue(kTaskEarnComboCoins, price);
     addToStored("TotalCombo", price);
-    flights_->showCombo(score_.comboRun(), at);
+    flights_->showCombo(score_.comboRun(), price, at);
 }
 
 void PATopPanel::scoreTournament(int league, int points) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kChefScale = 0.85f;
 constexpr float kRoomForChef = 150;
+constexpr float kHighestY = 410;  // Her hat still fits on the screen.
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
     const float x = toTheLeft ? std::max(highlight.left() - 400, margin)
                               : std::min(highlight.right() + 400, kDesignSize.width - margin);
     const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
-    setPosition(x, y < 200 ? y + 100 : std::min(y, 450.f));
+    setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
     putChefOn(toTheLeft);
 }
 

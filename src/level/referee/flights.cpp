@@ -64,6 +64,7 @@ Flights::Flights()
     for (MSSprite* combo : combos_) {
         if (LanguageID == 0) {
             createTPSprite(combo, "KQNew_CMNServeComboLighting1.png", {}, 1)->setTag(kTagComboLight);
+addLabel(combo, "", {158, 36}, {.font = kFontDisplay, .size = 48, .color = rgb(0xffe14d), .outline = {rgb(0x7a4a10), 4}, .align = HAlign::Left})->setTag(kTagComboText);
         } else {
             Label* text = createLabelTTF(combo, "", kFontDisplay, 34, {200, 50}, {}, kWhite);
             text->setOutline(kWhite, 2);
@@ -115,11 +116,11 @@ void Flights::serveDish(int recipe, Vec2 from, Vec2 to) {
                        fadeOut(0.1f), hide()));
 }
 
-void Flights::showCombo(int run, Vec2 at) {
-    LanguageID == 0 ? showComboPicture(run, at) : showComboText(run, at);
+void Flights::showCombo(int run, int price, Vec2 at) {
+    LanguageID == 0 ? showComboPicture(run, price, at) : showComboText(run, at);
 }
 
-void Flights::showComboPicture(int run, Vec2 at) {
+void Flights::showComboPicture(int run, int price, Vec2 at) {
     constexpr float kScale = 0.55f;
     MSSprite* combo = launch(combos_, at + Vec2{0, 22}, kScale, 0);
     if (!combo) return;
@@ -129,6 +130,12 @@ void Flights::showComboPicture(int run, Vec2 at) {
     const Action wobble = sequence(scaleTo(0.4f, 0.975f * kScale, 1.025f * kScale),
                                    scaleTo(0.4f, 1.025f * kScale, 0.975f * kScale), scaleTo(0.4f, kScale));
     combo->run(sequence(delay(0.1f), show(), together(rise, wobble), hide()));
+
+    auto* priceTag = combo->child<Label>(kTagComboText);
+    priceTag->setText(format("+%d", price));
+    priceTag->setVisible(combo->pictureName().find("WithoutCoin") == std::string::npos);
+    priceTag->setOpacity(255);
+    priceTag->run(sequence(delay(1.35f), fadeOut(0.2f)));
 
     Node* light = combo->child(kTagComboLight);
     light->setPosition(combo->size().center());

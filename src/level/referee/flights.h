@@ -16,7 +16,7 @@ public:
 
     // Serving
     void serveDish(int recipe, engine::Vec2 from, engine::Vec2 to);
-    void showCombo(int run, engine::Vec2 at);
+    void showCombo(int run, int price, engine::Vec2 at);
 
     // To the goal icon
     void flyCoin(engine::Vec2 from);
@@ -38,7 +38,7 @@ private:
 
     Pool makePool(int count, const std::string& picture);
     static MSSprite* launch(const Pool& pool, engine::Vec2 from, float scale, float globalZ);
-    void showComboPicture(int run, engine::Vec2 at);
+    void showComboPicture(int run, int price, engine::Vec2 at);
     void showComboText(int run, engine::Vec2 at);
 
     Pool served_;

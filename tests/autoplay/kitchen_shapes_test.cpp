@@ -1,0 +1,193 @@
+// The automatic player in made-up kitchens, one for each way in which the kit's stations combine. Customers lose
+// patience, and neither burning nor the dustbin may be needed.
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/scene/director.h"
+#include "foundation/level_state.h"
+#include "playtest/autoplay/trial.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/session.h"
+#include "restaurants/kit/kitchen.h"
+#include "restaurants/r01/t1_cfg.h"
+
+using namespace engine;
+using namespace playtest;
+
+namespace {
+
+enum Food : int { kBase = 1001, kOtherBase, kMeat, kRed, kGreen, kBlue };
+
+constexpr int kCustomers = 14;
+const Look kLook{.picture = "Boost_PABack.png"};
+
+class MadeUpKitchen : public Kitchen {
+public:
+    using Layout = std::function<void(MadeUpKitchen&)>;
+
+    explicit MadeUpKitchen(Layout layout)
+        : Kitchen({.truck = 1, .tapOrder = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}}), layout_(std::move(layout)) {}
+
+    StationGroup& plates(Dishes dishes, Delivery gives = {}, int count = 3) {
+        return add(Containers{.firstIdentity = next(), .slots = slots(count), .look = kLook, .dishes = dishes, .gives = gives});
+    }
+    StationGroup& pans(Cookers pans, int count = 3) {
+        pans.firstIdentity = next();
+        pans.item = r01::kFryer;
+        pans.slots = slots(count);
+        pans.look = kLook;
+        return add(pans);
+    }
+    StationGroup& machine(Delivery gives, StartsBy startsBy, bool timerPerSlot = false) {
+        return add(Machine{.identity = next(), .item = r01::kMixer, .slot = slots(1)[0], .look = kLook, .startsBy = startsBy,
+                           .timerPerSlot = timerPerSlot, .gives = gives});
+    }
+    StationGroup& stock(Delivery gives = {}) {
+        return add(Stock{.firstIdentity = next(), .slots = slots(3), .look = kLook, .gives = gives});
+    }
+    void source(Delivery gives, Delivery then = {}) {
+        add(Source{.identity = next(), .slot = slots(1)[0], .look = kLook, .gives = gives, .then = then});
+    }
+    void topping(Delivery gives, GroupRef spends = {}) {
+        add(Topping{.identity = next(), .slot = slots(1)[0], .look = kLook, .gives = gives, .spends = spends});
+    }
+
+private:
+    void setupPlayArea() override {
+        layout_(*this);
+        std::vector<int> menu;
+        for (const GroupPlan& group : describe()) {
+            for (const Dish& dish : group.gives ? Dishes{} : group.dishes) menu.push_back(dish.recipe);
+        }
+        CustOrder.fill({});
+        for (int guest = 0; guest < kCustomers; ++guest) CustOrder[guest] = {randomPick(menu), randomPick(menu)};
+    }
+    bool canBurn() const override { return true; }
+
+    // Each group has a column of its own.
+    int next() const { return 10 * static_cast<int>(groups().size()); }
+    std::vector<Slot> slots(int count) const {
+        std::vector<Slot> column;
+        for (int row = 0; row < count; ++row) column.push_back({.at = {60 + 11 * next(), 50 + 90 * row}});
+        return column;
+    }
+
+    Layout layout_;
+};
+
+struct Shape {
+    const char* name;
+    MadeUpKitchen::Layout layout;
+};
+
+const Shape kShapes[] = {
+    {"FreeToppingsOnABunWithAPatty",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase, kMeat}},
+                                  {502, {kBase, kMeat, kRed}},
+                                  {503, {kBase, kMeat, kGreen}},
+                                  {504, {kBase, kMeat, kRed, kGreen}},
+                                  {505, {kBase, kMeat, kGreen, kBlue}},
+                                  {506, {kBase, kBlue}}});
+         k.source({.onto = plates, .layer = kBase});
+         k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kMeat, .needs = {kBase}}})});
+         for (int layer : {kRed, kGreen, kBlue}) k.topping({.onto = plates, .layer = layer});
+     }},
+    {"TwoFoodsShareThePans",
+     [](MadeUpKitchen& k) {
+         auto& left = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);
+         auto& right = k.plates({{503, {kOtherBase}}}, {}, 2);
+         auto& pans = k.pans({});
+         k.source({.onto = pans}, {.onto = left, .layer = kBase});
+         k.source({.onto = pans}, {.onto = right, .layer = kOtherBase});
+         k.topping({.onto = left, .layer = kRed});
+     }},
+    {"TwoBasesShareThePlates",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kOtherBase}}, {504, {kOtherBase, kRed}}});
+         k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kBase}})});
+         k.pans({.startsBy = StartsBy::Tap, .gives = {.onto = plates, .layer = kOtherBase}});
+         k.topping({.onto = plates, .layer = kRed});
+     }},
+    {"StockIsSpentOrTapped",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kBase, kRed, kGreen}}});
+         auto& rice = k.stock();
+         k.machine({.onto = rice}, StartsBy::Tap);
+         k.source({.onto = k.machine({.onto = k.stock({.onto = plates, .layer = kBase})}, StartsBy::Food)});
+         k.topping({.onto = plates, .layer = kRed}, rice);
+         k.topping({.onto = plates, .layer = kGreen, .needs = {kRed}});
+     }},
+    {"FilledBowlsGoThroughTheOven",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase, kRed}}, {502, {kBase, kGreen}}, {503, {kBase, kGreen, kBlue}}});
+         auto& ovens = k.pans({.gives = {.onto = plates, .carries = true}});
+         auto& boards = k.plates({{501, {kBase, kRed}}, {502, {kBase, kGreen}}}, {.onto = ovens, .carries = true}, 2);
+         k.source({.onto = boards, .layer = kBase});
+         k.topping({.onto = boards, .layer = kRed, .excludes = {kGreen}});
+         k.topping({.onto = boards, .layer = kGreen, .excludes = {kRed}});
+         k.topping({.onto = plates, .layer = kBlue, .needs = {kGreen}});
+     }},
+    {"TwoStagesAndAPanThatIsItsOwnDish",
+     [](MadeUpKitchen& k) {
+         auto& woks = k.pans({.secondStage = kMeat, .gives = {.onto = k.plates({{501, {kBase}}}), .layer = kBase}});
+         k.source({.onto = woks});
+         k.topping({.onto = woks, .layer = kMeat});
+         auto& skillets = k.pans({.dishes = {{502, {kOtherBase}}, {503, {kOtherBase, kRed}}}});
+         k.source({.onto = skillets, .layer = kOtherBase});
+         k.topping({.onto = skillets, .layer = kRed});
+     }},
+    {"OnePotForAllBowlsAndATapForEachGlass",
+     [](MadeUpKitchen& k) {
+         auto& bowls = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         k.source({.onto = k.pans({.gives = {.onto = bowls, .layer = kBase, .toAll = true}}, 1)});
+         k.topping({.onto = bowls, .layer = kRed});
+         auto& glasses = k.plates({{503, {kBlue}}}, {}, 2);
+         for (int glass : {0, 1}) k.machine({.onto = glasses, .layer = kBlue, .slot = glass}, StartsBy::Tap);
+         k.machine({.onto = k.plates({{504, {kGreen}}}), .layer = kGreen}, StartsBy::Tap, true);
+     }},
+};
+
+class Autoplay : public testing::TestWithParam<Shape> {
+protected:
+    static ShiftResult play(const Tactics& tactics, int specialGoal, float patience) {
+        RunningTruck = 1;
+        LevelGoalType = {kGoalCoins, kGoalCustomers, specialGoal};
+        LevelGoalValue = {1, kCustomers};
+        CustWaitTime = patience;
+        NextCustTime = 3;
+        director().replaceScene([] { return make<MadeUpKitchen>(GetParam().layout); });
+        wait(0.05);
+        // The items stay restaurant 1's, whose own customers would wait for ever.
+        RunningTruck = 2;
+        return Player(tactics).playShift();
+    }
+
+    Session game_;
+};
+
+TEST_P(Autoplay, ServesEverybodyWithoutWasteInEveryStyle) {
+    launch();
+    reachShift({1, 10, 1}, true);
+    for (const Tactics& tactics : tacticsToTry()) {
+        for (int specialGoal : {kGoalNoDustbin, kGoalNoBurn}) {
+            const ShiftResult result = play(tactics, specialGoal, 20);
+            EXPECT_TRUE(result.won && result.customersLost == 0) << tactics.name << ": " << result.summary;
+        }
+    }
+}
+
+TEST_P(Autoplay, Overload) {
+    launch();
+    reachShift({1, 10, 1}, false);
+    for (const Tactics& tactics : tacticsToTry()) {
+        const ShiftResult result = play(tactics, kGoalLikes, 7);
+        std::cout << tactics.name << ": " << result.summary << " in " << result.seconds << "\n";
+            if (getenv("DIARY") && tactics.name == getenv("DIARY")) for (auto& l : result.diary) std::cout << l << "\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Autoplay, testing::ValuesIn(kShapes), [](const auto& shape) { return shape.param.name; });
+
+}  // namespace

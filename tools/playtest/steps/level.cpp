@@ -1,0 +1,78 @@
+// Steps that look at a running level and put its rules to the test in any kitchen.
+#include <map>
+
+#include "engine/core/format.h"
+#include "engine/scene/director.h"
+#include "foundation/glv.h"
+#include "foundation/level_state.h"
+#include "foundation/navigation.h"
+#include "level/pa_top_panel.h"
+#include "level/referee/seats.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/registry.h"
+#include "playtest/session.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+int goalNamed(const std::string& name) {
+    static const std::map<std::string, int> kinds{
+        {"coins", kGoalCoins},  {"likes", kGoalLikes},       {"dishes", kGoalDishes},       {"customers", kGoalCustomers},
+        {"seconds", kGoalTime}, {"dustbin", kGoalNoDustbin}, {"lost", kGoalNoLostCustomer}, {"burnt", kGoalNoBurn}};
+    if (!kinds.contains(name)) throw BadUsage(name + " is no kind of goal");
+    return kinds.at(name);
+}
+
+void reopenWithGoals(const Words& words) {
+    LevelGoalType = {goalNamed(words[0]), goalNamed(words[2])};
+    LevelGoalValue = {words.integer(1), words.integer(3)};
+    if (words.has(4)) LevelGoalType.push_back(goalNamed(words[4]));
+    RedirectToKitchen();
+    waitUntil([] { return !director().isChangingScene(); }, 10);
+}
+
+void printOrders(const Words&) {
+    for (const CustPopup* customer : kitchen().referee().seats().waiting()) {
+        std::string order;
+        for (int recipe : customer->getActivityList()) order += format(order.empty() ? "%d" : "+%d", recipe);
+        print(order);
+    }
+}
+
+const Steps kSteps{
+    {"goals", "GOAL TARGET LIMIT AMOUNT [SPECIAL]", "opens the shift again with other goals, named as in `levels`",
+     reopenWithGoals},
+    {"booster", "ID", "switches on a booster that is chosen before a level",
+     [](const Words& words) { GLV::instance().enableBooster(words.integer(0)); }},
+    {"orders", "", "prints each waiting customer's order, the least patient first", printOrders},
+};
+
+const Tours kTours{{
+    {"level opening", R"(launch
+        kitchen 1 9 1 upgraded
+        set GoalHint5 0
+        goals likes 3 seconds 20 burnt
+        booster 5003
+        booster 5004
+        booster 5005
+        wait 3
+        tap 568 636
+        autoplay)"},
+    {"level boosters", R"(launch
+        kitchen 1 9 1 upgraded
+        set BoosterCount_5006 1
+        set BoosterCount_5007 1
+        set BoosterCount_5008 1
+        wait 15
+        tap 42 604
+        tap 178 604
+        tap 110 604
+        autoplay)"},
+}};
+
+}  // namespace
+}  // namespace playtest
