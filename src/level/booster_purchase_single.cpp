@@ -34,7 +34,8 @@ void BoosterPurchaseSingle::init() {
     auto* back = panel({568, 330}, {625, 410});
     createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{560, 2});
     auto* heading = title(phrase("OUT OF BOOSTER"), {568, 530});
-    auto* chef = picture("BoosPur_Character.png", {392, 340});
+    auto* chef = picture("BoosPur_Character.png", {388, 347});
+    chef->setScale(0.92f);
     auto* box = addOffer(offer.picture);
     auto* description = label(offer.description, {660, 322}, {.size = 28, .box = {340, 66}, .color = kInk});
     buyButton_ = button(format("%d", kPrice), {660, 246}, {.size = {220, 76}, .icon = "BoosPur_Diamond.png"},

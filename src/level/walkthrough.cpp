@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kDimOpacity = 150;
 constexpr float kHoleThreshold = 0.2f;
-// A new overlay keeps taps from what is under it for this long.
+// A new overlay keeps taps from what is under it for this long, and a new hint keeps its hand back.
 constexpr float kSettleSeconds = 0.25f;
 constexpr int kTagLikeText = 1;
 
@@ -49,6 +49,7 @@ void Walkthrough::init() {
         onTap();
         return true;
     }});
+    run(after(kSettleSeconds, [this] { setSwallowsTouches(false); }));
     HideHint();
 }
 
@@ -99,7 +100,6 @@ void Walkthrough::ShowHint(const Hint& hint) {
             handTarget_ = hint.position;
         }
         if (hint.showTapToContinue) inviteTap(at.y < kScreenCenter.y ? 590 : 120, hint.tapToClose);
-        setSwallowsTouches(false);
     });
 }
 
@@ -112,7 +112,6 @@ void Walkthrough::ShowLikeHint(Vec2 position, Vec2 scale) {
     first_->encircle(toLocal(position), scale);
     scheduleOnce("settle", kSettleSeconds, [this] {
         inviteTap(60, true);
-        setSwallowsTouches(false);
     });
 }
 

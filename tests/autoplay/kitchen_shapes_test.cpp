@@ -1,5 +1,4 @@
-// The automatic player in made-up kitchens, one for each way in which the kit's stations combine. Customers lose
-// patience, and neither burning nor the dustbin may be needed.
+// The automatic player in made-up kitchens, one for each way in which the kit's stations combine.
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -151,9 +150,10 @@ const Shape kShapes[] = {
 
 class Autoplay : public testing::TestWithParam<Shape> {
 protected:
-    static ShiftResult play(const Tactics& tactics, int specialGoal, float patience) {
+    static ShiftResult play(const Tactics& tactics, std::optional<int> specialGoal, float patience) {
         RunningTruck = 1;
-        LevelGoalType = {kGoalCoins, kGoalCustomers, specialGoal};
+        LevelGoalType = {kGoalCoins, kGoalCustomers};
+        if (specialGoal) LevelGoalType.push_back(*specialGoal);
         LevelGoalValue = {1, kCustomers};
         CustWaitTime = patience;
         NextCustTime = 3;
@@ -178,13 +178,12 @@ TEST_P(Autoplay, ServesEverybodyWithoutWasteInEveryStyle) {
     }
 }
 
-TEST_P(Autoplay, Overload) {
+TEST_P(Autoplay, KeepsServingWhenCustomersLeaveTheirFoodBehind) {
     launch();
     reachShift({1, 10, 1}, false);
     for (const Tactics& tactics : tacticsToTry()) {
-        const ShiftResult result = play(tactics, kGoalLikes, 7);
-        std::cout << tactics.name << ": " << result.summary << " in " << result.seconds << "\n";
-            if (getenv("DIARY") && tactics.name == getenv("DIARY")) for (auto& l : result.diary) std::cout << l << "\n";
+        const ShiftResult result = play(tactics, std::nullopt, 7);
+        EXPECT_GT(result.dishesServed, kCustomers) << tactics.name << ": " << result.summary;
     }
 }
 

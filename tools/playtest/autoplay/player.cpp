@@ -55,6 +55,7 @@ ShiftResult Player::playShift(double mostSeconds) {
             .ended = isOver(),
             .achieved = score.achieved(),
             .target = score.target(),
+.dishesServed = served_,
 .customersLost = lost_,
             .seconds = director().time() - start_,
             .summary = format("%d of %d; %d dishes served, %d combo coins, %d customers lost, %d thrown away%s",

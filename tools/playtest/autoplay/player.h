@@ -19,6 +19,7 @@ struct ShiftResult {
     bool ended = false;
     int achieved = 0;
     int target = 0;
+    int dishesServed = 0;
     int customersLost = 0;
     double seconds = 0;
     // The score in words, and for a lost shift what went wrong.
