@@ -110,9 +110,7 @@ void Walkthrough::ShowLikeHint(Vec2 position, Vec2 scale) {
     likeCard_->run(sequence(delay(0.3f), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
     likeCard_->child(kTagLikeText)->run(sequence(hide(), delay(0.6f), show()));
     first_->encircle(toLocal(position), scale);
-    scheduleOnce("settle", kSettleSeconds, [this] {
-        inviteTap(60, true);
-    });
+    scheduleOnce("settle", kSettleSeconds, [this] { inviteTap(60, true); });
 }
 
 void Walkthrough::inviteTap(float y, bool closes) {

@@ -29,7 +29,8 @@ public:
         : Kitchen({.truck = 1, .tapOrder = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}}), layout_(std::move(layout)) {}
 
     StationGroup& plates(Dishes dishes, Delivery gives = {}, int count = 3) {
-        return add(Containers{.firstIdentity = next(), .slots = slots(count), .look = kLook, .dishes = dishes, .gives = gives});
+        return add(Containers{
+            .firstIdentity = next(), .slots = slots(count), .look = kLook, .dishes = dishes, .gives = gives});
     }
     StationGroup& pans(Cookers pans, int count = 3) {
         pans.firstIdentity = next();
@@ -39,8 +40,13 @@ public:
         return add(pans);
     }
     StationGroup& machine(Delivery gives, StartsBy startsBy, bool timerPerSlot = false) {
-        return add(Machine{.identity = next(), .item = r01::kMixer, .slot = slots(1)[0], .look = kLook, .startsBy = startsBy,
-                           .timerPerSlot = timerPerSlot, .gives = gives});
+        return add(Machine{.identity = next(),
+                           .item = r01::kMixer,
+                           .slot = slots(1)[0],
+                           .look = kLook,
+                           .startsBy = startsBy,
+                           .timerPerSlot = timerPerSlot,
+                           .gives = gives});
     }
     StationGroup& stock(Delivery gives = {}) {
         return add(Stock{.firstIdentity = next(), .slots = slots(3), .look = kLook, .gives = gives});
@@ -104,7 +110,8 @@ const Shape kShapes[] = {
      }},
     {"TwoBasesShareThePlates",
      [](MadeUpKitchen& k) {
-         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kOtherBase}}, {504, {kOtherBase, kRed}}});
+         auto& plates =
+             k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kOtherBase}}, {504, {kOtherBase, kRed}}});
          k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kBase}})});
          k.pans({.startsBy = StartsBy::Tap, .gives = {.onto = plates, .layer = kOtherBase}});
          k.topping({.onto = plates, .layer = kRed});
@@ -187,6 +194,7 @@ TEST_P(Autoplay, KeepsServingWhenCustomersLeaveTheirFoodBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Autoplay, testing::ValuesIn(kShapes), [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, Autoplay, testing::ValuesIn(kShapes),
+                         [](const auto& shape) { return shape.param.name; });
 
 }  // namespace

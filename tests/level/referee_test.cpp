@@ -96,7 +96,8 @@ protected:
         ASSERT_TRUE(waitUntil([count] { return std::ssize(waiting()) >= count; }, 20));
     }
     static void awaitPatience(float percent) {
-        ASSERT_TRUE(waitUntil([percent] { return !waiting().empty() && waiting()[0]->patience().percent() < percent; }, 30));
+        ASSERT_TRUE(
+            waitUntil([percent] { return !waiting().empty() && waiting()[0]->patience().percent() < percent; }, 30));
     }
     static int endScreens() {
         return static_cast<int>(std::ranges::count(director().mainLayer()->children(), kTagLevelEnd, &Node::tag));
@@ -127,7 +128,10 @@ TEST_F(Referee, TheLeastPatientCustomerWhoWantsTheDishGetsIt) {
 
 TEST_F(Referee, CoinsTipsAndCombosAddUpAndTheDoublerDoublesThemAll) {
     for (const int factor : {1, 2}) {
-        open({.truck = 1, .kinds = {kGoalCoins, kGoalCustomers}, .values = {90, 2}, .orders = {{kShake, kPlain, kChoco}}});
+        open({.truck = 1,
+              .kinds = {kGoalCoins, kGoalCustomers},
+              .values = {90, 2},
+              .orders = {{kShake, kPlain, kChoco}}});
         if (factor == 2) GLV::instance().enableBooster(kBoosterDoubleCoins);
         awaitCustomers(2);
         for (int dish : {kShake, kShake, kPlain, kPlain, kChoco, kChoco}) serve(dish);
@@ -156,7 +160,10 @@ TEST_F(Referee, AComboBreaksAfterThreeSeconds) {
 }
 
 TEST_F(Referee, ALikeNeedsThirtyPercentOfPatienceAndAPartOrderPaysNothing) {
-    open({.kinds = {kGoalLikes, kGoalCustomers}, .values = {2, 3}, .orders = {{kPlain}, {kPlain}, {kPlain, kShake}}, .interval = 18});
+    open({.kinds = {kGoalLikes, kGoalCustomers},
+          .values = {2, 3},
+          .orders = {{kPlain}, {kPlain}, {kPlain, kShake}},
+          .interval = 18});
     for (const float patience : {31.f, 29.f, 90.f}) {
         awaitPatience(patience);
         serve(kPlain);

@@ -64,7 +64,13 @@ Flights::Flights()
     for (MSSprite* combo : combos_) {
         if (LanguageID == 0) {
             createTPSprite(combo, "KQNew_CMNServeComboLighting1.png", {}, 1)->setTag(kTagComboLight);
-addLabel(combo, "", {158, 36}, {.font = kFontDisplay, .size = 48, .color = rgb(0xffe14d), .outline = {rgb(0x7a4a10), 4}, .align = HAlign::Left})->setTag(kTagComboText);
+            addLabel(combo, "", {158, 36},
+                     {.font = kFontDisplay,
+                      .size = 48,
+                      .color = rgb(0xffe14d),
+                      .outline = {rgb(0x7a4a10), 4},
+                      .align = HAlign::Left})
+                ->setTag(kTagComboText);
         } else {
             Label* text = createLabelTTF(combo, "", kFontDisplay, 34, {200, 50}, {}, kWhite);
             text->setOutline(kWhite, 2);

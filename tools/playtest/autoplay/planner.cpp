@@ -61,10 +61,10 @@ bool Planner::claimFinished(const Demand& demand, const Job& job) {
             if (!claims_.try_emplace(dish.identity, Claim{nullptr, job}).second) continue;
             // In a row that serves its first ready dish, a tap on this one may offer another.
             if (slot(dish.tap.targets.front()).recipe == dish.recipe) {
-offers_.push_back({&dish, demand.patience});
-} else {
-crowded_.insert(each.identity);
-}
+                offers_.push_back({&dish, demand.patience});
+            } else {
+                crowded_.insert(each.identity);
+            }
             return true;
         }
     }

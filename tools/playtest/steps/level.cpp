@@ -20,9 +20,10 @@ namespace playtest {
 namespace {
 
 int goalNamed(const std::string& name) {
-    static const std::map<std::string, int> kinds{
-        {"coins", kGoalCoins},  {"likes", kGoalLikes},       {"dishes", kGoalDishes},       {"customers", kGoalCustomers},
-        {"seconds", kGoalTime}, {"dustbin", kGoalNoDustbin}, {"lost", kGoalNoLostCustomer}, {"burnt", kGoalNoBurn}};
+    static const std::map<std::string, int> kinds{{"coins", kGoalCoins},         {"likes", kGoalLikes},
+                                                  {"dishes", kGoalDishes},       {"customers", kGoalCustomers},
+                                                  {"seconds", kGoalTime},        {"dustbin", kGoalNoDustbin},
+                                                  {"lost", kGoalNoLostCustomer}, {"burnt", kGoalNoBurn}};
     if (!kinds.contains(name)) throw BadUsage(name + " is no kind of goal");
     return kinds.at(name);
 }
