@@ -1,5 +1,5 @@
 // The automatic player in made-up kitchens, one for each way in which the kit's stations combine.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
@@ -85,6 +85,10 @@ struct Shape {
     const char* name;
     MadeUpKitchen::Layout layout;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 const Shape kShapes[] = {
     {"FreeToppingsOnABunWithAPatty",
@@ -194,7 +198,18 @@ TEST_P(Autoplay, KeepsServingWhenCustomersLeaveTheirFoodBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Autoplay, testing::ValuesIn(kShapes),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, Autoplay, testing::ValuesIn(kShapes));
+
+TEST(AutoplayVerdict, NamesADishThatIsOrderedBeforeItUnlocks) {
+    Session game;
+    launch();
+    reachShift({1, 1, 1}, true);
+    openShift(1, 1, 1);
+    CustOrder[2] = {r01::kBowCake};
+
+    const ShiftResult result = Player(tacticsToTry().front()).playShift(60);
+    EXPECT_FALSE(result.won || result.ended);
+    EXPECT_THAT(result.summary, testing::HasSubstr("506 cannot be made here"));
+}
 
 }  // namespace
