@@ -1,6 +1,7 @@
 // Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
 #include "engine/scene/node.h"
 #include "foundation/registry.h"
+#include "meta/title/main_screen.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "restaurants/r01/t1_donut.h"
 #include "worldmap/level_screen.h"
@@ -37,5 +38,5 @@ std::unique_ptr<Node> makeWorldMap(int truck) {
 }
 
 std::unique_ptr<Node> makeTitleScreen() {
-    return make<Layer>();  // PENDING(meta): KQMainScreen.
+    return make<KQMainScreen>();
 }

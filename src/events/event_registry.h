@@ -16,3 +16,6 @@ enum EventKind : int {
 
 // With `withCountdown`, the event's countdown must be running too.
 bool isEventActive(int kind, bool withCountdown);
+void setEventActive(int kind, bool active);
+// The restaurant at which the event is introduced.
+int GetEventUnlockTruckNum(int kind);

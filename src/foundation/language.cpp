@@ -11,6 +11,7 @@ constexpr const char* kLanguageKey = "HLanguageID";
 
 // From each English text to the array of its translations.
 Plist towerPositions;
+std::vector<std::string> names;
 
 }  // namespace
 
@@ -21,11 +22,18 @@ std::string MultiLanguage(std::string_view text) {
                                                                  : std::string(text);
 }
 
+const std::vector<std::string>& languageNames() {
+    return names;
+}
+
 void SetMultilanguage(int language) {
     saveInt(kLanguageKey, language);
 }
 
 void loadLanguage() {
     towerPositions = Plist::load("MultiLanguage.plist");
+    const Plist languages = Plist::load("Languages.plist");
+    names.clear();
+    for (const Plist& name : languages.asArray()) names.emplace_back(name.asString());
     LanguageID = store().getInt(kLanguageKey);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The chosen language: the column of the text table, 0 for English.
 inline int LanguageID = 0;
@@ -14,6 +15,9 @@ std::string MultiLanguage(std::string_view text);
 constexpr const char* phrase(const char* text) {
     return text;
 }
+
+// Each language's name in its own script, by id.
+const std::vector<std::string>& languageNames();
 
 // Stores the choice; the caller sets LanguageID.
 void SetMultilanguage(int language);

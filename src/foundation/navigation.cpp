@@ -11,6 +11,7 @@
 #include "foundation/registry.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
+#include "meta/loading_screen.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/download_popups.h"
@@ -38,7 +39,7 @@ void changeToMap(int truck, float fadeSeconds) {
 
 void showLoadingScreen(Node* parent, int z, bool towardsMap) {
     isNavigateToLevelScreen = towardsMap;
-    parent->addChild(make<Layer>(), z, kTagLoading)->listen({});  // PENDING(meta): KQLoadingScreen.
+    parent->addChild(make<KQLoadingScreen>(), z, kTagLoading);
 }
 
 bool ensureRestaurantIsBuilt(int truck, Node* from) {
@@ -71,11 +72,7 @@ void RedirectToKitchen() {
 
 void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
     if (!ensureRestaurantIsBuilt(truck, from)) return;
-    if (!isTruckDownloaded(truck)) {
-        // PENDING(meta): on from's child kNameMapDisplay, OpenPopup(kPopupDownloadRunning, 0) while isDownloadStart,
-        // else OpenPopup(kPopupDownloadAsk, truck - 1).
-        return;
-    }
+    if (!isTruckDownloaded(truck)) return offerDownload(from, truck);
     if (truck >= 1 && truck <= kTruckCount) RunningTruck = truck;
     if (fade) {
         changeToMap(truck, 1);

@@ -42,6 +42,13 @@ void TapLayer::lockForGood() {
     content_->run(forever(delay(1)));
 }
 
+Node* TapLayer::buttonWithIdentity(int identity) const {
+    for (const Button& button : buttons_) {
+        if (button.how.identity == identity && button.node && button.node->isShown()) return button.node;
+    }
+    return nullptr;
+}
+
 void TapLayer::onVideoReward(const std::string& placement, Callback reward) {
     schedule("video " + placement, 0.25f, [placement, reward = std::move(reward)] {
         if (takeFlag(placement)) reward();

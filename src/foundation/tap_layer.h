@@ -45,6 +45,8 @@ public:
         buttons_.push_back({node, std::move(effect), std::move(how)});
         return node;
     }
+    // The first shown button that a hint can know by that identity; null when there is none.
+    engine::Node* buttonWithIdentity(int identity) const;
     // The back key presses this button.
     void setBackButton(engine::Node* button) { backButton_ = button; }
 

@@ -1,7 +1,11 @@
 #include "meta/popup_routes.h"
 
 #include "foundation/alert.h"
+#include "meta/prompts/update_app_popup.h"
+#include "meta/settings/language_selection.h"
+#include "meta/settings/settings_popup.h"
 #include "meta/top_panel.h"
+#include "meta/world_popup.h"
 #include "online/popups/download_popups.h"
 #include "online/teams/mail_box.h"
 #include "online/teams/profile_popup.h"
@@ -31,6 +35,13 @@ struct Route {
 
 const Route kRoutes[] = {
     {kPopupAlert, [](Request r) { open<KQAleartMsgCommon>(r)->SetTextName(r.text); }},
+    {kPopupUpdateApp, plain<KQUpdateAppPopup>},
+    {kPopupLanguage, plain<KQLanguageSelection>},
+    {kPopupSettings, plain<KQSetting>},
+    {kPopupWorlds,
+     [](Request r) {
+         if (!r.display.child(r.id)) open<KQWorldPopup>(r);
+     }},
 
     // The shop and the rewards.
     // PENDING(shop): kPopupLollipop (then display.SetCandyZOrderGlobal()), kPopupHappinessGoal, kPopupDailyTasks,

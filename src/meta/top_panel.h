@@ -15,7 +15,6 @@
 class FeatureButtons;
 class MapTutorial;
 class MiniGameButton;
-class TeamButtons;
 class WalletBar;
 
 class KQUI_TopPanel : public TapLayer, public HintOwner, public WalletDisplay {
@@ -28,6 +27,8 @@ public:
 
     // Popups. The one that is asked for takes the place of those opened before; popup_routes.cpp lists them.
     void OpenPopup(int id, int value = 0, const std::string& text = {});
+    // The offer of a restaurant's pack, or the notice that a download runs.
+    void offerPack(int truck);
     // Opens what is due on entering a map: a prompt, a reward or the next level.
     void autoOpenPopup();
 
@@ -62,7 +63,7 @@ private:
 
     WalletBar* topBar_ = nullptr;
     FeatureButtons* features_ = nullptr;
-    TeamButtons* teamButtons_ = nullptr;
+    engine::Node* mapOnly_ = nullptr;  // What the build-up screen does without.
     MiniGameButton* miniGameButton_ = nullptr;
     MapTutorial* tutorial_ = nullptr;
 };

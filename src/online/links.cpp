@@ -12,9 +12,9 @@ using namespace engine;
 namespace {
 
 // In the order of `Link`.
-constexpr std::string_view kSettingNames[] = {"store_page", "other_apps", "social_page",  "photo_page", "video_page",
-                                              "privacy",    "terms",      "support_mail", "community",  "game_1",
-                                              "game_2",     "game_3",     "game_4",       "game_5",     "game_6"};
+constexpr std::string_view kSettingNames[] = {
+    "store_page",   "other_apps", "social_page", "photo_page", "video_page", "news_page", "privacy", "terms",
+    "support_mail", "community",  "game_1",      "game_2",     "game_3",     "game_4",    "game_5",  "game_6"};
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r";

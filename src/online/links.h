@@ -9,6 +9,7 @@ enum class Link {
     SocialPage,
     PhotoPage,
     VideoPage,
+    NewsPage,
     Privacy,
     Terms,
     SupportMail,

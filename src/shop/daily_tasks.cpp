@@ -41,3 +41,12 @@ void incDailyChallangeValue(int kind, int amount) {
 int getDailyChallangeValue(int kind) {
     return store().getInt(counterKey(kind));
 }
+
+bool isDailyChallangeComplete() {
+    for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
+        const int kind = dailyTaskInSlot(slot);
+        const bool isClaimed = store().getBool(format("FirstTimeComplet_%d", slot));
+        if (!isClaimed && getDailyChallangeValue(kind) >= dailyTask(kind).target) return true;
+    }
+    return false;
+}

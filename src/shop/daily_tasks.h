@@ -27,3 +27,5 @@ int dailyTaskInSlot(int slot);
 
 void incDailyChallangeValue(int kind, int amount);
 int getDailyChallangeValue(int kind);
+// Whether a finished task waits for its reward to be claimed.
+bool isDailyChallangeComplete();

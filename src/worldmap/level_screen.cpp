@@ -14,7 +14,9 @@
 #include "foundation/progress.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
+#include "meta/prompts/find_job.h"
 #include "meta/top_panel.h"
+#include "meta/tutorial/tutorial_scripts.h"
 #include "worldmap/key_box.h"
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
@@ -37,7 +39,6 @@ constexpr float kDragDistance = 20;
 constexpr float kDragSpeed = 2;
 constexpr float kPointsPerWheelNotch = 120;
 constexpr Vec2 kThumbFoot{0, -60};
-constexpr const char* kKeyMapTutorialSeen = "UIScreenHint1011";
 
 Action shimmer(float seconds) {
     return forever(fadeTo(seconds, 150), fadeTo(seconds, 255));
@@ -122,7 +123,7 @@ MSSprite* LevelScreen::addSignpost(const char* text, Vec2 corner, bool pointsRig
 }
 
 void LevelScreen::scheduleAutoPopups() {
-    if (layout_.autoPopupHintGate && store().getInt(kKeyMapTutorialSeen) < 1) return;
+    if (layout_.autoPopupHintGate && store().getInt(tutorialSeenKey(kActivitySecondLevel)) < 1) return;
     const bool isKeyFlying = KeyAnimTime > 0;
     const float afterKey = KeyAnimTime + 1.8f;
     mapLayer_->holdFor(isKeyFlying ? afterKey : 0.5f);
@@ -278,7 +279,7 @@ void LevelScreen::tappedThumb(int level) {
     } else if (WhichSubLevel <= kShiftsPerLevel) {
         display_->OpenTruck(RunningTruck);
     } else {
-        // PENDING(meta): openPopup<KQFindJob>(this, 10000, kTagNoJob).
+        openPopup<KQFindJob>(this, 10000, kTagNoJob)->onClose([this] { AutoScroll(true); });
     }
 }
 

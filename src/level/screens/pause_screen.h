@@ -13,8 +13,6 @@ protected:
     void init() override;
 
 private:
-    engine::Node* addSettings();
-    void addSwitch(engine::Node* box, std::string_view name, float y, const float& volume, void (*save)(float));
     engine::Node* addBoosters();
     void tapBooster(BoosterSlot* slot);
     void resumeLevel();

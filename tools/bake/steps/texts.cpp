@@ -1,5 +1,6 @@
 // MultiLanguage.plist, from the .po files: each English text with its translations, in the order of the language ids.
-// assets/text/languages.xml gives that order, and a .po file is named after its language.
+// assets/text/languages.xml gives that order, and a .po file is named after its language. Languages.plist has
+// the languages' own names, in the same order.
 #include <gettext-po.h>
 
 #include <algorithm>
@@ -39,13 +40,13 @@ bool hasStrayPercent(const std::string& text) {
     return std::ranges::count(text, '%') != static_cast<ptrdiff_t>(accounted);
 }
 
-std::vector<std::string> readLanguages(const Bake& bake) {
-    std::vector<std::string> codes;
+std::vector<std::string> readLanguages(const Bake& bake, const char* attribute) {
+    std::vector<std::string> values;
     for (const Path& path : bake.sources("/languages.xml")) {
         const XmlSource list(path);
-        for (const auto node : list.root().children("language")) codes.emplace_back(node.attribute("code").value());
+        for (const auto node : list.root().children("language")) values.emplace_back(node.attribute(attribute).value());
     }
-    return codes;
+    return values;
 }
 
 // The library keeps no lines, so the entry is looked up by the start of its text.
@@ -94,7 +95,10 @@ std::string textTable(const std::vector<Path>& paths, const std::vector<std::str
 }  // namespace
 
 void bakeTexts(Bake& bake) {
-    const auto languages = readLanguages(bake);
+    const auto names = readLanguages(bake, "name");
+    bake.output("Languages.plist", engine::Plist(engine::Plist::Array(names.begin(), names.end())).toXml());
+
+    const auto languages = readLanguages(bake, "code");
     const auto paths = bake.sources(".po");
     Key key("texts 1");
     for (const auto& code : languages) key.add(code);

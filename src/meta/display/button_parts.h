@@ -1,0 +1,20 @@
+// What the display's buttons have in common.
+#pragma once
+
+#include "engine/scene/actions.h"
+#include "foundation/sprites.h"
+#include "foundation/tap_layer.h"
+#include "meta/tutorial/hint_identities.h"
+
+inline Tap displayTap(int hintIdentity = kHintNever) {
+    return {.delay = 0.25f, .hold = 0.2f, .identity = hintIdentity};
+}
+
+// A beating exclamation mark, there while something waits for the player.
+inline void addAttentionMark(engine::Node* button, engine::Vec2 position, bool (*isWaiting)()) {
+    using namespace engine;
+    auto* mark = createTPSprite(button, "UITP_Exclamation.png", position, 1);
+    const auto refresh = [mark, isWaiting] { mark->setVisible(isWaiting()); };
+    refresh();
+    mark->run(forever(scaleTo(0.4f, 0.8f), scaleTo(0.4f, 1), call(refresh)));
+}

@@ -1,0 +1,87 @@
+#include "meta/display/mini_game_button.h"
+
+#include <cstdlib>
+
+#include "engine/core/clock.h"
+#include "engine/scene/actions.h"
+#include "events/event_registry.h"
+#include "events/mini_game_state.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "meta/unlock_levels.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kKeyStart = "MiniGame_Button_StartTimeSeconds";
+constexpr const char* kKeyLength = "MiniGame_Button_TotalSeconds";
+constexpr const char* kTimer = "countdown";
+constexpr int kWindowSeconds = 12 * kSecondsPerHour;
+constexpr int kRewardLevels = 5;
+
+// The window's start is stored in this form.
+int secondsIntoMonth() {
+    const DateTime date = localTime();
+    return date.day * kSecondsPerDay + date.hour * kSecondsPerHour + date.minute * kSecondsPerMinute + date.second;
+}
+
+std::string countdownText(int seconds) {
+    if (seconds >= kSecondsPerDay) {
+        return format("%.2dd:%.2dh", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+    }
+    if (seconds >= kSecondsPerHour) return hoursText(seconds);
+    return seconds >= kSecondsPerMinute ? minutesText(seconds) : format("%.2d", seconds);
+}
+
+}  // namespace
+
+void MiniGameButton::init() {
+    build();
+    const bool isFinished = getCompleteRewardLevel() >= kRewardLevels;
+    isMiniGameHintRunning = !isFinished;
+    if (isFinished) {
+        DeActiveMiniGame();
+        saveBool("AutoOpenMiniGame", false);
+    }
+    if (firstTime("IsMiniGameEnableFirstTime") || !isFinished) ActiveMinigame();
+    if (getReachLevelGlobal() < kMiniGameLevel) setVisible(false);
+}
+
+void MiniGameButton::build() {
+    createTPSprite(this, "MG_Button2.png", centerOf(this))->run(forever(rotateBy(5, 360)));
+    createTPSprite(this, "MG_Button3.png", centerOf(this));
+    createTPSprite(this, "MG_Button4.png", {76, 78})
+        ->run(forever(rotateTo(0.5f, -10), delay(0.2f), rotateTo(0.5f, 10), scaleTo(0.15f, 1.2f), scaleTo(0.15f, 0.8f),
+                      scaleTo(0.15f, 1), delay(1)));
+    auto* plate = createTPSprite(this, "MG_Button5.png", {width() / 2, 2});
+    timerLabel_ =
+        addLabel(plate, hoursText(kWindowSeconds), centerOf(plate), {.size = 19, .box = {86, 25}, .color = kInk});
+}
+
+void MiniGameButton::ActiveMinigame() {
+    miniGameActive_ = true;
+    setVisible(true);
+    setEventActive(kEventMiniGame, true);
+    if (store().getInt(kKeyLength) < 1) {
+        saveInt(kKeyStart, secondsIntoMonth());
+        saveInt(kKeyLength, kWindowSeconds);
+    }
+    schedule(kTimer, 1, [this] { StartTimer(); });
+    StartTimer();
+}
+
+void MiniGameButton::StartTimer() {
+    const std::int64_t spent = std::abs(std::int64_t{secondsIntoMonth()} - store().getInt(kKeyStart));
+    const std::int64_t left = store().getInt(kKeyLength) - spent;
+    if (left < 1) return DeActiveMiniGame();
+    timerLabel_->setText(countdownText(static_cast<int>(left)));
+}
+
+void MiniGameButton::DeActiveMiniGame() {
+    miniGameActive_ = false;
+    setVisible(false);
+    setEventActive(kEventMiniGame, false);
+    saveInt(kKeyLength, 0);
+    unschedule(kTimer);
+}

@@ -1,0 +1,48 @@
+#include "meta/display/wallet_bar.h"
+
+#include "events/build_up_stars.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/wallet.h"
+#include "meta/display/download_bar.h"
+#include "meta/display/heart_meter.h"
+#include "meta/display/panel_look.h"
+
+using namespace engine;
+
+void WalletBar::init() {
+    setY(HeightAdjust);
+    add<DownloadBar>()->setPosition(828, 586);
+    coinPanel_ = addBalance("UITopPanelBG2.png", "UITopPanelCoin.png", 755, getCoin);
+    diamondPanel_ = addBalance("UITopPanelBG1.png", "UITopPanelDiamond.png", 570, getDiamond);
+    heartPanel_ = add<HeartMeter>();
+    heartPanel_->setPosition(370, kPanelY);
+    keyPanel_ = addTally("UITopPanelKey.png", [] { return format("%d/%d", getAllCollectedKeys(), getTotalKeys()); });
+}
+
+MSSprite* WalletBar::addBalance(const char* back, const char* icon, float x, int (*balance)()) {
+    auto* panel = createTPSprite(this, back, {x, kPanelY});
+    createTPSprite(panel, icon, kPanelIconPosition);
+    auto* label = addLabel(panel, format("%d", balance()), centerOf(panel, {20, 0}), kPanelText);
+    panel->schedule("count", kPanelRefreshSeconds, [=] { showCount(label, balance(), panel); });
+    return panel;
+}
+
+MSSprite* WalletBar::addTally(const char* icon, std::string (*text)()) {
+    auto* panel = createTPSprite(this, "UITopPanelBG3.png", {935, kPanelY});
+    createTPSprite(panel, icon, kPanelIconPosition);
+    auto* label = addLabel(panel, "", centerOf(panel, {24, 0}), kPanelText);
+    label->setBox({82, 30});
+    label->setWrap(false);
+    keepText(label, text);
+    return panel;
+}
+
+void WalletBar::showStarsForKeys() {
+    keyPanel_->removeFromParent();
+    keyPanel_ = addTally("BUE_LS_StarIMG.png", [] { return format("%d", getTruckTotalStar(kEventTruck)); });
+}
+
+void WalletBar::setWalletVisible(bool visible) {
+    for (Node* panel : {coinPanel_, diamondPanel_, static_cast<MSSprite*>(heartPanel_)}) panel->setVisible(visible);
+}

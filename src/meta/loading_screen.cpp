@@ -1,0 +1,42 @@
+#include "meta/loading_screen.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/actions.h"
+#include "foundation/level_state.h"
+#include "foundation/navigation.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "foundation/widgets.h"
+#include "meta/loading_advice.h"
+
+using namespace engine;
+
+void KQLoadingScreen::init() {
+    constexpr float kUsualSeconds = 2.5f;
+    setMusicVolumeZero();
+    stopAllEffect();
+    playSound("loading screen.mp3");
+
+    createTPSprite(content(), "KQLoading_BG.png", kScreenCenter);
+    createTPSprite(content(), "KQLoading_Back.png", {568, 370})->run(forever(rotateBy(1, 5)));
+    const int truck = RunningTruck >= 1 && RunningTruck <= kTruckCount ? RunningTruck : 1;
+    createTPSprite(content(), format("KQLoading_Truck%d.png", truck), {568, 198})->setAnchor({0.5f, 0});
+    addProgressBar(content(), "KQLoading_ProgressBack.png", "KQLoading_ProgressFront.png", {568, 168})
+        ->run(sequence(delay(0.2f), progressTo(LoadingProgressTime, 100)));
+    LoadingProgressTime = kUsualSeconds;
+
+    advice_ = loadingAdvice(WhichLevel, LoadingTextStep);
+    LoadingTextStep = 1;
+    adviceLabel_ = addLabel(content(), "", {568, 96},
+                            {.font = kFontDisplay, .size = 33, .box = {1060, 80}, .outline = {{84, 28, 20}, 2.5f}});
+    showAdvice();
+}
+
+bool KQLoadingScreen::interceptTap(Vec2 /*world*/) {
+    if (advice_.size() >= 3) showAdvice();
+    return true;
+}
+
+void KQLoadingScreen::showAdvice() {
+    adviceLabel_->setText(format("%s : %s", MultiLanguage("Advice"), MultiLanguage(randomPick(advice_))));
+}

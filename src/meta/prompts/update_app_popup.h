@@ -1,0 +1,9 @@
+// Tells of a newer version and leads to the store page.
+#pragma once
+
+#include "foundation/popup.h"
+
+class KQUpdateAppPopup : public Popup {
+protected:
+    void init() override;
+};

@@ -1,0 +1,80 @@
+#include "meta/settings/language_selection.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/director.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/registry.h"
+#include "foundation/sound.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr Size kCell{180, 78};
+constexpr Size kView{735, 346};
+
+}  // namespace
+
+void KQLanguageSelection::init() {
+    auto* back = panel({569, 298}, {785, 535});
+    auto* heading = title(phrase("LANGUAGE"), {569, 551});
+    auto* list = createScrollNew();
+    auto* ok = button(phrase("OK"), {569, 98}, {.size = {210, 80}}, [this] { confirm(); }, {.delay = 0.3f});
+    auto* cross = closeButton({933, 549});
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {list}}, {0.5f, {ok}}, {0.6f, {cross}}});
+}
+
+Node* KQLanguageSelection::createScrollNew() {
+    const int count = static_cast<int>(languageNames().size());
+    const float height = kCell.height * static_cast<float>((count + kColumns - 1) / kColumns);
+    selectedLanguage_ = LanguageID >= 0 && LanguageID < count ? LanguageID : 0;
+
+    auto* list = content()->add<ScrollView>(kView, Axis::Vertical);
+    list->setAnchor({0.5f, 0.5f});
+    list->setPosition(569, 320);
+    list->setShowsBar(true);
+    list->setContentSize({kView.width, height});
+    for (int language = 0; language < count; ++language) {
+        auto* tile = list->content().add<engine::Button>("MultiPanelBG.png", [this, language] { select(language); });
+        tile->setPosition(4 + kCell.width * (static_cast<float>(language % kColumns) + 0.5f),
+                          height - kCell.height * (static_cast<float>(language / kColumns) + 0.5f));
+        languageButtons_.push_back(tile);
+        drawButton(language);
+    }
+    if (count > 0) {
+        const float fromTop = height - languageButtons_[selectedLanguage_]->y();
+        list->scrollTo(std::clamp(fromTop - kView.height / 2, 0.f, list->maxOffset()));
+    }
+    return list;
+}
+
+void KQLanguageSelection::drawButton(int language) {
+    const bool isSelected = language == selectedLanguage_;
+    Sprite* tile = languageButtons_[language];
+    tile->removeAllChildren();
+    tile->setPicture(isSelected ? "MultiPanelBGSelected.png" : "MultiPanelBG.png");
+    const Outline outline = isSelected ? Outline{{3, 96, 14}, 2} : Outline{};
+    addLabel(
+        tile, "", centerOf(tile, {0, 2}),
+        {.font = kFontSystem, .size = 26, .box = {152, 56}, .color = isSelected ? kWhite : kInk, .outline = outline})
+        ->setText(languageNames()[language]);
+}
+
+void KQLanguageSelection::select(int language) {
+    if (isLocked()) return;
+    ButtonSound();
+    TapEffect(languageButtons_[language]);
+    drawButton(std::exchange(selectedLanguage_, language));
+    drawButton(language);
+}
+
+void KQLanguageSelection::confirm() {
+    LanguageID = selectedLanguage_;
+    SetMultilanguage(LanguageID);
+    lockForGood();
+    lockThen(0.2f, [] { director().replaceScene(makeTitleScreen); });
+}

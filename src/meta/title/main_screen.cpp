@@ -1,0 +1,144 @@
+#include "meta/title/main_screen.h"
+
+#include <utility>
+
+#include "foundation/dispatch.h"
+#include "foundation/navigation.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/sound.h"
+#include "foundation/stored.h"
+#include "meta/prompts/exit_game.h"
+#include "meta/settings/settings_popup.h"
+#include "meta/title/title_scenery.h"
+#include "meta/tutorial/tutorial_scripts.h"
+#include "online/account.h"
+#include "online/demo_class.h"
+#include "online/popups/support_screen.h"
+#include "online/popups/sync_progress.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZButtons = 10;
+constexpr int kZLoading = 1000;
+constexpr float kButtonsAppearSeconds = 1.2f;
+
+void appearLater(Node* button) {
+    button->setVisible(false);
+    button->run(sequence(delay(kButtonsAppearSeconds), show()));
+}
+
+bool isNewPlayer() {
+    const int first = TruckSequence.front();
+    return getReachTruck() == first && getReachLevel(first) == 1 && getTruckSubLevel(first, 1) == 0;
+}
+
+}  // namespace
+
+void KQMainScreen::init() {
+    LoadingTextStep = 0;
+    isDataSyncFirstTime = false;
+    IsSignInRunning = false;
+    setX(WidthAdjust);
+    run(after(0.2f, [] { playMusic("MAIN SCREEN MUSIC.mp3"); }));
+    run(after(1, [this] {
+        onBackKey([this] {
+            askToExit();
+            return true;
+        });
+    }));
+
+    addTitleScenery(*content());
+    addStartButton();
+    addSaveProgressButton();
+    addCornerButtons();
+    scheduleUpdate();
+}
+
+void KQMainScreen::addStartButton() {
+    auto* button = createTPSprite(content(), "MainScreen_PlayBTN.png", {731, 218}, kZButtons);
+    addLabel(button, phrase("Start"), centerOf(button, {0, 5}),
+             {.font = kFontDisplay, .size = 66, .box = {220, 78}, .outline = {{0, 77, 0}, 3}});
+    appearLater(button);
+    button->setScale(1.1f);
+    button->run(forever(repeat(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.1f)), 2), delay(1)));
+    onTap(button, [this] { start(); });
+}
+
+void KQMainScreen::addSaveProgressButton() {
+    constexpr int kActionResting = 1;
+    saveProgressButton_ = createTPSprite(content(), "MainScreen_GLoginBTN1.png", {731, 108}, kZButtons);
+    showAccount();
+    appearLater(saveProgressButton_);
+    const auto toggle = [this] {
+        saveProgressButton_->run(delay(2), kActionResting);
+        isSignIn ? demoClass::signOut() : demoClass::signIn();
+    };
+    onTap(saveProgressButton_, toggle,
+          {.delay = 0, .when = [this] { return !saveProgressButton_->isActing(kActionResting); }});
+}
+
+void KQMainScreen::showAccount() {
+    MSSprite* button = saveProgressButton_;
+    showsSignedIn_ = isSignIn;
+    button->removeAllChildren();
+    button->setPicture(isSignIn ? "MainScreen_GLoginBTNBig.png" : "MainScreen_GLoginBTN1.png");
+    createTPSprite(button, isSignIn ? "CommonNewSignoutSign.png" : "STP_SignInBTNLogo.png",
+                   {45, button->height() / 2 + 3});
+    auto* label =
+        addLabel(button, phrase("Save Progress"), centerOf(button, {27, 3}),
+                 {.font = kFontDisplay, .size = 32, .box = {button->width() - 95, 50}, .outline = {{140, 7, 7}, 2}});
+    if (isSignIn) label->setText(FirstName);
+}
+
+void KQMainScreen::addCornerButtons() {
+    auto* support = createTPSprite(content(), "DiscordBTN.png", {74 - WidthAdjust, 592 + HeightAdjust}, kZButtons);
+    addLabel(support, phrase("Live Support"), {support->width() / 2, -12},
+             {.size = 20, .box = {136, 28}, .outline = {{40, 62, 128}, 2}});
+    onTap(support, [this] { openPopup<SupportScreen>(this, 100); });
+
+    auto* settings =
+        createTPSprite(content(), "UITP_CommonButton.png", {1090 + WidthAdjust, 602 + HeightAdjust}, kZButtons);
+    createTPSprite(settings, "UITP_Setting.png", centerOf(settings, {0, 2}));
+    onTap(settings, [this] { openPopup<KQSetting>(this, 999, kPopupSettings); }, {.delay = 0.25f, .hold = 0.2f});
+
+    if (CurrentVersion.empty()) return;
+    addLabel(content(), format("v.%s", CurrentVersion), settings->position() - Vec2{0, 48},
+             {.size = 18, .box = {84, 26}, .outline = {{40, 62, 128}, 2}, .z = kZButtons});
+}
+
+bool KQMainScreen::interceptTap(Vec2 /*world*/) {
+    return IsSignInRunning;
+}
+
+void KQMainScreen::update(float /*seconds*/) {
+    if (isSignIn && std::exchange(isDataSyncFirstTime, false)) SyncProgress::addTo(this);
+    if (isSignIn == showsSignedIn_) return;
+    showAccount();
+    if (isSignIn) lockFor(1);
+}
+
+void KQMainScreen::start() {
+    const int first = TruckSequence.front();
+    const bool entersFirstLevel = isNewPlayer() && loadTruckResource(first);
+    RunningTruck = getReachTruck();
+    lockForGood();
+    if (entersFirstLevel) {
+        WhichLevel = WhichSubLevel = 1;
+        IsHardLevelEnable = IsExtraShiftEnable = false;
+        CMNCfgOnLevelScreen(first, true);
+        CMNSetLevelTarget(1, 1);
+        lockThen(3, RedirectToKitchen);
+    } else {
+        // Whoever comes back past level 1 has found the map before.
+        if (getReachLevel(first) > 1) saveInt(tutorialSeenKey(kActivitySecondLevel), 2);
+        lockThen(4, RedirectToRunningWorld);
+    }
+    showLoadingScreen(this, kZLoading, false);
+}
+
+void KQMainScreen::askToExit() {
+    if (!isLocked()) openPopup<KQExitGame>(this, kZLoading);
+}

@@ -1,0 +1,27 @@
+// The title screen. Start takes a new player straight into the first level, and everyone else to the furthest map.
+#pragma once
+
+#include "foundation/labels.h"
+#include "foundation/sprites.h"
+#include "foundation/tap_layer.h"
+
+class KQMainScreen : public TapLayer {
+public:
+    KQMainScreen() : TapLayer(false) {}
+
+protected:
+    void init() override;
+    void update(float seconds) override;
+    bool interceptTap(engine::Vec2 world) override;
+
+private:
+    void addStartButton();
+    void addSaveProgressButton();
+    void addCornerButtons();
+    void showAccount();
+    void start();
+    void askToExit();
+
+    MSSprite* saveProgressButton_ = nullptr;
+    bool showsSignedIn_ = false;
+};

@@ -1,0 +1,54 @@
+#include "meta/title/title_scenery.h"
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/fx/rig.h"
+#include "engine/scene/actions.h"
+#include "foundation/screen.h"
+#include "foundation/sprites.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZCounter = 1;
+constexpr int kZOverCounter = 2;
+
+// Those beyond the design area are for wide screens.
+constexpr Vec2 kDishPlaces[] = {{1149, 221}, {1111, 75},  {586, 40},  {1010, 208}, {-89, 47},   {1233, 344}, {964, 93},
+                                {864, -3},   {1221, 105}, {-95, 309}, {741, 15},   {-113, 409}, {-5, 292}};
+
+void addDish(Node& layer, int number, Vec2 home) {
+    auto* dish = createTPSprite(&layer, format("MainScreen_BGObj%d.png", number), home, kZOverCounter);
+    dish->schedule("drift", 1, [dish, home] {
+        const int across = randomInt(-30, 30);
+        const Vec2 goal = home + Vec2{across, randomInt(-10, 10)};
+        const auto degrees = static_cast<float>(randomInt(-10, 10));
+        dish->stopAllActions();
+        dish->run(together(rotateTo(1, degrees), moveTo(1, goal)).eased(Ease::SineInOut));
+    });
+}
+
+// The game's name is the same in every language.
+void addLogo(Node& layer) {
+    auto* logo = layer.addChild(make<Rig>("TITLE.skel"), kZOverCounter);
+    logo->setPosition(742, 454);
+    logo->setVisible(false);
+    logo->run(sequence(delay(0.2f), show(), call([logo] {
+                           logo->setAnimation(1, "animation");
+                           logo->addAnimation(1, "animation2", true);
+                       })));
+}
+
+}  // namespace
+
+void addTitleScenery(Node& layer) {
+    createTPSprite(&layer, "MainScreen_BG.png", kScreenCenter);
+    createTPSprite(&layer, "MainScreen_BGCharBack.png", kScreenCenter);
+    auto* chef = layer.add<Rig>("MainCharacter_Quillane2.skel");
+    chef->setPosition(244, -120);
+    chef->setAnimation(1, "animation", true);
+    createTPSprite(&layer, "MainScreen_BGCharFront.png", kScreenCenter, kZCounter);
+    for (int number = 0; const Vec2 place : kDishPlaces) addDish(layer, ++number, place);
+    addLogo(layer);
+}

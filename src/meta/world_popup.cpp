@@ -1,0 +1,133 @@
+#include "meta/world_popup.h"
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/navigation.h"
+#include "foundation/packs.h"
+#include "foundation/progress.h"
+#include "foundation/sound.h"
+#include "foundation/stored.h"
+#include "online/download_state.h"
+#include "online/popups/download_popups.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "PoetsenOne-Regular.ttf";
+constexpr float kCardPitch = 281;
+constexpr float kMargin = 34;
+
+struct CardLook {
+    const char* box;
+    const char* keyBoard;
+    Color text;
+};
+
+constexpr CardLook kLockedLook{"WPBox1.png", "WPKeyBoard3.png", kWhite};
+constexpr CardLook kOpenLook{"WPBox2.png", "WPKeyBoard1.png", {94, 88, 27}};
+constexpr CardLook kRunningLook{"WPBox3.png", "WPKeyBoard2.png", kWhite};
+
+float cardX(int truck) {
+    return kMargin + kCardPitch * (static_cast<float>(truck) - 0.5f);
+}
+
+void veil(Node* picture, const char* sign) {
+    createTPSprite(picture, "WPTruckTransparent.png", centerOf(picture))->setOpacity(150);
+    createTPSprite(picture, sign, centerOf(picture));
+}
+
+void addKeyBoard(Node* card, int truck, const CardLook& look) {
+    auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 84});
+    createTPSprite(board, "UITopPanelKey.png", {20, board->height() / 2})->setScale(0.85f);
+    addLabel(board, format("%d/%d", getTruckCollectedKeys(truck), getTruckLevels(truck)), centerOf(board, {16, 0}),
+             {.font = kFont, .size = 26, .box = {100, 32}, .color = look.text});
+}
+
+void drawCard(Sprite* card, int truck) {
+    const bool isOpen = getTruckStatus(truck) == kTruckOpen;
+    const bool isRunning = truck == RunningTruck;
+    const CardLook& look = isRunning ? kRunningLook : isOpen ? kOpenLook : kLockedLook;
+    card->setPicture(look.box);
+    const float middle = card->width() / 2;
+
+    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 28});
+    addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 28},
+             {.font = kFont, .size = 31, .box = {244, 40}, .outline = {{38, 30, 92}, 2}});
+    const int before = getLevelNumPref(truck);
+    addLabel(card, format("%s %d-%d", MultiLanguage("LEVEL"), before + 1, before + getTruckLevels(truck)), {middle, 38},
+             {.font = kFont, .size = 27, .box = {216, 34}, .color = look.text});
+
+    auto* picture = createTPSprite(card, format("KQ2_GiftPopup_Card%d.png", truck), {middle, 254});
+    if (!isOpen) veil(picture, "WPLock.png");
+    if (isOpen && !isTruckDownloaded(truck)) {
+        veil(picture, "WPTruckDwnloadIcon.png");
+        addButton(card, phrase("Download"), {middle, 86},
+                  {.color = ButtonColor::Blue, .size = {210, 58}, .fontSize = 30});
+    } else {
+        addKeyBoard(card, truck, look);
+    }
+}
+
+}  // namespace
+
+void KQWorldPopup::init() {
+    auto* background = picture("WPBG.png", kScreenCenter);
+    background->setOpacity(0);
+    background->run(fadeIn(0.2f));
+    auto* heading = title(phrase("TRUCK SELECTION"), {568, 570 + HeightAdjust}, {600, 113});
+
+    truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 510}, Axis::Horizontal);
+    truckScroll_->setPosition(-WidthAdjust, 10 + HeightAdjust / 2);
+    truckScroll_->setContentSize({2 * kMargin + kCardPitch * kTruckCount, truckScroll_->height()});
+    refreshScroll();
+    scrollToRunningTruck();
+
+    auto* cross = closeButton({1085 + WidthAdjust, 596 + HeightAdjust});
+    enter({{0.1f, {heading}}, {0.2f, {cross}}});
+    onClose([this] { content()->setVisible(false); });
+    scheduleUpdate();
+}
+
+void KQWorldPopup::update(float /*seconds*/) {
+    if (takeFlag(kKeyDownloadSuccess)) refreshScroll();
+}
+
+void KQWorldPopup::refreshScroll() {
+    Node& row = truckScroll_->content();
+    row.removeAllChildren();
+    for (const int truck : TruckSequence) {
+        auto* card = row.add<engine::Button>(kLockedLook.box);
+        card->setPosition(cardX(truck), 236);
+        card->setOnTap([this, card, truck] { ClaimButtonPressed(card, truck); });
+        drawCard(card, truck);
+    }
+}
+
+void KQWorldPopup::scrollToRunningTruck() {
+    if (isEventTruck()) return;
+    truckScroll_->scrollTo(std::clamp(cardX(RunningTruck) - IPAD_WIDTH / 2, 0.f, truckScroll_->maxOffset()), 0.5f);
+}
+
+void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {
+    if (isLocked()) return;
+    TapEffect(card);
+    ButtonSound();
+    if (truck == RunningTruck) {
+        lockThen(0.1f, [this] { close(); });
+    } else if (getTruckStatus(truck) != kTruckOpen) {
+        // PENDING(shop): openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(truck,
+        // getRequiredKeyToUnlockTruck(truck), true); its find-keys button closes this popup too.
+    } else if (!ensureRestaurantIsBuilt(truck, this)) {
+        return;
+    } else if (!isTruckDownloaded(truck)) {
+        offerDownload(this, truck);
+    } else {
+        RunningTruck = truck;
+        lockForGood();
+        lockThen(0.1f, [this] { showLoadingScreen(this, 1000, false); });
+        lockThen(4.1f, [truck] { RedirectToWorld(truck); });
+    }
+}
