@@ -174,6 +174,7 @@ void AndroidJNI::downloadFileFail() {
 
 void AndroidJNI::downLoadCancelCallback(bool cancelled) {
     isDownloadCancel = cancelled;
+    if (cancelled) isDownloadStart = false;
 }
 
 void AndroidJNI::DownloadFinishCallback() {

@@ -32,7 +32,6 @@ void DownloadBar::updateDownloadProgress() {
     constexpr float kCreepLimit = 10;
     constexpr float kLingerSeconds = 3;
     if (std::exchange(isDownloadCancel, false)) {
-        isDownloadStart = false;
         reset();
     } else if (isDownloadStart) {
         stopAllActions();

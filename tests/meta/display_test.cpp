@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "events/event_registry.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "host/database.h"
+#include "meta/top_panel.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+using namespace engine;
+using playtest::play;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+// Restaurant 1 is finished, so its map opens no level by itself.
+class Display : public testing::Test {
+protected:
+    void SetUp() override { play("launch\n reach 2 1"); }
+    static void openMap() { play("map 1\n wait 2"); }
+
+    playtest::Session session_;
+};
+
+TEST_F(Display, CountsDownToTheNextHeartAndCreditsIt) {
+    openMap();
+    play("expect texts = Full\n skip 1000");
+    DECHearts(kMaxHearts);
+    SaveTimeCommon(kTimerHeartRefill);
+    play("skip 1700\n until texts = 01:39 2\n expect images = UITopPanelPlus.png\n skip 100\n wait 0.5");
+    EXPECT_EQ(getHearts(), 1);
+    play("expect images != UITopPanelPlus.png");
+}
+
+TEST_F(Display, KeepsOnlyTheLongestUnlimitedHeartsAndEndsThem) {
+    SaveTimeCommon(kTimerLongUnlimitedHearts);
+    play("skip 4000");
+    SaveTimeCommon(kTimerDailyUnlimitedHearts);
+    SaveTimeCommon(kTimerUnlimitedHearts);
+    openMap();
+    EXPECT_FALSE(getTimerStatus(kTimerLongUnlimitedHearts));
+    EXPECT_FALSE(getTimerStatus(kTimerUnlimitedHearts));
+    play("until texts = 59:55 5\n skip 3600\n wait 0.5\n expect texts = Full");
+    EXPECT_FALSE(hasUnlimitedHearts());
+}
+
+TEST_F(Display, OffersEachFeatureFromItsLevel) {
+    const struct {
+        const char* before;
+        const char* from;
+        const char* picture;
+    } kFeatures[] = {{"2 2", "2 3", "UITP_Candy.png"},
+                     {"2 11", "2 12", "UITP_DailyTask.png"},
+                     {"2 14", "2 15", "UITP_Spinner.png"},
+                     {"2 19", "2 20", "MG_Button1.png"}};
+    openMap();
+    play("tapimage KQUITP_LolipopDisable.png\n expect texts = \"Open at 13\"");
+    for (const auto& [before, from, picture] : kFeatures) {
+        play(format("reach %s\n map 1\n expect images != %s", before, picture));
+        play(format("reach %s\n map 1\n expect images = %s", from, picture));
+    }
+}
+
+TEST_F(Display, ResumesTheMiniGameWindowAndClosesIt) {
+    play("reach 2 20");
+    openMap();
+    play("skip 41000");
+    openMap();
+    play("until texts = 36:30 10\n skip 2150\n until texts = 35 10\n skip 60\n wait 1");
+    play("expect images != MG_Button1.png");
+    EXPECT_FALSE(isEventActive(kEventMiniGame, false));
+
+    KQUI_TopPanel::find()->UnlockTruckTimeActivateMiniGamme();
+    play("expect texts = 12:00:00");
+}
+
+TEST_F(Display, ReplacesItsPopupsButKeepsTheSelection) {
+    openMap();
+    for (const int id : {kPopupWorlds, kPopupSettings, kPopupWorlds, kPopupLanguage}) {
+        KQUI_TopPanel::find()->OpenPopup(id);
+    }
+    EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "KQWorldPopup", "KQLanguageSelection"));
+}
+
+TEST_F(Display, ShowsTheTeamButtonsWhileSignedIn) {
+    play("host sign-in Ann\n wait 5");
+    openMap();
+    play("until screens = LevelScreenW1\n wait 8\n host offline\n tapimage FB_UI_TeamBTN.png\n wait 1");
+    EXPECT_THAT(playtest::texts(), Contains("Please Check Your Internet Connection And Try Again..!"));
+    play("press OK\n wait 1\n host online\n tapimage FB_UI_TeamBTN.png");
+    play("until screens = \"LevelScreenW1 FB_TeamPopup\" 5");
+}
+
+class AutoPopups : public Display {
+protected:
+    // Restaurant 1 with a level left to play.
+    void SetUp() override { play("launch\n reach 1 2\n set HsetTruckStatus_2 1"); }
+};
+
+TEST_F(AutoPopups, TakeOneThingAVisitAndTheLevelLast) {
+    play("set WelComeScreenOpen true\n set PlayedLevelForMystery 15\n set PlayedLevel 8");
+    for (const char* key : {"WelComeScreenOpen", "PlayedLevelForMystery", "PlayedLevel"}) {
+        EXPECT_GT(store().getInt(key), 0) << key;
+        openMap();
+        EXPECT_EQ(store().getInt(key), 0) << key;
+        EXPECT_THAT(playtest::screens(), testing::Not(Contains("LevelStart")));
+    }
+    openMap();
+    EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "LevelStart"));
+}
+
+TEST_F(AutoPopups, AnnounceANewerVersionOncePerRun) {
+    host::Database(session_.settings().services).noteVersion("999.0");
+    openMap();
+    EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "KQUpdateAppPopup"));
+    openMap();
+    EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "LevelStart"));
+}
+
+}  // namespace
