@@ -1,0 +1,52 @@
+// A new player's way through the whole first restaurant, by taps alone.
+#include <gtest/gtest.h>
+
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "foundation/hint_gate.h"
+#include "foundation/progress.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "worldmap/level_screen.h"
+#include "worldmap/map_state.h"
+
+using engine::format;
+using playtest::play;
+
+namespace {
+
+// Does the one thing that the screen asks for.
+void goOn() {
+    const std::string top = playtest::screens().back();
+    if (top == "KQLoadingScreen") {
+        play("wait 1");
+    } else if (top == "T1_Donut") {
+        play("autoplay\n wait 4\n press Next");
+    } else if (isHintAvailable) {
+        play("follow");
+    } else if (top == "LevelStart") {
+        play("press Play");
+    } else if (top != "LevelScreenW1") {
+        play("back");
+    } else if (getLevelKeyAnim(1, StationBreak) == kKeyInBox) {
+        play(format("level %d", StationBreak + 1));
+    } else {
+        play(format("level %d", WhichLevel));
+    }
+    play("wait 4");
+}
+
+TEST(FirstRestaurant, IsFinishedByTapsAlone) {
+    playtest::Session session;
+    // PENDING(shop): drop this line, so that the player goes through the upgrade lessons too.
+    for (int lesson = 1010; lesson <= 1014; ++lesson) play(format("set StartScreenHint%d 1", lesson));
+    play("launch\n wait 1.5\n press Start");
+    for (int turn = 0; turn < 200 && getTruckStatus(2) != kTruckOpen; ++turn) goOn();
+
+    EXPECT_EQ(getTruckStatus(2), kTruckOpen) << "stuck on " << playtest::screens().back() << " at level " << WhichLevel;
+    EXPECT_EQ(getTruckCollectedKeys(1), 10);
+    EXPECT_EQ(engine::store().getInt("UIScreenHint1011"), 1);
+    EXPECT_EQ(engine::store().getInt("UIScreenHint1012"), 1);
+}
+
+}  // namespace
