@@ -3,8 +3,7 @@
 
 #include "engine/io/store.h"
 
-// PENDING(events): these two belong with the tournament and the dice.
-inline int WhichTournamentReach = 0;
+// PENDING(games): this belongs with the dice.
 inline int RD_GetEarnToken() {
     return engine::store().getInt("RDTotalTokens");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/gfx/frame_cache.h"
+#include "events/event_registry.h"
 #include "foundation/language.h"
 #include "foundation/migration.h"
 #include "foundation/packs.h"
@@ -82,7 +83,7 @@ void LoadCommonPlists() {
     prepareRestaurant(kEventTruck);
     openEarnedRestaurants();
     checkOldFlowUserData(kMigration);
-    // PENDING(events): setEventActive(4, true), the level event is always on.
+    setEventActive(kEventLevel, true);
     // PENDING(shop): CreateNewDailyChallange().
 }
 

@@ -46,7 +46,11 @@ Timestamp startOf(int slot) {
 }  // namespace
 
 void SaveTimeCommon(int slot) {
-    const Timestamp start = now();
+    startTimerAgo(slot, 0);
+}
+
+void startTimerAgo(int slot, int seconds) {
+    const Timestamp start = now() - seconds;
     const DateTime date = localTime(start);
     for (const DateField& field : kDateFields) store().setInt(format(field.key, slot), date.*field.member - field.base);
     saveStamp(slot, start);

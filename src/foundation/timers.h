@@ -23,6 +23,8 @@ inline constexpr TimerSlot kUnlimitedHeartTimers[] = {kTimerUnlimitedHearts, kTi
 
 // Starts the slot now.
 void SaveTimeCommon(int slot);
+// Starts it as if that many seconds had passed already.
+void startTimerAgo(int slot, int seconds);
 // Seconds since the slot's last start, also when it is stopped. A clock set back before the start stops the slot.
 double getSavedTimeCommon(int slot);
 void setTimerStatus(int slot, bool running);

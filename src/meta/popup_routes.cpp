@@ -57,7 +57,9 @@ const Route kRoutes[] = {
     {kPopupMailBox, plain<FB_MailBox>},
 
     // Events.
-    // PENDING(events): kPopupMiniGame, and kPopupTournamentStart to kPopupMarketPlay.
+    // PENDING(events): kPopupTournamentStart to kPopupDeliveryBox.
+
+    // PENDING(games): kPopupMiniGame, and kPopupBlossomStart to kPopupMarketPlay.
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/director.h"
+#include "events/event_list.h"
 #include "foundation/navigation.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
@@ -27,6 +28,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kKeyBuildUpVisited = "isBUEventFirstRedirect";
 constexpr int kZLevelStart = 1000;
 constexpr const char* kNameLevelStart = "LevelStart";
 
@@ -59,7 +61,7 @@ void KQUI_TopPanel::init() {
     miniGameButton_ = onTap(
         mapOnly_->add<MiniGameButton>(), [this] { OpenPopup(kPopupMiniGame); }, displayTap());
     miniGameButton_->setPosition(190 - WidthAdjust, 62);
-    // PENDING(events): mapOnly_->add<AllEventListPopup>().
+    events_ = mapOnly_->add<AllEventListPopup>();
 
     tutorial_ = addChild(make<MapTutorial>(), MapTutorial::kZ);
     lockFor(1);
@@ -73,8 +75,10 @@ void KQUI_TopPanel::init() {
 
 void KQUI_TopPanel::poll() {
     if (isSignIn && std::exchange(isDataSyncFirstTime, false)) SyncProgress::addTo(this);
-    // PENDING(events): once store().getBool(getDownloadFileName(kEventTruck)) && firstTime("isBUEventFirstRedirect"),
-    // lockThen(0.6f, the event list's RedirectToBuildUpEvent).
+    if (store().getBool(getDownloadFileName(kEventTruck)) && !store().getBool(kKeyBuildUpVisited)) {
+        saveBool(kKeyBuildUpVisited, true);
+        if (!isEventTruck()) lockThen(0.6f, [this] { events_->RedirectToBuildUpEvent(); });
+    }
     if (!isEventTruck() && store().getBool(getDownloadFileName(RunningTruck))) {
         firstTime(format("IsKQ2Truck%dDownloaded", RunningTruck));
     }

@@ -12,6 +12,7 @@
 #include "foundation/tap_layer.h"
 #include "foundation/wallet_panel.h"
 
+class AllEventListPopup;
 class FeatureButtons;
 class MapTutorial;
 class MiniGameButton;
@@ -65,5 +66,6 @@ private:
     FeatureButtons* features_ = nullptr;
     engine::Node* mapOnly_ = nullptr;  // What the build-up screen does without.
     MiniGameButton* miniGameButton_ = nullptr;
+    AllEventListPopup* events_ = nullptr;
     MapTutorial* tutorial_ = nullptr;
 };

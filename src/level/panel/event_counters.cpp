@@ -10,7 +10,7 @@
 
 using namespace engine;
 
-// PENDING(events): draw TRMStartPopup_Target1..5Icon, BPE_FlowerScore, MEvent_LevelPAIcon and MEventOrderIcon0..4.
+// PENDING(games): draw BPE_FlowerScore, MEvent_LevelPAIcon and MEventOrderIcon0..4.
 EventCounters::EventCounters() {
     if (WhichTournamentStarted >= 1) {
         tournament_ = addCounter(format("TRMStartPopup_Target%dIcon.png", WhichTournamentStarted), 880);

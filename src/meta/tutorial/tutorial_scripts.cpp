@@ -2,7 +2,7 @@
 
 #include "events/event_registry.h"
 #include "events/hint_conditions.h"
-#include "events/level_counters.h"
+#include "events/tournament/tournament.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"

@@ -1,0 +1,157 @@
+#include "events/event_list.h"
+
+#include "engine/core/random.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/scroll_view.h"
+#include "events/event_thumb.h"
+#include "events/tournament/tournament.h"
+#include "foundation/language.h"
+#include "foundation/navigation.h"
+#include "foundation/packs.h"
+#include "foundation/popup_effects.h"
+#include "foundation/progress.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "foundation/stored.h"
+#include "meta/top_panel.h"
+#include "meta/tutorial/hint_identities.h"
+#include "online/download_state.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTagFirstThumb = 500;
+constexpr Size kViewSize{130, 585};
+constexpr float kRowHeight = 130;
+
+struct Listing {
+    EventKind kind;
+    MapHintIdentity identity;
+};
+
+// From top to bottom.
+constexpr Listing kListings[] = {
+    {kEventDeliveryBox, kHintDeliveryThumb},  {kEventSignatureDish, kHintSignatureThumb},
+    {kEventTournament, kHintTournamentThumb}, {kEventBlossomPlant, kHintBlossomThumb},
+    {kEventRollDice, kHintDiceThumb},         {kEventPickPlate, kHintPlateThumb},
+    {kEventMarket, kHintMarketThumb},         {kEventBuildUp, kHintBuildUpThumb},
+};
+
+int identityOf(EventKind kind) {
+    for (const Listing& listing : kListings) {
+        if (listing.kind == kind) return listing.identity;
+    }
+    return kHintNever;
+}
+
+std::vector<EventKind> listedEvents() {
+    std::vector<EventKind> kinds;
+    for (const auto [kind, identity] : kListings) {
+        const EventRules& rules = eventRules(kind);
+        if (rules.isListed ? rules.isListed() : isEventActive(kind, false)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+bool isBuildUpFinished() {
+    const int levels = getTruckLevels(kEventTruck);
+    return getReachLevel(kEventTruck) >= levels && store().getInt(format("EventTruck_%d_Cap", kEventTruck)) >= levels &&
+           !isEventActive(kEventBuildUp, true);
+}
+
+}  // namespace
+
+void loadEventSheets() {
+    if (store().getBool("IsAllEventResLoad")) return;
+    addSheet("KQ2_UIAllEvent_1.plist");
+    saveBool("IsAllEventResLoad", true);
+}
+
+void AllEventListPopup::init() {
+    setName("AllEventScroll");
+    loadEventSheets();
+    activateEvents();
+    if (const std::vector<EventKind> kinds = listedEvents(); !kinds.empty()) createPopup(kinds);
+    MEventItemCollectEffect();
+    schedule("checkEvents", 0.25f, [this] { checkEvents(); });
+}
+
+void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
+    createTPSprite(this, "TRMLeagueListPanel.png", {48 - WidthAdjust, 316});
+    scroll_ = add<ScrollView>(kViewSize, Axis::Vertical);
+    scroll_->setPosition(Vec2{64 - WidthAdjust, 316} - kViewSize.center());
+    scroll_->setShowsBar(true);
+    scroll_->setContentSize({kViewSize.width, kRowHeight * static_cast<float>(kinds.size())});
+
+    float y = scroll_->content().height() - 51;
+    for (const EventKind kind : kinds) {
+        auto* thumb = scroll_->content().addChild(make<EventThumb>(kind), 1, kTagFirstThumb + kind);
+        thumb->setPosition(kViewSize.width / 2, y);
+        thumb->setIdentity(identityOf(kind));
+        thumb->setOnTap([this, kind] { EventThumbPressed(kind); });
+        if (kind == kinds.front()) thumb->keepGlowing();
+        if (kind != kinds.back() || kinds.size() == 1) thumb->addSeparator();
+        setEventActive(kind, true);
+        y -= kRowHeight;
+    }
+}
+
+void AllEventListPopup::checkEvents() {
+    for (const Listing& listing : kListings) endEventIfOver(listing.kind);
+    followTournamentRecord();
+}
+
+void AllEventListPopup::EventThumbPressed(EventKind kind) {
+    if (isActing() || !checkForHintTap(identityOf(kind))) return;
+    ButtonSound();
+    TapEffect(scroll_->content().child(kTagFirstThumb + kind));
+
+    endEventIfOver(kind);
+    const EventRules& rules = eventRules(kind);
+    const EventEntrance entrance = rules.entrance ? rules.entrance() : EventEntrance{};
+    reportHintTap(this, identityOf(kind));
+    if (kind == kEventBuildUp) return RedirectToBuildUpEvent();
+    follow(entrance);
+}
+
+void AllEventListPopup::follow(EventEntrance entrance) {
+    auto* display = ancestor<KQUI_TopPanel>();
+    if (!display) return;
+    if (entrance.refusal) display->OpenPopup(kPopupAlert, 0, entrance.refusal);
+    if (entrance.popup) display->OpenPopup(entrance.popup);
+}
+
+void AllEventListPopup::RedirectToBuildUpEvent() {
+    auto* display = ancestor<KQUI_TopPanel>();
+    if (!display || isActing()) return;
+    if (isDownloadStart) return follow({.refusal = phrase("Wait Until Truck Download Running!")});
+    if (!isTruckDownloaded(kEventTruck)) return display->OpenPopup(kPopupDownloadAsk, kEventTruck);
+    if (isBuildUpFinished()) return follow(eventIsFinished());
+    if (!checkForHintTap(kHintBuildUpThumb) || !ensureRestaurantIsBuilt(kEventTruck, display)) return;
+    if (!loadTruckResource(kEventTruck)) return;
+
+    display->lockForGood();
+    run(sequence(after(0.5f, [display] { showLoadingScreen(display, 100000, false); }),
+                 after(3, [] { RedirectToWorld(kEventTruck); })));
+}
+
+// The items of the shift just played fly to the market's thumb.
+void AllEventListPopup::MEventItemCollectEffect() {
+    const auto counts = std::exchange(MEvent_UserItemCounter, {});
+    if (!scroll_) return;
+    if (!isHintAvailable) scroll_->scrollToEnd();
+    const Node* market = scroll_->content().child(kTagFirstThumb + kEventMarket);
+    if (!market) return;
+
+    const Vec2 goal = toLocal(market->worldPosition());
+    for (int item = 1; item <= kMarketItemCount; ++item) {
+        if (counts[item] < 1) continue;
+        const Vec2 start{randomFloat(550, 650), randomFloat(150, 200)};
+        for (int i = 0; i < counts[item]; ++i) {
+            createTPSprite(this, format("MEventOrderIcon%d.png", item - 1), start, 2)
+                ->run(sequence(delay(0.5f + 0.05f * static_cast<float>(i)), moveTo(0.8f, goal), removeSelf()));
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// The strip of event thumbs at the left edge of the map's display. Building it arms the events, and while it exists it
+// ends those whose time is up.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "events/event_registry.h"
+
+namespace engine {
+class ScrollView;
+}
+
+// Registers the pictures of the events' screens, once in a run.
+void loadEventSheets();
+
+class AllEventListPopup : public engine::Layer {
+public:
+    void RedirectToBuildUpEvent();
+
+protected:
+    void init() override;
+
+private:
+    void createPopup(const std::vector<EventKind>& kinds);
+    void EventThumbPressed(EventKind kind);
+    void follow(EventEntrance entrance);
+    void MEventItemCollectEffect();
+    void checkEvents();
+
+    engine::ScrollView* scroll_ = nullptr;
+};
