@@ -1,0 +1,139 @@
+#include "event_restaurant/build_up_progress.h"
+
+#include <algorithm>
+
+#include "event_restaurant/resort/decor_objects.h"
+#include "events/event_registry.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kStarsKey = "EventTruck_%d_Star";
+constexpr const char* kProgressKey = "EventTruck_%d_Cap";
+constexpr const char* kPriceKey = "BUEventTruck_%d_OBJ_%d";
+constexpr const char* kDesignKey = "BUE_setUpgradedObjectNo%d";
+constexpr const char* kMilestoneKey = "BURewardAt_%d";
+constexpr const char* kResortClearedKey = "isFirsttimeSet_BUEUPgradeObjNO";
+constexpr const char* kLastReachTruckKey = "BUEEventActivateTruck";
+
+void raise(const std::string& key, int value) {
+    if (value > store().getInt(key)) saveInt(key, value);
+}
+
+void startRun() {
+    SaveTimeCommon(kTimerBuildUp);
+    setEventActive(kEventBuildUp, true);
+    resetTruckTotalCap(kEventTruck);
+    resetTruckTotalStar(kEventTruck);
+    saveBool(kResortClearedKey, false);
+    // setReachLevel would never lower it.
+    saveInt(format("HsetReachLevel_%d", kEventTruck), 1);
+    for (int object = 0; object < kDecorCount; ++object) {
+        BUE_setObjectUpgradePrice(kEventTruck, object, kDecorObjects[object].price);
+    }
+    for (int level = 1; level <= getTruckLevels(kEventTruck); ++level) setTruckSubLevel(kEventTruck, level, 0);
+}
+
+}  // namespace
+
+void activateBUEvent() {
+    const int reached = getReachTruck();
+    const bool isNew = reached != store().getInt(kLastReachTruckKey);
+    if (isNew && reached >= kFirstTruckWithBuildUp && !getTimerStatus(kTimerBuildUp)) startRun();
+    saveInt(kLastReachTruckKey, reached);
+}
+
+void clearResortForNewRun() {
+    if (store().getBool(kResortClearedKey)) return;
+    saveBool(kResortClearedKey, true);
+    for (int object = 0; object < kDecorCount; ++object) BUE_setObjectUpgradeNo(object, kUnbuilt);
+}
+
+int getTruckTotalStar(int truck) {
+    return store().getInt(format(kStarsKey, truck));
+}
+
+void setTruckTotalStar(int truck, int stars) {
+    raise(format(kStarsKey, truck), stars);
+}
+
+void DecTruckTotalStar(int truck, int amount) {
+    saveInt(format(kStarsKey, truck), std::max(0, getTruckTotalStar(truck) - amount));
+}
+
+void resetTruckTotalStar(int truck) {
+    saveInt(format(kStarsKey, truck), 0);
+}
+
+int getTruckTotalCap(int truck) {
+    return store().getInt(format(kProgressKey, truck));
+}
+
+void setTruckTotalCap(int truck, int progress) {
+    raise(format(kProgressKey, truck), progress);
+}
+
+void resetTruckTotalCap(int truck) {
+    saveInt(format(kProgressKey, truck), 0);
+}
+
+int BUE_getObjectUpgradePrice(int truck, int object) {
+    return store().getInt(format(kPriceKey, truck, object));
+}
+
+void BUE_setObjectUpgradePrice(int truck, int object, int price) {
+    saveInt(format(kPriceKey, truck, object), price);
+}
+
+int BUE_getObjectUpgradeNo(int object) {
+    return std::clamp(store().getInt(format(kDesignKey, object)), kUnbuilt, kDesignCount);
+}
+
+void BUE_setObjectUpgradeNo(int object, int design) {
+    saveInt(format(kDesignKey, object), design);
+}
+
+bool BUE_isAllObjectUpgrade() {
+    for (int object = 0; object < kDecorCount; ++object) {
+        if (BUE_getObjectUpgradeNo(object) == kUnbuilt) return false;
+    }
+    return true;
+}
+
+bool canAffordAnObject() {
+    const int stars = getTruckTotalStar(kEventTruck);
+    for (int object = 0; object < kDecorCount && stars > 0; ++object) {
+        const bool unbuilt = BUE_getObjectUpgradeNo(object) == kUnbuilt;
+        if (unbuilt && BUE_getObjectUpgradePrice(kEventTruck, object) <= stars) return true;
+    }
+    return false;
+}
+
+int milestoneProgress(int milestone) {
+    return milestone * kFullBuildProgress / kMilestoneCount;
+}
+
+bool isMilestoneCollected(int milestone) {
+    return store().getBool(format(kMilestoneKey, milestone));
+}
+
+void setMilestoneCollected(int milestone) {
+    saveBool(format(kMilestoneKey, milestone), true);
+}
+
+int dueMilestone() {
+    for (int milestone = 1; milestone <= kMilestoneCount; ++milestone) {
+        const bool reached = getTruckTotalCap(kEventTruck) >= milestoneProgress(milestone);
+        if (reached && !isMilestoneCollected(milestone)) return milestone;
+    }
+    return 0;
+}
+
+bool areEventLevelsOver() {
+    const int last = getTruckLevels(kEventTruck);
+    return getReachLevel(kEventTruck) >= last && getTruckSubLevel(kEventTruck, last) > 0;
+}
