@@ -1,6 +1,7 @@
 #include "restaurants/kit/decor.h"
 
 #include "engine/core/format.h"
+#include "engine/fx/rig.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
 #include "foundation/screen.h"
@@ -27,9 +28,21 @@ MSSprite& hinged(MSSprite& sprite, Vec2 pivot) {
     return sprite;
 }
 
+ParticleSystem& addParticles(Node& parent, std::string_view file, Vec2 at, int z) {
+    auto* particles = parent.addChild(make<ParticleSystem>(file), z);
+    particles->setPosition(at);
+    return *particles;
+}
+
+void addRig(Node& parent, std::string_view file, Vec2 at, int z, std::string_view animation) {
+    auto* rig = parent.addChild(make<Rig>(file), z);
+    rig->setPosition(at);
+    rig->setAnimation(0, animation, true);
+}
+
 void addSnow(Kitchen& kitchen) {
-    kitchen.addChild(make<ParticleSystem>("Snow1.plist"))->setPosition(kScreenCenter.x, 700 + HeightAdjust);
-    kitchen.addChild(make<ParticleSystem>("Snow2.plist"))->setPosition(kScreenCenter.x, 420);
+    addParticles(kitchen, "Snow1.plist", {kScreenCenter.x, 700 + HeightAdjust});
+    addParticles(kitchen, "Snow2.plist", {kScreenCenter.x, 420});
 }
 
 Action frames(std::string_view pattern, int first, int last, float frameSeconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/fx/particles.h"
 #include "engine/scene/action.h"
 #include "foundation/sprites.h"
 
@@ -17,6 +18,10 @@ MSSprite& overlay(engine::Node& parent, std::string_view picture, engine::Vec2 a
 MSSprite& mirrored(MSSprite& sprite);
 // From now on its position is its bottom left corner, and it turns about `pivot`.
 MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
+engine::ParticleSystem& addParticles(engine::Node& parent, std::string_view file, engine::Vec2 at, int z = 0);
+// It loops this animation.
+void addRig(engine::Node& parent, std::string_view file, engine::Vec2 at, int z,
+            std::string_view animation = "animation");
 // The two layers of snow that fall behind the customers.
 void addSnow(Kitchen& kitchen);
 

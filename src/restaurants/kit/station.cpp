@@ -19,7 +19,37 @@ bool showsFood(const Part& part) {
 
 }  // namespace
 
-Part::Part(std::string_view picture, const PartStyle& style) : MSSprite(picture), style_(style) {
+Part& PartHolder::addPart(std::string_view picture, const PartStyle& style) {
+    return *add<Part>(picture, style);
+}
+
+Parts PartHolder::addParts(std::string_view pattern, int first, int last, const PartStyle& style) {
+    Parts added;
+    for (int number = first; number <= last; ++number) added.push_back(&addPart(format(pattern, number), style));
+    return added;
+}
+
+Parts PartHolder::parts() const {
+    Parts found;
+    for (Node* node : children()) {
+        if (auto* part = dynamic_cast<Part*>(node)) found.push_back(part);
+    }
+    return found;
+}
+
+Parts PartHolder::parts(int tag) const {
+    Parts found = parts();
+    std::erase_if(found, [&](const Part* part) { return part->tag() != tag; });
+    return found;
+}
+
+Parts PartHolder::parts(std::string_view name) const {
+    Parts found = parts();
+    std::erase_if(found, [&](const Part* part) { return part->name() != name; });
+    return found;
+}
+
+Part::Part(std::string_view picture, const PartStyle& style) : PartHolder(picture), style_(style) {
     setTag(style.tag);
     setName(style.name);
     setZ(style.z);
@@ -47,7 +77,7 @@ void Part::restart() {
 }
 
 Station::Station(StationGroup& group, std::string_view picture, const Slot& slot)
-    : MSSprite(picture), group_(group), slot_(slot) {
+    : PartHolder(picture), group_(group), slot_(slot) {
     setPosition(slot.at);
     setScale(slot.scale);
     setZ(slot.z);
@@ -55,36 +85,6 @@ Station::Station(StationGroup& group, std::string_view picture, const Slot& slot
 
 Kitchen& Station::kitchen() const {
     return group_.kitchen();
-}
-
-Part& Station::addPart(std::string_view picture, const PartStyle& style) {
-    return *add<Part>(picture, style);
-}
-
-Parts Station::addParts(std::string_view pattern, int first, int last, const PartStyle& style) {
-    Parts added;
-    for (int number = first; number <= last; ++number) added.push_back(&addPart(format(pattern, number), style));
-    return added;
-}
-
-Parts Station::parts() const {
-    Parts found;
-    for (Node* node : children()) {
-        if (auto* part = dynamic_cast<Part*>(node)) found.push_back(part);
-    }
-    return found;
-}
-
-Parts Station::parts(int tag) const {
-    Parts found = parts();
-    std::erase_if(found, [&](const Part* part) { return part->tag() != tag; });
-    return found;
-}
-
-Parts Station::parts(std::string_view name) const {
-    Parts found = parts();
-    std::erase_if(found, [&](const Part* part) { return part->name() != name; });
-    return found;
 }
 
 ParticleSystem& Station::addEmitter(std::string_view file, const EmitterStyle& style) {

@@ -55,7 +55,26 @@ struct PartStyle {
     bool idles = false;
 };
 
-class Part : public MSSprite {
+class Part;
+using Parts = std::vector<Part*>;
+
+// A picture with parts on it: a station, or a part that carries parts of its own.
+class PartHolder : public MSSprite {
+public:
+    using MSSprite::MSSprite;
+
+    // `pattern` holds a %d.
+    Part& addPart(std::string_view picture, const PartStyle& style = {});
+    Parts addParts(std::string_view pattern, int first, int last, const PartStyle& style = {});
+    Parts parts() const;
+    Parts parts(int tag) const;
+    Parts parts(std::string_view name) const;
+    // The first of them, which has to be there.
+    Part& part(int tag) const { return *parts(tag).at(0); }
+    Part& part(std::string_view name) const { return *parts(name).at(0); }
+};
+
+class Part : public PartHolder {
 public:
     Part(std::string_view picture, const PartStyle& style);
 
@@ -71,8 +90,6 @@ private:
     PartStyle style_;
 };
 
-using Parts = std::vector<Part*>;
-
 struct EmitterStyle {
     int tag = engine::kNoTag;
     engine::Vec2 at;
@@ -85,7 +102,7 @@ struct EmitterStyle {
     bool running = false;
 };
 
-class Station : public MSSprite {
+class Station : public PartHolder {
 public:
     Station(StationGroup& group, std::string_view picture, const Slot& slot);
 
@@ -94,16 +111,6 @@ public:
     const Slot& slot() const { return slot_; }
     engine::Vec2 center() const { return size().center(); }
     engine::Vec2 worldCenter() const { return toWorld(center()); }
-
-    // Parts. `pattern` holds a %d.
-    Part& addPart(std::string_view picture, const PartStyle& style = {});
-    Parts addParts(std::string_view pattern, int first, int last, const PartStyle& style = {});
-    Parts parts() const;
-    Parts parts(int tag) const;
-    Parts parts(std::string_view name) const;
-    // The first of them, which has to be there.
-    Part& part(int tag) const { return *parts(tag).at(0); }
-    Part& part(std::string_view name) const { return *parts(name).at(0); }
 
     // Emitters. Starting or stopping one that is not there does nothing.
     engine::ParticleSystem& addEmitter(std::string_view file, const EmitterStyle& style);
