@@ -4,6 +4,8 @@
 #include "meta/title/main_screen.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "restaurants/r01/t1_donut.h"
+#include "restaurants/r02/t2_burger.h"
+#include "restaurants/r02/t2_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -27,6 +29,7 @@ RestaurantEntry restaurant(int truck) {
 std::span<const RestaurantEntry> restaurantCatalog() {
     static const std::vector<RestaurantEntry> catalog{
         restaurant<T1_Cfg, T1_Donut>(1),
+        restaurant<T2_Cfg, T2_Burger>(2),
     };
     return catalog;
 }
