@@ -1,4 +1,4 @@
-// A new player's way through the whole first restaurant, by taps alone.
+// A new player's way through the whole first restaurant and on to the second, by taps alone.
 #include <gtest/gtest.h>
 
 #include "engine/core/format.h"
@@ -14,6 +14,8 @@ using engine::format;
 using playtest::play;
 
 namespace {
+
+constexpr int kMostTurns = 200;
 
 // Does the one thing that the screen asks for.
 void goOn() {
@@ -41,12 +43,17 @@ TEST(FirstRestaurant, IsFinishedByTapsAlone) {
     // PENDING(shop): drop this line, so that the player goes through the upgrade lessons too.
     for (int lesson = 1010; lesson <= 1014; ++lesson) play(format("set StartScreenHint%d 1", lesson));
     play("launch\n wait 1.5\n press Start");
-    for (int turn = 0; turn < 200 && getTruckStatus(2) != kTruckOpen; ++turn) goOn();
+    int turns = 0;
+    while (getTruckStatus(2) != kTruckOpen && turns++ < kMostTurns) goOn();
 
     EXPECT_EQ(getTruckStatus(2), kTruckOpen) << "stuck on " << playtest::screens().back() << " at level " << WhichLevel;
     EXPECT_EQ(getTruckCollectedKeys(1), 10);
     EXPECT_EQ(engine::store().getInt("UIScreenHint1011"), 1);
     EXPECT_EQ(engine::store().getInt("UIScreenHint1012"), 1);
+
+    while (playtest::screens().size() > 1 && turns++ < kMostTurns) goOn();
+    play("wheel 568 320 -20\n press \"Next Restaurant\"\n until screens = LevelScreenW2 10");
+    play("wait 2\n level 1\n until texts = \"LEVEL 11-1\" 2");
 }
 
 }  // namespace
