@@ -6,6 +6,8 @@
 #include "restaurants/r01/t1_donut.h"
 #include "restaurants/r02/t2_burger.h"
 #include "restaurants/r02/t2_cfg.h"
+#include "restaurants/r04/t4_cfg.h"
+#include "restaurants/r04/t4_chicken.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -30,6 +32,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
     static const std::vector<RestaurantEntry> catalog{
         restaurant<T1_Cfg, T1_Donut>(1),
         restaurant<T2_Cfg, T2_Burger>(2),
+        restaurant<T4_Cfg, T4_Chicken>(4),
     };
     return catalog;
 }

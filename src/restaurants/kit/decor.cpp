@@ -1,6 +1,7 @@
 #include "restaurants/kit/decor.h"
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/fx/rig.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
@@ -63,6 +64,12 @@ void sway(Node& node, float degrees, float seconds) {
 
 void flicker(Node& node, int opacity, float seconds, float pause) {
     node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
+}
+
+void drift(Node& node, Vec2 reach) {
+    every(node, 1, [home = node.position(), reach] {
+        return moveTo(1, home + Vec2{reach.x * randomFloat(), reach.y * randomFloat()});
+    });
 }
 
 void alternate(Node& first, Node& second, float seconds) {

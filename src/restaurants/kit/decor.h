@@ -32,6 +32,8 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 void sway(engine::Node& node, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
+// Each second it floats to a new point, up to `reach` from where it stands now.
+void drift(engine::Node& node, engine::Vec2 reach);
 // The two show in turn.
 void alternate(engine::Node& first, engine::Node& second, float seconds);
 // After each wait it runs a newly made action, so one with random values differs every time.
