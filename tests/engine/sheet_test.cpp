@@ -110,13 +110,13 @@ TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
     auto pan = make<Sprite>("Pan1.png");
     const std::weak_ptr<Texture> texture = pan->frame().texture;
     cacheAnimation("Sizzle", Animation::numbered("Pan", 1, 2, 0.1f));
-    dropUnusedTextures();
+    dropUnusedTextures(100, 10);
     EXPECT_EQ(frameNamed("Pan2.png").texture, texture.lock());
 
     pan.reset();
-    dropUnusedTextures(1);
+    dropUnusedTextures(109, 10);
     EXPECT_FALSE(texture.expired());
-    dropUnusedTextures(1);
+    dropUnusedTextures(111, 10);
     EXPECT_TRUE(texture.expired());
     EXPECT_TRUE(cachedAnimation("Sizzle").frames.at(1).texture);
 }

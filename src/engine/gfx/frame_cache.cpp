@@ -32,7 +32,7 @@ struct LoosePicture {
 
 struct TextureEntry {
     TexturePtr texture;
-    int unusedCalls = 0;
+    double lastHeld = 0;
 };
 
 struct Cache {
@@ -216,11 +216,11 @@ SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
     return wholeFrame("", std::make_shared<Texture>([image] { return image; }), image.size(), pixelsPerPoint);
 }
 
-void dropUnusedTextures(int patience) {
+void dropUnusedTextures(double now, double patience) {
     for (auto& [path, entry] : cache().textures) {
-        entry.unusedCalls = entry.texture.use_count() == 1 ? entry.unusedCalls + 1 : 0;
+        if (entry.texture.use_count() > 1) entry.lastHeld = now;
     }
-    std::erase_if(cache().textures, [&](const auto& entry) { return entry.second.unusedCalls > patience; });
+    std::erase_if(cache().textures, [&](const auto& entry) { return now - entry.second.lastHeld > patience; });
 }
 
 }  // namespace engine

@@ -33,8 +33,7 @@ SpriteFrame frameNamed(std::string_view name);
 void forgetPicture(std::string_view name);
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);
 
-// Drops the textures that nothing held at this call and at `patience` calls before it. The renderer calls it as it
-// presents frames.
-void dropUnusedTextures(int patience = 0);
+// Drops the textures that no call of the last `patience` seconds found held. The renderer calls it as it presents frames.
+void dropUnusedTextures(double now, double patience);
 
 }  // namespace engine

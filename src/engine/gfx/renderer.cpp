@@ -5,6 +5,7 @@
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/gl_device.h"
+#include "engine/scene/director.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ constexpr int kNoMask = -1;
 // What covers more of the screen than this is a backdrop.
 constexpr float kBackdropShare = 0.4f;
 // Long enough that a popup opened again, or a level played again, finds its textures still there.
-constexpr int kFramesToKeepUnusedTextures = 600;
+constexpr double kSecondsToKeepUnusedTextures = 10;
 
 Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
@@ -104,7 +105,7 @@ void Renderer::batch(const Command& command) {
 
 void Renderer::present() {
     if (!device_) device_ = std::make_unique<GlDevice>();
-    dropUnusedTextures(kFramesToKeepUnusedTextures);
+    dropUnusedTextures(director().time(), kSecondsToKeepUnusedTextures);
     device_->draw(list_);
 }
 

@@ -1,47 +1,184 @@
-// Measurements of speed, one "name value" a line. They mean most in a release build on an idle machine.
+// Measurements of speed and memory, one "name value" a line. They mean most in a release build on an idle machine.
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/format.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/window.h"
+#include "engine/scene/director.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
+#include "foundation/startup.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
+#include "playtest/processes.h"
 #include "playtest/registry.h"
-#include "playtest/session.h"
+#include "playtest/steps/worldmap.h"
+
+using namespace engine;
 
 namespace playtest {
 namespace {
 
-double processorSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+constexpr int kWarmShifts = 20;
+constexpr int kAllShifts = 200;
+
+double milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double timeTaken(clockid_t clock, const std::function<void()>& work) {
+    const double start = milliseconds(clock);
+    work();
+    return milliseconds(clock) - start;
+}
+
+double residentMegabytes() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+ShiftId lastLevelOf(const RestaurantEntry& restaurant) {
+    return {restaurant.truck, shippedLevelCount(restaurant.truck), 1};
+}
+
+ShiftResult playOpenShift() {
+    return Player(tacticsToTry().front()).playShift();
+}
+
+// Textures are decoded and sent to GL by the first drawing, and reading the picture back waits for it to end.
+void drawForReal() {
+    session().window().draw();
+    session().window().capture();
+}
+
+// The update and the batching of every frame of each last level, fully upgraded, and of a drag along each map. The
+// percentile is that of the worst scene.
+void measureFrames() {
+    Renderer renderer;
+    std::vector<double> frames;
+    double frameStart = 0;
+    int mostDrawCalls = 0;
+    director().onFrameEnd([&] {
+        recordFrame(renderer, session().settings().screen);
+        frames.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameStart);
+        mostDrawCalls = std::max(mostDrawCalls, renderer.drawCalls());
+        director().post([&] { frameStart = milliseconds(CLOCK_THREAD_CPUTIME_ID); });
+    });
+    double worst = 0;
+    const auto measure = [&](const std::function<void()>& play) {
+        frames.clear();
+        play();
+        std::ranges::sort(frames);
+        worst = std::max(worst, frames[frames.size() * 99 / 100]);
+    };
+
+    for (const RestaurantEntry& restaurant : restaurantCatalog()) {
+        const ShiftId id = lastLevelOf(restaurant);
+        reachShift(id, true);
+        openShift(id.truck, id.level, id.shift);
+        measure([] { playOpenShift(); });
+        openMap(id.truck);
+        wait(1);
+        back();
+        measure([] {
+            for (int i = 0; i < 20; ++i) drag({300, 320}, {i < 10 ? 600 : 0, 320});
+        });
+    }
+    print(format("frame_cpu_ms_p99 %.2f", worst));
+    print(format("draw_calls_max %d", mostDrawCalls));
+    session().end();
 }
 
 // Game time over processor time while the automatic player plays a last level, in the restaurant where that is lowest.
 // Building the kitchen and the player's thinking are included.
-double headlessSpeedup() {
+void measureHeadless() {
     double lowest = std::numeric_limits<double>::max();
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
-        const ShiftId id{restaurant.truck, shippedLevelCount(restaurant.truck), 1};
+        const ShiftId id = lastLevelOf(restaurant);
         reachShift(id, true);
-        const double start = processorSeconds();
-        openShift(id.truck, id.level, id.shift);
-        const double played = Player(tacticsToTry().front()).playShift().seconds;
-        lowest = std::min(lowest, played / (processorSeconds() - start));
+        double played = 0;
+        const double taken = timeTaken(CLOCK_PROCESS_CPUTIME_ID, [&] {
+            openShift(id.truck, id.level, id.shift);
+            played = playOpenShift().seconds;
+        });
+        lowest = std::min(lowest, played * 1000 / taken);
     }
-    return lowest;
+    print(format("headless_speedup %.0f", lowest));
 }
 
+void measureSceneBuilding() {
+    drawForReal();
+    double longest = 0;
+    const auto measure = [&](const std::function<void()>& open) {
+        const double taken = timeTaken(CLOCK_MONOTONIC, [&] {
+            open();
+            drawForReal();
+        });
+        longest = std::max(longest, taken);
+    };
+    for (const RestaurantEntry& restaurant : restaurantCatalog()) {
+        const ShiftId id = lastLevelOf(restaurant);
+        reachShift(id, true);
+        measure([&] { openMap(id.truck); });
+        measure([&] { openShift(id.truck, id.level, id.shift); });
+    }
+    print(format("scene_build_ms_max %.0f", longest));
+}
+
+// Shifts and maps of all restaurants in turn, each really drawn. What is resident depends on the scene, so the growth
+// compares the peaks of the first and the last twenty shifts.
+void measureMemory() {
+    const auto catalog = restaurantCatalog();
+    std::vector<double> peaks;
+    for (int played = 0; played < kAllShifts; ++played) {
+        const ShiftId id = lastLevelOf(catalog[played % catalog.size()]);
+        reachShift(id, true);
+        openMap(id.truck);
+        drawForReal();
+        openShift(id.truck, id.level, id.shift);
+        drawForReal();
+        peaks.push_back(residentMegabytes());
+        playOpenShift();
+        wait(2);
+        drawForReal();
+        peaks.back() = std::max(peaks.back(), residentMegabytes());
+    }
+    const double early = *std::max_element(peaks.begin(), peaks.begin() + kWarmShifts);
+    const double late = *std::max_element(peaks.end() - kWarmShifts, peaks.end());
+    print(format("rss_mb %.0f", *std::ranges::max_element(peaks)));
+    print(format("rss_growth_percent %.1f", (late / early - 1) * 100));
+}
+
+void measureStartUp() {
+    session().start();
+    print(format("startup_config_ms %.1f", timeTaken(CLOCK_MONOTONIC, InitDefaultConfiguration)));
+}
+
+// One after another, each in a new game.
 void bench(const Words&) {
-    Session game;
-    launch();
-    print(engine::format("headless_speedup %.0f", headlessSpeedup()));
+    for (const auto measure : {measureFrames, measureHeadless, measureStartUp, measureSceneBuilding, measureMemory}) {
+        const Outcome outcome = runApart(1, [measure](int) {
+                                    Session game;
+                                    if (measure != measureStartUp) launch();
+                                    measure();
+                                }).front();
+        print(outcome.printed);
+        if (outcome.status != 0) throw Exit{outcome.status};
+    }
 }
 
 const Commands kCommands{
-    {"bench", "", "prints measurements of speed", bench},
+    {"bench", "", "prints measurements of speed and memory", bench},
 };
 
 }  // namespace
