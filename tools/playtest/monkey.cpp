@@ -29,8 +29,15 @@ constexpr double kPatienceSeconds = 90;
 constexpr float kGridStep = 40;
 constexpr float kLargestButton = 420;
 
-constexpr const char* kThingsToType[] = {"Ann", "a", "   ", "%s%n%d", "'; DROP TABLE x;--", "../../up", "Heart Sent",
-                                         "日本語のなまえ", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr const char* kThingsToType[] = {"Ann",
+                                         "a",
+                                         "   ",
+                                         "%s%n%d",
+                                         "'; DROP TABLE x;--",
+                                         "../../up",
+                                         "Heart Sent",
+                                         "日本語のなまえ",
+                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 constexpr int kClockJumps[] = {5 * kSecondsPerMinute, kSecondsPerHour,  5 * kSecondsPerHour, kSecondsPerDay,
                                9 * kSecondsPerDay,    -kSecondsPerHour, -2 * kSecondsPerDay};
 
@@ -55,7 +62,7 @@ std::vector<Vec2> likelyButtons() {
 void runMonkey(const Words& words) {
     Monkey monkey(session().settings().seed);
     monkey.play(words.number(0));
-    print({monkey.screensSeen().begin(), monkey.screensSeen().end()});
+    for (const std::string& screen : monkey.screensSeen()) print(screen);
 }
 
 const Steps kSteps{{"monkey", "MINUTES", "plays at random for that long and prints the screens it saw", runMonkey}};
@@ -91,9 +98,8 @@ void Monkey::move() {
         void (Monkey::*make)();
     };
     static constexpr Move kMoves[] = {
-        {140, &Monkey::tapSomething}, {24, &Monkey::tapInAHurry},   {12, &Monkey::dragOrScroll},
-        {2, &Monkey::jumpClock},      {2, &Monkey::leaveTheWindow}, {2, &Monkey::upsetTheHost},
-        {6, &Monkey::cookProperly},
+        {140, &Monkey::tapSomething}, {24, &Monkey::tapInAHurry}, {12, &Monkey::dragOrScroll}, {2, &Monkey::jumpClock},
+        {2, &Monkey::leaveTheWindow}, {2, &Monkey::upsetTheHost}, {6, &Monkey::cookProperly},
     };
     if (input().wantsText() && chance(70)) return type();
     // Leaving the game would end the run.

@@ -33,7 +33,8 @@ SpriteFrame frameNamed(std::string_view name);
 void forgetPicture(std::string_view name);
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);
 
-// Drops the textures that no call of the last `patience` seconds found held. The renderer calls it as it presents frames.
+// Drops the textures that no call of the last `patience` seconds found held. The renderer calls it as it presents
+// frames.
 void dropUnusedTextures(double now, double patience);
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/gl_device.h"
-#include "engine/scene/director.h"
 #include "engine/gfx/texture.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
