@@ -1,7 +1,11 @@
 #include "events/event_registry.h"
 
 #include "engine/core/clock.h"
+#include "events/blossom/blossom_event.h"
 #include "events/delivery/delivery_box.h"
+#include "events/market/market_event.h"
+#include "events/pick_plate/plate_event.h"
+#include "events/roll_dice/dice_event.h"
 #include "events/signature_dish/signature_dish.h"
 #include "events/tournament/tournament.h"
 #include "foundation/language.h"
@@ -32,11 +36,10 @@ const Event kEvents[] = {
     {kEventSignatureDish, "SDish", 4, kTimerSignatureDish, kSignatureDishRules},
     {kEventLevel, "Level", 3, kNoCountdown, kNoRules},
     {kEventMiniGame, "Minigame", 3, kNoCountdown, kNoRules},
-    // PENDING(games): the rules of these four.
-    {kEventBlossomPlant, "BPEvent", 6, kTimerBlossomPlant, kNoRules},
-    {kEventRollDice, "RDEvent", 7, kTimerRollDice, kNoRules},
-    {kEventPickPlate, "PPEvent", 8, kNoCountdown, kNoRules},
-    {kEventMarket, "MEvent", 9, kTimerMarket, kNoRules},
+    {kEventBlossomPlant, "BPEvent", 6, kTimerBlossomPlant, kBlossomRules},
+    {kEventRollDice, "RDEvent", 7, kTimerRollDice, kRollDiceRules},
+    {kEventPickPlate, "PPEvent", 8, kNoCountdown, kPickPlateRules},
+    {kEventMarket, "MEvent", 9, kTimerMarket, kMarketRules},
 
     // PENDING(event_restaurant): its rules. Its thumb needs no entrance.
     {kEventBuildUp, "BUEvent", 10, kTimerBuildUp, kNoRules},

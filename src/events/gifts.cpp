@@ -49,10 +49,14 @@ Gift ingredientGift(int ingredient) {
     return {kGiftFirstIngredient + ingredient - 1, getSDEIngredientEarnable(ingredient)};
 }
 
+const char* plainGiftName(int type) {
+    return kPlainGiftNames[type - kGiftMoreCustomers];
+}
+
 std::string DBGetGiftImage(int type) {
     if (isTicket(type)) return format("DeliveryBE_Card%d.png", type - kGiftFirstTicket + 1);
     if (isIngredient(type)) return format("SDE_Ingredients1_%d.png", type - kGiftFirstIngredient + 1);
-    if (type >= kGiftMoreCustomers && type <= kGiftCoins) return format("AEGift_%s.png", kPlainGiftNames[type - 1]);
+    if (type >= kGiftMoreCustomers && type <= kGiftCoins) return format("AEGift_%s.png", plainGiftName(type));
     return "UITopPanelDiamond.png";
 }
 
@@ -80,7 +84,7 @@ OwedGifts::OwedGifts(std::vector<Gift> gifts)
 }
 
 OwedGifts::~OwedGifts() {
-    payAll(*unpaid_);
+    if (unpaid_) payAll(*unpaid_);
 }
 
 void OwedGifts::handOver(std::size_t index, const Node* from, Node* to) {

@@ -40,6 +40,8 @@ constexpr Gift ticketGift(int bag, int count) {
     return {kGiftFirstTicket + bag - 1, count};
 }
 
+// What the pictures of a booster, hearts, diamonds and coins are named after.
+const char* plainGiftName(int type);
 std::string DBGetGiftImage(int type);
 // "3", or "30m" for hearts.
 std::string giftCountText(Gift gift);
@@ -54,8 +56,8 @@ void creditGift(Gift gift);
 class OwedGifts {
 public:
     explicit OwedGifts(std::vector<Gift> gifts);
-    OwedGifts(const OwedGifts&) = delete;
-    OwedGifts& operator=(const OwedGifts&) = delete;
+    OwedGifts(OwedGifts&&) = default;
+    OwedGifts& operator=(OwedGifts&&) = delete;
     ~OwedGifts();
 
     const std::vector<Gift>& list() const { return gifts_; }

@@ -1,9 +1,9 @@
 #include "events/reward_popup.h"
 
 #include "engine/core/random.h"
-#include "engine/fx/particles.h"
 #include "events/delivery/delivery_box.h"
 #include "events/event_registry.h"
+#include "events/gift_box.h"
 #include "events/signature_dish/signature_dish.h"
 #include "foundation/decorations.h"
 #include "foundation/sound.h"
@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kZ = 1000;
-constexpr Vec2 kBoxMouth{571, 377};
 
 std::vector<Vec2> cardPlaces(std::size_t cards) {
     switch (cards) {
@@ -49,64 +48,32 @@ std::vector<Gift> drawRewardCards(int cards, const std::vector<int>& ingredients
 }
 
 SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, int cards, const std::vector<int>& ingredients) {
-    return openPopup<SignatureDish_GiftPopup>(parent, kZ, kNoTag, drawRewardCards(cards, ingredients));
+    return open(parent, OwedGifts(drawRewardCards(cards, ingredients)));
+}
+
+SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, OwedGifts gifts) {
+    return openPopup<SignatureDish_GiftPopup>(parent, kZ, kNoTag, std::move(gifts));
 }
 
 void SignatureDish_GiftPopup::init() {
     CommonCDPanel::addTo(this);
     auto* heading = label(phrase("REWARD!"), {568, 600},
                           {.font = kFontDisplay, .size = 65, .box = {430, 87}, .outline = {{113, 38, 174}, 4}});
-    for (int part = 1; part <= 3; ++part) {
-        box_.push_back(picture(format("Gift_Box%d.png", part), {568, 195}, part == 1 ? 1 : 5));
-        box_.back()->setAnchor({0.5f, 0});
-    }
-    auto* rays = createTPSprite(box_.front(), "Gift_IconRays.png", centerOf(box_.front()), -1);
-    rays->run(forever(scaleTo(1, 1.15f), scaleTo(1, 1)));
-    for (const Gift gift : gifts_.list()) addCard(gift);
+    auto* box = content()->add<GiftBox>();
+    for (const Gift gift : gifts_.list()) cards_.push_back(box->addCard(gift));
 
     collect_ = button(phrase("Collect"), {568, 139}, {.size = {220, 80}}, [this] { collect(); }, {.delay = 0});
     collect_->setZ(12);
     collect_->setVisible(false);
     setBackButton(collect_);
 
-    enter({{0.1f, {heading}}, {0.2f, box_}});
+    enter({{0.1f, {heading}}, {0.2f, box->parts()}});
     run(after(0.4f, [this] { LevelCompleteParticle(this, 100); }));
-    lockThen(1.2f, [this] { GiftOpenAction(); });
-}
-
-void SignatureDish_GiftPopup::addCard(Gift gift) {
-    auto* card = picture(DBGetGiftImage(gift.type), kBoxMouth, 2);
-    const std::string count =
-        gift.type == kGiftUnlimitedHearts ? format(MultiLanguage("%d Min"), gift.count) : format("X%d", gift.count);
-    addLabel(card, count, {card->width() - 24, card->height() / 2 - 26},
-             {.font = kFontDisplay,
-              .size = 33,
-              .box = {110, 42},
-              .color = {255, 242, 64},
-              .outline = {{190, 0, 0}, 3},
-              .align = HAlign::Left});
-    card->setScale(0);
-    cards_.push_back(card);
-}
-
-void SignatureDish_GiftPopup::GiftOpenAction() {
-    for (Node* part : box_) {
-        part->run(
-            sequence(repeat(sequence(scaleTo(0.2f, 1.2f, 0.9f), scaleTo(0.2f, 0.9f, 1.2f)), 3), scaleTo(0.2f, 1)));
-    }
-    box_.back()->run(sequence(delay(1), together(jumpBy(0.5f, {300, 300}, 100), rotateBy(0.3f, 50)), hide()));
-    run(after(1, [this] { reveal(); }));
+    lockThen(1.2f, [this, box] { box->GiftOpenAction([this] { reveal(); }); });
 }
 
 void SignatureDish_GiftPopup::reveal() {
     playSound("LEVEL COMPLETE SPARKLE_COMMON.mp3");
-    for (int i = 1; i <= 4; ++i) {
-        auto* sparkle = content()->addChild(make<ParticleSystem>(format("GiftOpenPart%d.plist", i)), 4);
-        sparkle->setPosition(568, 380);
-        if (i > 1) continue;
-        sparkle->setScale(0.1f);
-        sparkle->run(together(scaleTo(0.4f, 1), moveTo(0.4f, {571, 394})));
-    }
     const std::vector<Vec2> places = cardPlaces(cards_.size());
     for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->run(together(scaleTo(0.4f, 1), moveTo(0.4f, places[i])));
 

@@ -16,20 +16,19 @@ class SignatureDish_GiftPopup : public Popup {
 public:
     static SignatureDish_GiftPopup* open(engine::Node* parent, int cards,
                                          const std::vector<int>& ingredients = {1, 2, 3, 4});
+    // For gifts that were earned a moment ago.
+    static SignatureDish_GiftPopup* open(engine::Node* parent, OwedGifts gifts);
 
-    explicit SignatureDish_GiftPopup(std::vector<Gift> gifts) : gifts_(std::move(gifts)) {}
+    explicit SignatureDish_GiftPopup(OwedGifts gifts) : gifts_(std::move(gifts)) {}
 
 protected:
     void init() override;
 
 private:
-    void addCard(Gift gift);
-    void GiftOpenAction();
     void reveal();
     void collect();
 
     OwedGifts gifts_;
-    std::vector<engine::Node*> box_;  // The back, the front and the lid.
     std::vector<MSSprite*> cards_;
     TextButton* collect_ = nullptr;
 };

@@ -1,5 +1,12 @@
 #include "meta/popup_routes.h"
 
+#include "events/blossom/blossom_popups.h"
+#include "events/market/market_board.h"
+#include "events/market/market_start_popup.h"
+#include "events/mini_game/start_popup.h"
+#include "events/pick_plate/plate_board.h"
+#include "events/pick_plate/plate_start_popup.h"
+#include "events/roll_dice/dice_board.h"
 #include "foundation/alert.h"
 #include "meta/prompts/update_app_popup.h"
 #include "meta/settings/language_selection.h"
@@ -59,7 +66,14 @@ const Route kRoutes[] = {
     // Events.
     // PENDING(events): kPopupTournamentStart to kPopupDeliveryBox.
 
-    // PENDING(games): kPopupMiniGame, and kPopupBlossomStart to kPopupMarketPlay.
+    {kPopupMiniGame, plain<MiniGame_StartPopup>},
+    {kPopupBlossomStart, plain<BPE_StartPopup>},
+    {kPopupBlossomPlay, plain<BPE_PAPopup>},
+    {kPopupRollDicePlay, plain<RollDicePAPopup>},
+    {kPopupPickPlateStart, plain<PickPlate_StartPopup>},
+    {kPopupPickPlatePlay, plain<PickPlate_PAPopup>},
+    {kPopupMarketStart, plain<MEvent_StartPopup>},
+    {kPopupMarketPlay, plain<MEvent_PAPopup>},
 };
 
 }  // namespace

@@ -26,10 +26,6 @@ const std::vector<Gift> kBagGifts[kBagCount] = {
      {kGiftNoBurn, 2}},
 };
 
-Gift someTickets(int bag) {
-    return ticketGift(bag, randomInt(2, 4));
-}
-
 void activateDBEvent() {
     if (getReachTruck() >= GetEventUnlockTruckNum(kEventDeliveryBox)) setEventActive(kEventDeliveryBox, true);
 }
@@ -78,6 +74,16 @@ std::vector<int> unfilledBags() {
 
 bool drawsTickets() {
     return isEventActive(kEventDeliveryBox, false) && randomBelow(4) == 1;
+}
+
+Gift someTickets(int bag) {
+    return ticketGift(bag, randomInt(2, 4));
+}
+
+std::optional<Gift> drawTicketsSometimes() {
+    const std::vector<int> bags = unfilledBags();
+    if (!drawsTickets() || bags.empty()) return std::nullopt;
+    return someTickets(randomPick(bags));
 }
 
 std::vector<Gift> drawBagGifts(int bag) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "events/event_registry.h"
 #include "events/gifts.h"
@@ -21,6 +22,10 @@ std::vector<int> unfilledBags();
 
 // For other rewards, which give way to tickets one time in four while the event is on.
 bool drawsTickets();
+// Two to four.
+Gift someTickets(int bag);
+// Some for a bag that is not full, that one time in four.
+std::optional<Gift> drawTicketsSometimes();
 
 // What opening a bag gives this time.
 std::vector<Gift> drawBagGifts(int bag);

@@ -2,7 +2,9 @@
 
 #include "engine/core/format.h"
 #include "engine/io/store.h"
+#include "events/blossom/blossom_event.h"
 #include "events/level_counters.h"
+#include "events/market/market_event.h"
 #include "foundation/labels.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
@@ -10,15 +12,14 @@
 
 using namespace engine;
 
-// PENDING(games): draw BPE_FlowerScore, MEvent_LevelPAIcon and MEventOrderIcon0..4.
 EventCounters::EventCounters() {
     if (WhichTournamentStarted >= 1) {
         tournament_ = addCounter(format("TRMStartPopup_Target%dIcon.png", WhichTournamentStarted), 880);
     }
-    if (getTimerStatus(kTimerBlossomPlant) && store().getBool("BPEventStarted")) {
+    if (getTimerStatus(kTimerBlossomPlant) && store().getBool(kKeyBlossomStarted)) {
         blossom_ = addCounter("BPE_FlowerScore.png", 950);
     }
-    if (getTimerStatus(kTimerMarket) && store().getBool("MEventStarted")) {
+    if (getTimerStatus(kTimerMarket) && store().getBool(kKeyMarketStarted)) {
         market_ = addCounter("MEvent_LevelPAIcon.png", 1020);
     }
     refresh();

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/store.h"
+#include "events/blossom/blossom_event.h"
 #include "events/event_registry.h"
 #include "events/level_counters.h"
 #include "foundation/level_state.h"
@@ -15,7 +16,7 @@ EventTokens::EventTokens() {
         MEvent_UserScoreCounter = 0;
         MEvent_UserItemCounter.fill(0);
     }
-    if (!store().getBool("BPEventStarted")) return;
+    if (!store().getBool(kKeyBlossomStarted)) return;
     for (int index = 0; index < std::ssize(CustOrder); ++index) {
         if (!CustOrder[index].empty()) flowerOrders_.push_back(index);
     }

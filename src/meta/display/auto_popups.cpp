@@ -1,5 +1,5 @@
 // What a map opens by itself when the player enters it: at most one thing, the first that is due.
-#include "events/mini_game_state.h"
+#include "events/mini_game/mini_game_progress.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/stored.h"

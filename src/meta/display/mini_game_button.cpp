@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/actions.h"
 #include "events/event_registry.h"
-#include "events/mini_game_state.h"
+#include "events/mini_game/mini_game_progress.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
 #include "meta/unlock_levels.h"

@@ -1,7 +1,8 @@
 #include "meta/tutorial/tutorial_scripts.h"
 
+#include "events/blossom/blossom_event.h"
 #include "events/event_registry.h"
-#include "events/hint_conditions.h"
+#include "events/roll_dice/dice_event.h"
 #include "events/tournament/tournament.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
@@ -152,13 +153,14 @@ std::vector<TutorialScript> eventTutorials() {
                hidden(kHintSignatureCloseHelp), point(kHintSignatureCloseHelp, kRound),
                point(kHintSignatureInfo, kRound)}),
         event(kActivityBlossom, kEventBlossomPlant,
-              [] { return getTimerStatus(kTimerBlossomPlant) && !store().getBool("BPEventStarted"); },
+              [] { return getTimerStatus(kTimerBlossomPlant) && !store().getBool(kKeyBlossomStarted); },
               {point(kHintBlossomThumb, kEventThumb, phrase("Hi! Blossom Plant Event Unlocked!")),
                say(phrase("Welcome to Blossom Plant Event, Grow plant and get amazing rewards!")),
                point(kHintBlossomStart, kWide,
                      phrase("Start event and play as much as levels and get flowers to grow plant!")),
                hidden(kHintAnywhere), point(kHintBlossomInfo, kSmall)}),
-        event(kActivityDice, kEventRollDice, [] { return getTimerStatus(kTimerRollDice) && RD_GetEarnToken() > 9; },
+        event(kActivityDice, kEventRollDice,
+              [] { return getTimerStatus(kTimerRollDice) && RD_GetEarnToken() >= kRollPrice; },
               {point(kHintDiceThumb, kEventThumb, phrase("Hi! Roll The Dice Event Unlocked!")), hidden(kHintAnywhere),
                say(phrase("You must have enough Whiskers to Roll The Dice, You can earn it by playing levels.")),
                point(kHintDiceRoll, kWide, phrase("Now roll the dice and get amazing rewards."))}),

@@ -1,0 +1,25 @@
+// The big gift box in the middle of a popup: it shakes, loses its lid and lets out cards with a gift and its count.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "events/gifts.h"
+#include "foundation/sprites.h"
+
+class GiftBox : public engine::Node {
+public:
+    GiftBox();
+
+    // The back, the front and the lid.
+    const std::vector<engine::Node*>& parts() const { return parts_; }
+    // At the box's mouth and at scale 0, for the caller to move out.
+    MSSprite* addCard(Gift gift);
+    // `opened` is called a second later, as the lid flies off.
+    void GiftOpenAction(std::function<void()> opened);
+
+private:
+    void sparkle();
+
+    std::vector<engine::Node*> parts_;
+};

@@ -1,0 +1,73 @@
+#include "events/mini_game/mini_game_progress.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/clock.h"
+#include "foundation/stored.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLevelKey = "MiniGame_RunningLevels";
+constexpr const char* kGiftsKey = "MiniGame_CompleteRewardLevels";
+constexpr const char* kCooldownStartKey = "MiniGame_Video_StartTimeSeconds";
+constexpr const char* kCooldownLengthKey = "MiniGame_Video_TotalSeconds";
+
+constexpr std::array<int, MiniGameTotalLevels> kCustomers{25, 27, 28, 30, 31, 33, 34, 36, 37, 39, 40, 42, 43, 45, 46};
+
+int secondOfDay() {
+    const DateTime time = localTime();
+    return time.hour * kSecondsPerHour + time.minute * kSecondsPerMinute + time.second;
+}
+
+}  // namespace
+
+int MiniGameLevelCharacters(int level) {
+    return kCustomers.at(level - 1);
+}
+
+int miniGamePrice(int level) {
+    return 30 + 5 * level;
+}
+
+void prepareMiniGameLevel() {
+    if (!store().getBool("MiniGame_Reset")) {
+        saveBool("MiniGame_Reset", true);
+        saveInt(kLevelKey, 1);
+        saveInt(kGiftsKey, 0);
+        saveBool("MiniGamePlayedOnceFree", false);
+    }
+    MiniGameCurrentLevel = getMiniGameRunningLevel();
+    MiniGameServedCharacter = 0;
+}
+
+int getMiniGameRunningLevel() {
+    return std::clamp(store().getInt(kLevelKey), 1, MiniGameTotalLevels);
+}
+
+void INCMiniGameLevel() {
+    saveInt(kLevelKey, std::min(getMiniGameRunningLevel() + 1, MiniGameTotalLevels));
+}
+
+int getCompleteRewardLevel() {
+    return std::max(store().getInt(kGiftsKey), 0);
+}
+
+void INCCompleteRewardLevel() {
+    addToStored(kGiftsKey, 1);
+}
+
+void startMiniGameVideoCooldown() {
+    saveInt(kCooldownStartKey, secondOfDay());
+    saveInt(kCooldownLengthKey, 2 * kSecondsPerHour);
+}
+
+int miniGameVideoSecondsLeft() {
+    const int length = store().getInt(kCooldownLengthKey);
+    if (length <= 0) return 0;
+    const int left = length - std::abs(secondOfDay() - store().getInt(kCooldownStartKey));
+    if (left <= 0) saveInt(kCooldownLengthKey, 0);
+    return std::max(left, 0);
+}

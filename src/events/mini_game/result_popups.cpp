@@ -1,0 +1,85 @@
+#include "events/mini_game/result_popups.h"
+
+#include "events/mini_game/gift_reveal.h"
+#include "events/mini_game/mini_game_progress.h"
+#include "foundation/level_state.h"
+#include "foundation/navigation.h"
+#include "foundation/stored.h"
+
+using namespace engine;
+
+namespace {
+
+void MiniGameCompleteTimeReplaceToLevelScreen() {
+    saveBool("AutoOpenMiniGame", true);
+    RedirectToWorld(RunningTruck);
+}
+
+}  // namespace
+
+SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const char* again, Vec2 againPlace) {
+    auto* back = panel({568, 340}, size);
+    addTitleBar(back, heading, {size.width / 2, size.height - 20});
+    onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 46}),
+          [this] {
+              lockForGood();
+              MiniGameCompleteTimeReplaceToLevelScreen();
+          },
+          {.delay = 0.4f});
+    closeButton({back->box().right() - 18, back->box().top() - 20}, [this] {
+        showLoadingScreen(this, 1000, true);
+        lockForGood();
+        lockThen(4, MiniGameCompleteTimeReplaceToLevelScreen);
+    });
+    return back;
+}
+
+void MiniGame_CompletePopup::init() {
+    const int wonLevel = getMiniGameRunningLevel();
+    if (const int gifts = getCompleteRewardLevel(); gifts < kMiniGameGifts && MiniGameWinRatio[gifts] == wonLevel) {
+        INCCompleteRewardLevel();
+        content()->setVisible(false);
+        openPopup<MiniGameGiftReveal>(this, 2, kNoTag, gifts + 1)->onClose([this] { content()->setVisible(true); });
+    }
+    INCMiniGameLevel();
+
+    auto* back = addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {343, 22});
+    auto* badge = createTPSprite(back, "MGC_HurryUp.png", {56, 320});
+    badge->setScale(0.85f);
+    badge->setRotation(-14);
+    addLabel(badge, phrase("HURRY UP!"), centerOf(badge),
+             {.font = kFontDisplay, .size = 28, .box = {104, 62}, .bold = true});
+    addLabel(back, format("%s %d/%d", MultiLanguage("Rewards"), getCompleteRewardLevel(), kMiniGameGifts), {343, 268},
+             {.size = 46, .box = {300, 52}, .color = kInk, .bold = true});
+    addLevelPath(back, wonLevel);
+}
+
+void MiniGame_CompletePopup::addLevelPath(Node* back, int wonLevel) {
+    const auto share = [](int level) { return static_cast<float>(level) / MiniGameTotalLevels; };
+    auto* bar = addProgressBar(back, "MGC_Progress1.png", "MGC_Progress2.png", {330, 160}, 100 * share(wonLevel));
+    for (int gift = 0; gift < kMiniGameGifts; ++gift) {
+        const int level = MiniGameWinRatio[gift];
+        const std::string name =
+            wonLevel >= level ? "MGC_Progress_Gift_Disable.png" : format("MGC_Progress_Gift_%d.png", gift + 1);
+        auto* marker = createTPSprite(bar, name, {bar->width() * share(level), bar->height() / 2});
+        marker->setAnchor({0.5f, 0.7f});
+        addLabel(marker, format("%d", level), {marker->width() / 2, -12}, {.color = kInk, .bold = true});
+    }
+
+    auto* bubble =
+        createTPSprite(bar, "MGC_Progress_NumberBubble.png", {bar->width() * share(wonLevel), bar->height() + 5});
+    bubble->setAnchor({0.5f, 0});
+    addLabel(bubble, format("%d/%d", wonLevel, MiniGameTotalLevels), centerOf(bubble, {0, 5}),
+             {.size = 18, .box = {56, 24}, .color = kInk});
+    bubble->setScale(0);
+    bubble->run(scaleTo(0.15f, 1).eased(Ease::BackOut));
+}
+
+void MiniGame_FailedPopup::init() {
+    auto* back = addFrame({620, 400}, phrase("Aww.. You Lost!"), phrase("Try Again"), {420, 84});
+    createTPSprite(back, "MGF_Char.png", {150, 175});
+    addLabel(back, phrase("Customer Served"), {420, 286}, {.size = 40, .box = {300, 50}, .color = kInk});
+    auto* box = createTPSprite(back, "MGF_PopupBox.png", {420, 196});
+    addLabel(box, format("%d/%d", MiniGameServedCharacter, MiniGameLevelCharacters(MiniGameCurrentLevel)),
+             centerOf(box, {30, 0}), {.size = 50, .box = {150, 56}, .color = kInk});
+}

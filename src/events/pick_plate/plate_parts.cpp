@@ -1,0 +1,74 @@
+#include "events/pick_plate/plate_parts.h"
+
+#include <algorithm>
+
+#include "foundation/alert.h"
+#include "foundation/reward_effects.h"
+#include "foundation/wallet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kRowSize{469, 154};
+constexpr std::size_t kColumns = 6;
+constexpr std::size_t kRowsInView = 2;
+constexpr float kPitch = 75;
+
+}  // namespace
+
+PlateGiftRow* PlateGiftRow::addTo(Node* parent, Vec2 center) {
+    auto* row = parent->add<PlateGiftRow>();
+    row->setPosition(center - kRowSize.center());
+
+    auto* plate = createTPSprite(parent, "PPE_RewardsPlate.png", center + Vec2{0, 98});
+    addLabel(plate, phrase("Rewards"), centerOf(plate), {.size = 30, .box = {124, 34}, .color = kInk});
+    createTPSprite(plate, "PPE_FailPopupExtra.png", centerOf(plate, {-94, 0}));
+    createTPSprite(plate, "PPE_FailPopupExtra.png", centerOf(plate, {94, 0}))->setFlippedX(true);
+    return row;
+}
+
+PlateGiftRow::PlateGiftRow() : ScrollView(kRowSize, Axis::Vertical) {
+    setTouchEnabled(false);
+}
+
+void PlateGiftRow::makeRoomFor(std::size_t slots) {
+    while (slots_.size() < slots) slots_.push_back(content().add());
+    const std::size_t rows = (slots_.size() + kColumns - 1) / kColumns;
+    setContentSize({kRowSize.width, kPitch * static_cast<float>(rows)});
+    setTouchEnabled(rows > kRowsInView);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Vec2 cell(i % kColumns, i / kColumns);
+        slots_[i]->setPosition(44 + kPitch * cell.x, content().height() - 38 - kPitch * cell.y);
+    }
+}
+
+void PlateGiftRow::showGifts(const std::vector<Gift>& gifts) {
+    makeRoomFor(gifts.size());
+    for (std::size_t i = 0; i < gifts.size(); ++i) {
+        slots_[i]->removeAllChildren();
+        AdjustScale1(createTPSprite(slots_[i], DBGetGiftImage(gifts[i].type), {}), 60);
+        addLabel(slots_[i], format("X%d", gifts[i].count), {12, -22},
+                 {.font = kFontDisplay, .size = 25, .box = {62, 28}, .outline = {{30, 67, 0}, 2}});
+    }
+}
+
+Node* PlateGiftRow::bringSlotIntoView(std::size_t index) {
+    makeRoomFor(index + 1);
+    scrollTo(index < kColumns * kRowsInView ? 0 : maxOffset());
+    return slots_[index];
+}
+
+TextButton* addDiamondPlayButton(TapLayer& popup, Vec2 position, Size size, int price, TapLayer::Callback play) {
+    auto* button = addButton(popup.content(), format("%d  %s", price, MultiLanguage("Play")), position,
+                             {.size = size, .icon = "PPE_FailDiamond.png"});
+    const auto pay = [&popup, button, price, play = std::move(play)] {
+        if (getDiamond() < price) {
+            showAlert(&popup, phrase("You do not have enough diamond to play"), 100, kPopupAlert);
+            return;
+        }
+        DiamondDeductEffect(button, &popup, price);
+        popup.lockThen(1, play);
+    };
+    return popup.onTap(button, pay, {.delay = 0});
+}

@@ -1,0 +1,65 @@
+#include "events/pick_plate/plate_start_popup.h"
+
+#include "engine/core/clock.h"
+#include "events/pick_plate/plate_event.h"
+#include "events/pick_plate/plate_parts.h"
+#include "foundation/wallet_panel.h"
+#include "meta/top_panel.h"
+#include "meta/tutorial/hint_identities.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kButtonPlace{568, 145};
+constexpr Size kButtonSize{253, 85};
+constexpr Vec2 kStatusPlace{568, 70};
+constexpr TextLook kStatusLook{.size = 30, .box = {400, 36}, .color = kInk};
+
+}  // namespace
+
+void PickPlate_StartPopup::init() {
+    CommonCDPanel::addTo(this);
+    panel({568, 303}, {480, 570});
+    title(phrase("Zado Zore Dudid"), {568, 558});
+    label(phrase("Rewards upgrade with each round!"), {568, 495}, {.size = 30, .box = {420, 36}, .color = kInk});
+    picture("PPE_StartBanner.png", {568, 326});
+    picture("PPE_StartDescBack.png", {568, 447});
+    label(phrase("Collect your rewards and stop any time!"), {568, 447}, {.size = 26, .box = {396, 34}, .color = kInk});
+
+    if (isHintAvailable || hasFreePlateRun()) {
+        offerFreeRun();
+    } else {
+        offerPaidRun();
+    }
+    closeButton({811, 573}, {}, {.identity = kHintNever});
+    if (!isHintAvailable) zoomIn();
+}
+
+void PickPlate_StartPopup::offerFreeRun() {
+    button(phrase("Free Play"), kButtonPlace, {.size = kButtonSize},
+           [this] {
+               reportHintTap(this, kHintPlateFreePlay);
+               PPEventFreePlayEnable(false);
+               openBoard();
+           },
+           {.identity = kHintPlateFreePlay});
+    label(phrase("Daily Free Plays!"), kStatusPlace, kStatusLook);
+}
+
+void PickPlate_StartPopup::offerPaidRun() {
+    addDiamondPlayButton(*this, kButtonPlace, kButtonSize, kPlateRunPrice, [this] { openBoard(); });
+    keepText(label("", kStatusPlace, kStatusLook), [dayIsOver = false]() mutable {
+        const DateTime time = localTime();
+        if (!dayIsOver && time.hour == 23 && time.minute == 59) {
+            dayIsOver = true;
+            PPEventFreePlayEnable(true);
+        }
+        return format("%s %02dh %02dm", MultiLanguage("Free Play After"), dayIsOver ? 0 : 23 - time.hour,
+                      dayIsOver ? 0 : 59 - time.minute);
+    });
+}
+
+void PickPlate_StartPopup::openBoard() {
+    ancestor<KQUI_TopPanel>()->OpenPopup(kPopupPickPlatePlay);
+}

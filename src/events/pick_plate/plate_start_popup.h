@@ -1,0 +1,14 @@
+// The way into a run of Zado Zore Dudid: the day's free one, or one for diamonds.
+#pragma once
+
+#include "foundation/popup.h"
+
+class PickPlate_StartPopup : public Popup {
+protected:
+    void init() override;
+
+private:
+    void offerFreeRun();
+    void offerPaidRun();
+    void openBoard();
+};

@@ -1,0 +1,20 @@
+// The chest that the dice board's four keys open. Collecting its gifts draws the board anew.
+#pragma once
+
+#include "events/gifts.h"
+#include "foundation/popup.h"
+
+class RollDiceChest : public Popup {
+public:
+    explicit RollDiceChest(std::vector<Gift> gifts) : gifts_(std::move(gifts)) {}
+
+protected:
+    void init() override;
+
+private:
+    void spreadGifts();
+    void collect();
+
+    std::vector<Gift> gifts_;
+    std::vector<MSSprite*> cards_;
+};
