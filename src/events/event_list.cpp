@@ -1,9 +1,12 @@
 #include "events/event_list.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/scroll_view.h"
+#include "event_restaurant/build_up_progress.h"
 #include "events/event_thumb.h"
 #include "events/tournament/tournament.h"
 #include "foundation/language.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int kTagFirstThumb = 500;
 constexpr Size kViewSize{130, 585};
+constexpr float kTop = 609;
 constexpr float kRowHeight = 130;
 
 struct Listing {
@@ -57,7 +61,7 @@ std::vector<EventKind> listedEvents() {
 
 bool isBuildUpFinished() {
     const int levels = getTruckLevels(kEventTruck);
-    return getReachLevel(kEventTruck) >= levels && store().getInt(format("EventTruck_%d_Cap", kEventTruck)) >= levels &&
+    return getReachLevel(kEventTruck) >= levels && getTruckTotalCap(kEventTruck) >= levels &&
            !isEventActive(kEventBuildUp, true);
 }
 
@@ -79,11 +83,17 @@ void AllEventListPopup::init() {
 }
 
 void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
-    createTPSprite(this, "TRMLeagueListPanel.png", {48 - WidthAdjust, 316});
-    scroll_ = add<ScrollView>(kViewSize, Axis::Vertical);
-    scroll_->setPosition(Vec2{64 - WidthAdjust, 316} - kViewSize.center());
+    // The strip is no longer than its thumbs, so that it hides no more of the map than it must.
+    const float length = kRowHeight * static_cast<float>(kinds.size());
+    const Size view{kViewSize.width, std::min(length, kViewSize.height + HeightAdjust)};
+    const float middle = kTop + HeightAdjust - view.height / 2;
+    auto* panel = createSC9Sprite(this, "TRMLeagueListPanel.png", {48 - WidthAdjust, middle});
+    panel->setScale9PrefSize({panel->width(), view.height + 14}, 30, 30, 30, 30);
+
+    scroll_ = add<ScrollView>(view, Axis::Vertical);
+    scroll_->setPosition(Vec2{64 - WidthAdjust, middle} - view.center());
     scroll_->setShowsBar(true);
-    scroll_->setContentSize({kViewSize.width, kRowHeight * static_cast<float>(kinds.size())});
+    scroll_->setContentSize({view.width, length});
 
     float y = scroll_->content().height() - 51;
     for (const EventKind kind : kinds) {
@@ -92,7 +102,7 @@ void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
         thumb->setIdentity(identityOf(kind));
         thumb->setOnTap([this, kind] { EventThumbPressed(kind); });
         if (kind == kinds.front()) thumb->keepGlowing();
-        if (kind != kinds.back() || kinds.size() == 1) thumb->addSeparator();
+        if (kind != kinds.back()) thumb->addSeparator();
         setEventActive(kind, true);
         y -= kRowHeight;
     }

@@ -7,6 +7,11 @@
 #include "events/pick_plate/plate_board.h"
 #include "events/pick_plate/plate_start_popup.h"
 #include "events/roll_dice/dice_board.h"
+#include "events/delivery/delivery_popup.h"
+#include "events/signature_dish/dish_popup.h"
+#include "events/tournament/champion_popup.h"
+#include "events/tournament/tournament_board.h"
+#include "events/tournament/tournament_start.h"
 #include "foundation/alert.h"
 #include "meta/prompts/update_app_popup.h"
 #include "meta/settings/language_selection.h"
@@ -64,7 +69,11 @@ const Route kRoutes[] = {
     {kPopupMailBox, plain<FB_MailBox>},
 
     // Events.
-    // PENDING(events): kPopupTournamentStart to kPopupDeliveryBox.
+    {kPopupTournamentStart, plain<TRM_StartPopup>},
+    {kPopupTournamentLeaderboard, plain<TRM_Leaderboard>},
+    {kPopupTournamentChampion, plain<TRM_ChampionPopup>},
+    {kPopupSignatureDish, plain<SignatureDish_Popup>},
+    {kPopupDeliveryBox, plain<DeliveryBox_MainPopup>},
 
     {kPopupMiniGame, plain<MiniGame_StartPopup>},
     {kPopupBlossomStart, plain<BPE_StartPopup>},

@@ -1,0 +1,119 @@
+#include "events/delivery/delivery_popup.h"
+
+#include "engine/core/random.h"
+#include "engine/gfx/animation.h"
+#include "events/delivery/bag_opening.h"
+#include "foundation/figures.h"
+#include "foundation/sound.h"
+#include "meta/tutorial/hint_identities.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kChefTrack = 1;
+constexpr Color kGreenInk{16, 98, 0};
+
+Vec2 bagPlace(int bag) {
+    return {75 + 200 * static_cast<float>(bag), 108};
+}
+
+}  // namespace
+
+void DeliveryBox_MainPopup::init() {
+    panel({575, 319}, {780, 528});
+    picture("DeliveryBE_PopupBackIMG.png", {575, 320});
+    title(phrase("Chef's Delivery"), {575, 557});
+    addChef();
+    closeButton({948, 565}, {}, {.identity = kHintNever});
+    picture("DeliveryBE_Table.png", {575, 118});
+
+    auto* speech = picture("DeliveryBE_Desc.png", {670, 450});
+    speech->setAnchor({1, 0.5f});
+    addLabel(speech, phrase("Collect chef's tickets and open delivery bags,Repeat"), centerOf(speech, {-10, 0}),
+             {.size = 35, .box = {290, 96}, .color = kGreenInk});
+
+    for (int bag = 1; bag <= kBagCount; ++bag) addBag(bag);
+    if (isHintAvailable) demonstrate();
+    zoomIn();
+}
+
+void DeliveryBox_MainPopup::addChef() {
+    chef_ = addPopupChef(content(), {792, 146});
+    chef_->setScale(-0.9f, 0.9f);
+    charRandomAnim();
+    schedule("chef", 0.1f, [this] { charRandomAnim(); });
+}
+
+void DeliveryBox_MainPopup::charRandomAnim() {
+    if (chef_->hasQueued(kChefTrack)) return;
+    const bool cheers = randomBelow(3) == 1;
+    chef_->addAnimation(kChefTrack, cheers ? "Random2" : "Idle");
+    chef_->addAnimation(kChefTrack, cheers ? "Idle" : "Idle_EB");
+}
+
+void DeliveryBox_MainPopup::addBag(int bag) {
+    Bag& view = bags_[bag - 1];
+    view.figure = addBagFigure(content(), bag, bagPlace(bag), 0.8f);
+
+    const Vec2 label{bagPlace(bag).x, 62};
+    view.plate = picture("DeliveryBE_CollectBack.png", label + Vec2{10, 0}, 1);
+    createTPSprite(view.plate, DBGetGiftImage(ticketGift(bag, 0).type), {2, view.plate->height() / 2 + 2})
+        ->setScale(0.65f);
+    view.score = addLabel(view.plate, "", centerOf(view.plate, {14, 0}),
+                          {.size = 25, .box = {92, 30}, .color = kGreenInk, .bold = true});
+    view.collect = button(phrase("Collect"), label, {.size = {180, 76}}, [this, bag] { collect(bag); },
+                          {.delay = 0, .identity = kHintDeliveryCollect});
+    view.collect->setZ(1);
+    showBag(bag, isBagFull(bag));
+}
+
+void DeliveryBox_MainPopup::showBag(int bag, bool offersCollect) {
+    const Bag& view = bags_[bag - 1];
+    view.score->setText(format("%d/%d", DeliveryBoxScoreGet(bag), DBTargetScore[bag - 1]));
+    view.plate->setVisible(!offersCollect);
+    view.collect->setVisible(offersCollect);
+    if (offersCollect) view.figure->setAnimation(0, "Idle", true);
+}
+
+// The tutorial makes a present of the first bag, and offers it when the chef has had her say.
+void DeliveryBox_MainPopup::demonstrate() {
+    DeliveryBoxScoreINC(1, DBTargetScore[0]);
+    showBag(1, false);
+    schedule("showCollectBTNForHint", 0, [this] {
+        if (!checkForHintTap(kHintDeliveryCollect)) return;
+        showBag(1, true);
+        unschedule("showCollectBTNForHint");
+    });
+}
+
+void DeliveryBox_MainPopup::collect(int bag) {
+    constexpr float kCarrySeconds = 0.2f;
+    reportHintTap(this, kHintDeliveryCollect);
+    const Bag& view = bags_[bag - 1];
+    view.figure->setZ(5);
+    view.figure->run(sequence(moveTo(kCarrySeconds, kOpeningBagPlace), hide(), place(bagPlace(bag))));
+
+    lockThen(kCarrySeconds, [this, bag, view] {
+        chef_->setAnimation(kChefTrack, "Clap");
+        chef_->addAnimation(kChefTrack, "Idle");
+        view.collect->setVisible(false);
+        view.figure->setZ(0);
+        DeliveryBoxResetScore(bag);
+        openPopup<DeliveryBox_Reward>(this, 10000, kNoTag, bag)->onClose([this, bag] {
+            lockThen(1, [this, bag] { deliveryBoxOpenEffect(bag); });
+        });
+    });
+}
+
+void DeliveryBox_MainPopup::deliveryBoxOpenEffect(int bag) {
+    playSound("ITEM UPGRADE.mp3");
+    picture("CMN_UpgradeEffect_1.png", bagPlace(bag) + Vec2{0, 80}, 10)
+        ->run(sequence(animate(Animation::numbered("CMN_UpgradeEffect_", 1, 22, 0.05f)), removeSelf()));
+    bags_[bag - 1].figure->setVisible(true);
+    bags_[bag - 1].figure->setAnimation(0, "Start");
+    // The bag may have held tickets for the others.
+    lockThen(0.5f, [this] {
+        for (int each = 1; each <= kBagCount; ++each) showBag(each, isBagFull(each));
+    });
+}

@@ -1,0 +1,13 @@
+// Gifts as the events' screens show them.
+#pragma once
+
+#include "events/gifts.h"
+#include "foundation/sprites.h"
+
+// The gift's picture in a square of `side` points, with its count on a plate at its foot.
+engine::Node* addGiftIcon(engine::Node* parent, Gift gift, engine::Vec2 position, float side);
+
+// A row of gifts on a tag that grows out of `position`, stays `seconds` and goes. `anchor` is the point of the tag that
+// lies there. A parent shows one at a time.
+void showGiftTag(engine::Node* parent, const std::vector<Gift>& gifts, engine::Vec2 position, engine::Vec2 anchor,
+                 float seconds);

@@ -1,0 +1,81 @@
+#include "events/tournament/tournament_rules_popups.h"
+
+#include "engine/ui/scroll_view.h"
+#include "events/tournament/tournament.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZRules = 10000;
+
+constexpr const char* kTournamentLines[] = {
+    phrase("Play any level except bonus level!"), phrase("Serve dishes to improve score!"),
+    phrase("Compete with other players!"),        phrase("Make your ways to top of the leaderboard!"),
+    phrase("Top 6 players get prize!"),
+};
+
+constexpr const char* kLeagueLines[] = {
+    phrase("Earn top spot in the leaderboard!"),
+    phrase("Move up to higher leagues!"),
+    phrase("Receive bigger prizes!"),
+};
+
+}  // namespace
+
+void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch) {
+    panel({568, 303}, {444, 572});
+    title(heading, {568, 575});
+    float y = 530 - pitch / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Each box but the last points to the next, which it overlaps.
+        auto* box = picture(format("%s_PopupBox%d.png", pictures, i + 1 < lines.size() ? 1 : 2), {568, y},
+                            static_cast<int>(lines.size() - i));
+        auto* icon = createTPSprite(box, format("%s_PopupIcon%d.png", pictures, static_cast<int>(i)), {});
+        icon->setPosition(icon->width() / 2 + 12, box->height() / 2 + 1);
+        addLabel(box, lines[i], {icon->width() + 24, box->height() / 2 + 1},
+                 {.font = kFontDisplay,
+                  .size = 26,
+                  .box = {box->width() - icon->width() - 38, pitch - 20},
+                  .color = kInk,
+                  .align = HAlign::Left});
+        y -= pitch;
+    }
+    setBackButton(button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50}, [this] { close(); }));
+    zoomIn();
+}
+
+void TRM_InfoPopup::openOver(Node* parent) {
+    openPopup<TRM_InfoPopup>(parent, kZRules);
+}
+
+void TRM_InfoPopup::init() {
+    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, 81);
+}
+
+void TRM_InfoPopup2::init() {
+    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, 135);
+}
+
+void TRM_LeagueScroll::init() {
+    constexpr Size kView{130, 585};
+    constexpr float kPitch = 146;
+    auto* panel = createTPSprite(content(), "TRMLeagueListPanel.png", {1088 + WidthAdjust, 316});
+    onTap(createTPSprite(panel, "TRMLeagueListInfoBTN.png", {-10, panel->height() - 22}),
+          [this] { openPopup<TRM_InfoPopup2>(this, kZRules); });
+
+    auto* ladder = content()->add<ScrollView>(kView, Axis::Vertical);
+    ladder->setPosition(Vec2{1072 + WidthAdjust, 316} - kView.center());
+    ladder->setContentSize({kView.width, kPitch * kLeagueCount});
+    const auto placeOf = [&](int league) { return Vec2{kView.width / 2, 92 + kPitch * static_cast<float>(league - 1)}; };
+
+    auto* glow = createTPSprite(&ladder->content(), "TRMLeagueListGlow.png", placeOf(std::max(WhichTournamentStarted, 1)));
+    glow->run(forever(fadeTo(0.5f, 150), fadeTo(0.5f, 255)));
+    createTPSprite(glow, "TRMLeagueListRays.png", centerOf(glow));
+    for (int league = 1; league <= kLeagueCount; ++league) {
+        auto* shield =
+            createTPSprite(&ladder->content(), format("TRMLeagueList_Icon%d.png", league - 1), placeOf(league), 1);
+        addLabel(shield, leagueOf(league).name, {shield->width() / 2, -13}, {.size = 24, .box = {120, 30}});
+    }
+    if (WhichTournamentStarted < kLeagueCount) ladder->scrollToEnd(0.5f);
+}

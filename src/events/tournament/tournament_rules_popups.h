@@ -1,0 +1,34 @@
+// What explains the tournament: its rules, the ladder of leagues beside the board, and the leagues' rules.
+#pragma once
+
+#include <span>
+
+#include "foundation/popup.h"
+
+// A title over illustrated lines, and Ok.
+class RulesPopup : public Popup {
+protected:
+    // `pictures` begins the names of the boxes and of the lines' icons.
+    void build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch);
+};
+
+class TRM_InfoPopup : public RulesPopup {
+public:
+    static void openOver(engine::Node* parent);
+
+protected:
+    void init() override;
+};
+
+class TRM_InfoPopup2 : public RulesPopup {
+protected:
+    void init() override;
+};
+
+class TRM_LeagueScroll : public TapLayer {
+public:
+    TRM_LeagueScroll() : TapLayer(false) {}
+
+protected:
+    void init() override;
+};

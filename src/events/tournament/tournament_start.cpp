@@ -1,0 +1,40 @@
+#include "events/tournament/tournament_start.h"
+
+#include "events/tournament/tournament.h"
+#include "events/tournament/tournament_rules_popups.h"
+#include "meta/tutorial/hint_identities.h"
+
+using namespace engine;
+
+Node* addTournamentCountdown(Node* parent, Vec2 position) {
+    auto* tag = createTPSprite(parent, "TRMStartPopup_TimerBg.png", position);
+    tag->setRotation(-15);
+    createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, tag->height() / 2 + 2});
+    keepText(addLabel(tag, "", centerOf(tag, {15, 0}), {.size = 25, .box = {88, 30}, .color = kInk, .bold = true}),
+             [] { return eventCountdownText(kEventTournament); });
+    return tag;
+}
+
+void TRM_StartPopup::init() {
+    auto* board = panel({565, 304}, {444, 504});
+    createTPSprite(board, "TRMStartPopup_Logo.png", {222, 321});
+    title(phrase("Chef's Tournament"), {565, 545});
+    closeButton({780, 540}, {}, {.identity = kHintNever});
+    onTap(createTPSprite(board, "TRMStartPopup_Info.png", {391, 413}), [this] { TRM_InfoPopup::openOver(this); },
+          {.identity = kHintNever});
+    addTournamentCountdown(board, {103, 415});
+
+    auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
+    createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {40, goal->height() / 2});
+    addLabel(goal, leagueOf(WhichTournamentReach).goal, {76, goal->height() / 2},
+             {.box = {290, 62}, .color = kInk, .align = HAlign::Left});
+    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
+           {.identity = kHintTournamentJoin});
+    zoomIn();
+}
+
+void TRM_StartPopup::start() {
+    reportHintTap(this, kHintTournamentJoin);
+    close();
+    if (eventSecondsLeft(kEventTournament) > 0) joinTournament();
+}

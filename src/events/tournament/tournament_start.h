@@ -1,0 +1,15 @@
+// The invitation to this month's tournament; Start joins it.
+#pragma once
+
+#include "foundation/popup.h"
+
+// The slanted tag with the tournament's countdown.
+engine::Node* addTournamentCountdown(engine::Node* parent, engine::Vec2 position);
+
+class TRM_StartPopup : public Popup {
+protected:
+    void init() override;
+
+private:
+    void start();
+};
