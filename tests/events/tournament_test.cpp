@@ -1,5 +1,6 @@
 #include "events/tournament/tournament.h"
 
+#include "engine/core/format.h"
 #include "foundation/progress.h"
 #include "foundation/tags.h"
 #include "foundation/timers.h"

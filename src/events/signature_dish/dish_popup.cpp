@@ -61,8 +61,9 @@ void SignatureDish_Popup::addCards() {
     for (int ingredient = 1; ingredient <= kIngredientCount; ++ingredient) {
         auto* card = cards_[ingredient - 1] = content()->add<IngredientCard>(ingredient);
         card->setPosition(kCardPlaces[ingredient - 1]);
-        onTap(card, [this, ingredient] { takeGift(ingredient); },
-              {.delay = 0, .identity = kHintNever, .when = [ingredient] { return !isIngredientGiftTaken(ingredient); }});
+        onTap(
+            card, [this, ingredient] { takeGift(ingredient); },
+            {.delay = 0, .identity = kHintNever, .when = [ingredient] { return !isIngredientGiftTaken(ingredient); }});
         onTap(card->findButton(), [this, ingredient] { showSources(ingredient); },
               {.delay = 0, .identity = kHintNever});
     }
@@ -86,8 +87,8 @@ void SignatureDish_Popup::addStove() {
 void SignatureDish_Popup::showOnPlate(int ingredient, bool pops) {
     const int lastLayer = ingredient == kIngredientCount ? ingredient + 1 : ingredient;
     for (int layer = ingredient; layer <= lastLayer; ++layer) {
-        auto* food =
-            createTPSprite(plate_, format("SDE_IngrediantPlate%d.png", layer), centerOf(plate_), layer == 2 ? 0 : layer);
+        auto* food = createTPSprite(plate_, format("SDE_IngrediantPlate%d.png", layer), centerOf(plate_),
+                                    layer == 2 ? 0 : layer);
         if (!pops) continue;
         food->setScale(0);
         food->run(sequence(delay(layer > ingredient ? 0.1f : 0), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));

@@ -33,8 +33,8 @@ void TRM_ChampionPopup::init() {
     addPodium();
     addDecorations();
     addPrizes();
-    setBackButton(button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50}, [this] { collect(); },
-                         {.delay = 0}));
+    setBackButton(
+        button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50}, [this] { collect(); }, {.delay = 0}));
     zoomIn();
     LevelCompleteParticle(this, 100);
 }

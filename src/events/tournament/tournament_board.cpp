@@ -128,7 +128,8 @@ void TRM_Leaderboard::addRow(int place, const Standing& standing, float y) {
     auto* medal =
         createTPSprite(row, format("TRMLB_PanelMedal%d.png", std::min(place - 1, kMedalPlaces)), {36, middle});
     if (place > kMedalPlaces) {
-        addLabel(medal, format("%d", place), centerOf(medal), {.size = 26, .box = {34, 32}, .color = kInk, .bold = true});
+        addLabel(medal, format("%d", place), centerOf(medal),
+                 {.size = 26, .box = {34, 32}, .color = kInk, .bold = true});
     }
     addAvatar(row, standing.userId, {100, middle}, 62);
     addLabel(row, "", {140, middle},

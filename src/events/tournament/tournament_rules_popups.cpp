@@ -67,9 +67,12 @@ void TRM_LeagueScroll::init() {
     auto* ladder = content()->add<ScrollView>(kView, Axis::Vertical);
     ladder->setPosition(Vec2{1072 + WidthAdjust, 316} - kView.center());
     ladder->setContentSize({kView.width, kPitch * kLeagueCount});
-    const auto placeOf = [&](int league) { return Vec2{kView.width / 2, 92 + kPitch * static_cast<float>(league - 1)}; };
+    const auto placeOf = [&](int league) {
+        return Vec2{kView.width / 2, 92 + kPitch * static_cast<float>(league - 1)};
+    };
 
-    auto* glow = createTPSprite(&ladder->content(), "TRMLeagueListGlow.png", placeOf(std::max(WhichTournamentStarted, 1)));
+    auto* glow =
+        createTPSprite(&ladder->content(), "TRMLeagueListGlow.png", placeOf(std::max(WhichTournamentStarted, 1)));
     glow->run(forever(fadeTo(0.5f, 150), fadeTo(0.5f, 255)));
     createTPSprite(glow, "TRMLeagueListRays.png", centerOf(glow));
     for (int league = 1; league <= kLeagueCount; ++league) {
