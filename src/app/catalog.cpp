@@ -8,6 +8,8 @@
 #include "restaurants/r02/t2_cfg.h"
 #include "restaurants/r04/t4_cfg.h"
 #include "restaurants/r04/t4_chicken.h"
+#include "restaurants/r05/t5_cfg.h"
+#include "restaurants/r05/t5_puff_pastry.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -33,6 +35,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T1_Cfg, T1_Donut>(1),
         restaurant<T2_Cfg, T2_Burger>(2),
         restaurant<T4_Cfg, T4_Chicken>(4),
+        restaurant<T5_Cfg, T5_PuffPastry>(5),
     };
     return catalog;
 }
