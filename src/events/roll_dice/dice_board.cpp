@@ -24,7 +24,7 @@ constexpr Vec2 kSquares[kDiceSquares] = {
     {287, 246}, {230, 284}, {289, 328}, {345, 361}, {403, 411}, {460, 440}, {519, 477}, {576, 515},
 };
 constexpr Vec2 kDecor[] = {{450, 320}, {693, 325}, {458, 269}, {523, 238}, {618, 249}, {706, 278}};
-constexpr Vec2 kDiceLanding[] = {{455, 240}, {697, 244}};
+constexpr Vec2 kDiceLanding[] = {{455, 330}, {697, 334}};
 
 constexpr const char* kKeyPicture = "RDEReward_Key.png";
 constexpr float kSquareSide = 56;
@@ -63,8 +63,10 @@ void RollDicePAPopup::init() {
     chestGifts_ = drawChestGifts();
 
     picture("RDE_PABG.png", kScreenCenter);
+    ring_ = content()->add();
+    ring_->setY(24);
     addKeyBox();
-    squares_ = content()->addChild(make<Node>(), 3);
+    squares_ = ring_->addChild(make<Node>(), 3);
     addMarker();
     SetupRewards(false);
     addButtons();
@@ -97,9 +99,9 @@ void RollDicePAPopup::addButtons() {
 
 void RollDicePAPopup::addKeyBox() {
     for (int i = 0; i < std::ssize(kDecor); ++i)
-        picture(format("RDE_MiddleKeyBox_Decor%d.png", i), kDecor[i], i < 2 ? 0 : 2);
-    picture("RDE_MiddleKeyBox1_Close.png", {561, 352});
-    auto* plate = picture("RDE_MiddleKeyBoxPanel.png", {579, 237}, 2);
+        createTPSprite(ring_, format("RDE_MiddleKeyBox_Decor%d.png", i), kDecor[i], i < 2 ? 0 : 2);
+    createTPSprite(ring_, "RDE_MiddleKeyBox1_Close.png", {561, 352});
+    auto* plate = createTPSprite(ring_, "RDE_MiddleKeyBoxPanel.png", {579, 237}, 2);
     keyBar_ = addProgressBar(plate, "RDE_MiddleKeyBoxPanelPrgBack.png", "RDE_MiddleKeyBoxPanelPrg.png", {144, 40});
     keyCount_ = addLabel(keyBar_, "", centerOf(keyBar_), {.box = {50, 30}, .outline = {{13, 94, 16}, 2}});
     keyIcon_ = createTPSprite(plate, kKeyPicture, {39, 39});
@@ -112,12 +114,12 @@ void RollDicePAPopup::showKeys() {
 }
 
 void RollDicePAPopup::addMarker() {
-    marker_ = picture("RDE_PlayerTag.png", {}, 20);
+    marker_ = createTPSprite(ring_, "RDE_PlayerTag.png", {}, 20);
     marker_->setAnchor({0.5f, 0});
     auto* window = marker_->add<Clip>(0.1f);
     window->setPosition(centerOf(marker_, {0, 6}));
     window->makeStencil<Sprite>("RDE_PlayerClip.png");
-    addAvatar(window, UserID, {}, 64);
+    addAvatar(window, UserID, {}, 70);
 }
 
 void RollDicePAPopup::SetupRewards(bool animate) {
@@ -203,7 +205,7 @@ void RollDicePAPopup::RewardCollectEffect(const DiceRoll& roll) {
         reward->setPicture(DBGetGiftImage(roll.gift->type));
         AdjustScale1(reward, 1.4f * kSquareSide);
         addAmount(reward, roll.gift->count);
-        reward->moveToParent(*content());
+        reward->moveToParent(*ring_);
         reward->setZ(marker_->z() + 1);
     }
     // Over before the next roll is allowed.

@@ -30,6 +30,7 @@ private:
     void showKeys();
     void showHint();
 
+    engine::Node* ring_ = nullptr;
     engine::Node* squares_ = nullptr;  // A picture for each square that is not taken, tagged with its number.
     MSSprite* marker_ = nullptr;
     TextButton* rollButton_ = nullptr;
