@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr int kTagFirstThumb = 500;
-constexpr Size kViewSize{130, 585};
+constexpr Size kViewSize{112, 585};
 constexpr float kTop = 609;
 constexpr float kRowHeight = 130;
 
@@ -87,11 +87,11 @@ void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
     const float length = kRowHeight * static_cast<float>(kinds.size());
     const Size view{kViewSize.width, std::min(length, kViewSize.height + HeightAdjust)};
     const float middle = kTop + HeightAdjust - view.height / 2;
-    auto* panel = createSC9Sprite(this, "TRMLeagueListPanel.png", {48 - WidthAdjust, middle});
+    auto* panel = createSC9Sprite(this, "TRMLeagueListPanel.png", {32 - WidthAdjust, middle});
     panel->setScale9PrefSize({panel->width(), view.height + 14}, 30, 30, 30, 30);
 
     scroll_ = add<ScrollView>(view, Axis::Vertical);
-    scroll_->setPosition(Vec2{64 - WidthAdjust, middle} - view.center());
+    scroll_->setPosition(Vec2{56 - WidthAdjust, middle} - view.center());
     scroll_->setShowsBar(true);
     scroll_->setContentSize({view.width, length});
 
@@ -147,13 +147,14 @@ void AllEventListPopup::RedirectToBuildUpEvent() {
                  after(3, [] { RedirectToWorld(kEventTruck); })));
 }
 
-// The items of the shift just played fly to the market's thumb.
+// The items of the shift just won fly to the market's thumb.
 void AllEventListPopup::MEventItemCollectEffect() {
     const auto counts = std::exchange(MEvent_UserItemCounter, {});
+    const bool wereBanked = std::exchange(MEvent_UserScoreCounter, 0) == 0;
     if (!scroll_) return;
     if (!isHintAvailable) scroll_->scrollToEnd();
     const Node* market = scroll_->content().child(kTagFirstThumb + kEventMarket);
-    if (!market) return;
+    if (!market || !wereBanked) return;
 
     const Vec2 goal = toLocal(market->worldPosition());
     for (int item = 1; item <= kMarketItemCount; ++item) {

@@ -34,9 +34,13 @@ void EventThumb::addCountdown() {
 }
 
 void EventThumb::addRank() {
+    auto* plate = createTPSprite(this, "AllEventListScroll_Rank.png", {width() / 2, 16});
     auto* label =
-        addLabel(this, "", {width() / 2, 14}, {.size = 16, .box = {45, 19}, .color = {180, 73, 0}, .bold = true});
-    keepText(label, [] { return WhichTournamentStarted > 0 && UserTRMRank > 0 ? format("%d", UserTRMRank) : ""; });
+        addLabel(plate, "", centerOf(plate), {.size = 16, .box = {38, 19}, .color = {180, 73, 0}, .bold = true});
+    keepText(label, [plate] {
+        plate->setVisible(WhichTournamentStarted > 0 && UserTRMRank > 0);
+        return format("%d", UserTRMRank);
+    });
 }
 
 void EventThumb::refresh() {

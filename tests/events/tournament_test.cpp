@@ -54,7 +54,7 @@ TEST(Leagues, TheTopFifthRisesAndTheBottomFifthFalls) {
 TEST_F(Tournament, ARecordThatArrivesAfterTheCountdownBeganIsPlaced) {
     const host::Records late = std::exchange(LBUserDetailsNew, {});
     visitMap();
-    EXPECT_EQ(timerSecondsLeft(kTimerTournament) / kSecondsPerHour, 19 * 24);
+    EXPECT_NEAR(timerSecondsLeft(kTimerTournament), 19 * kSecondsPerDay, 1);
     EXPECT_NE(kTournamentRules.entrance().refusal, nullptr);
 
     LBUserDetailsNew = late;
