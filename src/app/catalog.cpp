@@ -10,6 +10,8 @@
 #include "restaurants/r04/t4_chicken.h"
 #include "restaurants/r05/t5_cfg.h"
 #include "restaurants/r05/t5_puff_pastry.h"
+#include "restaurants/r06/t6_cfg.h"
+#include "restaurants/r06/t6_ice.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -36,6 +38,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T2_Cfg, T2_Burger>(2),
         restaurant<T4_Cfg, T4_Chicken>(4),
         restaurant<T5_Cfg, T5_PuffPastry>(5),
+        restaurant<T6_Cfg, T6_Ice>(6),
     };
     return catalog;
 }

@@ -74,7 +74,9 @@ TEST_P(EveryRestaurant, OrdersOnlyWhatTheKitchenCanMakeByThen) {
     KitchenPlan plan;
     int planLevel = 0;
     for (const ShiftRow& row : tables().shifts) {
-        if (std::exchange(planLevel, row.level) != row.level) plan = open(row.level).describe();
+        // Winning a level's first shift opens the next level, and with it that level's dishes.
+        const int reached = std::min(row.level + (row.shift > 1 ? 1 : 0), lastLevel);
+        if (std::exchange(planLevel, reached) != reached) plan = open(reached).describe();
         SCOPED_TRACE(format("shift %d.%d", row.level, row.shift));
         const auto orders = parseOrders(row.orders);
         EXPECT_TRUE(!orders.empty() && orders.size() <= CustOrder.size());

@@ -20,13 +20,6 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
 }
 
-void standStill(Station& station) {
-    station.stopAllActions();
-    station.setPosition(station.slot().at);
-    station.setScale(station.slot().scale);
-    station.setRotation(0);
-}
-
 // A station that is being presented is not tappable until that action ends, so it must not be cut short.
 bool isPresented(const Station& station) {
     return station.opacity() != kOpacityUsable;
@@ -44,6 +37,13 @@ void hide(const Parts& parts) {
 
 void rest(const Parts& parts) {
     for (Part* part : parts) part->rest();
+}
+
+void standStill(Station& station) {
+    station.stopAllActions();
+    station.setPosition(station.slot().at);
+    station.setScale(station.slot().scale);
+    station.setRotation(0);
 }
 
 void play(const Parts& parts, const Action& action) {

@@ -12,6 +12,8 @@ void show(const Parts& parts);
 void hide(const Parts& parts);
 // Stops them and puts them back as they were first placed.
 void rest(const Parts& parts);
+// The same for the station itself.
+void standStill(Station& station);
 // Runs the action on each of them, from its first place and shown.
 void play(const Parts& parts, const engine::Action& action);
 

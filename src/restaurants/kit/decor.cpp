@@ -81,4 +81,16 @@ void every(Node& node, float seconds, std::function<Action()> make) {
     node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
 }
 
+void tremble(Node& node, float seconds, float degrees) {
+    every(node, seconds, [=] { return rotateTo(seconds, randomFloat(-degrees, degrees)); });
+}
+
+void throb(Node& node, float seconds, float smallest, float largest) {
+    every(node, seconds, [=] { return scaleTo(seconds, randomFloat(smallest, largest)); });
+}
+
+void glimmer(Node& node, float seconds, int faintest) {
+    every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
+}
+
 }  // namespace decor

@@ -38,5 +38,9 @@ void drift(engine::Node& node, engine::Vec2 reach);
 void alternate(engine::Node& first, engine::Node& second, float seconds);
 // After each wait it runs a newly made action, so one with random values differs every time.
 void every(engine::Node& node, float seconds, std::function<engine::Action()> make);
+// Every `seconds` to a new random angle within `degrees` either way, size, or opacity.
+void tremble(engine::Node& node, float seconds, float degrees);
+void throb(engine::Node& node, float seconds, float smallest, float largest);
+void glimmer(engine::Node& node, float seconds, int faintest);
 
 }  // namespace decor

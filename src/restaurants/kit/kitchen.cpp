@@ -79,6 +79,7 @@ void Kitchen::init() {
     addChild(make<BoostTopPanel>(), BoostTopPanel::kZ, kTagBoosterPanel);
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
+    runMachines();
 }
 
 MSSprite& Kitchen::addBackdrop(std::string_view picture, Vec2 at, int z) {
@@ -254,6 +255,6 @@ void Kitchen::startAutoActions() {
 }
 
 void Kitchen::runMachines() {
-    if (!autoActionsStarted_) return;
+    if (!autoActionsStarted_ && !style_.machinesStartEarly) return;
     for (const auto& group : groups_) group->runIfDue();
 }

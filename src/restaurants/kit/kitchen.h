@@ -25,6 +25,8 @@ struct KitchenStyle {
     float throwReportDelay = 0.4f;
     const char* throwSound = "DUSTBIN THROW_COMMON.mp3";
     const char* music = "PLAY AREA MUSIC.mp3";
+    // Machines that run by themselves start as the kitchen is built, not when play does.
+    bool machinesStartEarly = false;
     // It is a layer of another screen, which has centred it already.
     bool embedded = false;
 };

@@ -214,7 +214,7 @@ void dressGrill(Station& grill) {
     grill.addParts(kGrillParts, 2, 3);
     Part& glow = grill.addPart("T2BurgerGrill4.png").addPart("T2BurgerGrill9.png", {.z = 0});
     if (!grill.isLocked()) {
-        decor::every(glow, 1, [] { return fadeTo(1, randomInt(0, 255)); });
+        decor::glimmer(glow, 1, 0);
         for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
             decor::addParticles(glow, fire, glow.size().center());
         }

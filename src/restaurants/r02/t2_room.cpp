@@ -1,5 +1,4 @@
 #include "engine/core/format.h"
-#include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -49,7 +48,7 @@ void addTrees(Kitchen& kitchen, const Side& side) {
         tree.setFlippedX(side.mirrored);
         if (number == 1) continue;
         tree.setAnchor({0.5, 0.3});
-        decor::every(tree, 0.5f, [] { return rotateTo(0.5f, static_cast<float>(randomInt(-2, 2))); });
+        decor::tremble(tree, 0.5f, 2);
     }
 }
 
@@ -62,7 +61,7 @@ void addGarland(Kitchen& kitchen, const Side& side) {
         light.setFlippedX(side.mirrored);
         light.setOpacity(0);
         if (++count > kUprightBulbs) light.setRotation(side.mirrored ? -45 : 45);
-        decor::every(light, 0.3f, [&side] { return fadeTo(0.3f, randomInt(side.dimmest, 255)); });
+        decor::glimmer(light, 0.3f, side.dimmest);
     }
 }
 

@@ -60,7 +60,7 @@ void addSide(Kitchen& kitchen, const Side& side) {
     }
     MSSprite& lantern = kitchen.addScenery(side.lantern, side.lanternAt, kDecorZ);
     decor::drift(lantern, {3, 10});
-    decor::every(lantern, 1, [] { return rotateTo(1, randomFloat(-8, 8)); });
+    decor::tremble(lantern, 1, 8);
 }
 
 void addBarbecue(Kitchen& kitchen) {
