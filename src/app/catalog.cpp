@@ -6,6 +6,8 @@
 #include "restaurants/r01/t1_donut.h"
 #include "restaurants/r02/t2_burger.h"
 #include "restaurants/r02/t2_cfg.h"
+#include "restaurants/r03/t3_cake.h"
+#include "restaurants/r03/t3_cfg.h"
 #include "restaurants/r04/t4_cfg.h"
 #include "restaurants/r04/t4_chicken.h"
 #include "restaurants/r05/t5_cfg.h"
@@ -36,6 +38,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
     static const std::vector<RestaurantEntry> catalog{
         restaurant<T1_Cfg, T1_Donut>(1),
         restaurant<T2_Cfg, T2_Burger>(2),
+        restaurant<T3_Cfg, T3_Cake>(3),
         restaurant<T4_Cfg, T4_Chicken>(4),
         restaurant<T5_Cfg, T5_PuffPastry>(5),
         restaurant<T6_Cfg, T6_Ice>(6),

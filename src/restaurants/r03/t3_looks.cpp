@@ -1,0 +1,248 @@
+#include "restaurants/r03/t3_looks.h"
+
+#include <span>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "foundation/popup_effects.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r03 {
+
+namespace {
+
+constexpr int kBubbles = 1211;
+constexpr const char* kBubblesFile = "CMNBubbleMin.plist";
+
+constexpr Vec2 kLeftSparkles[] = {{-208, 271}, {-202, 333}, {-171, 371}, {-115, 380}, {-156, 330}, {-119, 250},
+                                  {-48, 277},  {-89, 327},  {-9, 340},   {-33, 391},  {18, 254},   {-46, 219},
+                                  {-19, 431},  {28, 437},   {74, 429},   {-8, 474},   {-11, 527},  {-71, 513},
+                                  {-76, 469},  {-106, 576}, {-102, 509}};
+constexpr Vec2 kRightSparkles[] = {{1052, 423}, {1107, 449}, {1135, 476}, {1137, 530}, {1218, 529},
+                                   {1221, 493}, {1148, 424}, {1121, 383}, {1159, 344}, {1127, 266},
+                                   {1188, 299}, {1171, 210}, {1258, 250}, {1255, 334}, {1239, 381},
+                                   {1304, 384}, {1335, 337}, {1304, 294}, {1354, 279}};
+
+// Each twinkles in a time of its own, and grows to between `smallest` and the full size.
+void addSparkles(Kitchen& kitchen, std::span<const Vec2> points, float smallest) {
+    constexpr float kUnlit = 0.2f;
+    constexpr float kLargest = 0.6f;
+    for (Vec2 at : points) {
+        MSSprite& sparkle = kitchen.addScenery("T1CakeDeerGlitter.png", at, 5);
+        sparkle.setScale(kUnlit);
+        sparkle.setOpacity(0);
+        const float before = randomFloat(1, 3);
+        const float size = randomFloat(smallest, kLargest);
+        const auto turn = static_cast<float>(randomInt(70, 150));
+        const float afterwards = randomFloat(1.5f, 3);
+        sparkle.run(forever(delay(before), together(scaleTo(0.3f, size), fadeIn(0.3f)), rotateBy(0.5f, turn),
+                            together(scaleTo(0.3f, kUnlit), fadeOut(0.3f)), rotateTo(0, 0), delay(afterwards)));
+    }
+}
+
+void setSwitch(Station& pot, bool on) {
+    pot.part("SwitchON").setVisible(on);
+    pot.part("SwitchOFF").setVisible(!on);
+}
+
+// The jug is lifted by its handle and swung round twice.
+Action swirlJug() {
+    const auto swing = [](float degrees, Vec2 to) { return together(rotateTo(0.2f, degrees), moveTo(0.2f, to)); };
+    const Action round = sequence(swing(-7, {5, 22.5}), swing(0, {0, 30}), swing(7, {-5, 22.5}), swing(0, {0, 15}));
+    return sequence(moveTo(0.2f, {0, 15}), repeat(round, 2), moveTo(0.2f, {}));
+}
+
+void setDoor(Station& oven, bool open) {
+    const int number = oven.getIndex() + 1;
+    oven.setPicture(open ? format("T3CakeCKOwnDoor%d.png", number) : format("T3CakeCKOwnDoor%d%d.png", number, number));
+    oven.part("Glow").setVisible(!open && !oven.isLocked());
+}
+
+// The raw food fades only once the cooked one covers it, or the pan would show through both.
+void crossfade(Station& cooker, float seconds) {
+    for (Part* raw : cooker.parts(kTagRaw)) raw->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    anim::play(cooker.parts(kTagCooked), sequence(fadeOut(0), fadeIn(seconds)));
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T1CakeBG.png", kScreenCenter);
+    kitchen.addScenery("T1CakeBase4.png", kScreenCenter, 0);
+    for (int z = 1; z <= 3; ++z) kitchen.addScenery(format("T1CakeBase%d.png", z), kScreenCenter, z);
+    kitchen.addScenery("T1CakeDeer.png", {1193, 368}, 3);
+    decor::mirrored(kitchen.addScenery("T1CakeDeer.png", {-64, 371}, 3));
+    addSparkles(kitchen, kLeftSparkles, 0.45f);
+    addSparkles(kitchen, kRightSparkles, 0.6f);
+}
+
+void dressCoffeePot(Station& pot) {
+    constexpr const char* kParts = "T3CakeCFMachine%d.png";
+    constexpr PartStyle kJug{.anchor = {0.5, 0.95}, .name = "Jug"};
+    pot.addParts(kParts, 2, 2);
+    Part& jug = pot.addPart(format(kParts, 3), kJug);
+    ParticleSystem& steam = decor::addParticles(jug, "T3_CoffeeSteam.plist", {129, 314});
+    steam.run(forever(after(1.2f, [&steam] { steam.restart(); })));
+    pot.addParts(kParts, 4, 4, {.name = "SwitchOFF"});
+    pot.addParts(kParts, 5, 5, {.hidden = true, .name = "SwitchON"});
+    pot.addParts(kParts, 6, 6, kJug);
+    pot.addParts(kParts, 7, 14);
+}
+
+void brewCoffee(Station& pot, float seconds) {
+    setSwitch(pot, true);
+    pot.run(after(0.7f * seconds, [&pot] {
+        for (Part* jug : pot.parts("Jug")) {
+            if (!jug->isActing()) jug->run(swirlJug());
+        }
+    }));
+}
+
+void switchOff(Station& pot) {
+    setSwitch(pot, false);
+}
+
+void dressCup(Station& cup) {
+    constexpr const char* kParts = "T3CakeCFCup%d.png";
+    cup.addParts(kParts, 2, 3);
+    cup.addParts(kParts, 4, 4, {.tag = kCoffeeLayer, .name = "Coffe"});
+    cup.addParts(kParts, 5, 21, {.tag = kCoffeeLayer});
+    cup.addParts(kParts, 22, 22);
+    cup.addParts(kParts, 23, 24, {.tag = kCoffeeLayer});
+}
+
+// The coffee is there at once, and the cream and its sprinkles drop onto it.
+void topCoffee(Station& cup) {
+    TapEffect(&cup);
+    for (Part* part : cup.parts(kCoffeeLayer)) {
+        if (part->name() != "Coffe") anim::enter({part}, {.from = {0, 25}, .seconds = 0.2f, .wait = randomFloat(0.1f, 0.22f)});
+    }
+}
+
+void dressFryer(Station& fryer) {
+    constexpr const char* kParts = "T3CakePotatoFryer%d.png";
+    fryer.addParts(kParts, 2, 2);
+    Part& basin = fryer.addPart(format(kParts, 3));
+    decor::loopFrames(basin.addPart("T3CakePotatoFryerAni1.png", {.at = {86, 171}, .byAnchor = true}),
+                      "T3CakePotatoFryerAni%d.png", 1, 16, 0.1f);
+    fryer.addEmitter(kBubblesFile, {.tag = kBubbles, .at = {87, 168}, .z = 1});
+    for (Vec2 at : {Vec2{43, 7}, {6, -32}, {-16, 11}}) {
+        // They swell about their own middles, which lie high on the canvas.
+        constexpr Vec2 kMiddle{0.42, 0.83};
+        fryer.addParts(kParts, 4, 4, {.tag = kTagRaw, .at = at, .anchor = kMiddle, .hidden = true});
+        fryer.addParts(kParts, 5, 5, {.tag = kTagCooked, .at = at, .anchor = kMiddle, .hidden = true});
+    }
+    fryer.addParts(kParts, 7, 8);
+    fryer.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {86, 172}, .z = 2});
+}
+
+void frySmileys(Station& fryer, float seconds) {
+    fryer.startEmitter(kBubbles);
+    const Action swell = sequence(scaleTo(0, 0.6f), scaleTo(0.9f * seconds, 1));
+    anim::play(fryer.parts(kTagRaw), together(swell, sequence(fadeTo(0, 60), fadeOut(seconds))));
+    anim::play(fryer.parts(kTagCooked), together(swell, sequence(fadeOut(0), fadeIn(seconds), hide())));
+}
+
+void dressPotatoPlate(Station& plate) {
+    constexpr const char* kParts = "T3CakePotatoPlate%d.png";
+    plate.addParts(kParts, 2, 2);
+    plate.addParts(kParts, 3, 7, {.tag = kSmileys});
+    plate.addParts(kParts, 8, 8);
+}
+
+void dressDoughBowl(Station& bowl) {
+    constexpr const char* kParts = "T3CakeCKRaw%d.png";
+    bowl.addParts(kParts, 2, 2);
+    Part& dough = bowl.addPart(format(kParts, 3)).addPart("T3CakeCKRawAni1.png", {.at = {17, 38}});
+    decor::loopFrames(dough, "T3CakeCKRawAni%d.png", 1, 16, 0.1f);
+    bowl.addParts(kParts, 4, 7);
+}
+
+// The station's own picture is the door, so all that is inside lies behind it.
+void dressOven(Station& oven) {
+    constexpr int kInside = -1;
+    const Vec2 middle = oven.center() - Vec2{0, 5};
+    oven.addPart("T3CakeCKOwnItem1.png", {.tag = kTagRaw, .z = kInside});
+    oven.addPart("T3CakeCKOwnItem2.png", {.tag = kTagCooked, .z = kInside});
+    oven.addPart("T3CakeCKOwnItem3.png", {.tag = kTagBurnt, .z = kInside});
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = middle, .z = kInside, .scale = 0.6f});
+    oven.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = middle, .z = kInside, .scale = 0.6f});
+    const float up = randomFloat(0.4f, 0.6f);
+    const float down = randomFloat(0.4f, 0.6f);
+    oven.addPart("T3CakeCKOwnRed.png", {.at = middle, .byAnchor = true, .z = kInside, .name = "Glow"})
+        .run(forever(fadeTo(up, 250), fadeTo(down, 50)));
+    if (oven.isLocked()) oven.addPart("T3CakeCKOwnLock.png", {.at = middle, .byAnchor = true});
+}
+
+void bakeCake(Station& oven, float seconds) {
+    setDoor(oven, false);
+    anim::enter(oven.parts(kTagRaw), {.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut});
+    crossfade(oven, seconds);
+}
+
+// An oven that is still to be bought is part of the range all the same: it shows, shut and locked.
+void openOven(Station& oven) {
+    oven.setVisible(true);
+    setDoor(oven, !oven.isLocked());
+}
+
+void dressCakePlate(Station& plate) {
+    constexpr const char* kParts = "T3CakeCKPlate%d.png";
+    plate.addParts(kParts, 2, 4);
+    plate.addParts(kParts, 5, 6, {.tag = kCake});
+    plate.addParts(kParts, 7, 7, {.tag = kCreamLayer});
+    plate.addParts(kParts, 8, 10, {.tag = kCake});
+    plate.addParts(kParts, 11, 18, {.tag = kBerries});
+}
+
+void dressStrawberryBasket(Station& basket) {
+    basket.addParts("T3CakeCKStawBerry%d.png", 2, 20, {.name = "Berry"});
+    basket.addPart("T3CakeCKStawBerry21.png");
+}
+
+void tossStrawberries(Station& basket) {
+    for (Part* berry : basket.parts("Berry")) anim::hop({berry}, {.height = 22, .seconds = randomFloat(0.1f, 0.35f)});
+}
+
+void dressPan(Station& pan) {
+    constexpr const char* kParts = "T3CakeMEPan%d.png";
+    pan.addEmitter(kBubblesFile, {.tag = kBubbles, .at = {72, 50}, .z = 0, .scale = 0.7f});
+    pan.addParts(kParts, 2, 3, {.tag = kTagRaw});
+    pan.addParts(kParts, 4, 4, {.tag = kTagCooked});
+    pan.addParts(kParts, 5, 5, {.tag = kTagBurnt});
+    pan.addParts(kParts, 6, 6);
+    pan.addSteamAndSmoke({70, 78}, 0.7f);
+}
+
+void fryRibs(Station& pan, float seconds) {
+    pan.startEmitter(kBubbles);
+    anim::enter(pan.parts(kTagRaw), {.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut});
+    crossfade(pan, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* ribs : pan.parts(tag)) ribs->run(anim::sizzle());
+    }
+}
+
+void scorchRibs(Station& pan, float seconds) {
+    pan.part(kTagCooked).restart();
+    anim::scorch(pan, seconds);
+}
+
+void dressMeatPlate(Station& plate) {
+    constexpr const char* kParts = "T3CakeMEPlate%d.png";
+    plate.addParts(kParts, 2, 3);
+    plate.addParts(kParts, 4, 5, {.tag = kRibsLayer});
+    plate.addParts(kParts, 6, 14, {.tag = kFries});
+    plate.addParts(kParts, 15, 18, {.tag = kChutneyLayer, .anchor = {0.2, 0.6}});
+}
+
+void stopBubbling(Station& station) {
+    station.stopEmitter(kBubbles);
+}
+
+}  // namespace r03
