@@ -42,6 +42,8 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T4_Cfg, T4_Chicken>(4),
         restaurant<T5_Cfg, T5_PuffPastry>(5),
         restaurant<T6_Cfg, T6_Ice>(6),
+        restaurant<T1_Cfg, T1_Donut>(1),   restaurant<T2_Cfg, T2_Burger>(2),     restaurant<T3_Cfg, T3_Cake>(3),
+        restaurant<T4_Cfg, T4_Chicken>(4), restaurant<T5_Cfg, T5_PuffPastry>(5),
     };
     return catalog;
 }

@@ -120,7 +120,8 @@ void dressCup(Station& cup) {
 void topCoffee(Station& cup) {
     TapEffect(&cup);
     for (Part* part : cup.parts(kCoffeeLayer)) {
-        if (part->name() != "Coffe") anim::enter({part}, {.from = {0, 25}, .seconds = 0.2f, .wait = randomFloat(0.1f, 0.22f)});
+        if (part->name() != "Coffe")
+            anim::enter({part}, {.from = {0, 25}, .seconds = 0.2f, .wait = randomFloat(0.1f, 0.22f)});
     }
 }
 
