@@ -46,6 +46,11 @@ void standStill(Station& station) {
     station.setRotation(0);
 }
 
+void restMachine(Station& machine) {
+    rest(machine.parts());
+    standStill(machine);
+}
+
 void play(const Parts& parts, const Action& action) {
     for (Part* part : parts) {
         part->restart();

@@ -14,6 +14,8 @@ void hide(const Parts& parts);
 void rest(const Parts& parts);
 // The same for the station itself.
 void standStill(Station& station);
+// Both, for a machine's onFinish.
+void restMachine(Station& machine);
 // Runs the action on each of them, from its first place and shown.
 void play(const Parts& parts, const engine::Action& action);
 

@@ -112,7 +112,7 @@ void T6_Ice::setupJuice() {
                   .onArrive = anim::arrive({.from = {0, -20}, .seconds = 0.2f, .jump = 30})},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = JuiceAction,
-        .onFinish = stopJuiceMachine,
+        .onFinish = anim::restMachine,
     });
 }
 
@@ -188,7 +188,7 @@ void T6_Ice::setupJelly() {
                   .entrance = {.from = {0, 30}, .seconds = 0.15f, .stagger = 0.05f}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = JellyAction,
-        .onFinish = openJellyOven,
+        .onFinish = anim::restMachine,
     });
 }
 
@@ -267,6 +267,6 @@ void T6_Ice::setupRice(StationGroup& plates) {
         .gives = {.onto = portions, .onArrive = dropPortion},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = RiceMachineAction,
-        .onFinish = openRiceMaker,
+        .onFinish = anim::restMachine,
     });
 }

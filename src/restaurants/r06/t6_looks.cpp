@@ -65,11 +65,6 @@ void JuiceAction(Station& machine, float seconds) {
     machine.run(anim::vibrate(-0.01f, 0.1f));
 }
 
-void stopJuiceMachine(Station& machine) {
-    anim::rest(machine.parts());
-    anim::standStill(machine);
-}
-
 void dressGlass(Station& glass) {
     constexpr const char* kParts = "T6Ice_JCGlass%d.png";
     const Slot& slot = glass.slot();
@@ -178,10 +173,6 @@ void JellyAction(Station& oven, float) {
     oven.part("Close").run(sequence(after(0.2f, [] { playSound("OVEN DOOR 2_TRUCK 6.mp3"); }), show()));
 }
 
-void openJellyOven(Station& oven) {
-    anim::rest(oven.parts());
-}
-
 void dressJellyPlate(Station& plate) {
     plate.addParts("T6Ice_JellyPlate%d.png", 3, 7, {.tag = kJellyLayer});
 }
@@ -256,10 +247,6 @@ void dressRiceMaker(Station& maker) {
 
 void RiceMachineAction(Station& maker, float) {
     anim::show(maker.parts("TopCap"));
-}
-
-void openRiceMaker(Station& maker) {
-    anim::hide(maker.parts("TopCap"));
 }
 
 void dropPortion(Station& portion) {

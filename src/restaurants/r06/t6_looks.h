@@ -21,7 +21,6 @@ void addRoom(Kitchen& kitchen);
 // Cherry pop
 void dressJuiceMachine(Station& machine);
 void JuiceAction(Station& machine, float seconds);
-void stopJuiceMachine(Station& machine);
 void dressGlass(Station& glass);
 
 // Waffles
@@ -36,7 +35,6 @@ void ChocolateAction(Station& stove);
 // Jelly
 void dressJellyOven(Station& oven);
 void JellyAction(Station& oven, float seconds);
-void openJellyOven(Station& oven);
 void dressJellyPlate(Station& plate);
 
 // Sizzlers
@@ -51,7 +49,6 @@ void scatterVegetables(Station& plate);
 // Rice
 void dressRiceMaker(Station& maker);
 void RiceMachineAction(Station& maker, float seconds);
-void openRiceMaker(Station& maker);
 void dropPortion(Station& portion);
 void hopPortions(Station& tray);
 

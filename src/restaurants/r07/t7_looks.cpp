@@ -1,0 +1,199 @@
+#include "restaurants/r07/t7_looks.h"
+
+#include <array>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "foundation/kitchen_utils.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r07 {
+
+namespace {
+
+enum PanPart : int { kLeftShell = 1210, kRightShell, kYolk, kOilBubbles };
+
+constexpr int kBaseZ = 2;
+constexpr Vec2 kGrillAt{839, 220};
+// A sausage on the bare plate lies this much lower than one in a bun.
+constexpr Vec2 kBunLift{0, 15};
+
+// A piece on the left of the room, and its mirror image on the right.
+std::array<MSSprite*, 2> addPair(Kitchen& kitchen, std::string_view picture, Vec2 left, Vec2 right) {
+    return {&kitchen.addScenery(picture, left, kBaseZ), &decor::mirrored(kitchen.addScenery(picture, right, kBaseZ))};
+}
+
+void addStatue(Kitchen& kitchen) {
+    MSSprite& statue = kitchen.addScenery("T7_BGLeftDecorStatue0.png", {-36, 409}, kBaseZ);
+    decor::flicker(*createTPSprite(&statue, "T7_BGLeftDecorStatue1.png", {99, 76}, 0), 150, 0.1f);
+    createTPSprite(&statue, "T7_BGLeftDecorStatue2.png", {99, 76}, 0)->run(forever(fadeIn(0.1f), fadeTo(0.1f, 150)));
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T7_MainBG.png", kScreenCenter);
+    kitchen.addScenery("T7_BasePart0.png", kScreenCenter, 1);
+    kitchen.addScenery("T7_BasePart1.png", kScreenCenter, kBaseZ);
+    for (int piece : {0, 1, 2}) addPair(kitchen, format("T7_BGCurtain%d.png", piece), {-133, 406}, {1277, 442});
+    addPair(kitchen, "T7_BGUpLightDecor.png", {-82, 661}, {1213, 661});
+    addStatue(kitchen);
+    for (int piece : {1, 2}) {
+        for (MSSprite* light : addPair(kitchen, format("T7_BGBaseLight%d.png", piece), {-52, 70}, {1184, 70})) {
+            decor::flicker(*light, 150, 0.1f, randomFloat(0.2f, 0.3f));
+        }
+    }
+    MSSprite& snowman = kitchen.addScenery("T7_BGSnowmanPart0.png", {1115, 399}, kBaseZ);
+    for (int piece : {1, 2, 3})
+        decor::overlay(snowman, format("T7_BGSnowmanPart%d.png", piece), {}, piece == 1 ? -1 : 0);
+    kitchen.addScenery("T7_BGGiftBoxShadow.png", {1196, 272}, kBaseZ);
+    kitchen.addScenery("T7_BGGiftBox1.png", {1244, 272}, kBaseZ);
+    kitchen.addScenery("T7_BGGiftBox2.png", {1139, 260}, kBaseZ);
+}
+
+Hook pulseAndHop(float stagger) {
+    return [=](Station& storage) {
+        anim::squash(storage, {{1.05f, 1.05f}});
+        anim::hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+    };
+}
+
+void dressMixer(Station& mixer) {
+    mixer.addPart("T7_JuiceMixerPart3.png", {.anchor = {0.37, 0.44}, .z = 0, .name = "Fruit"});
+    mixer.addPart("T7_JuiceMixerPart1.png");
+    mixer.addPart("T7_JuiceMixerPart2.png", {.name = "Lid"});
+    mixer.addPart("T7_JuiceMixerPart4.png");
+}
+
+void juiceProcess(Station& mixer, float) {
+    anim::standStill(mixer);
+    mixer.run(anim::vibrate(0.02f, 0.07f));
+    mixer.part("Lid").run(forever(rotateTo(0.1f, 3), rotateTo(0.2f, -3), rotateTo(0.1f, 0)));
+    mixer.part("Fruit").run(anim::vibrate(0.05f, 0.07f));
+}
+
+void dressGlass(Station& glass) {
+    glass.addPart("T7_JuiceGlass1.png");
+    glass.addParts("T7_JuiceGlass%d.png", 2, 8, {.tag = kJuiceLayer, .z = 0});
+}
+
+void dressPan(Station& pan) {
+    if (!pan.isLocked()) {
+        MSSprite& flame = pan.kitchen().addScenery("TStoveFlameAnim0.png", pan.position() + Vec2{-2, -12}, kBaseZ);
+        flame.setScale(pan.scale());
+        decor::loopFrames(flame, "TStoveFlameAnim%d.png", 0, 15, 0.08f);
+    }
+    const Vec2 center = pan.center();
+    // The handle reaches beyond the hit area.
+    pan.addPart("T7_OmletPan1.png", {.at = center, .byAnchor = true, .z = 2});
+    pan.addPart("T7_OmletInPanRaw.png", {.tag = kTagRaw});
+    pan.addPart("T7_OmletInPanReady.png", {.tag = kTagCooked});
+    pan.addPart("T7_OmletInPanBurn.png", {.tag = kTagBurnt});
+    pan.addEmitter("T7_ChickenOilBubble.plist", {.tag = kOilBubbles, .at = center + Vec2{0, 8}, .z = 1});
+    pan.addSteamAndSmoke(center + Vec2{0, 10});
+
+    const Vec2 above{center.x - 40, 2 * center.y - 40};
+    pan.addPart("T7_OmletPanEggPour3.png", {.tag = kYolk, .at = above, .anchor = {0.5, 0.65}, .z = 3});
+    pan.addPart("T7_OmletPanEggPour1.png", {.tag = kLeftShell, .at = above, .anchor = {0.5, 1}, .z = 3});
+    pan.addPart("T7_OmletPanEggPour2.png", {.tag = kRightShell, .at = above, .anchor = {0.5, 1}, .z = 3});
+}
+
+// An egg is cracked over the pan, spreads out in it and sets.
+void omletPanProcess(Station& pan, float seconds) {
+    const float beat = 0.05f * seconds;
+    anim::play(pan.parts(kLeftShell), sequence(rotateTo(beat, 10), fadeOut(beat)));
+    anim::play(pan.parts(kRightShell), sequence(rotateTo(beat, -10), fadeOut(beat)));
+
+    const Action fry = call([&pan] {
+        pan.startEmitter(kTagSteam);
+        pan.startEmitter(kOilBubbles);
+    });
+    pan.stopEmitter(kTagSteam);
+    anim::fill(pan.part(kYolk), {0.5, 0}, beat);
+    pan.part(kYolk).run(sequence(delay(beat), together(moveBy(beat, {0, -10}), scaleTo(beat, 0.5f)), hide(), fry));
+
+    for (int tag : {kTagRaw, kTagCooked}) anim::fill(pan.part(tag), {0, 0}, 2 * beat, beat);
+    pan.part(kTagCooked).setOpacity(0);
+    pan.part(kTagCooked).run(fadeIn(seconds));
+}
+
+void stopBubbling(Station& pan) {
+    pan.stopEmitter(kOilBubbles);
+}
+
+void dressOmelettePlate(Station& plate) {
+    plate.addParts("T7_OmletPlateBread%d.png", 0, 2, {.tag = kBreadLayer});
+    plate.addPart("T7_OmletPlate2.png", {.tag = kOmeletteLayer});
+    plate.addParts("T7_OmletPlateCheese%d.png", 0, 3, {.tag = kCheeseLayer});
+}
+
+void addGrill(Kitchen& kitchen) {
+    MSSprite& base = kitchen.addScenery("T7_SousageGrillBase.png", kGrillAt, kBaseZ);
+    decor::overlay(base, "T7_SousageGrillFire1.png");
+    decor::overlay(base, "T7_SousageGrillFire2.png").run(forever(fadeTo(0.2f, 150), delay(0.1f), fadeIn(0.2f)));
+}
+
+void dressGrill(Station& grill) {
+    Kitchen& kitchen = grill.kitchen();
+    const int bay = grill.getIndex() + 1;
+    if (grill.isLocked()) {
+        kitchen.addScenery(format("T7_SousageGrill%d_Dhakkan.png", bay), kGrillAt, kBaseZ + 1);
+        return;
+    }
+    for (const char* fire : {"T7_SausageGrillFire.plist", "T7_SausageGrillFire2.plist"}) {
+        decor::addParticles(kitchen.playLayer(), fire, grill.position() - Vec2{0, 10}, kBaseZ).setScale(grill.scale());
+    }
+    kitchen.addScenery(format("T7_SousageGrill%d.png", bay), kGrillAt, kBaseZ);
+    grill.addPart("T7_SousageInGrillRaw.png", {.tag = kTagRaw});
+    grill.addPart("T7_SousageInGrillReady.png", {.tag = kTagCooked});
+    grill.addPart("T7_SousageInGrillBurn.png", {.tag = kTagBurnt});
+    grill.addSteamAndSmoke(grill.center() - Vec2{0, 10});
+}
+
+void sausageProcess(Station& grill, float seconds) {
+    const float drop = 0.05f * seconds;
+    anim::brown(grill, seconds);
+    anim::arrive({.from = {0, 30}, .seconds = drop})(grill);
+    grill.run(after(drop, [&grill] { grill.run(anim::vibrate(0.02f, 0.1f)); }));
+}
+
+void dressSausagePlate(Station& plate) {
+    constexpr const char* kParts = "T7_SousagePlate%d.png";
+    plate.addParts(kParts, 1, 2, {.tag = kBunLayer});
+    plate.addParts(kParts, 4, 4, {.tag = kSausageLayer, .at = -kBunLift});
+    plate.addParts(kParts, 3, 3, {.tag = kBunLayer});
+    plate.addParts(kParts, 5, 5, {.tag = kGarlicLayer, .at = -kBunLift, .anchor = {0.78, 0.95}});
+}
+
+void layIntoBun(Station& plate) {
+    for (int layer : {kSausageLayer, kGarlicLayer}) {
+        if (plate.holds(layer)) plate.part(layer).run(moveBy(0.05f, kBunLift));
+    }
+    TapEffect(&plate);
+}
+
+void spreadPaste(Station& plate) {
+    if (plate.holds(kBunLayer)) plate.part(kGarlicLayer).run(moveBy(0, kBunLift));
+    TapEffect(&plate);
+}
+
+void dressSoupPot(Station& pot) {
+    pot.addPart("T7_SoupPotPart1.png");
+    decor::loopFrames(pot.addPart("T7_SoupAnim0.png", {.at = {105, 97}, .byAnchor = true}), "T7_SoupAnim%d.png", 0, 15,
+                      0.08f);
+    pot.addPart("T7_SoupPotPart2.png");
+    pot.addPart("T7_SoupPotPart3.png")
+        .run(forever(bezierTo(1, {-10, 10}, {-5, 10}, {0, 0}), bezierTo(1, {-5, -10}, {-10, -10}, {-15, 0})));
+}
+
+void dressBowl(Station& bowl) {
+    bowl.addPart("T7_SoupPlate1.png", {.z = 2});
+    bowl.addParts("T7_SoupPlate%d.png", 2, 4, {.tag = kSoupLayer});
+}
+
+}  // namespace r07
