@@ -23,11 +23,6 @@ float upgradePriceFactor(int truck) {
     }
 }
 
-bool canAfford(int price) {
-    const int missing = price - getCoin();
-    return missing <= 0 || getDiamond() >= std::max(1, missing / kCoinsPerDiamond);
-}
-
 bool allShiftsPlayed(int truck, int firstLevel, int lastLevel) {
     for (int level = firstLevel; level <= lastLevel; ++level) {
         if (getTruckSubLevel(truck, level) < kShiftsPerLevel) return false;
@@ -84,7 +79,7 @@ bool isUpgradeAvailable(int truck, bool checkMoney) {
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const int level = getItemLevel(truck, item);
         if (level < 1 || level >= std::ssize(CMNGetItemDetails(item, truck).upgradePrice)) continue;
-        if (!checkMoney || canAfford(getUpgradePriceOfItem(item, level, truck))) return true;
+        if (!checkMoney || getDiamond() >= getUpgradeDiamondPrice(getUpgradePriceOfItem(item, level, truck))) return true;
     }
     return false;
 }
@@ -94,6 +89,11 @@ int getUpgradePriceOfItem(int item, int level, int truck) {
     const std::vector<int> prices = CMNGetItemDetails(item, truck).upgradePrice;
     if (level < 0 || level >= std::ssize(prices)) return kPriceBeyondLastUpgrade;
     return static_cast<int>(static_cast<float>(prices[level]) * UpgradeMultiper);
+}
+
+int getUpgradeDiamondPrice(int coinPrice) {
+    const int missing = coinPrice - getCoin();
+    return missing > 0 ? std::max(1, missing / kCoinsPerDiamond) : 0;
 }
 
 int CMNGetKeyIndex(int truck, int level) {

@@ -26,6 +26,8 @@ int getActivityCoin(int recipe);
 bool isUpgradeAvailable(int truck, bool checkMoney);
 // The coins for going from `level` to the next.
 int getUpgradePriceOfItem(int item, int level, int truck);
+// The diamonds that make up for the coins the player lacks; 0 when none are lacking.
+int getUpgradeDiamondPrice(int coinPrice);
 
 // The map, by local level.
 int CMNGetKeyIndex(int truck, int level);

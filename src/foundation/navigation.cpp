@@ -15,6 +15,8 @@
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/download_popups.h"
+#include "shop/store/shop_screen.h"
+#include "shop/upgrade/upgrade_pop.h"
 
 using namespace engine;
 
@@ -89,9 +91,9 @@ void OpenUpgradeFromLevelScreen(Node* map, int truck) {
     if (!loadTruckResource(truck)) return;
     if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
     CMNCfgOnLevelScreen(truck, true);
-    // PENDING(shop): openPopup<upgradePop>(map, 1000, kPopupUpgrade).
+    openPopup<upgradePop>(map, 1000, kPopupUpgrade);
 }
 
-void openBoosterShop([[maybe_unused]] Node* parent, [[maybe_unused]] int z) {
-    // PENDING(shop): openPopup<KQShopScreen>(parent, z, kPopupShop)->KQPopupEnter(1).
+void openBoosterShop(Node* parent, int z) {
+    openPopup<KQShopScreen>(parent, z, kPopupShop)->KQPopupEnter(kShopBoosters);
 }

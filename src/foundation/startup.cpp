@@ -11,6 +11,7 @@
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
 #include "online/data_save.h"
+#include "shop/daily/day_change.h"
 
 using namespace engine;
 
@@ -84,7 +85,7 @@ void LoadCommonPlists() {
     openEarnedRestaurants();
     checkOldFlowUserData(kMigration);
     setEventActive(kEventLevel, true);
-    // PENDING(shop): CreateNewDailyChallange().
+    CreateNewDailyChallange();
 }
 
 }  // namespace

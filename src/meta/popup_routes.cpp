@@ -22,6 +22,18 @@
 #include "online/teams/mail_box.h"
 #include "online/teams/profile_popup.h"
 #include "online/teams/team_hub.h"
+#include "foundation/progress.h"
+#include "shop/daily/daily_task_popup.h"
+#include "shop/daily/happiness_popup.h"
+#include "shop/prompts/not_enough_keys.h"
+#include "shop/prompts/rate_us.h"
+#include "shop/prompts/welcome_reward.h"
+#include "shop/rewards/diamond_reward_popup.h"
+#include "shop/rewards/mystery_box.h"
+#include "shop/rewards/spin_wheel.h"
+#include "shop/store/shop_screen.h"
+#include "shop/supplies/heart_shop.h"
+#include "shop/supplies/lollipop_popup.h"
 
 namespace {
 
@@ -56,10 +68,26 @@ const Route kRoutes[] = {
      }},
 
     // The shop and the rewards.
-    // PENDING(shop): kPopupLollipop (then display.SetCandyZOrderGlobal()), kPopupHappinessGoal, kPopupDailyTasks,
-    // kPopupSpinWheel, kPopupShop (value: the tab), kPopupHeartShop, kPopupDiamondReward (2 or 3 diamonds),
-    // kPopupRateUs (the first time, "RateusOpenOnce", the host's review instead), kPopupNotEnoughKeys (value: the
-    // restaurant), kPopupWelcomeReward, kPopupMysteryBox.
+    {kPopupShop, [](Request r) { open<KQShopScreen>(r)->KQPopupEnter(r.value); }},
+    {kPopupHeartShop, plain<KQHeartShop>},
+    {kPopupLollipop,
+     [](Request r) {
+         openPopup<KQLollipopPopup>(&r.display, kZPopup, r.id, r.display);
+         r.display.SetCandyZOrderGlobal();
+     }},
+    {kPopupDailyTasks, plain<KQDailyChallange>},
+    {kPopupHappinessGoal, plain<KQHappinessGoal>},
+    {kPopupSpinWheel, plain<KQSpinWheel>},
+    {kPopupMysteryBox, plain<KQMysteryBox>},
+    {kPopupWelcomeReward, plain<KQWelComeReward>},
+    {kPopupDiamondReward,
+     [](Request r) { open<KQDiamondRewardPopup>(r)->KQPopupEnter(true, KQDiamondRewardPopup::drawDiamondAmount()); }},
+    {kPopupNotEnoughKeys,
+     [](Request r) { open<KQNotEnoughKeys>(r)->KQPopupEnter(r.value, getRequiredKeyToUnlockTruck(r.value), false); }},
+    {kPopupRateUs,
+     [](Request r) {
+         if (!KQRateUS::askHostOnce()) open<KQRateUS>(r);
+     }},
 
     // Downloads and teams.
     {kPopupDownloadAsk, [](Request r) { open<DownloadAsk>(r)->setSelectedWorld(r.value); }},

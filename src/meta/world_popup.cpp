@@ -11,6 +11,7 @@
 #include "foundation/stored.h"
 #include "online/download_state.h"
 #include "online/popups/download_popups.h"
+#include "shop/prompts/not_enough_keys.h"
 
 using namespace engine;
 
@@ -118,8 +119,7 @@ void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {
     if (truck == RunningTruck) {
         lockThen(0.1f, [this] { close(); });
     } else if (getTruckStatus(truck) != kTruckOpen) {
-        // PENDING(shop): openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(truck,
-        // getRequiredKeyToUnlockTruck(truck), true); its find-keys button closes this popup too.
+        openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(truck, getRequiredKeyToUnlockTruck(truck), true);
     } else if (!ensureRestaurantIsBuilt(truck, this)) {
         return;
     } else if (!isTruckDownloaded(truck)) {

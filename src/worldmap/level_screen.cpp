@@ -21,6 +21,7 @@
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
 #include "worldmap/map_state.h"
+#include "shop/prompts/not_enough_keys.h"
 
 using namespace engine;
 
@@ -292,7 +293,6 @@ void LevelScreen::tappedKeyBox(LevelThumb& thumb) {
     thumb.keyBox()->open([this] { keyBoxOpened(); });
 }
 
-void LevelScreen::showKeysNeeded([[maybe_unused]] int keys) {
-    // PENDING(shop): openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(RunningTruck, keys,
-    // false).
+void LevelScreen::showKeysNeeded(int keys) {
+    openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(RunningTruck, keys, false);
 }

@@ -11,6 +11,7 @@
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
 #include "worldmap/map_state.h"
+#include "shop/rewards/gift_popup.h"
 
 using namespace engine;
 
@@ -128,5 +129,5 @@ void LevelScreen::completeRestaurant() {
     nextButton_->stopAllActions();
     nextButton_->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
     mapLayer_->holdFor(1.5f);
-    // PENDING(shop): openPopup<KQGiftPopup>(this, 1000)->KQPopupEnter(3, RunningTruck, false).
+    openPopup<KQGiftPopup>(this, 1000)->KQPopupEnter(GiftKind::Restaurant);
 }

@@ -40,8 +40,6 @@ void goOn() {
 
 TEST(FirstRestaurant, IsFinishedByTapsAlone) {
     playtest::Session session;
-    // PENDING(shop): drop this line, so that the player goes through the upgrade lessons too.
-    for (int lesson = 1010; lesson <= 1014; ++lesson) play(format("set StartScreenHint%d 1", lesson));
     play("launch\n wait 1.5\n press Start");
     int turns = 0;
     while (getTruckStatus(2) != kTruckOpen && turns++ < kMostTurns) goOn();

@@ -16,6 +16,8 @@
 #include "level/screens/video_offer.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
+#include "shop/supplies/heart_shop.h"
+#include "shop/upgrade/upgrade_pop.h"
 
 using namespace engine;
 
@@ -204,8 +206,8 @@ void LevelStart::selectBooster(BoosterSlot* slot) {
 }
 
 void LevelStart::openUpgrades() {
-    // PENDING(shop): openPopup<upgradePop>(this, isHintAvailable ? 1000 : 10010, kPopupUpgrade); it uses reportHintTap
-    // for its hinted nodes and calls upgradeCloseCallBack when it closes.
+    // A lesson's overlay has to lie on top.
+    openPopup<upgradePop>(this, isHintAvailable ? 1000 : 10010, kPopupUpgrade);
     if (HintIdentity == kIdentityUpgrade) nextHintStep();
 }
 
@@ -213,7 +215,7 @@ void LevelStart::play() {
     // In the event restaurant the hint is the build-up screen's, which stands above the display.
     reportHintTap(isEventTruck() ? parent() : this, kIdentityPlay);
     if (getHearts() < 1 && !hasUnlimitedHearts()) {
-        // PENDING(shop): openPopup<KQHeartShop>(this, 10000, kPopupHeartShop).
+        openPopup<KQHeartShop>(this, 10000, kPopupHeartShop);
         return;
     }
     for (BoosterSlot* slot : slots_) slot->useIfTicked();

@@ -4,21 +4,20 @@
 #include "foundation/packs.h"
 #include "foundation/popup.h"
 #include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
 #include "foundation/wallet.h"
 #include "meta/display/button_parts.h"
 #include "meta/top_panel.h"
 #include "meta/tutorial/hint_identities.h"
 #include "meta/unlock_levels.h"
 #include "shop/daily_tasks.h"
+#include "shop/rewards/free_pack.h"
+#include "shop/supplies/lollipop_batch.h"
+#include "shop/store/shop_screen.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kShopFreeRewardsTab = 2;
-constexpr const char* kKeyLollipopSpeedUp = "VarDecrease2Hours_Lollipop";
 constexpr const char* kNameIcon = "Icon";
 
 Vec2 inColumn(float y) {
@@ -36,12 +35,9 @@ Label* addPlate(Node* button, std::string_view text, float y) {
     return addLabel(plate, text, centerOf(plate), {.size = 15, .box = {plate->width() - 10, plate->height()}});
 }
 
-// Also ends the countdown when it has run out.
 std::string freeLollipopText() {
-    const int left = timerSecondsLeft(kTimerFreeLollipop) - store().getInt(kKeyLollipopSpeedUp);
-    if (left > 0) return hoursText(left);
-    if (getTimerStatus(kTimerFreeLollipop)) setTimerStatus(kTimerFreeLollipop, false);
-    return MultiLanguage("Collect");
+    const int left = lollipopSecondsLeft();
+    return left > 0 ? hoursText(left) : MultiLanguage("Collect");
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ void FeatureButtons::init() {
     opens(settingsButton_, kPopupSettings, kHintNever);
     shopButton_ = addRound("UITP_Shop.png", 535);
     addRays(shopButton_);
-    opens(shopButton_, kPopupShop, kHintShopButton, kShopFreeRewardsTab);
+    opens(shopButton_, kPopupShop, kHintShopButton, kShopFree);
     addLollipops();
     addHappinessGoals();
     addDailyTasks();
@@ -92,7 +88,6 @@ bool FeatureButtons::addLockedUntil(int level, const char* picture, float y) {
 
 void FeatureButtons::addLollipops() {
     constexpr float kY = 465;
-    if (!getTimerStatus(kTimerFreeLollipop)) saveInt(kKeyLollipopSpeedUp, 0);
     if (addLockedUntil(getBoostUnlockLevel(kBoosterLollipop), "KQUITP_LolipopDisable.png", kY)) return;
 
     lollipopButton_ = createTPSprite(this, "UITP_Candy.png", inColumn(kY));
@@ -130,9 +125,7 @@ void FeatureButtons::addFreeDiamonds() {
         sequence(together(scaleTo(0.1f, 1.1f), rotateTo(0.1f, -10)), together(scaleTo(0.1f, 1), rotateTo(0.1f, 0)));
     button->child(kNameIcon)->run(forever(repeat(shake, 2), delay(2)));
     display_.onTap(button,
-                   [] {
-                       // PENDING(shop): openPopup<KQShortOnDiamond>(&display_, 10000).
-                   },
+                   [this] { openPopup<KQShortOnDiamond>(&display_, 10000); },
                    {.delay = 0.25f, .hold = 1, .identity = kHintNever});
 }
 

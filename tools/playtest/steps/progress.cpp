@@ -29,7 +29,7 @@ constexpr HintKeys kHintsOfTheGame[] = {
     {"IsBurnHintFirstTime", 0, 0},
 };
 constexpr HintKeys kHintsOfATruck[] = {
-    {"TruckIntroHint%d", 0, 0}, {"Level%dHint%d", kFirstRecipe, 540}, {"HintForItems_%d_%d", 0, 80}};
+    {"TruckIntroHint%d", 0, 0}, {"Level%dHint%d", kFirstRecipe, 540}, {"HintForItems_%d_%d", 0, 80}, {"UpItemOpen_%d_%d", 0, 20}};
 
 void markSeen(const HintKeys& hints, auto... leading) {
     for (int number = hints.first; number <= hints.last; ++number) saveInt(format(hints.key, leading..., number), 1);

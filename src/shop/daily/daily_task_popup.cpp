@@ -1,0 +1,163 @@
+#include "shop/daily/daily_task_popup.h"
+
+#include "foundation/alert.h"
+#include "foundation/reward_effects.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "online/demo_class.h"
+#include "shop/daily/day_change.h"
+#include "shop/rewards/gift_popup.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRefreshVideo = "DailyChallangeRefresh";
+constexpr Color kRose{212, 52, 94};
+constexpr Vec2 kButtonPlace{510, 61};
+constexpr Size kButtonSize{160, 67};
+
+int claimedCount() {
+    int count = 0;
+    for (int slot = 0; slot < kDailyTaskSlots; ++slot) count += dailyTaskState(slot) == TaskState::Claimed ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+void KQDailyChallange::init() {
+    refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
+
+    auto* back = panel({569, 297}, {923, 520});
+    auto* heading = title(phrase("DAILY TASK"), {568, 541}, {500, 109});
+    for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
+        rows_[slot] = picture("KQ_DCTaskPanel.png", {438, 425.f - 138.f * static_cast<float>(slot)});
+        DailyChallengeSetInPopup(slot);
+    }
+    auto* giftBox = createGiftBox();
+    auto* cross = savingCloseButton({1002, 544}, {.delay = 0.3f});
+    CommonCDPanel::addTo(this, 1)->HideDiamond();
+
+    enter({{0.1f, {back}},
+           {0.3f, {heading}},
+           {0.4f, {rows_[0]}},
+           {0.5f, {rows_[1]}},
+           {0.6f, {rows_[2]}},
+           {0.7f, {giftBox}},
+           {0.8f, {cross}}});
+}
+
+Node* KQDailyChallange::createGiftBox() {
+    auto* box = picture("KQ_DCGift_BG.png", {875, 287});
+    const float middle = box->width() / 2;
+    addLabel(box, phrase("Task ends In"), {middle, 368}, {.size = 26, .box = {210, 32}});
+    auto* plate = createTPSprite(box, "KQ_DCGift_Timer.png", {middle, 328});
+    keepText(addLabel(plate, "", centerOf(plate), {.size = 28, .box = {144, 36}, .color = kDarkInk, .bold = true}),
+             [] { return hoursText(secondsUntilMidnight()); });
+
+    createTPSprite(box, "KQ_DCGift_Shadow.png", {middle, 128});
+    gift_ = createTPSprite(box, "KQ_DCGift_Gift.png", {middle, 118});
+    gift_->setAnchor({0.5f, 0});
+
+    auto* strip = createTPSprite(box, "KQ_DCGift_Progress.png", {middle, 90});
+    for (int i = 0; i < kDailyTaskSlots; ++i) {
+        dots_[i] = createTPSprite(strip, "KQ_DCGift_ProgressDot.png", centerOf(strip, {84.f * static_cast<float>(i - 1), 0}));
+        dots_[i]->setVisible(i < claimedCount());
+    }
+    addLabel(box, phrase("Finish 3 task to claim this reward"), {middle, 42}, {.size = 21, .box = {210, 54}});
+    return box;
+}
+
+void KQDailyChallange::DailyChallengeSetInPopup(int slot) {
+    const int kind = dailyTaskInSlot(slot);
+    const DailyTask& task = dailyTask(kind);
+    const int done = std::clamp(getDailyChallangeValue(kind), 0, task.target);
+    Node* row = rows_[slot];
+    row->removeAllChildren();
+
+    createTPSprite(row, task.icon, {52, 62});
+    addLabel(row, task.title, {104, 96},
+             {.size = 27, .box = {310, 32}, .color = {76, 67, 0}, .bold = true, .align = HAlign::Left});
+    addLabel(row, task.text, {104, 66}, {.size = 21, .box = {316, 26}, .color = kRose, .align = HAlign::Left});
+    auto* bar = addProgressBar(row, "KQ_DCProgrBack.png", "KQ_DCProgrFill.png", {212, 32},
+                               100.f * static_cast<float>(done) / static_cast<float>(task.target));
+    addLabel(bar, format("%d/%d", done, task.target), centerOf(bar), {.size = 19, .box = {150, 24}, .outline = {kBlack, 2}});
+    auto* coin = createTPSprite(row, "KQ_DCCoinicon.png", {350, 32});
+    addLabel(row, std::to_string(kDailyTaskCoins), {371, 32},
+             {.size = 25, .box = {54, 30}, .color = kRose, .bold = true, .align = HAlign::Left});
+
+    if (dailyTaskState(slot) == TaskState::Open) {
+        addRefreshButton(row, slot);
+    } else {
+        addClaimButton(row, slot, coin);
+    }
+}
+
+void KQDailyChallange::addRefreshButton(Node* row, int slot) {
+    auto* refresh = addButton(row, phrase("Refresh"), kButtonPlace,
+                              {.color = ButtonColor::Blue,
+                               .size = kButtonSize,
+                               .fontSize = 24,
+                               .icon = refreshTakesVideo_ ? "MGS_VideoBtn_Ad.png" : "KQ_DCRefreshDiamond.png"});
+    if (!refreshTakesVideo_) addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26);
+    onTap(refresh, [this, slot] { refreshTakesVideo_ ? refreshForVideo(slot) : refreshForDiamonds(slot); },
+          {.delay = 0.3f, .hold = 0.2f});
+}
+
+void KQDailyChallange::addClaimButton(Node* row, int slot, const Node* coin) {
+    auto* claimButton = addButton(row, phrase("Claim"), kButtonPlace, {.size = kButtonSize, .fontSize = 30});
+    const auto showClaimed = [claimButton] {
+        claimButton->setText(phrase("Claimed"));
+        claimButton->setOpacity(150);
+    };
+    if (dailyTaskState(slot) == TaskState::Claimed) return showClaimed();
+
+    const auto effect = [=, this] {
+        showClaimed();
+        claim(slot, coin);
+    };
+    onTap(claimButton, effect, {.delay = 0, .when = [slot] { return dailyTaskState(slot) == TaskState::Complete; }});
+}
+
+void KQDailyChallange::claim(int slot, const Node* coin) {
+    markDailyTaskClaimed(slot);
+    CoinAddEffectNew(coin, this, kDailyTaskCoins);
+
+    Node* dot = dots_[claimedCount() - 1];
+    dot->setVisible(true);
+    dot->setScale(5);
+    dot->run(scaleTo(0.3f, 1));
+    if (claimedCount() == kDailyTaskSlots) openGift();
+}
+
+void KQDailyChallange::openGift() {
+    owe([] { KQGiftPopup::payUnopened(GiftKind::DailyTasks); });
+    lockFor(4);
+    gift_->run(sequence(repeat(sequence(scaleTo(0.2f, 1.2f, 0.9f), scaleTo(0.2f, 0.9f, 1.2f)), 2), scaleTo(0.2f, 1), call([this] {
+                            settle();
+                            openPopup<KQGiftPopup>(this, 100)->KQPopupEnter(GiftKind::DailyTasks);
+                        })));
+}
+
+void KQDailyChallange::refreshForDiamonds(int slot) {
+    if (getDiamond() < kTaskRefreshDiamonds) {
+        showAlert(this, phrase("You do not have enough diamond to refresh this daily task"));
+        return;
+    }
+    markDiamondRefreshUsed();
+    DECDiamond(kTaskRefreshDiamonds);
+    refreshTakesVideo_ = true;
+    RefreshDailyChallange(slot);
+}
+
+void KQDailyChallange::refreshForVideo(int slot) {
+    onVideoReward(kRefreshVideo, [this, slot] { RefreshDailyChallange(slot); });
+    demoClass::showVideoAd(kRefreshVideo);
+}
+
+void KQDailyChallange::RefreshDailyChallange(int slot) {
+    lockFor(0.4f);
+    replaceDailyTask(slot);
+    for (int row = 0; row < kDailyTaskSlots; ++row) DailyChallengeSetInPopup(row);
+}

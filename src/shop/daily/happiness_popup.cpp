@@ -1,0 +1,104 @@
+#include "shop/daily/happiness_popup.h"
+
+#include "foundation/reward_effects.h"
+#include "foundation/wallet_panel.h"
+#include "meta/tutorial/hint_identities.h"
+#include "shop/daily_tasks.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kTimerInk{55, 43, 0};
+
+}  // namespace
+
+void KQHappinessGoal::init() {
+    auto* back = panel({568, 336}, {770, 534});
+    auto* heading = title(phrase("HAPPINESS GOALS"), {568, 580}, {500, 109});
+    for (int slot = 0; slot < kHappinessSlots; ++slot) {
+        rows_[slot] = createRow(slot);
+        if (isHappinessGoalDone(slot)) showDone(slot);
+    }
+    cross_ = closeButton({927, 583}, {}, {.identity = kHintNever, .when = [this] { return !timer_; }});
+    CommonCDPanel::addTo(this, 101)->HideDiamond();
+
+    enterUnlessHinted({{0.1f, {back}},
+                       {0.3f, {heading}},
+                       {0.4f, {rows_[0].plate}},
+                       {0.5f, {rows_[1].plate}},
+                       {0.6f, {rows_[2].plate}},
+                       {0.7f, {cross_}}});
+}
+
+KQHappinessGoal::Row KQHappinessGoal::createRow(int slot) {
+    const HappinessGoal& goal = happinessGoalInSlot(slot);
+    auto* plate = panel({568, 454.f - 130.f * static_cast<float>(slot)}, {700, 118}, "Sc9Pop_BG3.png");
+    const float y = plate->height() / 2 + 2;
+    createTPSprite(plate, goal.icon, {62, y});
+    addLabel(plate, goal.text, {122, y}, {.size = 28, .box = {280, 84}, .color = kDarkInk, .align = HAlign::Left});
+    auto* coin = createTPSprite(plate, "KQ_HG_CoinICON.png", {440, y});
+    addLabel(plate, std::to_string(kHappinessCoins), {470, y},
+             {.size = 34, .box = {70, 50}, .color = {163, 58, 152}, .bold = true, .align = HAlign::Left});
+
+    const int identity = slot == 0 ? kHintHappinessGoal : kHintNever;
+    const auto start = [this, slot, identity] {
+        TimerPopupOpen(slot);
+        reportHintTap(this, identity);
+    };
+    auto* ready = addButton(plate, phrase("Ready"), {620, y}, {.size = {138, 88}, .fontSize = 34});
+    onTap(ready, start,
+          {.delay = 0, .identity = identity, .when = [this, slot] { return !timer_ && !isHappinessGoalDone(slot); }});
+    return {plate, coin, ready};
+}
+
+void KQHappinessGoal::showDone(int slot) {
+    TextButton* button = rows_[slot].button;
+    button->setPicture("Sc9Pop_GrayBTN.png");
+    button->setText(phrase("Done"));
+    button->label()->setOutline({27, 34, 35}, 2);
+}
+
+void KQHappinessGoal::TimerPopupOpen(int slot) {
+    const HappinessGoal& goal = happinessGoalInSlot(slot);
+    const Cover cover = addCover(0.1f, 0.3f);
+    timer_ = cover.page;
+
+    auto* back = createSC9Sprite(timer_, "Sc9Pop_BG.png", {568, 362}, {440, 289});
+    auto* text = addLabel(timer_, goal.text, {568, 417}, {.size = 32, .box = {340, 104}, .color = kTimerInk});
+    auto* clock = createTPSprite(timer_, "KQ_HG_Clock_TimePanel.png", {574, 298});
+    createTPSprite(clock, "KQ_HG_Clock.png", {25, clock->height() / 2 + 6});
+    auto* count = addLabel(clock, std::to_string(goal.seconds), centerOf(clock, {20, 0}),
+                           {.size = 40, .box = {120, 48}, .color = kTimerInk, .bold = true});
+    count->schedule("count", 1, [this, slot, count, left = goal.seconds]() mutable {
+        if (--left < 0) return complete(slot);
+        count->setText(std::to_string(left));
+    });
+
+    auto* giveUp = createTPSprite(timer_, "UI_Com_CloseNew.png", {769, 486});
+    const auto stop = [this, count] {
+        count->unscheduleAll();
+        lockThen(0.2f, [this] { closeTimer(); });
+    };
+    setBackButton(onTap(giveUp, stop, {.delay = 0, .hold = 0.4f}));
+
+    KQPopupJellyEffect(back, 0.1f);
+    KQPopupJellyEffect(text, 0.3f);
+    KQPopupJellyEffect(clock, 0.4f);
+    KQPopupJellyEffect(giveUp, 0.5f);
+    lockFor(0.5f);
+}
+
+void KQHappinessGoal::closeTimer() {
+    timer_->removeFromParent();
+    setBackButton(cross_);
+}
+
+void KQHappinessGoal::complete(int slot) {
+    markHappinessGoalDone(slot);
+    CoinAddEffectNew(rows_[slot].coin, this, kHappinessCoins);
+    incDailyChallangeValue(kTaskEarnCoins, kHappinessCoins);
+    showDone(slot);
+    closeTimer();
+    lockFor(0.5f);
+}

@@ -1,0 +1,22 @@
+#include "shop/prompts/welcome_reward.h"
+
+#include "foundation/reward_effects.h"
+
+using namespace engine;
+
+void KQWelComeReward::init() {
+    auto* back = panel({568, 297}, {494, 356});
+    auto* inner = panel({568, 336}, {249, 178}, "Sc9Pop_BG4.png");
+    auto* heart = picture("KQ_WR_Heart.png", {568, 354});
+    auto* smallHeart = picture("KQ_WR_HeartSmall.png", {630, 274});
+    auto* duration = label(phrase("1 Hour"), {548, 274}, {.size = 32, .box = {120, 40}, .color = kInk, .bold = true});
+    auto* heading = title(phrase("Welcome Reward"), {568, 466}, {548, 113});
+
+    const auto accept = [this, heart] {
+        ItemAddEffect(heart, this, "KQNew_UITopPanelHeart.png", {302, 616 + HeightAdjust}, false);
+        lockThen(0.9f, [this] { close(); });
+    };
+    auto* ok = button(phrase("OK"), {568, 190}, {.size = {257, 90}, .fontSize = 45}, accept, {.delay = 0});
+    setBackButton(ok);
+    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {inner}}, {0.4f, {heart, smallHeart, duration}}, {0.5f, {ok}}});
+}

@@ -1,0 +1,48 @@
+#include "shop/rewards/diamond_reward_popup.h"
+
+#include "engine/core/random.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kVideo = "KQDiamondRewardPopup1";
+
+}  // namespace
+
+int KQDiamondRewardPopup::drawDiamondAmount() {
+    return randomInt(2, 3);
+}
+
+void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
+    auto* back = panel({568, 346}, {472, 361});
+    auto* heading = title(phrase("REWARD"), {568, 503});
+    auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 397});
+    addAmountTag(icon, amount, 42);
+    auto* message =
+        label(phrase("Please collect the Reward"), {568, 303}, {.size = 30, .box = {400, 50}, .color = kDarkInk});
+    CommonCDPanel::addTo(this);
+
+    const int paid = diamonds ? amount * kDiamondOfferFactor : amount;
+    const int item = diamonds ? kItemDiamonds : kItemCoins;
+    const auto credit = [=, this] { creditItemWithFlight(icon, this, item, paid); };
+    owe([=] { creditItem(item, paid); });
+
+    const auto claimAndLeave = [this, credit] {
+        settle();
+        credit();
+        lockThen(0.9f, [this] { close(); });
+    };
+    auto* claim = button(phrase("Claim"), {468, 233}, {.size = {192, 73}, .fontSize = 36}, claimAndLeave, {.delay = 0});
+    setBackButton(claim);
+    auto* watch = addVideoButton(content(), format("%s & %s", MultiLanguage("Claim"), MultiLanguage("Watch")),
+                                 {668, 233}, {.color = ButtonColor::Blue, .size = {192, 73}, .fontSize = 24}, kVideo);
+    onVideoReward(kVideo, [this, credit] {
+        credit();
+        lockFor(0.5f);
+    });
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {icon}}, {0.5f, {message}}, {0.6f, {claim, watch}}});
+}

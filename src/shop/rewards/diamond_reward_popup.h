@@ -1,0 +1,12 @@
+// Hands over a small reward of diamonds or coins. Each video pays it once more; only Claim closes the popup.
+#pragma once
+
+#include "shop/shop_popup.h"
+
+class KQDiamondRewardPopup : public ShopPopup {
+public:
+    // What a video for diamonds is worth.
+    static int drawDiamondAmount();
+
+    void KQPopupEnter(bool diamonds, int amount);
+};

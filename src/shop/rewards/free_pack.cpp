@@ -1,0 +1,95 @@
+#include "shop/rewards/free_pack.h"
+
+#include "foundation/reward_effects.h"
+#include "foundation/stored.h"
+#include "foundation/wallet_panel.h"
+#include "online/demo_class.h"
+#include "shop/rewards/diamond_reward_popup.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kDiamondVideo = "KQShortOnDiamondVideo";
+constexpr const char* kPackVideo = "KQShortOnAutoWatchAd1";
+
+struct Pack {
+    int amount;
+    const char* picture;
+    const char* word;
+    const char* takenKey;
+};
+
+constexpr Pack kCoinPack{500, "KQSOD_Coin.png", phrase("Coin"), "AutoVideoCoinOnce"};
+constexpr Pack kDiamondPack{3, "KQSOD_Diamond.png", phrase("Diamond"), "AutoVideoDiamondOnce"};
+
+}  // namespace
+
+FreePackOffer::Parts FreePackOffer::createFrame(bool diamonds, int amount, std::string_view buttonText,
+                                                const char* placement, float lift) {
+    const std::string message = format("%s %d %s", MultiLanguage("Watch a recommended ad to get"), amount,
+                                       diamonds ? MultiLanguage("Diamond for FREE!") : MultiLanguage("Coin for FREE!"));
+    return {
+        panel({566, 305 + lift}, {397, 466}),
+        title(phrase("Free Pack"), {566, 514 + lift}, {476, 113}),
+        label(message, {566, 268 + lift}, {.size = 26, .box = {350, 66}, .color = kInk}),
+        addVideoButton(content(), buttonText, {566, 187 + lift}, {.size = {329, 90}, .fontSize = 28}, placement),
+        onTap(label(phrase("No Thanks"), {566, 118 + lift}, {.size = 28, .box = {300, 44}, .color = kInk}),
+              [this] { close(); }),
+        closeButton({772, 522 + lift}),
+    };
+}
+
+void KQShortOnDiamond::init() {
+    const int amount = KQDiamondRewardPopup::drawDiamondAmount();
+    const Parts frame = createFrame(true, amount, phrase("Get Free Diamonds"), kDiamondVideo, 0);
+    auto* box = picture("KQSOD_Box.png", {568, 392});
+    auto* diamond = picture("KQSOD_Diamond.png", {576, 368});
+    addAmountTag(diamond, amount, 42);
+    auto* sign = picture("KQSOD_Free.png", {456, 432});
+
+    onVideoReward(kDiamondVideo, [this, amount] {
+        openPopup<KQDiamondRewardPopup>(parent(), 100)->KQPopupEnter(true, amount);
+        removeFromParent();
+    });
+    enter({{0.1f, {frame.panel}},
+           {0.3f, {frame.title}},
+           {0.4f, {box}},
+           {0.5f, {diamond}},
+           {0.6f, {sign}},
+           {0.7f, {frame.message}},
+           {0.8f, {frame.watch}},
+           {0.9f, {frame.cross, frame.noThanks}}});
+}
+
+bool KQShortOnAutoWatchAd::isOnOffer(bool diamonds) {
+    return !store().getBool((diamonds ? kDiamondPack : kCoinPack).takenKey) && demoClass::isRewardVideoAvail();
+}
+
+void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
+    const Pack& pack = diamonds ? kDiamondPack : kCoinPack;
+    const Parts frame = createFrame(diamonds, pack.amount,
+                                    format(MultiLanguage("GET FREE %s"), MultiLanguage(pack.word)), kPackVideo, 40);
+    auto* goods = picture(pack.picture, {567, 436});
+    addAmountTag(goods, pack.amount, 42);
+    auto* sign = picture("KQSOD_Free.png", {456, 462});
+    CommonCDPanel::addTo(this);
+
+    onVideoReward(kPackVideo, [this, diamonds, &pack, goods] {
+        saveBool(pack.takenKey, true);
+        if (diamonds) {
+            DiamondAddEffectNew(goods, this, pack.amount * kDiamondOfferFactor);
+        } else {
+            CoinAddEffectNew(goods, this, pack.amount);
+        }
+        lockThen(1.7f, [this] { close(); });
+    });
+    enter({{0.1f, {frame.panel}},
+           {0.3f, {frame.title}},
+           {0.4f, {goods}},
+           {0.5f, {sign}},
+           {0.6f, {frame.message}},
+           {0.7f, {frame.watch}},
+           {0.8f, {frame.cross, frame.noThanks}}});
+}

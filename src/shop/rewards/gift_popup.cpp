@@ -1,0 +1,110 @@
+#include "shop/rewards/gift_popup.h"
+
+#include "engine/core/random.h"
+#include "events/gift_box.h"
+#include "foundation/decorations.h"
+#include "foundation/progress.h"
+#include "foundation/reward_effects.h"
+#include "foundation/sound.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBoosters[] = {kBoosterMoreCustomers, kBoosterDoubleCoins, kBoosterInstantCook,
+                             kBoosterServeAll,      kBoosterExtraTime,   kBoosterNoBurn};
+constexpr int kBoosterCount = 2;
+constexpr int kDiamonds = 10;
+
+void pay(GiftKind kind, int booster) {
+    addBooster(booster, kBoosterCount);
+    if (kind != GiftKind::Restaurant) return;
+    INCDiamond(kDiamonds);
+    INCHearts(kMaxHearts - getHearts());
+    SaveTimeCommon(kTimerUnlimitedHearts);
+}
+
+}  // namespace
+
+void KQGiftPopup::payUnopened(GiftKind kind) {
+    pay(kind, randomPick(kBoosters));
+}
+
+void KQGiftPopup::KQPopupEnter(GiftKind kind) {
+    kind_ = kind;
+    booster_ = randomPick(kBoosters);
+    owe([kind, booster = booster_] { pay(kind, booster); });
+
+    auto* heading = addRewardHeading(content(), phrase("REWARD!"), {568, 600});
+    box_ = content()->add<GiftBox>();
+    createCards();
+
+    collect_ = button(phrase("Collect"), {568, kind == GiftKind::Restaurant ? 94.f : 145.f}, {.size = {234, 76}},
+                      [this] { collect(); }, {.delay = 0, .squash = false});
+    collect_->setZ(12);
+    collect_->setVisible(false);
+    setBackButton(collect_);
+    CommonCDPanel::addTo(this);
+
+    enter({{0.1f, {heading}}, {0.2f, box_->parts()}});
+    lockThen(0.4f, [this] { LevelCompleteParticle(this, 100); });
+    lockThen(1.2f, [this] { box_->GiftOpenAction([this] { reveal(); }); });
+}
+
+void KQGiftPopup::createCards() {
+    auto* booster = box_->addCard({kGiftMoreCustomers + booster_ - kBoosterMoreCustomers, kBoosterCount});
+    if (kind_ == GiftKind::DailyTasks) {
+        cards_ = {{booster, {568, 480}}};
+    } else {
+        cards_ = {{booster, {776, 510}},
+                  {box_->addCard({kGiftDiamonds, kDiamonds}), {568, 510}},
+                  {box_->addCard(kHalfHourOfHearts), {341, 510}}};
+    }
+}
+
+Node* KQGiftPopup::addRestaurantCard() {
+    auto* card = picture("KQ2_GiftPopup_CardBack.png", {568, 300}, 6);
+    auto* scene = createTPSprite(card, format("KQ2_GiftPopup_Card%d.png", getReachTruck()), centerOf(card, {0, -18}));
+    createTPSprite(scene, "N1_KQ2GCarsd_UpWhite.png", {scene->width() / 2, scene->height()})->setAnchor({0.5f, 1});
+    addLabel(card, phrase("New Restaurant"), {card->width() / 2, 295},
+             {.font = kFontDisplay, .size = 30, .box = {220, 38}, .outline = {{18, 78, 22}, 2}});
+    card->setScale(0);
+    return card;
+}
+
+void KQGiftPopup::reveal() {
+    const bool isRestaurant = kind_ == GiftKind::Restaurant;
+    for (const Card& card : cards_) {
+        card.icon->run(together(scaleTo(0.4f, isRestaurant ? 1 : 1.3f), moveTo(0.4f, card.place)));
+    }
+    if (isRestaurant) {
+        for (Node* part : box_->parts()) part->run(sequence(delay(0.4f), fadeOut(0.3f)));
+        addRestaurantCard()->run(together(scaleTo(0.4f, 0.85f), jumpBy(0.4f, {}, 50)));
+    } else {
+        playSound("LEVEL COMPLETE SPARKLE_COMMON.mp3");
+    }
+
+    lockThen(1.75f, [this] {
+        collect_->setVisible(true);
+        collect_->setScale(0);
+        collect_->run(forever(repeat(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), 2), delay(1.75f)));
+    });
+}
+
+void KQGiftPopup::collect() {
+    settle();
+    stopAndSquash(collect_);
+    const Vec2 corner = CommonCDPanel::getCoinEndPosi();
+    ItemAddEffect(cards_[0].icon, this, getBoosterImage_UI(booster_, false), corner, false);
+    addBooster(booster_, kBoosterCount);
+    if (kind_ == GiftKind::Restaurant) {
+        DiamondAddEffectNew(cards_[1].icon, this, kDiamonds);
+        HeartAddEffect(cards_[2].icon, this, kMaxHearts - getHearts(), corner);
+        SaveTimeCommon(kTimerUnlimitedHearts);
+    }
+    lockThen(1, [this] { close(); });
+}

@@ -1,0 +1,194 @@
+#include "shop/rewards/spin_wheel.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "foundation/game_actions.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "meta/top_panel.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFreeSpinKey = "IsSpinAvailable";
+constexpr const char* kVideo = "SpinVideo";
+
+struct Prize {
+    int item;
+    int count;
+};
+
+// Clockwise from the top.
+constexpr Prize kPrizes[] = {
+    {kItemDiamonds, 5},    {kBoosterMoreCustomers, 2}, {kBoosterDoubleCoins, 1}, {kBoosterInstantCook, 1},
+    {kItemDiamonds, 3},    {kBoosterServeAll, 1},      {kBoosterExtraTime, 1},   {kBoosterNoBurn, 2},
+    {kBoosterServeAll, 1}, {kBoosterExtraTime, 2},
+};
+constexpr int kSegments = std::size(kPrizes);
+constexpr float kFullTurn = 360;
+constexpr float kSegmentDegrees = kFullTurn / kSegments;
+
+}  // namespace
+
+void KQSpinWheel::init() {
+    title_ = addTitleBar(content(), phrase("LUCKY WHEEL!"), {568, 578}, {476, 110});
+    cross_ = closeButton({1081 + WidthAdjust, 584 + HeightAdjust}, [this] { leave(); });
+    createSpin();
+    createButtons();
+
+    if (store().getBool(kFreeSpinKey)) {
+        setState(State::LuckyReady);
+    } else {
+        setState(getTimerStatus(kTimerSpinWheel) ? State::CoolingDown : State::PremiumReady);
+    }
+    scheduleUpdate();
+    enter({{0.3f, {title_.bar}},
+           {0.4f, {decoration_, base_}},
+           {0.5f, {spinButton_}},
+           {0.6f, {cross_, videoButton_, cooldown_}}});
+}
+
+void KQSpinWheel::createSpin() {
+    decoration_ = picture("KQSpin2_Decoration.png", {568, 109});
+    decoration_->setVisible(false);
+    base_ = picture("KQSpin_BackPart.png", {568, 261});
+    disc_ = createTPSprite(base_, "KQSpin_Wheel.png", {200, 290});
+    createSegments();
+    createTPSprite(base_, "KQSpin_Top.png", disc_->position());
+    createTPSprite(base_, "KQSpin_Arrow.png", {200, 480});
+}
+
+void KQSpinWheel::createSegments() {
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const Prize& prize = kPrizes[segment];
+        auto* spoke = disc_->add();
+        spoke->setPosition(centerOf(disc_));
+        spoke->setRotation(kSegmentDegrees * static_cast<float>(segment));
+        AdjustScale1(createTPSprite(spoke, getBoosterImage_UI(prize.item, true), {0, 128}), 62);
+        countLabels_.push_back(addLabel(spoke, std::to_string(prize.count), {0, 76},
+                                        {.font = kFontDisplay, .size = 28, .outline = {{88, 43, 15}, 2}}));
+    }
+}
+
+void KQSpinWheel::createButtons() {
+    constexpr Vec2 kPlace{568, 54};
+    spinButton_ = button(phrase("Spin"), kPlace, {.size = {244, 86}}, [this] { spin(); },
+                         {.delay = 0, .when = [this] { return state_ == State::LuckyReady; }});
+    videoButton_ = addVideoButton(
+        content(), phrase("Free Spin"), kPlace,
+        {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"}, kVideo);
+    cooldown_ = addButton(content(), "", kPlace,
+                          {.color = ButtonColor::Gray, .size = {340, 77}, .fontSize = 24, .icon = "SpinTimerIcon.png"});
+}
+
+void KQSpinWheel::setState(State state) {
+    state_ = state;
+    if (state == State::PremiumReady || state == State::CoolingDown) showPremiumWheel();
+    spinButton_->setVisible(!isPremium_);
+    videoButton_->setVisible(state == State::PremiumReady);
+    cooldown_->setVisible(state == State::CoolingDown);
+    cross_->setVisible(state != State::Spinning);
+}
+
+void KQSpinWheel::showPremiumWheel() {
+    isPremium_ = true;
+    base_->setPicture("KQSpin2_BackPart.png");
+    disc_->setPicture("KQSpin2_Wheel.png");
+    decoration_->setVisible(true);
+    title_.label->setText(MultiLanguage("PREMIUM WHEEL!"));
+    for (Label* count : countLabels_) count->setOutline({163, 16, 11}, 2);
+}
+
+void KQSpinWheel::update(float /*seconds*/) {
+    if (state_ == State::PremiumReady && !isLocked() && takeFlag(kVideo)) spin();
+    if (state_ != State::CoolingDown) return;
+
+    const double left = timerDuration(kTimerSpinWheel) - getSavedTimeCommon(kTimerSpinWheel);
+    if (left <= 0) {
+        setTimerStatus(kTimerSpinWheel, false);
+        setState(State::PremiumReady);
+    } else if (static_cast<int>(left) != shownSeconds_) {
+        shownSeconds_ = static_cast<int>(left);
+        cooldown_->setText(format("%s %s", MultiLanguage("Ad Will Be Available In"), minutesText(shownSeconds_)));
+    }
+}
+
+void KQSpinWheel::spin() {
+    constexpr float kWindUp = 180;
+    setState(State::Spinning);
+    const int segment = randomBelow(kSegments);
+    const auto turns = static_cast<float>(randomInt(9, 14));
+    // A free spin that is cut short can be had again, but a video has been watched for good.
+    if (isPremium_) {
+        owe([segment] {
+            creditItem(kPrizes[segment].item, kPrizes[segment].count);
+            SaveTimeCommon(kTimerSpinWheel);
+        });
+    }
+
+    // Wound back, it speeds up until segment 0 is on top again, and runs out on the prize.
+    const float runUp = kFullTurn - std::fmod(disc_->rotation() + kFullTurn - kWindUp, kFullTurn);
+    const float runOut = (turns + 1) * kFullTurn - kSegmentDegrees * static_cast<float>(segment);
+    disc_->run(sequence(delay(1.5f), soundCue("wheel spin.mp3")));
+    disc_->run(sequence(rotateBy(1, -kWindUp).eased(Ease::InOut), rotateBy(1, runUp).eased(Ease::In, 6),
+                        rotateBy(6, runOut).eased(Ease::Out, 5),
+                        after(0.3f, [this, segment] { ShowCollectLayer(segment); })));
+}
+
+void KQSpinWheel::ShowCollectLayer(int segment) {
+    constexpr Vec2 kPrizePlace{568, 417};
+    const Prize& prize = kPrizes[segment];
+    const Cover cover = addCover(0.5f, 1);
+
+    auto* glory = cover.page->add();
+    glory->setPosition(kPrizePlace);
+    addPulsingRays(glory, {});
+    auto* icon = createTPSprite(glory, getBoosterImage_UI(prize.item, true), {});
+    icon->setScale(1.4f);
+    addAmountTag(icon, prize.count, 48);
+    springUp(glory, 0.5f);
+
+    auto* collect = addButton(cover.page, phrase("Collect"), {568, 208}, {.size = {257, 97}});
+    springUpAndPulse(collect, 0.9f);
+    lockFor(0.9f);
+    const auto take = [=, this] {
+        stopAndSquash(collect);
+        lockThen(0.3f, [=, this] {
+            collect->setVisible(false);
+            credit(segment, icon);
+        });
+        lockThen(0.8f, [=, this] {
+            glory->run(scaleTo(0.2f, 0));
+            HideCollectLayer(cover);
+        });
+    };
+    setBackButton(onTap(collect, take, {.delay = 0, .squash = false}));
+}
+
+void KQSpinWheel::credit(int segment, const Node* icon) {
+    const Prize& prize = kPrizes[segment];
+    settle();
+    creditItemWithFlight(icon, this, prize.item, prize.count);
+    saveBool(kFreeSpinKey, false);
+    if (isPremium_) SaveTimeCommon(kTimerSpinWheel);
+}
+
+void KQSpinWheel::HideCollectLayer(const Cover& cover) {
+    cover.dimmer->stopAllActions();
+    cover.dimmer->run(fadeOut(0.2f));
+    cover.page->run(sequence(delay(0.2f), removeSelf()));
+    setBackButton(cross_);
+    setState(isPremium_ ? State::CoolingDown : State::PremiumReady);
+}
+
+// When the map opened the wheel in place of the next level, that level follows now.
+void KQSpinWheel::leave() {
+    auto* display = ancestor<KQUI_TopPanel>();
+    if (!takeFlag("SpinWheelOpenSecondTime") || !display) return close();
+    removeFromParent();
+    display->Findlevel();
+}

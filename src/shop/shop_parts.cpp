@@ -1,0 +1,59 @@
+#include "shop/shop_parts.h"
+
+#include "engine/scene/actions.h"
+#include "foundation/popup_effects.h"
+#include "foundation/reward_effects.h"
+#include "foundation/wallet.h"
+
+using namespace engine;
+
+void creditItem(int item, int count) {
+    if (item == kItemCoins) return INCCoin(count);
+    if (item == kItemDiamonds) return INCDiamond(count);
+    addBooster(item, count);
+}
+
+void creditItemWithFlight(const Node* source, Node* layer, int item, int count) {
+    if (item == kItemCoins) return CoinAddEffectNew(source, layer, count);
+    if (item == kItemDiamonds) return DiamondAddEffectNew(source, layer, count);
+    addBooster(item, count);
+    ItemAddEffect(source, layer, getBoosterImage_UI(item, false));
+}
+
+void addAmountTag(Node* parent, std::string_view text, Vec2 position, float size) {
+    addLabel(parent, text, position, {.font = kFontDisplay, .size = size, .outline = {kWhite, size * 0.16f}, .z = 1});
+    addLabel(parent, text, position,
+             {.font = kFontDisplay, .size = size, .color = {255, 242, 64}, .outline = {{190, 0, 0}, size * 0.07f}, .z = 1});
+}
+
+void addAmountTag(Node* picture, int amount, float size) {
+    addAmountTag(picture, format("X%d", amount), {picture->width() - size * 0.3f, size * 0.45f}, size);
+}
+
+Label* addRewardHeading(Node* parent, std::string_view text, Vec2 position) {
+    return addLabel(parent, text, position,
+                    {.font = kFontDisplay, .size = 62, .box = {430, 80}, .outline = {{113, 38, 174}, 4}, .z = 10});
+}
+
+MSSprite* addPulsingRays(Node* parent, Vec2 position, int z) {
+    auto* rays = createTPSprite(parent, "Gift_IconRays.png", position, z);
+    rays->run(forever(scaleTo(1, 1.15f), scaleTo(1, 1)));
+    return rays;
+}
+
+void springUp(Node* node, float wait) {
+    node->stopAllActions();
+    node->setScale(0);
+    node->run(sequence(delay(wait), scaleTo(0.2f, 1).eased(Ease::BackOut)));
+}
+
+void springUpAndPulse(Node* button, float wait) {
+    springUp(button, wait);
+    button->run(after(wait + 0.2f, [button] { button->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))); }));
+}
+
+void stopAndSquash(Node* button) {
+    button->stopAllActions();
+    button->setScale(1);
+    TapEffect(button);
+}

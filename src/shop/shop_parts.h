@@ -1,0 +1,30 @@
+// The crediting, looks and motions that the shop's and the rewards' popups share.
+#pragma once
+
+#include "foundation/widgets.h"
+
+// Diamond offers show half of what they pay.
+inline constexpr int kDiamondOfferFactor = 2;
+
+inline constexpr engine::Color kShopBlue{0, 94, 181};
+inline constexpr Outline kGreenOutline{{3, 96, 14}, 2};
+
+// Credits coins, diamonds or a booster: at once, or with icons that fly from `source` to `layer`'s wallet display.
+void creditItem(int item, int count);
+void creditItemWithFlight(const engine::Node* source, engine::Node* layer, int item, int count);
+
+// Yellow on red in a white rim, centred on `position`.
+void addAmountTag(engine::Node* parent, std::string_view text, engine::Vec2 position, float size);
+// "X3", at the lower right of a picture.
+void addAmountTag(engine::Node* picture, int amount, float size);
+
+// The heading over a reward that has no panel.
+engine::Label* addRewardHeading(engine::Node* parent, std::string_view text, engine::Vec2 position);
+MSSprite* addPulsingRays(engine::Node* parent, engine::Vec2 position, int z = 0);
+
+// Grows from nothing with a little overshoot, `wait` seconds from now.
+void springUp(engine::Node* node, float wait);
+// Springs up, then asks for a tap by pulsing.
+void springUpAndPulse(engine::Node* button, float wait);
+// Ends whatever a tapped button was doing and squashes it.
+void stopAndSquash(engine::Node* button);

@@ -1,0 +1,136 @@
+#include "shop/store/booster_page.h"
+
+#include "foundation/alert.h"
+#include "foundation/progress.h"
+#include "foundation/reward_effects.h"
+#include "foundation/stored.h"
+#include "foundation/wallet.h"
+#include "meta/tutorial/hint_identities.h"
+#include "shop/shop_parts.h"
+#include "shop/store/shop_screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPackSize = 3;
+constexpr int kColumns = 4;
+constexpr const char* kFreePackTakenKey = "BoosterFreeCollect%d";
+constexpr const char* kDiamondSign = "Shop_BoosterDiamond.png";
+
+struct Pack {
+    BoosterId booster;
+    const char* title;
+    int diamonds;
+    bool firstIsFree;
+    int hintIdentity;
+    const char* description;
+};
+
+// clang-format off
+constexpr Pack kPacks[] = {
+    {kBoosterMoreCustomers, phrase("More Cutomer"),  150, false, kHintNever,          phrase("Give you 3 more customer")},
+    {kBoosterExtraTime,     phrase("Extra Time"),    150, false, kHintNever,          phrase("Give you 30 more seconds")},
+    {kBoosterExtraChance,   phrase("Extra Chance"),  150, false, kHintNever,          phrase("Give you a second chance to make things right")},
+    {kBoosterInstantCook,   phrase("Insta Cook"),    100, true,  kHintBuyInstantCook, phrase("Cook dish instantly")},
+    {kBoosterNoBurn,        phrase("No Burn"),       100, true,  kHintBuyNoBurn,      phrase("Food won't get overcooked anymore")},
+    {kBoosterDoubleCoins,   phrase("Price Doubler"), 100, true,  kHintBuyDoubleCoins, phrase("Double the coins you earned for on level")},
+    {kBoosterServeAll,      phrase("Insta Serve"),   100, true,  kHintBuyServeAll,    phrase("Serve all the waiting customers at once")},
+    {kBoosterServeOne,      phrase("Magic Serve"),   100, true,  kHintBuyServeOne,    phrase("Serve any one customer")},
+};
+// clang-format on
+
+bool isFree(int entry) {
+    return kPacks[entry].firstIsFree && !store().getBool(format(kFreePackTakenKey, entry));
+}
+
+bool isUnlocked(int booster) {
+    return getReachLevelGlobal() >= getBoostUnlockLevel(booster);
+}
+
+std::string stockText(int booster) {
+    if (!isUnlocked(booster)) return format("%s %d", MultiLanguage("Unlock At"), getBoostUnlockLevel(booster));
+    return format("%s %d", MultiLanguage("You have"), getBoosterCount(booster));
+}
+
+void showPrice(TextButton* button, int entry) {
+    button->setText(isFree(entry) ? phrase("Free") : std::to_string(kPacks[entry].diamonds));
+    button->setIcon(isFree(entry) ? "" : kDiamondSign);
+}
+
+}  // namespace
+
+void BoosterPage::init() {
+    for (int entry = 0; entry < std::ssize(kPacks); ++entry) addPack(entry);
+}
+
+void BoosterPage::addPack(int entry) {
+    const Pack& pack = kPacks[entry];
+    const Vec2 place{186 + 255 * static_cast<float>(entry % kColumns), entry < kColumns ? 410.f : 135.f};
+    auto* panel = createTPSprite(this, "KQ_Shop_Booster_Penal.png", place);
+    const float middle = panel->width() / 2;
+    shop_.onTap(panel, [this, entry] { showDescription(entry); }, {.delay = 0, .hold = 0.4f, .identity = kHintNever});
+
+    addLabel(panel, pack.title, {middle, panel->height() - 29},
+             {.size = 27, .box = {196, 34}, .color = kShopBlue, .bold = true});
+    auto* icon = createTPSprite(panel, getBoosterImage_UI(pack.booster, true), {middle, 160});
+    icon->setScale(0.72f);
+    addAmountTag(icon, kPackSize, 46);
+    createTPSprite(panel, "KQ_Shop_Booster_Infoicon.png", {202, 188});
+    keepText(addLabel(panel, "", {middle, 92}, {.size = 22, .box = {196, 28}, .color = kShopBlue}),
+             [&pack] { return stockText(pack.booster); }, 0.1f);
+    addBuyButton(panel, entry);
+}
+
+void BoosterPage::addBuyButton(Node* panel, int entry) {
+    const Pack& pack = kPacks[entry];
+    const bool isLocked = isFree(entry) && !isUnlocked(pack.booster);
+    auto* button = addButton(panel, "", {panel->width() / 2, 45},
+                             {.color = isLocked ? ButtonColor::Gray : ButtonColor::Green, .size = {176, 62}, .fontSize = 33});
+    showPrice(button, entry);
+    if (isLocked) {
+        // It keeps the tap from the panel under it.
+        shop_.onTap(button, [] {}, {.delay = 0, .sound = false, .squash = false});
+    } else {
+        shop_.onTap(button, [=, this] { buy(entry, button); }, {.delay = 0, .hold = 0.4f, .identity = pack.hintIdentity});
+    }
+}
+
+void BoosterPage::buy(int entry, TextButton* button) {
+    const Pack& pack = kPacks[entry];
+    reportHintTap(this, pack.hintIdentity);
+    if (isFree(entry)) {
+        saveBool(format(kFreePackTakenKey, entry), true);
+        addBooster(pack.booster, kPackSize);
+        showPrice(button, entry);
+    } else if (getDiamond() < pack.diamonds) {
+        showAlert(&shop_, phrase("You do not have enough diamond to purchase this booster"));
+    } else {
+        addBooster(pack.booster, kPackSize);
+        DiamondDeductEffect(button, &shop_, pack.diamonds);
+    }
+}
+
+void BoosterPage::showDescription(int entry) {
+    const Pack& pack = kPacks[entry];
+    description_ = shop_.content()->addChild(make<Node>(), 100);
+    auto* dimmer = addDimmer(description_);
+    dimmer->setOpacity(0);
+    dimmer->run(fadeTo(0.15f, 200));
+
+    card_ = createTPSprite(description_, "KQ_ShopScreenDescriptiveText.png", position());
+    const float middle = card_->width() / 2;
+    createTPSprite(card_, getBoosterImage_UI(pack.booster, true), {middle, 256});
+    addLabel(card_, pack.title, {middle, 152}, {.size = 33, .box = {250, 40}, .color = kShopBlue, .bold = true});
+    addLabel(card_, pack.description, {middle, 76}, {.size = 26, .box = {250, 100}, .color = kShopBlue});
+    card_->setScale(0);
+    card_->run(sequence(scaleTo(0.15f, 1), after(2, [this] { hideDescription(); })));
+}
+
+bool BoosterPage::hideDescription() {
+    if (!description_) return false;
+    card_->stopAllActions();
+    card_->run(scaleTo(0.15f, 0));
+    description_->run(sequence(delay(0.15f), removeSelf()));
+    return true;
+}

@@ -1,0 +1,98 @@
+#include "shop/store/free_page.h"
+
+#include "engine/core/random.h"
+#include "engine/gfx/animation.h"
+#include "foundation/decorations.h"
+#include "foundation/sound.h"
+#include "foundation/wallet.h"
+#include "shop/shop_parts.h"
+#include "shop/store/shop_screen.h"
+
+using namespace engine;
+
+struct FreePage::VideoGift {
+    const char* name;  // In its pictures' names.
+    float x;
+    const char* placement;
+    int item;
+    int shownCount;
+};
+
+namespace {
+
+constexpr Color kClaimedTint{180, 180, 180};
+
+// Two sparkles out of step.
+void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin) {
+    addGliter(picture, places, 1.2f, coin);
+    picture->run(after(randomFloat(0.5f, 0.8f), [=] { addGliter(picture, places, 1.6f, coin); }));
+}
+
+}  // namespace
+
+void FreePage::init() {
+    auto* box = createTPSprite(this, "KQ_Shop_Free_Task_Box.png", {568, 418});
+    addLabel(box, phrase("Daily Reward"), {box->width() / 2, box->height() - 36},
+             {.font = kFontDisplay, .size = 42, .box = {500, 52}, .color = kShopBlue});
+    for (int day = 0; day < kRewardDays; ++day) days_[day] = addDay(box, day);
+    showDays();
+
+    auto* booster = addVideoGift({"Booster", 281, "WatchAdFreeBooster", kBoosterNoBurn, 1});
+    auto* glint = createTPSprite(booster, "KQ_LSBoostIcon1_1_1.png", centerOf(booster));
+    glint->setScale(1.5f);
+    glint->run(forever(animate(Animation::numbered("KQ_LSBoostIcon1_1_", 1, 18, 0.1f))));
+
+    addSparkles(addVideoGift({"Diamond", 568, "WatchAdFreeDiamond", kItemDiamonds, 5}),
+                {{97, 67}, {50, 74}, {30, 93}, {117, 104}, {78, 37}}, false);
+    addSparkles(addVideoGift({"Coin", 854, "WatchAdFreeCoin", kItemCoins, 100}),
+                {{83, 97}, {45, 105}, {65, 46}, {107, 16}, {16, 55}, {21, 25}, {114, 75}, {66, 77}}, true);
+}
+
+FreePage::Day FreePage::addDay(Node* box, int day) {
+    const bool isLast = day == kRewardDays - 1;
+    const int panel = day == 0 ? 1 : isLast ? 3 : 2;
+    const Vec2 place = centerOf(box, {113 * static_cast<float>(day - kRewardDays / 2), -22});
+    auto* tile = createTPSprite(box, format("KQ_Shop_Free_Task_Panel%d.png", panel), place);
+    addLabel(tile, format("%s %d", MultiLanguage("Day"), day + 1), {tile->width() / 2, tile->height() - 21},
+             {.size = 23, .box = {88, 28}, .color = kShopBlue, .bold = true});
+    createTPSprite(tile, format("KQ_Shop_Free_Task_Cap%d.png", day / 2 + 1), centerOf(tile, {0, -6}));
+    auto* tick = createTPSprite(box, "KQ_Shop_Free_Task_Tick.png", place - Vec2{0, 12}, 1);
+    shop_.onTap(tile, [] { playSound("item lock sound.mp3"); },
+                {.delay = 0, .sound = false, .when = [this, tick] { return !tick->isVisible() && !shop_.isInCeremony(); }});
+
+    auto* claim = addButton(box, phrase("Claim"), place - Vec2{0, 60}, {.size = {112, 52}, .fontSize = 27});
+    claim->setZ(2);
+    shop_.onTap(claim, [this] { shop_.openCeremony(); },
+                {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
+    return {tile, tick, claim};
+}
+
+void FreePage::showDays() {
+    const int claimed = claimedRewardDays();
+    for (int day = 0; day < kRewardDays; ++day) {
+        const Day& parts = days_[day];
+        const bool isOnOffer = isDayRewardOnOffer() && day == std::min(claimed, kRewardDays - 1);
+        const bool isClaimed = day < claimed && !isOnOffer;
+        parts.tile->stopAllActions();
+        parts.tile->setScale(isOnOffer ? 1.15f : 1);
+        parts.tile->setZ(isOnOffer ? 1 : 0);
+        parts.tile->walk([isClaimed](Node& part) { part.setColor(isClaimed ? kClaimedTint : kWhite); });
+        parts.tick->setVisible(isClaimed);
+        parts.claim->setVisible(isOnOffer);
+    }
+}
+
+MSSprite* FreePage::addVideoGift(const VideoGift& gift) {
+    auto* box = createTPSprite(this, format("KQ_Shop_Free_video_%sBox.png", gift.name), {gift.x, 146});
+    auto* picture = createTPSprite(box, format("KQ_Shop_Free_video_%s.png", gift.name), centerOf(box, {0, 32}));
+    addAmountTag(picture, gift.shownCount, 38);
+    shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36}, gift.placement,
+                         {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
+
+    shop_.onVideoReward(gift.placement, [this, gift, picture] {
+        const int factor = gift.item == kItemDiamonds ? kDiamondOfferFactor : 1;
+        creditItemWithFlight(picture, &shop_, gift.item, gift.shownCount * factor);
+        if (gift.item != kBoosterNoBurn) shop_.lockFor(2);
+    });
+    return picture;
+}

@@ -1,0 +1,79 @@
+#include "shop/store/reward_ceremony.h"
+
+#include "engine/fx/particles.h"
+#include "foundation/sound.h"
+#include "shop/daily/seven_day_reward.h"
+#include "shop/shop_parts.h"
+#include "shop/store/shop_screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBeat = 0.35f;
+
+// From the back to the front.
+enum Order { kZGlow = 1, kZRays, kZHalo, kZDish, kZRing, kZPrize, kZButtons };
+
+Action swellAndFade(float scale) {
+    return together(scaleTo(2, scale), fadeTo(2, 0));
+}
+
+}  // namespace
+
+void RewardCeremony::init() {
+    setY(HeightAdjust / 2);
+    auto* dimmer = addDimmer(this);
+    dimmer->setOpacity(0);
+    dimmer->run(fadeTo(kBeat, 255));
+
+    playSound("LEVEL COMPLETE SPARKLE_COMMON.mp3");
+    playSound("daily reward collect spk.mp3");
+    dish_ = addUnseen("KQ_Shop_Free_Task_Claim2.png", kZDish);
+    dish_->setY(-380);
+    dish_->setScale(3);
+    dish_->setRotation(-60);
+    dish_->run(sequence(together(rotateBy(kBeat, 60), jumpTo(kBeat, kScreenCenter, 300).eased(Ease::Out), fadeIn(0.1f),
+                                 sequence(scaleTo(kBeat / 2, 1.2f), scaleTo(kBeat / 2, 1))),
+                        call([this] { landed(); })));
+
+    prize_ = addUnseen(reward_.picture, kZPrize);
+
+    buttons_ = addChild(make<Node>(), kZButtons);
+    buttons_->setVisible(false);
+    constexpr Size kButton{264, 88};
+    shop_.onTap(addButton(buttons_, phrase("Claim"), {418, 90}, {.size = kButton}), [this] { shop_.ClaimReward(1); },
+                {.delay = 0});
+    shop_.addVideoButton(buttons_, phrase("2X Reward"), {718, 90},
+                         {.color = ButtonColor::Blue, .size = kButton, .fontSize = 34}, kDoublingVideo);
+}
+
+MSSprite* RewardCeremony::addUnseen(std::string_view picture, int z) {
+    auto* part = createTPSprite(this, picture, kScreenCenter, z);
+    part->setOpacity(0);
+    return part;
+}
+
+void RewardCeremony::landed() {
+    buttons_->setVisible(true);
+    addChild(make<ParticleSystem>("KQ_ShopRewardClaimParticle.plist"), kZRays)->setPosition(kScreenCenter);
+    dish_->run(sequence(delay(0.1f), scaleTo(kBeat, 1.15f), scaleTo(kBeat, 1)));
+    dish_->run(forever(rotateTo(4, -10), rotateTo(4, 10)));
+    prize_->run(sequence(delay(kBeat), fadeIn(0.1f), call([this] { addAmountTag(prize_, reward_.count, 54); })));
+
+    addUnseen("KQ_Shop_Free_Task_Claim0.png", kZGlow)->run(forever(fadeTo(2, 255), fadeTo(2, 50)));
+    addUnseen("KQ_Shop_Free_Task_Claim1.png", kZRays)->run(fadeIn(0.1f));
+    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)->run(sequence(fadeTo(0.1f, 80), scaleTo(0, 1.2f), swellAndFade(6)));
+    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)->run(sequence(delay(kBeat / 1.5f), fadeIn(0.1f), swellAndFade(1.8f)));
+    addUnseen("KQ_Shop_Free_Task_Claim4.png", kZHalo)->run(forever(scaleTo(0, 0.85f), fadeTo(0, 255), swellAndFade(1.3f)));
+}
+
+void RewardCeremony::end() {
+    prize_->setVisible(false);
+    buttons_->setVisible(false);
+    walk([](Node& part) {
+        part.stopAllActions();
+        part.run(sequence(delay(0.5f), fadeTo(0.2f, 0)));
+    });
+    run(sequence(delay(0.7f), removeSelf()));
+}

@@ -1,0 +1,113 @@
+#include "shop/supplies/heart_shop.h"
+
+#include "engine/core/clock.h"
+#include "engine/fx/particles.h"
+#include "engine/gfx/animation.h"
+#include "engine/gfx/clip.h"
+#include "foundation/alert.h"
+#include "foundation/figures.h"
+#include "foundation/reward_effects.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "shop/shop_parts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kVideo = "VideoForHeart";
+constexpr int kRefillDiamonds = 100;
+constexpr float kWaveBaseY = -154;
+constexpr float kWaveRisePerSecond = 0.09f;
+
+bool hasRoomForHearts() {
+    return getHearts() < kMaxHearts;
+}
+
+}  // namespace
+
+void KQHeartShop::init() {
+    auto* back = panel({568, 294}, {770, 544});
+    Rig* chef = addPopupChef(content(), {805, 42}, 1.05f);
+    chef->setAnimation(0, "Idle_EB", true);
+    auto* heading = title(phrase("GET MORE ENERGY"), {568, 551}, {500, 109});
+    auto* plate = createHeartPlate();
+    videoButton_ = addVideoButton(content(), format("+1 %s", MultiLanguage("Energy")), {445, 185},
+                                  {.color = ButtonColor::Blue, .size = {265, 85}, .fontSize = 36}, kVideo,
+                                  {.delay = 0, .hold = 1, .when = hasRoomForHearts});
+    createRefillButton();
+    auto* cross = savingCloseButton({946, 546});
+    CommonCDPanel::addTo(this, 1);
+
+    refresh();
+    schedule("refresh", 0.25f, [this] { refresh(); });
+    onVideoReward(kVideo, [this] {
+        HeartAddEffect(videoButton_, this, 1, CommonCDPanel::getCoinEndPosi());
+        lockFor(kCreditDelay);
+    });
+    enter({{0.1f, {back}},
+           {0.3f, {heading}},
+           {0.4f, {plate, chef}},
+           {0.5f, {videoButton_}},
+           {0.6f, {refillButton_}},
+           {0.8f, {cross}}});
+}
+
+Node* KQHeartShop::createHeartPlate() {
+    auto* plate = picture("HPHeartPopupBG.png", {445, 370});
+    const float middle = plate->width() / 2;
+    auto* heart = createTPSprite(plate, "HPHeartBack.png", {middle, 120});
+
+    auto* inside = heart->add<Clip>(0.95f);
+    inside->setPosition(centerOf(heart));
+    inside->makeStencil<Sprite>("HPHeartClip.png");
+    wave_ = createTPSprite(inside, "HeartWave1.png", {0, kWaveBaseY});
+    wave_->setScale(1.5f);
+    wave_->run(forever(animate(Animation::numbered("HeartWave", 1, 23, 0.05f))));
+    inside->add<ParticleSystem>("HeartFillParti.plist")->setPosition(0, -152);
+    createTPSprite(heart, "HPHeartTop.png", centerOf(heart));
+
+    caption_ = addLabel(plate, "", {middle, 246}, {.size = 26, .box = {400, 32}, .color = kInk});
+    countdown_ = addLabel(plate, "", {middle, 213}, {.size = 31, .box = {130, 36}, .color = kInk, .bold = true});
+    const int minutes = timerDuration(kTimerHeartRefill) / kSecondsPerMinute;
+    addLabel(plate, format(MultiLanguage("Energy Will Be Restored Every %d Minutes."), minutes), {middle, 23},
+             {.size = 20, .box = {420, 26}, .color = kInk});
+    return plate;
+}
+
+void KQHeartShop::createRefillButton() {
+    refillButton_ = panel({445, 95}, {370, 89}, "Sc9Pop_GreenBTN.png");
+    addLabel(refillButton_, phrase("Refill Energy"), {126, 47},
+             {.font = kFontDisplay, .size = 34, .box = {200, 56}, .outline = kGreenOutline});
+    createTPSprite(refillButton_, "HPDiamond.png", {256, 47});
+    addLabel(refillButton_, std::to_string(kRefillDiamonds), {318, 47},
+             {.font = kFontDisplay, .size = 34, .box = {70, 44}, .outline = kGreenOutline});
+    onTap(refillButton_, [this] { refill(); }, {.delay = 0, .when = hasRoomForHearts});
+}
+
+void KQHeartShop::refresh() {
+    const int secondsLeft = static_cast<int>(InitEnergyTimer());
+    const bool isFull = !hasRoomForHearts();
+    const int secondsDone = timerDuration(kTimerHeartRefill) - (isFull ? 0 : secondsLeft);
+
+    wave_->setY(kWaveBaseY + kWaveRisePerSecond * static_cast<float>(secondsDone));
+    caption_->setText(isFull ? MultiLanguage("Your Energy Is Full") : MultiLanguage("Time To Next Energy"));
+    countdown_->setVisible(!isFull);
+    countdown_->setText(minutesText(secondsLeft));
+    videoButton_->setOpacity(isFull ? 150 : 255);
+    refillButton_->setOpacity(isFull ? 150 : 255);
+}
+
+void KQHeartShop::refill() {
+    constexpr float kSpendSeconds = 0.5f;
+    if (getDiamond() < kRefillDiamonds) {
+        showAlert(this, phrase("You do not have enough diamond"));
+        return;
+    }
+    DiamondDeductEffect(refillButton_, this, kRefillDiamonds);
+    // The hearts are owed from the moment they are paid for, so the flight only shows them.
+    creditLater(kSpendSeconds + kCreditDelay, [] { INCHearts(kMaxHearts - getHearts()); });
+    lockThen(kSpendSeconds, [this] { HeartAddEffect(refillButton_, this, 0, CommonCDPanel::getCoinEndPosi()); });
+    lockFor(2);
+}

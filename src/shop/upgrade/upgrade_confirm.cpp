@@ -1,0 +1,128 @@
+#include "shop/upgrade/upgrade_confirm.h"
+
+#include "foundation/alert.h"
+#include "foundation/dispatch.h"
+#include "foundation/glv.h"
+#include "foundation/progress.h"
+#include "foundation/reward_effects.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "level/screens/level_start.h"
+#include "meta/tutorial/hint_identities.h"
+#include "shop/daily_tasks.h"
+#include "shop/upgrade/upgrade_pop.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPriceColor{152, 45, 152};
+constexpr Color kTooDearColor{255, 11, 0};
+constexpr TextLook kJoiningWord{.size = 28, .box = {70, 36}, .color = kPriceColor, .bold = true};
+
+struct Benefit {
+    const char* icon;
+    std::vector<int> Item::*values;
+};
+
+constexpr Benefit kBenefits[] = {
+    {"UPCCoin.png", &Item::coinValue}, {"UPCSpeed.png", &Item::cookTime}, {"UPCPlate.png", &Item::capacity}};
+
+std::string valueAt(const std::vector<int>& values, int level) {
+    return std::to_string(values[std::clamp(level, 1, static_cast<int>(values.size())) - 1]);
+}
+
+}  // namespace
+
+void UpgradeConfirm::init() {
+    item_ = CMNGetItemDetails(GLV::instance().getUpgradeItem(), RunningTruck);
+    price_ = getUpgradePriceOfItem(item_.id, item_.level, RunningTruck);
+
+    auto* back = panel({568, 325}, {441, 375});
+    auto* inner = panel({568, 396}, {337, 126}, "Sc9Pop_BG4.png");
+    auto* heading = title(CMNGetItemName(item_.id), {568, 495}, {476, 109});
+    const std::vector<Node*> benefits = createBenefits();
+
+    const bool isShort = getCoin() < price_;
+    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 308.f : 286.f}, HAlign::Right,
+                            isShort ? kTooDearColor : kPriceColor);
+    coinIcon_ = diamondIcon_ = price;
+    const std::vector<Node*> shortfall = isShort ? createShortfall() : std::vector<Node*>{};
+
+    auto* upgrade = button(phrase("Upgrade"), {568, 200}, {.size = {250, 76}, .fontSize = 36}, [this] { buy(); },
+                           {.delay = 0, .identity = kIdentityUpgradeConfirm});
+    auto* cross = closeButton({775, 480}, [this] { decline(); }, {.delay = 0.3f, .identity = kHintNever});
+    cross->setScale(0.8f);
+
+    CommonCDPanel::addTo(this);
+    enterUnlessHinted({{0.1f, {back, inner}},
+                       {0.2f, {heading}},
+                       {0.3f, benefits},
+                       {0.4f, {price}},
+                       {0.6f, shortfall},
+                       {0.7f, {upgrade}},
+                       {0.8f, {cross}}});
+}
+
+std::vector<Node*> UpgradeConfirm::createBenefits() {
+    constexpr float kMiddle = 394;
+    constexpr float kRoom = 116;
+    constexpr TextLook kValue{.size = 38, .box = {62, 44}, .color = {140, 54, 162}, .bold = true};
+
+    std::vector<Benefit> shown;
+    for (const Benefit& benefit : kBenefits) {
+        if (!(item_.*benefit.values).empty()) shown.push_back(benefit);
+    }
+    const float rowHeight = kRoom / static_cast<float>(std::max<std::size_t>(shown.size(), 1));
+    float y = kMiddle + (kRoom - rowHeight) / 2;
+
+    std::vector<Node*> parts;
+    for (const Benefit& benefit : shown) {
+        const std::vector<int>& values = item_.*benefit.values;
+        parts.insert(parts.end(), {label(valueAt(values, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
+                                   picture("UPCArrow.png", {566, y}), label(valueAt(values, item_.level + 1), {630, y}, kValue),
+                                   picture(benefit.icon, {685, y})});
+        y -= rowHeight;
+    }
+    return parts;
+}
+
+std::vector<Node*> UpgradeConfirm::createShortfall() {
+    coinIcon_ = addAmount("SSUPCoin.png", getCoin(), {545, 265}, HAlign::Right, kPriceColor);
+    diamondIcon_ = addAmount("SSUpDiamond.png", getUpgradeDiamondPrice(price_), {611, 265}, HAlign::Left, kPriceColor);
+    return {coinIcon_, diamondIcon_, label("+", {578, 265}, kJoiningWord), label(phrase("OR"), {654, 308}, kJoiningWord)};
+}
+
+// `side` is where the icon stands.
+MSSprite* UpgradeConfirm::addAmount(const char* icon, int amount, Vec2 position, HAlign side, Color color) {
+    auto* sign = picture(icon, position);
+    addLabel(sign, std::to_string(amount), centerOf(sign, {side == HAlign::Right ? -25.f : 25.f, 0}),
+             {.size = 34, .box = {150, 40}, .color = color, .bold = true, .align = side});
+    return sign;
+}
+
+void UpgradeConfirm::buy() {
+    const int coins = std::min(getCoin(), price_);
+    const int diamonds = getUpgradeDiamondPrice(price_);
+    if (getDiamond() < diamonds) {
+        if (shelves_.offerFreeCoins()) return removeFromParent();
+        showAlert(this, phrase("You do not have enough diamond to upgrade this item."));
+        return;
+    }
+
+    if (coins > 0) CoinDeductEffect(coinIcon_, this, coins);
+    if (diamonds > 0) DiamondDeductEffect(diamondIcon_, this, diamonds);
+    setItemLevel(RunningTruck, item_.id, item_.level + 1);
+    CMNUpdateItemLevel();
+    incDailyChallangeValue(kTaskSpendOnUpgrades, coins);
+
+    lockThen(isHintAvailable ? 1 : 0.5f, [this] {
+        shelves_.ChangeUpgradeBenefits(true);
+        close();
+    });
+}
+
+void UpgradeConfirm::decline() {
+    if (!isUpgradeAvailable(RunningTruck, true)) shelves_.offerFreeCoins();
+    removeFromParent();
+}

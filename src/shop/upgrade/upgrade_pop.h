@@ -1,0 +1,36 @@
+// The kitchen upgrade popup: RunningTruck's items on three shelves, one of them recommended. The restaurant must have
+// been prepared (CMNCfgOnLevelScreen). It fills the screen, and leaves behind the loading overlay.
+#pragma once
+
+#include "foundation/popup.h"
+#include "shop/upgrade/upgrade_card.h"
+
+class CommonCDPanel;
+
+class upgradePop : public Popup {
+public:
+    // Brings the prices and the recommendation up to date. With `upgraded`, the item chosen last celebrates.
+    void ChangeUpgradeBenefits(bool upgraded);
+    // For a player who is short of coins. False when the pack was had in this run, or no video is ready.
+    bool offerFreeCoins();
+
+protected:
+    void init() override;
+
+private:
+    void createCards();
+    void createBanner();
+    void revealNewItems();
+
+    void checkRecomended();
+    const UpgradeCard* recommendedCard() const;
+    void celebrate(const UpgradeCard& card);
+
+    void choose(const UpgradeCard& card);
+    void leave();
+
+    std::vector<UpgradeCard> cards_;
+    const UpgradeCard* selected_ = nullptr;
+    MSSprite* banner_ = nullptr;
+    CommonCDPanel* wallet_ = nullptr;
+};
