@@ -79,7 +79,8 @@ bool isUpgradeAvailable(int truck, bool checkMoney) {
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const int level = getItemLevel(truck, item);
         if (level < 1 || level >= std::ssize(CMNGetItemDetails(item, truck).upgradePrice)) continue;
-        if (!checkMoney || getDiamond() >= getUpgradeDiamondPrice(getUpgradePriceOfItem(item, level, truck))) return true;
+        if (!checkMoney || getDiamond() >= getUpgradeDiamondPrice(getUpgradePriceOfItem(item, level, truck)))
+            return true;
     }
     return false;
 }

@@ -119,7 +119,8 @@ void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {
     if (truck == RunningTruck) {
         lockThen(0.1f, [this] { close(); });
     } else if (getTruckStatus(truck) != kTruckOpen) {
-        openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)->KQPopupEnter(truck, getRequiredKeyToUnlockTruck(truck), true);
+        openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)
+            ->KQPopupEnter(truck, getRequiredKeyToUnlockTruck(truck), true);
     } else if (!ensureRestaurantIsBuilt(truck, this)) {
         return;
     } else if (!isTruckDownloaded(truck)) {

@@ -15,7 +15,8 @@ TextButton* ShopPopup::addVideoButton(Node* parent, std::string_view text, Vec2 
     if (!look.icon) look.icon = "MGS_VideoBtn_Ad.png";
     auto* made = addButton(parent, text, position, look);
     addVideoButtonEffect(made->icon());
-    return onTap(made, [placement] { demoClass::showVideoAd(placement); }, std::move(how));
+    return onTap(
+        made, [placement] { demoClass::showVideoAd(placement); }, std::move(how));
 }
 
 void ShopPopup::enterUnlessHinted(const std::vector<Step>& steps) {

@@ -17,11 +17,11 @@
 #include "meta/prompts/find_job.h"
 #include "meta/top_panel.h"
 #include "meta/tutorial/tutorial_scripts.h"
+#include "shop/prompts/not_enough_keys.h"
 #include "worldmap/key_box.h"
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
 #include "worldmap/map_state.h"
-#include "shop/prompts/not_enough_keys.h"
 
 using namespace engine;
 

@@ -24,7 +24,7 @@ namespace {
 class EventGames : public testing::Test {
 protected:
     // On a finished map, which opens nothing by itself.
-    static void arriveAt(int truck) { play(format("launch\n reach %d 1\n map 1\n wait 2", truck)); }
+    static void arriveAt(int truck) { play(format("launch\n nobonus\n reach %d 1\n map 1\n wait 2", truck)); }
     static void open(const char* icon) { play(format("tapimage AllEventListScroll_Icon%s.png\n wait 1", icon)); }
     static bool shows(const std::string& text) { return std::ranges::count(texts(), text) > 0; }
     static void collectReward() { play("wait 8\n press Collect\n wait 3"); }
@@ -225,7 +225,7 @@ TEST_F(EventGames, APaidPlateRunThatIsGivenUpPaysNothing) {
 }
 
 TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {
-    play("launch\n reach 3 1\n map 3\n set AutoOpenMiniGame true\n until texts = Play\n wait 1\n press Play");
+    play("launch\n nobonus\n reach 3 1\n map 3\n set AutoOpenMiniGame true\n until texts = Play\n wait 1\n press Play");
     INCDiamond(2000);
     int diamonds = getDiamond();
     const int coins = getCoin();

@@ -119,6 +119,7 @@ TEST_F(SavedState, StocksStayWithinTheirLimits) {
 }
 
 TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
     advanceClock(9000);
     DECHearts(1);
     advanceClock(1000);

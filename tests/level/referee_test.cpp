@@ -20,6 +20,7 @@
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/progress.h"
+#include "playtest/script.h"
 #include "playtest/session.h"
 
 using namespace engine;
@@ -271,6 +272,7 @@ TEST_F(Referee, ATutorialNeverPushesACustomerOffTheirSeat) {
 }
 
 TEST_F(Referee, BoostersAreOnlySpentWhenTheyDoSomething) {
+    play("nobonus");
     for (int booster : {kBoosterServeAll, kBoosterServeOne, kBoosterLollipop}) addBooster(booster, 2);
     const int lollipops = getBoosterCount(kBoosterLollipop);
     open({.values = {6, 3}, .orders = {{kPlain, kShake}}, .interval = 3});

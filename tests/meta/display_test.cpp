@@ -20,7 +20,7 @@ namespace {
 // Restaurant 1 is finished, so its map opens no level by itself.
 class Display : public testing::Test {
 protected:
-    void SetUp() override { play("launch\n reach 2 1"); }
+    void SetUp() override { play("launch\n nobonus\n reach 2 1"); }
     static void openMap() { play("map 1\n wait 2"); }
 
     playtest::Session session_;

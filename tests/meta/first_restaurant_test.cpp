@@ -51,6 +51,7 @@ TEST(FirstRestaurant, IsFinishedByTapsAlone) {
 
     while (playtest::screens().size() > 1 && turns++ < kMostTurns) goOn();
     play("wheel 568 320 -20\n press \"Next Restaurant\"\n until screens = LevelScreenW2 10");
+    play("until screens = \"LevelScreenW2 KQMysteryBox\" 3\n wait 1\n back");
     play("wait 2\n level 1\n until texts = \"LEVEL 11-1\" 2");
 }
 

@@ -29,10 +29,10 @@ TEST_F(CloudSave, DocumentsHaveTheirFixedKeys) {
 }
 
 TEST_F(CloudSave, TheLargerValueWinsAndForeignKeysAreIgnored) {
-    server.writeDocuments(idOf("Ann"), {{"GlobalData", {"HGameCoin", "HGameDiamond", "HostSignedIn2"}, {50, 7, 1}}});
+    server.writeDocuments(idOf("Ann"), {{"GlobalData", {"HGameCoin", "HGameDiamond", "HostSignedIn2"}, {50, 107, 1}}});
     signIn("Ann");
     EXPECT_EQ(getCoin(), 200);
-    EXPECT_EQ(getDiamond(), 7);
+    EXPECT_EQ(getDiamond(), 107);
     EXPECT_FALSE(engine::store().contains("HostSignedIn2"));
 }
 

@@ -11,8 +11,8 @@
 #include "meta/unlock_levels.h"
 #include "shop/daily_tasks.h"
 #include "shop/rewards/free_pack.h"
-#include "shop/supplies/lollipop_batch.h"
 #include "shop/store/shop_screen.h"
+#include "shop/supplies/lollipop_batch.h"
 
 using namespace engine;
 
@@ -124,8 +124,7 @@ void FeatureButtons::addFreeDiamonds() {
     const Action shake =
         sequence(together(scaleTo(0.1f, 1.1f), rotateTo(0.1f, -10)), together(scaleTo(0.1f, 1), rotateTo(0.1f, 0)));
     button->child(kNameIcon)->run(forever(repeat(shake, 2), delay(2)));
-    display_.onTap(button,
-                   [this] { openPopup<KQShortOnDiamond>(&display_, 10000); },
+    display_.onTap(button, [this] { openPopup<KQShortOnDiamond>(&display_, 10000); },
                    {.delay = 0.25f, .hold = 1, .identity = kHintNever});
 }
 

@@ -168,7 +168,8 @@ void KQSetting::createSocial(Node* page) {
 
 void KQSetting::createSupport(Node* page) {
     constexpr Size kSize{300, 92};
-    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 440}, kSize, [this] { openPopup<KQRateUS>(this, 999, kPopupRateUs); });
+    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 440}, kSize,
+                  [this] { openPopup<KQRateUS>(this, 999, kPopupRateUs); });
     addBlueButton(page, phrase("Contact Us"), "KQ_STP_ContactUSIcon.png", {kMiddle, 310}, kSize,
                   demoClass::OpenEmailComposer);
     addBlueButton(page, phrase("Support"), "KQ_STP_SupportIconSetting.png", {kMiddle, 180}, kSize,

@@ -62,7 +62,8 @@ Node* KQDailyChallange::createGiftBox() {
 
     auto* strip = createTPSprite(box, "KQ_DCGift_Progress.png", {middle, 90});
     for (int i = 0; i < kDailyTaskSlots; ++i) {
-        dots_[i] = createTPSprite(strip, "KQ_DCGift_ProgressDot.png", centerOf(strip, {84.f * static_cast<float>(i - 1), 0}));
+        dots_[i] =
+            createTPSprite(strip, "KQ_DCGift_ProgressDot.png", centerOf(strip, {84.f * static_cast<float>(i - 1), 0}));
         dots_[i]->setVisible(i < claimedCount());
     }
     addLabel(box, phrase("Finish 3 task to claim this reward"), {middle, 42}, {.size = 21, .box = {210, 54}});
@@ -82,7 +83,8 @@ void KQDailyChallange::DailyChallengeSetInPopup(int slot) {
     addLabel(row, task.text, {104, 66}, {.size = 21, .box = {316, 26}, .color = kRose, .align = HAlign::Left});
     auto* bar = addProgressBar(row, "KQ_DCProgrBack.png", "KQ_DCProgrFill.png", {212, 32},
                                100.f * static_cast<float>(done) / static_cast<float>(task.target));
-    addLabel(bar, format("%d/%d", done, task.target), centerOf(bar), {.size = 19, .box = {150, 24}, .outline = {kBlack, 2}});
+    addLabel(bar, format("%d/%d", done, task.target), centerOf(bar),
+             {.size = 19, .box = {150, 24}, .outline = {kBlack, 2}});
     auto* coin = createTPSprite(row, "KQ_DCCoinicon.png", {350, 32});
     addLabel(row, std::to_string(kDailyTaskCoins), {371, 32},
              {.size = 25, .box = {54, 30}, .color = kRose, .bold = true, .align = HAlign::Left});
@@ -134,7 +136,8 @@ void KQDailyChallange::claim(int slot, const Node* coin) {
 void KQDailyChallange::openGift() {
     owe([] { KQGiftPopup::payUnopened(GiftKind::DailyTasks); });
     lockFor(4);
-    gift_->run(sequence(repeat(sequence(scaleTo(0.2f, 1.2f, 0.9f), scaleTo(0.2f, 0.9f, 1.2f)), 2), scaleTo(0.2f, 1), call([this] {
+    gift_->run(sequence(repeat(sequence(scaleTo(0.2f, 1.2f, 0.9f), scaleTo(0.2f, 0.9f, 1.2f)), 2), scaleTo(0.2f, 1),
+                        call([this] {
                             settle();
                             openPopup<KQGiftPopup>(this, 100)->KQPopupEnter(GiftKind::DailyTasks);
                         })));

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDailyBonusDiamonds = 100;
 constexpr int kWheelReminderLevel = 26;
 
 void renewDailyOffers() {

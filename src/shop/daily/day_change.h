@@ -2,6 +2,8 @@
 // of the month, and change at start-up, not at midnight.
 #pragma once
 
+inline constexpr int kDailyBonusDiamonds = 100;
+
 // Runs once at every start.
 void CreateNewDailyChallange();
 

@@ -21,7 +21,8 @@ void KQNotEnoughKeys::KQPopupEnter(int truck, int requiredKeys, bool showNewCafe
 
     const float later = showNewCafe ? 0.2f : 0;
     steps.push_back({0.5f + later, createKeyCount(requiredKeys, showNewCafe ? 224 : 234)});
-    steps.push_back({0.6f + later, {button(phrase("Find Keys"), {568, 116}, {.size = {328, 87}}, [this] { findKeys(); })}});
+    steps.push_back(
+        {0.6f + later, {button(phrase("Find Keys"), {568, 116}, {.size = {328, 87}}, [this] { findKeys(); })}});
     steps.push_back({0.7f + later, {closeButton({785, 572})}});
     enter(steps);
 }
@@ -37,15 +38,17 @@ std::vector<Node*> KQNotEnoughKeys::createKeyCount(int requiredKeys, float y) {
 
 Node* KQNotEnoughKeys::createNewCafeTag() {
     auto* tag = picture("KQNEK2_NewCafeTag.png", {568, 583});
-    addLabel(tag, phrase("New Cafe"), centerOf(tag, {0, 8}),
-             {.font = kFontDisplay, .size = 34, .box = {210, 42}, .color = {255, 222, 0}, .outline = {{70, 30, 130}, 2}});
+    addLabel(
+        tag, phrase("New Cafe"), centerOf(tag, {0, 8}),
+        {.font = kFontDisplay, .size = 34, .box = {210, 42}, .color = {255, 222, 0}, .outline = {{70, 30, 130}, 2}});
     return tag;
 }
 
 Node* KQNotEnoughKeys::createGiftNote() {
     auto* note = picture("KQNEK2_HeartBox.png", {568, 282});
     createTPSprite(note, "KQNEK2_Heart.png", {34, 33});
-    addLabel(note, phrase("Open for FREE Gift!"), centerOf(note, {42, 0}), {.size = 24, .box = {224, 48}, .color = kInk});
+    addLabel(note, phrase("Open for FREE Gift!"), centerOf(note, {42, 0}),
+             {.size = 24, .box = {224, 48}, .color = kInk});
     auto* plate = createTPSprite(note, "KQNEK2_TimePanel.png", {66, 14}, 1);
     addLabel(plate, phrase("30m"), centerOf(plate), {.size = 17, .box = {42, 22}, .color = kInk});
     return note;

@@ -32,9 +32,11 @@ void KQRateUS::init() {
     auto* back = panel({543, 294}, {630, 436});
     auto* rating = createRatingPanel();
     auto* heading = title(phrase("RATE US"), {543, 515});
-    auto* complain = button(phrase("Complain"), {421, 171}, {.color = ButtonColor::Blue, .size = kButton, .fontSize = 35},
-                            demoClass::OpenEmailComposer);
-    auto* praise = button(phrase("5 Star"), {663, 171}, {.size = kButton, .fontSize = 35}, [this] { rate(); }, {.delay = 0.3f});
+    auto* complain =
+        button(phrase("Complain"), {421, 171}, {.color = ButtonColor::Blue, .size = kButton, .fontSize = 35},
+               demoClass::OpenEmailComposer);
+    auto* praise =
+        button(phrase("5 Star"), {663, 171}, {.size = kButton, .fontSize = 35}, [this] { rate(); }, {.delay = 0.3f});
     enter({{0.1f, {back}},
            {0.3f, {heading}},
            {0.4f, {rating}},

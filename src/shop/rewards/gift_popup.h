@@ -31,6 +31,6 @@ private:
     GiftKind kind_ = GiftKind::Restaurant;
     int booster_ = 0;
     GiftBox* box_ = nullptr;
-    std::vector<Card> cards_;              // The booster, the diamonds, the hearts.
+    std::vector<Card> cards_;  // The booster, the diamonds, the hearts.
     TextButton* collect_ = nullptr;
 };

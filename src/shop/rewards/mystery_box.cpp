@@ -53,7 +53,8 @@ void KQMysteryBox::init() {
     CommonCDPanel::addTo(this, 1);
 
     onVideoReward(kVideo, [this] { openBox(); });
-    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {message}}, {0.5f, {giftPanel}}, {0.6f, {claim}}, {0.7f, {cross}}});
+    enter(
+        {{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {message}}, {0.5f, {giftPanel}}, {0.6f, {claim}}, {0.7f, {cross}}});
     lockThen(0.4f, [this] { LevelCompleteParticle(this, 100); });
 }
 
@@ -85,7 +86,8 @@ void KQMysteryBox::openBox() {
     const Cover cover = addCover(0.5f, 1);
     addPulsingRays(cover.page, {568, 417});
     springUp(addRewardHeading(cover.page, phrase("REWARDS!"), {568, 584}), 0.3f);
-    cover.page->run(after(0.5f, [cover] { cover.page->add<ParticleSystem>("GiftOpenPart1.plist")->setPosition(kDeck); }));
+    cover.page->run(
+        after(0.5f, [cover] { cover.page->add<ParticleSystem>("GiftOpenPart1.plist")->setPosition(kDeck); }));
     auto* diamondCard = dealCard(cover.page, kItemDiamonds, diamonds_, 10, -5, {475, 396});
     auto* coinCard = dealCard(cover.page, kItemCoins, coins_, -10, 12, {664, 382});
 

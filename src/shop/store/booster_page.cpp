@@ -73,26 +73,29 @@ void BoosterPage::addPack(int entry) {
 
     addLabel(panel, pack.title, {middle, panel->height() - 29},
              {.size = 27, .box = {196, 34}, .color = kShopBlue, .bold = true});
-    auto* icon = createTPSprite(panel, getBoosterImage_UI(pack.booster, true), {middle, 160});
+    auto* icon = createTPSprite(panel, getBoosterImage_UI(pack.booster, true), {middle - 14, 160});
     icon->setScale(0.72f);
-    addAmountTag(icon, kPackSize, 46);
+    addAmountTag(panel, format("X%d", kPackSize), {186, 130}, 33);
     createTPSprite(panel, "KQ_Shop_Booster_Infoicon.png", {202, 188});
-    keepText(addLabel(panel, "", {middle, 92}, {.size = 22, .box = {196, 28}, .color = kShopBlue}),
-             [&pack] { return stockText(pack.booster); }, 0.1f);
+    keepText(
+        addLabel(panel, "", {middle, 92}, {.size = 22, .box = {196, 28}, .color = kShopBlue}),
+        [&pack] { return stockText(pack.booster); }, 0.1f);
     addBuyButton(panel, entry);
 }
 
 void BoosterPage::addBuyButton(Node* panel, int entry) {
     const Pack& pack = kPacks[entry];
     const bool isLocked = isFree(entry) && !isUnlocked(pack.booster);
-    auto* button = addButton(panel, "", {panel->width() / 2, 45},
-                             {.color = isLocked ? ButtonColor::Gray : ButtonColor::Green, .size = {176, 62}, .fontSize = 33});
+    auto* button =
+        addButton(panel, "", {panel->width() / 2, 45},
+                  {.color = isLocked ? ButtonColor::Gray : ButtonColor::Green, .size = {176, 62}, .fontSize = 33});
     showPrice(button, entry);
     if (isLocked) {
         // It keeps the tap from the panel under it.
         shop_.onTap(button, [] {}, {.delay = 0, .sound = false, .squash = false});
     } else {
-        shop_.onTap(button, [=, this] { buy(entry, button); }, {.delay = 0, .hold = 0.4f, .identity = pack.hintIdentity});
+        shop_.onTap(button, [=, this] { buy(entry, button); },
+                    {.delay = 0, .hold = 0.4f, .identity = pack.hintIdentity});
     }
 }
 

@@ -57,8 +57,9 @@ FreePage::Day FreePage::addDay(Node* box, int day) {
              {.size = 23, .box = {88, 28}, .color = kShopBlue, .bold = true});
     createTPSprite(tile, format("KQ_Shop_Free_Task_Cap%d.png", day / 2 + 1), centerOf(tile, {0, -6}));
     auto* tick = createTPSprite(box, "KQ_Shop_Free_Task_Tick.png", place - Vec2{0, 12}, 1);
-    shop_.onTap(tile, [] { playSound("item lock sound.mp3"); },
-                {.delay = 0, .sound = false, .when = [this, tick] { return !tick->isVisible() && !shop_.isInCeremony(); }});
+    shop_.onTap(tile, [] { playSound("item lock sound.mp3"); }, {.delay = 0, .sound = false, .when = [this, tick] {
+                                                                     return !tick->isVisible() && !shop_.isInCeremony();
+                                                                 }});
 
     auto* claim = addButton(box, phrase("Claim"), place - Vec2{0, 60}, {.size = {112, 52}, .fontSize = 27});
     claim->setZ(2);
@@ -86,8 +87,8 @@ MSSprite* FreePage::addVideoGift(const VideoGift& gift) {
     auto* box = createTPSprite(this, format("KQ_Shop_Free_video_%sBox.png", gift.name), {gift.x, 146});
     auto* picture = createTPSprite(box, format("KQ_Shop_Free_video_%s.png", gift.name), centerOf(box, {0, 32}));
     addAmountTag(picture, gift.shownCount, 38);
-    shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36}, gift.placement,
-                         {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
+    shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36},
+                         gift.placement, {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
 
     shop_.onVideoReward(gift.placement, [this, gift, picture] {
         const int factor = gift.item == kItemDiamonds ? kDiamondOfferFactor : 1;

@@ -63,9 +63,12 @@ void RewardCeremony::landed() {
 
     addUnseen("KQ_Shop_Free_Task_Claim0.png", kZGlow)->run(forever(fadeTo(2, 255), fadeTo(2, 50)));
     addUnseen("KQ_Shop_Free_Task_Claim1.png", kZRays)->run(fadeIn(0.1f));
-    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)->run(sequence(fadeTo(0.1f, 80), scaleTo(0, 1.2f), swellAndFade(6)));
-    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)->run(sequence(delay(kBeat / 1.5f), fadeIn(0.1f), swellAndFade(1.8f)));
-    addUnseen("KQ_Shop_Free_Task_Claim4.png", kZHalo)->run(forever(scaleTo(0, 0.85f), fadeTo(0, 255), swellAndFade(1.3f)));
+    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)
+        ->run(sequence(fadeTo(0.1f, 80), scaleTo(0, 1.2f), swellAndFade(6)));
+    addUnseen("KQ_Shop_Free_Task_Claim3.png", kZRing)
+        ->run(sequence(delay(kBeat / 1.5f), fadeIn(0.1f), swellAndFade(1.8f)));
+    addUnseen("KQ_Shop_Free_Task_Claim4.png", kZHalo)
+        ->run(forever(scaleTo(0, 0.85f), fadeTo(0, 255), swellAndFade(1.3f)));
 }
 
 void RewardCeremony::end() {

@@ -36,7 +36,8 @@ Node* KQLollipopNowStore::createFillBar() {
     const int count = getBoosterCount(kBoosterLollipop);
     const float percent = 100.f * static_cast<float>(count) / static_cast<float>(getCandyStorage());
     Node* track =
-        addProgressBar(content(), "LollipopNowProgressBack.png", "LollipopNowProgress.png", {576, 405}, percent)->parent();
+        addProgressBar(content(), "LollipopNowProgressBack.png", "LollipopNowProgress.png", {576, 405}, percent)
+            ->parent();
     addLabel(track, format("%d / %d", count, getCandyStorage()), centerOf(track),
              {.size = 26, .box = {160, 34}, .outline = {kBlack, 2}});
     createTPSprite(track, kIcon, {-4, 18});

@@ -33,8 +33,9 @@ Node* addCountPlate(Node* page, const char* caption) {
     auto* plate = createTPSprite(page, "LollipopYouHave.png", {648, 274});
     createTPSprite(plate, kIcon, {8, 28});
     addLabel(plate, caption, {-28, 24}, {.size = 30, .box = {220, 38}, .color = kDarkInk, .align = HAlign::Right});
-    keepText(addLabel(plate, "", centerOf(plate, {12, 0}), {.size = 30, .box = {106, 38}, .color = kDarkInk, .bold = true}),
-             [] { return format("%d / %d", getBoosterCount(kBoosterLollipop), getCandyStorage()); }, 0.1f);
+    keepText(
+        addLabel(plate, "", centerOf(plate, {12, 0}), {.size = 30, .box = {106, 38}, .color = kDarkInk, .bold = true}),
+        [] { return format("%d / %d", getBoosterCount(kBoosterLollipop), getCandyStorage()); }, 0.1f);
     return plate;
 }
 
@@ -86,7 +87,8 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
     const float middle = kitchen->width() / 2;
     addLabel(kitchen, phrase("Making time"), {middle, 68}, {.size = 26, .box = {220, 34}, .outline = {kBlack, 2}});
     productionBar_ = addProgressBar(kitchen, "LollipopFreeProgressBack.png", "LollipopFreeProgress.png", {middle, 32});
-    countdown_ = addLabel(productionBar_, "", centerOf(productionBar_), {.size = 25, .box = {200, 32}, .outline = {kBlack, 2}});
+    countdown_ =
+        addLabel(productionBar_, "", centerOf(productionBar_), {.size = 25, .box = {200, 32}, .outline = {kBlack, 2}});
     auto* plate = addCountPlate(page, phrase("You Have :"));
 
     collectButton_ = addButton(page, format("%s %d", MultiLanguage("Collect"), kLollipopsPerBatch), kButtonPlace,
@@ -94,8 +96,8 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
     onTap(collectButton_, [this] { collectTapped(); },
           {.delay = 0, .hold = 0.5f, .identity = kHintFreeLollipop, .when = [] { return lollipopSecondsLeft() == 0; }});
     speedUpButton_ = addVideoButton(
-        page, format("%s %d %s", MultiLanguage("Speed up by"), kLollipopSpeedUpHours, MultiLanguage("hrs")), kButtonPlace,
-        {.color = ButtonColor::Blue, .size = kButtonSize, .fontSize = 30}, kVideo,
+        page, format("%s %d %s", MultiLanguage("Speed up by"), kLollipopSpeedUpHours, MultiLanguage("hrs")),
+        kButtonPlace, {.color = ButtonColor::Blue, .size = kButtonSize, .fontSize = 30}, kVideo,
         {.delay = 0, .hold = 1, .identity = kHintNever});
 
     showProduction();
@@ -107,7 +109,8 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
 void KQLollipopPopup::showProduction() {
     const int left = lollipopSecondsLeft();
     countdown_->setText(hoursText(left));
-    productionBar_->setPercentage(100 - 100.f * static_cast<float>(left) / static_cast<float>(timerDuration(kTimerFreeLollipop)));
+    productionBar_->setPercentage(100 - 100.f * static_cast<float>(left) /
+                                            static_cast<float>(timerDuration(kTimerFreeLollipop)));
     collectButton_->setVisible(left == 0);
     speedUpButton_->setVisible(left > 0);
 }
@@ -132,7 +135,8 @@ void KQLollipopPopup::TimerStart() {
     const Node* jar = display_.buttonWithIdentity(kHintLollipopButton);
     ItemAddEffect(collectButton_, this, kIcon, jar ? toLocal(jar->worldPosition()) : Vec2{});
     lockFor(kFlightSeconds);
-    schedule(kProductionTimer, 0.25f, [this] { showProduction(); }, kEndless, kFlightSeconds);
+    schedule(
+        kProductionTimer, 0.25f, [this] { showProduction(); }, kEndless, kFlightSeconds);
 }
 
 void KQLollipopPopup::createLollipopStorage() {
@@ -146,7 +150,8 @@ void KQLollipopPopup::createLollipopStorage() {
     createTPSprite(board, "LollipopProgressPart.png", barPlace);
     marker_ = createTPSprite(board, "LollipopProgressLollipop.png", barPlace + Vec2{0, 16});
     for (int mark = 0; mark <= kLevelsPerScale; ++mark) {
-        scaleLabels_.push_back(addLabel(board, "", {markX(mark), 30}, {.size = 28, .box = {56, 34}, .color = kDarkInk}));
+        scaleLabels_.push_back(
+            addLabel(board, "", {markX(mark), 30}, {.size = 28, .box = {56, 34}, .color = kDarkInk}));
     }
     addCountPlate(page, phrase("You Own :"));
 
@@ -154,8 +159,9 @@ void KQLollipopPopup::createLollipopStorage() {
     addLabel(upgradeButton_, phrase("Upgrade"), {106, 46},
              {.font = kFontDisplay, .size = 38, .box = {168, 52}, .outline = kGreenOutline});
     createTPSprite(upgradeButton_, "UITopPanelDiamond.png", {222, 46})->setScale(0.8f);
-    price_ = addLabel(upgradeButton_, "", {250, 46},
-                      {.font = kFontDisplay, .size = 36, .box = {74, 46}, .outline = kGreenOutline, .align = HAlign::Left});
+    price_ =
+        addLabel(upgradeButton_, "", {250, 46},
+                 {.font = kFontDisplay, .size = 36, .box = {74, 46}, .outline = kGreenOutline, .align = HAlign::Left});
     onTap(upgradeButton_, [this] { upgradeStorage(); }, {.delay = 0, .hold = 0.3f, .identity = kHintNever});
     showStorageScale(0);
 }
@@ -164,7 +170,8 @@ void KQLollipopPopup::showStorageScale(float seconds) {
     constexpr float kPercentPerLevel = 100.f / kLevelsPerScale;
     const int level = getHowManyTimeUpgradeCandyStorage();
     const int mark = level % kLevelsPerScale;
-    for (int i = 0; i <= kLevelsPerScale; ++i) scaleLabels_[i]->setText(std::to_string((level - mark + i) * kPlacesPerLevel));
+    for (int i = 0; i <= kLevelsPerScale; ++i)
+        scaleLabels_[i]->setText(std::to_string((level - mark + i) * kPlacesPerLevel));
     capacityBar_->run(progressTo(seconds, kPercentPerLevel * static_cast<float>(mark)));
     nextCapacityBar_->run(progressTo(seconds, kPercentPerLevel * static_cast<float>(mark + 1)));
     marker_->setX(markX(mark));

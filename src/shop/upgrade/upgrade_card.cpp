@@ -28,6 +28,7 @@ UpgradeCard::UpgradeCard(Node* shelves, int item, Vec2 pricePosition, Vec2 pictu
     const bool isLocked = CMNGetItemDetails(item, RunningTruck).level < 1;
     picture_ = isLocked ? standOnShelf(shelves, kLockPicture, pricePosition + Vec2{0, 22}, 15)
                         : standOnShelf(shelves, getItemImageName(item), picturePosition, 15);
+    bannerPlace_ = {pricePosition.x, std::min(picture_->box().top() + 14, pricePosition.y + 150)};
 
     priceArea_ = shelves->addChild(make<Node>(), 20);
     priceButton_ = createTPSprite(priceArea_, "UPPriceBTN.png", {});
@@ -77,8 +78,8 @@ bool UpgradeCard::revealIfNew(float wait) {
             picture.addChild(make<ParticleSystem>(file), 50)->setPosition(centerOf(&picture, {0, 30}));
         }
     };
-    picture_->run(sequence(delay(wait), callWith(sparkle), delay(0.3f),
-                           scaleTo(0.3f, picture_->scale()).eased(Ease::BackOut)));
+    picture_->run(
+        sequence(delay(wait), callWith(sparkle), delay(0.3f), scaleTo(0.3f, picture_->scale()).eased(Ease::BackOut)));
     picture_->setScale(0);
     return true;
 }

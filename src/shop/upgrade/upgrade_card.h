@@ -22,6 +22,8 @@ public:
     // Both take taps, the second also while it shows nothing.
     MSSprite* picture() const { return picture_; }
     engine::Node* priceArea() const { return priceArea_; }
+    // Over the picture, but under the shelf above.
+    engine::Vec2 bannerPlace() const { return bannerPlace_; }
 
     // Reads the item's level and the wallet anew.
     void refresh();
@@ -35,6 +37,7 @@ private:
     int price_ = 0;
     State state_ = State::Locked;
     bool isReached_ = false;
+    engine::Vec2 bannerPlace_;
 
     MSSprite* picture_;
     engine::Node* priceArea_;

@@ -79,9 +79,10 @@ std::vector<Node*> UpgradeConfirm::createBenefits() {
     std::vector<Node*> parts;
     for (const Benefit& benefit : shown) {
         const std::vector<int>& values = item_.*benefit.values;
-        parts.insert(parts.end(), {label(valueAt(values, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
-                                   picture("UPCArrow.png", {566, y}), label(valueAt(values, item_.level + 1), {630, y}, kValue),
-                                   picture(benefit.icon, {685, y})});
+        parts.insert(parts.end(),
+                     {label(valueAt(values, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
+                      picture("UPCArrow.png", {566, y}), label(valueAt(values, item_.level + 1), {630, y}, kValue),
+                      picture(benefit.icon, {685, y})});
         y -= rowHeight;
     }
     return parts;
@@ -90,7 +91,8 @@ std::vector<Node*> UpgradeConfirm::createBenefits() {
 std::vector<Node*> UpgradeConfirm::createShortfall() {
     coinIcon_ = addAmount("SSUPCoin.png", getCoin(), {545, 265}, HAlign::Right, kPriceColor);
     diamondIcon_ = addAmount("SSUpDiamond.png", getUpgradeDiamondPrice(price_), {611, 265}, HAlign::Left, kPriceColor);
-    return {coinIcon_, diamondIcon_, label("+", {578, 265}, kJoiningWord), label(phrase("OR"), {654, 308}, kJoiningWord)};
+    return {coinIcon_, diamondIcon_, label("+", {578, 265}, kJoiningWord),
+            label(phrase("OR"), {654, 308}, kJoiningWord)};
 }
 
 // `side` is where the icon stands.

@@ -88,7 +88,7 @@ void upgradePop::ChangeUpgradeBenefits(bool upgraded) {
 void upgradePop::checkRecomended() {
     const UpgradeCard* card = recommendedCard();
     banner_->setVisible(card != nullptr);
-    if (card) banner_->setPosition(card->priceArea()->position() + Vec2{0, 42});
+    if (card) banner_->setPosition(card->bannerPlace());
 }
 
 // The first item that was never upgraded, or else the cheapest. If that is too dear, the last one that is not.
@@ -110,8 +110,9 @@ void upgradePop::celebrate(const UpgradeCard& card) {
     auto* effect = picture("CMN_UpgradeEffect_1.png", card.priceArea()->position(), 100);
     effect->setAnchor({0.5f, 0});
     effect->setVisible(false);
-    effect->run(sequence(delay(0.4f), show(), call([&card] { TapEffect(card.picture()); }), soundCue("ITEM UPGRADE.mp3"),
-                         animate(Animation::numbered("CMN_UpgradeEffect_", 1, 22, 0.05f)), removeSelf()));
+    effect->run(sequence(delay(0.4f), show(), call([&card] { TapEffect(card.picture()); }),
+                         soundCue("ITEM UPGRADE.mp3"), animate(Animation::numbered("CMN_UpgradeEffect_", 1, 22, 0.05f)),
+                         removeSelf()));
 }
 
 void upgradePop::choose(const UpgradeCard& card) {

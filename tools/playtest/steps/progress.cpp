@@ -28,8 +28,10 @@ constexpr HintKeys kHintsOfTheGame[] = {
     {"LevelCompleteHint%d", 1010, 1010},     {"AdPlayHint%d", 1, 1},
     {"IsBurnHintFirstTime", 0, 0},
 };
-constexpr HintKeys kHintsOfATruck[] = {
-    {"TruckIntroHint%d", 0, 0}, {"Level%dHint%d", kFirstRecipe, 540}, {"HintForItems_%d_%d", 0, 80}, {"UpItemOpen_%d_%d", 0, 20}};
+constexpr HintKeys kHintsOfATruck[] = {{"TruckIntroHint%d", 0, 0},
+                                       {"Level%dHint%d", kFirstRecipe, 540},
+                                       {"HintForItems_%d_%d", 0, 80},
+                                       {"UpItemOpen_%d_%d", 0, 20}};
 
 void markSeen(const HintKeys& hints, auto... leading) {
     for (int number = hints.first; number <= hints.last; ++number) saveInt(format(hints.key, leading..., number), 1);

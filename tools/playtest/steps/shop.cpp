@@ -1,9 +1,13 @@
 #include "engine/scene/director.h"
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "shop/daily/day_change.h"
 #include "shop/daily_tasks.h"
 
 using namespace engine;
@@ -14,6 +18,15 @@ namespace {
 void openUpgrades(const Words&) {
     OpenUpgradeFromLevelScreen(director().mainLayer(), RunningTruck);
     wait(0.5);
+}
+
+void returnDailyBonus(const Words&) {
+    DECDiamond(kDailyBonusDiamonds);
+    if (getBoosterCount(kBoosterServeAll) > 0) addBooster(kBoosterServeAll, -1);
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    setTimerStatus(kTimerDailyUnlimitedHearts, false);
+    saveBool("IsUnlimitedEnergyAvailable", false);
+    saveBool("WelComeScreenOpen", false);
 }
 
 void finishTask(const Words& words) {
@@ -30,16 +43,20 @@ void route(const Words& words) {
 
 const Steps kSteps{
     {"upgrades", "", "opens the kitchen upgrade popup of the restaurant reached", openUpgrades},
+    {"nobonus", "", "gives back the diamonds, the booster and the unlimited hearts of a day's first start",
+     returnDailyBonus},
     {"task", "SLOT", "does what the daily task in that slot, 0 to 2, asks for", finishTask},
     {"route", "ID [VALUE]", "has the map's display open that popup", route},
 };
 
 const Tours kTours{{
     {"shop-upgrades",
-     "launch\n reach 1 4\n set UpItemOpen_1_5 false\n upgrades\n wait 2\n tap 275 432\n wait 1\n press Upgrade\n wait 3\n"
+     "launch\n reach 1 4\n set UpItemOpen_1_5 false\n upgrades\n wait 2\n tap 275 432\n wait 1\n press Upgrade\n wait "
+     "3\n"
      "tap 572 432\n wait 1\n back\n tap 868 432\n wait 1\n set HGameDiamond 0\n press Upgrade\n wait 1"},
     {"shop-pages",
-     "launch\n reach 1 4\n map 1\n route 1218 1\n tap 190 470\n wait 3\n tap 659 616\n press Claim\n wait 2\n back\n wait 2\n"
+     "launch\n reach 1 4\n map 1\n route 1218 1\n tap 190 470\n wait 3\n tap 659 616\n press Claim\n wait 2\n back\n "
+     "wait 2\n"
      "press Get Free Diamonds\n wait 5"},
     {"shop-popups",
      "launch\n reach 2 16\n map 2\n set BoosterCount_5008 2\n route 1212\n tap 568 188\n wait 1\n route 1213\n"
