@@ -1,6 +1,5 @@
 #include "restaurants/r02/t2_looks.h"
 
-#include "engine/core/random.h"
 #include "foundation/popup_effects.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
@@ -33,9 +32,9 @@ void addSwirl(PartHolder& vessel, PartStyle style) {
 
 // Fruit and ice that float in juice.
 void drift(const Parts& pieces) {
-    const auto upTo = [](int most) { return static_cast<float>(randomInt(0, most)); };
     for (Part* piece : pieces) {
-        decor::every(*piece, 1, [upTo] { return together(rotateTo(1, upTo(2)), moveTo(1, {upTo(3), upTo(3)})); });
+        decor::drift(*piece, {3, 3});
+        decor::tremble(*piece, 1, 2);
     }
 }
 
@@ -60,7 +59,7 @@ void flipPatty(Station& grill) {
                         place({}), show(), delay(0.05f), moveTo(0.05f, kHand), hide()));
     // The patty carries a spatula of its own, which turns over with it.
     Part& patty = grill.part(kTagRaw);
-    anim::play(patty.parts(), anim::showFor(0.305f, 0.2f));
+    for (Part* copy : patty.parts()) copy->run(anim::showFor(0.305f, 0.2f));
     const Action turnOver = call([&patty] {
         patty.setRotation(-90);
         patty.setPicture(kBrownPatty);

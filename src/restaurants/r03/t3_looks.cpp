@@ -66,7 +66,7 @@ void setDoor(Station& oven, bool open) {
 // The raw food fades only once the cooked one covers it, or the pan would show through both.
 void crossfade(Station& cooker, float seconds) {
     for (Part* raw : cooker.parts(kTagRaw)) raw->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
-    anim::play(cooker.parts(kTagCooked), sequence(fadeOut(0), fadeIn(seconds)));
+    anim::play(cooker.parts(kTagCooked), fadeIn(seconds));
 }
 
 }  // namespace
@@ -135,8 +135,11 @@ void dressFryer(Station& fryer) {
     for (Vec2 at : {Vec2{43, 7}, {6, -32}, {-16, 11}}) {
         // They swell about their own middles, which lie high on the canvas.
         constexpr Vec2 kMiddle{0.42, 0.83};
-        fryer.addParts(kParts, 4, 4, {.tag = kTagRaw, .at = at, .anchor = kMiddle, .hidden = true});
-        fryer.addParts(kParts, 5, 5, {.tag = kTagCooked, .at = at, .anchor = kMiddle, .hidden = true});
+        PartStyle smiley{.tag = kTagRaw, .at = at, .anchor = kMiddle, .scale = 0.6f, .opacity = 60, .hidden = true};
+        fryer.addParts(kParts, 4, 4, smiley);
+        smiley.tag = kTagCooked;
+        smiley.opacity = 0;
+        fryer.addParts(kParts, 5, 5, smiley);
     }
     fryer.addParts(kParts, 7, 8);
     fryer.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {86, 172}, .z = 2});
@@ -144,9 +147,9 @@ void dressFryer(Station& fryer) {
 
 void frySmileys(Station& fryer, float seconds) {
     fryer.startEmitter(kBubbles);
-    const Action swell = sequence(scaleTo(0, 0.6f), scaleTo(0.9f * seconds, 1));
-    anim::play(fryer.parts(kTagRaw), together(swell, sequence(fadeTo(0, 60), fadeOut(seconds))));
-    anim::play(fryer.parts(kTagCooked), together(swell, sequence(fadeOut(0), fadeIn(seconds), hide())));
+    const Action swell = scaleTo(0.9f * seconds, 1);
+    anim::play(fryer.parts(kTagRaw), together(swell, fadeOut(seconds)));
+    anim::play(fryer.parts(kTagCooked), together(swell, sequence(fadeIn(seconds), hide())));
 }
 
 void dressPotatoPlate(Station& plate) {
@@ -169,7 +172,7 @@ void dressOven(Station& oven) {
     constexpr int kInside = -1;
     const Vec2 middle = oven.center() - Vec2{0, 5};
     oven.addPart("T3CakeCKOwnItem1.png", {.tag = kTagRaw, .z = kInside});
-    oven.addPart("T3CakeCKOwnItem2.png", {.tag = kTagCooked, .z = kInside});
+    oven.addPart("T3CakeCKOwnItem2.png", {.tag = kTagCooked, .z = kInside, .opacity = 0});
     oven.addPart("T3CakeCKOwnItem3.png", {.tag = kTagBurnt, .z = kInside});
     oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = middle, .z = kInside, .scale = 0.6f});
     oven.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = middle, .z = kInside, .scale = 0.6f});
@@ -214,7 +217,7 @@ void dressPan(Station& pan) {
     constexpr const char* kParts = "T3CakeMEPan%d.png";
     pan.addEmitter(kBubblesFile, {.tag = kBubbles, .at = {72, 50}, .z = 0, .scale = 0.7f});
     pan.addParts(kParts, 2, 3, {.tag = kTagRaw});
-    pan.addParts(kParts, 4, 4, {.tag = kTagCooked});
+    pan.addParts(kParts, 4, 4, {.tag = kTagCooked, .opacity = 0});
     pan.addParts(kParts, 5, 5, {.tag = kTagBurnt});
     pan.addParts(kParts, 6, 6);
     pan.addSteamAndSmoke({70, 78}, 0.7f);
