@@ -37,6 +37,7 @@ RestaurantEntry restaurant(int truck) {
 }  // namespace
 
 std::span<const RestaurantEntry> restaurantCatalog() {
+    // clang-format off
     static const std::vector<RestaurantEntry> catalog{
         restaurant<T1_Cfg, T1_Donut>(1),
         restaurant<T2_Cfg, T2_Burger>(2),
@@ -44,11 +45,9 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T4_Cfg, T4_Chicken>(4),
         restaurant<T5_Cfg, T5_PuffPastry>(5),
         restaurant<T6_Cfg, T6_Ice>(6),
-        restaurant<T1_Cfg, T1_Donut>(1),   restaurant<T2_Cfg, T2_Burger>(2),     restaurant<T3_Cfg, T3_Cake>(3),
-        restaurant<T4_Cfg, T4_Chicken>(4), restaurant<T5_Cfg, T5_PuffPastry>(5),
-        restaurant<T1_Cfg, T1_Donut>(1),      restaurant<T2_Cfg, T2_Burger>(2), restaurant<T4_Cfg, T4_Chicken>(4),
-        restaurant<T5_Cfg, T5_PuffPastry>(5), restaurant<T6_Cfg, T6_Ice>(6),    restaurant<T7_Cfg, T7_Omlet>(7),
+        restaurant<T7_Cfg, T7_Omlet>(7),
     };
+    // clang-format on
     return catalog;
 }
 
