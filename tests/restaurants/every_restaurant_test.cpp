@@ -64,6 +64,10 @@ TEST_P(EveryRestaurant, HasARowForEveryShiftLevelAndItem) {
         EXPECT_EQ(std::pair(row.level, row.shift), std::pair(index / kShiftsPerLevel + 1, index % kShiftsPerLevel + 1));
         ++index;
     }
+    for (const ItemRow& item : tables().items) {
+        const std::string_view name = item.name;
+        EXPECT_TRUE(item.price.empty() || (!name.empty() && name != "Item")) << item.picture << " has no name";
+    }
     EXPECT_EQ(std::ssize(tables().keyIndex), lastLevel);
     EXPECT_EQ(tables().keyStations.back(), lastLevel);
     EXPECT_EQ(std::ssize(tables().cards),
