@@ -29,6 +29,10 @@ protected:
     static bool shows(const std::string& text) { return std::ranges::count(texts(), text) > 0; }
     static void collectReward() { play("wait 8\n press Collect\n wait 3"); }
 
+    static void stopUnlimitedHearts() {
+        for (const TimerSlot slot : kUnlimitedHeartTimers) setTimerStatus(slot, false);
+    }
+
     static void winShiftsUntil(const std::function<bool()>& enough) {
         upgradeKitchen(1);
         for (int shifts = 0; !enough(); ++shifts) {
@@ -60,6 +64,7 @@ TEST_F(EventGames, FlowersFromLevelsEarnAllFiveGiftsAndEndTheEvent) {
     play("tapimage BPE_PAGiftBox1_0.png\n wait 4");
     EXPECT_EQ(BPEventIsGiftCollected(), 0) << "gifts are taken in order";
     const int diamonds = getDiamond();
+    stopUnlimitedHearts();
     for (int shut = 4; shut >= 0; --shut) {
         tapImage(shut > 0 ? "BPE_PAGiftBox2_0.png" : "BPE_PAGiftBox1_0.png", std::max(shut, 1));
         collectReward();
@@ -98,6 +103,15 @@ TEST_F(EventGames, GoodsFromLevelsFillOrdersAndTheTargetDoubles) {
         for (int item = 1; item <= kMarketItemCount; ++item) counts.push_back(MEventGetItemValue(item));
         return counts;
     };
+    const auto flying = [] {
+        return std::ranges::count_if(images(),
+                                     [](const std::string& name) { return name.starts_with("MEventOrderIcon"); });
+    };
+    play("shift 1 1 1\n autoplay\n wait 5\n map 1");
+    EXPECT_EQ(flying(), 5) << "one item from each customer";
+    wait(2);
+    EXPECT_EQ(flying(), 0);
+
     winShiftsUntil([&] { return std::ranges::min(stock()) >= 20; });
     open("MEvent");
     const int diamonds = getDiamond();
@@ -205,6 +219,7 @@ TEST_F(EventGames, APlateRunIsWonAtRoundFortyAndPaidOnlyWhenClaimed) {
 TEST_F(EventGames, APaidPlateRunThatIsGivenUpPaysNothing) {
     arriveAt(8);
     PPEventFreePlayEnable(false);
+    DECDiamond(getDiamond());
     INCDiamond(49);
     open("PPEvent");
     play(
@@ -228,7 +243,9 @@ TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {
     play("launch\n nobonus\n reach 3 1\n map 3\n set AutoOpenMiniGame true\n until texts = Play\n wait 1\n press Play");
     INCDiamond(2000);
     int diamonds = getDiamond();
+    stopUnlimitedHearts();
     const int coins = getCoin();
+    const int bells = getBoosterCount(kBoosterServeAll);
     for (int level = 1; level <= MiniGameTotalLevels; ++level) {
         if (level > 1) {
             play("press \"Play Again\"\n until texts = \"Play With\"\n wait 1\n tapimage MGS_PlayBtnDiamond.png");
@@ -242,7 +259,7 @@ TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {
     EXPECT_EQ(getCoin(), coins + 500);
     EXPECT_EQ(getDiamond(), diamonds + 100);
     EXPECT_EQ(getBoosterCount(kBoosterExtraChance), 3 + 2);
-    EXPECT_EQ(getBoosterCount(kBoosterServeAll), 3);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), bells + 3);
     EXPECT_TRUE(hasUnlimitedHearts());
 
     play("press \"Play Again\"\n wait 3\n expect images != MG_Button1.png");
