@@ -1,0 +1,46 @@
+// Restaurant 8, a diner on a desert highway: crispy chicken, noodles, a fizzy drink and ice cream.
+#pragma once
+
+#include "restaurants/kit/restaurant_config.h"
+
+namespace r08 {
+
+enum ItemId : int {
+    kRawChicken,
+    kBoiler,
+    kFryer,
+    kDrinkMachine,
+    kNoodlePlate,
+    kBucket,
+    kRawNoodles,
+    kSauce,
+    kVegetables,
+    kKetchup,
+    kIceCreamMachine,
+    kSprinkle,
+    kCheese,
+    kCup,
+    kGlass,
+};
+
+enum RecipeId : int {
+    kNoodles = kFirstRecipe,
+    kKetchupNoodles,
+    kCheeseNoodles,
+    kKetchupCheeseNoodles,
+    kChicken,
+    kVegChicken,
+    kSprinkleChicken,
+    kVegSprinkleChicken,
+    kDrink,
+    kIceCream,
+};
+
+std::span<const ShiftRow> shifts();
+
+}  // namespace r08
+
+class T8_Cfg : public RestaurantConfig {
+public:
+    T8_Cfg();
+};

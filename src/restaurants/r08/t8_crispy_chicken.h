@@ -1,0 +1,17 @@
+// The kitchen of restaurant 8: fried chicken goes into buckets and is no dish without its sauce, noodles are boiled,
+// a fountain keeps the glasses full, and a tap on the ice-cream machine fills every cup.
+#pragma once
+
+#include "restaurants/kit/kitchen.h"
+
+class T8_CrispyChicken : public Kitchen {
+public:
+    T8_CrispyChicken();
+
+private:
+    void setupPlayArea() override;
+    void setupCoke();
+    void setupIceCream();
+    void setupNoodle();
+    void setupChicken();
+};

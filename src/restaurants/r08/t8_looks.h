@@ -1,0 +1,43 @@
+// How restaurant 8 looks and moves: its room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/station.h"
+
+namespace r08 {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kIceCreamLayer = 1018,
+    kNoodleLayer = 1021,
+    kKetchupLayer,
+    kCheeseLayer,
+    kChickenLayer = 1025,
+    kSauceLayer,
+    kVegLayer,
+    kSprinkleLayer,
+};
+
+void addRoom(Kitchen& kitchen);
+
+void dressGlass(Station& glass);
+void dressFountain(Station& fountain);
+void runFountain(Station& fountain, float seconds);
+void stopFountain(Station& fountain);
+
+void dressCup(Station& cup);
+void presentCup(Station& cup);
+void dressFreezer(Station& freezer);
+void runFreezer(Station& freezer, float seconds);
+void stopFreezer(Station& freezer);
+
+void dressBoiler(Station& boiler);
+void boilNoodles(Station& boiler, float seconds);
+void boilDry(Station& boiler, float seconds);
+void dressNoodlePlate(Station& plate);
+
+void dressFryer(Station& fryer);
+void fryChicken(Station& fryer, float seconds);
+void liftBasket(Station& fryer);
+void dressBucket(Station& bucket);
+
+}  // namespace r08
