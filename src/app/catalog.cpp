@@ -48,12 +48,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T5_Cfg, T5_PuffPastry>(5),
         restaurant<T6_Cfg, T6_Ice>(6),
         restaurant<T7_Cfg, T7_Omlet>(7),
-        restaurant<T1_Cfg, T1_Donut>(1),      restaurant<T2_Cfg, T2_Burger>(2),
-        restaurant<T3_Cfg, T3_Cake>(3),       restaurant<T4_Cfg, T4_Chicken>(4),
-        restaurant<T5_Cfg, T5_PuffPastry>(5), restaurant<T6_Cfg, T6_Ice>(6),
-        restaurant<T1_Cfg, T1_Donut>(1),      restaurant<T2_Cfg, T2_Burger>(2),
-        restaurant<T3_Cfg, T3_Cake>(3),       restaurant<T4_Cfg, T4_Chicken>(4),
-        restaurant<T5_Cfg, T5_PuffPastry>(5), restaurant<T8_Cfg, T8_CrispyChicken>(8),
+        restaurant<T8_Cfg, T8_CrispyChicken>(8),
     };
     // clang-format on
     return catalog;
