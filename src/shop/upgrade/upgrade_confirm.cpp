@@ -44,7 +44,7 @@ void UpgradeConfirm::init() {
     const std::vector<Node*> benefits = createBenefits();
 
     const bool isShort = getCoin() < price_;
-    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 308.f : 286.f}, HAlign::Right,
+    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 308.f : 300.f}, HAlign::Right,
                             isShort ? kTooDearColor : kPriceColor);
     coinIcon_ = diamondIcon_ = price;
     const std::vector<Node*> shortfall = isShort ? createShortfall() : std::vector<Node*>{};

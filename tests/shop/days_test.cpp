@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/clock.h"
+#include "foundation/startup.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "playtest/session.h"
+#include "shop/daily/day_change.h"
+#include "shop/daily/happiness_goals.h"
+#include "shop/daily/seven_day_reward.h"
+#include "shop/daily_tasks.h"
+#include "shop/supplies/lollipop_batch.h"
+
+using namespace engine;
+
+namespace {
+
+// A new player on 5 January 2027.
+class Days : public testing::Test {
+protected:
+    void SetUp() override {
+        goTo({2027, 1, 5, 10});
+        InitDefaultConfiguration();
+    }
+    static void goTo(const DateTime& moment) { setClock(fromLocalTime(moment)); }
+    static void startOn(const DateTime& moment) {
+        goTo(moment);
+        CreateNewDailyChallange();
+    }
+    static void visitOn(const DateTime& moment) {
+        goTo(moment);
+        visitSevenDayReward();
+    }
+    static std::set<int> taskKinds() { return {dailyTaskInSlot(0), dailyTaskInSlot(1), dailyTaskInSlot(2)}; }
+    static void finishTask(int slot) {
+        incDailyChallangeValue(dailyTaskInSlot(slot), dailyTask(dailyTaskInSlot(slot)).target);
+    }
+
+    playtest::Session session_;
+};
+
+TEST_F(Days, TheFirstStartPaysTheBonusWithoutAWelcomeAndASecondChangesNothing) {
+    const std::set<int> kinds = taskKinds();
+    finishTask(1);
+    startOn({2027, 1, 5, 23, 59});
+    EXPECT_EQ(getDiamond(), 100);
+    EXPECT_EQ(getBoosterCount(kBoosterServeAll), 1);
+    EXPECT_TRUE(getTimerStatus(kTimerLongUnlimitedHearts));
+    EXPECT_FALSE(getTimerStatus(kTimerDailyUnlimitedHearts));
+    EXPECT_FALSE(store().getBool("WelComeScreenOpen"));
+    EXPECT_FALSE(store().getBool("SpinWheelOpenSecondTime"));
+    EXPECT_EQ(taskKinds(), kinds);
+    EXPECT_TRUE(isDailyChallangeComplete());
+}
+
+TEST_F(Days, AnyOtherDayIsOneDayChange) {
+    int diamonds = getDiamond();
+    for (const int day : {6, 16, 15}) {
+        SCOPED_TRACE(day);
+        finishTask(0);
+        markDailyTaskClaimed(0);
+        EXPECT_FALSE(isDailyChallangeComplete());
+        markDiamondRefreshUsed();
+        for (int slot = 0; slot < kHappinessSlots; ++slot) markHappinessGoalDone(slot);
+        EXPECT_FALSE(isHappinessGoalAvailable());
+        saveBool("IsSpinAvailable", false);
+        SaveTimeCommon(kTimerSpinWheel);
+
+        startOn({2027, 1, day});
+        EXPECT_EQ(getDiamond(), diamonds += 100);
+        EXPECT_EQ(taskKinds().size(), 3u);
+        for (int kind = 0; kind < kTaskKindCount; ++kind) EXPECT_EQ(getDailyChallangeValue(kind), 0);
+        EXPECT_EQ(dailyTaskState(0), TaskState::Open);
+        EXPECT_FALSE(isDiamondRefreshUsed());
+        EXPECT_TRUE(isHappinessGoalAvailable());
+        EXPECT_TRUE(takeFlag("IsSpinAvailable"));
+        EXPECT_FALSE(getTimerStatus(kTimerSpinWheel));
+        EXPECT_TRUE(takeFlag("WelComeScreenOpen"));
+        EXPECT_EQ(timerSecondsLeft(kTimerDailyUnlimitedHearts), kSecondsPerHour);
+    }
+}
+
+TEST_F(Days, ARefreshBringsAKindThatNoSlotHoldsAndStartsItFromNothing) {
+    for (int round = 0; round < 50; ++round) {
+        for (int kind = 0; kind < kTaskKindCount; ++kind) incDailyChallangeValue(kind, 1);
+        const std::set<int> before = taskKinds();
+        const int slot = round % kDailyTaskSlots;
+        replaceDailyTask(slot);
+        EXPECT_FALSE(before.contains(dailyTaskInSlot(slot)));
+        EXPECT_EQ(getDailyChallangeValue(dailyTaskInSlot(slot)), 0);
+    }
+}
+
+TEST_F(Days, TheStreakHoldsOnlyFromOneDayToTheNext) {
+    const struct {
+        DateTime from;
+        DateTime to;
+        bool holds;
+    } cases[] = {
+        {{2027, 1, 10, 23, 59}, {2027, 1, 11}, true}, {{2027, 1, 31}, {2027, 2, 1}, true},
+        {{2027, 2, 28}, {2027, 3, 1}, true},          {{2027, 12, 31}, {2028, 1, 1}, true},
+        {{2028, 2, 29}, {2028, 3, 1}, true},          {{2028, 2, 28}, {2028, 3, 1}, false},
+        {{2027, 1, 30}, {2027, 2, 1}, false},         {{2027, 1, 10}, {2027, 1, 12}, false},
+        {{2027, 1, 10}, {2027, 1, 9}, false},         {{2027, 2, 1}, {2027, 1, 31}, false},
+    };
+    for (const auto& [from, to, holds] : cases) {
+        SCOPED_TRACE(format("%d-%d-%d to %d", from.year, from.month, from.day, to.day));
+        visitOn(from);
+        saveInt("CurrentAccessDay", 2);
+        markDayRewardClaimed();
+        visitOn(to);
+        EXPECT_TRUE(isDayRewardOnOffer());
+        EXPECT_EQ(claimedRewardDays(), holds ? 3 : 0);
+    }
+}
+
+TEST_F(Days, AnUnclaimedRewardWaitsAndTheRowStartsAgainAfterTheSeventh) {
+    visitOn({2027, 1, 5, 11});
+    int day = 6;
+    for (const int count : {3, 2, 5, 3, 10, 5, 25, 3}) {
+        visitOn({2027, 1, day++});
+        visitOn({2027, 1, day});
+        ASSERT_TRUE(isDayRewardOnOffer());
+        EXPECT_EQ(dayRewardOnOffer().count, count);
+        markDayRewardClaimed();
+        visitOn({2027, 1, day++, 23});
+        EXPECT_FALSE(isDayRewardOnOffer());
+    }
+}
+
+TEST_F(Days, TheCountdownsFollowTheClockBothWays) {
+    goTo({2027, 12, 31, 23, 59, 59});
+    EXPECT_EQ(secondsUntilMidnight(), 1);
+    goTo({2027, 1, 5});
+    EXPECT_EQ(secondsUntilMidnight(), kSecondsPerDay);
+
+    collectLollipops();
+    goTo({2027, 1, 5, 3});
+    EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
+    goTo({2027, 1, 5, 1});
+    EXPECT_EQ(lollipopSecondsLeft(), 3 * kSecondsPerHour);
+    goTo({2027, 1, 5, 4});
+    EXPECT_EQ(lollipopSecondsLeft(), 0);
+    // A finished batch stays finished.
+    goTo({2027, 1, 5, 1});
+    EXPECT_EQ(lollipopSecondsLeft(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The popups whose outcome is drawn by lot, checked against what they show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/text/label.h"
+#include "foundation/progress.h"
+#include "foundation/sprites.h"
+#include "foundation/stored.h"
+#include "foundation/timers.h"
+#include "foundation/wallet.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+using namespace engine;
+using playtest::play;
+
+namespace {
+
+using Holdings = std::map<int, int>;
+
+Holdings holdings() {
+    Holdings all{{kItemCoins, getCoin()}, {kItemDiamonds, getDiamond()}};
+    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster) all[booster] = getBoosterCount(booster);
+    return all;
+}
+
+Holdings gainedSince(const Holdings& before) {
+    Holdings gained;
+    for (const auto& [item, count] : holdings()) {
+        if (count != before.at(item)) gained[item] = count - before.at(item);
+    }
+    return gained;
+}
+
+// The numbers of the "X3" labels on show, from the bottom of the scene up.
+std::vector<int> amountsShown() {
+    std::vector<int> amounts;
+    for (const std::string& text : playtest::texts()) {
+        if (text.starts_with('X')) amounts.push_back(std::stoi(text.substr(1)));
+    }
+    return amounts;
+}
+
+MSSprite* spriteOf(std::string_view picture) {
+    return static_cast<MSSprite*>(playtest::findTopmost([picture](Node& node) {
+        const auto* sprite = dynamic_cast<MSSprite*>(&node);
+        return sprite && sprite->pictureName().ends_with(picture);
+    }));
+}
+
+// The segment of the wheel whose icon stands highest.
+Node* segmentUnderPointer() {
+    return std::ranges::max(spriteOf("_Wheel.png")->children(), {},
+                            [](Node* spoke) { return spoke->children().front()->worldPosition().y; });
+}
+
+class Rewards : public testing::Test {
+protected:
+    void SetUp() override { play("launch\n reach 2 16\n map 2\n wait 2\n back\n wait 1"); }
+
+    playtest::Session session_;
+};
+
+TEST_F(Rewards, TheWheelPaysWhatStandsUnderItsPointer) {
+    std::set<Node*> segmentsWon;
+    play("tapimage UITP_Spinner.png\n wait 1\n press Spin");
+    for (int spins = 0; spins < 100 && segmentsWon.size() < 10; ++spins) {
+        const Holdings before = holdings();
+        play("wait 14");
+        Node* segment = segmentUnderPointer();
+        segmentsWon.insert(segment);
+        play("doubletap 568 208\n wait 1.5");
+
+        const Holdings gained = gainedSince(before);
+        ASSERT_EQ(gained.size(), 1u);
+        const auto [item, count] = *gained.begin();
+        EXPECT_EQ(getBoosterImage_UI(item, true), static_cast<Sprite*>(segment->children()[0])->pictureName());
+        EXPECT_EQ(std::to_string(count), static_cast<Label*>(segment->children()[1])->text());
+        EXPECT_EQ(getTimerStatus(kTimerSpinWheel), spins > 0);
+        play("skip 300\n wait 0.1\n press Free Spin");
+    }
+    EXPECT_EQ(segmentsWon.size(), 10u);
+}
+
+TEST_F(Rewards, AWheelThatIsLeftWithItsPrizeShowingLosesNothing) {
+    const Holdings before = holdings();
+    play("route 1216\n press Spin\n wait 10\n route 1216\n expect texts = \"LUCKY WHEEL!\"");
+    EXPECT_TRUE(gainedSince(before).empty());
+
+    play("set IsSpinAvailable false\n route 1216\n press Free Spin\n wait 5\n route 1216");
+    EXPECT_EQ(gainedSince(before).size(), 1u);
+    play("skip 118\n until texts = \"Ad Will Be Available In 03:00\" 2\n expect texts != \"Free Spin\"");
+    play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 05:00\"");
+}
+
+TEST_F(Rewards, TheWheelThatAMapOffersAgainLeadsOnToTheLevel) {
+    play("set SpinWheelOpenSecondTime true\n map 2\n until screens = \"LevelScreenW2 KQSpinWheel\" 2\n wait 1\n back");
+    play("until screens = \"LevelScreenW2 LevelStart\" 2\n expect get SpinWheelOpenSecondTime = 0");
+}
+
+TEST_F(Rewards, TheMysteryBoxTakesAVideoAndPaysDoubleDiamonds) {
+    const Holdings before = holdings();
+    play("route 1240\n back");
+    EXPECT_TRUE(gainedSince(before).empty());
+
+    play("set PlayedLevelForMystery 15\n map 2\n wait 2");
+    const std::vector<int> shown = amountsShown();
+    ASSERT_EQ(shown.size(), 2u);
+    play("press Claim\n wait 5\n doubletap 568 198\n until screens = LevelScreenW2 3");
+    EXPECT_EQ(gainedSince(before), (Holdings{{kItemCoins, shown[1]}, {kItemDiamonds, 2 * shown[0]}}));
+}
+
+TEST_F(Rewards, FreeDiamondsArePaidForEachVideoAndOnceForTheClaim) {
+    const Holdings before = holdings();
+    play("tapimage UITP_OfferIcon.png\n wait 1.5");
+    const int shown = amountsShown().at(0);
+    play("press Get Free Diamonds\n until screens = \"LevelScreenW2 KQDiamondRewardPopup\" 5\n wait 1");
+    EXPECT_TRUE(gainedSince(before).empty());
+    play("press \"Claim & Watch\"\n wait 5\n doubletap 468 233\n until screens = LevelScreenW2 2");
+    EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 4 * shown}}));
+}
+
+TEST_F(Rewards, TheTasksGiftIsTwoOfOneBoosterWheneverThePlayerLeaves) {
+    for (const char* leaving : {"", "wait 2", "wait 5\n doubletap 568 145"}) {
+        SCOPED_TRACE(leaving);
+        play("set FirstTimeComplet_0 true\n set FirstTimeComplet_1 true\n set FirstTimeComplet_2 false\n task 2");
+        const Holdings before = holdings();
+        play(format("route 1214\n press Claim\n %s\n map 2\n wait 2\n back", leaving));
+        Holdings gained = gainedSince(before);
+        EXPECT_EQ(gained[kItemCoins], 100);
+        gained.erase(kItemCoins);
+        ASSERT_EQ(gained.size(), 1u);
+        EXPECT_EQ(gained.begin()->second, 2);
+    }
+}
+
+TEST(Upgrades, RecommendWhatIsUntouchedThenWhatIsCheapestThenWhatCanBePaid) {
+    playtest::Session session;
+    play("launch\n reach 1 2");
+    // The dough, the plate and the fryer cost 198, 298 and 397; the mixer 599, then 898; the glass 498, then 899.
+    const struct {
+        std::vector<int> levels;
+        int coins;
+        Vec2 card;
+    } cases[] = {
+        {{2, 2, 2, 1, 1}, 600, {275, 232}}, {{2, 2, 2, 1, 1}, 500, {572, 232}}, {{2, 2, 2, 1, 1}, 0, {275, 232}},
+        {{2, 2, 2, 2, 2}, 999, {275, 232}}, {{2, 2, 2, 2, 1}, 999, {572, 232}}, {{2, 2, 2, 3, 3}, 999, {}},
+    };
+    for (const auto& [levels, coins, card] : cases) {
+        for (int item = 0; item < std::ssize(levels); ++item) setItemLevel(1, item, levels[item]);
+        saveInt("HGameCoin", coins);
+        play("upgrades");
+        const Node* banner = spriteOf("KQ2_SSUpRecmBanner.png");
+        ASSERT_EQ(banner->isVisible(), card != Vec2{});
+        if (!banner->isVisible()) continue;
+        EXPECT_EQ(banner->x(), card.x) << coins;
+        EXPECT_NEAR(banner->y(), card.y + 100, 60) << coins;
+    }
+}
+
+}  // namespace
