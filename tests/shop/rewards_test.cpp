@@ -23,7 +23,8 @@ using Holdings = std::map<int, int>;
 
 Holdings holdings() {
     Holdings all{{kItemCoins, getCoin()}, {kItemDiamonds, getDiamond()}};
-    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster) all[booster] = getBoosterCount(booster);
+    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster)
+        all[booster] = getBoosterCount(booster);
     return all;
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kLockPicture = "SSUPLockedItem.png";
 constexpr float kTallestPicture = 175;
+// A banner above and left of this point would run under the wallet.
+constexpr Vec2 kWalletCorner{238, 518};
 constexpr Color kTooDear{166, 166, 166};
 
 MSSprite* standOnShelf(Node* shelves, std::string_view name, Vec2 foot, int z) {
@@ -29,6 +31,7 @@ UpgradeCard::UpgradeCard(Node* shelves, int item, Vec2 pricePosition, Vec2 pictu
     picture_ = isLocked ? standOnShelf(shelves, kLockPicture, pricePosition + Vec2{0, 22}, 15)
                         : standOnShelf(shelves, getItemImageName(item), picturePosition, 15);
     bannerPlace_ = {pricePosition.x, std::min(picture_->box().top() + 14, pricePosition.y + 150)};
+    if (bannerPlace_.y > kWalletCorner.y) bannerPlace_.x = std::max(bannerPlace_.x, kWalletCorner.x);
 
     priceArea_ = shelves->addChild(make<Node>(), 20);
     priceButton_ = createTPSprite(priceArea_, "UPPriceBTN.png", {});

@@ -55,11 +55,13 @@ const Tours kTours{{
      "3\n"
      "tap 572 432\n wait 1\n back\n tap 868 432\n wait 1\n set HGameDiamond 0\n press Upgrade\n wait 1"},
     {"shop-pages",
-     "launch\n reach 1 4\n map 1\n wait 2\n back\n route 1218 1\n tap 190 470\n wait 3\n tap 659 616\n press Claim\n wait 2\n back\n "
+     "launch\n reach 1 4\n map 1\n wait 2\n back\n route 1218 1\n tap 190 470\n wait 3\n tap 659 616\n press Claim\n "
+     "wait 2\n back\n "
      "wait 2\n"
      "press Get Free Diamonds\n wait 5"},
     {"shop-popups",
-     "launch\n reach 2 16\n map 2\n wait 2\n back\n set BoosterCount_5008 2\n route 1212\n tap 568 188\n wait 1\n route 1213\n"
+     "launch\n reach 2 16\n map 2\n wait 2\n back\n set BoosterCount_5008 2\n route 1212\n tap 568 188\n wait 1\n "
+     "route 1213\n"
      "press Ready\n route 1223\n route 1226\n route 1226\n route 1227 3\n route 1233\n press OK\n route 1240\n"
      "press Claim\n wait 6\n route 1216\n press Spin\n wait 10\n press Collect\n wait 2\n task 0\n task 1\n task 2\n"
      "route 1214\n press Claim\n press Claim\n press Claim\n wait 6"},
