@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "foundation/language.h"
 #include "foundation/progress.h"
+#include "foundation/registry.h"
 #include "foundation/stored.h"
 
 using namespace engine;
@@ -69,11 +70,15 @@ float getPackSize(int truck) {
     return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].megabytes : kEventMegabytes;
 }
 
+std::vector<int> trucksToDownload() {
+    std::vector<int> trucks = TruckSequence;
+    std::erase_if(trucks, [](int truck) { return !findRestaurant(truck) || isTruckDownloaded(truck); });
+    return trucks;
+}
+
 float getTruckDownloadSize() {
     float sum = 0;
-    for (const int truck : TruckSequence) {
-        if (!isTruckDownloaded(truck)) sum += getPackSize(truck);
-    }
+    for (const int truck : trucksToDownload()) sum += getPackSize(truck);
     return sum;
 }
 

@@ -72,9 +72,7 @@ void demoClass::DownloadFileFromURL(const std::string& archive) {
 
 bool demoClass::downloadAllTruck(bool onlyCheck) {
     std::vector<std::string> missing;
-    for (const int truck : TruckSequence) {
-        if (!isTruckDownloaded(truck)) missing.push_back(getDownloadFileName(truck));
-    }
+    for (const int truck : trucksToDownload()) missing.push_back(getDownloadFileName(truck));
     if (!onlyCheck && !missing.empty()) {
         isDownloadStart = true;
         startDownload(missing);
