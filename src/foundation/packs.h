@@ -9,8 +9,10 @@ std::string getDownloadFileName(int truck);
 // The files of its sprite sheets.
 std::vector<std::string> truckSheetFiles(int truck);
 bool isTruckDownloaded(int truck);
-// Megabytes: of one pack, and still to download for all restaurants.
+// In megabytes.
 float getPackSize(int truck);
+// The restaurants of the catalog whose packs are not installed, and their megabytes.
+std::vector<int> trucksToDownload();
 float getTruckDownloadSize();
 
 // Registers the restaurant's sheets once in a run. False when a file is missing.
