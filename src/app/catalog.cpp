@@ -18,6 +18,8 @@
 #include "restaurants/r07/t7_omlet.h"
 #include "restaurants/r08/t8_cfg.h"
 #include "restaurants/r08/t8_crispy_chicken.h"
+#include "restaurants/r10/t10_cfg.h"
+#include "restaurants/r10/t10_meat.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -49,6 +51,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T6_Cfg, T6_Ice>(6),
         restaurant<T7_Cfg, T7_Omlet>(7),
         restaurant<T8_Cfg, T8_CrispyChicken>(8),
+        restaurant<T10_Cfg, T10_Meat>(10),
     };
     // clang-format on
     return catalog;

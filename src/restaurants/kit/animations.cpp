@@ -156,4 +156,11 @@ Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
 }
 
+Hook pulseAndHop(float stagger) {
+    return [=](Station& storage) {
+        squash(storage, {{1.05f, 1.05f}});
+        hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+    };
+}
+
 }  // namespace anim

@@ -56,5 +56,7 @@ struct Hop {
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
 Hook hopParts(const Hop& hop = {});
+// A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
+Hook pulseAndHop(float stagger);
 
 }  // namespace anim

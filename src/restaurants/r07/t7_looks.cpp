@@ -56,13 +56,6 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T7_BGGiftBox2.png", {1139, 260}, kBaseZ);
 }
 
-Hook pulseAndHop(float stagger) {
-    return [=](Station& storage) {
-        anim::squash(storage, {{1.05f, 1.05f}});
-        anim::hop(storage.parts(), {.wait = stagger, .stagger = stagger});
-    };
-}
-
 void dressMixer(Station& mixer) {
     mixer.addPart("T7_JuiceMixerPart3.png", {.anchor = {0.37, 0.44}, .z = 0, .name = "Fruit"});
     mixer.addPart("T7_JuiceMixerPart1.png");

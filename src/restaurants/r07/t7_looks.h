@@ -18,9 +18,6 @@ enum Layer : int {
 
 void addRoom(Kitchen& kitchen);
 
-// A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
-Hook pulseAndHop(float stagger);
-
 // Juice
 void dressMixer(Station& mixer);
 void juiceProcess(Station& mixer, float seconds);

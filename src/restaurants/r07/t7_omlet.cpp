@@ -123,7 +123,7 @@ void T7_Omlet::setUpOmlet() {
         .slot = {{249, 56}, 2},
         .look = {"T7_OmletStorage0.png", {"T7_OmletStorage%d.png", 1, 9}},
         .gives = {pans},
-        .onGive = pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f),
     });
 
     constexpr Entrance kOneByOne{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.1f};
@@ -133,7 +133,7 @@ void T7_Omlet::setUpOmlet() {
         .slot = {{400, 298}, 4},
         .look = {"T7_OmletBreadStorage0.png", {"T7_OmletBreadStorage%d.png", 1, 5}},
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kOneByOne},
-        .onGive = pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f),
     });
     add(Topping{
         .identity = kCheeseBoard,
@@ -141,7 +141,7 @@ void T7_Omlet::setUpOmlet() {
         .slot = {{377, 161}, 4},
         .look = {"T7_OmletCheeseStorage0.png", {"T7_OmletCheeseStorage%d.png", 1, 5}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .sound = kSoundAdd, .entrance = kOneByOne},
-        .onGive = pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f),
     });
 }
 
@@ -178,7 +178,7 @@ void T7_Omlet::setUpSausage() {
         .slot = {{875, 55}, 3},
         .look = {"T7_SousageRaw0.png", {"T7_SousageRaw%d.png", 1, 13}},
         .gives = {grills},
-        .onGive = pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f),
     });
     add(Topping{
         .identity = kBunBasket,
@@ -190,7 +190,7 @@ void T7_Omlet::setUpSausage() {
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f},
                   .onArrive = layIntoBun},
-        .onGive = pulseAndHop(0.1f),
+        .onGive = anim::pulseAndHop(0.1f),
     });
     add(Topping{
         .identity = kGarlicBowl,
@@ -202,7 +202,7 @@ void T7_Omlet::setUpSausage() {
                   .sound = kSoundCream,
                   .entrance = {.scale = {0, 0.5}, .seconds = 0.3f},
                   .onArrive = spreadPaste},
-        .onGive = pulseAndHop(0.1f),
+        .onGive = anim::pulseAndHop(0.1f),
     });
 }
 

@@ -1,0 +1,174 @@
+#include "restaurants/r10/t10_looks.h"
+
+#include "engine/core/format.h"
+#include "foundation/kitchen_utils.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r10 {
+
+namespace {
+
+enum PanPart : int { kOil = 1210, kMeatShadow, kOilBubbles };
+
+constexpr int kBaseZ = 1;
+// How far the toast and the lever travel.
+constexpr Vec2 kToastLift{0, 30};
+
+void addSlice(Station& toaster, Vec2 home, int z) {
+    toaster.addPart("T10_SandwichInToasterRaw.png", {.tag = kTagRaw, .at = home, .z = z});
+    toaster.addPart("T10_SandwichInToasterReady.png", {.tag = kTagCooked, .at = home, .z = z});
+    toaster.addPart("T10_SandwichInToasterBurn.png", {.tag = kTagBurnt, .at = home, .z = z});
+}
+
+// The back slice and then the front one spring up, and keep hopping until they are taken.
+void springUp(const Parts& slices) {
+    float wait = 0;
+    for (Part* slice : slices) {
+        wait += 0.05f;
+        slice->run(sequence(delay(wait), moveBy(0.1f, kToastLift).eased(Ease::BackInOut),
+                            callWith([](Node& self) { self.run(forever(delay(2), jumpBy(0.1f, {}, 15))); })));
+    }
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T10_MainBG.png", kScreenCenter);
+    kitchen.addScenery("T10_BasePart0.png", kScreenCenter, kBaseZ);
+    MSSprite& lamp = kitchen.addScenery("T10_LeftDecorLamp0.png", {-47, 326}, kBaseZ);
+    for (int piece = 1; piece <= 5; ++piece) decor::overlay(lamp, format("T10_LeftDecorLamp%d.png", piece));
+    kitchen.addScenery("T10_LeftDecorLampLightSeries.png", {-39, 328}, kBaseZ);
+    decor::overlay(kitchen.addScenery("T10_RightDecor0.png", {1191, 350}, kBaseZ), "T10_RightDecor1.png");
+}
+
+void dressMixer(Station& mixer) {
+    mixer.addPart("T10_FaludaMixerBowl0.png");
+    mixer.addPart("T10_FaludaMixerAnim0.png", {.name = "Swirl"});
+    mixer.addPart("T10_FaludaMixerBowl1.png");
+    mixer.addPart("T10_FaludaMixer1.png");
+    mixer.addPart("T10_FaludaMixer2.png", {.name = "Switch"});
+}
+
+void faludaMixerProcess(Station& mixer, float) {
+    mixer.run(anim::vibrate(0.02f, 0.07f));
+    mixer.part("Switch").setPosition({35, -5});
+    decor::loopFrames(mixer.part("Swirl"), "T10_FaludaMixerAnim%d.png", 0, 1, 0.1f);
+}
+
+void dressGlass(Station& glass) {
+    constexpr const char* kParts = "T10_FaludaGlass%d.png";
+    glass.addParts(kParts, 1, 1);
+    glass.addParts(kParts, 2, 2, {.tag = kSmoothieLayer, .anchor = {0.5, 0.15}});
+    glass.addParts(kParts, 3, 3);
+    glass.addParts(kParts, 4, 6, {.tag = kSmoothieLayer, .anchor = {0.5, 0.6}});
+}
+
+// Each slice is sandwiched between the toaster and the part of its body in front of that slot.
+void dressToaster(Station& toaster) {
+    addSlice(toaster, {10, 0}, 0);
+    toaster.addPart("T10_SandwichToaster1.png");
+    addSlice(toaster, {0, -20}, 1);
+    toaster.addPart("T10_SandwichToaster3.png", {.z = 2, .name = "Lever"});
+    toaster.addPart("T10_SandwichToaster2.png", {.z = 3});
+}
+
+void sandwichToasterProcess(Station& toaster, float seconds) {
+    anim::standStill(toaster);
+    toaster.run(forever(scaleBy(0.1f, 1, 1.02f), scaleBy(0.1f, 1, 1 / 1.02f)));
+    anim::play(toaster.parts("Lever"), moveTo(0.05f * seconds, -kToastLift));
+    anim::brown(toaster, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        float wait = 0;
+        for (Part* slice : toaster.parts(tag)) {
+            slice->setPosition(slice->position() + kToastLift);
+            slice->run(sequence(delay(wait), moveBy(0.02f * seconds, -kToastLift).eased(Ease::BackOut)));
+            wait += 0.05f * seconds;
+        }
+    }
+}
+
+void popToast(Station& toaster) {
+    anim::standStill(toaster);
+    toaster.part("Lever").run(moveTo(0.2f, {}));
+    springUp(toaster.parts(kTagCooked));
+}
+
+void scorchToast(Station& toaster, float seconds) {
+    anim::scorch(toaster, seconds);
+    springUp(toaster.parts(kTagBurnt));
+}
+
+void releaseLever(Station& toaster) {
+    toaster.part("Lever").rest();
+}
+
+void dressSandwichPlate(Station& plate) {
+    plate.addPart("T10_SandwichPlate1.png", {.tag = kSandwichLayer});
+    plate.addPart("T10_SandwichPlate2.png", {.tag = kEggLayer, .z = 2});
+    plate.addParts("T10_SandwichPlate%d.png", 3, 5, {.tag = kChutneyLayer});
+}
+
+void spreadChutney(Station& plate) {
+    anim::enter({&plate.part(kChutneyLayer)}, {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f});
+    TapEffect(&plate);
+}
+
+void dressAppleMaker(Station& maker) {
+    maker.addPart("T10_AppleAnim0.png", {.at = maker.center() + Vec2{0, 25}, .byAnchor = true, .name = "Dip"});
+    maker.addPart("T10_AppleMaker1.png");
+}
+
+void appleProcess(Station& maker, float) {
+    decor::loopFrames(maker.part("Dip"), "T10_AppleAnim%d.png", 0, 30, 0.04f);
+}
+
+void stopDipping(Station& maker) {
+    anim::restMachine(maker);
+    maker.part("Dip").setPicture("T10_AppleAnim0.png");
+}
+
+// The stick reaches beyond the hit area, so that it does not take the taps of the plate behind.
+void dressApplePlate(Station& plate) {
+    plate.addParts("T10_ApplePlate%d.png", 1, 2, {.tag = kAppleLayer, .at = plate.center(), .byAnchor = true});
+    plate.addParts("T10_ApplePlate%d.png", 3, 4, {.tag = kGemLayer, .at = plate.center(), .byAnchor = true});
+}
+
+void dressPan(Station& pan) {
+    const Vec2 center = pan.center();
+    pan.addPart("T10_MeatPanHandle.png", {.at = center, .byAnchor = true});
+    pan.addPart("T10_MeatPanOilAnim0.png", {.tag = kOil, .at = center + Vec2{10, 0}, .byAnchor = true});
+    pan.addPart("T10_MeatInPanShadow.png", {.tag = kMeatShadow});
+    pan.addPart("T10_MeatInPanRaw.png", {.tag = kTagRaw});
+    pan.addPart("T10_MeatInPanReady.png", {.tag = kTagCooked});
+    pan.addPart("T10_MeatInPanBurn.png", {.tag = kTagBurnt});
+    pan.addEmitter("T7_ChickenOilBubble.plist", {.tag = kOilBubbles, .at = center + Vec2{10, 0}, .z = 1});
+    pan.addSteamAndSmoke(center + Vec2{20, 10});
+}
+
+void meatPanProcess(Station& pan, float seconds) {
+    pan.startEmitter(kOilBubbles);
+    anim::play(pan.parts(kOil), forever(decor::frames("T10_MeatPanOilAnim%d.png", 0, 15, 0.06f)));
+    pan.part(kMeatShadow).restart();
+    anim::brown(pan, seconds);
+    const Action slide = forever(moveTo(0.5f, {3, -1}), moveTo(0.5f, {}));
+    for (int tag : {int{kMeatShadow}, int{kTagRaw}, int{kTagCooked}}) pan.part(tag).run(slide);
+}
+
+void stopFrying(Station& pan) {
+    pan.stopEmitter(kOilBubbles);
+    anim::rest(pan.parts(kMeatShadow));
+    anim::rest(pan.parts(kTagCooked));
+}
+
+void dressMeatPlate(Station& plate) {
+    plate.addPart("T10_MeatPlate1.png", {.tag = kSteakLayer});
+    plate.addParts("T10_MeatPlateVeg%d.png", 0, 14, {.tag = kSageLayer});
+    plate.addParts("T10_MeatPlatePineapple%d.png", 0, 9, {.tag = kPineappleLayer, .z = 2});
+}
+
+}  // namespace r10

@@ -1,0 +1,48 @@
+// How restaurant 10 looks and moves: its room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/station_kinds.h"
+
+namespace r10 {
+
+enum Layer : int {
+    kSmoothieLayer = 1010,
+    kSandwichLayer,
+    kEggLayer,
+    kChutneyLayer,
+    kAppleLayer,
+    kGemLayer,
+    kSteakLayer,
+    kSageLayer,
+    kPineappleLayer,
+};
+
+void addRoom(Kitchen& kitchen);
+
+// Smoothies
+void dressMixer(Station& mixer);
+void faludaMixerProcess(Station& mixer, float seconds);
+void dressGlass(Station& glass);
+
+// Sandwiches
+void dressToaster(Station& toaster);
+void sandwichToasterProcess(Station& toaster, float seconds);
+void popToast(Station& toaster);
+void scorchToast(Station& toaster, float seconds);
+void releaseLever(Station& toaster);
+void dressSandwichPlate(Station& plate);
+void spreadChutney(Station& plate);
+
+// Caramel apples
+void dressAppleMaker(Station& maker);
+void appleProcess(Station& maker, float seconds);
+void stopDipping(Station& maker);
+void dressApplePlate(Station& plate);
+
+// Steaks
+void dressPan(Station& pan);
+void meatPanProcess(Station& pan, float seconds);
+void stopFrying(Station& pan);
+void dressMeatPlate(Station& plate);
+
+}  // namespace r10
