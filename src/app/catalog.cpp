@@ -20,6 +20,8 @@
 #include "restaurants/r08/t8_crispy_chicken.h"
 #include "restaurants/r10/t10_cfg.h"
 #include "restaurants/r10/t10_meat.h"
+#include "restaurants/r09/t9_cfg.h"
+#include "restaurants/r09/t9_cutlet.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -52,6 +54,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T7_Cfg, T7_Omlet>(7),
         restaurant<T8_Cfg, T8_CrispyChicken>(8),
         restaurant<T10_Cfg, T10_Meat>(10),
+        restaurant<T9_Cfg, T9_Cutlet>(9),
     };
     // clang-format on
     return catalog;

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/fx/rig.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
 #include "foundation/screen.h"
@@ -35,10 +34,11 @@ ParticleSystem& addParticles(Node& parent, std::string_view file, Vec2 at, int z
     return *particles;
 }
 
-void addRig(Node& parent, std::string_view file, Vec2 at, int z, std::string_view animation) {
+Rig& addRig(Node& parent, std::string_view file, Vec2 at, int z, std::string_view animation) {
     auto* rig = parent.addChild(make<Rig>(file), z);
     rig->setPosition(at);
     rig->setAnimation(0, animation, true);
+    return *rig;
 }
 
 void addSnow(Kitchen& kitchen) {

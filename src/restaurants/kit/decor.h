@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "engine/scene/action.h"
 #include "foundation/sprites.h"
 
@@ -20,8 +21,8 @@ MSSprite& mirrored(MSSprite& sprite);
 MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
 engine::ParticleSystem& addParticles(engine::Node& parent, std::string_view file, engine::Vec2 at, int z = 0);
 // It loops this animation.
-void addRig(engine::Node& parent, std::string_view file, engine::Vec2 at, int z,
-            std::string_view animation = "animation");
+engine::Rig& addRig(engine::Node& parent, std::string_view file, engine::Vec2 at, int z,
+                    std::string_view animation = "animation");
 // The two layers of snow that fall behind the customers.
 void addSnow(Kitchen& kitchen);
 

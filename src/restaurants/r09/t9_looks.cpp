@@ -1,0 +1,180 @@
+#include "restaurants/r09/t9_looks.h"
+
+#include "engine/core/random.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r09 {
+
+namespace {
+
+enum JuicePart : int { kGarnish = 1018, kFruit, kHousing, kMotor, kStream };
+constexpr int kDecorZ = 2;
+constexpr const char* kOvenDoorSound = "OVEN DOOR_TRUCK 2.mp3";
+
+Action pulse(float height) {
+    return forever(scaleTo(0.07f, 1, height), scaleTo(0.07f, 1));
+}
+
+Action skid() {
+    return moveTo(0.7f, {randomFloat(-2, 2), randomFloat(-2, 2)});
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T9CL_BG.png", kScreenCenter);
+    kitchen.addScenery("T9CL_Base1.png", kScreenCenter, 1);
+    kitchen.addScenery("T9CL_Base2.png", kScreenCenter, 2);
+    kitchen.addScenery("T9CL_Base3.png", kScreenCenter, 3);
+
+    decor::mirrored(kitchen.addScenery("T9CL_ToranDown.png", {-126, 214}, kDecorZ));
+    kitchen.addScenery("T9CL_Left.png", {-39, 380}, kDecorZ);
+    decor::addRig(kitchen.playLayer(), "Toran.skel", {-88, 479 + HeightAdjust}, kDecorZ);
+    kitchen.addScenery("T9CL_Right.png", {1171, 377 + HeightAdjust}, kDecorZ);
+    kitchen.addScenery("T9CL_ToranDown.png", {1252, 207}, kDecorZ);
+    decor::addRig(kitchen.playLayer(), "Toran.skel", {1221, 472 + HeightAdjust}, kDecorZ).setScale(-1, 1);
+}
+
+void dressOven(Station& oven) {
+    oven.addPart("T9CL_PestiOven2.png", {.tag = kTagRaw, .hidden = true});
+    oven.addPart("T9CL_PestiOven3.png", {.tag = kTagCooked, .hidden = true});
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {100, 50}, .z = 1, .scale = 0.65f});
+    oven.addPart("T9CL_PestiOven5.png", {.name = "Open"});
+    oven.addPart("T9CL_PestiOven6.png", {.hidden = true, .name = "Close"});
+    oven.addPart("T9CL_PestiOven7.png");
+}
+
+void bake(Station& oven, float seconds) {
+    constexpr float kDoorDelay = 0.2f;
+    playSound(kOvenDoorSound);
+    anim::brown(oven, seconds);
+    oven.part(kTagRaw).setScale(0);
+    oven.part(kTagRaw).run(scaleTo(0.15f, 1));
+    oven.part("Open").run(sequence(delay(kDoorDelay), hide()));
+    oven.part("Close").run(sequence(delay(kDoorDelay), show()));
+}
+
+void openOven(Station& oven) {
+    playSound(kOvenDoorSound);
+    anim::restMachine(oven);
+}
+
+void dressPastryPlate(Station& plate) {
+    constexpr const char* kParts = "T9CL_PestiPlate%d.png";
+    plate.addParts(kParts, 2, 2);
+    plate.addParts(kParts, 3, 8, {.tag = kPastryLayer});
+    plate.addParts(kParts, 9, 10);
+}
+
+void dressCutletPan(Station& pan) {
+    constexpr const char* kParts = "T9CL_CCPan%d.png";
+    decor::loopFrames(pan.addPart("T9CL_CCPan1_1.png", {.at = {14, 55}}), "T9CL_CCPan1_%d.png", 1, 16, 0.1f);
+    // Oil bubbles where other pans steam.
+    pan.addEmitter("CMNBubbleMin.plist", {.tag = kTagSteam, .at = {69, 92}, .z = 1, .scale = 0.6f});
+    pan.addParts(kParts, 2, 4, {.tag = kTagRaw});
+    pan.addParts(kParts, 5, 7, {.tag = kTagCooked});
+    pan.addParts(kParts, 8, 10, {.tag = kTagBurnt});
+    pan.addParts(kParts, 11, 11);
+    pan.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = {69, 92}, .scale = 0.9f});
+}
+
+// The cutlets drop in one after another and skid about in the oil.
+void fryCutlets(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    const Parts raw = pan.parts(kTagRaw);
+    anim::enter(raw, {.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut, .wait = 0.06f, .stagger = 0.03f});
+    for (Part* cutlet : raw) cutlet->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* cutlet : pan.parts(tag)) decor::every(*cutlet, 0.7f, skid);
+    }
+}
+
+void dressCutletPlate(Station& plate) {
+    constexpr const char* kParts = "T9CL_CCPlate%d.png";
+    plate.addParts(kParts, 2, 2);
+    plate.addParts(kParts, 3, 5, {.tag = kCutletLayer});
+    plate.addParts(kParts, 6, 11, {.tag = kAsparagusLayer});
+    plate.addParts(kParts, 12, 19, {.tag = kSauceLayer});
+    plate.addParts(kParts, 20, 23, {.tag = kCutletLayer});
+}
+
+void dressSoupCrate(Station& crate) {
+    constexpr const char* kParts = "T9CL_SoupRaw%d.png";
+    crate.addParts(kParts, 2, 3);
+    crate.addParts(kParts, 4, 8, {.name = "Jump"});
+    crate.addParts(kParts, 9, 14);
+    crate.addParts(kParts, 15, 15, {.name = "Jump"});
+    crate.addParts(kParts, 16, 16);
+}
+
+void tossVegetables(Station& crate) {
+    anim::hop(crate.parts("Jump"), {.seconds = 0.16f, .stagger = 0.015f});
+}
+
+void dressSoupPan(Station& pan) {
+    constexpr Vec2 kSoup{5, 34};
+    pan.addPart("T9CL_SoupPan2_1.png", {.tag = kTagRaw, .at = kSoup});
+    pan.addPart("T9CL_SoupPan3_1.png", {.tag = kTagCooked, .at = kSoup});
+    pan.addPart("T9CL_SoupPan4.png", {.tag = kTagBurnt, .at = kSoup});
+    pan.addPart("T9CL_SoupPan5.png");
+    pan.addSteamAndSmoke({64, 64}, 0.7f);
+}
+
+void boilSoup(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    Part& raw = pan.part(kTagRaw);
+    raw.setScale(0);
+    raw.run(scaleTo(0.1f, 1));
+    decor::loopFrames(raw, "T9CL_SoupPan2_%d.png", 1, 15, 0.1f);
+    decor::loopFrames(pan.part(kTagCooked), "T9CL_SoupPan3_%d.png", 1, 15, 0.1f);
+}
+
+// The bread lies behind the bowl and in front of it.
+void dressSoupPlate(Station& plate) {
+    constexpr const char* kParts = "T9CL_SoupPlate%d.png";
+    plate.addParts(kParts, 2, 2);
+    plate.addParts(kParts, 3, 4, {.tag = kBreadLayer});
+    plate.addParts(kParts, 5, 6);
+    plate.addParts(kParts, 7, 9, {.tag = kSoupLayer});
+    plate.addParts(kParts, 10, 10);
+    plate.addParts(kParts, 11, 12, {.tag = kBreadLayer});
+    plate.addParts(kParts, 13, 16, {.tag = kSausageLayer});
+}
+
+void dressGlass(Station& glass) {
+    glass.addPart("T9CL_JCGlass2.png");
+    glass.addPart("T9CL_JCMachinePour.png", {.tag = kStream, .at = {22, 5}});
+    glass.addPart("T9CL_JCGlass3.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.15}});
+    glass.addPart("T9CL_JCGlass4.png", {.tag = kGarnish});
+    glass.addPart("T9CL_JCGlass5.png");
+}
+
+void garnishGlass(Station& glass) {
+    anim::hide(glass.parts(kStream));
+    anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.1f});
+}
+
+void dressJuicer(Station& juicer) {
+    juicer.addPart("T9CL_JCMachine2.png", {.tag = kFruit, .anchor = {0.6, 0.2}});
+    juicer.addPart("T9CL_JCMachine3.png", {.tag = kMotor, .anchor = {0.5, 0.8}});
+    juicer.addPart("T9CL_JCMachine4.png", {.tag = kHousing, .anchor = {0.6, 0.2}});
+    juicer.addPart("T9CL_JCMachine5.png", {.tag = kHousing, .anchor = {0.6, 0.2}, .z = 5});
+    juicer.addPart("T9CL_JCMachine6.png");
+    juicer.addPart("T9CL_JCMachine7.png", {.hidden = true, .name = "MachineON"});
+}
+
+void runJuicer(Station& juicer, Station& glass, float seconds) {
+    anim::show(juicer.parts("MachineON"));
+    anim::play(juicer.parts(kFruit), pulse(1.1f));
+    for (int tag : {kHousing, kMotor}) anim::play(juicer.parts(tag), pulse(1.03f));
+    anim::show(glass.parts(kStream));
+    anim::fill(glass.part(kJuiceLayer), {0.8, 0.3}, seconds);
+}
+
+}  // namespace r09

@@ -1,0 +1,41 @@
+// How restaurant 9 looks and moves: its room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/station.h"
+
+namespace r09 {
+
+enum Layer : int {
+    kCutletLayer = 1010,
+    kSauceLayer,
+    kAsparagusLayer,
+    kSoupLayer,
+    kBreadLayer,
+    kSausageLayer,
+    kPastryLayer,
+    kJuiceLayer,
+};
+
+void addRoom(Kitchen& kitchen);
+
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+void openOven(Station& oven);
+void dressPastryPlate(Station& plate);
+
+void dressCutletPan(Station& pan);
+void fryCutlets(Station& pan, float seconds);
+void dressCutletPlate(Station& plate);
+
+void dressSoupCrate(Station& crate);
+void tossVegetables(Station& crate);
+void dressSoupPan(Station& pan);
+void boilSoup(Station& pan, float seconds);
+void dressSoupPlate(Station& plate);
+
+void dressGlass(Station& glass);
+void garnishGlass(Station& glass);
+void dressJuicer(Station& juicer);
+void runJuicer(Station& juicer, Station& glass, float seconds);
+
+}  // namespace r09
