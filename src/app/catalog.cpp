@@ -22,6 +22,8 @@
 #include "restaurants/r10/t10_meat.h"
 #include "restaurants/r09/t9_cfg.h"
 #include "restaurants/r09/t9_cutlet.h"
+#include "restaurants/r11/t11_bread_bowl.h"
+#include "restaurants/r11/t11_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -55,6 +57,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T8_Cfg, T8_CrispyChicken>(8),
         restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T9_Cfg, T9_Cutlet>(9),
+        restaurant<T11_Cfg, T11_BreadBowl>(11),
     };
     // clang-format on
     return catalog;

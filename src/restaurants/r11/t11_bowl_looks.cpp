@@ -1,0 +1,166 @@
+// The oven, the bread bowls and their fillings.
+#include "engine/core/format.h"
+#include "engine/gfx/clip.h"
+#include "foundation/kitchen_utils.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+#include "restaurants/r11/t11_looks.h"
+
+using namespace engine;
+
+namespace r11 {
+
+namespace {
+
+// Children of the oven: each is this tag plus the index of its slot.
+enum OvenPart : int { kDoors = 1022, kUpperLights = 1030, kLowerLights = 1040 };
+
+constexpr const char* kSoundDoor = "OVEN DOOR 2_TRUCK 6.mp3";
+constexpr float kPopSeconds = 0.15f;
+
+MSSprite& ovenPart(const Station& slot, OvenPart part) {
+    return *slot.parent()->child<MSSprite>(part + slot.getIndex());
+}
+
+void showDoor(const Station& slot, bool shut) {
+    ovenPart(slot, kDoors).setPicture(format("T11_OvenDoor_%d.png", slot.getIndex() + (shut ? 1 : 4)));
+    for (OvenPart lights : {kUpperLights, kLowerLights}) ovenPart(slot, lights).setVisible(shut);
+}
+
+// A gleam crosses the display now and then.
+void addDisplay(Node& oven) {
+    constexpr const char* kPicture = "T11_OvenBackDegree.png";
+    constexpr Vec2 kGleamStart{-250, 0};
+    MSSprite* display = createTPSprite(&oven, kPicture, {184, 294.5}, 9);
+    auto* clip = display->add<Clip>(0.1f);
+    clip->setPosition(display->size().center());
+    clip->makeStencil<MSSprite>(kPicture);
+    createTPSprite(clip, "T11_OvenGleam.png", kGleamStart)
+        ->run(forever(moveTo(4, {display->size().width + 5, 0}), place(kGleamStart), delay(0.5f)));
+}
+
+// Up and down again, rocking to and fro, and springing back from another size.
+void toss(const Parts& pieces, float degrees, float seconds, float fromScale) {
+    const float third = seconds / 3;
+    const Action rock = sequence(rotateTo(third, -degrees), rotateTo(third, degrees), rotateTo(third, 0));
+    const Action spring = sequence(scaleTo(0, fromScale), scaleTo(seconds, 1).eased(Ease::BackOut));
+    float wait = 0;
+    for (Part* piece : pieces) {
+        if (piece->isActing()) continue;
+        piece->run(sequence(delay(wait), together(rock, jumpBy(seconds, {}, 30), spring)));
+        wait += 0.03f;
+    }
+}
+
+void addLoosePieces(Station& station, const char* pattern, int first, std::initializer_list<Vec2> pivots) {
+    for (Vec2 pivot : pivots) station.addPart(format(pattern, first++), {.anchor = pivot, .name = "Loose"});
+}
+
+}  // namespace
+
+Node& addOven(Kitchen& kitchen) {
+    MSSprite& oven = kitchen.addScenery("T11_OvenBack.png", {192, 192}, 1);
+    addDisplay(oven);
+    return oven;
+}
+
+void dressOvenSlot(Station& slot) {
+    const int index = slot.getIndex();
+    const auto addToOven = [&](const char* pattern, int z) -> MSSprite& {
+        return decor::overlay(*slot.parent(), format(pattern, index + 1), {}, z);
+    };
+    addToOven("T11_OvenLightDown%d.png", slot.slot().z - 1).setTag(kLowerLights + index);
+    addToOven("T11_OvenLightSide%d.png", slot.slot().z - 1);
+    MSSprite& upperLight = addToOven("T11_OvenLightUp%d.png", slot.slot().z + 1);
+    upperLight.setTag(kUpperLights + index);
+    decor::flicker(upperLight, 180, 1);
+    addToOven("T11_OvenDoorLock_%d.png", 11 - index).setTag(kDoors + index);
+    for (OvenPart lights : {kUpperLights, kLowerLights}) ovenPart(slot, lights).setVisible(false);
+
+    slot.addPart("T11_OvenFoodRaw_501.png", {.tag = kTagRaw});
+    slot.addPart("T11_OvenFoodReady_501.png", {.tag = kTagCooked});
+    slot.addPart("T11_OvenFoodBurnt.png", {.tag = kTagBurnt});
+    slot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = slot.center() - Vec2{0, 10}, .z = 2});
+    slot.addEmitter("T2_Burn.plist", {.tag = kTagSmoke, .at = slot.center() - Vec2{0, 20}, .z = 2});
+}
+
+void bakeBowl(Station& slot, float seconds) {
+    slot.part(kTagRaw).setPicture(format("T11_OvenFoodRaw_%d.png", slot.getReceipe()));
+    slot.part(kTagCooked).setPicture(format("T11_OvenFoodReady_%d.png", slot.getReceipe()));
+    anim::brown(slot, seconds);
+    anim::arrive({.scale = {0, 0}, .seconds = kPopSeconds})(slot);
+    // An instant bake is over before the door would shut, and leaves it open.
+    slot.run(after(kPopSeconds, [&slot] {
+        if (!slot.getIsBusy() || slot.getIsItemReady()) return;
+        playSound(kSoundDoor);
+        showDoor(slot, true);
+    }));
+}
+
+void finishBaking(Station& slot) {
+    TapEffect(&slot);
+    openDoor(slot);
+    playSound(kSoundDoor);
+}
+
+void openDoor(Station& slot) {
+    if (!slot.isLocked()) showDoor(slot, false);
+}
+
+void dressBreadBasket(Station& basket) {
+    addLoosePieces(basket, "T11_BreadRaw_%d.png", 3, {{0.7, 0.5}, {0.3, 0.6}, {0.4, 0.2}});
+}
+
+void tossLoaves(Station& basket) {
+    toss(basket.parts("Loose"), 20, 0.5f, 1.3f);
+}
+
+void dressBowlPlate(Station& plate) {
+    const auto addFilling = [&](const char* pattern, int last, int layer) {
+        plate.addParts(pattern, 1, 1, {.tag = layer, .anchor = {0.5, 0.62}});
+        plate.addParts(pattern, 2, last, {.tag = layer});
+    };
+    plate.addPart("T11_BreadBowl_Plate_2.png", {.tag = kBowlLayer});
+    plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer});
+    plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .z = 2, .name = "Lid"});
+    addFilling("T11_BreadBowl_Plate_Gravy%d.png", 9, kGravyLayer);
+    addFilling("T11_BreadBowl_Plate_Beans%d.png", 9, kBeanLayer);
+    addFilling("T11_BreadBowl_Plate_Pineapple%d.png", 3, kPineappleLayer);
+    addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
+}
+
+// The top of the loaf is lifted off.
+void hollowLoaf(Station& plate) {
+    Part& lid = plate.part("Lid");
+    lid.setPicture("T11_BreadBowl_Plate_Raw1_1.png");
+    lid.run(sequence(delay(kPopSeconds), decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, 7, 0.08f), hide()));
+}
+
+// The first picture of a filling wells up in the bowl, and the others fall onto it.
+Hook settleFilling(int layer) {
+    return [layer](Station& plate) { anim::fill(plate.part(layer), {0, 0}, kPopSeconds); };
+}
+
+void dressGravyPot(Station& pot) {
+    Part& soup = pot.addPart("T11_BreadGravy_3.png");
+    decor::loopFrames(soup.addPart("T11_BreadGravy_5_1.png"), "T11_BreadGravy_5_%d.png", 1, 23, 0.06f);
+    soup.addPart("T11_BreadGravy_5.png");
+    addLoosePieces(pot, "T11_BreadGravy_%d.png", 2, {{0.2, 0.55}});
+    addLoosePieces(pot, "T11_BreadGravy_%d.png", 4, {{0.45, 0.2}});
+}
+
+void dressPineappleBox(Station& box) {
+    box.addPart("T11_BreadPineApple_2.png");
+    addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
+}
+
+Hook stir(float degrees, const anim::Hop& hop) {
+    return [=](Station& station) {
+        squash(station);
+        toss(station.parts("Loose"), degrees, 0.3f, 0.3f);
+        anim::hop(station.parts(), hop);
+    };
+}
+
+}  // namespace r11

@@ -1,0 +1,45 @@
+// Restaurant 11, on a sunny plaza: filled bread bowls, churros and kiwi mocktails.
+#pragma once
+
+#include "restaurants/kit/restaurant_config.h"
+
+namespace r11 {
+
+enum ItemId : int {
+    kMocktailGlass,
+    kMixer,
+    kBowlPlate,
+    kOven,
+    kFryer,
+    kOnion,
+    kCupcake,
+    kBeans,
+    kGravy,
+    kKiwiIceCream,
+    kChocolate,
+    kPineapple,
+    kBread,
+    kChurrosPlate
+};
+enum RecipeId : int {
+    kBowl = kFirstRecipe,
+    kGravyBowl,
+    kPineappleBowl,
+    kGravyPineappleBowl,
+    kBeanBowl,
+    kOnionBowl,
+    kBeanOnionBowl,
+    kKiwiChurros,
+    kChocolateChurros,
+    kMocktail,
+    kCupcakeMocktail
+};
+
+std::span<const ShiftRow> shifts();
+
+}  // namespace r11
+
+class T11_Cfg : public RestaurantConfig {
+public:
+    T11_Cfg();
+};

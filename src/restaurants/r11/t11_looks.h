@@ -1,0 +1,61 @@
+// How restaurant 11 looks and moves: its room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r11 {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kCupcakeLayer = 1013,
+    kBowlLayer,
+    kGravyLayer,
+    kPineappleLayer,
+    kBeanLayer,
+    kOnionLayer,
+    kChurrosLayer,
+    kKiwiLayer,
+    kChocolateLayer,
+};
+
+void addRoom(Kitchen& kitchen);
+// A station that has taken or given something.
+void squash(Station& station);
+
+// Mocktails
+void dressDrinkMachine(Station& machine);
+void DrinkAction(Station& machine, float seconds);
+void stopDrinkMachine(Station& machine);
+void dressGlass(Station& glass);
+void popGlass(Station& glass);
+
+// Churros
+void dressFryer(Station& fryer);
+void fryChurros(Station& fryer, float seconds);
+void stopFrying(Station& fryer);
+void dressChurrosPlate(Station& plate);
+void plateChurros(Station& plate);
+void dressKiwiTub(Station& tub);
+void scoopKiwi(Station& tub);
+void dressChocolatePot(Station& pot);
+void meltChocolate(Station& pot);
+
+// The oven, which is the parent of its slots
+engine::Node& addOven(Kitchen& kitchen);
+void dressOvenSlot(Station& slot);
+void bakeBowl(Station& slot, float seconds);
+void finishBaking(Station& slot);
+void openDoor(Station& slot);
+
+// Bread bowls
+void dressBreadBasket(Station& basket);
+void tossLoaves(Station& basket);
+void dressBowlPlate(Station& plate);
+void hollowLoaf(Station& plate);
+Hook settleFilling(int layer);
+void dressGravyPot(Station& pot);
+void dressPineappleBox(Station& box);
+// A filling's station squashes, its loose pieces are tossed and turned by `degrees`, and the others hop.
+Hook stir(float degrees, const anim::Hop& hop);
+
+}  // namespace r11
