@@ -18,10 +18,10 @@
 #include "restaurants/r07/t7_omlet.h"
 #include "restaurants/r08/t8_cfg.h"
 #include "restaurants/r08/t8_crispy_chicken.h"
-#include "restaurants/r10/t10_cfg.h"
-#include "restaurants/r10/t10_meat.h"
 #include "restaurants/r09/t9_cfg.h"
 #include "restaurants/r09/t9_cutlet.h"
+#include "restaurants/r10/t10_cfg.h"
+#include "restaurants/r10/t10_meat.h"
 #include "restaurants/r11/t11_bread_bowl.h"
 #include "restaurants/r11/t11_cfg.h"
 #include "worldmap/level_screen.h"
@@ -55,8 +55,8 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T6_Cfg, T6_Ice>(6),
         restaurant<T7_Cfg, T7_Omlet>(7),
         restaurant<T8_Cfg, T8_CrispyChicken>(8),
-        restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T9_Cfg, T9_Cutlet>(9),
+        restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T11_Cfg, T11_BreadBowl>(11),
     };
     // clang-format on
