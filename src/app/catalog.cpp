@@ -1,5 +1,8 @@
 // Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
 #include "engine/scene/node.h"
+#include "event_restaurant/kitchen/bue_t1_cfg.h"
+#include "event_restaurant/kitchen/bue_truck1.h"
+#include "event_restaurant/screen/build_up_screen.h"
 #include "foundation/registry.h"
 #include "meta/title/main_screen.h"
 #include "restaurants/r01/t1_cfg.h"
@@ -58,13 +61,14 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T9_Cfg, T9_Cutlet>(9),
         restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T11_Cfg, T11_BreadBowl>(11),
+        restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
     return catalog;
 }
 
 std::unique_ptr<Node> makeWorldMap(int truck) {
-    // PENDING(event_restaurant): BUE_UpgradeScreen1 for kEventTruck.
+    if (truck == kEventTruck) return make<BUE_UpgradeScreen1>();
     const auto layouts = worldMapLayouts();
     return make<LevelScreen>(layouts[truck >= 1 && truck <= std::ssize(layouts) ? truck - 1 : 0]);
 }

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "event_restaurant/resort/decor_objects.h"
-#include "events/event_registry.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
-#include "foundation/timers.h"
 
 using namespace engine;
 
@@ -18,15 +16,22 @@ constexpr const char* kPriceKey = "BUEventTruck_%d_OBJ_%d";
 constexpr const char* kDesignKey = "BUE_setUpgradedObjectNo%d";
 constexpr const char* kMilestoneKey = "BURewardAt_%d";
 constexpr const char* kResortClearedKey = "isFirsttimeSet_BUEUPgradeObjNO";
-constexpr const char* kLastReachTruckKey = "BUEEventActivateTruck";
 
 void raise(const std::string& key, int value) {
     if (value > store().getInt(key)) saveInt(key, value);
 }
 
-void startRun() {
-    SaveTimeCommon(kTimerBuildUp);
-    setEventActive(kEventBuildUp, true);
+bool isPlayedOut() {
+    return getReachLevel(kEventTruck) >= getTruckLevels(kEventTruck) ||
+           getTruckTotalCap(kEventTruck) >= kFullBuildProgress;
+}
+
+}  // namespace
+
+const EventRules kBuildUpRules{.activate = activateBUEvent, .hasReward = canAffordAnObject, .endsEarly = isPlayedOut};
+
+void activateBUEvent() {
+    if (!armForNewRestaurant(kEventBuildUp, "BUEEventActivateTruck")) return;
     resetTruckTotalCap(kEventTruck);
     resetTruckTotalStar(kEventTruck);
     saveBool(kResortClearedKey, false);
@@ -36,15 +41,6 @@ void startRun() {
         BUE_setObjectUpgradePrice(kEventTruck, object, kDecorObjects[object].price);
     }
     for (int level = 1; level <= getTruckLevels(kEventTruck); ++level) setTruckSubLevel(kEventTruck, level, 0);
-}
-
-}  // namespace
-
-void activateBUEvent() {
-    const int reached = getReachTruck();
-    const bool isNew = reached != store().getInt(kLastReachTruckKey);
-    if (isNew && reached >= kFirstTruckWithBuildUp && !getTimerStatus(kTimerBuildUp)) startRun();
-    saveInt(kLastReachTruckKey, reached);
 }
 
 void clearResortForNewRun() {

@@ -2,9 +2,12 @@
 // adds to the build progress, which pays four gifts on its way to 40. `truck` is the event restaurant.
 #pragma once
 
+#include "events/event_registry.h"
+
 inline constexpr int kFullBuildProgress = 40;
 inline constexpr int kMilestoneCount = 4;
-inline constexpr int kFirstTruckWithBuildUp = 10;
+
+extern const EventRules kBuildUpRules;
 
 // Starts a run of the event, if the player has opened a new restaurant since the last call and none is running.
 void activateBUEvent();

@@ -1,5 +1,6 @@
 #include "events/event_registry.h"
 
+#include "event_restaurant/build_up_progress.h"
 #include "engine/core/clock.h"
 #include "events/blossom/blossom_event.h"
 #include "events/delivery/delivery_box.h"
@@ -40,9 +41,7 @@ const Event kEvents[] = {
     {kEventRollDice, "RDEvent", 7, kTimerRollDice, kRollDiceRules},
     {kEventPickPlate, "PPEvent", 8, kNoCountdown, kPickPlateRules},
     {kEventMarket, "MEvent", 9, kTimerMarket, kMarketRules},
-
-    // PENDING(event_restaurant): its rules. Its thumb needs no entrance.
-    {kEventBuildUp, "BUEvent", 10, kTimerBuildUp, kNoRules},
+    {kEventBuildUp, "BUEvent", 10, kTimerBuildUp, kBuildUpRules},
 };
 
 const Event& eventOf(int kind) {

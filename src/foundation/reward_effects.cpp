@@ -1,5 +1,6 @@
 #include "foundation/reward_effects.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/random.h"
@@ -82,11 +83,11 @@ Action flight(Vec2 from, Vec2 to, float seconds, float leastBend) {
 }
 
 // The first and the last of a group trail sparks.
-MSSprite* addIcon(Node* layer, const Reward& reward, int number, Vec2 position) {
-    auto* icon = createTPSprite(layer, reward.picture, position, kFlightZ);
+MSSprite* addIcon(Node* layer, const char* picture, const char* tailFile, int number, Vec2 position) {
+    auto* icon = createTPSprite(layer, picture, position, kFlightZ);
     icon->setGlobalZ(1);
     if (number == 0 || number == kIcons - 1) {
-        auto* tail = icon->add<ParticleSystem>(reward.tail);
+        auto* tail = icon->add<ParticleSystem>(tailFile);
         tail->setPosition(icon->width() / 2, 5);
         tail->setGlobalZ(1);
     }
@@ -104,24 +105,27 @@ void flyIn(const Reward& reward, const Node* source, Node* layer, Vec2 target, f
     const Vec2 from = pointIn(layer, source);
     const Vec2 to = walletPoint(reward, layer, target);
     for (int i = 0; i < kIcons; ++i) {
-        auto* icon = addIcon(layer, reward, i, from + randomVec(-reward.scatter, reward.scatter));
+        auto* icon = addIcon(layer, reward.picture, reward.tail, i, from + randomVec(-reward.scatter, reward.scatter));
         popUpAndFly(icon, reward, kIconGap * static_cast<float>(i), to, seconds);
     }
 }
 
 void flyOut(const Reward& reward, const Node* destination, Node* layer, Vec2 target, float seconds) {
     Sound_CoinGo();
-    const Vec2 from = walletPoint(reward, layer, target);
-    for (int i = 0; i < kIcons; ++i) {
-        auto* icon = addIcon(layer, reward, i, from);
-        icon->setScale(0.8f);
-        icon->setVisible(false);
-        icon->run(sequence(delay(kIconGap * static_cast<float>(i)), show(),
-                           flight(from, pointIn(layer, destination), seconds, 100)));
-    }
+    flyIcons(layer, {.picture = reward.picture, .seconds = seconds, .tail = reward.tail},
+             walletPoint(reward, layer, target), pointIn(layer, destination));
 }
 
 }  // namespace
+
+void flyIcons(Node* layer, const IconFlight& icons, Vec2 from, Vec2 to) {
+    for (int i = 0; i < std::min(icons.count, kIcons); ++i) {
+        auto* icon = addIcon(layer, icons.picture, icons.tail, i, from);
+        icon->setScale(icons.scale);
+        icon->setVisible(false);
+        icon->run(sequence(delay(kIconGap * static_cast<float>(i)), show(), flight(from, to, icons.seconds, 100)));
+    }
+}
 
 void creditLater(float seconds, std::function<void()> credit) {
     static int lastTicket = 0;

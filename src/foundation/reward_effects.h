@@ -30,6 +30,16 @@ void ItemAddEffect(const engine::Node* source, engine::Node* layer, std::string_
 void CoinDeductEffect(const engine::Node* destination, engine::Node* layer, int amount, engine::Vec2 target = {});
 void DiamondDeductEffect(const engine::Node* destination, engine::Node* layer, int amount, engine::Vec2 target = {});
 
+// Up to four icons fly in a curve between two points of the layer, and nothing else happens.
+struct IconFlight {
+    const char* picture;
+    int count = 4;
+    float scale = 0.8f;
+    float seconds;
+    const char* tail = "CoinTailParticle.plist";
+};
+void flyIcons(engine::Node* layer, const IconFlight& icons, engine::Vec2 from, engine::Vec2 to);
+
 // A credit that waits for its animation but is never lost: it outlives layers and scenes, and payPendingCredits pays
 // it at once when the game ends or goes to the background first. It must not touch any node.
 void creditLater(float seconds, std::function<void()> credit);

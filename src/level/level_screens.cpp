@@ -1,5 +1,7 @@
 #include "level/level_screens.h"
 
+#include "foundation/level_state.h"
+#include "event_restaurant/level_complete.h"
 #include "level/screens/complete_screen.h"
 #include "level/screens/pause_screen.h"
 #include "level/screens/second_chance.h"
@@ -20,5 +22,6 @@ std::unique_ptr<Node> makeSecondChance() {
 }
 
 std::unique_ptr<Node> makeCompleteScreen() {
-    return make<KQCompleteScreen>();  // PENDING(event_restaurant): BUE_LComplete when isEventTruck().
+    if (isEventTruck()) return make<BUE_LComplete>();
+    return make<KQCompleteScreen>();
 }

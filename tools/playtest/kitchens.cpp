@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
+#include "event_restaurant/screen/build_up_screen.h"
 #include "foundation/dispatch.h"
 #include "foundation/navigation.h"
 #include "foundation/packs.h"
@@ -14,9 +15,19 @@
 using namespace engine;
 
 namespace playtest {
+namespace {
+
+void openEventKitchen() {
+    RedirectToWorld(kEventTruck);
+    waitUntil([] { return !director().isChangingScene(); }, 10);
+    find<BUE_UpgradeScreen1>()->AddPlayArea();
+}
+
+}  // namespace
 
 void upgradeKitchen(int truck) {
     CMNCfgOnLevelScreen(truck, false);
+    if (truck == kEventTruck) return;
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const auto last = static_cast<int>(CMNGetItemDetails(item, truck).upgradePrice.size());
         if (getItemLevel(truck, item) > 0) setItemLevel(truck, item, last);
@@ -33,7 +44,11 @@ void openShift(int truck, int level, int shift) {
     CMNSetLevelTarget(WhichLevel, shift);
     if (LevelGoalType.empty()) throw BadUsage(format("restaurant %d has no shift %d.%d", truck, level, shift));
     if (!loadTruckResource(truck)) throw Failure(format("the pack of restaurant %d is not installed", truck));
-    RedirectToKitchen();
+    if (truck == kEventTruck) {
+        openEventKitchen();
+    } else {
+        RedirectToKitchen();
+    }
     if (!waitUntil([] { return !director().isChangingScene() && Kitchen::running(); }, 10)) {
         throw Failure("the kitchen did not open");
     }

@@ -5,7 +5,7 @@ class Kitchen;
 
 namespace playtest {
 
-// Raises every unlocked item of the restaurant to its last level.
+// Raises every unlocked item of the restaurant to its last level. The event restaurant sells no upgrades.
 void upgradeKitchen(int truck);
 // Opens a shift on the progress as it stands, and returns as soon as the kitchen is up. `level` is local.
 void openShift(int truck, int level, int shift);

@@ -6,6 +6,7 @@
 #include "events/level_counters.h"
 #include "events/market/market_event.h"
 #include "foundation/labels.h"
+#include "foundation/level_state.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
 #include "foundation/timers.h"
@@ -13,6 +14,7 @@
 using namespace engine;
 
 EventCounters::EventCounters() {
+    if (isEventTruck()) return;
     if (WhichTournamentStarted >= 1) {
         tournament_ = addCounter(format("TRMStartPopup_Target%dIcon.png", WhichTournamentStarted), 880);
     }

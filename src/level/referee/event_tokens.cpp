@@ -25,6 +25,8 @@ EventTokens::EventTokens() {
 }
 
 EventToken EventTokens::deal(int orderIndex) {
+    // The event restaurant's levels count for no other event.
+    if (isEventTruck()) return {};
     if (std::find(flowerOrders_.begin() + flowersDealt_, flowerOrders_.end(), orderIndex) != flowerOrders_.end()) {
         ++flowersDealt_;
         return {.flower = true};

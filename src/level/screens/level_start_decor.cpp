@@ -1,5 +1,7 @@
 #include "level/screens/level_start_decor.h"
 
+#include "foundation/screen.h"
+#include "event_restaurant/bulbs.h"
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "engine/gfx/animation.h"
@@ -79,7 +81,7 @@ Node* KQCreateExtraShiftPopup(Node* content) {
 std::vector<Node*> addShiftDisplay(Node* content, Node* panel) {
     if (IsHardLevelEnable) KQCreateHardPopup(panel);
     if (isEventTruck()) {
-        // PENDING(event_restaurant): two strings of bulbs (createBulbAt, BulbAction) drop in beside the panel.
+        for (const float x : {101.f, 843.f}) BulbAction(createBulbAt(content), {x, 332 + HeightAdjust});
         auto* dish = createTPSprite(content, "BUE_T1_SSFoodIMG.png", {563, 470}, 1);
         dish->setScale(0.78f);
         return {dish};

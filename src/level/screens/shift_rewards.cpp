@@ -20,17 +20,20 @@ bool shiftEarnsKey(int shift) {
     return CMNGetKeyIndex(RunningTruck, runningLocalLevel()) == shift - 1;
 }
 
-void bookWonShift(float creditDelay) {
+void countWonShift() {
     const int level = runningLocalLevel();
     if (WhichLevel == getReachLevel(RunningTruck)) setReachLevel(RunningTruck, level + 1);
     setTruckSubLevel(RunningTruck, level, getTruckSubLevel(RunningTruck, level) + 1);
-
-    bookShiftCoins(creditDelay);
-    creditLater(creditDelay, [diamonds = diamondsForShift(WhichSubLevel)] { INCDiamond(diamonds); });
-
     ++PlayedLevelCounter;
     LoadingTextStep = 2;
-    for (const char* counter : {"FullAdCTR", "PlayedLevelForMystery", "PlayedLevel"}) addToStored(counter, 1);
+    addToStored("FullAdCTR", 1);
+}
+
+void bookWonShift(float creditDelay) {
+    countWonShift();
+    bookShiftCoins(creditDelay);
+    creditLater(creditDelay, [diamonds = diamondsForShift(WhichSubLevel)] { INCDiamond(diamonds); });
+    for (const char* counter : {"PlayedLevelForMystery", "PlayedLevel"}) addToStored(counter, 1);
 }
 
 void bookShiftCoins(float creditDelay) {

@@ -8,8 +8,9 @@ inline int PlayedLevelCounter = 0;
 int diamondsForShift(int shift);
 bool shiftEarnsKey(int shift);
 
-// Raises the progress and the counters that other screens pace themselves by. The coins and diamonds follow after
-// `creditDelay`, whatever happens meanwhile.
+// Raises the progress, and the counters that the loading overlay paces itself by.
+void countWonShift();
+// The same with the shift's rewards. The coins and diamonds follow after `creditDelay`, whatever happens meanwhile.
 void bookWonShift(float creditDelay);
 // The shift's coins, with their daily task; the double coin video pays them again.
 void bookShiftCoins(float creditDelay);

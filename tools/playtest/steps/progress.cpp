@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
+#include "event_restaurant/build_up_progress.h"
 #include "foundation/dispatch.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
@@ -26,7 +27,7 @@ constexpr HintKeys kHintsOfTheGame[] = {
     {"UIScreenHint%d", 1010, 1021},          {"UIScreenHint%d", 5003, 5008},
     {"StartScreenHint%d", 1010, 1014},       {"SecondChanceHint%d", 1010, 1010},
     {"LevelCompleteHint%d", 1010, 1010},     {"AdPlayHint%d", 1, 1},
-    {"IsBurnHintFirstTime", 0, 0},
+    {"IsBurnHintFirstTime", 0, 0}, {"UIScreenHint%d", 9000, 9000},
 };
 constexpr HintKeys kHintsOfATruck[] = {{"TruckIntroHint%d", 0, 0},
                                        {"Level%dHint%d", kFirstRecipe, 540},
@@ -72,8 +73,13 @@ void reach(int truck, int level) {
     if (level < 1 || level > shippedLevelCount(truck))
         throw BadUsage(format("no level %d in restaurant %d", level, truck));
 
-    for (const int earlier : TruckSequence) {
-        if (truck != kEventTruck && earlier < truck) finishLevels(earlier, getTruckLevels(earlier));
+    if (truck == kEventTruck) {
+        reach(GetEventUnlockTruckNum(kEventBuildUp), 1);
+        activateBUEvent();
+    } else {
+        for (const int earlier : TruckSequence) {
+            if (earlier < truck) finishLevels(earlier, getTruckLevels(earlier));
+        }
     }
     finishLevels(truck, level - 1);
     for (const HintKeys& hints : kHintsOfTheGame) markSeen(hints);

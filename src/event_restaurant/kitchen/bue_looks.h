@@ -1,0 +1,64 @@
+// How the event restaurant's kitchen looks and moves: its counter, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace bue {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kCandyLayer = 1012,
+    kPattyLayer,
+    kFriesLayer,
+    kSauceLayer,
+    kShakeLayer,
+    kChocolateLayer,
+    kSprinkleLayer,
+};
+
+void addRoom(Kitchen& kitchen);
+// The squash of a plate or glass that has taken something.
+void receive(Station& container);
+// For onGive: the food in a source hops, and its tray stays.
+Hook hopFood(const anim::Hop& hop);
+
+// The drink
+void dressDrinkPot(Station& pot);
+void pourDrink(Station& pot, float seconds);
+void stopPouring(Station& pot);
+void dressDrinkGlass(Station& glass);
+void fillDrinkGlass(Station& glass);
+
+// Burgers
+void addGrillPit(Kitchen& kitchen);
+void dressPattySource(Station& source);
+void dressGrill(Station& grill);
+void grillPatty(Station& grill, float seconds);
+void dressBurgerPlate(Station& plate);
+void closeBun(Station& plate);
+void openBun(Station& plate);
+void dressFriesSource(Station& source);
+void dropFries(Station& plate);
+void dressSauceBottle(Station& bottle);
+void squeezeSauce(Station& bottle);
+
+// Milk shakes
+void addColdCounter(Kitchen& kitchen);
+void dressShakeMaker(Station& maker);
+void churnShake(Station& maker, float seconds);
+void dressShakeGlass(Station& glass);
+void dressSprinkleSource(Station& source);
+engine::Node& addChocolateHolder(Kitchen& kitchen);
+void fillChocolateBowl(Station& bowl);
+void takeChocolate(Station& bowl);
+void dressMelter(Station& melter);
+void meltChocolate(Station& melter, float seconds);
+void restMelter(Station& melter);
+
+// Candy
+void dressMoulds(Station& maker);
+void pourCandy(Station& maker, float seconds);
+void emptyMoulds(Station& maker);
+void dressCandyPlate(Station& plate);
+
+}  // namespace bue

@@ -1,0 +1,90 @@
+#include "event_restaurant/screen/build_up_tutorial.h"
+
+#include <span>
+
+#include "event_restaurant/build_up_progress.h"
+#include "event_restaurant/resort/decor_objects.h"
+#include "foundation/hint_gate.h"
+#include "foundation/language.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "level/screens/level_start.h"
+#include "level/walkthrough.h"
+
+using namespace engine;
+
+namespace {
+
+enum Lesson : int { kNoLesson, kFirstVisit = 9000, kFirstPurchase };
+
+struct Step {
+    int identity;
+    Vec2 scale;
+    const char* text = "";
+};
+
+constexpr Step kFirstVisitSteps[] = {
+    {kIdentityBuildUpPlay,
+     {0.8, 0.8},
+     phrase("This place is not ready for party. Beat the levels and help me to Build Up!")},
+    {kIdentityPlay, {1, 0.5}},
+};
+constexpr Step kFirstPurchaseSteps[] = {
+    {kIdentityFirstThumb, {0.8, 0.8}, phrase("Tap on thumb to build item.")},
+    {kIdentityFirstDesign, {0.8, 0.8}, phrase("Select design of your choice.")},
+    {kIdentityConfirmDesign, {0.7, 0.7}},
+    {kIdentityBuyObject, {1, 0.5}},
+    {kIdentityFirstThumb, {1, 1}, phrase("Tap and hold for a while to change design of the object.")},
+};
+
+std::string seenKey(Lesson lesson) {
+    return format("UIScreenHint%d", lesson);
+}
+
+Lesson takeDueLesson() {
+    const int level = getReachLevel(kEventTruck);
+    if (level == 1 && firstTime(seenKey(kFirstVisit))) return kFirstVisit;
+    // The lesson builds the floor, and could not be followed if that stood already.
+    const bool canBuild = getTruckTotalStar(kEventTruck) > 0 && BUE_getObjectUpgradeNo(kDecorFloor) == kUnbuilt;
+    return level == 2 && canBuild && firstTime(seenKey(kFirstPurchase)) ? kFirstPurchase : kNoLesson;
+}
+
+}  // namespace
+
+BuildUpTutorial::BuildUpTutorial(Node& screen, std::function<Vec2(int)> locate)
+    : screen_(screen), locate_(std::move(locate)) {
+    // It is offered at every visit until the star is spent.
+    saveInt(seenKey(kFirstPurchase), 0);
+}
+
+bool BuildUpTutorial::CheckForhint() {
+    end();
+    const Lesson lesson = takeDueLesson();
+    if (lesson == kNoLesson) return false;
+    closeHintGate(lesson);
+    overlay_ = Walkthrough::addTo(screen_);
+    return true;
+}
+
+void BuildUpTutorial::nextHintStep() {
+    if (!overlay_) return;
+    const auto steps =
+        SelectedHintActivity == kFirstVisit ? std::span<const Step>(kFirstVisitSteps) : kFirstPurchaseSteps;
+    if (stepsShown_ == steps.size()) return end();
+
+    const Step& step = steps[stepsShown_++];
+    HintIdentity = step.identity;
+    overlay_->ShowHint({.position = locate_(step.identity), .scale = step.scale, .body = step.text});
+}
+
+void BuildUpTutorial::suspend() {
+    if (!overlay_) return;
+    HintIdentity = -1;
+    overlay_->HideHint();
+}
+
+void BuildUpTutorial::end() {
+    openHintGate();
+    stepsShown_ = 0;
+    if (overlay_) overlay_->removeFromParent();
+}

@@ -1,0 +1,26 @@
+#include "event_restaurant/screen/purchase_popup.h"
+
+#include "event_restaurant/build_up_progress.h"
+#include "event_restaurant/resort/decor_objects.h"
+#include "event_restaurant/screen/build_up_tutorial.h"
+#include "foundation/level_state.h"
+
+using namespace engine;
+
+void DecorPurchasePopup::init() {
+    const DecorObject& object = kDecorObjects[object_];
+    auto* board = picture("BUE_US1_PSPopup.png", kScreenCenter);
+    addLabel(board, object.name, {board->width() / 2, board->height() - 30},
+             {.font = kFontDisplay, .size = 38, .box = {158, 38}, .color = {77, 131, 156}})
+        ->setWrap(false);
+    createTPSprite(board, format(object.board, design_), centerOf(board, {0, 17}))->setScale(0.9f);
+
+    buy_ = picture("BUE_US1_PSBTN.png", {568, 210});
+    addLabel(buy_, format("%d", BUE_getObjectUpgradePrice(kEventTruck, object_)), centerOf(buy_, {-24, -2}),
+             {.font = kFontDisplay, .size = 45, .box = {50, 45}, .outline = {{2, 95, 14}, 2}});
+    createTPSprite(buy_, "BUE_US1_PSStar.png", centerOf(buy_, {24, 2}));
+    onTap(buy_, onBuy_, {.delay = 0, .hold = 0.6f, .identity = kIdentityBuyObject});
+
+    setBackButton(onTap(picture("BUE_US1_PSBack.png", {70, 82}), onCancel_, {.delay = 0.25f, .identity = 0}));
+    zoomIn();
+}
