@@ -1,7 +1,7 @@
 #include "events/event_registry.h"
 
-#include "event_restaurant/build_up_progress.h"
 #include "engine/core/clock.h"
+#include "event_restaurant/build_up_progress.h"
 #include "events/blossom/blossom_event.h"
 #include "events/delivery/delivery_box.h"
 #include "events/market/market_event.h"

@@ -1,7 +1,7 @@
 #include "level/level_screens.h"
 
-#include "foundation/level_state.h"
 #include "event_restaurant/level_complete.h"
+#include "foundation/level_state.h"
 #include "level/screens/complete_screen.h"
 #include "level/screens/pause_screen.h"
 #include "level/screens/second_chance.h"

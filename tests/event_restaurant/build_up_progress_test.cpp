@@ -78,8 +78,9 @@ TEST_F(BuildUp, ItemsRiseWithTheLevelsReached) {
 TEST_F(BuildUp, OrdersItsOwnDishes) {
     reach(kEventTruck, 1);
     restaurantConfig(kEventTruck).generateOrders(40, 2);
-    const std::vector<std::vector<int>> script{{501, 503},      {507, 510}, {506, 506, 505}, {510, 510},     {503, 503},
-                                               {501, 507, 505}, {506, 506, 506}, {508, 508}, {504, 503, 505}, {}};
+    const std::vector<std::vector<int>> script{
+        {501, 503},      {507, 510},      {506, 506, 505}, {510, 510},      {503, 503},
+        {501, 507, 505}, {506, 506, 506}, {508, 508},      {504, 503, 505}, {}};
     EXPECT_EQ(std::vector(CustOrder.begin(), CustOrder.begin() + 10), script);
 }
 

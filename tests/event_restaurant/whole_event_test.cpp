@@ -39,7 +39,7 @@ void pickDesign(int design) {
 
 TEST(BuildUpEvent, IsFinishedByTapsAlone) {
     playtest::Session session;
-    play("launch\n reach 10 1\n set UIScreenHint9000 0\n map 10\n wait 3");
+    play("launch\n reach 10 1\n set UIScreenHint9000 0\n map 10\n wait 3\n back\n wait 1");
     ASSERT_FALSE(isTruckDownloaded(kEventTruck));
     play("tapimage AllEventListScroll_IconBUEvent.png\n wait 1\n press Download\n wait 1\n press Yes");
     backOnTheResort();

@@ -165,11 +165,11 @@ void grillPatty(Station& grill, float t) {
     const auto appear = [t](float share) { return sequence(hide(), delay(share * t), show()); };
 
     const auto pulses = static_cast<std::uint32_t>(2.5f * t);
-    anim::play(grill.parts(kTagRaw),
-               together(sequence(moveAndTurn(0.08f * t, kOnGrate, 0), repeat(sizzlePulse(), pulses)),
-                        sequence(delay(0.43f * t), moveTo(0.045f * t, {45, 40}), moveTo(0.06f * t, {95, 50}),
-                                 moveAndTurn(0.03f * t, {100, 50}, -20), moveAndTurn(0.03f * t, {100, 60}, -70),
-                                 hide())));
+    anim::play(
+        grill.parts(kTagRaw),
+        together(sequence(moveAndTurn(0.08f * t, kOnGrate, 0), repeat(sizzlePulse(), pulses)),
+                 sequence(delay(0.43f * t), moveTo(0.045f * t, {45, 40}), moveTo(0.06f * t, {95, 50}),
+                          moveAndTurn(0.03f * t, {100, 50}, -20), moveAndTurn(0.03f * t, {100, 60}, -70), hide())));
     anim::play(grill.parts(kSpatula),
                sequence(appear(0.4f), moveAndTurn(0.03f * t, {131, 4}, 30), moveTo(0.045f * t, {127, 33}),
                         moveTo(0.06f * t, {177, 43}), moveTo(0.03f * t, {187, 43}),
@@ -215,7 +215,8 @@ void dressFriesSource(Station& source) {
 
 void dropFries(Station& plate) {
     anim::enter(plate.parts("Carton"), {.scale = {0, 0}, .seconds = 0.1f, .ease = Ease::BackOut});
-    anim::enter(plate.parts("Fries"), {.from = {0, randomInt(50, 55)}, .seconds = 0.1f, .wait = 0.07f, .stagger = 0.05f});
+    anim::enter(plate.parts("Fries"),
+                {.from = {0, randomInt(50, 55)}, .seconds = 0.1f, .wait = 0.07f, .stagger = 0.05f});
     receive(plate);
 }
 
@@ -305,7 +306,7 @@ void meltChocolate(Station& melter, float seconds) {
     decor::loopFrames(melt, "BUE_ET1_ChocoFrm%d.png", 1, 11, 0.1f);
 
     constexpr Vec2 kSunk[] = {{-7, 0}, {-1, 1}};
-    for (int index = 0; Part* bar : inWindows(melter, "Bars")) {
+    for (int index = 0; Part * bar : inWindows(melter, "Bars")) {
         anim::play({bar}, sequence(delay(0.05f * seconds), moveTo(0.75f * seconds, kSunk[index++])));
         bar->run(wobble());
     }
@@ -325,7 +326,8 @@ struct Mould {
 
     int z() const { return picture + 1; }
 };
-constexpr Mould kMoulds[] = {{2, {0.47, 0.9}, {160, 278}}, {6, {0.65, 0.78}, {204, 243}}, {11, {0.27, 0.82}, {105, 253}}};
+constexpr Mould kMoulds[] = {
+    {2, {0.47, 0.9}, {160, 278}}, {6, {0.65, 0.78}, {204, 243}}, {11, {0.27, 0.82}, {105, 253}}};
 
 Action showPicture(const char* picture) {
     return callWith([picture](Node& sprite) { static_cast<Sprite&>(sprite).setPicture(picture); });
@@ -361,10 +363,9 @@ void pourCandy(Station& maker, float seconds) {
     std::vector<Action> rounds;
     for (std::size_t index = 0; index < candies.size(); ++index) {
         const float start = each * static_cast<float>(index);
-        rounds.push_back(sequence(ZorderLocalAction(kMoulds[index].z()),
-                                  moveAndTurn(approach, kMoulds[index].pourFrom, 0),
-                                  showPicture("BUE_ET1_MangoJug1.png"), rotateTo(each - approach, -5),
-                                  showPicture("BUE_ET1_MangoJug.png")));
+        rounds.push_back(sequence(
+            ZorderLocalAction(kMoulds[index].z()), moveAndTurn(approach, kMoulds[index].pourFrom, 0),
+            showPicture("BUE_ET1_MangoJug1.png"), rotateTo(each - approach, -5), showPicture("BUE_ET1_MangoJug.png")));
         anim::play({candies[index]}, sequence(delay(start + approach), moveTo(each - approach, {})));
         anim::fill(*sticks[index], {1, 0}, 0.05f, start + each);
     }

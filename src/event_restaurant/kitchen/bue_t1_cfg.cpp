@@ -17,17 +17,17 @@ struct Schedule {
     int third;
 };
 constexpr Schedule kSchedules[] = {
-    {7, 10},  // kFridge
-    {4, 7},  // kGrill
-    {5, 8},  // kDrinkPot
+    {7, 10},   // kFridge
+    {4, 7},    // kGrill
+    {5, 8},    // kDrinkPot
     {11, 14},  // kChocolateMaker
-    {7, 10},  // kShakeGlass
-    {4, 7},  // kBurgerPlate
-    {8, 11},  // kMilk
-    {5, 8},  // kTikki
-    {9, 12},  // kFries
+    {7, 10},   // kShakeGlass
+    {4, 7},    // kBurgerPlate
+    {8, 11},   // kMilk
+    {5, 8},    // kTikki
+    {9, 12},   // kFries
     {24, 27},  // kCandyMaker
-    {5, 8},  // kDrinkGlass
+    {5, 8},    // kDrinkGlass
     {15, 18},  // kSprinkles
     {13, 16},  // kSauce
     {25, 28},  // kCandyPlate

@@ -357,11 +357,8 @@ Design cars(int design) {
 
 Design tubes(int design) {
     if (design == kUnbuilt) return {};
-    return {{{.picture = pictureOf("WaterTube", design, 0),
-              .at = {2487, 125},
-              .z = 1,
-              .byAnchor = true,
-              .build = tube()}}};
+    return {
+        {{.picture = pictureOf("WaterTube", design, 0), .at = {2487, 125}, .z = 1, .byAnchor = true, .build = tube()}}};
 }
 
 Design chair(int design) {

@@ -23,7 +23,8 @@ private:
     struct Drawn {
         Design design;
         engine::Node* layer;
-        // For each piece, the node that holds its sprite. It is hidden or moved to a host without disturbing the sprite.
+        // For each piece, the node that holds its sprite. It is hidden or moved to a host without disturbing the
+        // sprite.
         std::vector<engine::Node*> holders;
     };
     struct Object {

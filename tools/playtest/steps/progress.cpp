@@ -27,7 +27,7 @@ constexpr HintKeys kHintsOfTheGame[] = {
     {"UIScreenHint%d", 1010, 1021},          {"UIScreenHint%d", 5003, 5008},
     {"StartScreenHint%d", 1010, 1014},       {"SecondChanceHint%d", 1010, 1010},
     {"LevelCompleteHint%d", 1010, 1010},     {"AdPlayHint%d", 1, 1},
-    {"IsBurnHintFirstTime", 0, 0}, {"UIScreenHint%d", 9000, 9000},
+    {"IsBurnHintFirstTime", 0, 0},           {"UIScreenHint%d", 9000, 9000},
 };
 constexpr HintKeys kHintsOfATruck[] = {{"TruckIntroHint%d", 0, 0},
                                        {"Level%dHint%d", kFirstRecipe, 540},
