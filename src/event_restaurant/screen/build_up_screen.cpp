@@ -193,10 +193,6 @@ void BUE_UpgradeScreen1::createPlayAreaOBJ() {
     removeChild(kTagLoading);
 }
 
-bool BUE_UpgradeScreen1::isPlayAreaAvailble() const {
-    return child(kTagKitchen) != nullptr;
-}
-
 void BUE_UpgradeScreen1::RemovePlayArea() {
     isSecondChanceWatchAdDone = false;
     removeChild(kTagKitchen);

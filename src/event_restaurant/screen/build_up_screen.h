@@ -21,7 +21,6 @@ public:
     // The caller has put the loading overlay on this screen, which takes it off again.
     void AddPlayArea() override;
     void RemovePlayArea() override;
-    bool isPlayAreaAvailble() const;
 
     void HintCallback(int identity) override;
 
