@@ -8,7 +8,6 @@ inline std::string UserID;     // Empty while signed out.
 inline std::string FirstName;  // The account's name, for showing.
 
 inline bool IsSignInRunning = false;      // A sign-in request is in flight.
-inline bool isSignIn_OutCalled = false;   // The account changed; the screen that shows it clears this.
 inline bool isDataSyncFirstTime = false;  // A full sync is due; the screen that opens it clears this.
 
 inline std::string CurrentVersion;

@@ -42,7 +42,6 @@ void AndroidJNI::FBUserDetails(const host::Record& login) {
 
 void AndroidJNI::SignInSuccessfully() {
     isSignIn = true;
-    isSignIn_OutCalled = true;
     isDataSyncFirstTime = true;
 }
 
@@ -61,7 +60,6 @@ void AndroidJNI::SignInCancelOrDone() {
 // The next account must find nothing of this one: no document that counts as read, no chat and no mail.
 void AndroidJNI::SignOutSuccessfully() {
     isSignIn = false;
-    isSignIn_OutCalled = true;
     isDataSyncFirstTime = false;
     UserID.clear();
     FirstName.clear();

@@ -8,6 +8,7 @@
 #include "online/account.h"
 #include "online/android_jni.h"
 #include "online/bridge.h"
+#include "online/data_save.h"
 #include "online/download_state.h"
 #include "online/links.h"
 
@@ -60,6 +61,12 @@ void demoClass::signIn() {
 void demoClass::signOut() {
     IsSignInRunning = false;
     hostServices().signout();
+}
+
+void demoClass::toggleSignIn() {
+    if (!isSignIn) return signIn();
+    if (getGlobalDataOnce) DataSave::SaveGlobalData();
+    signOut();
 }
 
 void demoClass::resumeSignIn() {

@@ -19,6 +19,8 @@ public:
     static bool requireConnection();
     static void signIn();
     static void signOut();
+    // What the account buttons do. Signing out saves the wallet first.
+    static void toggleSignIn();
     // Signs the remembered account in again. Called once the start-up configuration has run.
     static void resumeSignIn();
 

@@ -124,6 +124,19 @@ TEST_F(Rewards, FreeDiamondsArePaidForEachVideoAndOnceForTheClaim) {
     EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 4 * shown}}));
 }
 
+TEST_F(Rewards, AnOpenedMysteryBoxAndADiamondRewardArePaidWhenTheyAreTakenAway) {
+    Holdings before = holdings();
+    play("route 1240");
+    const std::vector<int> shown = amountsShown();
+    play("press Claim\n wait 5\n route 1225");
+    EXPECT_EQ(gainedSince(before), (Holdings{{kItemCoins, shown.at(1)}, {kItemDiamonds, 2 * shown.at(0)}}));
+
+    before = holdings();
+    const int diamonds = amountsShown().at(0);
+    play("map 2\n wait 2");
+    EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 2 * diamonds}}));
+}
+
 TEST_F(Rewards, TheTasksGiftIsTwoOfOneBoosterWheneverThePlayerLeaves) {
     for (const char* leaving : {"", "wait 2", "wait 5\n doubletap 568 145"}) {
         SCOPED_TRACE(leaving);

@@ -2,7 +2,6 @@
 
 #include "foundation/packs.h"
 #include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "meta/display/button_parts.h"
 #include "meta/top_panel.h"
 #include "meta/unlock_levels.h"
@@ -20,6 +19,7 @@ namespace {
 
 constexpr const char* kOfflineText = phrase("Please Check Your Internet Connection And Try Again..!");
 constexpr const char* kWaitTimer = "records";
+constexpr float kMailSeconds = 5;
 
 }  // namespace
 
@@ -31,15 +31,14 @@ void TeamButtons::init() {
     teamButton_ = addButton("FB_UI_TeamBTN.png", 776, [this] { tappedTeam(); });
     avatarButton_ = addButton("FB_UI_AvtarBTN.png", 858, [this] { tappedAvatar(); });
     auto* mail = addButton("FB_UI_MailBTN.png", 940, [this] { display_.OpenPopup(kPopupMailBox); });
-
-    DataSave::LBChatReadAllHeartReqest();
-    CheckMailBox();
-    run(after(1, CheckMailBox));
     addAttentionMark(mail, {62, 62}, [] { return !MailData.empty(); });
 
     setVisible(false);
     refresh();
     schedule("refresh", 0.25f, [this] { refresh(); });
+    // A teammate may answer, and the player may sign in, while the map is open.
+    DataSave::LBChatReadAllHeartReqest();
+    schedule("mail", kMailSeconds, DataSave::LBChatReadAllHeartReqest);
 }
 
 void TeamButtons::refresh() {
@@ -64,7 +63,7 @@ void TeamButtons::tappedTeam() {
     if (!demoClass::CheckInternetConnection()) {
         display_.OpenPopup(kPopupAlert, 0, kOfflineText);
     } else if (findPlayer(UserID)) {
-        openTeam();
+        display_.OpenPopup(kPopupTeam);
     } else {
         DataSave::LBsetBothListener();
         FB_Loading::addTo(&display_, kTagWaitingForData);
@@ -79,13 +78,8 @@ void TeamButtons::awaitRecords() {
     if (isUserMAPUpdating || !isSignIn) {
         display_.OpenPopup(kPopupAlert, 0, kOfflineText);
     } else {
-        openTeam();
+        display_.OpenPopup(kPopupTeam);
     }
-}
-
-void TeamButtons::openTeam() {
-    saveBool("isUserLeave", false);
-    display_.OpenPopup(kPopupTeam);
 }
 
 void TeamButtons::tappedAvatar() {

@@ -27,7 +27,6 @@ private:
     void drawLook();
     void tappedTeam();
     void awaitRecords();
-    void openTeam();
     void tappedAvatar();
 
     KQUI_TopPanel& display_;

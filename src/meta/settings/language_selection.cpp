@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/registry.h"
 #include "foundation/sound.h"
+#include "online/data_save.h"
 
 using namespace engine;
 
@@ -75,6 +76,8 @@ void KQLanguageSelection::select(int language) {
 void KQLanguageSelection::confirm() {
     LanguageID = selectedLanguage_;
     SetMultilanguage(LanguageID);
+    // Of two languages the merge keeps the higher number, so the cloud must not keep the old one.
+    DataSave::SaveGlobalData();
     lockForGood();
     lockThen(0.2f, [] { director().replaceScene(makeTitleScreen); });
 }

@@ -1,13 +1,13 @@
 #include "meta/settings/settings_popup.h"
 
-#include "engine/io/store.h"
+#include "foundation/alert.h"
 #include "foundation/sound_switches.h"
 #include "meta/settings/download_all_button.h"
 #include "meta/settings/language_selection.h"
 #include "online/account.h"
-#include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/download_state.h"
+#include "online/popups/data_deletion.h"
 #include "online/popups/support_screen.h"
 #include "online/popups/sync_progress.h"
 #include "shop/prompts/rate_us.h"
@@ -31,12 +31,6 @@ constexpr SocialPage kSocialPages[] = {
     {"KQ_STP_SocialIcon4.png", "Youtube", Link::VideoPage, {676, 176}},
     {"KQ_STP_SocialIcon3.png", "Twitter", Link::NewsPage, {498, 176}},
 };
-
-void toggleAccount() {
-    if (!isSignIn) return demoClass::signIn();
-    if (demoClass::CheckInternetConnection()) DataSave::SaveGlobalData();
-    demoClass::signOut();
-}
 
 }  // namespace
 
@@ -117,7 +111,7 @@ void KQSetting::sync() {
         showDescriptionTag(syncButton_, phrase("Wait Until Truck Download Running!"), centerOf(syncButton_));
     } else if (!isSignIn) {
         demoClass::signIn();
-    } else if (store().getBool(kKeyReadAllOnce)) {
+    } else {
         SyncProgress::addTo(this);
     }
 }
@@ -139,7 +133,7 @@ Node* KQSetting::addSignInButton(Node* page) {
         // A change of account starts a sync of its own.
         syncButton_->run(delay(3));
     });
-    return onTap(button, toggleAccount, {.delay = 0});
+    return onTap(button, demoClass::toggleSignIn, {.delay = 0});
 }
 
 std::vector<Node*> KQSetting::addFooter(Node* page) {
@@ -167,12 +161,22 @@ void KQSetting::createSocial(Node* page) {
 }
 
 void KQSetting::createSupport(Node* page) {
-    constexpr Size kSize{300, 92};
-    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 440}, kSize,
+    constexpr Size kSize{320, 86};
+    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 462}, kSize,
                   [this] { openPopup<KQRateUS>(this, 999, kPopupRateUs); });
-    addBlueButton(page, phrase("Contact Us"), "KQ_STP_ContactUSIcon.png", {kMiddle, 310}, kSize,
+    addBlueButton(page, phrase("Contact Us"), "KQ_STP_ContactUSIcon.png", {kMiddle, 358}, kSize,
                   demoClass::OpenEmailComposer);
-    addBlueButton(page, phrase("Support"), "KQ_STP_SupportIconSetting.png", {kMiddle, 180}, kSize,
+    addBlueButton(page, phrase("Support"), "KQ_STP_SupportIconSetting.png", {kMiddle, 254}, kSize,
                   [this] { openPopup<SupportScreen>(this, 100); });
+    addBlueButton(page, phrase("Delete My Data"), "KQ_STP_DeleteIcon.png", {kMiddle, 150}, kSize,
+                  [this] { askToDeleteData(); });
     addFooter(page);
+}
+
+void KQSetting::askToDeleteData() {
+    if (isSignIn) {
+        openPopup<DeleteCnfrm>(this, 999);
+    } else {
+        showAlert(this, phrase("Please Sign In First To Delete Your Data."), 1000);
+    }
 }

@@ -34,6 +34,7 @@ private:
     engine::Node* addSyncButton(engine::Node* page);
     engine::Node* addSignInButton(engine::Node* page);
     void sync();
+    void askToDeleteData();
 
     std::array<Tab, kTabCount> tabs_;
     MSSprite* syncButton_ = nullptr;

@@ -74,7 +74,7 @@ void KQMainScreen::addSaveProgressButton() {
     appearLater(saveProgressButton_);
     const auto toggle = [this] {
         saveProgressButton_->run(delay(2), kActionResting);
-        isSignIn ? demoClass::signOut() : demoClass::signIn();
+        demoClass::toggleSignIn();
     };
     onTap(saveProgressButton_, toggle,
           {.delay = 0, .when = [this] { return !saveProgressButton_->isActing(kActionResting); }});

@@ -38,7 +38,8 @@ void MapTutorial::init() {
                     setSwallowsTouches(takesAnyTap(*step_));
                     return takesAnyTap(*step_) || step_->identity == kHintAnywhere;
                 },
-            .ended = [this](const Touch&) { tapped(); }});
+            .ended = [this](const Touch&) { tapped(); },
+            .wheel = [this](Vec2, Vec2) { return static_cast<bool>(step_); }});
     schedule("watch", kWatchSeconds, [this] { watchStep(); });
 }
 

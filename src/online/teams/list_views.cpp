@@ -66,7 +66,8 @@ void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
     awaitServerEdit(&hub, {"RemoveMember", [memberId] { DataSave::LBRemoveMemberFromTeam(UserID, memberId); }});
 }
 
-RankingView::RankingView(TeamDialog& hub) : TeamView(hub) {
+RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize)
+    : TeamView(hub), list_(add<TeamList>(listCenter, listSize)) {
     for (int country = 0; country < std::ssize(kCountries); ++country) {
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
@@ -82,6 +83,7 @@ void RankingView::selectCountry(int country) {
     countryTabs_[country]->setPicture("FB_TP_TTUpThumbEnable.png");
     country_ = country;
     refresh();
+    list_->scroll().scrollToStart();
 }
 
 bool RankingView::isInCountry(const host::Record& record) const {
@@ -89,33 +91,30 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub),
-      list_(add<TeamList>(kListCenter, kListSize)),
-      search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
-    list_->setEmptyText(kNoTeamsText);
+    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+    list().setEmptyText(kNoTeamsText);
 }
 
 void TopTeamsView::refresh() {
     const auto teams = ranking(
         LBTeamDetailsNew, [this](const TeamDetail& team) { return isInCountry(team); }, teamScore);
     search_->setVisible(!teams.empty());
-    list_->fill([&] {
+    list().fill([&] {
         int rank = 0;
         for (const TeamDetail* team : teams) {
-            Node* row = addTeamRow(*list_, *team, rank++, 408, openingInfo(hub, *team));
+            Node* row = addTeamRow(list(), *team, rank++, 408, openingInfo(hub, *team));
             addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {504, 32});
         }
     });
 }
 
-TopPlayersView::TopPlayersView(TeamDialog& hub)
-    : RankingView(hub), list_(add<TeamList>(Vec2{691, 313}, Size{600, 526})) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 313}, {600, 526}) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
         LBUserDetailsNew, [this](const LBUserDetail& player) { return isInCountry(player); },
         [](const LBUserDetail& player) { return fieldNumber(player, player_field::kReachLevel); });
-    list_->fill([&] {
+    list().fill([&] {
         int rank = 0;
         for (const LBUserDetail* player : players) {
             PlayerRow row{fieldText(*player, player_field::kId), rank++};
@@ -124,7 +123,7 @@ void TopPlayersView::refresh() {
                 row.note = fieldText(*team, team_field::kName);
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
-            addPlayerRow(*list_, row);
+            addPlayerRow(list(), row);
         }
     });
 }

@@ -19,13 +19,15 @@ private:
 // A ranking of everyone, or of one country, chosen by two tabs above it.
 class RankingView : public TeamView {
 protected:
-    explicit RankingView(TeamDialog& hub);
+    RankingView(TeamDialog& hub, engine::Vec2 listCenter, engine::Size listSize);
 
+    TeamList& list() const { return *list_; }
     bool isInCountry(const host::Record& record) const;
 
 private:
     void selectCountry(int country);
 
+    TeamList* list_;
     std::vector<MSSprite*> countryTabs_;
     int country_ = 0;
 };
@@ -36,7 +38,6 @@ public:
     void refresh() override;
 
 private:
-    TeamList* list_;
     engine::Node* search_;
 };
 
@@ -44,9 +45,6 @@ class TopPlayersView : public RankingView {
 public:
     explicit TopPlayersView(TeamDialog& hub);
     void refresh() override;
-
-private:
-    TeamList* list_;
 };
 
 class EligibleTeamsView : public TeamView {

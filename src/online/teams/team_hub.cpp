@@ -18,7 +18,7 @@ constexpr Color kTabInk{78, 17, 37};
 void FB_TeamPopup::init() {
     panel({568, 313}, {911, 594});
     panel({691, 314}, {615, 548}, "Sc9Pop_BG7.png");
-    teamName_ = addPlayerText(content(), "", {235, 565}, {.size = 32, .box = {180, 40}, .color = {120, 42, 0}});
+    teamName_ = addPlayerText(content(), "", {232, 562}, {.size = 32, .box = {190, 56}, .color = {120, 42, 0}});
     teamBadge_ = onTap(picture(teamBadgePicture(kNoTeamBadge), {256, 470}), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });

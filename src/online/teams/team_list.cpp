@@ -65,7 +65,9 @@ Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX,
     Node* row = list.addRow("FB_TP_MTPanel.png", std::move(effect));
     addRank(row, rank);
     addTeamBadge(row, team, {115, 43}, 0.45f);
-    addPlayerText(row, fieldText(team, team_field::kName), {165, 43}, kRowName);
+    TextLook name = kRowName;
+    name.box = {countX - 220, 62};  // A long name takes two lines.
+    addPlayerText(row, fieldText(team, team_field::kName), {165, 43}, name);
     addStat(row, phrase("Members"), memberCountText(team), {countX, 32});
     return row;
 }

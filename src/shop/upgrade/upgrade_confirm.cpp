@@ -9,6 +9,7 @@
 #include "foundation/wallet_panel.h"
 #include "level/screens/level_start.h"
 #include "meta/tutorial/hint_identities.h"
+#include "online/data_save.h"
 #include "shop/daily_tasks.h"
 #include "shop/upgrade/upgrade_pop.h"
 
@@ -117,6 +118,9 @@ void UpgradeConfirm::buy() {
     setItemLevel(RunningTruck, item_.id, item_.level + 1);
     CMNUpdateItemLevel();
     incDailyChallangeValue(kTaskSpendOnUpgrades, coins);
+    // The next merge would hand back a price that the cloud has not heard of.
+    DataSave::SaveGlobalData();
+    DataSave::SaveTruckData(RunningTruck);
 
     lockThen(isHintAvailable ? 1 : 0.5f, [this] {
         shelves_.ChangeUpgradeBenefits(true);

@@ -1,20 +1,9 @@
 // Steps that steer the host, and tours of the online screens.
-#include "engine/scene/director.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
 #include "online/demo_class.h"
-#include "online/popups/data_deletion.h"
-#include "online/popups/download_popups.h"
-#include "online/popups/more_game.h"
-#include "online/popups/support_screen.h"
-#include "online/popups/sync_progress.h"
-#include "online/teams/mail_box.h"
-#include "online/teams/profile_popup.h"
-#include "online/teams/team_hub.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
-
-using namespace engine;
 
 namespace playtest {
 namespace {
@@ -39,63 +28,51 @@ const Verbs kHostVerbs = verbsOf({
     {"sign-in", "NAME", "", signInAs},
 });
 
-template <class T>
-void open(const Words&) {
-    director().mainLayer()->addChild(make<T>(), 999);
-}
-
-const Verbs kScreens = verbsOf({
-    {"sign-in", "", "", [](const Words&) { demoClass::signIn(); }},
-    {"video", "PLACEMENT", "", [](const Words& words) { demoClass::showVideoAd(words[0]); }},
-    {"sync", "", "", [](const Words&) { SyncProgress::addTo(director().mainLayer()); }},
-    {"download", "R", "", [](const Words& words) { offerDownload(director().mainLayer(), words.integer(0)); }},
-    {"delete", "", "", open<DeleteCnfrm>},
-    {"support", "", "", open<SupportScreen>},
-    {"games", "", "", open<moreGame>},
-    {"teams", "", "", open<FB_TeamPopup>},
-    {"profile", "", "", open<FB_Avtar>},
-    {"mail", "", "", open<FB_MailBox>},
-});
-
-void openScreen(const Words& words) {
-    if (!director().mainLayer()) throw BadUsage("the game is not running: launch it first");
-    dispatch(kScreens, words);
-    wait(1);
-}
-
 const Steps kSteps{
     {"host", "WHAT [NAME]", "offline, online, fail-next (write), account NAME (for the next sign-in) or sign-in NAME",
      [](const Words& words) { dispatch(kHostVerbs, words); }},
-    {"online", "SCREEN [WORD]",
-     "opens sign-in, video PLACEMENT, sync, download R, delete, support, games, teams, profile or mail", openScreen},
 };
 
 const Tours kTours{{
     {"account", R"(launch
-        online sign-in
-        back
-        back
-        online video Tour
-        wait 3
-        online support
+        wait 1.5
+        press Save Progress
+        type Tour
+        key enter
+        wait 4
+        tapimage UITP_Setting.png
         wait 1
+        press Support
+        press Delete My Data
+        wait 0.5
         back
-        online delete
+        wait 0.5
+        tapimage KQ_STP_SupportIconSetting.png
+        wait 1)"},
+    {"downloads", R"(launch
+        reach 3 1
+        set N2KQ2Truck3.zip false
+        map 3
+        wait 2
         back
-        online games
-        online download 3
+        wait 1
+        tapimage DW_DownloadBTN1.png
         press Download This Truck
         press Yes)"},
     {"teams", R"(launch
         reach 2 5
-        set HGameDiamond 5
         host sign-in Tour
         wait 4
-        online profile
+        map 2
+        wait 2
         back
-        online mail
+        tapimage FB_UI_AvtarBTN.png
         back
-        online teams
+        wait 0.5
+        tapimage FB_UI_MailBTN.png
+        back
+        wait 0.5
+        tapimage FB_UI_TeamBTN.png
         tapimage FB_T_BenefitExlamation.png
         back
         press Change
