@@ -109,7 +109,6 @@ TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
     addSheet("Pans.plist");
     auto pan = make<Sprite>("Pan1.png");
     const std::weak_ptr<Texture> texture = pan->frame().texture;
-    cacheAnimation("Sizzle", Animation::numbered("Pan", 1, 2, 0.1f));
     dropUnusedTextures(100, 10);
     EXPECT_EQ(frameNamed("Pan2.png").texture, texture.lock());
 
@@ -118,7 +117,7 @@ TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
     EXPECT_FALSE(texture.expired());
     dropUnusedTextures(111, 10);
     EXPECT_TRUE(texture.expired());
-    EXPECT_TRUE(cachedAnimation("Sizzle").frames.at(1).texture);
+    EXPECT_TRUE(frameNamed("Pan2.png").texture);
 }
 
 TEST_F(Sheets, AnimationShowsEachFrameAndMayRestoreTheFirst) {

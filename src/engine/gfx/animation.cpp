@@ -1,7 +1,6 @@
 #include "engine/gfx/animation.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/sprite.h"
@@ -40,18 +39,6 @@ private:
     int shown_ = -1;
 };
 
-// Kept by the names of their pictures, so that a cached animation keeps no texture alive.
-struct NamedAnimation {
-    std::vector<std::string> pictures;
-    float frameSeconds = 0;
-    bool restoresFrame = false;
-};
-
-std::map<std::string, NamedAnimation>& namedAnimations() {
-    static std::map<std::string, NamedAnimation> animations;
-    return animations;
-}
-
 }  // namespace
 
 Animation Animation::numbered(const std::string& prefix, int first, int last, float frameSeconds) {
@@ -65,20 +52,6 @@ Animation Animation::numbered(const std::string& prefix, int first, int last, fl
 
 Action animate(Animation animation) {
     return Action(std::make_unique<FlipBook>(std::move(animation)));
-}
-
-void cacheAnimation(const std::string& name, const Animation& animation) {
-    NamedAnimation& named = namedAnimations()[name] = {{}, animation.frameSeconds, animation.restoresFrame};
-    for (const SpriteFrame& frame : animation.frames) named.pictures.push_back(frame.name);
-}
-
-Animation cachedAnimation(const std::string& name) {
-    const auto found = namedAnimations().find(name);
-    if (found == namedAnimations().end()) return {};
-    const NamedAnimation& named = found->second;
-    Animation animation{.frameSeconds = named.frameSeconds, .restoresFrame = named.restoresFrame};
-    for (const std::string& picture : named.pictures) animation.frames.push_back(frameNamed(picture));
-    return animation;
 }
 
 }  // namespace engine

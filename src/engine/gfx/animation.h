@@ -24,8 +24,4 @@ struct Animation {
 // Shows each frame once on a Sprite.
 Action animate(Animation animation);
 
-// Animations shared by name. An unknown name gives an animation without frames.
-void cacheAnimation(const std::string& name, const Animation& animation);
-Animation cachedAnimation(const std::string& name);
-
 }  // namespace engine

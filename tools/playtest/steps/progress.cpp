@@ -62,7 +62,7 @@ void finishLevels(int truck, int count) {
 }
 
 const Steps kSteps{
-    {"reach", "R L", "gives the progress of a player who stands at that level",
+    {"reach", "R L", "gives the progress of a player who stands at that level; it takes none away",
      [](const Words& words) { reach(words.integer(0), words.integer(1)); }},
 };
 
