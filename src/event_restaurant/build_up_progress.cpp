@@ -17,8 +17,10 @@ constexpr const char* kDesignKey = "BUE_setUpgradedObjectNo%d";
 constexpr const char* kMilestoneKey = "BURewardAt_%d";
 constexpr const char* kResortClearedKey = "isFirsttimeSet_BUEUPgradeObjNO";
 
+constexpr int kLargestTally = 1'000'000;
+
 void raise(const std::string& key, int value) {
-    if (value > store().getInt(key)) saveInt(key, value);
+    if (value > storedCount(key, kLargestTally)) saveInt(key, value);
 }
 
 bool isPlayedOut() {
@@ -50,7 +52,7 @@ void clearResortForNewRun() {
 }
 
 int getTruckTotalStar(int truck) {
-    return store().getInt(format(kStarsKey, truck));
+    return storedCount(format(kStarsKey, truck), kLargestTally);
 }
 
 void setTruckTotalStar(int truck, int stars) {
@@ -66,7 +68,7 @@ void resetTruckTotalStar(int truck) {
 }
 
 int getTruckTotalCap(int truck) {
-    return store().getInt(format(kProgressKey, truck));
+    return storedCount(format(kProgressKey, truck), kLargestTally);
 }
 
 void setTruckTotalCap(int truck, int progress) {
@@ -78,7 +80,7 @@ void resetTruckTotalCap(int truck) {
 }
 
 int BUE_getObjectUpgradePrice(int truck, int object) {
-    return store().getInt(format(kPriceKey, truck, object));
+    return storedCount(format(kPriceKey, truck, object), kLargestTally);
 }
 
 void BUE_setObjectUpgradePrice(int truck, int object, int price) {

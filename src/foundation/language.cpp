@@ -35,5 +35,6 @@ void loadLanguage() {
     const Plist languages = Plist::load("Languages.plist");
     names.clear();
     for (const Plist& name : languages.asArray()) names.emplace_back(name.asString());
-    LanguageID = store().getInt(kLanguageKey);
+    const int chosen = store().getInt(kLanguageKey);
+    LanguageID = chosen > 0 && chosen < std::ssize(names) ? chosen : 0;
 }

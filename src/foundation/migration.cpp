@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/io/files.h"
 #include "foundation/dispatch.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
@@ -36,11 +35,6 @@ void finishRestaurant(int truck) {
     setReachLevel(truck, levels);
 }
 
-void removeStraySheets(int truck) {
-    if (isTruckDownloaded(truck)) return;
-    for (const std::string& file : truckSheetFiles(truck)) files::remove(files::writablePath() + file);
-}
-
 }  // namespace
 
 void checkOldFlowUserData(int migration) {
@@ -48,7 +42,7 @@ void checkOldFlowUserData(int migration) {
 
     int furthest = 0;
     for (const int truck : TruckSequence) {
-        removeStraySheets(truck);
+        if (!isTruckDownloaded(truck)) removeTruckSheets(truck);
         if (getTruckStatus(truck) > kTruckLocked && getReachLevelLocal(truck) > 2) furthest = truck;
     }
     if (furthest == 0) return;

@@ -5,9 +5,11 @@
 #include "engine/gfx/frame_cache.h"
 #include "engine/io/files.h"
 #include "foundation/language.h"
+#include "foundation/overlay.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/stored.h"
+#include "host/pack_files.h"
 
 using namespace engine;
 
@@ -48,7 +50,27 @@ bool hasAllFiles(int truck) {
     return std::ranges::none_of(truckSheetFiles(truck), [](const auto& file) { return locate(file).empty(); });
 }
 
+bool addSheets(int truck) {
+    return hasAllFiles(truck) && std::ranges::all_of(truckSheetFiles(truck), [](const std::string& file) {
+               return !file.ends_with(".plist") || addSheet(locate(file));
+           });
+}
+
+bool comesWithTheGame(int truck) {
+    return files::exists(truckSheetFiles(truck).front());
+}
+
+// A downloaded pack is taken out, so that the next tap offers it again.
+void reportDamage(int truck) {
+    if (comesWithTheGame(truck)) return showAlertOverScene(kGameFilesDamaged);
+    saveBool(getDownloadFileName(truck), false);
+    removeTruckSheets(truck);
+    showAlertOverScene(phrase("This restaurant's files are damaged. Please download it again."));
+}
+
 }  // namespace
+
+const char* const kGameFilesDamaged = phrase("Some of the game's files are damaged. Please install the game again.");
 
 std::string getDownloadFileName(int truck) {
     return truck == kEventTruck ? "BUEvent.zip" : format("N2KQ2Truck%d.zip", truck);
@@ -85,12 +107,15 @@ float getTruckDownloadSize() {
 bool loadTruckResource(int truck) {
     const std::string loadedKey = format("ResLoaded_%d", truck);
     if (store().getBool(loadedKey)) return true;
-    if (!hasAllFiles(truck)) return false;
-    for (const std::string& file : truckSheetFiles(truck)) {
-        if (file.ends_with(".plist") && !addSheet(locate(file))) return false;
-    }
-    saveBool(loadedKey, true);
-    return true;
+    if (!findRestaurant(truck) || !isTruckDownloaded(truck)) return false;
+    const bool loaded = host::refreshPack(getDownloadFileName(truck)) && addSheets(truck);
+    saveBool(loadedKey, loaded);
+    if (!loaded) reportDamage(truck);
+    return loaded;
+}
+
+void removeTruckSheets(int truck) {
+    for (const std::string& file : truckSheetFiles(truck)) files::remove(files::writablePath() + file);
 }
 
 void loadLeaderBoardTexturePack() {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// What the player is told when a sheet that comes with the game cannot be read.
+extern const char* const kGameFilesDamaged;
+
 // The archive's name, which is also the stored flag that says it is installed.
 std::string getDownloadFileName(int truck);
 // The files of its sprite sheets.
@@ -15,8 +18,11 @@ float getPackSize(int truck);
 std::vector<int> trucksToDownload();
 float getTruckDownloadSize();
 
-// Registers the restaurant's sheets once in a run. False when a file is missing.
+// Registers the restaurant's sheets once in a run, after bringing an installed pack up to date. False when the pack is
+// not installed or is damaged; the player is told of damage, and can then download it again.
 bool loadTruckResource(int truck);
+// From the profile.
+void removeTruckSheets(int truck);
 void loadLeaderBoardTexturePack();
 
 // The display name, in English.

@@ -21,6 +21,7 @@ constexpr std::array<int, kTruckCount> kLevelCounts{
 constexpr int kEventLevelCount = 40;
 constexpr int kTrucksWithTheGame = 2;
 constexpr int kLastKitchenItem = 50;
+constexpr int kMostShiftsCounted = 1000;  // Extra shifts count on past the third.
 
 constexpr const char* kStatusKey = "HsetTruckStatus_%d";
 constexpr const char* kLevelCountKey = "TruckLevels_%d";
@@ -96,7 +97,7 @@ void setTruckSubLevel(int truck, int level, int shiftsPlayed) {
 }
 
 int getTruckSubLevel(int truck, int level) {
-    return store().getInt(format(kShiftsKey, truck, level));
+    return storedCount(format(kShiftsKey, truck, level), kMostShiftsCounted);
 }
 
 void setLevelKeyAnim(int truck, int level, int keyState) {
@@ -104,7 +105,7 @@ void setLevelKeyAnim(int truck, int level, int keyState) {
 }
 
 int getLevelKeyAnim(int truck, int level) {
-    return store().getInt(format(kKeyStateKey, truck, level));
+    return storedCount(format(kKeyStateKey, truck, level), kKeyCollected);
 }
 
 void setReachLevel(int truck, int level) {
@@ -112,7 +113,7 @@ void setReachLevel(int truck, int level) {
 }
 
 int getReachLevelLocal(int truck) {
-    return store().getInt(format(kReachKey, truck));
+    return storedCount(format(kReachKey, truck), shippedLevelCount(truck));
 }
 
 int getReachLevel(int truck) {

@@ -18,6 +18,10 @@ float audible(float volume) {
     return volume > 0 ? std::min(volume, 1.f) : kQuietest;
 }
 
+float storedVolume(const char* key) {
+    return static_cast<float>(std::clamp(store().getDouble(key), 0.0, 1.0));
+}
+
 bool isPlayable(const std::string& file) {
     constexpr std::size_t kExtensionLength = 4;
     return file.size() > kExtensionLength && audio::exists(file);
@@ -27,8 +31,8 @@ bool isPlayable(const std::string& file) {
 
 void loadVolumeSettings() {
     const bool firstRun = firstTime("SetFirstTimeMusicVolume");
-    saveMusicSetting(firstRun ? 1 : store().getFloat(kMusicKey));
-    saveEffectsSetting(firstRun ? 1 : store().getFloat(kEffectsKey));
+    saveMusicSetting(firstRun ? 1 : storedVolume(kMusicKey));
+    saveEffectsSetting(firstRun ? 1 : storedVolume(kEffectsKey));
 }
 
 void saveMusicSetting(float volume) {

@@ -1,7 +1,6 @@
 #include "foundation/stored.h"
 
 #include <algorithm>
-#include <climits>
 
 using namespace engine;
 
@@ -15,9 +14,13 @@ void saveBool(std::string_view key, bool value) {
     store().flush();
 }
 
+int storedCount(std::string_view key, int most) {
+    return std::clamp(store().getInt(key), 0, most);
+}
+
 int addToStored(std::string_view key, int amount) {
-    const auto sum = std::int64_t{store().getInt(key)} + amount;
-    const int value = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+    const auto sum = std::int64_t{storedCount(key)} + amount;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT_MAX));
     saveInt(key, value);
     return value;
 }

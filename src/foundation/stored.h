@@ -1,6 +1,7 @@
 // Writes that are saved at the end of the frame, and the small patterns that recur around the store.
 #pragma once
 
+#include <climits>
 #include <string_view>
 
 #include "engine/core/format.h"
@@ -8,7 +9,9 @@
 
 void saveInt(std::string_view key, int value);
 void saveBool(std::string_view key, bool value);
-// Adds to a stored counter without ever wrapping round, and returns the sum.
+// A stored counter, from 0 to `most` whatever the save holds.
+int storedCount(std::string_view key, int most = INT_MAX);
+// Adds to one without going below 0 or wrapping round, and returns the sum.
 int addToStored(std::string_view key, int amount);
 // True the first time it is asked about a key, which it then sets to 1: one-time hints and repairs.
 bool firstTime(std::string_view key);

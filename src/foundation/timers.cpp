@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kRunningKey = "isTimerShow_%d";
 constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
+constexpr int kLargestDateField = 9999;
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -36,8 +37,9 @@ Timestamp startOf(int slot) {
     if (stamp > 0) return stamp;
 
     DateTime date;
-    for (const DateField& field : kDateFields)
-        date.*field.member = store().getInt(format(field.key, slot)) + field.base;
+    for (const DateField& field : kDateFields) {
+        date.*field.member = storedCount(format(field.key, slot), kLargestDateField) + field.base;
+    }
     const Timestamp rebuilt = fromLocalTime(date);
     if (rebuilt > 0) saveStamp(slot, rebuilt);
     return rebuilt;

@@ -24,6 +24,7 @@ constexpr const char* kStorageKey = "HCandyStorage";
 
 constexpr int kLollipopsPerStorageLevel = 5;
 constexpr int kDiamondsPerStorageLevel = 50;
+constexpr int kMostStorageLevels = 10000;
 constexpr int kNeverUnlocked = 25000;
 
 struct BoosterInfo {
@@ -44,14 +45,16 @@ const BoosterInfo* findBooster(int id) {
 }
 
 void change(const Currency& currency, int amount) {
-    if (!isSignIn) addToStored(currency.spentSignedOutKey, -amount);
-    if (addToStored(currency.balanceKey, amount) < 0) saveInt(currency.balanceKey, 0);
+    addToStored(currency.balanceKey, amount);
+    if (isSignIn) return;
+    // Below 0 when more was earned than spent.
+    store().setInt64(currency.spentSignedOutKey, std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount);
 }
 
 }  // namespace
 
 int getCoin() {
-    return store().getInt(kCoins.balanceKey);
+    return storedCount(kCoins.balanceKey);
 }
 
 void INCCoin(int amount) {
@@ -63,7 +66,7 @@ void DECCoin(int amount) {
 }
 
 int getDiamond() {
-    return store().getInt(kDiamonds.balanceKey);
+    return storedCount(kDiamonds.balanceKey);
 }
 
 void INCDiamond(int amount) {
@@ -91,7 +94,7 @@ void ResetPurchaseDiamond() {
 }
 
 int getHearts() {
-    return store().getInt(kHeartsKey);
+    return storedCount(kHeartsKey, kMaxHearts);
 }
 
 void INCHearts(int amount) {
@@ -105,7 +108,7 @@ void DECHearts(int amount, bool ignoreUnlimited) {
 }
 
 int getBoosterCount(int booster) {
-    return store().getInt(format(kBoosterKey, booster));
+    return storedCount(format(kBoosterKey, booster));
 }
 
 void addBooster(int booster, int count) {
@@ -145,11 +148,11 @@ int getCandyStorage() {
 }
 
 void INCCandyStorage(int levels) {
-    addToStored(kStorageKey, levels);
+    saveInt(kStorageKey, getHowManyTimeUpgradeCandyStorage() + levels);
 }
 
 int getHowManyTimeUpgradeCandyStorage() {
-    return store().getInt(kStorageKey);
+    return std::clamp(store().getInt(kStorageKey), 1, kMostStorageLevels);
 }
 
 int getCandyUpgradeDiamond() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/scene/director.h"
+#include "host/pack_files.h"
 
 namespace host {
 namespace {
@@ -24,10 +24,6 @@ PackInstaller::~PackInstaller() {
     director().background().unschedule(kTimer);
 }
 
-std::string PackInstaller::archivePath(const std::string& archive) {
-    return files::find("packs/" + archive);
-}
-
 void PackInstaller::install(const std::vector<std::string>& archives) {
     for (const std::string& archive : archives) {
         if (std::ranges::find(waiting_, archive) == waiting_.end()) waiting_.push_back(archive);
@@ -40,9 +36,7 @@ void PackInstaller::cancel() {
 }
 
 void PackInstaller::tick() {
-    if (ticks_ == 0) {
-        unpacking_ = std::async(std::launch::async, unzip, archivePath(waiting_.front()), files::writablePath());
-    }
+    if (ticks_ == 0) unpacking_ = std::async(std::launch::async, unpackPack, waiting_.front());
     if (++ticks_ == kTicksPerArchive) return finishArchive();
     const int total = (finished_ + static_cast<int>(waiting_.size())) * kTicksPerArchive;
     const int percent = 100 * (finished_ * kTicksPerArchive + ticks_) / total;

@@ -22,8 +22,6 @@ public:
     void cancel();
     bool isRunning() const { return !waiting_.empty(); }
 
-    static std::string archivePath(const std::string& archive);
-
 private:
     void tick();
     void finishArchive();

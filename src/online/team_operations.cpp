@@ -3,7 +3,7 @@
 // An operation is worked out from the local records and sent as one commit that expects those records to be as they
 // were read. So a leader's leaving, the hand-over and the joining of the next team are stored together or not at all,
 // and two games cannot both take a team's last place.
-#include "engine/io/store.h"
+#include "foundation/stored.h"
 #include "foundation/progress.h"
 #include "online/account.h"
 #include "online/android_jni.h"
@@ -227,7 +227,7 @@ void DataSave::LBRemoveMemberFromTeam(const std::string& teamId, const std::stri
 
 void DataSave::LBDataUpdateSuccessCB() {
     const std::string operation = store().getString(kKeyCountedOperation);
-    if (!operation.empty()) store().setInt(operation, store().getInt(operation) + 1);
+    if (!operation.empty()) addToStored(operation, 1);
 }
 
 void DataSave::LBDataUpdateFailCB() {

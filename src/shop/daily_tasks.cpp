@@ -52,7 +52,7 @@ void incDailyChallangeValue(int kind, int amount) {
 }
 
 int getDailyChallangeValue(int kind) {
-    return isKind(kind) ? store().getInt(counterKey(kind)) : 0;
+    return isKind(kind) ? storedCount(counterKey(kind)) : 0;
 }
 
 void resetAllDailyChallange() {

@@ -47,6 +47,19 @@ TEST(Screen, AddsRoomBesideOrAboveTheDesignArea) {
     }
 }
 
+TEST_F(SavedState, DamagedCountsReadWithinTheirRangeAndLoseNoEarnings) {
+    for (const char* key : {"HGameCoin", "BoosterCount_5003", "HGameHearts", "TruckSubLevels_1_1"}) saveInt(key, -900);
+    for (const char* key : {"HCandyStorage", "HsetReachLevel_2"}) saveInt(key, INT_MAX);
+    INCCoin(30);
+    addBooster(5003, 1);
+    EXPECT_EQ(getCoin(), 30);
+    EXPECT_EQ(getBoosterCount(5003), 1);
+    EXPECT_EQ(getHearts(), 0);
+    EXPECT_EQ(getTruckSubLevel(1, 1), 0);
+    EXPECT_GT(getCandyUpgradeDiamond(), 0);
+    EXPECT_EQ(getReachLevel(2), 30);
+}
+
 TEST_F(SavedState, StartingWalletIsGivenOnce) {
     EXPECT_EQ(getCoin(), 200);
     EXPECT_EQ(getHearts(), 5);

@@ -23,6 +23,10 @@ struct Entry {
     std::string bytes;
 };
 
+std::unique_ptr<zip_t, decltype(&zip_discard)> open(const std::string& archive) {
+    return {zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard};
+}
+
 bool staysInside(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
 }
@@ -57,8 +61,7 @@ UnzipResult readAll(zip_t* archive, std::vector<Entry>& entries) {
 }  // namespace
 
 UnzipResult unzip(const std::string& archive, const std::string& folder) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> opened(zip_open(archive.c_str(), ZIP_RDONLY, nullptr),
-                                                                zip_discard);
+    const auto opened = open(archive);
     if (!opened) return {format("%s is not a readable archive", archive)};
     std::vector<Entry> entries;
     if (auto result = readAll(opened.get(), entries); !result) return result;
@@ -67,6 +70,25 @@ UnzipResult unzip(const std::string& archive, const std::string& folder) {
         if (!files::write(path, entry.bytes)) return {format("cannot write %s", path)};
     }
     return {};
+}
+
+std::string archiveEdition(const std::string& archive) {
+    const auto opened = open(archive);
+    std::string edition;
+    zip_stat_t entry;
+    for (zip_uint64_t index = 0; opened && zip_stat_index(opened.get(), index, 0, &entry) == 0; ++index) {
+        edition += format("%08x %s\n", entry.crc, entry.name);
+    }
+    return edition;
+}
+
+bool differsFromArchive(const std::string& archive, const std::string& folder) {
+    const auto opened = open(archive);
+    std::vector<Entry> entries;
+    if (!opened || !readAll(opened.get(), entries)) return false;
+    return std::ranges::any_of(entries, [&](const Entry& entry) {
+        return files::read((fs::path(folder) / entry.name).string()) != entry.bytes;
+    });
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ const EventRules kBlossomRules{
 };
 
 int BPEventGetScore() {
-    return store().getInt(kScoreKey);
+    return storedCount(kScoreKey);
 }
 
 void BPEventSetScore(int flowers) {

@@ -48,7 +48,7 @@ const EventRules kDeliveryBoxRules{
 };
 
 int DeliveryBoxScoreGet(int bag) {
-    return store().getInt(format(kScoreKey, bag));
+    return storedCount(format(kScoreKey, bag));
 }
 
 void DeliveryBoxScoreINC(int bag, int tickets) {

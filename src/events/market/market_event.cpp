@@ -66,7 +66,7 @@ const EventRules kMarketRules{
 };
 
 int MEventGetItemValue(int item) {
-    return store().getInt(format(kStockKey, item));
+    return storedCount(format(kStockKey, item));
 }
 
 void MEventINCItemValue(int item, int amount) {
@@ -80,7 +80,7 @@ const std::vector<std::vector<int>>& MarketOrderCombos() {
 }
 
 int marketOrdersServed() {
-    return store().getInt(kServedKey);
+    return storedCount(kServedKey);
 }
 
 int marketOrdersTarget() {

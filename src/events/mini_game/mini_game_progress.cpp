@@ -15,6 +15,7 @@ constexpr const char* kGiftsKey = "MiniGame_CompleteRewardLevels";
 constexpr const char* kCooldownStartKey = "MiniGame_Video_StartTimeSeconds";
 constexpr const char* kCooldownLengthKey = "MiniGame_Video_TotalSeconds";
 
+constexpr int kCooldownSeconds = 2 * kSecondsPerHour;
 constexpr std::array<int, MiniGameTotalLevels> kCustomers{25, 27, 28, 30, 31, 33, 34, 36, 37, 39, 40, 42, 43, 45, 46};
 
 int secondOfDay() {
@@ -52,7 +53,7 @@ void INCMiniGameLevel() {
 }
 
 int getCompleteRewardLevel() {
-    return std::max(store().getInt(kGiftsKey), 0);
+    return storedCount(kGiftsKey);
 }
 
 void INCCompleteRewardLevel() {
@@ -61,13 +62,13 @@ void INCCompleteRewardLevel() {
 
 void startMiniGameVideoCooldown() {
     saveInt(kCooldownStartKey, secondOfDay());
-    saveInt(kCooldownLengthKey, 2 * kSecondsPerHour);
+    saveInt(kCooldownLengthKey, kCooldownSeconds);
 }
 
 int miniGameVideoSecondsLeft() {
-    const int length = store().getInt(kCooldownLengthKey);
+    const int length = storedCount(kCooldownLengthKey, kCooldownSeconds);
     if (length <= 0) return 0;
-    const int left = length - std::abs(secondOfDay() - store().getInt(kCooldownStartKey));
+    const int left = length - std::abs(secondOfDay() - storedCount(kCooldownStartKey, kSecondsPerDay));
     if (left <= 0) saveInt(kCooldownLengthKey, 0);
     return std::max(left, 0);
 }

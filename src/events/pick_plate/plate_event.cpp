@@ -26,7 +26,7 @@ void activatePPEvent() {
 }
 
 int PPEventGetGiftCollected(int type) {
-    return store().getInt(format(kGiftKey, type));
+    return storedCount(format(kGiftKey, type));
 }
 
 void PPEventINCGiftCollected(int type, int amount) {
@@ -63,7 +63,7 @@ void PPEventResetValues() {
 }
 
 int PPEventGetLevel() {
-    return store().getInt(kRoundKey);
+    return storedCount(kRoundKey, kLastRound);
 }
 
 bool isJackpotRound(int round) {

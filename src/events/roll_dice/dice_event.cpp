@@ -86,11 +86,11 @@ const EventRules kRollDiceRules{
 };
 
 int RD_GetEarnToken() {
-    return store().getInt(kTokensKey);
+    return storedCount(kTokensKey);
 }
 
 void RD_SetEarnToken(int delta) {
-    if (addToStored(kTokensKey, delta) < 0) saveInt(kTokensKey, 0);
+    addToStored(kTokensKey, delta);
 }
 
 SquareKind squareKind(int square) {

@@ -64,7 +64,7 @@ const EventRules kSignatureDishRules{
 };
 
 int getSDEIngredientValue(int ingredient) {
-    return store().getInt(format(kValueKey, ingredient));
+    return storedCount(format(kValueKey, ingredient));
 }
 
 void setSDEIngredientValue(int ingredient, int amount) {

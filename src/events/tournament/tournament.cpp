@@ -299,7 +299,7 @@ std::vector<Gift> milestoneGifts(int milestone) {
 }
 
 int milestonesTaken() {
-    return std::max(store().getInt(kMilestonesKey), 0);
+    return storedCount(kMilestonesKey);
 }
 
 void setMilestonesTaken(int count) {

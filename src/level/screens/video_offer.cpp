@@ -45,7 +45,7 @@ bool startArmedVideoOffer() {
 }
 
 int videoOfferSecondsLeft() {
-    const int length = store().getInt(kLengthKey);
+    const int length = storedCount(kLengthKey, kVideoOfferMinutes * kSecondsPerMinute);
     // The start is a time of day, so the count runs on past midnight.
     const int elapsed = (timeOfDay() - store().getInt(kStartKey) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
     if (length > 0 && elapsed >= length) saveInt(kLengthKey, 0);

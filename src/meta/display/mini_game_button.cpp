@@ -63,7 +63,7 @@ void MiniGameButton::ActiveMinigame() {
     miniGameActive_ = true;
     setVisible(true);
     setEventActive(kEventMiniGame, true);
-    if (store().getInt(kKeyLength) < 1) {
+    if (storedCount(kKeyLength, kWindowSeconds) < 1) {
         saveInt(kKeyStart, secondsIntoMonth());
         saveInt(kKeyLength, kWindowSeconds);
     }
@@ -73,7 +73,7 @@ void MiniGameButton::ActiveMinigame() {
 
 void MiniGameButton::StartTimer() {
     const std::int64_t spent = std::abs(std::int64_t{secondsIntoMonth()} - store().getInt(kKeyStart));
-    const std::int64_t left = store().getInt(kKeyLength) - spent;
+    const std::int64_t left = storedCount(kKeyLength, kWindowSeconds) - spent;
     if (left < 1) return DeActiveMiniGame();
     timerLabel_->setText(countdownText(static_cast<int>(left)));
 }

@@ -14,7 +14,7 @@ constexpr const char* kSpeedUpKey = "VarDecrease2Hours_Lollipop";
 }  // namespace
 
 int lollipopSecondsLeft() {
-    const int speedUp = store().getInt(kSpeedUpKey);
+    const int speedUp = storedCount(kSpeedUpKey);
     const int left = timerSecondsLeft(kTimerFreeLollipop);
     if (left > 0 && left > speedUp) return left - speedUp;
 

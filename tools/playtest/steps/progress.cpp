@@ -1,12 +1,12 @@
 #include "playtest/progress.h"
 
 #include "engine/io/files.h"
-#include "engine/io/zip.h"
 #include "event_restaurant/build_up_progress.h"
 #include "foundation/dispatch.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
+#include "host/pack_files.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -40,9 +40,9 @@ void markSeen(const HintKeys& hints, auto... leading) {
 
 void installPack(int truck) {
     if (!isTruckDownloaded(truck)) {
-        const std::string archive = files::find("packs/" + getDownloadFileName(truck));
-        if (!archive.empty() && !unzip(archive, files::writablePath())) throw Failure("cannot unpack " + archive);
-        saveBool(getDownloadFileName(truck), true);
+        const std::string archive = getDownloadFileName(truck);
+        if (files::exists("packs/" + archive) && !host::unpackPack(archive)) throw Failure("cannot unpack " + archive);
+        saveBool(archive, true);
     }
     saveBool(format("IsKQ2Truck%dDownloaded", truck), true);
 }
