@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/gfx/frame_cache.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/scroll_view.h"
 #include "event_restaurant/build_up_progress.h"
@@ -69,7 +68,7 @@ bool isBuildUpFinished() {
 
 void loadEventSheets() {
     if (store().getBool("IsAllEventResLoad")) return;
-    addSheet("KQ2_UIAllEvent_1.plist");
+    addGameSheet("KQ2_UIAllEvent_1.plist");
     saveBool("IsAllEventResLoad", true);
 }
 

@@ -1,9 +1,11 @@
 #include "foundation/packs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/io/files.h"
+#include "engine/platform/system.h"
 #include "foundation/language.h"
 #include "foundation/overlay.h"
 #include "foundation/progress.h"
@@ -14,6 +16,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kGameFilesDamaged =
+    phrase("Some of the game's files are damaged. Please install the game again.");
 
 struct Pack {
     const char* name;
@@ -70,8 +75,6 @@ void reportDamage(int truck) {
 
 }  // namespace
 
-const char* const kGameFilesDamaged = phrase("Some of the game's files are damaged. Please install the game again.");
-
 std::string getDownloadFileName(int truck) {
     return truck == kEventTruck ? "BUEvent.zip" : format("N2KQ2Truck%d.zip", truck);
 }
@@ -118,8 +121,15 @@ void removeTruckSheets(int truck) {
     for (const std::string& file : truckSheetFiles(truck)) files::remove(files::writablePath() + file);
 }
 
+void addGameSheet(const std::string& file) {
+    static bool told = false;
+    if (addSheet(file) || std::exchange(told, true)) return;
+    // The game's own alert may be drawn from this very sheet.
+    showMessageBox(MultiLanguage(kGameFilesDamaged), MultiLanguage("Damaged Files"));
+}
+
 void loadLeaderBoardTexturePack() {
-    if (firstTime("IsLeaderBoardResLoad")) addSheet("KQ2_UILeaderboard_1.plist");
+    if (firstTime("IsLeaderBoardResLoad")) addGameSheet("KQ2_UILeaderboard_1.plist");
 }
 
 std::string getTruckName(int truck) {

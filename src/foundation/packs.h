@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-// What the player is told when a sheet that comes with the game cannot be read.
-extern const char* const kGameFilesDamaged;
-
 // The archive's name, which is also the stored flag that says it is installed.
 std::string getDownloadFileName(int truck);
 // The files of its sprite sheets.
@@ -23,6 +20,9 @@ float getTruckDownloadSize();
 bool loadTruckResource(int truck);
 // From the profile.
 void removeTruckSheets(int truck);
+
+// Sheets that come with the game. The player is told, once in a run, when one cannot be read.
+void addGameSheet(const std::string& file);
 void loadLeaderBoardTexturePack();
 
 // The display name, in English.

@@ -1,8 +1,6 @@
 #include "foundation/startup.h"
 
 #include "engine/core/clock.h"
-#include "engine/gfx/frame_cache.h"
-#include "engine/platform/system.h"
 #include "events/event_registry.h"
 #include "foundation/language.h"
 #include "foundation/migration.h"
@@ -92,12 +90,9 @@ void LoadCommonPlists() {
 }  // namespace
 
 void InitDefaultConfiguration() {
-    bool sheetsAreSound = true;
-    for (int sheet = 1; sheet <= 3; ++sheet) sheetsAreSound &= addSheet(format("Common_UI-%d.plist", sheet));
     for (const int truck : TruckSequence) saveBool(format("ResLoaded_%d", truck), false);
     saveBool(format("ResLoaded_%d", kEventTruck), false);
     LoadCommonPlists();
     loadLanguage();
-    // The game's own alert is drawn from these sheets.
-    if (!sheetsAreSound) showMessageBox(MultiLanguage(kGameFilesDamaged), MultiLanguage("Damaged Files"));
+    for (int sheet = 1; sheet <= 3; ++sheet) addGameSheet(format("Common_UI-%d.plist", sheet));
 }

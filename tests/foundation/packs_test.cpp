@@ -56,4 +56,14 @@ TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {
     EXPECT_THAT(playtest::texts(), testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
 }
 
+TEST(GameFiles, ACutCommonSheetIsToldOnce) {
+    const TempFolder damaged;
+    for (const char* sheet : {"Common_UI-1.plist", "Common_UI-2.plist"}) {
+        files::write(damaged / sheet, files::read(sheet).value().substr(0, 900));
+    }
+    files::setSearchPaths({damaged.path(), files::resourceRoot()});
+    playtest::Session session;
+    EXPECT_THAT(play("launch\n messages"), testing::ElementsAre(testing::HasSubstr("damaged")));
+}
+
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/format.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
-#include "engine/gfx/texture.h"
 #include "engine/scene/director.h"
-#include "engine/gfx/sprite.h"
 #include "events/event_registry.h"
 #include "foundation/level_state.h"
 #include "foundation/navigation.h"
@@ -36,9 +36,9 @@ constexpr long kMostKilobytes = 3 << 20;
 
 constexpr int kLastTruckPlayed = 11;
 constexpr int kEventCount = kEventBuildUp;
-constexpr int kPopups[] = {kPopupLollipop, kPopupHappinessGoal, kPopupDailyTasks, kPopupSpinWheel, kPopupShop,
-                           kPopupLanguage, kPopupSettings,      kPopupHeartShop,  kPopupWorlds,    kPopupMiniGame,
-                           kPopupMysteryBox};
+constexpr int kPopups[] = {kPopupLollipop, kPopupHappinessGoal, kPopupDailyTasks, kPopupSpinWheel,
+                           kPopupShop,     kPopupLanguage,      kPopupSettings,   kPopupHeartShop,
+                           kPopupWorlds,   kPopupMiniGame,      kPopupMysteryBox};
 constexpr int kPopupsWhenSignedIn[] = {kPopupTeam, kPopupAvatar, kPopupMailBox};
 
 constexpr const char* kFoundATeam = R"(host sign-in Ann
@@ -129,7 +129,8 @@ private:
         if (!findRestaurant(truck) || !loadTruckResource(truck)) return;
         attempt(format("map %d\n wait 2", truck));
         playAbout();
-        attempt(format("shift %d %d %d\n wait 6\n autoplay\n wait 8", truck, random_.between(1, 10), random_.between(1, 3)));
+        attempt(format("shift %d %d %d\n wait 6\n autoplay\n wait 8", truck, random_.between(1, 10),
+                       random_.between(1, 3)));
         playAbout();
         attempt(format("map %d\n wait 2", truck == kEventTruck ? 1 : truck));
     }
@@ -183,6 +184,7 @@ void damageFiles(Vandal& vandal, const std::string& folder) {
         for (const std::string& name : files::list(from)) fs::create_symlink(fs::absolute(from + name), place + name);
     }
     files::setSearchPaths({resources});
+    if (vandal.strikes()) vandal.damageFile(session().settings().services);
     for (const std::string& place : places) {
         for (const std::string& name : files::list(place)) {
             if (name.starts_with("progress") || !vandal.strikes()) continue;

@@ -16,8 +16,9 @@ namespace playtest {
 namespace {
 
 constexpr int kPercents[] = {3, 8, 20, 50};
-constexpr std::int64_t kBadIntegers[] = {-1,      -1,      -7,          -100'000,      0,         2,        7,   50,
-                                         INT_MIN, INT_MAX, INT_MAX - 1, 1'000'000'000, INT64_MIN, INT64_MAX, 1000, 100'000};
+constexpr std::int64_t kBadIntegers[] = {-1,        -1,        -7,      -100'000, 0,           2,
+                                         7,         50,        INT_MIN, INT_MAX,  INT_MAX - 1, 1'000'000'000,
+                                         INT64_MIN, INT64_MAX, 1000,    100'000};
 constexpr double kBadReals[] = {0.5, -2.5, 1e12, -1e300, INFINITY};
 constexpr const char* kBadTexts[] = {"", "-1", "twelve", "%s%n%d", "\xff\xc3(\xe2\x82", ",,x,"};
 constexpr const char* kBadNumerals[] = {"0", "-1", "999999999", "-999999999", "1e30", "0.0000001"};
@@ -119,7 +120,8 @@ void Vandal::damageFile(const std::string& path) {
         // Where a file says how large its contents are.
         bytes[anywhere() % 32] = static_cast<char>(random_.bits());
     } else if (way == 3 || !bytes.starts_with('<')) {
-        for (int count = random_.between(1, 40); count > 0; --count) bytes[anywhere()] = static_cast<char>(random_.bits());
+        for (int count = random_.between(1, 40); count > 0; --count)
+            bytes[anywhere()] = static_cast<char>(random_.bits());
     } else {
         garbleNumbers(bytes);
     }
