@@ -41,6 +41,8 @@ struct Options {
     std::optional<engine::Timestamp> clock;
     bool strictAssets = false;
     bool verbose = false;
+    // The automatic player plays with no upgrades bought, rather than with all that are unlocked by then.
+    bool plain = false;
 };
 
 // Those of the command line.

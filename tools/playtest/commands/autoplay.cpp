@@ -54,7 +54,7 @@ std::vector<ShiftId> shiftsAskedFor(const Words& words) {
 void playShift(const ShiftId& id) {
     Session game;
     launch();
-    reachShift(id, true);
+    reachShift(id, !options().plain);
     CMNSetLevelTarget(WhichLevel, id.shift);
     if (LevelGoalType.empty()) return;
 
