@@ -1,6 +1,7 @@
 #include "foundation/language.h"
 
 #include "engine/io/plist.h"
+#include "engine/text/font_table.h"
 #include "foundation/stored.h"
 
 using namespace engine;
@@ -12,6 +13,12 @@ constexpr const char* kLanguageKey = "HLanguageID";
 // From each English text to the array of its translations.
 Plist towerPositions;
 std::vector<std::string> names;
+std::vector<std::string> codes;
+
+// Han characters take the forms of the chosen language.
+void useFontsOf(int language) {
+    setFontLanguage(language >= 0 && language < std::ssize(codes) ? codes[language] : "");
+}
 
 }  // namespace
 
@@ -28,13 +35,17 @@ const std::vector<std::string>& languageNames() {
 
 void SetMultilanguage(int language) {
     saveInt(kLanguageKey, language);
+    useFontsOf(language);
 }
 
 void loadLanguage() {
     towerPositions = Plist::load("MultiLanguage.plist");
     const Plist languages = Plist::load("Languages.plist");
     names.clear();
-    for (const Plist& name : languages.asArray()) names.emplace_back(name.asString());
+    codes.clear();
+    for (const Plist& name : languages["names"].asArray()) names.emplace_back(name.asString());
+    for (const Plist& code : languages["codes"].asArray()) codes.emplace_back(code.asString());
     const int chosen = store().getInt(kLanguageKey);
     LanguageID = chosen > 0 && chosen < std::ssize(names) ? chosen : 0;
+    useFontsOf(LanguageID);
 }

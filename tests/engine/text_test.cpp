@@ -43,6 +43,21 @@ TEST_F(Text, ShapesConjunctsAndRunsRightToLeft) {
     EXPECT_EQ(layOut("دار 7").glyphs.front().glyph, layOut("7").glyphs.front().glyph);
 }
 
+TEST_F(Text, HanCharactersTakeTheFormsOfTheChosenLanguage) {
+    FontTable table = fontTable();
+    table.languages["ja"] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0"};
+    setFontTable(table);
+    // The two forms of this character differ, so each face maps it to a glyph of its own.
+    const auto glyphOf = [](const std::string& language) {
+        setFontLanguage(language);
+        return layOut("直").glyphs.at(0).glyph;
+    };
+    const auto chinese = glyphOf("");
+    EXPECT_NE(glyphOf("ja"), chinese);
+    EXPECT_EQ(glyphOf("ko"), chinese);
+    EXPECT_EQ(glyphOf(""), chinese);
+}
+
 TEST_F(Text, ShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
     EXPECT_EQ(layOut("Play", {200, 40}, Overflow::Shrink).fontSize, 30);
 

@@ -15,7 +15,8 @@ FontList readFontList(const Bake& bake) {
         for (const auto node : table.root().children("font")) {
             OpenFont font{.source = installed(node, "file"),
                           .isDefault = node.attribute("default").as_bool(),
-                          .isFallback = node.attribute("fallback").as_bool()};
+                          .isFallback = node.attribute("fallback").as_bool(),
+                          .language = node.attribute("language").value()};
             font.key =
                 Key(font.source.filename().string()).add(std::to_string(std::filesystem::file_size(font.source)));
             if (const auto face = node.attribute("face")) font.face = std::string("#") + face.value();

@@ -12,6 +12,8 @@ struct OpenFont {
     std::vector<std::string> names;
     bool isDefault = false;
     bool isFallback = false;
+    // A fallback that comes first while this language is chosen, for a face of a script that several languages share.
+    std::string language;
 };
 
 struct Credit {

@@ -96,7 +96,7 @@ const Font* Font::named(const std::string& name) {
 }
 
 const Font* Font::fallbackFor(char32_t character) {
-    for (const std::string& file : fontTable().fallbacks) {
+    for (const std::string& file : fallbacksInUse()) {
         const Font* font = fontInFile(file);
         if (font && font->has(character)) return font;
     }

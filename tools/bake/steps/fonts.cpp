@@ -1,6 +1,8 @@
 // The font files, the table that maps the game's font names to them, and the credits for fonts and icons.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/text/font_table.h"
 #include "font_list.h"
 #include "steps.h"
@@ -10,12 +12,15 @@ namespace bake {
 void bakeFonts(Bake& bake) {
     const FontList list = readFontList(bake);
     engine::FontTable table;
+    std::set<std::string> copied;
     for (const auto& font : list.fonts) {
         const std::string file = "fonts/" + font.source.filename().string();
-        bake.output(file, font.key, [&] { return readFile(font.source); });
+        // Several faces of one collection are one file.
+        if (copied.insert(file).second) bake.output(file, font.key, [&] { return readFile(font.source); });
         for (const auto& name : font.names) table.aliases[name] = file + font.face;
         if (font.isDefault) table.defaultFile = file + font.face;
         if (font.isFallback) table.fallbacks.push_back(file + font.face);
+        if (!font.language.empty()) table.languages[font.language].push_back(file + font.face);
     }
     bake.output(engine::kFontTableFile, engine::encodeFontTable(table));
 

@@ -1,6 +1,6 @@
 // MultiLanguage.plist, from the .po files: each English text with its translations, in the order of the language ids.
 // assets/text/languages.xml gives that order, and a .po file is named after its language. Languages.plist has
-// the languages' own names, in the same order.
+// the languages' own names and their codes, in the same order.
 #include <gettext-po.h>
 
 #include <algorithm>
@@ -96,9 +96,11 @@ std::string textTable(const std::vector<Path>& paths, const std::vector<std::str
 
 void bakeTexts(Bake& bake) {
     const auto names = readLanguages(bake, "name");
-    bake.output("Languages.plist", engine::Plist(engine::Plist::Array(names.begin(), names.end())).toXml());
-
     const auto languages = readLanguages(bake, "code");
+    const engine::Plist::Dictionary list{{"names", engine::Plist::Array(names.begin(), names.end())},
+                                         {"codes", engine::Plist::Array(languages.begin(), languages.end())}};
+    bake.output("Languages.plist", engine::Plist(list).toXml());
+
     const auto paths = bake.sources(".po");
     Key key("texts 1");
     for (const auto& code : languages) key.add(code);
