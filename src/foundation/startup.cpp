@@ -30,8 +30,8 @@ void welcomeNewPlayer() {
     fillStartingWallet();
     SetMultilanguage(0);
     SaveTimeCommon(kTimerHeartRefill);
-    saveInt("ChangeDailyReward", localTime().day);
-    saveInt("PrevDaySaveDailyReward", localTime().day);
+    stampToday("ChangeDailyReward");
+    stampToday("PrevDaySaveDailyReward");
     saveInt("CurrentAccessDay", 0);
     saveBool("ActiveDailyChallenge", true);
     saveInt("VarDecrease2Hours_Lollipop", 0);

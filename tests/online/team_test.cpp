@@ -3,6 +3,7 @@
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
 #include "online/teams/team_hub.h"
+#include "playtest/script.h"
 
 using namespace host;
 using testing::ElementsAre;
@@ -164,6 +165,41 @@ TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {
         {RemoveField{Collection::Teams, "boss", UserID}, WriteFields{Collection::Players, UserID, {{"TeamID", "0"}}}});
     settle();
     EXPECT_THAT(playtest::texts(), testing::AllOf(shows("Create Team"), testing::Not(shows("Welcome"))));
+}
+
+// Only the rows in view are shown, so the list is read at its top and then at its bottom.
+TEST_F(Teams, TopPlayersAreRankedByLevelAHundredAtMost) {
+    for (int player = 0; player < 105; ++player) {
+        const std::string id = engine::format("p%03d", player);
+        store({WriteFields{Collection::Players,
+                           id,
+                           {{"ID", id}, {"DisplayName", id}, {"ReachLevel", std::to_string(200 + player * 4 % 105)}}}});
+    }
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    playtest::press("Top Player");
+    const auto levelsShown = [] {
+        std::vector<int> levels;
+        for (const std::string& text : playtest::texts()) {
+            if (text.starts_with('p')) levels.push_back(fieldNumber(*findPlayer(text), player_field::kReachLevel));
+        }
+        return levels;
+    };
+    // Levels 200 to 304, each once; the own player's is lower.
+    const auto ranksFrom = [](int best, size_t count) {
+        std::vector<int> levels(count);
+        for (int& level : levels) level = best--;
+        return levels;
+    };
+    std::vector<int> levels = levelsShown();
+    ASSERT_GT(levels.size(), 3u);
+    EXPECT_EQ(levels, ranksFrom(304, levels.size()));
+
+    playtest::play("wheel 691 313 -200");
+    levels = levelsShown();
+    ASSERT_GT(levels.size(), 3u);
+    EXPECT_EQ(levels, ranksFrom(205 + static_cast<int>(levels.size()) - 1, levels.size()));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(Days, TheFirstStartPaysTheBonusWithoutAWelcomeAndASecondChangesNothing) {
 
 TEST_F(Days, AnyOtherDayIsOneDayChange) {
     int diamonds = getDiamond();
-    for (const int day : {6, 16, 15}) {
+    // Backwards too, and to the same day of the next month.
+    for (const int day : {6, 16, 15, 15 + 31}) {
         SCOPED_TRACE(day);
         finishTask(0);
         markDailyTaskClaimed(0);
@@ -105,6 +106,8 @@ TEST_F(Days, TheStreakHoldsOnlyFromOneDayToTheNext) {
         {{2028, 2, 29}, {2028, 3, 1}, true},          {{2028, 2, 28}, {2028, 3, 1}, false},
         {{2027, 1, 30}, {2027, 2, 1}, false},         {{2027, 1, 10}, {2027, 1, 12}, false},
         {{2027, 1, 10}, {2027, 1, 9}, false},         {{2027, 2, 1}, {2027, 1, 31}, false},
+        {{2027, 1, 10}, {2027, 2, 11}, false},        {{2027, 12, 31}, {2028, 2, 1}, false},
+        {{2027, 1, 10}, {2027, 2, 10}, false},
     };
     for (const auto& [from, to, holds] : cases) {
         SCOPED_TRACE(format("%d-%d-%d to %d", from.year, from.month, from.day, to.day));

@@ -11,6 +11,7 @@
 #include "foundation/hint_gate.h"
 #include "foundation/tap_layer.h"
 #include "host/desktop_host.h"
+#include "level/walkthrough.h"
 #include "meta/loading_screen.h"
 #include "meta/prompts/exit_game.h"
 #include "online/bridge.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr double kPatienceSeconds = 90;
 constexpr float kGridStep = 40;
 constexpr float kLargestButton = 420;
+// Longer than any press that a screen waits for.
+constexpr double kLongPressSeconds = 4;
 
 constexpr const char* kThingsToType[] = {"Ann",
                                          "a",
@@ -57,6 +60,13 @@ std::vector<Vec2> likelyButtons() {
         }
     }
     return points;
+}
+
+void hold(Vec2 point) {
+    input().touchBegan(point);
+    wait(kLongPressSeconds);
+    input().touchEnded(point);
+    wait(kSettleSeconds);
 }
 
 void runMonkey(const Words& words) {
@@ -195,6 +205,11 @@ void Monkey::tryEverything() {
         return look();
     };
     if (leaves(back) || leaves([] { wait(15); })) return;
+    // A lesson may ask for a long press where its hand points.
+    if (const auto* hint = find<Walkthrough>(); hint && hint->handTarget()) {
+        const Vec2 point = *hint->handTarget();
+        if (leaves([=] { hold(point); })) return;
+    }
     for (const Vec2 point : likelyButtons()) {
         if (leaves([=] { tap(point); }) || leaves([=] { doubleTap(point); })) return;
     }

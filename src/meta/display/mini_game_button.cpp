@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kKeyStart = "MiniGame_Button_StartTimeSeconds";
 constexpr const char* kKeyLength = "MiniGame_Button_TotalSeconds";
+constexpr const char* kKeyStartMoment = "MiniGame_Button_StartMoment";
 constexpr const char* kTimer = "countdown";
 constexpr int kWindowSeconds = 12 * kSecondsPerHour;
 constexpr int kRewardLevels = 5;
@@ -24,6 +25,14 @@ constexpr int kRewardLevels = 5;
 int secondsIntoMonth() {
     const DateTime date = localTime();
     return date.day * kSecondsPerDay + date.hour * kSecondsPerHour + date.minute * kSecondsPerMinute + date.second;
+}
+
+// The stored start is a time of the month, which a new month would take for a distant one. The moment beside it tells
+// the truth; a window that an older game opened has none, and goes by the time of the month.
+std::int64_t secondsSpent() {
+    const Timestamp start = store().getInt64(kKeyStartMoment);
+    if (start > 0) return std::abs(now() - start);
+    return std::abs(std::int64_t{secondsIntoMonth()} - store().getInt(kKeyStart));
 }
 
 std::string countdownText(int seconds) {
@@ -65,6 +74,7 @@ void MiniGameButton::ActiveMinigame() {
     setEventActive(kEventMiniGame, true);
     if (storedCount(kKeyLength, kWindowSeconds) < 1) {
         saveInt(kKeyStart, secondsIntoMonth());
+        store().setInt64(kKeyStartMoment, now());
         saveInt(kKeyLength, kWindowSeconds);
     }
     schedule(kTimer, 1, [this] { StartTimer(); });
@@ -72,8 +82,7 @@ void MiniGameButton::ActiveMinigame() {
 }
 
 void MiniGameButton::StartTimer() {
-    const std::int64_t spent = std::abs(std::int64_t{secondsIntoMonth()} - store().getInt(kKeyStart));
-    const std::int64_t left = storedCount(kKeyLength, kWindowSeconds) - spent;
+    const std::int64_t left = storedCount(kKeyLength, kWindowSeconds) - secondsSpent();
     if (left < 1) return DeActiveMiniGame();
     timerLabel_->setText(countdownText(static_cast<int>(left)));
 }

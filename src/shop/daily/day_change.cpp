@@ -1,5 +1,7 @@
 #include "shop/daily/day_change.h"
 
+#include <string>
+
 #include "engine/core/clock.h"
 #include "events/pick_plate/plate_event.h"
 #include "foundation/progress.h"
@@ -14,6 +16,16 @@ using namespace engine;
 namespace {
 
 constexpr int kWheelReminderLevel = 26;
+
+// The keys hold a day of the month, as they always have. A second key with the whole date tells that day from the same
+// day of another month; a profile from before it has none, and goes by the day alone.
+std::string dateKeyOf(const char* key) {
+    return std::string(key) + "_Date";
+}
+
+int dateNumber(const DateTime& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
 
 void renewDailyOffers() {
     saveBool("IsSpinAvailable", true);
@@ -47,10 +59,17 @@ void CreateNewDailyChallange() {
     }
 }
 
+bool isStampedOn(const char* key, const DateTime& date) {
+    if (store().getInt(key) != date.day) return false;
+    const std::string dateKey = dateKeyOf(key);
+    return !store().contains(dateKey) || store().getInt(dateKey) == dateNumber(date);
+}
+
 bool stampToday(const char* key) {
-    const int today = localTime().day;
-    if (store().getInt(key) == today) return false;
-    saveInt(key, today);
+    const DateTime today = localTime();
+    if (isStampedOn(key, today)) return false;
+    saveInt(key, today.day);
+    saveInt(dateKeyOf(key), dateNumber(today));
     return true;
 }
 

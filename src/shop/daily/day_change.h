@@ -1,12 +1,16 @@
-// What a new day brings: tasks, happiness goals, a free spin and the daily bonus. Days are told apart by the local day
-// of the month, and change at start-up, not at midnight.
+// What a new day brings: tasks, happiness goals, a free spin and the daily bonus. Days are told apart by the local
+// date, and change at start-up, not at midnight.
 #pragma once
+
+#include "engine/core/clock.h"
 
 inline constexpr int kDailyBonusDiamonds = 100;
 
 // Runs once at every start.
 void CreateNewDailyChallange();
 
-// Stores today's day of the month under `key`; true when it held another.
+// Stores today's day of the month under `key`, and the date beside it; true when they held another day.
 bool stampToday(const char* key);
+// Whether `key` was stamped on that date.
+bool isStampedOn(const char* key, const engine::DateTime& date);
 int secondsUntilMidnight();

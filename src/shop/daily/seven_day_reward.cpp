@@ -24,16 +24,16 @@ constexpr DayReward kRewards[kRewardDays] = {
 };
 
 // From noon, which no change of daylight saving time moves to another day.
-int yesterday() {
+DateTime yesterday() {
     const DateTime today = localTime();
-    return localTime(fromLocalTime({today.year, today.month, today.day - 1, 12})).day;
+    return localTime(fromLocalTime({today.year, today.month, today.day - 1, 12}));
 }
 
 }  // namespace
 
 void visitSevenDayReward() {
     if (!stampToday("ChangeDailyReward")) return;
-    const bool streakHolds = store().getInt(kLastVisitKey) == yesterday();
+    const bool streakHolds = isStampedOn(kLastVisitKey, yesterday());
     if (!streakHolds || claimedRewardDays() == kRewardDays) saveInt(kClaimedDaysKey, 0);
     saveBool(kOnOfferKey, true);
     stampToday(kLastVisitKey);

@@ -1,0 +1,145 @@
+// What the screens count on from the desktop host: which answers come, in which order, and never from inside the call.
+#include <gmock/gmock.h>
+
+#include "engine/core/format.h"
+#include "host/desktop_host.h"
+#include "support/engine_test.h"
+
+using namespace host;
+using testing::ElementsAre;
+
+namespace {
+
+// Writes down each answer, with the size of what it carries.
+class Recorder final : public Client {
+public:
+    std::vector<std::string> calls;
+
+    void FBUserDetails(const Record&) override { calls.emplace_back("FBUserDetails"); }
+    void SignInSuccessfully() override { calls.emplace_back("SignInSuccessfully"); }
+    void LoadData() override { calls.emplace_back("LoadData"); }
+    void SignInFailed() override { calls.emplace_back("SignInFailed"); }
+    void SignInCancelOrDone() override { calls.emplace_back("SignInCancelOrDone"); }
+    void SignOutSuccessfully() override { calls.emplace_back("SignOutSuccessfully"); }
+    void readDataCallback(const std::string&, const Document& document) override {
+        calls.push_back("readDataCallback " + document.name);
+    }
+    void readDataCallbackNoDocFail(const std::string& name) override {
+        calls.push_back("readDataCallbackNoDocFail " + name);
+    }
+    void readDataFailCallback() override { calls.emplace_back("readDataFailCallback"); }
+    void readDataAllDoneCallback() override { calls.emplace_back("readDataAllDoneCallback"); }
+    void writeDataCallbackDone() override { calls.emplace_back("writeDataCallbackDone"); }
+    void writeDataCallbackFail() override { calls.emplace_back("writeDataCallbackFail"); }
+    void LBUserDetails(const Records& players) override { note("LBUserDetails", players); }
+    void LBUserUpdateDetails(const Records& players) override { note("LBUserUpdateDetails", players); }
+    void LBTeamDetails(const Records& teams) override { note("LBTeamDetails", teams); }
+    void LBTeamUpdateDetails(const Records& teams) override {
+        note("LBTeamUpdateDetails", teams);
+        lastTeams = teams;
+    }
+    void LBTeamRemoveDetails(const std::vector<std::string>& ids) override {
+        calls.push_back(engine::format("LBTeamRemoveDetails %d", static_cast<int>(ids.size())));
+    }
+    void LBDataUpdateSuccessCB() override { calls.emplace_back("LBDataUpdateSuccessCB"); }
+    void LBDataUpdateFailCB() override { calls.emplace_back("LBDataUpdateFailCB"); }
+    void LBChatDetails(const Messages& all) override { note("LBChatDetails", all); }
+    void LBChatUpdateDetails(const Messages& added) override { note("LBChatUpdateDetails", added); }
+    void LBChatReadAllHeartReqest(const Messages& gifts) override { note("LBChatReadAllHeartReqest", gifts); }
+    void getDownloadPercentage(int) override {}
+    void downloadFIleSuccess(const std::string&) override {}
+    void downloadFileFail() override {}
+    void downLoadCancelCallback(bool) override {}
+    void DownloadFinishCallback() override {}
+    void getReward() override { calls.emplace_back("getReward"); }
+
+    Records lastTeams;
+
+private:
+    template <class List>
+    void note(const char* name, const List& list) {
+        calls.push_back(engine::format("%s %d", name, static_cast<int>(list.size())));
+    }
+};
+
+class HostAnswers : public EngineTest {
+protected:
+    HostAnswers() { show(); }
+
+    // What the last request brought, once its frame has passed.
+    std::vector<std::string> answers() {
+        EXPECT_THAT(client.calls, ElementsAre()) << "answered from inside the call";
+        runFrames(1);
+        return std::exchange(client.calls, {});
+    }
+
+    std::string signIn(const std::string& name) {
+        host.presetAccount(name);
+        host.signin();
+        runFrames(1);
+        client.calls.clear();
+        return Database(file).openAccount(name, "").id;
+    }
+
+    Recorder client;
+    const std::string file = profile / "services.db";
+    DesktopHost host{client, file, "1.0.0"};
+};
+
+TEST_F(HostAnswers, ASignInEndsWithLoadDataAndHandsOverBothListsEvenEmpty) {
+    host.presetAccount("Ann");
+    host.signin();
+    EXPECT_THAT(answers(), ElementsAre("FBUserDetails", "SignInSuccessfully", "LBTeamDetails 0", "LBUserDetails 0",
+                                       "LoadData", "SignInCancelOrDone"));
+    host.listenToRecords();
+    EXPECT_THAT(answers(), ElementsAre("LBTeamDetails 0", "LBUserDetails 0"));
+
+    // A cancelled one says only that it is over, also when its screen goes before an answer.
+    host.signout();
+    EXPECT_THAT(answers(), ElementsAre("SignOutSuccessfully"));
+    host.signin();
+    show();
+    EXPECT_THAT(answers(), ElementsAre("SignInCancelOrDone"));
+}
+
+TEST_F(HostAnswers, ChangedRecordsComeWholeAndBeforeTheConfirmationsThatAreCounted) {
+    const std::string id = signIn("Ann");
+    host.commit({{WriteFields{Collection::Players, id, {{"ID", id}}}}, 1});
+    EXPECT_THAT(answers(), ElementsAre("LBTeamDetails 0", "LBUserDetails 1", "LBDataUpdateSuccessCB"))
+        << "the player's own new record brings the full lists";
+
+    host.commit({{WriteFields{Collection::Teams, "t", {{"TeamName", "Woks"}, {"Member", "1"}}}}, 2});
+    EXPECT_THAT(answers(), ElementsAre("LBTeamUpdateDetails 1", "LBDataUpdateSuccessCB", "LBDataUpdateSuccessCB"));
+    host.commit({{WriteFields{Collection::Teams, "t", {{"Member", "2"}}},
+                  WriteFields{Collection::Players, id, {{"TeamID", "t"}}}}});
+    EXPECT_THAT(answers(), ElementsAre("LBTeamUpdateDetails 1", "LBUserUpdateDetails 1"));
+    EXPECT_EQ(client.lastTeams.at("t"), (Record{{"TeamName", "Woks"}, {"Member", "2"}}));
+
+    const auto lost = Commit{{WriteFields{Collection::Teams, "t", {{"Member", "9"}}}}, 3};
+    host.failNextWrite();
+    host.commit(lost);
+    EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
+    host.failNextWrite();
+    host.commit({lost.edits});
+    EXPECT_THAT(answers(), ElementsAre());
+    host.setOnline(false);
+    host.commit(lost);
+    EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
+}
+
+TEST_F(HostAnswers, DocumentsThatAreMissingAreToldApartFromAFileThatCannotBeRead) {
+    signIn("Ann");
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("writeDataCallbackDone"));
+    host.readDocuments({"GlobalData", "TruckDoc_1"}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("readDataCallback GlobalData", "readDataCallbackNoDocFail TruckDoc_1",
+                                       "readDataAllDoneCallback"));
+
+    host.setOnline(false);
+    host.readDocuments({"GlobalData"}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("readDataFailCallback"));
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {6}}}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("writeDataCallbackFail"));
+}
+
+}  // namespace
