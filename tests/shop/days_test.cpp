@@ -3,10 +3,12 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "foundation/progress.h"
 #include "foundation/startup.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
+#include "level/screens/video_offer.h"
 #include "playtest/session.h"
 #include "shop/daily/day_change.h"
 #include "shop/daily/happiness_goals.h"
@@ -82,6 +84,19 @@ TEST_F(Days, AnyOtherDayIsOneDayChange) {
         EXPECT_TRUE(takeFlag("WelComeScreenOpen"));
         EXPECT_EQ(timerSecondsLeft(kTimerDailyUnlimitedHearts), kSecondsPerHour);
     }
+}
+
+TEST_F(Days, TheVideoOfferAfterALostShiftComesOnceADate) {
+    setTruckStatus(3, kTruckOpen);
+    const auto armedOn = [](const DateTime& moment) {
+        goTo(moment);
+        armDailyVideoOffer();
+        return startArmedVideoOffer();
+    };
+    EXPECT_TRUE(armedOn({2027, 1, 5, 11}));
+    EXPECT_FALSE(armedOn({2027, 1, 5, 12}));
+    EXPECT_TRUE(armedOn({2027, 2, 5, 12}));
+    EXPECT_TRUE(armedOn({2027, 2, 6, 12}));
 }
 
 TEST_F(Days, ARefreshBringsAKindThatNoSlotHoldsAndStartsItFromNothing) {

@@ -9,6 +9,7 @@
 #include "foundation/screen.h"
 #include "foundation/stored.h"
 #include "level/screens/booster_slot.h"
+#include "shop/daily/day_change.h"
 
 using namespace engine;
 
@@ -30,10 +31,7 @@ int timeOfDay() {
 
 void armDailyVideoOffer() {
     if (getHearts() < 1 || getReachTruck() < kFirstTruckWithOffer) return;
-    if (const int today = localTime().day; store().getInt(kDayKey) != today) {
-        saveInt(kDayKey, today);
-        saveBool(kDueKey, true);
-    }
+    if (stampToday(kDayKey)) saveBool(kDueKey, true);
     if (takeFlag(kDueKey)) saveBool(kArmedKey, true);
 }
 
