@@ -63,8 +63,46 @@ const Font* chooseFont(char32_t character, const Font& wanted, const Font* previ
     return fallback ? fallback : &wanted;
 }
 
+UScriptCode scriptOf(UChar32 character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(character, &status);
+}
+
+// A Latin font often carries a few Greek or Cyrillic letters for its symbols. A word of a script that the wanted font
+// covers only in part is set wholly in one fallback that covers it, so that two designs never meet inside a word.
+// Returns the font for each code unit that such a word begins or continues, null elsewhere.
+std::vector<const Font*> wholeWordFallbacks(const std::u16string& characters, const Font& wanted) {
+    const int length = static_cast<int>(characters.size());
+    std::vector<const Font*> fonts(characters.size(), nullptr);
+    for (int begin = 0; begin < length;) {
+        int end = begin;
+        UChar32 character = 0;
+        U16_NEXT(characters.data(), end, length, character);
+        const UScriptCode script = scriptOf(character);
+        if (script <= USCRIPT_INHERITED) {
+            begin = end;
+            continue;
+        }
+        std::vector<UChar32> word{character};
+        for (int next = end; next < length; end = next) {
+            U16_NEXT(characters.data(), next, length, character);
+            const UScriptCode own = scriptOf(character);
+            if (own != script && own != USCRIPT_INHERITED) break;
+            word.push_back(character);
+        }
+        const auto missing = std::ranges::find_if(word, [&](UChar32 c) { return !wanted.has(c); });
+        const Font* fallback = missing == word.end() ? nullptr : Font::fallbackFor(*missing);
+        if (fallback && std::ranges::all_of(word, [&](UChar32 c) { return fallback->has(c); })) {
+            std::fill(fonts.begin() + begin, fonts.begin() + end, fallback);
+        }
+        begin = end;
+    }
+    return fonts;
+}
+
 std::vector<ShapedRun> splitIntoRuns(const std::u16string& characters, const Font& wanted) {
     const std::vector<std::uint8_t> levels = directionLevels(characters);
+    const std::vector<const Font*> wordFonts = wholeWordFallbacks(characters, wanted);
     const int length = static_cast<int>(characters.size());
     std::vector<ShapedRun> runs;
     UScriptCode runScript = USCRIPT_COMMON;
@@ -75,7 +113,8 @@ std::vector<ShapedRun> splitIntoRuns(const std::u16string& characters, const Fon
         UErrorCode status = U_ZERO_ERROR;
         const UScriptCode script = uscript_getScript(character, &status);
         const bool hasOwnScript = script > USCRIPT_INHERITED;
-        const Font* font = chooseFont(character, wanted, runs.empty() ? nullptr : runs.back().font);
+        const Font* font = wordFonts[index] ? wordFonts[index]
+                                            : chooseFont(character, wanted, runs.empty() ? nullptr : runs.back().font);
 
         const bool changesScript = hasOwnScript && runScript != USCRIPT_COMMON && script != runScript;
         if (runs.empty() || changesScript || runs.back().font != font || runs.back().level != levels[index]) {
