@@ -15,7 +15,7 @@ constexpr const char* kLearnRecipes = phrase("Follow the hint to learn how to co
 constexpr const char* kLearnGame = phrase("Follow the hint to understand the Game Play!");
 constexpr const char* kGreatJob = phrase("Great Job, Let us guide you to the next level!");
 constexpr const char* kImpatientFirst = phrase("serve customer first who loosing patients!");
-constexpr const char* kSignIn = phrase("Sign into Google to save your game progress!");
+constexpr const char* kSignIn = phrase("Sign in to save your game progress!");
 
 struct EarlyAdvice {
     const char* afterWin;

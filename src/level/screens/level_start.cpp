@@ -32,13 +32,11 @@ constexpr int kFirstTruckWithStartBalance = 44;
 constexpr const char* kVideo = "AdplayVideo";
 
 std::string describeGoal(int kind, int value) {
-    const auto task = [value](const std::string& verb, const std::string& rest) {
-        return format("%s %d %s", verb, value, rest);
-    };
+    // Whole sentences, so that a translation can put the number where its grammar wants it.
     switch (kind) {
-        case kGoalDishes: return task(MultiLanguage("Serve"), MultiLanguage("dishes to complete the level."));
-        case kGoalLikes: return task(MultiLanguage("Collect"), MultiLanguage("likes to complete the level."));
-        case kGoalCoins: return task(MultiLanguage("Earn"), MultiLanguage("coins to complete the level."));
+        case kGoalDishes: return format(MultiLanguage("Serve %d dishes to complete the level."), value);
+        case kGoalLikes: return format(MultiLanguage("Collect %d likes to complete the level."), value);
+        case kGoalCoins: return format(MultiLanguage("Earn %d coins to complete the level."), value);
         case kGoalTime: return MultiLanguage("Maximum time in this level");
         case kGoalCustomers: return MultiLanguage("Maximum number of customers in this level");
         case kGoalNoDustbin: return MultiLanguage("Don't waste any food");
@@ -189,7 +187,7 @@ bool LevelStart::interceptTap(Vec2 /*world*/) {
 void LevelStart::tapBooster(BoosterSlot* slot) {
     if (slot->state() == BoosterSlot::State::Locked) {
         const int level = getBoostUnlockLevel(slot->booster());
-        showDescriptionTag(this, format("%s %d-1", MultiLanguage("Will be unlocked at Level"), level),
+        showDescriptionTag(this, format(MultiLanguage("Will be unlocked at Level %d-1"), level),
                            slot->position() + Vec2{0, 25});
     } else {
         selectBooster(slot);

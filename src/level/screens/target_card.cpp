@@ -22,9 +22,9 @@ bool isMainGoal(int kind) {
 
 std::string goalText(int kind, int target) {
     switch (kind) {
-        case kGoalCoins: return format("%d %s", target, MultiLanguage("Coins"));
-        case kGoalLikes: return format("%d %s", target, MultiLanguage("Likes"));
-        case kGoalDishes: return format("%d %s", target, MultiLanguage("Dish"));
+        case kGoalCoins: return format(MultiLanguage("%d Coins"), target);
+        case kGoalLikes: return format(MultiLanguage("%d Likes"), target);
+        case kGoalDishes: return format(MultiLanguage("%d Dish"), target);
         case kGoalNoDustbin: return MultiLanguage("Don’t use Dustbin");
         case kGoalNoLostCustomer: return MultiLanguage("Don’t lose customer");
         default: return MultiLanguage("Don’t burn the food");

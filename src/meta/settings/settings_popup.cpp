@@ -123,7 +123,7 @@ Node* KQSetting::addSignInButton(Node* page) {
                           {.size = 32, .box = {300, 50}, .color = {1, 140, 84}, .align = HAlign::Left});
     const auto showAccount = [icon, name] {
         icon->setPicture(isSignIn ? "CommonNewSignoutSign.png" : "CommonNewSigninSign.png");
-        name->setText(isSignIn ? FirstName : MultiLanguage("Sign in with Google"));
+        name->setText(isSignIn ? FirstName : MultiLanguage("Sign In"));
     };
     showAccount();
     button->schedule("account", 0, [this, showAccount, wasSignedIn = isSignIn]() mutable {

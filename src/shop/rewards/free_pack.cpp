@@ -28,8 +28,9 @@ constexpr Pack kDiamondPack{3, "KQSOD_Diamond.png", phrase("Diamond"), "AutoVide
 
 FreePackOffer::Parts FreePackOffer::createFrame(bool diamonds, int amount, std::string_view buttonText,
                                                 const char* placement, float lift) {
-    const std::string message = format("%s %d %s", MultiLanguage("Watch a recommended ad to get"), amount,
-                                       diamonds ? MultiLanguage("Diamond for FREE!") : MultiLanguage("Coin for FREE!"));
+    const std::string message = format(diamonds ? MultiLanguage("Watch a recommended ad to get %d Diamond for FREE!")
+                                                : MultiLanguage("Watch a recommended ad to get %d Coin for FREE!"),
+                                       amount);
     return {
         panel({566, 305 + lift}, {397, 466}),
         title(phrase("Free Pack"), {566, 514 + lift}, {476, 113}),

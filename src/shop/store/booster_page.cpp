@@ -49,8 +49,8 @@ bool isUnlocked(int booster) {
 }
 
 std::string stockText(int booster) {
-    if (!isUnlocked(booster)) return format("%s %d", MultiLanguage("Unlock At"), getBoostUnlockLevel(booster));
-    return format("%s %d", MultiLanguage("You have"), getBoosterCount(booster));
+    if (!isUnlocked(booster)) return format(MultiLanguage("Unlock At %d"), getBoostUnlockLevel(booster));
+    return format(MultiLanguage("You have %d"), getBoosterCount(booster));
 }
 
 void showPrice(TextButton* button, int entry) {

@@ -95,10 +95,9 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
                                {.size = kButtonSize, .icon = kIcon});
     onTap(collectButton_, [this] { collectTapped(); },
           {.delay = 0, .hold = 0.5f, .identity = kHintFreeLollipop, .when = [] { return lollipopSecondsLeft() == 0; }});
-    speedUpButton_ = addVideoButton(
-        page, format("%s %d %s", MultiLanguage("Speed up by"), kLollipopSpeedUpHours, MultiLanguage("hrs")),
-        kButtonPlace, {.color = ButtonColor::Blue, .size = kButtonSize, .fontSize = 30}, kVideo,
-        {.delay = 0, .hold = 1, .identity = kHintNever});
+    speedUpButton_ = addVideoButton(page, format(MultiLanguage("Speed up by %d hrs"), kLollipopSpeedUpHours),
+                                    kButtonPlace, {.color = ButtonColor::Blue, .size = kButtonSize, .fontSize = 30},
+                                    kVideo, {.delay = 0, .hold = 1, .identity = kHintNever});
 
     showProduction();
     schedule(kProductionTimer, 0.25f, [this] { showProduction(); });
