@@ -133,6 +133,16 @@ TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
                 {55, 50, kRed}});
 }
 
+TEST_F(Drawing, OpacityIsANodesOwnAndIsNotPassedToItsChildren) {
+    Sprite* faded = put(root, block(20, 20, kRed), {20, 20});
+    faded->setOpacity(0);
+    put(*faded, block(10, 10, kGreen), {10, 10});
+    Sprite* half = put(root, block(20, 20, kRed), {70, 70});
+    half->setOpacity(128);
+    put(*half, block(10, 10, kBlue), {10, 10});
+    expectShot({{13, 13, kBlack}, {20, 20, kGreen}, {63, 63, {128, 0, 0}}, {70, 70, kBlue}});
+}
+
 TEST_F(Drawing, ATrimmedFrameStandsUprightOnItsCanvasAndTilesHaveNoSeam) {
     Image page(100, 50);
     for (int pixel = 0; pixel < 40 * 40; ++pixel) {
