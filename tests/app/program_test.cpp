@@ -68,6 +68,18 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_THAT(output, HasSubstr("\nYour saved game was damaged. The last good copy"));
 }
 
+TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {
+    files::write(folder / "blocked", "a file where the profile's folder should be");
+    EXPECT_EQ(playtest("launch\n set K 1\n wait 3\n set K 2\n wait 3\n messages", {"--profile", folder / "blocked"}),
+              1);
+    const std::string told =
+        "Your progress cannot be saved. Is the disk full, or the folder read-only? The game keeps trying.\n";
+    size_t times = 0;
+    for (size_t at = output.find(told); at != std::string::npos; at = output.find(told, at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << output;
+    EXPECT_THAT(output, HasSubstr("progress could not be saved"));
+}
+
 TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
     const struct {
         const char* script;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debian_fonts.h"
+#include "engine/fx/particles.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/color_layer.h"
 #include "engine/gfx/frame_cache.h"
@@ -10,8 +11,10 @@
 #include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
+#include "engine/io/plist.h"
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window.h"
+#include "engine/scene/director.h"
 #include "engine/text/label.h"
 
 namespace engine {
@@ -133,6 +136,16 @@ TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
                 {55, 50, kRed}});
 }
 
+TEST_F(Drawing, OpacityIsANodesOwnAndIsNotPassedToItsChildren) {
+    Sprite* faded = put(root, block(20, 20, kRed), {20, 20});
+    faded->setOpacity(0);
+    put(*faded, block(10, 10, kGreen), {10, 10});
+    Sprite* half = put(root, block(20, 20, kRed), {70, 70});
+    half->setOpacity(128);
+    put(*half, block(10, 10, kBlue), {10, 10});
+    expectShot({{13, 13, kBlack}, {20, 20, kGreen}, {63, 63, {128, 0, 0}}, {70, 70, kBlue}});
+}
+
 TEST_F(Drawing, ATrimmedFrameStandsUprightOnItsCanvasAndTilesHaveNoSeam) {
     Image page(100, 50);
     for (int pixel = 0; pixel < 40 * 40; ++pixel) {
@@ -175,6 +188,40 @@ TEST_F(Drawing, InvertedClipsNestAndFollowAlphaNotOpacity) {
     inner->setAlphaThreshold(0.3f);
     outer->setInverted(false);
     expectShot({{15, 20, kRed}, {25, 20, kBlack}, {50, 50, kBlack}});
+}
+
+TEST_F(Drawing, ParticlesAreBornWhereTheirSystemIsAndStayInsideItsClip) {
+    const TempFolder folder;
+    files::write(
+        folder / "Dots.plist",
+        encodeSheetIndex({.scale = 1,
+                          .pages = {{"Dots.pvr.ccz", 8, 8}},
+                          .frames = {{"Dot.png", {.width = 8, .height = 8, .fullWidth = 8, .fullHeight = 8}}}}));
+    files::write(folder / "Dots.pvr.ccz", encodeSheetPage(Image(8, 8, kWhite)));
+    ASSERT_TRUE(addSheet(folder / "Dots.plist"));
+    files::write(folder / "glow.plist", Plist(Plist::Dictionary{{"pictures", "Dot.png"},
+                                                                {"count", "1"},
+                                                                {"life", "10"},
+                                                                {"size", "80"},
+                                                                {"fade-in", "0"},
+                                                                {"fade-out", "0"}})
+                                            .toXml());
+
+    // Particles live by the director's clock. This system is first drawn a few frames after it started.
+    director().replaceScene<Layer>();
+    director().step(1.0f / 60);
+    Node& scene = *director().mainLayer();
+    scene.add<RectClip>(Size{50, 100})->add<ParticleSystem>(folder / "glow.plist")->setPosition(50, 50);
+    for (int frame = 0; frame < 10; ++frame) director().step(1.0f / 60);
+    record(renderer, scene);
+    renderer.present();
+    shot = renderer.readPixels();
+    const auto at = [this](int x, int y) { return shot.at(x, kSide - 1 - y); };
+    EXPECT_EQ(at(40, 50), kWhite);
+    EXPECT_EQ(at(60, 50), kBlack);
+    EXPECT_EQ(at(5, 5), kBlack) << "a particle was born at the origin";
+    director().reset();
+    clearFrameCache();
 }
 
 TEST_F(Drawing, AClipMovesWithItsParentAndLeavesItsNeighbourAlone) {

@@ -1,12 +1,16 @@
 // A new player's way through the whole first restaurant and on to the second, by taps alone.
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
+#include "engine/io/temp_folder.h"
 #include "foundation/hint_gate.h"
 #include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "support/process.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/map_state.h"
 
@@ -53,6 +57,18 @@ TEST(FirstRestaurant, IsFinishedByTapsAlone) {
     play("wheel 568 320 -20\n press \"Next Restaurant\"\n until screens = LevelScreenW2 10");
     play("until screens = \"LevelScreenW2 KQMysteryBox\" 3\n wait 1\n back");
     play("wait 2\n level 1\n until texts = \"LEVEL 11-1\" 2");
+
+    // A later start, in a new process, finds it all there and begins on the second restaurant's map.
+    const playtest::Options settings = session.settings();
+    session.end();
+    const engine::TempFolder folder;
+    engine::files::write(folder / "again.play",
+                         "launch\n wait 1.5\n press Start\n until screens = LevelScreenW2 8\n"
+                         " expect texts = 10/1510\n wait 3\n expect hint = none\n"
+                         " map 1\n expect thumb 10 = finished\n expect thumb 11 = hidden\n");
+    Process again({builtProgram("playtest"), "--profile=" + settings.profile, "--services=" + settings.services,
+                   "--clock=" + std::to_string(engine::now() + 600), "script", folder / "again.play"});
+    EXPECT_EQ(again.wait(), 0) << again.output();
 }
 
 }  // namespace

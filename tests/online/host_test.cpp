@@ -91,6 +91,7 @@ TEST_F(Host, OnlyRealPhotosFromTheWebAreKept) {
 }
 
 TEST_F(Host, AnUpdateIsAnnouncedOnlyWhenANewerVersionIsKnown) {
+    EXPECT_TRUE(demoClass::isNewVersionOfAppInstalled()) << "no version is known yet";
     server.noteVersion("0.0.9");
     EXPECT_TRUE(demoClass::isNewVersionOfAppInstalled());
     server.noteVersion("99.0.0");

@@ -99,6 +99,13 @@ TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
     play("wait 22\n expect station 20 = ready");
 }
 
+TEST_F(KitchenTest, InstantCookReadiesWhatIsStartedWhileItIsOn) {
+    openFryer();
+    play("use 40");
+    GLV::instance().enableBooster(kBoosterInstantCook);
+    play("use 40\n wait 1\n expect station 20 = busy\n expect station 21 = ready");
+}
+
 TEST_F(KitchenTest, CustomersWhoCameDuringTheFirstBurnHintLosePatienceAfterIt) {
     // The shake frees a seat, and the donut burns while the next customer is walking in.
     play("set IsBurnHintFirstTime false\n use 8\n wait 19.5\n use 5\n until station 9 = burnt 6\n wait 6");

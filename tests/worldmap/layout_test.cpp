@@ -29,4 +29,21 @@ TEST(WorldMapLayouts, HoldEveryLevelAndMatchThePaintedRoad) {
     }
 }
 
+// The map scrolls as far as its pages reach, so everything on it must lie on them.
+TEST(WorldMapLayouts, PutEveryLevelAndSignpostOnTheirPages) {
+    constexpr float kPageWidth = 1436;
+    constexpr float kThumbHalf = 60;
+    EXPECT_THAT(withoutBlanks("assets/maps/parts/world.art"), testing::HasSubstr("pageWidth=\"1436\""));
+    for (int world = 0; const WorldMapLayout& layout : worldMapLayouts()) {
+        SCOPED_TRACE(++world);
+        const float end = layout.pageCount() * kPageWidth;
+        for (const engine::Vec2 slot : layout.slots) {
+            EXPECT_GT(slot.x - kThumbHalf, 0);
+            EXPECT_LT(slot.x + kThumbHalf, end);
+        }
+        EXPECT_LT(layout.nextButtonPos.x, end);
+        EXPECT_GE(layout.previousButtonPos.x, 0);
+    }
+}
+
 }  // namespace

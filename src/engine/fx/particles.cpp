@@ -96,7 +96,7 @@ void ParticleSystem::emitUpToNow(Vec2 origin) {
     if (style_.count < 1 || frames_.empty() || emissionEnd() <= startedAt_) return;
     const float span = style_.duration > 0 ? std::min(style_.duration, style_.life.value) : style_.life.value;
     const double gap = span / std::min(style_.count, kMostParticles);
-    const bool travelled = clock_ > drawnAt_ && origin.distanceTo(drawnOrigin_) < kLongestStride;
+    const bool travelled = drawnBefore_ && clock_ > drawnAt_ && origin.distanceTo(drawnOrigin_) < kLongestStride;
     for (nextBirth_ = std::max(nextBirth_, clock_ - longestLife()); nextBirth_ < end; nextBirth_ += gap) {
         const double back = travelled ? std::min((clock_ - nextBirth_) / (clock_ - drawnAt_), 1.0) : 0;
         particles_.push_back(newParticle(nextBirth_, origin + (drawnOrigin_ - origin) * static_cast<float>(back)));
@@ -120,6 +120,7 @@ ParticleSystem::Particle ParticleSystem::newParticle(double birth, Vec2 origin) 
 void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     const Vec2 origin = toWorld.apply(Vec2{});
     emitUpToNow(origin);
+    drawnBefore_ = true;
     drawnAt_ = clock_;
     drawnOrigin_ = origin;
     std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.life; });

@@ -70,6 +70,8 @@ private:
     double startedAt_ = 0;
     double stoppedAt_ = 0;
     double nextBirth_ = 0;
+    // Particles born between two drawings are spread along the way the emitter went, which is unknown before the first.
+    bool drawnBefore_ = false;
     double drawnAt_ = 0;
     Vec2 drawnOrigin_;
     bool autoRemove_ = false;
