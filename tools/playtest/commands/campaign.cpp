@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/log.h"
+#include "engine/io/missing.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
@@ -211,6 +212,10 @@ void Campaign::play() {
     }
     const int coins = getCoin();
     game.end();
+    if (options().strictAssets && !missingAssets().empty()) {
+        throw Failure(format("%d missing assets were asked for, the first %s", missingAssets().size(),
+                             missingAssets().front().name));
+    }
     print(format("reached %d with %d coins after %d shifts", lastTruck_, coins, shifts_));
 }
 
