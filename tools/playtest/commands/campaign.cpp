@@ -16,6 +16,7 @@
 #include "foundation/hint_gate.h"
 #include "foundation/level_state.h"
 #include "foundation/popup.h"
+#include "foundation/popup_effects.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/tap_layer.h"
@@ -68,14 +69,20 @@ std::string joinedScreens() {
     return line;
 }
 
-// Presses the first of these labels that is on show.
+// Presses the first of these labels that is on show, once its button has popped in: a button that is still settling
+// takes no taps.
 bool pressAny(std::initializer_list<std::string_view> labels) {
+    constexpr double kLongestEntrance = 2;
     const std::vector<std::string> shown = texts();
-    for (std::string_view label : labels) {
-        if (std::ranges::find(shown, label) != shown.end()) {
-            press(label);
-            return true;
-        }
+    for (std::string_view text : labels) {
+        if (std::ranges::find(shown, text) == shown.end()) continue;
+        const Handle<> label = findTopmost([text](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label && label->text() == text && isOnShow(node);
+        });
+        waitUntil([&] { return !label || !label->parent()->isActing(kActionSettling); }, kLongestEntrance);
+        press(text);
+        return true;
     }
     return false;
 }
@@ -324,10 +331,11 @@ void Campaign::onMap(LevelScreen& map) {
 }
 
 void Campaign::onLevelStart() {
-    // The shelves are reached from the map, so a level start that comes first is closed for them.
-    if (wantsShelves() && !isHintAvailable) {
-        note("close the level start for the shelves");
-        return back();
+    if (wantsShelves() && !isHintAvailable && pressAny({"Upgrade"})) {
+        note("upgrades from the level start");
+        shelvesSeenAt_ = getReachLevelGlobal();
+        cheapestLeft_ = getCoin() + 1;
+        return;
     }
     // A shift lost again and again is played with the boosters the campaign has.
     if (losses_[{RunningTruck, runningLocalLevel(), WhichSubLevel}] >= kLossesBeforeBoosters) {
