@@ -222,8 +222,8 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     // The title's Start, until the kitchen greets the player.
     ASSERT_TRUE(screen.clickUntil({{731, 218}}, "TruckIntroHint1", 1, 120)) << screen.game().output();
 
-    // Where the hand points in the first kitchen: the top edge for "tap anywhere", the dough, the fryer, the plate
-    // and the drinks machine. Tapped round after round they also cook and serve.
+    // Where the first kitchen's tutorial asks for taps: the top edge for "tap anywhere", and the four stations that
+    // the hand points at in turn. Tapped round after round, they also cook and serve the rest of the shift.
     const std::vector<Vec2> kitchen{{568, 636}, {184, 55}, {141, 210}, {512, 188}, {896, 214}};
     ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_1_1", 1, 300)) << screen.game().output();
 
