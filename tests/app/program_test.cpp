@@ -1,8 +1,16 @@
 // The two programs, run as a person would run them.
 #include <gmock/gmock.h>
 
-#include <csignal>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
@@ -113,6 +121,137 @@ TEST_F(ProgramTest, AShotHasTheSizeOfTheScreen) {
     const auto shot = Image::load(folder / "shot.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->size(), (PixelSize{800, 600}));
+}
+
+// Whether a program of that name can be run from the PATH.
+bool canRun(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// Asks again and again, pausing in between, until the condition holds or the seconds have run out.
+bool within(double seconds, const std::function<bool()>& condition, double pause = 0.1) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+    }
+    return true;
+}
+
+// The game in a real window on a screen of its own, played with xdotool's mouse. Points are design points of the
+// 1136 x 640 screen, origin bottom left, as the headless driver prints them.
+class RealWindow {
+public:
+    static constexpr PixelSize kScreen{1136, 640};
+
+    explicit RealWindow(const TempFolder& home)
+        : profile_(home / "skillet-street/profile/"),
+          server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-nolisten", "tcp"}) {
+        // The server writes the number of the display it found free on a line of its own, once it takes clients.
+        for (std::string line; display_.empty() && server_.awaitOutput("\n");) {
+            line = server_.output().substr(0, server_.output().size() - 1);
+            line = line.substr(line.rfind('\n') + 1);
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display_ = ":" + line;
+        }
+        if (display_.empty()) return;
+        // Mesa's software renderer draws on one core, which is plenty here and leaves the others to other tests.
+        game_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
+                                               "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1",
+                                               "XDG_DATA_HOME=" + home.path(), builtProgram("skillet-street")});
+        within(60, [this] {
+            window_ = xdotool({"search", "--name", "^Skillet Street$"});
+            window_ = window_.substr(0, window_.find('\n'));
+            return !window_.empty();
+        });
+    }
+
+    const std::string& display() const { return display_; }
+    // The window's id; empty when it never opened.
+    const std::string& window() const { return window_; }
+    Process& game() { return *game_; }
+    const std::string& server() const { return server_.output(); }
+
+    std::string xdotool(std::vector<std::string> words) const {
+        words.insert(words.begin(), {"DISPLAY=" + display_, "xdotool"});
+        Process run(words);
+        run.wait();
+        return run.output();
+    }
+
+    // Presses and lets go, and leaves the game half a second before anything else, so two clicks on one place are
+    // never a double click.
+    void click(Vec2 point) const {
+        const auto x = std::to_string(static_cast<int>(point.x));
+        const auto y = std::to_string(kScreen.height - static_cast<int>(point.y));
+        xdotool({"mousemove", "--window", window_, x, y, "mousedown", "1", "sleep", "0.05", "mouseup", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    }
+
+    // What the game has saved so far, read from a copy, since the game holds its profile; -1 while there is none.
+    int stored(const std::string& key) const {
+        const TempFolder copy;
+        const auto saved = files::read(profile_ + "progress.db");
+        if (!saved || !files::write(copy / "progress.db", *saved)) return -1;
+        Store store;
+        return store.open(copy.path()) == Store::OpenResult::Opened ? store.getInt(key, -1) : -1;
+    }
+
+    // Clicks these points in turn, round after round, until the key holds that value.
+    bool clickUntil(const std::vector<Vec2>& points, const std::string& key, int value, double seconds) const {
+        std::size_t next = 0;
+        return within(
+            seconds,
+            [&] {
+                if (stored(key) >= value) return true;
+                click(points[next++ % points.size()]);
+                return false;
+            },
+            0);
+    }
+
+private:
+    std::string profile_;
+    Process server_;
+    std::string display_;
+    std::optional<Process> game_;
+    std::string window_;
+};
+
+// A new player with a mouse, in a real window: the title, the first kitchen with its tutorial, the map that leads on
+// and the level start, into the next kitchen, each shift won.
+TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLevel) {
+    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    RealWindow screen(folder);
+    ASSERT_FALSE(screen.display().empty()) << screen.server();
+    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+    EXPECT_THAT(screen.xdotool({"getwindowgeometry", screen.window()}), HasSubstr("Geometry: 1136x640"));
+
+    // The title's Start, until the kitchen greets the player.
+    ASSERT_TRUE(screen.clickUntil({{731, 218}}, "TruckIntroHint1", 1, 120)) << screen.game().output();
+
+    // Where the first kitchen's tutorial asks for taps: the top edge for "tap anywhere", and the four stations that
+    // the hand points at in turn. Tapped round after round, they also cook and serve the rest of the shift.
+    const std::vector<Vec2> kitchen{{568, 636}, {184, 55}, {141, 210}, {512, 188}, {896, 214}};
+    ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_1_1", 1, 300)) << screen.game().output();
+
+    // The complete screen's Next, the map's next level where the hand points, the level start's Play, and the
+    // kitchen again.
+    std::vector<Vec2> onwards{{462, 101}, {491, 320}, {672, 100}};
+    onwards.insert(onwards.end(), kitchen.begin(), kitchen.end());
+    ASSERT_TRUE(screen.clickUntil(onwards, "TruckSubLevels_1_2", 1, 300)) << screen.game().output();
+
+    screen.game().send(SIGTERM);
+    EXPECT_EQ(screen.game().wait(), 0) << screen.game().output();
+    Store saved;
+    ASSERT_EQ(saved.open(profile), Store::OpenResult::Opened);
+    EXPECT_EQ(saved.getInt("HsetReachLevel_1"), 3);
+    EXPECT_EQ(saved.getInt("TruckSubLevels_1_1"), 1);
+    EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WxH");
     arguments.add_option("--clock", options().clock, "Where the clock starts, in seconds since 1970")->type_name("N");
-    arguments.add_flag("--strict-assets", options().strictAssets, "A script fails if it asked for a missing asset");
+    arguments.add_flag("--strict-assets", options().strictAssets,
+                       "A script or a campaign fails if it asked for a missing asset");
     arguments.add_flag("--plain", options().plain, "The automatic player buys no upgrades");
     arguments.add_flag("--verbose", options().verbose, "The automatic player tells what it did and how each try went");
     arguments.add_option("COMMAND", command, "One of the commands below, with its words")->required()->type_name("");

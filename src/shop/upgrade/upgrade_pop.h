@@ -14,6 +14,10 @@ public:
     // For a player who is short of coins. False when the pack was had in this run, or no video is ready.
     bool offerFreeCoins();
 
+    // What the shelves show, as of the last refresh, and the card under the "Recommended" banner.
+    const std::vector<UpgradeCard>& cards() const { return cards_; }
+    const UpgradeCard* recommended() const { return recommendedCard(); }
+
 protected:
     void init() override;
 
