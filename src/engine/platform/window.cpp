@@ -8,6 +8,7 @@
 
 #include "engine/gfx/renderer.h"
 #include "engine/io/files.h"
+#include "engine/platform/driver_leaks.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -105,6 +106,7 @@ bool Window::create(const Settings& settings) {
                                size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
+    keepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window_, settings.size.width / kSmallestShare, settings.size.height / kSmallestShare);
     setIcon(settings.iconFile);
