@@ -28,6 +28,8 @@ namespace {
 constexpr double kPatienceSeconds = 90;
 constexpr float kGridStep = 40;
 constexpr float kLargestButton = 420;
+// Longer than any press that something waits for, such as the ring of a build-up object.
+constexpr float kLongestHold = 4;
 
 constexpr const char* kThingsToType[] = {"Ann",
                                          "a",
@@ -143,7 +145,7 @@ void Monkey::dragOrScroll() {
     if (chance(60)) return drag(from, anyPoint());
     if (chance(50)) return input().wheel(from, {0, random_.between(-6, 6)});
     input().touchBegan(from);
-    wait(random_.real(0.5f, 2.5f));
+    wait(random_.real(0.5f, kLongestHold));
     chance(80) ? input().touchEnded(from) : input().touchCancelled();
 }
 
@@ -194,9 +196,15 @@ void Monkey::tryEverything() {
         input();
         return look();
     };
+    const auto hold = [](Vec2 point) {
+        input().touchBegan(point);
+        wait(kLongestHold);
+        input().touchEnded(point);
+        wait(kSettleSeconds);
+    };
     if (leaves(back) || leaves([] { wait(15); })) return;
     for (const Vec2 point : likelyButtons()) {
-        if (leaves([=] { tap(point); }) || leaves([=] { doubleTap(point); })) return;
+        if (leaves([=] { tap(point); }) || leaves([=] { doubleTap(point); }) || leaves([=] { hold(point); })) return;
     }
     const Size screen = director().visibleSize();
     for (float x = kGridStep / 2; x < screen.width; x += kGridStep) {
