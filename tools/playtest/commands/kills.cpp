@@ -19,6 +19,7 @@
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/processes.h"
@@ -89,31 +90,45 @@ void attempt(const std::string& script) {
     }
 }
 
-// Taps the shelves of one restaurant and buys whatever a tap offers, until it is killed.
+bool isInWallet(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (dynamic_cast<const CommonCDPanel*>(node)) return true;
+    }
+    return false;
+}
+
+// Taps the shelves of one restaurant and buys whatever a tap offers, until it is killed. The wallet's buttons, which
+// lead to coins for diamonds or videos, are left alone.
 void shop(Random& random) {
     const int truck = random.between(1, kLastTruckPlayed);
     sellBackUpgrades(truck);
     attempt(format("map %d\n wait 2", truck));
     for (;;) {
-        if (!find<upgradePop>()) attempt("upgrades\n wait 3");
-        const std::vector<Node*> shown = nodesOnShow();
-        if (shown.empty()) {
-            wait(1);
-            continue;
+        const std::string top = screens().back();
+        if (top == "UpgradeConfirm") {
+            attempt(random.between(1, 4) > 1 ? format("press Upgrade\n wait %.1f", random.real(0, 2)) : "back");
+        } else if (top != "upgradePop") {
+            find<upgradePop>() ? back() : attempt("upgrades\n wait 3");
+        } else {
+            std::vector<Node*> shown = nodesOnShow();
+            std::erase_if(shown, isInWallet);
+            if (shown.empty()) {
+                wait(1);
+                continue;
+            }
+            tap(shown[random.between(0, static_cast<int>(shown.size()) - 1)]->worldBox().center(), 1.5);
         }
-        tap(shown[random.between(0, static_cast<int>(shown.size()) - 1)]->worldBox().center(), 1.5);
-        attempt(random.between(1, 4) > 1 ? format("press Upgrade\n wait %.1f", random.real(0, 2)) : "back");
     }
 }
 
-// Prints what the restart found: "wealth N".
+// Prints what the restart found: "coins C wealth W".
 void restart(const Options& settings) {
     Session game(settings);
     launch();
     for (const SystemRequests::Message& message : systemRequests().messages) {
         throw Failure("the restart said: " + message.text);
     }
-    print(format("wealth %d", wealth()));
+    print(format("coins %d wealth %d", getCoin(), wealth()));
     game.end();
 }
 
@@ -133,13 +148,14 @@ void runKills(const Words& words) {
         if (status != 0) throw Exit{status};
         return linesOf(output);
     };
-    const auto wealthNow = [&](std::uint64_t seed) {
+    const auto restartSays = [&](std::uint64_t seed) {
         const std::vector<std::string> said = inProcess([&] { restart(optionsFor(profile, services, seed)); });
-        return said.empty() ? throw Failure("the restart told nothing") : std::stoll(said.back().substr(7));
+        return said.empty() ? throw Failure("the restart told nothing") : said.back();
     };
+    const auto wealthIn = [](const std::string& said) { return std::stoll(said.substr(said.rfind(' ') + 1)); };
 
     inProcess([&] { makeProfile(optionsFor(profile, services, given.seed)); });
-    std::int64_t before = wealthNow(given.seed);
+    std::string before = restartSays(given.seed);
     Random random(given.seed);
     for (int run = 0; run < runs; ++run) {
         const std::uint64_t seed = given.seed + run;
@@ -160,10 +176,10 @@ void runKills(const Words& words) {
             throw Failure(format("run %d (seed %d) ended before it was killed", run, seed));
         }
 
-        const std::int64_t after = wealthNow(seed);
-        if (shopping && after != before) {
-            throw Failure(format("run %d: a purchase is half done; coins and upgrades were worth %d, now %d", run,
-                                 before, after));
+        const std::string after = restartSays(seed);
+        if (shopping && wealthIn(after) != wealthIn(before)) {
+            throw Failure(
+                format("run %d (seed %d): a purchase is half done; %s before, %s after", run, seed, before, after));
         }
         before = after;
     }
