@@ -7,12 +7,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/io/log.h"
+#include "engine/io/store.h"
 #include "engine/platform/system.h"
 #include "foundation/dispatch.h"
 #include "foundation/level_state.h"
@@ -20,6 +22,8 @@
 #include "foundation/registry.h"
 #include "foundation/wallet.h"
 #include "foundation/wallet_panel.h"
+#include "host/desktop_host.h"
+#include "online/bridge.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/processes.h"
@@ -97,18 +101,32 @@ bool isInWallet(const Node* node) {
     return false;
 }
 
-// Taps the shelves of one restaurant and buys whatever a tap offers, until it is killed. The wallet's buttons, which
-// lead to coins for diamonds or videos, are left alone.
-void shop(Random& random) {
+// Where a shopping run starts, stored in the frame that starts it.
+constexpr const char* kLedgerKey = "KillsLedger";
+constexpr const char* kLedgerRunKey = "KillsLedgerRun";
+
+// Taps the shelves of one restaurant and buys whatever a tap offers, until it is killed. What the map offers first,
+// such as a day's reward or a free spin, is turned down, and so are the wallet's buttons, which lead to coins for
+// diamonds or videos: from then on only purchases may change the coins.
+void shop(Random& random, int run) {
+    // The monkey may have signed in. The cloud's copy of a restaurant keeps the upgrades that are sold back here, and
+    // would hand them back; offline it cannot.
+    desktopHost().setOnline(false);
     const int truck = random.between(1, kLastTruckPlayed);
-    sellBackUpgrades(truck);
     attempt(format("map %d\n wait 2", truck));
+    for (int tries = 0; tries < 10 && screens().size() > 1; ++tries) back();
+    if (screens().size() > 1) throw Failure("the map keeps a popup open: " + Words(screens()).joined());
+
+    sellBackUpgrades(truck);
+    store().setInt64(kLedgerKey, wealth());
+    store().setInt(kLedgerRunKey, run);
+    CMNCfgOnLevelScreen(truck, false);
     for (;;) {
         const std::string top = screens().back();
         if (top == "UpgradeConfirm") {
             attempt(random.between(1, 4) > 1 ? format("press Upgrade\n wait %.1f", random.real(0, 2)) : "back");
         } else if (top != "upgradePop") {
-            find<upgradePop>() ? back() : attempt("upgrades\n wait 3");
+            screens().size() > 1 ? back() : attempt("upgrades\n wait 3");
         } else {
             std::vector<Node*> shown = nodesOnShow();
             std::erase_if(shown, isInWallet);
@@ -121,14 +139,14 @@ void shop(Random& random) {
     }
 }
 
-// Prints what the restart found: "coins C wealth W".
+// Prints what the restart found: "RUN LEDGER WEALTH", with the run and the wealth where the last shopping started.
 void restart(const Options& settings) {
     Session game(settings);
     launch();
     for (const SystemRequests::Message& message : systemRequests().messages) {
         throw Failure("the restart said: " + message.text);
     }
-    print(format("coins %d wealth %d", getCoin(), wealth()));
+    print(format("%d %d %d", store().getInt(kLedgerRunKey, -1), store().getInt64(kLedgerKey), wealth()));
     game.end();
 }
 
@@ -148,15 +166,17 @@ void runKills(const Words& words) {
         if (status != 0) throw Exit{status};
         return linesOf(output);
     };
-    const auto restartSays = [&](std::uint64_t seed) {
-        const std::vector<std::string> said = inProcess([&] { restart(optionsFor(profile, services, seed)); });
-        return said.empty() ? throw Failure("the restart told nothing") : said.back();
+    const auto restart = [&](std::uint64_t seed) {
+        const std::vector<std::string> said =
+            inProcess([&] { playtest::restart(optionsFor(profile, services, seed)); });
+        if (said.empty()) throw Failure("the restart told nothing");
+        const Words found = splitWords(said.back());
+        return std::array<std::int64_t, 3>{found.integer(0), std::stoll(found[1]), std::stoll(found[2])};
     };
-    const auto wealthIn = [](const std::string& said) { return std::stoll(said.substr(said.rfind(' ') + 1)); };
 
     inProcess([&] { makeProfile(optionsFor(profile, services, given.seed)); });
-    std::string before = restartSays(given.seed);
     Random random(given.seed);
+    int checked = 0;
     for (int run = 0; run < runs; ++run) {
         const std::uint64_t seed = given.seed + run;
         const bool shopping = run % 2 == 0;
@@ -165,7 +185,7 @@ void runKills(const Words& words) {
                 Session game(optionsFor(profile, services, seed));
                 launch();
                 Random choices(seed);
-                shopping ? shop(choices) : Monkey(seed).play(kEndlessMinutes);
+                shopping ? shop(choices, run) : Monkey(seed).play(kEndlessMinutes);
             },
             output);
         std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0, static_cast<float>(longest))));
@@ -176,14 +196,16 @@ void runKills(const Words& words) {
             throw Failure(format("run %d (seed %d) ended before it was killed", run, seed));
         }
 
-        const std::string after = restartSays(seed);
-        if (shopping && wealthIn(after) != wealthIn(before)) {
-            throw Failure(
-                format("run %d (seed %d): a purchase is half done; %s before, %s after", run, seed, before, after));
+        // A kill before the shopping started leaves the last run's ledger, and nothing to check.
+        const auto [ledgerRun, ledger, wealth] = restart(seed);
+        if (ledgerRun != run) continue;
+        ++checked;
+        if (wealth != ledger) {
+            throw Failure(format("run %d (seed %d): a purchase is half done; coins and upgrades were worth %d, now %d",
+                                 run, seed, ledger, wealth));
         }
-        before = after;
     }
-    print(format("killed %d times", runs));
+    print(format("killed %d times, %d of them while shopping", runs, checked));
 }
 
 const Commands kCommands{
