@@ -109,8 +109,6 @@ constexpr const char* kLedgerRunKey = "KillsLedgerRun";
 // such as a day's reward or a free spin, is turned down, and so are the wallet's buttons, which lead to coins for
 // diamonds or videos: from then on only purchases may change the coins.
 void shop(Random& random, int run) {
-    // The monkey may have signed in. The cloud's copy of a restaurant keeps the upgrades that are sold back here, and
-    // would hand them back; offline it cannot.
     desktopHost().setOnline(false);
     const int truck = random.between(1, kLastTruckPlayed);
     attempt(format("map %d\n wait 2", truck));
@@ -161,6 +159,10 @@ void runKills(const Words& words) {
     const std::string profile = given.profile.empty() ? temporary / "profile" : given.profile;
     const std::string services = given.services.empty() ? temporary / "services.db" : given.services;
     const std::string output = temporary / "output";
+    // The monkey may sign in, and the cloud's copy of a restaurant would hand back the upgrades that shopping sells
+    // back. Shopping has a services file of its own, where nobody has an account, and no connection, so that its
+    // spending is settled with the cloud at the next read.
+    const std::string noAccounts = temporary / "no-accounts.db";
     const auto inProcess = [&](const std::function<void()>& job) {
         const int status = awaitProcess(startApart(job, output));
         if (status != 0) throw Exit{status};
@@ -182,7 +184,7 @@ void runKills(const Words& words) {
         const bool shopping = run % 2 == 0;
         const int id = startApart(
             [&] {
-                Session game(optionsFor(profile, services, seed));
+                Session game(optionsFor(profile, shopping ? noAccounts : services, seed));
                 launch();
                 Random choices(seed);
                 shopping ? shop(choices, run) : Monkey(seed).play(kEndlessMinutes);
