@@ -5,6 +5,7 @@
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "online/account.h"
+#include "online/demo_class.h"
 #include "shop/daily_tasks.h"
 
 using namespace engine;
@@ -46,7 +47,9 @@ const BoosterInfo* findBooster(int id) {
 
 void change(const Currency& currency, int amount) {
     addToStored(currency.balanceKey, amount);
-    if (isSignIn) return;
+    // Signed in without a connection, the cloud does not hear of it either, and its larger balance would hand the
+    // money back at the next read while the goods stay.
+    if (isSignIn && demoClass::CheckInternetConnection()) return;
     // Below 0 when more was earned than spent.
     store().setInt64(currency.spentSignedOutKey, std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount);
 }

@@ -29,7 +29,7 @@ int getDiamond();
 void INCDiamond(int amount);
 void DECDiamond(int amount);
 
-// The net amount spent while signed out, which the cloud restore takes off the merged balance.
+// The net amount spent while signed out or offline, which the cloud restore takes off the merged balance.
 int getPurchaseCoin();
 int getPurchaseDiamond();
 void ResetPurchaseCoin();

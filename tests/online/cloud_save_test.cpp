@@ -54,6 +54,26 @@ TEST_F(CloudSave, SignedOutSpendingIsTakenOnceAndStaysTaken) {
     }
 }
 
+// An upgrade bought offline keeps its price when the cloud, which never heard of it, is read again.
+TEST_F(CloudSave, SpendingOfflineWhileSignedInIsTakenAsWell) {
+    engine::store().setInt("HGameCoin", 500);
+    signIn("Ann");
+    sync();
+    ASSERT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 500);
+
+    desktopHost().setOnline(false);
+    DECCoin(120);
+    DataSave::SaveGlobalData();
+    settle();
+    desktopHost().setOnline(true);
+    signOut();
+    signIn("Ann");
+    sync();
+    EXPECT_EQ(getCoin(), 380);
+    EXPECT_EQ(getPurchaseCoin(), 0);
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 380);
+}
+
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {
     DECCoin(30);
     signIn("Ann");

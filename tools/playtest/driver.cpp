@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +26,30 @@ namespace {
 constexpr double kLongestLaunch = 30;
 constexpr double kDoubleTapGap = 0.1;
 constexpr int kDragFrames = 15;
+
+std::vector<double>* frameTimes = nullptr;
+double gesturesSinceFrame = 0;
+
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// A window hands the game its input in the frame, so the handling of a gesture counts towards the next one.
+template <class Gesture>
+void handOver(const Gesture& gesture) {
+    const double start = frameTimes ? threadMilliseconds() : 0;
+    gesture();
+    if (frameTimes) gesturesSinceFrame += threadMilliseconds() - start;
+}
+
+void nextFrame() {
+    if (!frameTimes) return runFrame();
+    const double start = threadMilliseconds();
+    runFrame();
+    frameTimes->push_back(threadMilliseconds() - start + std::exchange(gesturesSinceFrame, 0));
+}
 
 long framesIn(double seconds) {
     return std::lround(seconds * kFramesPerSecond);
@@ -81,6 +107,11 @@ bool isPopup(const Node& node) {
 
 }  // namespace
 
+void timeFrames(std::vector<double>* into) {
+    frameTimes = into;
+    gesturesSinceFrame = 0;
+}
+
 void launch() {
     session().start();
     const auto isUp = [] {
@@ -91,21 +122,21 @@ void launch() {
 }
 
 void wait(double seconds) {
-    for (long frame = framesIn(seconds); frame > 0; --frame) runFrame();
+    for (long frame = framesIn(seconds); frame > 0; --frame) nextFrame();
 }
 
 bool waitUntil(const std::function<bool()>& condition, double seconds) {
     for (long framesLeft = framesIn(seconds); !condition(); --framesLeft) {
         if (framesLeft <= 0) return false;
-        runFrame();
+        nextFrame();
     }
     return true;
 }
 
 void tap(Vec2 point, double settleSeconds) {
-    input().touchBegan(point);
-    runFrame();
-    input().touchEnded(point);
+    handOver([&] { input().touchBegan(point); });
+    nextFrame();
+    handOver([&] { input().touchEnded(point); });
     wait(settleSeconds);
 }
 
@@ -115,17 +146,17 @@ void doubleTap(Vec2 point) {
 }
 
 void drag(Vec2 from, Vec2 to) {
-    input().touchBegan(from);
+    handOver([&] { input().touchBegan(from); });
     for (int frame = 1; frame <= kDragFrames; ++frame) {
-        runFrame();
-        input().touchMoved(from + (to - from) * frame / kDragFrames);
+        nextFrame();
+        handOver([&] { input().touchMoved(from + (to - from) * frame / kDragFrames); });
     }
-    input().touchEnded(to);
+    handOver([&] { input().touchEnded(to); });
     wait(kSettleSeconds);
 }
 
 void back() {
-    input().backKey();
+    handOver([] { input().backKey(); });
     wait(kSettleSeconds);
 }
 

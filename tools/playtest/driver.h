@@ -16,6 +16,9 @@ namespace playtest {
 inline constexpr double kSettleSeconds = 0.5;
 
 // Time
+// While a list is given, the processor time of each frame that these functions run is added to it, with that of
+// handling the gestures made since the frame before.
+void timeFrames(std::vector<double>* into);
 // Starts the game and runs until the title screen is up.
 void launch();
 void wait(double seconds);

@@ -29,8 +29,8 @@ namespace {
 constexpr double kPatienceSeconds = 90;
 constexpr float kGridStep = 40;
 constexpr float kLargestButton = 420;
-// Longer than any press that a screen waits for.
-constexpr double kLongPressSeconds = 4;
+// Longer than any press that something waits for, such as a lesson's or the ring of a build-up object.
+constexpr float kLongestHold = 4;
 
 constexpr const char* kThingsToType[] = {"Ann",
                                          "a",
@@ -64,7 +64,7 @@ std::vector<Vec2> likelyButtons() {
 
 void hold(Vec2 point) {
     input().touchBegan(point);
-    wait(kLongPressSeconds);
+    wait(kLongestHold);
     input().touchEnded(point);
     wait(kSettleSeconds);
 }
@@ -153,7 +153,7 @@ void Monkey::dragOrScroll() {
     if (chance(60)) return drag(from, anyPoint());
     if (chance(50)) return input().wheel(from, {0, random_.between(-6, 6)});
     input().touchBegan(from);
-    wait(random_.real(0.5f, 2.5f));
+    wait(random_.real(0.5f, kLongestHold));
     chance(80) ? input().touchEnded(from) : input().touchCancelled();
 }
 
@@ -211,7 +211,7 @@ void Monkey::tryEverything() {
         if (leaves([=] { hold(point); })) return;
     }
     for (const Vec2 point : likelyButtons()) {
-        if (leaves([=] { tap(point); }) || leaves([=] { doubleTap(point); })) return;
+        if (leaves([=] { tap(point); }) || leaves([=] { doubleTap(point); }) || leaves([=] { hold(point); })) return;
     }
     const Size screen = director().visibleSize();
     for (float x = kGridStep / 2; x < screen.width; x += kGridStep) {

@@ -30,7 +30,9 @@ long jobsAtOnce() {
     return std::max(1L, wanted ? std::atol(wanted) : sysconf(_SC_NPROCESSORS_ONLN));
 }
 
-int startJob(const std::function<void()>& job, const std::string& outputFile) {
+}  // namespace
+
+int startApart(const std::function<void()>& job, const std::string& outputFile) {
     std::fflush(nullptr);
     const int id = fork();
     if (id < 0) throw Failure("cannot start a process");
@@ -40,14 +42,12 @@ int startJob(const std::function<void()>& job, const std::string& outputFile) {
     _exit(status);
 }
 
-std::vector<std::string> readLines(const std::string& path) {
+std::vector<std::string> linesOf(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream file(path);
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
 }
-
-}  // namespace
 
 int exitStatusOf(const std::function<void()>& work) {
     try {
@@ -73,14 +73,14 @@ std::vector<Outcome> runApart(int count, const std::function<void(int)>& job) {
     std::map<int, int> running;  // Process to job.
     for (int next = 0; next < count || !running.empty();) {
         if (next < count && std::ssize(running) < jobsAtOnce()) {
-            running[startJob([&] { job(next); }, outputs / std::to_string(next))] = next;
+            running[startApart([&] { job(next); }, outputs / std::to_string(next))] = next;
             ++next;
             continue;
         }
         int waitStatus = 0;
         const auto ended = running.extract(waitpid(-1, &waitStatus, 0));
         if (!ended) throw Failure("lost track of a process");
-        outcomes[ended.mapped()] = {statusOf(waitStatus), readLines(outputs / std::to_string(ended.mapped()))};
+        outcomes[ended.mapped()] = {statusOf(waitStatus), linesOf(outputs / std::to_string(ended.mapped()))};
     }
     return outcomes;
 }

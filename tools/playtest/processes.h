@@ -26,6 +26,10 @@ struct Outcome {
     std::vector<std::string> printed;
 };
 
+// Starts `job` in a process of its own, with its standard output going to that file, and returns the process.
+int startApart(const std::function<void()>& job, const std::string& outputFile);
+std::vector<std::string> linesOf(const std::string& path);
+
 // Runs job(0) to job(count - 1), as many at once as there are cores (or PLAYTEST_JOBS). Each makes its own Session;
 // the caller must not have one.
 std::vector<Outcome> runApart(int count, const std::function<void(int)>& job);

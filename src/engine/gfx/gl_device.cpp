@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstddef>
@@ -244,11 +245,14 @@ void GlDevice::upload(const Texture& texture) const {
 }
 
 void GlDevice::freeDeadTextures() {
-    std::erase_if(textures_, [](const auto& entry) {
+    const auto freed = std::erase_if(textures_, [](const auto& entry) {
         if (!entry.first.expired()) return false;
         glDeleteTextures(1, &entry.second);
         return true;
     });
+    // A texture and its picture are tens of megabytes, which the allocator would otherwise keep for itself between
+    // smaller blocks, resident, long after the scene that drew them is gone.
+    if (freed > 0) malloc_trim(0);
 }
 
 }  // namespace engine

@@ -61,23 +61,23 @@ void drawForReal() {
     session().window().capture();
 }
 
-// The update and the batching of every frame of each last level, fully upgraded, and of a drag along each map. The
-// percentile is that of the worst scene.
+// Every frame of each last level, fully upgraded, and of a drag along each map. A frame's time is the game thread's:
+// handling the gestures made before it, the update, the batching that a window does and handing the changes to the
+// saving thread, but not the GL driver's. The percentile is that of the worst scene.
 void measureFrames() {
     Renderer renderer;
     std::vector<double> frames;
-    double frameStart = 0;
     int mostDrawCalls = 0;
     director().onFrameEnd([&] {
         recordFrame(renderer, session().settings().screen);
-        frames.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameStart);
         mostDrawCalls = std::max(mostDrawCalls, renderer.drawCalls());
-        director().post([&] { frameStart = milliseconds(CLOCK_THREAD_CPUTIME_ID); });
     });
     double worst = 0;
     const auto measure = [&](const std::function<void()>& play) {
         frames.clear();
+        timeFrames(&frames);
         play();
+        timeFrames(nullptr);
         std::ranges::sort(frames);
         worst = std::max(worst, frames[frames.size() * 99 / 100]);
     };

@@ -192,6 +192,7 @@ void damageFiles(Vandal& vandal, const std::string& folder) {
             if (name.ends_with(".mp3")) playOnce(place + name);
         }
     }
+    if (vandal.strikes()) vandal.writeTextTable(resources + "MultiLanguage.plist");
 }
 
 using Damage = void (*)(Vandal&, const std::string& folder);

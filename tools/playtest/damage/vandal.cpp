@@ -22,6 +22,10 @@ constexpr std::int64_t kBadIntegers[] = {-1,        -1,        -7,      -100'000
 constexpr double kBadReals[] = {0.5, -2.5, 1e12, -1e300, INFINITY};
 constexpr const char* kBadTexts[] = {"", "-1", "twelve", "%s%n%d", "\xff\xc3(\xe2\x82", ",,x,"};
 constexpr const char* kBadNumerals[] = {"0", "-1", "999999999", "-999999999", "1e30", "0.0000001"};
+// Texts that a translator's slip or a cut file could leave, each still well-formed markup.
+constexpr const char* kBadStrings[] = {
+    "",  "%s%n%d%99$s",       "\xff\xc3(\xe2\x82", "\xe2\x80\xae\xcc\x81\xcc\x81", "&amp;&lt;x", "\n\n\n\n\n\n",
+    "%", "%1$s %1$d %2$.999f"};
 
 // Each statement sets one column of a table's Nth row.
 struct Column {
@@ -122,8 +126,10 @@ void Vandal::damageFile(const std::string& path) {
     } else if (way == 3 || !bytes.starts_with('<')) {
         for (int count = random_.between(1, 40); count > 0; --count)
             bytes[anywhere()] = static_cast<char>(random_.bits());
-    } else {
+    } else if (way == 4) {
         garbleNumbers(bytes);
+    } else {
+        garbleTexts(bytes);
     }
     logInfo("damaged in way %d: %s", way, path);
     files::write(path, bytes);
@@ -136,6 +142,47 @@ void Vandal::garbleNumbers(std::string& bytes) {
         const size_t start = bytes.find_first_of(kDigits, random_.between(40, static_cast<int>(bytes.size())));
         if (start == std::string::npos) continue;
         bytes.replace(start, bytes.find_first_not_of(".0123456789", start) - start, pick(kBadNumerals));
+    }
+}
+
+void Vandal::writeTextTable(const std::string& path) {
+    constexpr const char* kCommonTexts[] = {"OK",
+                                            "Play",
+                                            "Collect",
+                                            "Upgrade",
+                                            "Claim",
+                                            "Continue",
+                                            "%s joined the team",
+                                            "Leader %s has left the team",
+                                            "Settings",
+                                            "Shop"};
+    constexpr int kLanguages = 40;
+    std::string table = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const char* text : kCommonTexts) {
+        table += format("<key>%s</key>\n<array>\n", text);
+        for (int language = 0; language < kLanguages; ++language) {
+            const bool long_ = random_.between(1, 20) == 1;
+            table += format("<string>%s</string>\n", long_ ? std::string(5'000, 'W') : std::string(pick(kBadStrings)));
+        }
+        table += "</array>\n";
+    }
+    table += "</dict>\n</plist>\n";
+    logInfo("damaged: the translations in %s", path);
+    files::remove(path);
+    files::write(path, table);
+}
+
+// Replaces the contents of some strings, and makes one very long, past the parser as above.
+void Vandal::garbleTexts(std::string& bytes) {
+    constexpr std::string_view kOpen = "<string>";
+    constexpr std::string_view kClose = "</string>";
+    for (int count = random_.between(1, 12); count > 0; --count) {
+        const size_t open = bytes.find(kOpen, random_.between(0, static_cast<int>(bytes.size())));
+        const size_t close = open == std::string::npos ? open : bytes.find(kClose, open);
+        if (close == std::string::npos) continue;
+        const size_t start = open + kOpen.size();
+        const std::string text = count == 1 ? std::string(20'000, 'W') : pick(kBadStrings);
+        bytes.replace(start, close - start, text);
     }
 }
 

@@ -22,10 +22,13 @@ public:
     bool strikes() { return random_.between(1, 100) <= percent_; }
     // Cuts or garbles the file. A link is replaced, and what it leads to is left alone.
     void damageFile(const std::string& path);
+    // Writes a table of translations, which the game ships empty for now, that turns common texts into bad ones.
+    void writeTextTable(const std::string& path);
 
 private:
     engine::StoreValue badValue();
     void garbleNumbers(std::string& bytes);
+    void garbleTexts(std::string& bytes);
     const auto& pick(const auto& items) { return items[random_.between(0, static_cast<int>(std::size(items)) - 1)]; }
 
     engine::Random random_;

@@ -1,0 +1,219 @@
+// The `kills` command: the game is killed at random moments of play, again and again on one profile. Every restart
+// must load what was saved without calling it damaged, and no purchase may be found half done.
+//
+// Runs take turns: one shops for upgrades, the next plays at random. Before and after each shopping run the coins
+// plus what the upgrades held have cost must add up to the same. Shopping starts by selling back a restaurant's
+// upgrades in one frame, so that there is always something to buy.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/io/log.h"
+#include "engine/io/store.h"
+#include "engine/platform/system.h"
+#include "foundation/dispatch.h"
+#include "foundation/level_state.h"
+#include "foundation/progress.h"
+#include "foundation/registry.h"
+#include "foundation/wallet.h"
+#include "foundation/wallet_panel.h"
+#include "host/desktop_host.h"
+#include "online/bridge.h"
+#include "playtest/driver.h"
+#include "playtest/monkey.h"
+#include "playtest/processes.h"
+#include "playtest/registry.h"
+#include "playtest/script.h"
+#include "shop/upgrade/upgrade_pop.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr int kLastTruckPlayed = 11;
+constexpr int kStartingCoins = 50'000'000;
+constexpr double kLongestSeconds = 3;
+// Never reached: the run is killed long before.
+constexpr double kEndlessMinutes = 24 * 60;
+
+Options optionsFor(const std::string& profile, const std::string& services, std::uint64_t seed) {
+    return {.profile = profile,
+            .services = services,
+            .seed = seed,
+            .screen = options().screen,
+            .clock = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10})};
+}
+
+// The coins that an item's levels have cost, from none.
+std::int64_t spentOn(int truck, int item, int level) {
+    std::int64_t spent = 0;
+    for (int below = 0; below < level; ++below) spent += getUpgradePriceOfItem(item, below, truck);
+    return spent;
+}
+
+// The coins, and what every upgrade held is worth, at the prices of today.
+std::int64_t wealth() {
+    std::int64_t worth = getCoin();
+    for (const RestaurantEntry& restaurant : restaurantCatalog()) {
+        CMNCfgOnLevelScreen(restaurant.truck, false);
+        for (int item = ItemStart; item <= ItemEnd; ++item) {
+            worth += spentOn(restaurant.truck, item, getItemLevel(restaurant.truck, item));
+        }
+    }
+    return worth;
+}
+
+void sellBackUpgrades(int truck) {
+    CMNCfgOnLevelScreen(truck, false);
+    for (int item = ItemStart; item <= ItemEnd; ++item) {
+        const int level = getItemLevel(truck, item);
+        if (level <= 1) continue;
+        INCCoin(static_cast<int>(spentOn(truck, item, level) - spentOn(truck, item, 1)));
+        setItemLevel(truck, item, 1);
+    }
+}
+
+void makeProfile(const Options& settings) {
+    Session game(settings);
+    play(format("launch\n reach %d 1\n reach %d 12\n set HGameCoin %d\n set HGameDiamond 900\n map 5\n wait 2",
+                kEventTruck, kLastTruckPlayed, kStartingCoins));
+    game.end();
+}
+
+void attempt(const std::string& script) {
+    try {
+        play(script);
+    } catch (const Failure& failure) {
+        logInfo("passed over: %s", failure.what());
+    }
+}
+
+bool isInWallet(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (dynamic_cast<const CommonCDPanel*>(node)) return true;
+    }
+    return false;
+}
+
+// Where a shopping run starts, stored in the frame that starts it.
+constexpr const char* kLedgerKey = "KillsLedger";
+constexpr const char* kLedgerRunKey = "KillsLedgerRun";
+
+// Taps the shelves of one restaurant and buys whatever a tap offers, until it is killed. What the map offers first,
+// such as a day's reward or a free spin, is turned down, and so are the wallet's buttons, which lead to coins for
+// diamonds or videos: from then on only purchases may change the coins.
+void shop(Random& random, int run) {
+    desktopHost().setOnline(false);
+    const int truck = random.between(1, kLastTruckPlayed);
+    attempt(format("map %d\n wait 2", truck));
+    for (int tries = 0; tries < 10 && screens().size() > 1; ++tries) back();
+    if (screens().size() > 1) throw Failure("the map keeps a popup open: " + Words(screens()).joined());
+
+    sellBackUpgrades(truck);
+    store().setInt64(kLedgerKey, wealth());
+    store().setInt(kLedgerRunKey, run);
+    CMNCfgOnLevelScreen(truck, false);
+    for (;;) {
+        const std::string top = screens().back();
+        if (top == "UpgradeConfirm") {
+            attempt(random.between(1, 4) > 1 ? format("press Upgrade\n wait %.1f", random.real(0, 2)) : "back");
+        } else if (top != "upgradePop") {
+            screens().size() > 1 ? back() : attempt("upgrades\n wait 3");
+        } else {
+            std::vector<Node*> shown = nodesOnShow();
+            std::erase_if(shown, isInWallet);
+            if (shown.empty()) {
+                wait(1);
+                continue;
+            }
+            tap(shown[random.between(0, static_cast<int>(shown.size()) - 1)]->worldBox().center(), 1.5);
+        }
+    }
+}
+
+// Prints what the restart found: "RUN LEDGER WEALTH", with the run and the wealth where the last shopping started.
+void restart(const Options& settings) {
+    Session game(settings);
+    launch();
+    for (const SystemRequests::Message& message : systemRequests().messages) {
+        throw Failure("the restart said: " + message.text);
+    }
+    print(format("%d %d %d", store().getInt(kLedgerRunKey, -1), store().getInt64(kLedgerKey), wealth()));
+    game.end();
+}
+
+void runKills(const Words& words) {
+    const int runs = words.integer(0);
+    const double longest = words.has(1) ? words.number(1) : kLongestSeconds;
+    if (runs < 1 || longest <= 0) throw BadUsage("a number of runs and a number of seconds");
+    if (!std::getenv("SKILLET_VERBOSE")) setLogLevel(LogLevel::Error);
+
+    const TempFolder temporary;
+    const auto& given = options();
+    const std::string profile = given.profile.empty() ? temporary / "profile" : given.profile;
+    const std::string services = given.services.empty() ? temporary / "services.db" : given.services;
+    const std::string output = temporary / "output";
+    // The monkey may sign in, and the cloud's copy of a restaurant would hand back the upgrades that shopping sells
+    // back. Shopping has a services file of its own, where nobody has an account, and no connection, so that its
+    // spending is settled with the cloud at the next read.
+    const std::string noAccounts = temporary / "no-accounts.db";
+    const auto inProcess = [&](const std::function<void()>& job) {
+        const int status = awaitProcess(startApart(job, output));
+        if (status != 0) throw Exit{status};
+        return linesOf(output);
+    };
+    const auto restart = [&](std::uint64_t seed) {
+        const std::vector<std::string> said =
+            inProcess([&] { playtest::restart(optionsFor(profile, services, seed)); });
+        if (said.empty()) throw Failure("the restart told nothing");
+        const Words found = splitWords(said.back());
+        return std::array<std::int64_t, 3>{found.integer(0), std::stoll(found[1]), std::stoll(found[2])};
+    };
+
+    inProcess([&] { makeProfile(optionsFor(profile, services, given.seed)); });
+    Random random(given.seed);
+    int checked = 0;
+    for (int run = 0; run < runs; ++run) {
+        const std::uint64_t seed = given.seed + run;
+        const bool shopping = run % 2 == 0;
+        const int id = startApart(
+            [&] {
+                Session game(optionsFor(profile, shopping ? noAccounts : services, seed));
+                launch();
+                Random choices(seed);
+                shopping ? shop(choices, run) : Monkey(seed).play(kEndlessMinutes);
+            },
+            output);
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0, static_cast<float>(longest))));
+        kill(id, SIGKILL);
+        int ending = 0;
+        waitpid(id, &ending, 0);
+        if (!WIFSIGNALED(ending) || WTERMSIG(ending) != SIGKILL) {
+            throw Failure(format("run %d (seed %d) ended before it was killed", run, seed));
+        }
+
+        // A kill before the shopping started leaves the last run's ledger, and nothing to check.
+        const auto [ledgerRun, ledger, wealth] = restart(seed);
+        if (ledgerRun != run) continue;
+        ++checked;
+        if (wealth != ledger) {
+            throw Failure(format("run %d (seed %d): a purchase is half done; coins and upgrades were worth %d, now %d",
+                                 run, seed, ledger, wealth));
+        }
+    }
+    print(format("killed %d times, %d of them while shopping", runs, checked));
+}
+
+const Commands kCommands{
+    {"kills", "RUNS [SECONDS]",
+     "kills the game at random moments, at most that many seconds into each run, and checks every restart", runKills},
+};
+
+}  // namespace
+}  // namespace playtest
