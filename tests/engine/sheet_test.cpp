@@ -66,6 +66,20 @@ TEST_F(Sheets, ImagesRoundTripAndCutFilesGiveNothing) {
     }
 }
 
+TEST_F(Sheets, AHalvedImageAveragesEachSquareAndKeepsAnOddEdge) {
+    Image image(3, 3, {0, 0, 0, 0});
+    image.at(0, 0) = {200, 100, 0, 255};
+    image.at(1, 0) = {100, 100, 0, 255};
+    image.at(2, 2) = {40, 80, 120, 160};
+    const Image half = image.halved();
+    ASSERT_EQ(half.size(), (PixelSize{2, 2}));
+    EXPECT_EQ(half.at(0, 0), (Color{75, 50, 0, 128}));
+    EXPECT_EQ(half.at(1, 0), (Color{0, 0, 0, 0}));
+    // The last column and row stand for themselves twice.
+    EXPECT_EQ(half.at(1, 1), (Color{40, 80, 120, 160}));
+    EXPECT_EQ(Image(1, 1, kRed).halved(), Image(1, 1, kRed));
+}
+
 TEST_F(Sheets, FramesAreInPointsAndComeBeforeLooseFiles) {
     Image(60, 30).save(profile / "Pan1.png");
     EXPECT_EQ(frameNamed("Pan1.png").size, Size(30, 15));

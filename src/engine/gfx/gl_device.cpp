@@ -135,6 +135,7 @@ GlDevice::~GlDevice() {
 
 void GlDevice::draw(const DrawList& list) {
     freeDeadTextures();
+    halvesArt_ = list.pixels.width <= list.view.size.width && list.pixels.height <= list.view.size.height;
     glViewport(0, 0, list.pixels.width, list.pixels.height);
     applyClip(list, kNoClip);
     glClearColor(0, 0, 0, 1);
@@ -233,7 +234,7 @@ void GlDevice::bindTexture(const TexturePtr& texture) {
 }
 
 void GlDevice::upload(const Texture& texture) const {
-    const Image art = texture.isCanvas() ? Image() : texture.load();
+    const Image art = texture.isCanvas() ? Image() : halvesArt_ ? texture.load().halved() : texture.load();
     const Image& image = texture.isCanvas() ? texture.canvas() : art;
     const bool mipmapped = canMipmap_ && !texture.isCanvas();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes());

@@ -29,6 +29,9 @@ private:
     const Program& program(int textureCount, bool forMask);
     void bindTexture(const std::shared_ptr<Texture>& texture);
     void upload(const Texture& texture) const;
+    // Art is drawn at twice the design size. A window with no more pixels than design points shows it at half size,
+    // so its textures are made at half size as well: a quarter of the memory and of the upload.
+    bool halvesArt_ = false;
     void freeDeadTextures();
     void applyClip(const DrawList& list, int clip);
     void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);

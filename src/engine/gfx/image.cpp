@@ -128,6 +128,27 @@ void Image::premultiply() {
     }
 }
 
+Image Image::halved() const {
+    Image half((width() + 1) / 2, (height() + 1) / 2);
+    const int rowBytes = width() * 4;
+    for (int y = 0; y < half.height(); ++y) {
+        // An odd last row or column stands for itself twice.
+        const std::uint8_t* top = bytes() + static_cast<std::size_t>(2 * y) * rowBytes;
+        const std::uint8_t* bottom = 2 * y + 1 < height() ? top + rowBytes : top;
+        std::uint8_t* out = half.bytes() + static_cast<std::size_t>(y) * half.width() * 4;
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = 8 * x;
+            const int right = 2 * x + 1 < width() ? left + 4 : left;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel] + 2;
+                out[4 * x + channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void Image::flipVertically() {
     for (int y = 0; y < height() / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width(), &at(0, height() - 1 - y));
 }

@@ -53,6 +53,9 @@ public:
     // Multiplies each colour by its alpha, which is the form the renderer blends.
     void premultiply();
     void flipVertically();
+    // Half the width and height, rounded up, each pixel the mean of the two by two it stands for. For premultiplied
+    // pixels, whose mean is the right blend.
+    Image halved() const;
 
     bool operator==(const Image&) const = default;
 
