@@ -262,11 +262,16 @@ TEST_F(Drawing, ANineSliceKeepsItsBorderThin) {
     expectShot({{47, 50, kBlack}, {52, 50, kBlack}});
 }
 
+// An odd side checks that every level of the mipmap has the size GL expects, or the texture would draw black.
 TEST_F(Drawing, FineArtIsSmoothWhenScaledDown) {
-    Image stripes(240, 240, kBlack);
-    for (int pixel = 0; pixel < 240 * 240; pixel += 4) stripes.at(pixel % 240, pixel / 240) = kWhite;
-    put(root, frameFromImage(stripes))->setScale(0.125f);
-    expectShot({{48, 50, {64, 64, 64}}, {49, 50, {64, 64, 64}}});
+    for (const int side : {240, 241}) {
+        Image stripes(side, side, kBlack);
+        for (int pixel = 0; pixel < side * side; pixel += 4) stripes.at(pixel % side, pixel / side) = kWhite;
+        auto* sprite = put(root, frameFromImage(stripes));
+        sprite->setScale(0.125f);
+        expectShot({{48, 50, {64, 64, 64}}, {49, 50, {64, 64, 64}}});
+        sprite->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {

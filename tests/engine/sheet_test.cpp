@@ -80,6 +80,39 @@ TEST_F(Sheets, AHalvedImageAveragesEachSquareAndKeepsAnOddEdge) {
     EXPECT_EQ(Image(1, 1, kRed).halved(), Image(1, 1, kRed));
 }
 
+TEST_F(Sheets, HalvingStraightPixelsPremultipliesThemOnTheWay) {
+    Image straight(5, 3);
+    for (int pixel = 0; pixel < 15; ++pixel) {
+        const auto value = [&](int salt) { return static_cast<std::uint8_t>((pixel * 97 + salt * 61) % 256); };
+        straight.at(pixel % 5, pixel / 5) = {value(1), value(2), value(3), value(4)};
+    }
+    straight.at(0, 0) = {0, 255, 0, 0};
+    Image premultiplied = straight;
+    premultiplied.premultiply();
+    const Image expected = premultiplied.halved();
+    const Image half = straight.halvedAndPremultiplied();
+    ASSERT_EQ(half.size(), expected.size());
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const Color seen = half.at(x, y);
+            const Color wanted = expected.at(x, y);
+            EXPECT_LE(std::max({abs(seen.r - wanted.r), abs(seen.g - wanted.g), abs(seen.b - wanted.b)}), 1);
+            EXPECT_EQ(seen.a, wanted.a);
+            EXPECT_LE(std::max({seen.r, seen.g, seen.b}), seen.a);
+        }
+    }
+}
+
+TEST_F(Sheets, MipmapLevelsRoundDownToOnePixel) {
+    const struct {
+        PixelSize from, to;
+    } cases[] = {{{4, 4}, {2, 2}}, {{3, 3}, {1, 1}}, {{1, 5}, {1, 2}}, {{1, 1}, {1, 1}}};
+    for (const auto& [from, to] : cases) EXPECT_EQ(Image(from.width, from.height).mipmapped().size(), to);
+    Image image(3, 2, kRed);
+    image.at(1, 1) = {0, 0, 0, 0};
+    EXPECT_EQ(image.mipmapped().at(0, 0), (Color{191, 0, 0, 191}));
+}
+
 TEST_F(Sheets, FramesAreInPointsAndComeBeforeLooseFiles) {
     Image(60, 30).save(profile / "Pan1.png");
     EXPECT_EQ(frameNamed("Pan1.png").size, Size(30, 15));

@@ -4,9 +4,12 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <thread>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/log.h"
@@ -17,6 +20,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 
 constexpr std::size_t kStencilBits = 8;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
@@ -123,6 +127,9 @@ void setScissor(const DrawList& list, const Rect& rect) {
 GlDevice::GlDevice()
     : canMipmap_(glStringHas(GL_EXTENSIONS, "GL_OES_texture_npot") || glStringHas(GL_VERSION, "OpenGL ES 3")) {
     glGenBuffers(1, &vertexBuffer_);
+    // Files of art are read on worker threads, megabytes at a time. Blocks that large go straight back to the system
+    // when freed, rather than stay resident in the arena of a thread that has ended.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 GlDevice::~GlDevice() {
@@ -136,6 +143,7 @@ GlDevice::~GlDevice() {
 void GlDevice::draw(const DrawList& list) {
     freeDeadTextures();
     halvesArt_ = list.pixels.width <= list.view.size.width && list.pixels.height <= list.view.size.height;
+    makeNewTextures(list);
     glViewport(0, 0, list.pixels.width, list.pixels.height);
     applyClip(list, kNoClip);
     glClearColor(0, 0, 0, 1);
@@ -226,23 +234,78 @@ void GlDevice::bindTexture(const TexturePtr& texture) {
     glBindTexture(GL_TEXTURE_2D, entry->second);
     const Texture::Rows changed = texture->takeChangedRows();
     if (isNew) {
-        upload(*texture);
+        upload(*texture, texture->isCanvas() ? std::vector<Image>() : artLevels(*texture));
     } else if (changed.count > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, texture->canvas().width(), changed.count, GL_RGBA,
                         GL_UNSIGNED_BYTE, &texture->canvas().at(0, changed.first));
     }
 }
 
-void GlDevice::upload(const Texture& texture) const {
-    const Image art = texture.isCanvas() ? Image() : halvesArt_ ? texture.load().halved() : texture.load();
-    const Image& image = texture.isCanvas() ? texture.canvas() : art;
-    const bool mipmapped = canMipmap_ && !texture.isCanvas();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes());
+void GlDevice::makeNewTextures(const DrawList& list) {
+    std::vector<TexturePtr> wanted;
+    const auto collect = [&](const std::vector<Batch>& batches) {
+        for (const Batch& batch : batches) {
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                const TexturePtr& texture = batch.textures[slot];
+                if (texture->isCanvas() || textures_.contains(texture) || std::ranges::count(wanted, texture) > 0) {
+                    continue;
+                }
+                wanted.push_back(texture);
+            }
+        }
+    };
+    collect(list.batches);
+    for (const Mask& mask : list.masks) collect(mask.batches);
+    if (wanted.empty()) return;
+
+    std::vector<std::vector<Image>> made(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < wanted.size();) made[index] = artLevels(*wanted[index]);
+    };
+    {
+        const auto helpers =
+            std::min<std::size_t>(wanted.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> workers;
+        for (std::size_t count = 0; count < helpers; ++count) workers.emplace_back(work);
+        work();
+    }
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        GLuint& name = textures_[wanted[index]];
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        upload(*wanted[index], made[index]);
+        made[index].clear();
+    }
+    // The workers' pictures were freed into their own allocator arenas, which would otherwise keep them resident.
+    malloc_trim(0);
+}
+
+// The mipmaps are made here rather than by the driver, which for a software one costs far more.
+std::vector<Image> GlDevice::artLevels(const Texture& texture) const {
+    std::vector<Image> levels{texture.load(halvesArt_)};
+    while (canMipmap_ && (levels.back().width() > 1 || levels.back().height() > 1)) {
+        levels.push_back(levels.back().mipmapped());
+    }
+    return levels;
+}
+
+// A canvas has no levels of its own: it is sent as it stands.
+void GlDevice::upload(const Texture& texture, const std::vector<Image>& levels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (levels.empty()) {
+        const Image& canvas = texture.canvas();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas.width(), canvas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     canvas.bytes());
+    }
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const Image& image = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.bytes());
+    }
 }
 
 void GlDevice::freeDeadTextures() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/gfx/draw_list.h"
 
@@ -28,7 +29,10 @@ private:
 
     const Program& program(int textureCount, bool forMask);
     void bindTexture(const std::shared_ptr<Texture>& texture);
-    void upload(const Texture& texture) const;
+    // Art new to this frame is decoded side by side on worker threads, and then handed to GL in turn.
+    void makeNewTextures(const DrawList& list);
+    std::vector<Image> artLevels(const Texture& texture) const;
+    void upload(const Texture& texture, const std::vector<Image>& levels) const;
     // Art is drawn at twice the design size. A window with no more pixels than design points shows it at half size,
     // so its textures are made at half size as well: a quarter of the memory and of the upload.
     bool halvesArt_ = false;

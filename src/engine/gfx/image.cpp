@@ -1,16 +1,20 @@
 #include "engine/gfx/image.h"
 
 #include <png.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "engine/gfx/paint.h"
 #include "engine/io/files.h"
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kDirectPixelBytes = 1 << 20;
 
 using JpegCodec = std::unique_ptr<void, int (*)(tjhandle)>;
 
@@ -74,6 +78,20 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
 
 }  // namespace
 
+void* allocatePixels(std::size_t bytes) {
+    if (bytes < kDirectPixelBytes) return ::operator new(bytes);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) throw std::bad_alloc();
+    // Fewer page faults in filling it.
+    madvise(pixels, bytes, MADV_HUGEPAGE);
+    return pixels;
+}
+
+void freePixels(void* pixels, std::size_t bytes) {
+    if (bytes < kDirectPixelBytes) return ::operator delete(pixels);
+    munmap(pixels, bytes);
+}
+
 Image::Image(int width, int height, Color fill)
     : size_{width, height}, pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
@@ -128,25 +146,56 @@ void Image::premultiply() {
     }
 }
 
-Image Image::halved() const {
-    Image half((width() + 1) / 2, (height() + 1) / 2);
-    const int rowBytes = width() * 4;
-    for (int y = 0; y < half.height(); ++y) {
-        // An odd last row or column stands for itself twice.
-        const std::uint8_t* top = bytes() + static_cast<std::size_t>(2 * y) * rowBytes;
-        const std::uint8_t* bottom = 2 * y + 1 < height() ? top + rowBytes : top;
-        std::uint8_t* out = half.bytes() + static_cast<std::size_t>(y) * half.width() * 4;
-        for (int x = 0; x < half.width(); ++x) {
-            const int left = 8 * x;
-            const int right = 2 * x + 1 < width() ? left + 4 : left;
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum =
-                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel] + 2;
-                out[4 * x + channel] = static_cast<std::uint8_t>(sum / 4);
+namespace {
+
+// Each pixel of the target is the mean of the two by two of the source that it covers. A column or row that the
+// source lacks, at an odd edge, is its last one again.
+template <bool kPremultiplies>
+Image shrink(const Image& source, int width, int height) {
+    Image target(width, height);
+    const int rowBytes = source.width() * 4;
+    const int pairs = std::min(width, source.width() / 2);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* top =
+            source.bytes() + static_cast<std::size_t>(std::min(2 * y, source.height() - 1)) * rowBytes;
+        const std::uint8_t* bottom =
+            source.bytes() + static_cast<std::size_t>(std::min(2 * y + 1, source.height() - 1)) * rowBytes;
+        std::uint8_t* out = target.bytes() + static_cast<std::size_t>(y) * width * 4;
+        const auto mean = [&](int x, int left, int right) {
+            if constexpr (kPremultiplies) {
+                const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
+                                    bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
+                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
+                }
+                out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
+            } else {
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum =
+                        top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
             }
-        }
+        };
+        for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
+        for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
     }
-    return half;
+    return target;
+}
+
+}  // namespace
+
+Image Image::halved() const {
+    return shrink<false>(*this, (width() + 1) / 2, (height() + 1) / 2);
+}
+
+Image Image::halvedAndPremultiplied() const {
+    return shrink<true>(*this, (width() + 1) / 2, (height() + 1) / 2);
+}
+
+Image Image::mipmapped() const {
+    return shrink<false>(*this, std::max(1, width() / 2), std::max(1, height() / 2));
 }
 
 void Image::flipVertically() {

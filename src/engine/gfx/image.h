@@ -21,6 +21,24 @@ struct PixelSize {
 // A file that claims a longer side than this is taken for damaged.
 inline constexpr int kMaxImageSide = 8192;
 
+// Large pictures come straight from the system and go straight back to it, whichever thread made them. An allocator
+// arena of a thread would keep their pages resident long after.
+void* allocatePixels(std::size_t bytes);
+void freePixels(void* pixels, std::size_t bytes);
+
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(allocatePixels(count * sizeof(T))); }
+    void deallocate(T* pixels, std::size_t count) { freePixels(pixels, count * sizeof(T)); }
+    bool operator==(const PixelAllocator&) const = default;
+};
+
 // Straight RGBA, top row first, no gaps between rows.
 class Image {
 public:
@@ -56,12 +74,16 @@ public:
     // Half the width and height, rounded up, each pixel the mean of the two by two it stands for. For premultiplied
     // pixels, whose mean is the right blend.
     Image halved() const;
+    // For straight pixels: the same as premultiplying them and halving, in one pass and without rounding in between.
+    Image halvedAndPremultiplied() const;
+    // The next level of a mipmap: half the width and height rounded down, but at least one, of premultiplied pixels.
+    Image mipmapped() const;
 
     bool operator==(const Image&) const = default;
 
 private:
     PixelSize size_;
-    std::vector<Color> pixels_;
+    std::vector<Color, PixelAllocator<Color>> pixels_;
 };
 
 }  // namespace engine

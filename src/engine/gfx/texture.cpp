@@ -5,8 +5,9 @@
 
 namespace engine {
 
-Image Texture::load() const {
+Image Texture::load(bool halved) const {
     Image image = loader_();
+    if (halved) return image.halvedAndPremultiplied();
     image.premultiply();
     return image;
 }

@@ -24,8 +24,8 @@ public:
     explicit Texture(Image canvas) : canvas_(std::move(canvas)) {}
 
     bool isCanvas() const { return !loader_; }
-    // Art only. Premultiplied.
-    Image load() const;
+    // Art only. Premultiplied, and halved if asked. Safe to call from any thread while the loader's files stay put.
+    Image load(bool halved = false) const;
 
     // Canvas only. Gives access to rows that are about to change.
     Image& edit(Rows rows);
