@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -258,26 +260,41 @@ void GlDevice::makeNewTextures(const DrawList& list) {
     for (const Mask& mask : list.masks) collect(mask.batches);
     if (wanted.empty()) return;
 
-    std::vector<std::vector<Image>> made(wanted.size());
+    // Each texture goes to GL as soon as it is made, while the workers go on with the others.
+    struct Made {
+        std::size_t index;
+        std::vector<Image> levels;
+    };
+    std::vector<Made> finished;
+    std::mutex guard;
+    std::condition_variable told;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < wanted.size();) made[index] = artLevels(*wanted[index]);
+        for (std::size_t index; (index = next++) < wanted.size();) {
+            Made made{index, artLevels(*wanted[index])};
+            const std::scoped_lock lock(guard);
+            finished.push_back(std::move(made));
+            told.notify_one();
+        }
     };
-    {
-        const auto helpers =
-            std::min<std::size_t>(wanted.size(), std::max(1U, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> workers;
-        for (std::size_t count = 0; count < helpers; ++count) workers.emplace_back(work);
-        work();
-    }
-    for (std::size_t index = 0; index < wanted.size(); ++index) {
-        GLuint& name = textures_[wanted[index]];
+    const auto workerCount =
+        wanted.size() > 1 ? std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()) : 0;
+    std::vector<std::jthread> workers;
+    for (std::size_t count = 0; count < workerCount; ++count) workers.emplace_back(work);
+    if (workers.empty()) work();
+    for (std::size_t uploaded = 0; uploaded < wanted.size(); ++uploaded) {
+        std::unique_lock lock(guard);
+        told.wait(lock, [&] { return !finished.empty(); });
+        const Made made = std::move(finished.back());
+        finished.pop_back();
+        lock.unlock();
+        GLuint& name = textures_[wanted[made.index]];
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
-        upload(*wanted[index], made[index]);
-        made[index].clear();
+        upload(*wanted[made.index], made.levels);
     }
-    // The workers' pictures were freed into their own allocator arenas, which would otherwise keep them resident.
+    workers.clear();
+    // Their smaller blocks were freed into the workers' own allocator arenas.
     malloc_trim(0);
 }
 
