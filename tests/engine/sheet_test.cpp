@@ -66,41 +66,19 @@ TEST_F(Sheets, ImagesRoundTripAndCutFilesGiveNothing) {
     }
 }
 
-TEST_F(Sheets, AHalvedImageAveragesEachSquareAndKeepsAnOddEdge) {
-    Image image(3, 3, {0, 0, 0, 0});
+TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
+    // Transparent green, which must not bleed into its neighbours.
+    Image image(3, 3, {0, 255, 0, 0});
     image.at(0, 0) = {200, 100, 0, 255};
     image.at(1, 0) = {100, 100, 0, 255};
     image.at(2, 2) = {40, 80, 120, 160};
-    const Image half = image.halved();
+    const Image half = image.halvedAndPremultiplied();
     ASSERT_EQ(half.size(), (PixelSize{2, 2}));
     EXPECT_EQ(half.at(0, 0), (Color{75, 50, 0, 128}));
     EXPECT_EQ(half.at(1, 0), (Color{0, 0, 0, 0}));
     // The last column and row stand for themselves twice.
-    EXPECT_EQ(half.at(1, 1), (Color{40, 80, 120, 160}));
-    EXPECT_EQ(Image(1, 1, kRed).halved(), Image(1, 1, kRed));
-}
-
-TEST_F(Sheets, HalvingStraightPixelsPremultipliesThemOnTheWay) {
-    Image straight(5, 3);
-    for (int pixel = 0; pixel < 15; ++pixel) {
-        const auto value = [&](int salt) { return static_cast<std::uint8_t>((pixel * 97 + salt * 61) % 256); };
-        straight.at(pixel % 5, pixel / 5) = {value(1), value(2), value(3), value(4)};
-    }
-    straight.at(0, 0) = {0, 255, 0, 0};
-    Image premultiplied = straight;
-    premultiplied.premultiply();
-    const Image expected = premultiplied.halved();
-    const Image half = straight.halvedAndPremultiplied();
-    ASSERT_EQ(half.size(), expected.size());
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            const Color seen = half.at(x, y);
-            const Color wanted = expected.at(x, y);
-            EXPECT_LE(std::max({abs(seen.r - wanted.r), abs(seen.g - wanted.g), abs(seen.b - wanted.b)}), 1);
-            EXPECT_EQ(seen.a, wanted.a);
-            EXPECT_LE(std::max({seen.r, seen.g, seen.b}), seen.a);
-        }
-    }
+    EXPECT_EQ(half.at(1, 1), (Color{25, 50, 75, 160}));
+    EXPECT_EQ(Image(1, 1, kRed).halvedAndPremultiplied(), Image(1, 1, kRed));
 }
 
 TEST_F(Sheets, MipmapLevelsRoundDownToOnePixel) {

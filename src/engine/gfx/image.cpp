@@ -186,10 +186,6 @@ Image shrink(const Image& source, int width, int height) {
 
 }  // namespace
 
-Image Image::halved() const {
-    return shrink<false>(*this, (width() + 1) / 2, (height() + 1) / 2);
-}
-
 Image Image::halvedAndPremultiplied() const {
     return shrink<true>(*this, (width() + 1) / 2, (height() + 1) / 2);
 }

@@ -71,10 +71,8 @@ public:
     // Multiplies each colour by its alpha, which is the form the renderer blends.
     void premultiply();
     void flipVertically();
-    // Half the width and height, rounded up, each pixel the mean of the two by two it stands for. For premultiplied
-    // pixels, whose mean is the right blend.
-    Image halved() const;
-    // For straight pixels: the same as premultiplying them and halving, in one pass and without rounding in between.
+    // For straight pixels: half the width and height, rounded up, premultiplied. Each pixel is the mean of the
+    // premultiplied two by two it stands for, which is the right blend, worked out without rounding in between.
     Image halvedAndPremultiplied() const;
     // The next level of a mipmap: half the width and height rounded down, but at least one, of premultiplied pixels.
     Image mipmapped() const;
