@@ -112,6 +112,10 @@ TEST(LastWorld, LastBoxCelebratesWithoutASuccessor) {
     EXPECT_EQ(getLevelKeyAnim(kLastWorld, 40), kKeyCollected);
     EXPECT_TRUE(isOpen("KQGiftPopup"));
     EXPECT_EQ(StationBreak, kNoStation);
+    play("wait 3");
+    const std::vector<std::string> shown = playtest::texts();
+    EXPECT_NE(std::ranges::find(shown, "Collect"), shown.end());
+    EXPECT_EQ(std::ranges::find(shown, "New Restaurant"), shown.end());
 }
 
 // Each map's own last box opens the next restaurant, and its signpost leads there.
@@ -123,7 +127,7 @@ TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
         standAtTheEnd(world);
         play(format("wait 3.5\n level %d\n wait 1.5", shippedLevelCount(world) + 1));
         EXPECT_EQ(getTruckStatus(world + 1), kTruckOpen);
-        play("wait 4\n press Collect\n wait 2");
+        play("wait 4\n expect texts = \"New Restaurant\"\n press Collect\n wait 2");
         pressSignpost("Next Restaurant");
         play(format("until screens = LevelScreenW%d 6", world + 1));
     }
