@@ -91,6 +91,20 @@ TEST_P(EveryGroup, SetsBothShiftFlagsOnEveryChoice) {
     EXPECT_FALSE(IsExtraShiftEnable);
 }
 
+// An extra shift opens as an extra shift and never as hard, however the level before it was chosen.
+TEST(EveryMap, OpensAnExtraShiftAsExtraAlone) {
+    playtest::Session session;
+    play("launch\n reach 2 12\n map 2\n wait 3\n expect screens = \"LevelScreenW2 LevelStart\"\n back\n wait 1");
+    play("expect screens = LevelScreenW2\n expect thumb 9 = extra");
+    IsHardLevelEnable = true;
+    play("level 9\n wait 1");
+    EXPECT_EQ(WhichLevel, getLevelNumPref(2) + 9);
+    EXPECT_EQ(WhichSubLevel, 3);
+    EXPECT_TRUE(IsExtraShiftEnable);
+    EXPECT_FALSE(IsHardLevelEnable);
+    EXPECT_TRUE(isOpen("LevelStart"));
+}
+
 TEST(LastWorld, NextSignpostOpensTheRestaurantSelection) {
     playtest::Session session;
     play("launch");
