@@ -132,7 +132,7 @@ TEST(LastWorld, LastBoxCelebratesWithoutASuccessor) {
     EXPECT_EQ(std::ranges::find(shown, "New Restaurant"), shown.end());
 }
 
-// Each map's own last box opens the next restaurant, and its signpost leads there.
+// Each map's own last box opens the next restaurant, its signpost leads there, and the next one's leads back.
 TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
     playtest::Session session;
     play("launch");
@@ -142,6 +142,10 @@ TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
         play(format("wait 3.5\n level %d\n wait 1.5", shippedLevelCount(world) + 1));
         EXPECT_EQ(getTruckStatus(world + 1), kTruckOpen);
         play("wait 4\n expect texts = \"New Restaurant\"\n press Collect\n wait 2");
+        pressSignpost("Next Restaurant");
+        play(format("until screens = LevelScreenW%d 6\n wait 3", world + 1));
+        pressSignpost("Previous Restaurant");
+        play(format("until screens = LevelScreenW%d 6\n wait 3", world));
         pressSignpost("Next Restaurant");
         play(format("until screens = LevelScreenW%d 6", world + 1));
     }
