@@ -31,6 +31,11 @@ inline constexpr const char* kHeartAcceptedMarker = "Heart Accept";
 
 MessageKind messageKind(const std::string& text);
 
+// A player types this much. What is shown of a message is cut a good deal longer, since the notices and gifts that
+// the game writes are longer, but short enough that no text from outside takes the chat's time or room.
+inline constexpr int kLongestMessage = 50;
+inline constexpr int kLongestShownMessage = 300;
+
 // Typed text that holds a marker would pass for a notice or a gift.
 bool holdsChatMarker(const std::string& text);
 

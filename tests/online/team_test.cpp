@@ -153,6 +153,33 @@ TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
     EXPECT_THAT(playtest::texts(), testing::IsSupersetOf({"Player", "0", "2/50"}));
 }
 
+// A megabyte of chat froze the hub for a minute, and a long name painted over every row of a ranking.
+TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
+    addMembers("boss", {{"boss", 40}, {UserID, 1}});
+    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(100'000, 'Z')}}},
+           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(100'000, 'Q')}}},
+           PostMessage{"boss", {"boss", std::string(1'000'000, 'J')}}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    const auto longestShown = [](char letter) {
+        size_t longest = 0;
+        for (const std::string& text : playtest::texts()) {
+            if (text.find(letter) != std::string::npos) longest = std::max(longest, text.size());
+        }
+        return longest;
+    };
+    EXPECT_EQ(longestShown('J'), size_t(kLongestShownMessage));
+    EXPECT_EQ(longestShown('Z'), size_t(kLongestPlayerName));
+    EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName));
+    for (const char* tab : {"Top Team", "Top Player", "My Team"}) {
+        playtest::press(tab);
+        EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName)) << tab;
+    }
+    // The records are kept whole: edits are checked against them.
+    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), 100'000u);
+}
+
 TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {
     addMembers("boss", {{"boss", 1}, {UserID, 1}});
     settle();

@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLongestMessage = 50;
 constexpr int kMessagesShown = 200;
 constexpr int kCoinsForHelp = 500;
 constexpr int kJoinRequestZ = 1;  // After every message.

@@ -43,6 +43,7 @@ Label* addPlayerText(Node* parent, const std::string& text, Vec2 position, TextL
     look.font = kFontSystem;
     auto* label = addLabel(parent, "", position, look);
     label->setText(text);
+    label->setClipsToBox();
     return label;
 }
 
