@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "host/data.h"
 
 using LBChatEntry = host::Message;
@@ -17,6 +18,12 @@ inline bool IsChatUpdateInBox = false;  // `LBTChatTemp` holds something; the ch
 inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
 
 void forgetTeamChat();
+
+// When a message was sent: the time stamp of its key, unless that is none or lies after the moment the message came,
+// as one that another game wrote may; then that moment.
+engine::Timestamp chatTime(const std::string& key);
+// Notes the moment these messages came, unless they came before.
+void noteChatReceived(const host::Messages& messages);
 
 // Kinds of message
 enum class MessageKind { Joined, LeaderLeft, Left, NewLeader, HeartRequest, HeartGift, Text };

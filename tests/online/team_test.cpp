@@ -2,6 +2,7 @@
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
+#include "online/teams/team_dialog.h"
 #include "online/teams/team_hub.h"
 #include "playtest/script.h"
 
@@ -40,7 +41,7 @@ protected:
 
     std::vector<std::string> chatOf(const std::string& team) {
         std::vector<std::string> lines;
-        for (const auto& [key, message] : server.chat(team, "")) lines.push_back(message.sender + " " + message.text);
+        for (const auto& [key, message] : server.chat(team)) lines.push_back(message.sender + " " + message.text);
         return lines;
     }
 };
@@ -122,6 +123,31 @@ TEST_F(Teams, ChatBatchesAddUpInOrderEvenWhenTheClockGoesBack) {
     std::vector<std::string> texts;
     for (const auto& [key, entry] : LBTChatTemp) texts.push_back(entry.text);
     EXPECT_THAT(texts, ElementsAre("first", "second", "third"));
+}
+
+// A row that another program wrote into the file with a time stamp far ahead hid every message after it.
+TEST_F(Teams, MessagesComeInTheOrderTheyArriveWhateverTheirTimeStampsSay) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    const std::string ahead = "99999999999.000000", behind = "0000000001.000000";
+    host::Sqlite planter(profile / "services.db");
+    for (const std::string& key : {ahead, behind, std::string("-5.000000")}) {
+        planter.run("INSERT INTO messages VALUES (?, 'boss', 'boss', ?, '')",
+                    {std::atoll(key.c_str()) * 1'000'000, "stamped " + key});
+    }
+    settle();
+    store({PostMessage{"boss", {"boss", "after them"}}});
+    settle();
+    EXPECT_THAT(playtest::texts(),
+                testing::IsSupersetOf({"stamped " + ahead, "stamped " + behind, std::string("after them")}));
+    EXPECT_EQ(LBTChatDetailsNew.size(), 4u);
+
+    // A time stamp after the message came is shown as that moment; one long past as it stands.
+    const engine::DateTime today = engine::localTime();
+    EXPECT_EQ(chatDateText(ahead, true), engine::format("%d:%02d", today.hour, today.minute));
+    EXPECT_EQ(chatDateText(behind, true), "1-1-1970");
 }
 
 TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {

@@ -55,5 +55,5 @@ std::string memberCountText(const TeamDetail& team);
 std::string teamTypeText(bool isPublic);
 bool isPublicTeam(const TeamDetail& team);
 
-// Of a chat key: "3-7-2024", or "14:05" with `clockForToday` when it is of today.
+// When a message was sent (`chatTime`): "3-7-2024", or "14:05" with `clockForToday` when it is of today.
 std::string chatDateText(const std::string& key, bool clockForToday);
