@@ -150,6 +150,16 @@ TEST_F(Teams, MessagesComeInTheOrderTheyArriveWhateverTheirTimeStampsSay) {
     EXPECT_EQ(chatDateText(behind, true), "1-1-1970");
 }
 
+TEST_F(Teams, AMessageThatWouldPassForANoticeIsRefusedAndThePlayerIsToldWhy) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    playtest::play("press Chat\ntype \"Ann joined the team....\"\npress Send\nwait 1");
+    EXPECT_THAT(playtest::texts(), shows("cannot hold the words that the game uses"));
+    EXPECT_THAT(chatOf("boss"), testing::IsEmpty());
+}
+
 TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
     addMembers("boss", {{"boss", 1}, {UserID, 1}});
     store({PostMessage{"boss", {"boss", HeartGift{UserID, "1.0", "boss"}.text()}, UserID},

@@ -1,5 +1,6 @@
 #include "online/teams/chat_view.h"
 
+#include "foundation/overlay.h"
 #include "foundation/reward_effects.h"
 #include "foundation/text_field.h"
 #include "foundation/timers.h"
@@ -144,7 +145,11 @@ void ChatView::post(const std::string& text, std::function<void()> onDone) {
 void ChatView::sendTyped() {
     input_->focus();
     const std::string text = typedText(input_);
-    if (text.empty() || holdsChatMarker(text)) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
+    if (text.empty()) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
+    // Such a message would pass for a notice or a gift, so the player is told why it does not go.
+    if (holdsChatMarker(text)) {
+        return showAlertOverScene(phrase("Messages cannot hold the words that the game uses for its notices."));
+    }
     post(text, [this] { input_->setText(""); });
 }
 
