@@ -90,6 +90,23 @@ TEST_F(Host, OnlyRealPhotosFromTheWebAreKept) {
     for (const char* id : {"", "..", "../up", "/etc/x", "sub/dir"}) EXPECT_FALSE(profilePicturePath(id)) << id;
 }
 
+// A hundred large photos filled the disk and held up the game while each was decoded and saved at full size.
+TEST_F(Host, PhotosAreKeptAtAboutTheSizeTheyAreDrawn) {
+    const LoopbackSite site({{"/large", "200 OK\r\n\r\n" + Image(1000, 600, {10, 200, 10, 255}).encodePng()}});
+    store({host::WriteFields{
+        host::Collection::Players, "big", {{"ID", "big"}, {"PhotoUrl", site.address() + "/large"}}}});
+    signIn("Ann");
+    ASSERT_TRUE(eventually([] {
+        runFrames(1);
+        return savedProfilePicture("big").has_value();
+    }));
+    const auto photo = Image::load(*savedProfilePicture("big"));
+    ASSERT_TRUE(photo);
+    EXPECT_LT(photo->width(), 250);
+    EXPECT_EQ(photo->width() * 600, photo->height() * 1000);
+    EXPECT_EQ(photo->at(10, 10), Color(10, 200, 10, 255));
+}
+
 TEST_F(Host, AnUpdateIsAnnouncedOnlyWhenANewerVersionIsKnown) {
     EXPECT_TRUE(demoClass::isNewVersionOfAppInstalled()) << "no version is known yet";
     server.noteVersion("0.0.9");

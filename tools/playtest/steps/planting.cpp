@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <functional>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "host/database.h"
+#include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -110,7 +114,16 @@ private:
     host::Sqlite sql_;
 };
 
+// Runs the game at the pace of the wall clock, so that what it fetches over the network can come.
+void live(const Words& words) {
+    for (long frame = 0; frame < std::lround(words.number(0) * 60); ++frame) {
+        wait(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
+    }
+}
+
 const Steps kSteps{
+    {"live", "SECONDS", "runs the game at the pace of the wall clock", live},
     {"plant", "NAME TEAM MESSAGE PHOTO [SECONDS]",
      "writes another player into the services file, in the team of that name or a new one, with a message in its "
      "chat, stamped at SECONDS if given; \"-\" leaves a part out, TEXT*N repeats TEXT",
