@@ -1,6 +1,6 @@
 #include "online/teams/chat_view.h"
 
-#include "foundation/overlay.h"
+#include "foundation/alert.h"
 #include "foundation/reward_effects.h"
 #include "foundation/text_field.h"
 #include "foundation/timers.h"
@@ -148,7 +148,10 @@ void ChatView::sendTyped() {
     if (text.empty()) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
     // Such a message would pass for a notice or a gift, so the player is told why it does not go.
     if (holdsChatMarker(text)) {
-        return showAlertOverScene(phrase("Messages cannot hold the words that the game uses for its notices."));
+        showAlert(&hub, phrase("Messages cannot hold the words that the game uses for its notices."))->onOk([this] {
+            input_->focus();
+        });
+        return;
     }
     post(text, [this] { input_->setText(""); });
 }
