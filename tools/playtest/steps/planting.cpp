@@ -72,9 +72,10 @@ private:
                      {teamName});
         if (!found.empty()) {
             const std::string& team = found[0][0];
+            // Twelve fields and the members, and one more with the newcomer.
             const std::int64_t members =
                 sql_.number("SELECT count(*) - 11 FROM fields WHERE collection = 'teams' AND id = ?", {team});
-            write("teams", team, {{"Member", std::to_string(members + 1)}, {id, name}});
+            write("teams", team, {{"Member", std::to_string(members)}, {id, name}});
             return team;
         }
         write("teams", id,
