@@ -129,6 +129,11 @@ void saveLBUserProfilePic(const std::string& userId) {
     const std::string address = player ? fieldText(*player, player_field::kPhotoUrl) : "";
     const bool onTheWeb = address.starts_with("http://") || address.starts_with("https://");
     if (!path || !onTheWeb || files::exists(*path) || !tried.emplace(*path, address).second) return;
-    waiting.push_back({userId, address, *path});
+    // The player's own photo, on the map's avatar button, does not wait behind a list of others.
+    if (userId == UserID) {
+        waiting.push_front({userId, address, *path});
+    } else {
+        waiting.push_back({userId, address, *path});
+    }
     fetchNext();
 }
