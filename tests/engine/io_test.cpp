@@ -82,6 +82,24 @@ TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
     EXPECT_FALSE(holdsEdition(target, archiveEdition(profile / "pack.zip")));
 }
 
+TEST_F(IoTest, AnEntryThatUnpacksToMoreThanItSaysIsRefused) {
+    const std::string path = profile / "bomb.zip";
+    const std::string zeros(1 << 20, '\0');
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "page", zip_source_buffer(archive, zeros.data(), zeros.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    // Both headers claim a size of 16 bytes.
+    std::string bytes = files::read(path).value();
+    const auto claim = [&bytes](std::size_t at) { bytes.replace(at, 4, std::string("\x10\0\0\0", 4)); };
+    claim(22);
+    claim(bytes.find("PK\x01\x02") + 24);
+    files::write(path, bytes);
+
+    const UnzipRules rules{.admits = [](std::string_view) { return true; }, .largestContents = 1 << 10};
+    EXPECT_FALSE(unzip(path, profile / "out", rules));
+    EXPECT_FALSE(fs::exists(profile / "out"));
+}
+
 TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:1", "https://a\nb", ""}) {
         EXPECT_FALSE(openUrl(url)) << url;
