@@ -175,12 +175,12 @@ void T1_Donut::startAction(Station& station) {
     Kitchen::startAction(station);
 }
 
-void T1_Donut::dustbinAction(Station& slot, Node& item) {
+void T1_Donut::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     if (std::exchange(IsBurnHintRunning, false)) {
         removeChild(kTagHint);
         openHintGate();
         // Whoever sat down during the hint has not begun to wait.
         referee().startCustProgressAftrerHint();
     }
-    Kitchen::dustbinAction(slot, item);
+    Kitchen::dustbinAction(slot, pieces);
 }
