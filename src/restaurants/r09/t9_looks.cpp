@@ -103,11 +103,15 @@ const PartRows kCutletPlateParts{
     {"T9CL_CCPlate%d.png", 20, 23, {.tag = kCutletLayer}},
 };
 
+// clang-format off
 const PartRows kSoupCrateParts{
-    {"T9CL_SoupRaw%d.png", 2, 3},   {"T9CL_SoupRaw%d.png", 4, 8, {.name = "Jump"}},
-    {"T9CL_SoupRaw%d.png", 9, 14},  {"T9CL_SoupRaw%d.png", 15, 15, {.name = "Jump"}},
+    {"T9CL_SoupRaw%d.png", 2, 3},
+    {"T9CL_SoupRaw%d.png", 4, 8, {.name = "Jump"}},
+    {"T9CL_SoupRaw%d.png", 9, 14},
+    {"T9CL_SoupRaw%d.png", 15, 15, {.name = "Jump"}},
     {"T9CL_SoupRaw%d.png", 16, 16},
 };
+// clang-format on
 
 void tossVegetables(Station& crate) {
     anim::hop(crate.parts("Jump"), {.seconds = 0.16f, .stagger = 0.015f});

@@ -47,10 +47,15 @@ void addRoom(Kitchen& kitchen) {
     decor::overlay(kitchen.addScenery("T10_RightDecor0.png", {1191, 350}, kBaseZ), "T10_RightDecor1.png");
 }
 
+// clang-format off
 const PartRows kMixerParts{
-    {"T10_FaludaMixerBowl0.png"}, {"T10_FaludaMixerAnim0.png", {.name = "Swirl"}}, {"T10_FaludaMixerBowl1.png"},
-    {"T10_FaludaMixer1.png"},     {"T10_FaludaMixer2.png", {.name = "Switch"}},
+    {"T10_FaludaMixerBowl0.png"},
+    {"T10_FaludaMixerAnim0.png", {.name = "Swirl"}},
+    {"T10_FaludaMixerBowl1.png"},
+    {"T10_FaludaMixer1.png"},
+    {"T10_FaludaMixer2.png", {.name = "Switch"}},
 };
+// clang-format on
 
 void faludaMixerProcess(Station& mixer, float) {
     mixer.run(anim::vibrate(0.02f, 0.07f));
