@@ -5,13 +5,18 @@
 
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
+#include "foundation/hint_gate.h"
+#include "foundation/screen.h"
 #include "foundation/wallet.h"
+#include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
 #include "level/referee/seats.h"
+#include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/r01/t1_cfg.h"
 
 using namespace engine;
@@ -21,7 +26,7 @@ using testing::ElementsAre;
 
 namespace {
 
-enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine };
+enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine, kSecondCookers = 50 };
 enum Layer : int { kBase = 1, kOther, kTopping };
 
 // At their first level the fryer takes 5 s, burns in 20 s and has two slots; the mixer takes 5 s.
@@ -38,9 +43,8 @@ public:
     using Kitchen::add;
     using Setup = std::function<void(TestKitchen&)>;
 
-    explicit TestKitchen(Setup setup)
-        : Kitchen({.truck = 1, .tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine}}),
-          setup_(std::move(setup)) {}
+    explicit TestKitchen(Setup setup, KitchenStyle style = {})
+        : Kitchen(withTaps(std::move(style))), setup_(std::move(setup)) {}
 
     StationGroup& addPlates(Delivery gives = {}) {
         return add(Containers{
@@ -49,6 +53,11 @@ public:
     void addTray(Delivery gives) { add(Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = gives}); }
 
 private:
+    static KitchenStyle withTaps(KitchenStyle style) {
+        style.truck = 1;
+        style.tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine, kSecondCookers};
+        return style;
+    }
     void setupPlayArea() override { setup_(*this); }
 
     Setup setup_;
@@ -58,10 +67,15 @@ class KitchenTest : public testing::Test {
 protected:
     KitchenTest() { play("launch\n kitchen 1 4 1"); }
 
-    static void open(const TestKitchen::Setup& setup) {
-        director().replaceScene([setup] { return make<TestKitchen>(setup); });
-        playtest::wait(0.1);
+    static void open(const TestKitchen::Setup& setup, const KitchenStyle& style = {}) {
+        build(setup, style);
         playtest::waitForCustomers();
+    }
+
+    // Up to its opening, before play starts.
+    static void build(const TestKitchen::Setup& setup, const KitchenStyle& style = {}, double seconds = 0.1) {
+        director().replaceScene([setup, style] { return make<TestKitchen>(setup, style); });
+        playtest::wait(seconds);
     }
 
     // Two pans that fill the plates.
@@ -206,7 +220,6 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
 }
 
 TEST_F(KitchenTest, ABoxStartsAMachineWhosePortionGivesItselfThroughTwoCookers) {
-    constexpr int kSecondCookers = 50;
     open([](TestKitchen& kitchen) {
         auto& fryers =
             kitchen.add(Cookers{.firstIdentity = kSecondCookers, .item = kFryer, .slots = column(1050), .look = kLook});
@@ -258,6 +271,165 @@ TEST_F(KitchenTest, OneTapCanStartEveryPanAndTheDescriptionForetellsIt) {
     play("wait 4.5");
     EXPECT_NEAR(slot(21).burnsIn.value_or(0), 19, 0.1);
     play("use 21 21\n expect station 10 = 502\n expect station 21 = busy");
+}
+
+// The rim, back and fill of the bar that runs while `cooker` is burning.
+std::vector<std::string> burnBarPictures(int cooker) {
+    CookTimer& timer = playtest::kitchen().station(cooker)->timer();
+    std::vector<std::string> pictures{timer.pictureName()};
+    timer.walk([&](Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite != &timer) {
+            pictures.push_back(sprite->pictureName());
+        }
+    });
+    return pictures;
+}
+
+TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .gives = {plates, kBase}});
+        kitchen.add(Cookers{.firstIdentity = kSecondCookers,
+                            .item = kFryer,
+                            .slots = column(1050),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .burnBar = {.rim = 1},
+                            .gives = {plates, kOther}});
+    });
+    play("use 20 50\n wait 5.5");
+    EXPECT_THAT(burnBarPictures(20), testing::IsSupersetOf({"CommonProgressBack2.png", "CommonProgressTop2.png",
+                                                            "CommonProgressFillNew2.png"}));
+    EXPECT_THAT(burnBarPictures(50), testing::IsSupersetOf({"CommonProgressBack2.png", "CommonProgressTop1.png",
+                                                            "CommonProgressFillNew2.png"}));
+}
+
+TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& pans = kitchen.add(Cookers{
+            .firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {plates, kBase}});
+        auto& halved = kitchen.add(Cookers{.firstIdentity = kSecondCookers,
+                                           .item = kFryer,
+                                           .slots = column(1050),
+                                           .look = kLook,
+                                           .hintTime = kHintHalfTime,
+                                           .gives = {plates, kOther}});
+        kitchen.addTray({pans});
+        kitchen.add(Source{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {halved}});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .hintTime = {.seconds = 2},
+                            .gives = {plates, kTopping}});
+    });
+    const auto cookSeconds = [](int group) {
+        for (const GroupPlan& each : playtest::kitchen().describe()) {
+            if (each.identity == group) return each.cookSeconds;
+        }
+        return -1.f;
+    };
+    // The fryer takes 5 s and the mixer 5 s.
+    closeHintGate(kSweetCake);
+    EXPECT_FLOAT_EQ(cookSeconds(kCookers), 1);
+    EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 2.5f);
+    EXPECT_FLOAT_EQ(cookSeconds(kMachine), 2);
+    HintIdentity = kOtherTray;
+    // A tap runs the game for 0.5 s.
+    play("use 41");
+    EXPECT_NEAR(slot(kSecondCookers).secondsLeft, 2, 0.05);
+    EXPECT_FALSE(slot(kSecondCookers).burnsIn);
+
+    GLV::instance().enableBooster(kBoosterInstantCook);
+    for (int group : {kCookers, kSecondCookers, kMachine}) EXPECT_FLOAT_EQ(cookSeconds(group), 0.1f);
+    openHintGate();
+    EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 0.1f);
+}
+
+TEST_F(KitchenTest, ASelfRunningMachineStartsItsDelayAfterSetUpOrElseWithPlay) {
+    const auto setup = [](TestKitchen& kitchen) {
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .startsBy = StartsBy::Itself,
+                            .gives = {kitchen.addPlates(), kOther}});
+    };
+    // The opening holds the kitchen from 0.2 s on, while the target card shows.
+    build(setup, {.machinesStartAfter = 0.1f}, 0.05);
+    play("expect station 42 = empty\n wait 0.1\n expect station 42 = busy");
+    EXPECT_EQ(stage(), PATopPanel::Stage::Opening);
+
+    build(setup, {}, 1);
+    play("expect station 42 = empty");
+    ASSERT_EQ(stage(), PATopPanel::Stage::Opening);
+    playtest::waitForCustomers();
+    play("expect station 42 = busy");
+}
+
+TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
+    LevelGoalType.push_back(kGoalNoDustbin);
+    static int resets = 0;
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = {.picture = "T1SWTP2_1.png",
+                                     .parts = {{"T1SWTP2_%d.png", 2, 4, {.tag = kTagBurnt, .hidden = true}}}},
+                            .startsBy = StartsBy::Tap,
+                            .gives = {kitchen.addPlates(), kBase},
+                            .onReset = [](Station&) { ++resets; }});
+    });
+    play("use 20\n wait 26\n expect station 20 = burnt");
+    Station& pan = *playtest::kitchen().station(kCookers);
+    std::vector<Node*> pieces;
+    std::vector<Vec2> homes;
+    for (Part* piece : pan.parts(kTagBurnt)) {
+        piece->setVisible(true);
+        pieces.push_back(piece);
+        homes.push_back(piece->worldPosition());
+    }
+    ASSERT_EQ(pieces.size(), 3u);
+    resets = 0;
+    playtest::kitchen().dustbinAction(pan, pieces);
+    playtest::wait(0.1);
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        EXPECT_GT(pieces[index]->worldPosition().x, homes[index].x);
+    playtest::wait(0.5);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(stage(), PATopPanel::Stage::GoalBroken);
+    int overlays = 0;
+    playtest::kitchen().walk([&](Node& node) { overlays += dynamic_cast<Walkthrough*>(&node) ? 1 : 0; });
+    EXPECT_EQ(overlays, 1);
+    play("expect station 20 = empty");
+}
+
+// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them.
+TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
+    play("screen 1680 720\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
+    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10\n wait 1.5");
+    ASSERT_GT(WidthAdjust, 100);
+    // What is drawn of the first customer's bubble.
+    std::vector<Rect> bubble;
+    playtest::kitchen().referee().seats().bubble(0).walk([&](Node& node) {
+        if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
+    });
+    ASSERT_FALSE(bubble.empty());
+    std::vector<Vec2> spots;
+    playtest::kitchen().walk([&](Node& node) {
+        if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
+    });
+    const auto onTheBubble = [&](Vec2 spot) {
+        return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
+    };
+    EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
+    play("screen 1136 640");
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ void Kitchen::init() {
     addChild(make<BoostTopPanel>(), BoostTopPanel::kZ, kTagBoosterPanel);
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
+    if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
+        scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
+    } else if (delay) {
+        letMachinesStart();
+    }
+}
+
+void Kitchen::letMachinesStart() {
+    machinesMayStart_ = true;
     runMachines();
 }
 
@@ -137,11 +146,11 @@ int Kitchen::capacity(int item) const {
     return atLevel(record, record.capacity);
 }
 
-float Kitchen::cookSeconds(int item) const {
+float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
     if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
-    if (isHintAvailable) return style_.hintCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    return static_cast<float>(atLevel(record, record.cookTime));
+    const auto own = static_cast<float>(atLevel(record, record.cookTime));
+    return isHintAvailable ? duringHint.of(own) : own;
 }
 
 float Kitchen::burnSeconds(int item) const {
@@ -205,20 +214,22 @@ bool Kitchen::serve(Station& slot) {
     return true;
 }
 
-void Kitchen::dustbinAction(Station& slot, Node& item) {
+void Kitchen::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     slot.setIsBusy(true);
     if (slot.runningTimer()) slot.timer().stopItemProgress();
 
     // The dustbin is out of sight beyond the right edge, however wide the screen is.
     const Vec2 dustbin = style_.throwTarget + Vec2{2 * WidthAdjust, 15};
-    const Vec2 target = item.parent()->toLocal(dustbin) + item.position() - item.box().center();
-    item.stopAllActions();
-    lift(item, 1);
-    item.run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));
+    for (Node* item : pieces) {
+        const Vec2 target = item->parent()->toLocal(dustbin) + item->position() - item->box().center();
+        item->stopAllActions();
+        lift(*item, 1);
+        item->run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));
+    }
 
     const Vec2 from = slot.worldCenter();
-    run(after(kThrowSeconds, [this, &slot, &item] {
-        lift(item, 0);
+    run(after(kThrowSeconds, [this, &slot, pieces] {
+        for (Node* item : pieces) lift(*item, 0);
         resetItem(slot);
     }));
     scheduleOnce("throwSound", kThrowSoundDelay, [this] { playSound(style_.throwSound); });
@@ -247,7 +258,7 @@ void Kitchen::checkForHint() {
 
 void Kitchen::startAutoActions() {
     if (std::exchange(autoActionsStarted_, true)) return;
-    runMachines();
+    letMachinesStart();
     for (int identity : style_.presented) {
         Station* fresh = station(identity);
         if (fresh && !fresh->isLocked()) HintForItems(this, fresh);
@@ -255,6 +266,6 @@ void Kitchen::startAutoActions() {
 }
 
 void Kitchen::runMachines() {
-    if (!autoActionsStarted_ && !style_.machinesStartEarly) return;
+    if (!machinesMayStart_) return;
     for (const auto& group : groups_) group->runIfDue();
 }

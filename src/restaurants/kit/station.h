@@ -5,8 +5,11 @@
 // never has to clean up after itself.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/fx/particles.h"
@@ -20,6 +23,20 @@ class StationGroup;
 
 // What a cooker shows, and its emitters.
 enum CookerTag : int { kTagRaw = 1202, kTagCooked, kTagBurnt, kTagSteam, kTagSmoke };
+
+// Whether the foundation or the kit gives a tag its meaning in a kitchen: on a station's parts, or on the kitchen's
+// own layers. A kitchen's own tags, of layers and of parts alike, stay clear of these, and each of its sets of tags
+// says so with `static_assert(clearOfFoundationTags({...}))`.
+constexpr bool isFoundationTag(int tag) {
+    const bool onStations = tag == kTagEmptyLayer || tag == kTagRunningLayer || tag == kTagFixedLayer ||
+                            tag == kTagGlitter || (tag >= kTagRaw && tag <= kTagSmoke);
+    const bool onKitchen = tag >= kTagReferee && tag <= kTagPause;
+    return onStations || onKitchen;
+}
+
+constexpr bool clearOfFoundationTags(std::initializer_list<int> tags) {
+    return std::ranges::none_of(tags, isFoundationTag);
+}
 
 inline constexpr const char* kSteamFile = "CMNSteam.plist";
 inline constexpr const char* kSmokeFile = "CMNBurn.plist";
@@ -55,6 +72,18 @@ struct PartStyle {
     bool idles = false;
 };
 
+// Plain parts of one style: a single picture, or a numbered run such as {"Tray%d.png", 2, 12, {.tag = kBun}}.
+struct PartRow {
+    PartRow(const char* picture, const PartStyle& style = {}) : pattern(picture), style(style) {}
+    PartRow(const char* pattern, int first, int last, const PartStyle& style = {})
+        : pattern(pattern), numbers{{first, last}}, style(style) {}
+
+    const char* pattern;
+    std::optional<std::pair<int, int>> numbers;
+    PartStyle style;
+};
+using PartRows = std::vector<PartRow>;
+
 class Part;
 using Parts = std::vector<Part*>;
 
@@ -66,6 +95,8 @@ public:
     // `pattern` holds a %d.
     Part& addPart(std::string_view picture, const PartStyle& style = {});
     Parts addParts(std::string_view pattern, int first, int last, const PartStyle& style = {});
+    // In the order of the rows.
+    void addParts(const PartRows& rows);
     Parts parts() const;
     Parts parts(int tag) const;
     Parts parts(std::string_view name) const;

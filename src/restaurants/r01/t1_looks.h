@@ -6,6 +6,7 @@
 namespace r01 {
 
 enum Layer : int { kJuice = 1011, kDonut = 1019, kChoco, kKiwi, kBowLayer, kPearlLayer };
+static_assert(clearOfFoundationTags({kJuice, kDonut, kChoco, kKiwi, kBowLayer, kPearlLayer}));
 
 void addRoom(Kitchen& kitchen);
 
@@ -20,7 +21,7 @@ void dressChocoBowl(Station& bowl);
 void dressKiwiBowl(Station& bowl);
 void shakeTray(Station& tray);
 
-void dressMixer(Station& mixer);
+extern const PartRows kMixerParts;
 void runMixer(Station& mixer, float seconds);
 void dressGlass(Station& glass);
 

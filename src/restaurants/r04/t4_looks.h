@@ -14,6 +14,8 @@ enum Layer : int {
     kCherryLayer,
     kLemonLayer,
 };
+static_assert(clearOfFoundationTags({kJuiceLayer, kCakeLayer, kBerryLayer, kJamLayer, kChickenLayer, kCherryLayer,
+                                     kLemonLayer}));
 
 void addRoom(Kitchen& kitchen);
 
@@ -25,12 +27,12 @@ void stopJuicer(Station& juicer);
 void addWhisk(Station& bowl);
 void dressPan(Station& pan);
 void fryPancake(Station& pan, float seconds);
-void dressCakePlate(Station& plate);
+extern const PartRows kCakePlateParts;
 
 void dressChickenPot(Station& pot);
 void liftChicken(Station& pot);
 void dressGrill(Station& grill);
 void grillChicken(Station& grill, float seconds);
-void dressChickenPlate(Station& plate);
+extern const PartRows kChickenPlateParts;
 
 }  // namespace r04

@@ -52,7 +52,7 @@ KitchenStyle describeKitchen() {
                          kSausagePlates, kSausageTray, kBunBasket, kGarlicBowl, kBowls},
             .presented = {kBreadBasket, kCheeseBoard, kBunBasket, kGarlicBowl},
             .tutorials = {omelette, sausage},
-            .machinesStartEarly = true};
+            .machinesStartAfter = 0};
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void T7_Omlet::setUpJuice() {
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
         .slots = {{{116, 206}, 4}, {{152, 281}, 3, 0.95f}, {{192, 349}, 2, 0.9f}},
-        .look = {.picture = "T7_JuiceGlass0.png", .dress = dressGlass},
+        .look = {.picture = "T7_JuiceGlass0.png", .parts = kGlassParts},
         .hiddenWhenEmpty = true,
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
@@ -83,7 +83,7 @@ void T7_Omlet::setUpJuice() {
         .identity = kJuiceMixer,
         .item = kMixer,
         .slot = {.at = {84, 31}, .z = 5, .bar = Vec2{117, 142}},
-        .look = {.picture = "T7_JuiceMixerPart0.png", .dress = dressMixer, .anchor = {0.5, 0}},
+        .look = {.picture = "T7_JuiceMixerPart0.png", .parts = kMixerParts, .anchor = {0.5, 0}},
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = "PICK 4_COMMON.mp3"},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = juiceProcess,
@@ -96,7 +96,7 @@ void T7_Omlet::setUpOmlet() {
         .firstIdentity = kOmelettePlates,
         .capacityOf = kOmelettePlate,
         .slots = {{{520, 158}, 4}, {{523, 248}, 3, 0.93f}, {{524, 332}, 2, 0.85f}},
-        .look = {.picture = "T7_OmletPlate0.png", .dress = dressOmelettePlate},
+        .look = {.picture = "T7_OmletPlate0.png", .parts = kOmelettePlateParts},
         .dishes = {{kOmelette, {kOmeletteLayer}},
                    {kBreadOmelette, {kOmeletteLayer, kBreadLayer}},
                    {kCheeseOmelette, {kOmeletteLayer, kCheeseLayer}},
@@ -121,7 +121,7 @@ void T7_Omlet::setUpOmlet() {
     add(Source{
         .identity = kEggBox,
         .slot = {{249, 56}, 2},
-        .look = {"T7_OmletStorage0.png", {"T7_OmletStorage%d.png", 1, 9}},
+        .look = {"T7_OmletStorage0.png", {{"T7_OmletStorage%d.png", 1, 9}}},
         .gives = {pans},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -131,7 +131,7 @@ void T7_Omlet::setUpOmlet() {
         .identity = kBreadBasket,
         .item = kBread,
         .slot = {{400, 298}, 4},
-        .look = {"T7_OmletBreadStorage0.png", {"T7_OmletBreadStorage%d.png", 1, 5}},
+        .look = {"T7_OmletBreadStorage0.png", {{"T7_OmletBreadStorage%d.png", 1, 5}}},
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kOneByOne},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -139,7 +139,7 @@ void T7_Omlet::setUpOmlet() {
         .identity = kCheeseBoard,
         .item = kCheese,
         .slot = {{377, 161}, 4},
-        .look = {"T7_OmletCheeseStorage0.png", {"T7_OmletCheeseStorage%d.png", 1, 5}},
+        .look = {"T7_OmletCheeseStorage0.png", {{"T7_OmletCheeseStorage%d.png", 1, 5}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .sound = kSoundAdd, .entrance = kOneByOne},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -151,7 +151,7 @@ void T7_Omlet::setUpSausage() {
         .firstIdentity = kSausagePlates,
         .capacityOf = kSausagePlate,
         .slots = {{{691, 162}, 4}, {{678, 248}, 3, 0.9f}, {{669, 329}, 2, 0.8f}},
-        .look = {.picture = "T7_SousagePlate0.png", .dress = dressSausagePlate},
+        .look = {.picture = "T7_SousagePlate0.png", .parts = kSausagePlateParts},
         .dishes = {{kSausage, {kSausageLayer}},
                    {kBunSausage, {kSausageLayer, kBunLayer}},
                    {kGarlicSausage, {kSausageLayer, kGarlicLayer}},
@@ -176,7 +176,7 @@ void T7_Omlet::setUpSausage() {
     add(Source{
         .identity = kSausageTray,
         .slot = {{875, 55}, 3},
-        .look = {"T7_SousageRaw0.png", {"T7_SousageRaw%d.png", 1, 13}},
+        .look = {"T7_SousageRaw0.png", {{"T7_SousageRaw%d.png", 1, 13}}},
         .gives = {grills},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -184,7 +184,7 @@ void T7_Omlet::setUpSausage() {
         .identity = kBunBasket,
         .item = kBun,
         .slot = {{707, 57}, 2},
-        .look = {"T7_SousageBunStorage0.png", {"T7_SousageBunStorage%d.png", 1, 3}},
+        .look = {"T7_SousageBunStorage0.png", {{"T7_SousageBunStorage%d.png", 1, 3}}},
         .gives = {.onto = plates,
                   .layer = kBunLayer,
                   .sound = kSoundAdd,
@@ -196,7 +196,7 @@ void T7_Omlet::setUpSausage() {
         .identity = kGarlicBowl,
         .item = kGarlicPaste,
         .slot = {{542, 60}, 2},
-        .look = {"T7_SousageGarlicPasteStorage0.png", {"T7_SousageGarlicPasteStorage%d.png", 1, 3}},
+        .look = {"T7_SousageGarlicPasteStorage0.png", {{"T7_SousageGarlicPasteStorage%d.png", 1, 3}}},
         .gives = {.onto = plates,
                   .layer = kGarlicLayer,
                   .sound = kSoundCream,
@@ -211,7 +211,7 @@ void T7_Omlet::setUpSoup() {
         .firstIdentity = kBowls,
         .capacityOf = kSoupPot,
         .slots = {{{1012, 190}, 4}, {{968, 270}, 3, 0.9f}, {{929, 341}, 2, 0.8f}},
-        .look = {.picture = "T7_SoupPlate0.png", .dress = dressBowl},
+        .look = {.picture = "T7_SoupPlate0.png", .parts = kBowlParts},
         .hiddenWhenEmpty = true,
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,

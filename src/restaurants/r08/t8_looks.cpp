@@ -16,7 +16,9 @@ namespace r08 {
 namespace {
 
 enum MachinePart : int { kLiquid = 1012, kLever, kSoftIce, kFirstSwirl };
+static_assert(clearOfFoundationTags({kLiquid, kLever, kSoftIce, kFirstSwirl}));
 enum CookerPart : int { kBroth = 1020, kBasket = 1024, kBigBubbles = 1211 };
+static_assert(clearOfFoundationTags({kBroth, kBasket, kBigBubbles}));
 constexpr int kSwirls = 3;
 constexpr const char* kFizzFile = "KQ2_T8CokeBubble.plist";
 
@@ -97,9 +99,10 @@ void stopFountain(Station& fountain) {
     liquidIn(glass).rest();
 }
 
-void dressCup(Station& cup) {
-    cup.addPart("T8CC_ICCup6.png", {.tag = kIceCreamLayer});
-}
+const PartRows kCupParts{
+    {"T8CC_ICCup%d.png", 2, 5},
+    {"T8CC_ICCup6.png", {.tag = kIceCreamLayer}},
+};
 
 // The cups pop up one after another, and on each the topping hops.
 void presentCup(Station& cup) {
@@ -178,11 +181,11 @@ void boilDry(Station& boiler, float seconds) {
     boiler.part(kBroth).run(fadeOut(seconds / 2));
 }
 
-void dressNoodlePlate(Station& plate) {
-    plate.addPart("T8CC_NPlate2.png", {.tag = kNoodleLayer});
-    plate.addPart("T8CC_NPlate3.png", {.tag = kKetchupLayer});
-    plate.addPart("T8CC_NPlate4.png", {.tag = kCheeseLayer});
-}
+const PartRows kNoodlePlateParts{
+    {"T8CC_NPlate2.png", {.tag = kNoodleLayer}},
+    {"T8CC_NPlate3.png", {.tag = kKetchupLayer}},
+    {"T8CC_NPlate4.png", {.tag = kCheeseLayer}},
+};
 
 void dressFryer(Station& fryer) {
     constexpr const char* kParts = "T8CC_CFryer%d.png";

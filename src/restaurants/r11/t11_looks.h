@@ -17,6 +17,8 @@ enum Layer : int {
     kKiwiLayer,
     kChocolateLayer,
 };
+static_assert(clearOfFoundationTags({kDrinkLayer, kCupcakeLayer, kBowlLayer, kGravyLayer, kPineappleLayer, kBeanLayer,
+                                     kOnionLayer, kChurrosLayer, kKiwiLayer, kChocolateLayer}));
 
 void addRoom(Kitchen& kitchen);
 // A station that has taken or given something.
@@ -26,14 +28,14 @@ void squash(Station& station);
 void dressDrinkMachine(Station& machine);
 void DrinkAction(Station& machine, float seconds);
 void stopDrinkMachine(Station& machine);
-void dressGlass(Station& glass);
+extern const PartRows kGlassParts;
 void popGlass(Station& glass);
 
 // Churros
 void dressFryer(Station& fryer);
 void fryChurros(Station& fryer, float seconds);
 void stopFrying(Station& fryer);
-void dressChurrosPlate(Station& plate);
+extern const PartRows kChurrosPlateParts;
 void plateChurros(Station& plate);
 void dressKiwiTub(Station& tub);
 void scoopKiwi(Station& tub);
