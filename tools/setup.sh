@@ -35,6 +35,14 @@ install_packages() {
   "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
+# fetch_packages: installs the icon and font packages pinned by package-lock.json, unless they are there already. The
+# build itself never fetches.
+fetch_packages() {
+  [[ node_modules/.package-lock.json -nt package-lock.json ]] && return
+  echo "Installing the pinned icon and font packages"
+  npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1 folder=build
