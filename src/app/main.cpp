@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kProgram = "skillet-street";
+// The id that the desktop entry, its icons and the software centre's page share.
+constexpr const char* kApplicationId = "org.skilletstreet.SkilletStreet";
 constexpr float kRefusalSeconds = 4;
 
 std::string dataFolder() {
@@ -30,7 +32,7 @@ int fail(const std::string& reason) {
 int play(const std::string& profile, const std::string& services) {
     std::string error;
     const auto window = Window::open(
-        {.title = kGameTitle, .applicationId = kProgram, .iconFile = "icon.png", .size = {1136, 640}}, error);
+        {.title = kGameTitle, .applicationId = kApplicationId, .iconFile = "icon.png", .size = {1136, 640}}, error);
     if (!window) return fail(error);
     MainLoop loop(*window);
 
