@@ -286,6 +286,26 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
 }
 
+// The window comes back where the player left it, at the size they gave it.
+TEST_F(ProgramTest, ARealWindowIsWhereItWasLeftAtTheNextStart) {
+    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    {
+        RealWindow screen(folder);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        screen.xdotool({"windowsize", "--sync", screen.window(), "800", "450", "windowmove", "--sync", screen.window(),
+                        "200", "120"});
+        // The game reads the change with its next events.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
+    }
+    RealWindow screen(folder);
+    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+    const std::string geometry = screen.xdotool({"getwindowgeometry", screen.window()});
+    EXPECT_THAT(geometry, HasSubstr("Position: 200,120"));
+    EXPECT_THAT(geometry, HasSubstr("Geometry: 800x450"));
+}
+
 // A shift pauses when another window takes the focus, and the player comes back to the pause screen; its music
 // switch is then where a click lands. A click there in the running shift would change nothing that is saved.
 TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScreen) {
