@@ -24,9 +24,14 @@ TEST_F(Text, WrapsBetweenWordsInEveryScript) {
     struct Case {
         std::string firstLine, rest;
     };
-    // Thai has no spaces, and a Chinese line never starts with a full stop.
-    const Case cases[] = {{"Serve the", " customer"}, {"Подайте", " блюдо"}, {"ग्राहक को", " परोसें"},
-                          {"เสิร์ฟอาหาร", "ลูกค้า"},      {"为顾客上", "菜。"},  {"손님에게", " 서빙하세요"}};
+    // Thai has no spaces, a Chinese line never starts with a full stop, and a path keeps its slashes.
+    const Case cases[] = {{"Serve the", " customer"},
+                          {"Подайте", " блюдо"},
+                          {"ग्राहक को", " परोसें"},
+                          {"เสิร์ฟอาหาร", "ลูกค้า"},
+                          {"为顾客上", "菜。"},
+                          {"손님에게", " 서빙하세요"},
+                          {"on the profile", " /home/cook/games"}};
     for (const auto& [firstLine, rest] : cases) {
         const TextLayout layout = layOut(firstLine + rest, {widthOf(firstLine + rest) - 2, 0});
         ASSERT_EQ(layout.lines.size(), 2U) << firstLine;
