@@ -2,7 +2,8 @@
 #   cmake -DPROGRAM=FILE -DVERSION=V -DDATE=YYYY-MM-DD -DOUTPUT=FILE -P man_page.cmake
 # The defaults are shown for a home of "~", whoever builds the page.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=~ --unset=XDG_DATA_HOME ${PROGRAM} --help
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME HOME=~ LSAN_OPTIONS=detect_leaks=0
+  ${PROGRAM} --help
   OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed")
