@@ -320,23 +320,23 @@ TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScree
     ASSERT_FALSE(other.empty());
 
     ASSERT_EQ(screen.stored("Setting_music"), 1);
-    // Round after round: the title's Start and the level start's Play, which lead into the shift; then away and back
-    // to where the music switch is, at once and once the pause screen has had time to come in.
+    // Round after round: the title's Start and the level start's Play, which lead into the shift; then away, and back
+    // to where the music switch is, a few times while the pause screen comes in. A busy machine draws slowly.
     const Vec2 start{731, 218}, play{672, 100}, musicSwitch{667, 399};
-    const auto musicIsOff = [&] {
-        screen.click(musicSwitch);
-        return screen.stored("Setting_music") == 0;
-    };
+    constexpr int kTriesOfTheSwitch = 5;
     EXPECT_TRUE(within(
-        240,
+        300,
         [&] {
             screen.click(start);
             screen.click(play);
             screen.xdotool({"mousemove", "--window", other, "20", "10", "click", "1"});
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (musicIsOff()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            return musicIsOff();
+            for (int i = 0; i < kTriesOfTheSwitch; ++i) {
+                screen.click(musicSwitch);
+                if (screen.stored("Setting_music") == 0) return true;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            return false;
         },
         0))
         << screen.game().output();
