@@ -69,7 +69,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .firstIdentity = kBuckets,
         .capacityOf = kPopcornMaker,
         .slots = {{{66, 131}, 9}, {{143, 214}, 8, 0.95f}, {{218, 284}, 7, 0.9f}},
-        .look = {"T12_Popcorn_Bucket1.png", {"T12_Popcorn_Bucket%d.png", 5, 5}, dressBucket, {0.6, 0.1}},
+        .look = {.picture = "T12_Popcorn_Bucket1.png", .dress = dressBucket, .anchor = {0.6, 0.1}},
         .dishes = {{kPopcorn, {kPopcornLayer}}, {kCandyPopcorn, {kPopcornLayer, kCandyLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
     });
