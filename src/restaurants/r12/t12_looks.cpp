@@ -43,7 +43,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T12_BGBase1.png", {892, 262}, 1);
     kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
     kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
-    decor::sway(kitchen.addScenery("T12_Balloons.png", {-110, 500}, kDecorZ), 3, 2);
+    decor::sway(kitchen.addScenery("T12_Balloons.png", {-110, 400}, kDecorZ), 3, 2);
     addSign(kitchen, "T12_DecoL_Obj1.png", "T12_DecoL_Obj2.png", {9, 513});
     addSign(kitchen, "T12_DecoR_Obj1.png", "T12_DecoR_Obj2.png", {1111, 485});
 }
