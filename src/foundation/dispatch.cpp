@@ -32,6 +32,10 @@ bool allShiftsPlayed(int truck, int firstLevel, int lastLevel) {
 
 }  // namespace
 
+const ShiftRules& runningShiftRules() {
+    return restaurantConfig(RunningTruck).shiftRules();
+}
+
 void CMNCfgOnLevelScreen(int truck, bool resetLevelRecord) {
     if (resetLevelRecord) GLV::instance().resetAll();
     if (isRestaurant(truck)) restaurantConfig(truck).CMNCfgOnLevelScreenT();

@@ -13,6 +13,9 @@ void CMNSetLevelTarget(int globalLevel, int shift);
 // Fills CustOrder for WhichLevel and WhichSubLevel.
 void OrderGenerate(int truck);
 
+// Of RunningTruck.
+const ShiftRules& runningShiftRules();
+
 // Items and dishes.
 Item CMNGetItemDetails(int item, int truck);
 void CMNUpdateItemLevel();

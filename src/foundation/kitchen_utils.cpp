@@ -2,6 +2,7 @@
 
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
+#include "foundation/dispatch.h"
 #include "foundation/level_state.h"
 #include "foundation/stored.h"
 #include "foundation/tags.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kBurnGlowName = "BurnEffectImage";
 constexpr int kShortestCombo = 3;
 constexpr int kLongestCombo = 5;
-constexpr int kFirstTruckWithoutComboCoin = 44;
 
 bool isCombo(int dishes) {
     return dishes >= kShortestCombo && dishes <= kLongestCombo;
@@ -93,6 +93,6 @@ int getComboPrice(int dishes) {
 
 std::string getComboImage(int dishes) {
     if (!isCombo(dishes)) return "CMNServeCombo_3.png";
-    const bool withCoin = RunningTruck < kFirstTruckWithoutComboCoin;
+    const bool withCoin = !runningShiftRules().combosWithoutCoin;
     return format(withCoin ? "CMNServeCombo_%d.png" : "CMNServeComboWithoutCoin_%d.png", dishes);
 }

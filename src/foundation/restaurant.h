@@ -20,9 +20,28 @@ struct Item {
     std::vector<int> capacity;
 };
 
+// How the shifts of a restaurant run, where restaurants differ. The level runtime asks these, never the number.
+struct ShiftRules {
+    // Customers neither frown nor leave, for a restaurant that teaches the game.
+    bool forgivingCustomers = false;
+    // The complete screen invites the player to double the coins after every shift, not after every third.
+    bool doublingHintEveryShift = false;
+    // Customers come more slowly after the first, and the first comes late even on the later levels.
+    bool gentleStart = false;
+    // The wallet as the first shift of the restaurant starts is kept, under "T%dStartCoin" and "T%dStartDiamond".
+    bool keepsStartBalance = false;
+    // Combos show no coin.
+    bool combosWithoutCoin = false;
+};
+
 class Restaurant {
 public:
     virtual ~Restaurant() = default;
+
+    virtual const ShiftRules& shiftRules() const {
+        static const ShiftRules plain;
+        return plain;
+    }
 
     // Sets up the saved state, unlocks what is due, refreshes the items and publishes the id ranges.
     virtual void CMNCfgOnLevelScreenT() = 0;

@@ -117,6 +117,36 @@ TEST_P(EveryRestaurant, ATapOnTheCentreOfAStationHitsIt) {
     }
 }
 
+// The kit tells food, emitters and the kitchen's own layers apart by their tags, so those are the kitchen's only where
+// it uses them as the kit means them.
+TEST_P(EveryRestaurant, KeepsItsOwnTagsClearOfTheFoundations) {
+    playtest::reach(truck, lastLevel);
+    playtest::upgradeKitchen(truck);
+    playtest::openShift(truck, lastLevel, 1);
+    const Kitchen& kitchen = playtest::kitchen();
+
+    for (const GroupPlan& group : kitchen.describe()) {
+        Layers layers{group.secondStage};
+        for (const std::optional<Route>& route : {group.gives, group.then}) {
+            if (route) layers.push_back(route->layer);
+        }
+        for (const Dish& dish : group.dishes) layers.insert(layers.end(), dish.layers.begin(), dish.layers.end());
+        for (int layer : layers) EXPECT_FALSE(isFoundationTag(layer)) << "layer " << layer << " of " << group.identity;
+    }
+    const std::set<int> partTags{kTagEmptyLayer, kTagRunningLayer, kTagFixedLayer, kTagRaw, kTagCooked, kTagBurnt};
+    kitchen.playLayer().walk([&](Node& node) {
+        const int tag = node.tag();
+        if (!isFoundationTag(tag) || tag == kTagGlitter) return;
+        if (partTags.contains(tag)) {
+            EXPECT_TRUE(dynamic_cast<Part*>(&node)) << "a node tagged " << tag << " that is no part";
+        } else if (tag == kTagSteam || tag == kTagSmoke) {
+            EXPECT_TRUE(dynamic_cast<ParticleSystem*>(&node)) << "a node tagged " << tag << " that is no emitter";
+        } else {
+            ADD_FAILURE() << "a node in the play layer tagged " << tag;
+        }
+    });
+}
+
 TEST_P(EveryRestaurant, EveryDishAndItemHasAPictureOfItsOwn) {
     playtest::reach(truck, 1);
     std::vector<std::string> pictures;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
+#include "foundation/hint_gate.h"
 #include "foundation/wallet.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
@@ -12,6 +13,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/r01/t1_cfg.h"
 
 using namespace engine;
@@ -21,7 +23,7 @@ using testing::ElementsAre;
 
 namespace {
 
-enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine };
+enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine, kSecondCookers = 50 };
 enum Layer : int { kBase = 1, kOther, kTopping };
 
 // At their first level the fryer takes 5 s, burns in 20 s and has two slots; the mixer takes 5 s.
@@ -38,9 +40,8 @@ public:
     using Kitchen::add;
     using Setup = std::function<void(TestKitchen&)>;
 
-    explicit TestKitchen(Setup setup)
-        : Kitchen({.truck = 1, .tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine}}),
-          setup_(std::move(setup)) {}
+    explicit TestKitchen(Setup setup, KitchenStyle style = {})
+        : Kitchen(withTaps(std::move(style))), setup_(std::move(setup)) {}
 
     StationGroup& addPlates(Delivery gives = {}) {
         return add(Containers{
@@ -49,6 +50,11 @@ public:
     void addTray(Delivery gives) { add(Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = gives}); }
 
 private:
+    static KitchenStyle withTaps(KitchenStyle style) {
+        style.truck = 1;
+        style.tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine, kSecondCookers};
+        return style;
+    }
     void setupPlayArea() override { setup_(*this); }
 
     Setup setup_;
@@ -58,10 +64,15 @@ class KitchenTest : public testing::Test {
 protected:
     KitchenTest() { play("launch\n kitchen 1 4 1"); }
 
-    static void open(const TestKitchen::Setup& setup) {
-        director().replaceScene([setup] { return make<TestKitchen>(setup); });
-        playtest::wait(0.1);
+    static void open(const TestKitchen::Setup& setup, const KitchenStyle& style = {}) {
+        build(setup, style);
         playtest::waitForCustomers();
+    }
+
+    // Up to its opening, before play starts.
+    static void build(const TestKitchen::Setup& setup, const KitchenStyle& style = {}, double seconds = 0.1) {
+        director().replaceScene([setup, style] { return make<TestKitchen>(setup, style); });
+        playtest::wait(seconds);
     }
 
     // Two pans that fill the plates.
@@ -237,7 +248,6 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
 }
 
 TEST_F(KitchenTest, ABoxStartsAMachineWhosePortionGivesItselfThroughTwoCookers) {
-    constexpr int kSecondCookers = 50;
     open([](TestKitchen& kitchen) {
         auto& fryers =
             kitchen.add(Cookers{.firstIdentity = kSecondCookers, .item = kFryer, .slots = column(1050), .look = kLook});
@@ -289,6 +299,106 @@ TEST_F(KitchenTest, OneTapCanStartEveryPanAndTheDescriptionForetellsIt) {
     play("wait 4.5");
     EXPECT_NEAR(slot(21).burnsIn.value_or(0), 19, 0.1);
     play("use 21 21\n expect station 10 = 502\n expect station 21 = busy");
+}
+
+// The rim, back and fill of the bar that runs while `cooker` is burning.
+std::vector<std::string> burnBarPictures(int cooker) {
+    CookTimer& timer = playtest::kitchen().station(cooker)->timer();
+    std::vector<std::string> pictures{timer.pictureName()};
+    timer.walk([&](Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite != &timer) {
+            pictures.push_back(sprite->pictureName());
+        }
+    });
+    return pictures;
+}
+
+TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .gives = {plates, kBase}});
+        kitchen.add(Cookers{.firstIdentity = kSecondCookers,
+                            .item = kFryer,
+                            .slots = column(1050),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .burnBar = {.rim = 1},
+                            .gives = {plates, kOther}});
+    });
+    play("use 20 50\n wait 5.5");
+    EXPECT_THAT(burnBarPictures(20), testing::IsSupersetOf({"CommonProgressBack2.png", "CommonProgressTop2.png",
+                                                            "CommonProgressFillNew2.png"}));
+    EXPECT_THAT(burnBarPictures(50), testing::IsSupersetOf({"CommonProgressBack2.png", "CommonProgressTop1.png",
+                                                            "CommonProgressFillNew2.png"}));
+}
+
+TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& pans = kitchen.add(Cookers{
+            .firstIdentity = kCookers, .item = kFryer, .slots = column(300), .look = kLook, .gives = {plates, kBase}});
+        auto& halved = kitchen.add(Cookers{.firstIdentity = kSecondCookers,
+                                           .item = kFryer,
+                                           .slots = column(1050),
+                                           .look = kLook,
+                                           .hintTime = kHintHalfTime,
+                                           .gives = {plates, kOther}});
+        kitchen.addTray({pans});
+        kitchen.add(Source{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {halved}});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .hintTime = {.seconds = 2},
+                            .gives = {plates, kTopping}});
+    });
+    const auto cookSeconds = [](int group) {
+        for (const GroupPlan& each : playtest::kitchen().describe()) {
+            if (each.identity == group) return each.cookSeconds;
+        }
+        return -1.f;
+    };
+    // The fryer takes 5 s and the mixer 5 s.
+    closeHintGate(kSweetCake);
+    EXPECT_FLOAT_EQ(cookSeconds(kCookers), 1);
+    EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 2.5f);
+    EXPECT_FLOAT_EQ(cookSeconds(kMachine), 2);
+    HintIdentity = kOtherTray;
+    // A tap runs the game for 0.5 s.
+    play("use 41");
+    EXPECT_NEAR(slot(kSecondCookers).secondsLeft, 2, 0.05);
+    EXPECT_FALSE(slot(kSecondCookers).burnsIn);
+
+    GLV::instance().enableBooster(kBoosterInstantCook);
+    for (int group : {kCookers, kSecondCookers, kMachine}) EXPECT_FLOAT_EQ(cookSeconds(group), 0.1f);
+    openHintGate();
+    EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 0.1f);
+}
+
+TEST_F(KitchenTest, ASelfRunningMachineStartsItsDelayAfterSetUpOrElseWithPlay) {
+    const auto setup = [](TestKitchen& kitchen) {
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .startsBy = StartsBy::Itself,
+                            .gives = {kitchen.addPlates(), kOther}});
+    };
+    // The opening holds the kitchen from 0.2 s on, while the target card shows.
+    build(setup, {.machinesStartAfter = 0.1f}, 0.05);
+    play("expect station 42 = empty\n wait 0.1\n expect station 42 = busy");
+    EXPECT_EQ(stage(), PATopPanel::Stage::Opening);
+
+    build(setup, {}, 1);
+    play("expect station 42 = empty");
+    ASSERT_EQ(stage(), PATopPanel::Stage::Opening);
+    playtest::waitForCustomers();
+    play("expect station 42 = busy");
 }
 
 }  // namespace

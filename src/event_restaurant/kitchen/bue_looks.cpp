@@ -19,7 +19,9 @@ namespace bue {
 namespace {
 
 enum GrillPart : int { kSpatula = 1019, kSpatulaLifted, kPattyOnEdge };
+static_assert(clearOfFoundationTags({kSpatula, kSpatulaLifted, kPattyOnEdge}));
 constexpr int kTagPouring = 1210;
+static_assert(clearOfFoundationTags({kTagPouring}));
 
 // A window on a station's canvas, through which its parts show or, inverted, behind which they vanish.
 Clip& addWindow(Station& station, const char* name, std::string_view stencil, Vec2 at, int z, bool inverted = false) {

@@ -15,6 +15,8 @@ enum Layer : int {
     kChocolateLayer,
     kSprinkleLayer,
 };
+static_assert(clearOfFoundationTags({kDrinkLayer, kCandyLayer, kPattyLayer, kFriesLayer, kSauceLayer, kShakeLayer,
+                                     kChocolateLayer, kSprinkleLayer}));
 
 void addRoom(Kitchen& kitchen);
 // The squash of a plate or glass that has taken something.

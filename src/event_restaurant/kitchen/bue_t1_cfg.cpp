@@ -77,6 +77,7 @@ RestaurantTables describeRestaurant() {
         .cards = {{209, 432}, {385, 432}, {563, 432}, {739, 432}, {914, 432},
                   {209, 232}, {385, 232}, {563, 232}, {739, 232}, {914, 232},
                   {209, 32},  {385, 32},  {563, 32},  {739, 32},  {914, 32}},
+        .rules = {.keepsStartBalance = true, .combosWithoutCoin = true},
     };
 }
 // clang-format on

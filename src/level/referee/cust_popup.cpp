@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
+#include "foundation/dispatch.h"
 #include "foundation/hint_gate.h"
 #include "foundation/level_state.h"
 #include "level/referee/customer_layer.h"
@@ -19,9 +20,8 @@ namespace {
 constexpr Vec2 kHolderOffset{12, 13};
 constexpr float kHolderScale = 0.92f;
 
-// The first restaurant teaches the game, so its customers neither frown nor leave.
 bool customersAreForgiving() {
-    return RunningTruck == 1;
+    return runningShiftRules().forgivingCustomers;
 }
 
 }  // namespace

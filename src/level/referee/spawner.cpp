@@ -1,5 +1,6 @@
 #include "level/referee/spawner.h"
 
+#include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "level/referee/customer_layer.h"
 #include "level/referee/level_limit.h"
@@ -8,12 +9,11 @@
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
-// Up to here a shift starts gently.
-constexpr int kLastGentleTruck = 2;
+// Up to here a shift starts gently everywhere.
 constexpr int kLastGentleLevel = 5;
 
 bool startsWithRush() {
-    return RunningTruck > kLastGentleTruck && runningLocalLevel() > kLastGentleLevel;
+    return !runningShiftRules().gentleStart && runningLocalLevel() > kLastGentleLevel;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void Spawner::start() {
 
 float Spawner::firstDelay() const {
     if (spawnedCount_ == 0) return startsWithRush() ? FCustSpawn : FCustSpawn / 1.5f;
-    return RunningTruck <= kLastGentleTruck ? FCustSpawn / 2.5f : FCustSpawn;
+    return runningShiftRules().gentleStart ? FCustSpawn / 2.5f : FCustSpawn;
 }
 
 void Spawner::callGenerateCust() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
+#include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
 #include "foundation/sound.h"
@@ -131,9 +132,9 @@ void KQCompleteScreen::celebrate(float entranceSeconds) {
     run(after(entranceSeconds + 0.5f, [this] { rewards_->ComboAction(); }));
 }
 
-// The hand only invites; it blocks nothing. It comes after every shift of restaurant 1, later after every third.
+// The hand only invites; it blocks nothing. It comes after every third shift, or after each where the rules say so.
 void KQCompleteScreen::CheckForhint() {
-    if (RunningTruck == 1 || PlayedLevelCounter % 3 == 0) saveInt(kHintShownKey, 0);
+    if (runningShiftRules().doublingHintEveryShift || PlayedLevelCounter % 3 == 0) saveInt(kHintShownKey, 0);
     if (!firstTime(kHintShownKey) || !double_->isVisible()) return;
     Walkthrough::addTo(*this)->ShowHint(
         {.position = double_->worldPosition() + Vec2{64, 0}, .dimScreen = false, .showRing = false});

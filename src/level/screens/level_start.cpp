@@ -28,7 +28,6 @@ constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, 
 const Tap kUnlessHinted{.delay = 0, .identity = 0};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 constexpr int kFirstLevelWithUpgrades = 3;
-constexpr int kFirstTruckWithStartBalance = 44;
 constexpr const char* kVideo = "AdplayVideo";
 
 std::string describeGoal(int kind, int value) {
@@ -56,7 +55,7 @@ int recommendedBooster() {
 }
 
 void recordStartBalance() {
-    if (RunningTruck < kFirstTruckWithStartBalance || runningLocalLevel() != 1 || WhichSubLevel != 1) return;
+    if (!runningShiftRules().keepsStartBalance || runningLocalLevel() != 1 || WhichSubLevel != 1) return;
     saveInt(format("T%dStartCoin", RunningTruck), getCoin());
     saveInt(format("T%dStartDiamond", RunningTruck), getDiamond());
 }

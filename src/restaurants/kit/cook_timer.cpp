@@ -36,7 +36,7 @@ void CookTimer::startItemProgress(float seconds, std::function<void()> ready) {
     BurnEffectStopCommon(this);
     setScale(0);
     run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
-    fill(Phase::Cooking, kCookingPictures, seconds, [this, ready] {
+    fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready] {
         Sound_ItemPrepared();
         // Instant cooking is over before the bar has grown.
         stopAllActions();
@@ -52,13 +52,14 @@ void CookTimer::startBurning(float seconds, BurnBar look, std::function<void()> 
         flame_->setVisible(true);
         decor::loopFrames(*flame_, "CommonProgressFire%d.png", 1, 10, 0.03f);
     }
-    fill(Phase::Burning, look.pictures, seconds, [this, burnt, gone] {
-        stopAllActions();
-        run(sequence(shrink(0.2f), call(gone)));
-        putOutFlame();
-        Sound_FoodBurn();
-        burnt();
-    });
+    fill(Phase::Burning, {look.pictures, look.rim == BurnBar::kSameAsBack ? look.pictures : look.rim}, seconds,
+         [this, burnt, gone] {
+             stopAllActions();
+             run(sequence(shrink(0.2f), call(gone)));
+             putOutFlame();
+             Sound_FoodBurn();
+             burnt();
+         });
 }
 
 void CookTimer::stopItemProgress() {
@@ -77,12 +78,12 @@ std::optional<float> CookTimer::burnsIn() const {
     return phase_ == Phase::Burning ? std::optional(remaining()) : std::nullopt;
 }
 
-void CookTimer::fill(Phase phase, int pictures, float seconds, std::function<void()> full) {
+void CookTimer::fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full) {
     phase_ = phase;
     seconds_ = seconds;
-    setPicture(format("CommonProgressBack%d.png", pictures));
-    top_->setPicture(format("CommonProgressTop%d.png", pictures));
-    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures));
+    setPicture(format("CommonProgressBack%d.png", pictures.bar));
+    top_->setPicture(format("CommonProgressTop%d.png", pictures.rim));
+    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures.bar));
     fill_->stopAllActions();
     fill_->setPercentage(0);
     fill_->run(sequence(progressFromTo(seconds, 0, 100), call([this, full] {

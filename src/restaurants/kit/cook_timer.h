@@ -24,8 +24,13 @@ public:
 
 private:
     enum class Phase { Idle, Cooking, Burning };
+    // The numbers of the back and fill, and of the rim on top.
+    struct Pictures {
+        int bar;
+        int rim;
+    };
 
-    void fill(Phase phase, int pictures, float seconds, std::function<void()> full);
+    void fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full);
     void putOutFlame();
     float remaining() const;
 

@@ -79,6 +79,15 @@ void Kitchen::init() {
     addChild(make<BoostTopPanel>(), BoostTopPanel::kZ, kTagBoosterPanel);
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
+    if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
+        scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
+    } else if (delay) {
+        letMachinesStart();
+    }
+}
+
+void Kitchen::letMachinesStart() {
+    machinesMayStart_ = true;
     runMachines();
 }
 
@@ -137,11 +146,11 @@ int Kitchen::capacity(int item) const {
     return atLevel(record, record.capacity);
 }
 
-float Kitchen::cookSeconds(int item) const {
+float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
     if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
-    if (isHintAvailable) return style_.hintCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    return static_cast<float>(atLevel(record, record.cookTime));
+    const auto own = static_cast<float>(atLevel(record, record.cookTime));
+    return isHintAvailable ? duringHint.of(own) : own;
 }
 
 float Kitchen::burnSeconds(int item) const {
@@ -247,7 +256,7 @@ void Kitchen::checkForHint() {
 
 void Kitchen::startAutoActions() {
     if (std::exchange(autoActionsStarted_, true)) return;
-    runMachines();
+    letMachinesStart();
     for (int identity : style_.presented) {
         Station* fresh = station(identity);
         if (fresh && !fresh->isLocked()) HintForItems(this, fresh);
@@ -255,6 +264,6 @@ void Kitchen::startAutoActions() {
 }
 
 void Kitchen::runMachines() {
-    if (!autoActionsStarted_ && !style_.machinesStartEarly) return;
+    if (!machinesMayStart_) return;
     for (const auto& group : groups_) group->runIfDue();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "level/tutorial_host.h"
@@ -20,13 +21,12 @@ struct KitchenStyle {
     std::vector<int> presented;
     std::vector<Tutorial> tutorials;
 
-    float hintCookSeconds = 1;
     engine::Vec2 throwTarget{1400, 54};
     float throwReportDelay = 0.4f;
     const char* throwSound = "DUSTBIN THROW_COMMON.mp3";
     const char* music = "PLAY AREA MUSIC.mp3";
-    // Machines that run by themselves start as the kitchen is built, not when play does.
-    bool machinesStartEarly = false;
+    // Machines that run by themselves start this long after the kitchen is built; without it, when play starts.
+    std::optional<float> machinesStartAfter;
     // It is a layer of another screen, which has centred it already.
     bool embedded = false;
 };
@@ -54,7 +54,7 @@ public:
     bool isUnlocked(int itemOrRecipe) const;
     int capacity(int item) const;
     // With the tutorial's and the booster's short times.
-    float cookSeconds(int item) const;
+    float cookSeconds(int item, const HintTime& duringHint = kHintSecond) const;
     float burnSeconds(int item) const;
     // Asked as food starts to cook. The booster is asked when it is ready.
     virtual bool canBurn() const;
@@ -95,6 +95,7 @@ private:
     void onTouchesEnded(engine::Vec2 world);
     void resetDoubleTap();
     void startAutoActions();
+    void letMachinesStart();
     void runMachines();
     SlotPlan describe(const Station& station) const;
     std::optional<engine::Vec2> tapPoint(const Station& station) const;
@@ -107,4 +108,5 @@ private:
     // Where the touch that may open a double tap began.
     std::optional<engine::Vec2> firstTap_;
     bool autoActionsStarted_ = false;
+    bool machinesMayStart_ = false;
 };

@@ -13,6 +13,7 @@ public:
     int levelBase() const { return levelBase_; }
     int lastItem() const { return lastItem_; }
     int lastRecipe() const { return kFirstRecipe + static_cast<int>(tables_.recipes.size()) - 1; }
+    const ShiftRules& shiftRules() const override { return tables_.rules; }
 
     void CMNCfgOnLevelScreenT() override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "foundation/language.h"
 #include "foundation/level_state.h"
+#include "foundation/restaurant.h"
 
 // A kitchen item; its id is its row. The sequences have one entry for each upgrade level.
 struct ItemRow {
@@ -101,4 +102,6 @@ struct RestaurantTables {
         float points;
     };
     std::vector<Lift> pictureLifts;
+
+    ShiftRules rules;
 };

@@ -5,6 +5,8 @@
 // never has to clean up after itself.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,20 @@ class StationGroup;
 
 // What a cooker shows, and its emitters.
 enum CookerTag : int { kTagRaw = 1202, kTagCooked, kTagBurnt, kTagSteam, kTagSmoke };
+
+// Whether the foundation or the kit gives a tag its meaning in a kitchen: on a station's parts, or on the kitchen's
+// own layers. A kitchen's own tags, of layers and of parts alike, stay clear of these, and each of its sets of tags
+// says so with `static_assert(clearOfFoundationTags({...}))`.
+constexpr bool isFoundationTag(int tag) {
+    const bool onStations = tag == kTagEmptyLayer || tag == kTagRunningLayer || tag == kTagFixedLayer ||
+                            tag == kTagGlitter || (tag >= kTagRaw && tag <= kTagSmoke);
+    const bool onKitchen = tag >= kTagReferee && tag <= kTagPause;
+    return onStations || onKitchen;
+}
+
+constexpr bool clearOfFoundationTags(std::initializer_list<int> tags) {
+    return std::ranges::none_of(tags, isFoundationTag);
+}
 
 inline constexpr const char* kSteamFile = "CMNSteam.plist";
 inline constexpr const char* kSmokeFile = "CMNBurn.plist";

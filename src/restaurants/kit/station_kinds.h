@@ -106,11 +106,26 @@ struct Topping {
     Hook onGive;
 };
 
-// The pictures of the bar that runs while ready food is burning: "CommonProgressBack2.png" and so on.
+// The pictures of the bar that runs while ready food is burning: "CommonProgressBack2.png" and so on. The rim on top
+// of it is chosen apart, since some kitchens keep the rim of the cooking bar.
 struct BurnBar {
     int pictures = 2;
+    int rim = kSameAsBack;
     bool flame = true;
+
+    static constexpr int kSameAsBack = 0;
 };
+
+// How long a station works while a tutorial runs: a fixed time, or a share of its own. Instant cooking wins over both.
+struct HintTime {
+    float seconds = 1;
+    float share = 0;  // When above 0, in place of `seconds`.
+
+    float of(float ownSeconds) const { return share > 0 ? ownSeconds * share : seconds; }
+};
+
+inline constexpr HintTime kHintSecond{};
+inline constexpr HintTime kHintHalfTime{.share = 0.5f};
 
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
 struct Cookers {
@@ -121,6 +136,7 @@ struct Cookers {
     Look look;
     bool hiddenWhenEmpty = false;
     StartsBy startsBy = StartsBy::Food;
+    HintTime hintTime;
     bool burns = true;  // Nor does it when the item has no burn time.
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
@@ -148,6 +164,7 @@ struct Machine {
     Slot slot;
     Look look;
     StartsBy startsBy = StartsBy::Tap;
+    HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
     // Each container has its own timer and bar, and is busy while it fills.

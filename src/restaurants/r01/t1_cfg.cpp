@@ -35,6 +35,8 @@ RestaurantTables describeRestaurant() {
                   {275, 232}, {572, 232}, {868, 232},
                   {275, 32},  {572, 32},  {868, 32}},
         .pictureLifts = {{kDough, 0}},
+        // The first restaurant teaches the game.
+        .rules = {.forgivingCustomers = true, .doublingHintEveryShift = true, .gentleStart = true},
     };
 }
 // clang-format on

@@ -14,7 +14,9 @@ namespace r01 {
 namespace {
 
 enum PanPart : int { kDoughDrop = 1024, kBoiling = 1211, kSimmering };
+static_assert(clearOfFoundationTags({kDoughDrop, kBoiling, kSimmering}));
 enum MixerPart : int { kLever = 1025, kPress, kStream, kLastDrop, kFilling };
+static_assert(clearOfFoundationTags({kLever, kPress, kStream, kLastDrop, kFilling}));
 
 void addBulbs(MSSprite& tree) {
     for (Vec2 at : {Vec2{201, 423}, {145, 375}, {207, 309}, {69, 274}, {114, 200}, {190, 152}}) {

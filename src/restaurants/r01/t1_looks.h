@@ -6,6 +6,7 @@
 namespace r01 {
 
 enum Layer : int { kJuice = 1011, kDonut = 1019, kChoco, kKiwi, kBowLayer, kPearlLayer };
+static_assert(clearOfFoundationTags({kJuice, kDonut, kChoco, kKiwi, kBowLayer, kPearlLayer}));
 
 void addRoom(Kitchen& kitchen);
 

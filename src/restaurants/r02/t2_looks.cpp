@@ -13,8 +13,11 @@ namespace r02 {
 namespace {
 
 enum MixerPart : int { kRising = 1011, kSurface, kPulp = 1014, kStream };
+static_assert(clearOfFoundationTags({kRising, kSurface, kPulp, kStream}));
 enum OvenPart : int { kBatter = 1016, kCrust, kHeat, kOpenDoor, kClosedDoor };
+static_assert(clearOfFoundationTags({kBatter, kCrust, kHeat, kOpenDoor, kClosedDoor}));
 constexpr int kSpatula = 1028;
+static_assert(clearOfFoundationTags({kSpatula}));
 
 constexpr const char* kGlassParts = "T2BurgerJCGlass%d.png";
 constexpr const char* kGrillParts = "T2BurgerGrill%d.png";

@@ -16,6 +16,8 @@ enum Layer : int {
     kLeaves,
     kCheeseSlice,
 };
+static_assert(clearOfFoundationTags({kJuiceLayer, kCake, kBread, kSausages, kVegetables, kPatty, kBuns, kLeaves,
+                                     kCheeseSlice}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -17,6 +17,7 @@ namespace r03 {
 namespace {
 
 constexpr int kBubbles = 1211;
+static_assert(clearOfFoundationTags({kBubbles}));
 constexpr const char* kBubblesFile = "CMNBubbleMin.plist";
 
 constexpr Vec2 kLeftSparkles[] = {{-208, 271}, {-202, 333}, {-171, 371}, {-115, 380}, {-156, 330}, {-119, 250},

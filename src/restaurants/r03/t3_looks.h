@@ -6,6 +6,8 @@
 namespace r03 {
 
 enum Layer : int { kCoffeeLayer = 1010, kSmileys, kRibsLayer, kFries, kChutneyLayer, kCake, kCreamLayer, kBerries };
+static_assert(clearOfFoundationTags({kCoffeeLayer, kSmileys, kRibsLayer, kFries, kChutneyLayer, kCake, kCreamLayer,
+                                     kBerries}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -14,7 +14,9 @@ namespace r04 {
 namespace {
 
 enum PanPart : int { kLadle = 1015, kSpreading, kSpatula, kTiltedSpatula };
+static_assert(clearOfFoundationTags({kLadle, kSpreading, kSpatula, kTiltedSpatula}));
 constexpr int kFilling = 1011;
+static_assert(clearOfFoundationTags({kFilling}));
 constexpr int kDecorZ = 2;
 
 // At each end of the counter, candles and leaves float in a trough under a lantern. Only wide screens show them.

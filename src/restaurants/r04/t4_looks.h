@@ -14,6 +14,8 @@ enum Layer : int {
     kCherryLayer,
     kLemonLayer,
 };
+static_assert(clearOfFoundationTags({kJuiceLayer, kCakeLayer, kBerryLayer, kJamLayer, kChickenLayer, kCherryLayer,
+                                     kLemonLayer}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -15,8 +15,10 @@ namespace r05 {
 namespace {
 
 enum GlassPart : int { kRisingPunch = 1020, kLadle, kLadleful, kStream };
+static_assert(clearOfFoundationTags({kRisingPunch, kLadle, kLadleful, kStream}));
 // Parts of an oven, for the tray on the right. The next tag is the same part for the tray on the left.
 enum OvenPart : int { kDoor = 1030, kLight = 1032, kStandOut = 1034, kStandIn = 1036 };
+static_assert(clearOfFoundationTags({kDoor, kLight, kStandOut, kStandIn}));
 
 constexpr float kFrameSeconds = 0.08f;
 constexpr const char* kPiece = "Piece";

@@ -6,6 +6,8 @@
 namespace r05 {
 
 enum Layer : int { kPunchLayer = 1010, kChickenLayer, kPuffLayer, kCreamLayer, kStrawberryLayer, kKiwiLayer };
+static_assert(clearOfFoundationTags({kPunchLayer, kChickenLayer, kPuffLayer, kCreamLayer, kStrawberryLayer,
+                                     kKiwiLayer}));
 
 void addRoom(Kitchen& kitchen);
 

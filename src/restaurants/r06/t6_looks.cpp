@@ -16,7 +16,9 @@ namespace r06 {
 namespace {
 
 enum JuiceMachinePart : int { kRisingJuice = 1011, kTank = 1020, kStream };
+static_assert(clearOfFoundationTags({kRisingJuice, kTank, kStream}));
 enum ChocolatePart : int { kMelted = 1030, kSplash, kFirstBar };
+static_assert(clearOfFoundationTags({kMelted, kSplash, kFirstBar}));
 
 constexpr const char* kOpenLid = "T6Ice_WFMachine5.png";
 constexpr const char* kShutLid = "T6Ice_WFMachine6.png";

@@ -15,6 +15,8 @@ enum Layer : int {
     kVegetableLayer,
     kRiceLayer,
 };
+static_assert(clearOfFoundationTags({kDrinkLayer, kJellyLayer, kWaffleLayer, kIceCreamLayer, kChocolateLayer,
+                                     kFishLayer, kVegetableLayer, kRiceLayer}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -17,6 +17,7 @@ namespace r07 {
 namespace {
 
 enum PanPart : int { kLeftShell = 1210, kRightShell, kYolk, kOilBubbles };
+static_assert(clearOfFoundationTags({kLeftShell, kRightShell, kYolk, kOilBubbles}));
 
 constexpr int kBaseZ = 2;
 constexpr Vec2 kGrillAt{839, 220};

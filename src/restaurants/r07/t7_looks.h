@@ -15,6 +15,8 @@ enum Layer : int {
     kGarlicLayer,
     kSoupLayer,
 };
+static_assert(clearOfFoundationTags({kJuiceLayer, kOmeletteLayer, kCheeseLayer, kBreadLayer, kSausageLayer, kBunLayer,
+                                     kGarlicLayer, kSoupLayer}));
 
 void addRoom(Kitchen& kitchen);
 

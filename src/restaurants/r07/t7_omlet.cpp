@@ -52,7 +52,7 @@ KitchenStyle describeKitchen() {
                          kSausagePlates, kSausageTray, kBunBasket, kGarlicBowl, kBowls},
             .presented = {kBreadBasket, kCheeseBoard, kBunBasket, kGarlicBowl},
             .tutorials = {omelette, sausage},
-            .machinesStartEarly = true};
+            .machinesStartAfter = 0};
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace r08 {
 namespace {
 
 enum MachinePart : int { kLiquid = 1012, kLever, kSoftIce, kFirstSwirl };
+static_assert(clearOfFoundationTags({kLiquid, kLever, kSoftIce, kFirstSwirl}));
 enum CookerPart : int { kBroth = 1020, kBasket = 1024, kBigBubbles = 1211 };
+static_assert(clearOfFoundationTags({kBroth, kBasket, kBigBubbles}));
 constexpr int kSwirls = 3;
 constexpr const char* kFizzFile = "KQ2_T8CokeBubble.plist";
 

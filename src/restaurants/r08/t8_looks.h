@@ -16,6 +16,8 @@ enum Layer : int {
     kVegLayer,
     kSprinkleLayer,
 };
+static_assert(clearOfFoundationTags({kDrinkLayer, kIceCreamLayer, kNoodleLayer, kKetchupLayer, kCheeseLayer,
+                                     kChickenLayer, kSauceLayer, kVegLayer, kSprinkleLayer}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -14,6 +14,7 @@ namespace r09 {
 namespace {
 
 enum JuicePart : int { kGarnish = 1018, kFruit, kHousing, kMotor, kStream };
+static_assert(clearOfFoundationTags({kGarnish, kFruit, kHousing, kMotor, kStream}));
 constexpr int kDecorZ = 2;
 constexpr const char* kOvenDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 

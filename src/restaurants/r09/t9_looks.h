@@ -15,6 +15,8 @@ enum Layer : int {
     kPastryLayer,
     kJuiceLayer,
 };
+static_assert(clearOfFoundationTags({kCutletLayer, kSauceLayer, kAsparagusLayer, kSoupLayer, kBreadLayer, kSausageLayer,
+                                     kPastryLayer, kJuiceLayer}));
 
 void addRoom(Kitchen& kitchen);
 

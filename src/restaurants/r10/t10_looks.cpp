@@ -14,6 +14,7 @@ namespace r10 {
 namespace {
 
 enum PanPart : int { kOil = 1210, kMeatShadow, kOilBubbles };
+static_assert(clearOfFoundationTags({kOil, kMeatShadow, kOilBubbles}));
 
 constexpr int kBaseZ = 1;
 // How far the toast and the lever travel.

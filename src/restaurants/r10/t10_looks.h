@@ -16,6 +16,8 @@ enum Layer : int {
     kSageLayer,
     kPineappleLayer,
 };
+static_assert(clearOfFoundationTags({kSmoothieLayer, kSandwichLayer, kEggLayer, kChutneyLayer, kAppleLayer, kGemLayer,
+                                     kSteakLayer, kSageLayer, kPineappleLayer}));
 
 void addRoom(Kitchen& kitchen);
 

@@ -15,6 +15,7 @@ namespace {
 
 // Children of the oven: each is this tag plus the index of its slot.
 enum OvenPart : int { kDoors = 1022, kUpperLights = 1030, kLowerLights = 1040 };
+static_assert(clearOfFoundationTags({kDoors, kUpperLights, kLowerLights}));
 
 constexpr const char* kSoundDoor = "OVEN DOOR 2_TRUCK 6.mp3";
 constexpr float kPopSeconds = 0.15f;

@@ -14,7 +14,8 @@ namespace r11 {
 
 namespace {
 
-enum Effect : int { kChocolateBar = 1209, kSpatter, kBasketBubbles, kSplash };
+enum Effect : int { kSpatter = 1210, kBasketBubbles, kSplash, kChocolateBar };
+static_assert(clearOfFoundationTags({kSpatter, kBasketBubbles, kSplash, kChocolateBar}));
 
 constexpr int kDecorZ = 3;
 constexpr Vec2 kChurroAt{10, 0};

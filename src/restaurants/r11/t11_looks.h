@@ -17,6 +17,8 @@ enum Layer : int {
     kKiwiLayer,
     kChocolateLayer,
 };
+static_assert(clearOfFoundationTags({kDrinkLayer, kCupcakeLayer, kBowlLayer, kGravyLayer, kPineappleLayer, kBeanLayer,
+                                     kOnionLayer, kChurrosLayer, kKiwiLayer, kChocolateLayer}));
 
 void addRoom(Kitchen& kitchen);
 // A station that has taken or given something.

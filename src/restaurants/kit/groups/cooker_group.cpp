@@ -71,7 +71,7 @@ GroupPlan CookerGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
     plan.startsBy = spec_.startsBy;
-    plan.cookSeconds = kitchen().cookSeconds(spec_.item);
+    plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
     plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
@@ -80,7 +80,7 @@ GroupPlan CookerGroup::describe() const {
 }
 
 void CookerGroup::cook(Station& slot) {
-    const float seconds = kitchen().cookSeconds(spec_.item);
+    const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);

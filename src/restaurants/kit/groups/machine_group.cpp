@@ -31,7 +31,7 @@ GroupPlan MachineGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
     plan.startsBy = spec_.startsBy;
-    plan.cookSeconds = kitchen().cookSeconds(spec_.item);
+    plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     return plan;
 }
 
@@ -44,7 +44,7 @@ bool MachineGroup::canStart() const {
 
 void MachineGroup::start() {
     Station& machine = first();
-    const float seconds = kitchen().cookSeconds(spec_.item);
+    const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     kitchen().playFor(spec_.sound, seconds * spec_.soundShare);
     if (!machine.getIsBusy()) {
         machine.setIsBusy(true);
