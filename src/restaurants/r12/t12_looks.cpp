@@ -13,7 +13,8 @@ namespace r12 {
 namespace {
 
 // Emitters of the machines, which a reset leaves alone.
-enum Effect : int { kPopping = 3121, kBoiling };
+enum Effect : int { kPopping = 1210, kBoiling };
+static_assert(clearOfFoundationTags({kPopping, kBoiling}));
 
 constexpr int kDecorZ = 3;
 constexpr int kKernels = 9;

@@ -19,6 +19,8 @@ enum Layer : int {
     kChickenInPan = 1031,
     kFishInPan,
 };
+static_assert(clearOfFoundationTags({kPopcornLayer, kCandyLayer, kSoupLayer, kChickenLayer, kFishLayer, kDipLayer,
+                                     kCucumberLayer, kRiceLayer, kOnionLayer, kChickenInPan, kFishInPan}));
 
 // Popcorn heaps up out of the bucket, soup rises in the bowl, raw food slides into the oil.
 inline constexpr Entrance kHeapUp{
