@@ -45,6 +45,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
     kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
     decor::sway(kitchen.addScenery("T12_Balloons.png", {-110, 400}, kDecorZ), 3, 2);
+    kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ);
+    decor::mirrored(kitchen.addScenery("T12_CandyFloss.png", {6, 330}, kDecorZ));
     addSign(kitchen, "T12_DecoL_Obj1.png", "T12_DecoL_Obj2.png", {9, 513});
     addSign(kitchen, "T12_DecoR_Obj1.png", "T12_DecoR_Obj2.png", {1111, 485});
 }
