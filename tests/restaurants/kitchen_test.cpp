@@ -6,10 +6,13 @@
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
 #include "foundation/hint_gate.h"
+#include "foundation/screen.h"
 #include "foundation/wallet.h"
+#include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
 #include "level/referee/seats.h"
+#include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
@@ -399,6 +402,65 @@ TEST_F(KitchenTest, ASelfRunningMachineStartsItsDelayAfterSetUpOrElseWithPlay) {
     ASSERT_EQ(stage(), PATopPanel::Stage::Opening);
     playtest::waitForCustomers();
     play("expect station 42 = busy");
+}
+
+TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
+    LevelGoalType.push_back(kGoalNoDustbin);
+    static int resets = 0;
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = {.picture = "T1SWTP2_1.png",
+                                     .parts = {{"T1SWTP2_%d.png", 2, 4, {.tag = kTagBurnt, .hidden = true}}}},
+                            .startsBy = StartsBy::Tap,
+                            .gives = {kitchen.addPlates(), kBase},
+                            .onReset = [](Station&) { ++resets; }});
+    });
+    play("use 20\n wait 26\n expect station 20 = burnt");
+    Station& pan = *playtest::kitchen().station(kCookers);
+    std::vector<Node*> pieces;
+    std::vector<Vec2> homes;
+    for (Part* piece : pan.parts(kTagBurnt)) {
+        piece->setVisible(true);
+        pieces.push_back(piece);
+        homes.push_back(piece->worldPosition());
+    }
+    ASSERT_EQ(pieces.size(), 3u);
+    resets = 0;
+    playtest::kitchen().dustbinAction(pan, pieces);
+    playtest::wait(0.1);
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        EXPECT_GT(pieces[index]->worldPosition().x, homes[index].x);
+    playtest::wait(0.5);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(stage(), PATopPanel::Stage::GoalBroken);
+    int overlays = 0;
+    playtest::kitchen().walk([&](Node& node) { overlays += dynamic_cast<Walkthrough*>(&node) ? 1 : 0; });
+    EXPECT_EQ(overlays, 1);
+    play("expect station 20 = empty");
+}
+
+// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them.
+TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
+    play("screen 1680 720\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
+    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10\n wait 1.5");
+    ASSERT_GT(WidthAdjust, 100);
+    // What is drawn of the first customer's bubble.
+    std::vector<Rect> bubble;
+    playtest::kitchen().referee().seats().bubble(0).walk([&](Node& node) {
+        if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
+    });
+    ASSERT_FALSE(bubble.empty());
+    std::vector<Vec2> spots;
+    playtest::kitchen().walk([&](Node& node) {
+        if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
+    });
+    const auto onTheBubble = [&](Vec2 spot) {
+        return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
+    };
+    EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
+    play("screen 1136 640");
 }
 
 }  // namespace

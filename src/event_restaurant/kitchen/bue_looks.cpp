@@ -121,11 +121,11 @@ void stopPouring(Station& pot) {
     anim::rest(inWindows(pot, "Liquid"));
 }
 
-void dressDrinkGlass(Station& glass) {
-    glass.addPart("BUE_ET1_DrinkGlass2.png", {.tag = kDrinkLayer});
-    glass.addPart("BUE_ET1_DrinkGlass3.png");
-    glass.addParts("BUE_ET1_DrinkGlass%d.png", 4, 5, {.tag = kDrinkLayer, .name = "Garnish"});
-}
+const PartRows kDrinkGlassParts{
+    {"BUE_ET1_DrinkGlass2.png", {.tag = kDrinkLayer}},
+    {"BUE_ET1_DrinkGlass3.png"},
+    {"BUE_ET1_DrinkGlass%d.png", 4, 5, {.tag = kDrinkLayer, .name = "Garnish"}},
+};
 
 void fillDrinkGlass(Station& glass) {
     anim::arrive({.from = {0, -20}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.05f})(glass);
@@ -140,10 +140,10 @@ void addGrillPit(Kitchen& kitchen) {
     decor::flicker(kitchen.addScenery("BUE_ET1_GrillBack3.png", {749, 180}, 3), dim, randomFloat(0.2f, 0.3f));
 }
 
-void dressPattySource(Station& source) {
-    source.addParts("BUE_ET1_TikkiRaw%d.png", 4, 6, {.name = "Food"});
-    source.addPart("BUE_ET1_TikkiRaw7.png");
-}
+const PartRows kPattySourceParts{
+    {"BUE_ET1_TikkiRaw%d.png", 4, 6, {.name = "Food"}},
+    {"BUE_ET1_TikkiRaw7.png"},
+};
 
 void dressGrill(Station& grill) {
     MSSprite& grate = grill.kitchen().addScenery("BUE_ET1_GrillJali.png", grill.position(), 6 - grill.getIndex());
@@ -210,10 +210,10 @@ void openBun(Station& plate) {
     anim::rest(plate.parts("Bun"));
 }
 
-void dressFriesSource(Station& source) {
-    source.addParts("BUE_ET1_FrechFries%d.png", 2, 21, {.name = "Food"});
-    source.addPart("BUE_ET1_FrechFries22.png");
-}
+const PartRows kFriesSourceParts{
+    {"BUE_ET1_FrechFries%d.png", 2, 21, {.name = "Food"}},
+    {"BUE_ET1_FrechFries22.png"},
+};
 
 void dropFries(Station& plate) {
     anim::enter(plate.parts("Carton"), {.scale = {0, 0}, .seconds = 0.1f, .ease = Ease::BackOut});
@@ -222,9 +222,9 @@ void dropFries(Station& plate) {
     receive(plate);
 }
 
-void dressSauceBottle(Station& bottle) {
-    bottle.addPart("BUE_ET1_SauceFrm20.png", {.at = {17, 55}, .name = "Nozzle"});
-}
+const PartRows kSauceBottleParts{
+    {"BUE_ET1_SauceFrm20.png", {.at = {17, 55}, .name = "Nozzle"}},
+};
 
 void squeezeSauce(Station& bottle) {
     Part& nozzle = bottle.part("Nozzle");
@@ -251,17 +251,17 @@ void churnShake(Station& maker, float seconds) {
     maker.part(kTagCooked).setOpacity(0);
 }
 
-void dressShakeGlass(Station& glass) {
-    glass.addPart("BUE_ET1_MSPlate2.png", {.tag = kShakeLayer});
-    glass.addPart("BUE_ET1_MSPlate3.png", {.tag = kChocolateLayer, .anchor = {0.6, 0.6}});
-    glass.addPart("BUE_ET1_MSPlate4.png");
-    glass.addPart("BUE_ET1_MSPlate5.png", {.tag = kSprinkleLayer});
-}
+const PartRows kShakeGlassParts{
+    {"BUE_ET1_MSPlate2.png", {.tag = kShakeLayer}},
+    {"BUE_ET1_MSPlate3.png", {.tag = kChocolateLayer, .anchor = {0.6, 0.6}}},
+    {"BUE_ET1_MSPlate4.png"},
+    {"BUE_ET1_MSPlate5.png", {.tag = kSprinkleLayer}},
+};
 
-void dressSprinkleSource(Station& source) {
-    source.addParts("BUE_ET1_Sprinkle%d.png", 2, 4, {.name = "Food"});
-    source.addPart("BUE_ET1_Sprinkle5.png");
-}
+const PartRows kSprinkleSourceParts{
+    {"BUE_ET1_Sprinkle%d.png", 2, 4, {.name = "Food"}},
+    {"BUE_ET1_Sprinkle5.png"},
+};
 
 Node& addChocolateHolder(Kitchen& kitchen) {
     MSSprite& holder = kitchen.addScenery("BUE_ET1_ChocoSPlate1.png", {306, 198}, 11);
@@ -380,8 +380,8 @@ void emptyMoulds(Station& maker) {
     anim::rest(maker.parts("Stick"));
 }
 
-void dressCandyPlate(Station& plate) {
-    plate.addPart("BUE_ET1_CandyPlate2.png", {.tag = kCandyLayer});
-}
+const PartRows kCandyPlateParts{
+    {"BUE_ET1_CandyPlate2.png", {.tag = kCandyLayer}},
+};
 
 }  // namespace bue

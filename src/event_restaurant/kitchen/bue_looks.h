@@ -28,28 +28,28 @@ Hook hopFood(const anim::Hop& hop);
 void dressDrinkPot(Station& pot);
 void pourDrink(Station& pot, float seconds);
 void stopPouring(Station& pot);
-void dressDrinkGlass(Station& glass);
+extern const PartRows kDrinkGlassParts;
 void fillDrinkGlass(Station& glass);
 
 // Burgers
 void addGrillPit(Kitchen& kitchen);
-void dressPattySource(Station& source);
+extern const PartRows kPattySourceParts;
 void dressGrill(Station& grill);
 void grillPatty(Station& grill, float seconds);
 void dressBurgerPlate(Station& plate);
 void closeBun(Station& plate);
 void openBun(Station& plate);
-void dressFriesSource(Station& source);
+extern const PartRows kFriesSourceParts;
 void dropFries(Station& plate);
-void dressSauceBottle(Station& bottle);
+extern const PartRows kSauceBottleParts;
 void squeezeSauce(Station& bottle);
 
 // Milk shakes
 void addColdCounter(Kitchen& kitchen);
 void dressShakeMaker(Station& maker);
 void churnShake(Station& maker, float seconds);
-void dressShakeGlass(Station& glass);
-void dressSprinkleSource(Station& source);
+extern const PartRows kShakeGlassParts;
+extern const PartRows kSprinkleSourceParts;
 engine::Node& addChocolateHolder(Kitchen& kitchen);
 void fillChocolateBowl(Station& bowl);
 void takeChocolate(Station& bowl);
@@ -61,6 +61,6 @@ void restMelter(Station& melter);
 void dressMoulds(Station& maker);
 void pourCandy(Station& maker, float seconds);
 void emptyMoulds(Station& maker);
-void dressCandyPlate(Station& plate);
+extern const PartRows kCandyPlateParts;
 
 }  // namespace bue

@@ -214,20 +214,22 @@ bool Kitchen::serve(Station& slot) {
     return true;
 }
 
-void Kitchen::dustbinAction(Station& slot, Node& item) {
+void Kitchen::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     slot.setIsBusy(true);
     if (slot.runningTimer()) slot.timer().stopItemProgress();
 
     // The dustbin is out of sight beyond the right edge, however wide the screen is.
     const Vec2 dustbin = style_.throwTarget + Vec2{2 * WidthAdjust, 15};
-    const Vec2 target = item.parent()->toLocal(dustbin) + item.position() - item.box().center();
-    item.stopAllActions();
-    lift(item, 1);
-    item.run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));
+    for (Node* item : pieces) {
+        const Vec2 target = item->parent()->toLocal(dustbin) + item->position() - item->box().center();
+        item->stopAllActions();
+        lift(*item, 1);
+        item->run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));
+    }
 
     const Vec2 from = slot.worldCenter();
-    run(after(kThrowSeconds, [this, &slot, &item] {
-        lift(item, 0);
+    run(after(kThrowSeconds, [this, &slot, pieces] {
+        for (Node* item : pieces) lift(*item, 0);
         resetItem(slot);
     }));
     scheduleOnce("throwSound", kThrowSoundDelay, [this] { playSound(style_.throwSound); });

@@ -63,8 +63,10 @@ public:
     PATopPanel& referee() const { return *referee_; }
     // Offers the slot's dish, and empties the slot when a customer takes it.
     bool serve(Station& slot);
-    // Throws `item`, the slot itself or a part of it, and then empties the slot.
-    virtual void dustbinAction(Station& slot, engine::Node& item);
+    // Throws the pieces, which are the slot itself or parts of it, and then empties the slot. However many pieces fly,
+    // it is one throw: one sound, one reset and one report to a level that forbids the dustbin.
+    virtual void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces);
+    void dustbinAction(Station& slot, engine::Node& item) { dustbinAction(slot, std::vector{&item}); }
     void resetItem(Station& slot);
     void playFor(const char* sound, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }

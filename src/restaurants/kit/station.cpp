@@ -29,6 +29,16 @@ Parts PartHolder::addParts(std::string_view pattern, int first, int last, const 
     return added;
 }
 
+void PartHolder::addParts(const PartRows& rows) {
+    for (const PartRow& row : rows) {
+        if (row.numbers) {
+            addParts(row.pattern, row.numbers->first, row.numbers->second, row.style);
+        } else {
+            addPart(row.pattern, row.style);
+        }
+    }
+}
+
 Parts PartHolder::parts() const {
     Parts found;
     for (Node* node : children()) {

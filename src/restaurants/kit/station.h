@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/fx/particles.h"
@@ -71,6 +72,18 @@ struct PartStyle {
     bool idles = false;
 };
 
+// Plain parts of one style: a single picture, or a numbered run such as {"Tray%d.png", 2, 12, {.tag = kBun}}.
+struct PartRow {
+    PartRow(const char* picture, const PartStyle& style = {}) : pattern(picture), style(style) {}
+    PartRow(const char* pattern, int first, int last, const PartStyle& style = {})
+        : pattern(pattern), numbers{{first, last}}, style(style) {}
+
+    const char* pattern;
+    std::optional<std::pair<int, int>> numbers;
+    PartStyle style;
+};
+using PartRows = std::vector<PartRow>;
+
 class Part;
 using Parts = std::vector<Part*>;
 
@@ -82,6 +95,8 @@ public:
     // `pattern` holds a %d.
     Part& addPart(std::string_view picture, const PartStyle& style = {});
     Parts addParts(std::string_view pattern, int first, int last, const PartStyle& style = {});
+    // In the order of the rows.
+    void addParts(const PartRows& rows);
     Parts parts() const;
     Parts parts(int tag) const;
     Parts parts(std::string_view name) const;

@@ -86,7 +86,7 @@ void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, cons
         station->setAnchor(look.anchor);
         station->setAll(index, firstIdentity + index, false, false, false, 0, kNoRecipe);
         if (index >= usable) station->lock();
-        station->addParts(look.parts.pattern, look.parts.first, look.parts.last);
+        station->addParts(look.parts);
         if (look.dress) look.dress(*station);
         if (slot.bar) station->timer();
     }

@@ -30,13 +30,10 @@ private:
 
 struct Look {
     const char* picture = "";
-    // Plain parts over it: {"Tray%d.png", 2, 12}.
-    struct Numbered {
-        const char* pattern = "";
-        int first = 1;
-        int last = 0;
-    } parts;
-    // Adds all other parts, and the scenery that belongs to a slot. The station knows its index and its lock by then.
+    // Its plain parts, in the order in which they are drawn.
+    PartRows parts;
+    // After those, all other parts, and the scenery that belongs to a slot. The station knows its index and its lock
+    // by then.
     Hook dress;
     engine::Vec2 anchor{0.5, 0.5};
 };

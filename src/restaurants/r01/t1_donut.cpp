@@ -86,7 +86,7 @@ void T1_Donut::setupDonut() {
     add(Source{
         .identity = kRawTray,
         .slot = {{184, 55}, 1},
-        .look = {"T1SWRaw1.png", {"T1SWRaw%d.png", 2, 12}},
+        .look = {"T1SWRaw1.png", {{"T1SWRaw%d.png", 2, 12}}},
         .gives = {pans},
         .onGive = anim::hopParts({.wait = 0.05f, .stagger = 0.05f}),
     });
@@ -113,7 +113,7 @@ void T1_Donut::setupDonut() {
         .identity = kPearlsTray,
         .item = kPearls,
         .slot = {{384, 28}, 10},
-        .look = {"T1SWTP1.png", {"T1SWTP%d.png", 2, 26}},
+        .look = {"T1SWTP1.png", {{"T1SWTP%d.png", 2, 26}}},
         .gives = {.onto = plates, .layer = kPearlLayer, .needs = {kChoco}, .sound = kSoundAdd, .entrance = kSprinkle},
         .onGive = shakeTray,
     });
@@ -121,7 +121,7 @@ void T1_Donut::setupDonut() {
         .identity = kBowTray,
         .item = kBows,
         .slot = {{819, 59}, 10},
-        .look = {"T1SWTP2_1.png", {"T1SWTP2_%d.png", 2, 5}},
+        .look = {"T1SWTP2_1.png", {{"T1SWTP2_%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kBowLayer, .needs = {kKiwi}, .sound = kSoundAdd, .entrance = kPlace},
         .onGive = shakeTray,
     });
@@ -143,7 +143,7 @@ void T1_Donut::setupJuice() {
         .identity = kJuiceMachine,
         .item = kMixer,
         .slot = {.at = {1013, -6}, .z = 10, .bar = Vec2{1071, 132}},
-        .look = {.picture = "T1SWJM1.png", .dress = dressMixer, .anchor = {0.5, 0}},
+        .look = {.picture = "T1SWJM1.png", .parts = kMixerParts, .anchor = {0.5, 0}},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses,
                   .layer = kJuice,
@@ -175,12 +175,12 @@ void T1_Donut::startAction(Station& station) {
     Kitchen::startAction(station);
 }
 
-void T1_Donut::dustbinAction(Station& slot, Node& item) {
+void T1_Donut::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     if (std::exchange(IsBurnHintRunning, false)) {
         removeChild(kTagHint);
         openHintGate();
         // Whoever sat down during the hint has not begun to wait.
         referee().startCustProgressAftrerHint();
     }
-    Kitchen::dustbinAction(slot, item);
+    Kitchen::dustbinAction(slot, pieces);
 }

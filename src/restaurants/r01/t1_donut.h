@@ -10,7 +10,8 @@ public:
 
     bool canBurn() const override;
     void reportBurnt(Station& pan) override;
-    void dustbinAction(Station& slot, engine::Node& item) override;
+    using Kitchen::dustbinAction;
+    void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces) override;
 
 private:
     void setupPlayArea() override;

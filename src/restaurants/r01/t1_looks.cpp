@@ -166,19 +166,18 @@ void shakeTray(Station& tray) {
     }
 }
 
-void dressMixer(Station& mixer) {
-    constexpr const char* kParts = "T1SWJM%d.png";
-    mixer.addParts(kParts, 2, 2);
-    mixer.addParts(kParts, 3, 3, {.tag = kPress, .anchor = {0.55, 0.45}});
-    mixer.addParts(kParts, 4, 4);
-    mixer.addParts(kParts, 5, 5, {.tag = kLever, .anchor = {0.7, 0.8}});
-    mixer.addParts(kParts, 6, 19);
-    mixer.addParts(kParts, 20, 23, {.tag = kStream, .anchor = {0.35, 0.15}, .hidden = true});
-    mixer.addParts(kParts, 24, 24, {.tag = kLastDrop, .anchor = {0.4, 0.35}, .hidden = true});
-    mixer.addParts(kParts, 25, 25);
-    mixer.addParts(kParts, 26, 26, {.tag = kFilling, .at = {101, 53}, .hidden = true});
-    mixer.addParts(kParts, 27, 27);
-}
+const PartRows kMixerParts{
+    {"T1SWJM%d.png", 2, 2},
+    {"T1SWJM%d.png", 3, 3, {.tag = kPress, .anchor = {0.55, 0.45}}},
+    {"T1SWJM%d.png", 4, 4},
+    {"T1SWJM%d.png", 5, 5, {.tag = kLever, .anchor = {0.7, 0.8}}},
+    {"T1SWJM%d.png", 6, 19},
+    {"T1SWJM%d.png", 20, 23, {.tag = kStream, .anchor = {0.35, 0.15}, .hidden = true}},
+    {"T1SWJM%d.png", 24, 24, {.tag = kLastDrop, .anchor = {0.4, 0.35}, .hidden = true}},
+    {"T1SWJM%d.png", 25, 25},
+    {"T1SWJM%d.png", 26, 26, {.tag = kFilling, .at = {101, 53}, .hidden = true}},
+    {"T1SWJM%d.png", 27, 27},
+};
 
 void runMixer(Station& mixer, float seconds) {
     const Action pump = sequence(together(moveBy(0.1f, {0, 5}), rotateBy(0.1f, -8)), rotateBy(0.05f, 5),

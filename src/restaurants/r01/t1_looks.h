@@ -21,7 +21,7 @@ void dressChocoBowl(Station& bowl);
 void dressKiwiBowl(Station& bowl);
 void shakeTray(Station& tray);
 
-void dressMixer(Station& mixer);
+extern const PartRows kMixerParts;
 void runMixer(Station& mixer, float seconds);
 void dressGlass(Station& glass);
 

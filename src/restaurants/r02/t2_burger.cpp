@@ -99,7 +99,7 @@ void T2_Burger::setupGarlikBread() {
         .firstIdentity = kBruschettaPlates,
         .capacityOf = kBruschettaPlate,
         .slots = {{{424, 172}, 15}, {{438, 257}, 14, kMiddle}, {{452, 336}, 13, kBack}},
-        .look = {.picture = "T2BurgerGBFoodPlate1.png", .dress = dressBruschettaPlate},
+        .look = {.picture = "T2BurgerGBFoodPlate1.png", .parts = kBruschettaPlateParts},
         .dishes = {{kBruschetta, {kBread, kVegetables}}, {kSausageBruschetta, {kBread, kVegetables, kSausages}}},
     });
     auto& pans = add(Cookers{
@@ -117,14 +117,14 @@ void T2_Burger::setupGarlikBread() {
     add(Source{
         .identity = kVegetableBasket,
         .slot = {{259, 64}, 10},
-        .look = {.picture = "T2BurgerGBVeggiRaw1.png", .dress = dressVegetableBasket},
+        .look = {.picture = "T2BurgerGBVeggiRaw1.png", .parts = kVegetableBasketParts},
         .gives = {.onto = pans, .toAll = true},
         .onGive = tossVegetables,
     });
     add(Source{
         .identity = kBaguetteBox,
         .slot = {{424, 56}, 17},
-        .look = {"T2BurgerGBRaw1.png", {"T2BurgerGBRaw%d.png", 2, 8}},
+        .look = {"T2BurgerGBRaw1.png", {{"T2BurgerGBRaw%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kBread, .sound = kSoundAdd, .entrance = kPopIn},
         .onGive = anim::hopParts({.stagger = 0.012f}),
     });
@@ -132,7 +132,7 @@ void T2_Burger::setupGarlikBread() {
         .identity = kSausageTray,
         .item = kSausage,
         .slot = {{567, 173}, 10},
-        .look = {"T2BurgerGBTopping1.png", {"T2BurgerGBTopping%d.png", 2, 8}},
+        .look = {"T2BurgerGBTopping1.png", {{"T2BurgerGBTopping%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kSausages, .needs = {kVegetables}, .entrance = kPopIn},
         .onGive = anim::hopParts(),
     });
@@ -143,7 +143,7 @@ void T2_Burger::setupCake() {
         .firstIdentity = kCakePlates,
         .capacityOf = kCakeFryer,
         .slots = {{{1023, 182}, 9}, {{985, 258}, 8, kEdgeMiddle}, {{950, 335}, 7, kEdgeBack}},
-        .look = {.picture = "T2Burger_CakePlate1.png", .dress = dressCakePlate},
+        .look = {.picture = "T2Burger_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kLoafCake, {kCake}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -153,7 +153,7 @@ void T2_Burger::setupCake() {
         .identity = kOven,
         .item = kCakeFryer,
         .slot = {.at = {1015, 108}, .z = 1, .bar = Vec2{1085, 111}},
-        .look = {.picture = "T2Burger_CakeOwn1.png", .dress = dressOven},
+        .look = {.picture = "T2Burger_CakeOwn1.png", .parts = kOvenParts},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = plates, .layer = kCake, .entrance = {.seconds = 0.22f, .jump = 22}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -169,7 +169,7 @@ void T2_Burger::setupBurger() {
         .firstIdentity = kBurgerPlates,
         .capacityOf = kBurgerPlate,
         .slots = {{{712, 167}, 15}, {{702, 254}, 14, kMiddle}, {{688, 338}, 13, kBack}},
-        .look = {.picture = "T2BurgerFood1.png", .dress = dressBurgerPlate},
+        .look = {.picture = "T2BurgerFood1.png", .parts = kBurgerPlateParts},
         .dishes = {{kBurger, {kBuns, kPatty}},
                    {kCabbageBurger, {kBuns, kPatty, kLeaves}},
                    {kCheeseBurger, {kBuns, kPatty, kLeaves, kCheeseSlice}}},
@@ -210,7 +210,7 @@ void T2_Burger::setupBurger() {
         .identity = kCabbageTray,
         .item = kCabbage,
         .slot = {{569, 259}, 9},
-        .look = {"T2BurgerCabbage1.png", {"T2BurgerCabbage%d.png", 2, 5}},
+        .look = {"T2BurgerCabbage1.png", {{"T2BurgerCabbage%d.png", 2, 5}}},
         .gives =
             {.onto = plates, .layer = kLeaves, .needs = {kPatty}, .entrance = kFromTray, .onArrive = raiseTopBun(6)},
     });
@@ -218,7 +218,7 @@ void T2_Burger::setupBurger() {
         .identity = kCheeseTray,
         .item = kCheese,
         .slot = {{573, 340}, 9},
-        .look = {"T2BurgerCheese1.png", {"T2BurgerCheese%d.png", 2, 9}},
+        .look = {"T2BurgerCheese1.png", {{"T2BurgerCheese%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kCheeseSlice,
                   .needs = {kLeaves},

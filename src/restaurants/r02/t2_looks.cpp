@@ -103,15 +103,14 @@ void dressGlass(Station& glass) {
     glass.addParts(kGlassParts, 16, 19, {.tag = kJuiceLayer});
 }
 
-void dressOven(Station& oven) {
-    constexpr const char* kParts = "T2Burger_CakeOwn%d.png";
-    oven.addParts(kParts, 2, 2, {.tag = kBatter, .hidden = true});
-    oven.addParts(kParts, 3, 3, {.tag = kCrust, .opacity = 0});
-    oven.addParts(kParts, 4, 7);
-    oven.addParts(kParts, 8, 8, {.tag = kHeat, .opacity = 0});
-    oven.addParts(kParts, 9, 9, {.tag = kClosedDoor, .hidden = true});
-    oven.addParts(kParts, 10, 10, {.tag = kOpenDoor});
-}
+const PartRows kOvenParts{
+    {"T2Burger_CakeOwn%d.png", 2, 2, {.tag = kBatter, .hidden = true}},
+    {"T2Burger_CakeOwn%d.png", 3, 3, {.tag = kCrust, .opacity = 0}},
+    {"T2Burger_CakeOwn%d.png", 4, 7},
+    {"T2Burger_CakeOwn%d.png", 8, 8, {.tag = kHeat, .opacity = 0}},
+    {"T2Burger_CakeOwn%d.png", 9, 9, {.tag = kClosedDoor, .hidden = true}},
+    {"T2Burger_CakeOwn%d.png", 10, 10, {.tag = kOpenDoor}},
+};
 
 void bakeCake(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
@@ -126,17 +125,16 @@ void openOven(Station& oven) {
     anim::rest(oven.parts());
 }
 
-void dressCakePlate(Station& plate) {
-    plate.addParts("T2Burger_CakePlate%d.png", 2, 4, {.tag = kCake});
-    plate.addPart("T2Burger_CakePlate5.png");
-}
+const PartRows kCakePlateParts{
+    {"T2Burger_CakePlate%d.png", 2, 4, {.tag = kCake}},
+    {"T2Burger_CakePlate5.png"},
+};
 
-void dressVegetableBasket(Station& basket) {
-    constexpr const char* kParts = "T2BurgerGBVeggiRaw%d.png";
-    basket.addParts(kParts, 2, 3);
-    basket.addParts(kParts, 4, 14, {.name = "Jump"});
-    basket.addParts(kParts, 15, 16);
-}
+const PartRows kVegetableBasketParts{
+    {"T2BurgerGBVeggiRaw%d.png", 2, 3},
+    {"T2BurgerGBVeggiRaw%d.png", 4, 14, {.name = "Jump"}},
+    {"T2BurgerGBVeggiRaw%d.png", 15, 16},
+};
 
 void tossVegetables(Station& basket) {
     anim::hop(basket.parts("Jump"), {.stagger = 0.01f});
@@ -167,13 +165,12 @@ void fryVegetables(Station& pan, float seconds) {
     }
 }
 
-void dressBruschettaPlate(Station& plate) {
-    constexpr const char* kParts = "T2BurgerGBFoodPlate%d.png";
-    plate.addParts(kParts, 2, 2);
-    plate.addParts(kParts, 3, 4, {.tag = kBread});
-    plate.addParts(kParts, 5, 12, {.tag = kVegetables});
-    plate.addParts(kParts, 13, 16, {.tag = kSausages});
-}
+const PartRows kBruschettaPlateParts{
+    {"T2BurgerGBFoodPlate%d.png", 2, 2},
+    {"T2BurgerGBFoodPlate%d.png", 3, 4, {.tag = kBread}},
+    {"T2BurgerGBFoodPlate%d.png", 5, 12, {.tag = kVegetables}},
+    {"T2BurgerGBFoodPlate%d.png", 13, 16, {.tag = kSausages}},
+};
 
 void dressBunBox(Station& box) {
     constexpr const char* kParts = "T2BurgerRaw%d.png";
@@ -249,16 +246,15 @@ void scorchPatty(Station& grill, float seconds) {
     anim::scorch(grill, seconds);
 }
 
-void dressBurgerPlate(Station& plate) {
-    constexpr const char* kParts = "T2BurgerFood%d.png";
-    plate.addParts(kParts, 2, 3);
-    plate.addParts(kParts, 4, 5, {.tag = kBuns});
-    plate.addPart("T2BurgerFood6New.png", {.tag = kLeaves});
-    plate.addParts(kParts, 7, 7, {.tag = kPatty});
-    plate.addParts(kParts, 8, 8, {.tag = kCheeseSlice});
-    plate.addParts(kParts, 9, 9, {.tag = kLeaves});
-    plate.addParts(kParts, 10, 10, {.tag = kBuns, .at = {-4, -20}, .name = kTopBun});
-}
+const PartRows kBurgerPlateParts{
+    {"T2BurgerFood%d.png", 2, 3},
+    {"T2BurgerFood%d.png", 4, 5, {.tag = kBuns}},
+    {"T2BurgerFood6New.png", {.tag = kLeaves}},
+    {"T2BurgerFood%d.png", 7, 7, {.tag = kPatty}},
+    {"T2BurgerFood%d.png", 8, 8, {.tag = kCheeseSlice}},
+    {"T2BurgerFood%d.png", 9, 9, {.tag = kLeaves}},
+    {"T2BurgerFood%d.png", 10, 10, {.tag = kBuns, .at = {-4, -20}, .name = kTopBun}},
+};
 
 Hook raiseTopBun(float points) {
     return [points](Station& plate) {

@@ -25,16 +25,16 @@ void dressMixer(Station& mixer);
 void runMixer(Station& mixer, float seconds);
 void dressGlass(Station& glass);
 
-void dressOven(Station& oven);
+extern const PartRows kOvenParts;
 void bakeCake(Station& oven, float seconds);
 void openOven(Station& oven);
-void dressCakePlate(Station& plate);
+extern const PartRows kCakePlateParts;
 
-void dressVegetableBasket(Station& basket);
+extern const PartRows kVegetableBasketParts;
 void tossVegetables(Station& basket);
 void dressPan(Station& pan);
 void fryVegetables(Station& pan, float seconds);
-void dressBruschettaPlate(Station& plate);
+extern const PartRows kBruschettaPlateParts;
 
 void dressBunBox(Station& box);
 void sliceBun(Station& box);
@@ -43,7 +43,7 @@ void takePatty(Station& tray);
 void dressGrill(Station& grill);
 void grillPatty(Station& grill, float seconds);
 void scorchPatty(Station& grill, float seconds);
-void dressBurgerPlate(Station& plate);
+extern const PartRows kBurgerPlateParts;
 // For a filling that is this thick.
 Hook raiseTopBun(float points);
 

@@ -66,7 +66,7 @@ void T3_Cake::setupCoffe() {
         .firstIdentity = kCups,
         .capacityOf = kCoffeeMachine,
         .slots = {{{220, 245}, 9}, {{153, 312}, 8}, {{254, 327}, 7}},
-        .look = {.picture = "T3CakeCFCup1.png", .dress = dressCup},
+        .look = {.picture = "T3CakeCFCup1.png", .parts = kCupParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -89,7 +89,7 @@ void T3_Cake::setupPotatoSmily() {
         .firstIdentity = kPotatoPlates,
         .capacityOf = kPotatoFryer,
         .slots = {{{319, 169}, 9}, {{343, 249}, 8, 0.9f}, {{362, 319}, 7, 0.83f}},
-        .look = {.picture = "T3CakePotatoPlate1.png", .dress = dressPotatoPlate},
+        .look = {.picture = "T3CakePotatoPlate1.png", .parts = kPotatoPlateParts},
         .dishes = {{kSmileyPotato, {kSmileys}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -115,7 +115,7 @@ void T3_Cake::setupCake() {
         .firstIdentity = kCakePlates,
         .capacityOf = kCakePlate,
         .slots = {{{608, 176}, 9}, {{603, 271}, 8, 0.9f}, {{599, 353}, 7, 0.8f}},
-        .look = {.picture = "T3CakeCKPlate1.png", .dress = dressCakePlate},
+        .look = {.picture = "T3CakeCKPlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCharlotteCake, {kCake}},
                    {kCreamCake, {kCake, kCreamLayer}},
                    {kStrawberryCake, {kCake, kCreamLayer, kBerries}}},
@@ -145,7 +145,7 @@ void T3_Cake::setupCake() {
         .identity = kCreamBowl,
         .item = kCream,
         .slot = {{476, 190}, 6},
-        .look = {.picture = "T3CakeCKCream1.png", .parts = {"T3CakeCKCream%d.png", 2, 6}, .anchor = {0.5, 0.3}},
+        .look = {.picture = "T3CakeCKCream1.png", .parts = {{"T3CakeCKCream%d.png", 2, 6}}, .anchor = {0.5, 0.3}},
         .gives = {.onto = plates, .layer = kCreamLayer, .entrance = kPipe},
     });
     constexpr Entrance kPlace{.seconds = 0.25f, .jump = 22, .stagger = 0.02f};
@@ -153,7 +153,7 @@ void T3_Cake::setupCake() {
         .identity = kStrawberryBasket,
         .item = kStrawberry,
         .slot = {{481, 291}, 5},
-        .look = {.picture = "T3CakeCKStawBerry1.png", .dress = dressStrawberryBasket, .anchor = {0.5, 0.2}},
+        .look = {.picture = "T3CakeCKStawBerry1.png", .parts = kStrawberryBasketParts, .anchor = {0.5, 0.2}},
         .gives = {.onto = plates, .layer = kBerries, .needs = {kCreamLayer}, .entrance = kPlace},
         .onGive = tossStrawberries,
     });
@@ -164,7 +164,7 @@ void T3_Cake::setupMeat() {
         .firstIdentity = kMeatPlates,
         .capacityOf = kMeatPlate,
         .slots = {{{891, 149}, 9}, {{856, 243}, 8, 0.9f}, {{823, 326}, 7, 0.75f}},
-        .look = {.picture = "T3CakeMEPlate1.png", .dress = dressMeatPlate},
+        .look = {.picture = "T3CakeMEPlate1.png", .parts = kMeatPlateParts},
         .dishes = {{kRibs, {kRibsLayer}},
                    {kChutneyRibs, {kRibsLayer, kChutneyLayer}},
                    {kFriesRibs, {kRibsLayer, kFries}},
@@ -187,7 +187,7 @@ void T3_Cake::setupMeat() {
     add(Source{
         .identity = kRibsTray,
         .slot = {{1005, 48}, 1},
-        .look = {"T3CakeMERaw1.png", {"T3CakeMERaw%d.png", 2, 7}},
+        .look = {"T3CakeMERaw1.png", {{"T3CakeMERaw%d.png", 2, 7}}},
         .gives = {pans},
     });
 
@@ -196,7 +196,7 @@ void T3_Cake::setupMeat() {
         .identity = kChutneyBowl,
         .item = kChutney,
         .slot = {{761, 174}, 6},
-        .look = {"T3CakeMEChutney1.png", {"T3CakeMEChutney%d.png", 2, 5}},
+        .look = {"T3CakeMEChutney1.png", {{"T3CakeMEChutney%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .entrance = kSpoon},
         .onGive = anim::hopParts(),
     });
@@ -205,7 +205,7 @@ void T3_Cake::setupMeat() {
         .identity = kFriesBasket,
         .item = kFrenchFries,
         .slot = {{729, 312}, 5},
-        .look = {"T3CakeMEChips1.png", {"T3CakeMEChips%d.png", 2, 17}},
+        .look = {"T3CakeMEChips1.png", {{"T3CakeMEChips%d.png", 2, 17}}},
         .gives = {.onto = plates, .layer = kFries, .entrance = kHeap},
         .onGive = anim::hopParts({.stagger = 0.008f}),
     });

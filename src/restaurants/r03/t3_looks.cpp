@@ -108,14 +108,13 @@ void switchOff(Station& pot) {
     setSwitch(pot, false);
 }
 
-void dressCup(Station& cup) {
-    constexpr const char* kParts = "T3CakeCFCup%d.png";
-    cup.addParts(kParts, 2, 3);
-    cup.addParts(kParts, 4, 4, {.tag = kCoffeeLayer, .name = "Coffe"});
-    cup.addParts(kParts, 5, 21, {.tag = kCoffeeLayer});
-    cup.addParts(kParts, 22, 22);
-    cup.addParts(kParts, 23, 24, {.tag = kCoffeeLayer});
-}
+const PartRows kCupParts{
+    {"T3CakeCFCup%d.png", 2, 3},
+    {"T3CakeCFCup%d.png", 4, 4, {.tag = kCoffeeLayer, .name = "Coffe"}},
+    {"T3CakeCFCup%d.png", 5, 21, {.tag = kCoffeeLayer}},
+    {"T3CakeCFCup%d.png", 22, 22},
+    {"T3CakeCFCup%d.png", 23, 24, {.tag = kCoffeeLayer}},
+};
 
 // The coffee is there at once, and the cream and its sprinkles drop onto it.
 void topCoffee(Station& cup) {
@@ -153,12 +152,11 @@ void frySmileys(Station& fryer, float seconds) {
     anim::play(fryer.parts(kTagCooked), together(swell, sequence(fadeIn(seconds), hide())));
 }
 
-void dressPotatoPlate(Station& plate) {
-    constexpr const char* kParts = "T3CakePotatoPlate%d.png";
-    plate.addParts(kParts, 2, 2);
-    plate.addParts(kParts, 3, 7, {.tag = kSmileys});
-    plate.addParts(kParts, 8, 8);
-}
+const PartRows kPotatoPlateParts{
+    {"T3CakePotatoPlate%d.png", 2, 2},
+    {"T3CakePotatoPlate%d.png", 3, 7, {.tag = kSmileys}},
+    {"T3CakePotatoPlate%d.png", 8, 8},
+};
 
 void dressDoughBowl(Station& bowl) {
     constexpr const char* kParts = "T3CakeCKRaw%d.png";
@@ -196,19 +194,18 @@ void openOven(Station& oven) {
     setDoor(oven, !oven.isLocked());
 }
 
-void dressCakePlate(Station& plate) {
-    constexpr const char* kParts = "T3CakeCKPlate%d.png";
-    plate.addParts(kParts, 2, 4);
-    plate.addParts(kParts, 5, 6, {.tag = kCake});
-    plate.addParts(kParts, 7, 7, {.tag = kCreamLayer});
-    plate.addParts(kParts, 8, 10, {.tag = kCake});
-    plate.addParts(kParts, 11, 18, {.tag = kBerries});
-}
+const PartRows kCakePlateParts{
+    {"T3CakeCKPlate%d.png", 2, 4},
+    {"T3CakeCKPlate%d.png", 5, 6, {.tag = kCake}},
+    {"T3CakeCKPlate%d.png", 7, 7, {.tag = kCreamLayer}},
+    {"T3CakeCKPlate%d.png", 8, 10, {.tag = kCake}},
+    {"T3CakeCKPlate%d.png", 11, 18, {.tag = kBerries}},
+};
 
-void dressStrawberryBasket(Station& basket) {
-    basket.addParts("T3CakeCKStawBerry%d.png", 2, 20, {.name = "Berry"});
-    basket.addPart("T3CakeCKStawBerry21.png");
-}
+const PartRows kStrawberryBasketParts{
+    {"T3CakeCKStawBerry%d.png", 2, 20, {.name = "Berry"}},
+    {"T3CakeCKStawBerry21.png"},
+};
 
 void tossStrawberries(Station& basket) {
     for (Part* berry : basket.parts("Berry")) anim::hop({berry}, {.height = 22, .seconds = randomFloat(0.1f, 0.35f)});
@@ -238,13 +235,12 @@ void scorchRibs(Station& pan, float seconds) {
     anim::scorch(pan, seconds);
 }
 
-void dressMeatPlate(Station& plate) {
-    constexpr const char* kParts = "T3CakeMEPlate%d.png";
-    plate.addParts(kParts, 2, 3);
-    plate.addParts(kParts, 4, 5, {.tag = kRibsLayer});
-    plate.addParts(kParts, 6, 14, {.tag = kFries});
-    plate.addParts(kParts, 15, 18, {.tag = kChutneyLayer, .anchor = {0.2, 0.6}});
-}
+const PartRows kMeatPlateParts{
+    {"T3CakeMEPlate%d.png", 2, 3},
+    {"T3CakeMEPlate%d.png", 4, 5, {.tag = kRibsLayer}},
+    {"T3CakeMEPlate%d.png", 6, 14, {.tag = kFries}},
+    {"T3CakeMEPlate%d.png", 15, 18, {.tag = kChutneyLayer, .anchor = {0.2, 0.6}}},
+};
 
 void stopBubbling(Station& station) {
     station.stopEmitter(kBubbles);

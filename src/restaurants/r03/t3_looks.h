@@ -14,25 +14,25 @@ void addRoom(Kitchen& kitchen);
 void dressCoffeePot(Station& pot);
 void brewCoffee(Station& pot, float seconds);
 void switchOff(Station& pot);
-void dressCup(Station& cup);
+extern const PartRows kCupParts;
 void topCoffee(Station& cup);
 
 void dressFryer(Station& fryer);
 void frySmileys(Station& fryer, float seconds);
-void dressPotatoPlate(Station& plate);
+extern const PartRows kPotatoPlateParts;
 
 void dressDoughBowl(Station& bowl);
 void dressOven(Station& oven);
 void bakeCake(Station& oven, float seconds);
 void openOven(Station& oven);
-void dressCakePlate(Station& plate);
-void dressStrawberryBasket(Station& basket);
+extern const PartRows kCakePlateParts;
+extern const PartRows kStrawberryBasketParts;
 void tossStrawberries(Station& basket);
 
 void dressPan(Station& pan);
 void fryRibs(Station& pan, float seconds);
 void scorchRibs(Station& pan, float seconds);
-void dressMeatPlate(Station& plate);
+extern const PartRows kMeatPlateParts;
 
 // The fat in a pan or in the fryer.
 void stopBubbling(Station& station);

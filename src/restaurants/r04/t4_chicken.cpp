@@ -94,7 +94,7 @@ void T4_Chicken::setupPanCake() {
         .firstIdentity = kCakePlates,
         .capacityOf = kCakePlate,
         .slots = {{{631, 149}, 9}, {{623, 249}, 8, 0.87f}, {{614, 339}, 7, 0.77f}},
-        .look = {.picture = "T4Chi_CakePlate1.png", .dress = dressCakePlate},
+        .look = {.picture = "T4Chi_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kPancake, {kCakeLayer}},
                    {kBerryPancake, {kCakeLayer, kBerryLayer}},
                    {kJamPancake, {kCakeLayer, kJamLayer}},
@@ -115,14 +115,14 @@ void T4_Chicken::setupPanCake() {
     add(Source{
         .identity = kBatterBowl,
         .slot = {{816, 63}, 1},
-        .look = {"T4Chi_CakeRaw1.png", {"T4Chi_CakeRaw%d.png", 2, 5}, addWhisk},
+        .look = {"T4Chi_CakeRaw1.png", {{"T4Chi_CakeRaw%d.png", 2, 5}}, addWhisk},
         .gives = {pans},
     });
     add(Topping{
         .identity = kJamJar,
         .item = kJam,
         .slot = {{730, 318}, 6},
-        .look = {"T4Chi_CakeJamRaw1.png", {"T4Chi_CakeJamRaw%d.png", 2, 6}},
+        .look = {"T4Chi_CakeJamRaw1.png", {{"T4Chi_CakeJamRaw%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kJamLayer, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.wait = 0.03f, .stagger = 0.03f}),
     });
@@ -130,7 +130,7 @@ void T4_Chicken::setupPanCake() {
         .identity = kBerryBasket,
         .item = kBlueberry,
         .slot = {{755, 192}, 6},
-        .look = {"T4Chi_BlueBerryRaw1.png", {"T4Chi_BlueBerryRaw%d.png", 2, 8}},
+        .look = {"T4Chi_BlueBerryRaw1.png", {{"T4Chi_BlueBerryRaw%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kBerryLayer, .entrance = kToss},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -145,7 +145,7 @@ void T4_Chicken::setupChicken() {
         .firstIdentity = kChickenPlates,
         .capacityOf = kChickenPlate,
         .slots = {{{456, 144}, 9}, {{466, 243}, 8, 0.91f}, {{473, 334}, 7, 0.84f}},
-        .look = {.picture = "T4Chi_CPlate1.png", .dress = dressChickenPlate},
+        .look = {.picture = "T4Chi_CPlate1.png", .parts = kChickenPlateParts},
         .dishes = {{kChicken, {kChickenLayer}},
                    {kCherryChicken, {kChickenLayer, kCherryLayer}},
                    {kLemonChicken, {kChickenLayer, kLemonLayer}},
@@ -167,7 +167,7 @@ void T4_Chicken::setupChicken() {
         .identity = kLemonBoard,
         .item = kLemon,
         .slot = {{332, 318}, 9},
-        .look = {"T4Chi_CLemmon1.png", {"T4Chi_CLemmon%d.png", 2, 4}},
+        .look = {"T4Chi_CLemmon1.png", {{"T4Chi_CLemmon%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kLemonLayer, .entrance = kFall},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -175,7 +175,7 @@ void T4_Chicken::setupChicken() {
         .identity = kCherryBowl,
         .item = kCherry,
         .slot = {{295, 200}, 9},
-        .look = {"T4Chi_CCheeryRaw1.png", {"T4Chi_CCheeryRaw%d.png", 2, 4}},
+        .look = {"T4Chi_CCheeryRaw1.png", {{"T4Chi_CCheeryRaw%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCherryLayer, .entrance = kPop},
         .onGive = anim::hopParts(kToppingHop),
     });

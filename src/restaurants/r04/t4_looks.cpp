@@ -180,13 +180,12 @@ void fryPancake(Station& pan, float seconds) {
     flipPancake(pan, 2 * quarter);
 }
 
-void dressCakePlate(Station& plate) {
-    constexpr const char* kParts = "T4Chi_CakePlate%d.png";
-    plate.addParts(kParts, 2, 3, {.tag = kCakeLayer});
-    plate.addParts(kParts, 4, 4, {.tag = kJamLayer});
-    plate.addParts(kParts, 5, 5, {.tag = kCakeLayer});
-    plate.addParts(kParts, 6, 8, {.tag = kBerryLayer});
-}
+const PartRows kCakePlateParts{
+    {"T4Chi_CakePlate%d.png", 2, 3, {.tag = kCakeLayer}},
+    {"T4Chi_CakePlate%d.png", 4, 4, {.tag = kJamLayer}},
+    {"T4Chi_CakePlate%d.png", 5, 5, {.tag = kCakeLayer}},
+    {"T4Chi_CakePlate%d.png", 6, 8, {.tag = kBerryLayer}},
+};
 
 void dressChickenPot(Station& pot) {
     pot.addPart("T4Chi_CRaw2.png", {.name = "Chicken"});
@@ -216,11 +215,10 @@ void grillChicken(Station& grill, float seconds) {
     }
 }
 
-void dressChickenPlate(Station& plate) {
-    constexpr const char* kParts = "T4Chi_CPlate%d.png";
-    plate.addParts(kParts, 2, 4, {.tag = kCherryLayer});
-    plate.addParts(kParts, 5, 5, {.tag = kChickenLayer});
-    plate.addParts(kParts, 6, 7, {.tag = kLemonLayer});
-}
+const PartRows kChickenPlateParts{
+    {"T4Chi_CPlate%d.png", 2, 4, {.tag = kCherryLayer}},
+    {"T4Chi_CPlate%d.png", 5, 5, {.tag = kChickenLayer}},
+    {"T4Chi_CPlate%d.png", 6, 7, {.tag = kLemonLayer}},
+};
 
 }  // namespace r04

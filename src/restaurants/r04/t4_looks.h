@@ -27,12 +27,12 @@ void stopJuicer(Station& juicer);
 void addWhisk(Station& bowl);
 void dressPan(Station& pan);
 void fryPancake(Station& pan, float seconds);
-void dressCakePlate(Station& plate);
+extern const PartRows kCakePlateParts;
 
 void dressChickenPot(Station& pot);
 void liftChicken(Station& pot);
 void dressGrill(Station& grill);
 void grillChicken(Station& grill, float seconds);
-void dressChickenPlate(Station& plate);
+extern const PartRows kChickenPlateParts;
 
 }  // namespace r04

@@ -117,10 +117,10 @@ void fryChicken(Station& pan, float seconds) {
     content.run(after(0.05f * seconds, [&content, sizzle] { content.run(sizzle); }));
 }
 
-void dressChickenPlate(Station& plate) {
-    plate.addPart("T5_ChickenUsePlate1.png", {.z = 2});
-    plate.addParts("T5_ChickenUsePlate%d.png", 2, 6, {.tag = kChickenLayer});
-}
+const PartRows kChickenPlateParts{
+    {"T5_ChickenUsePlate1.png", {.z = 2}},
+    {"T5_ChickenUsePlate%d.png", 2, 6, {.tag = kChickenLayer}},
+};
 
 Node& addOven(Kitchen& kitchen, Vec2 at, float scale) {
     auto& oven = *kitchen.playLayer().addChild(make<PartHolder>("T5_PuffPastryOvenBack.png"), 3);
@@ -168,12 +168,12 @@ void openOven(Station& tray) {
     setDoor(tray, false);
 }
 
-void dressPuffPlate(Station& plate) {
-    plate.addPart("T5_PuffPastryUsePlate1.png", {.tag = kPuffLayer});
-    plate.addParts("T5_PuffPastryUsePlate%d.png", 2, 3, {.tag = kCreamLayer});
-    plate.addParts("T5_PuffPastryUsePlateKiwi%d.png", 0, 4, {.tag = kKiwiLayer});
-    plate.addParts(kStrawberries, 0, 3, {.tag = kStrawberryLayer});
-}
+const PartRows kPuffPlateParts{
+    {"T5_PuffPastryUsePlate1.png", {.tag = kPuffLayer}},
+    {"T5_PuffPastryUsePlate%d.png", 2, 3, {.tag = kCreamLayer}},
+    {"T5_PuffPastryUsePlateKiwi%d.png", 0, 4, {.tag = kKiwiLayer}},
+    {kStrawberries, 0, 3, {.tag = kStrawberryLayer}},
+};
 
 // The last strawberry crowns the cream, or else lies on the pastry.
 void placeTopStrawberry(Station& plate) {

@@ -18,7 +18,7 @@ void finishPunch(Station& glass);
 
 void dressPan(Station& pan);
 void fryChicken(Station& pan, float seconds);
-void dressChickenPlate(Station& plate);
+extern const PartRows kChickenPlateParts;
 
 // An oven has two trays, which are its children: the first on the right, the second on the left.
 engine::Node& addOven(Kitchen& kitchen, engine::Vec2 at, float scale);
@@ -27,7 +27,7 @@ void bakePuff(Station& tray, float seconds);
 void switchLightOff(Station& tray);
 void openOven(Station& tray);
 
-void dressPuffPlate(Station& plate);
+extern const PartRows kPuffPlateParts;
 void placeTopStrawberry(Station& plate);
 void popMiddleKiwi(Station& plate);
 

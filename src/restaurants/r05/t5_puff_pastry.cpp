@@ -99,7 +99,7 @@ void T5_PuffPastry::setUpChicken() {
         .firstIdentity = kChickenPlates,
         .capacityOf = kPan,
         .slots = {{{303, 192}, 6}, {{330, 275}, 5, 0.92f}, {{353, 354}, 4, 0.85f}},
-        .look = {.picture = "T5_ChickenUsePlate0.png", .dress = dressChickenPlate},
+        .look = {.picture = "T5_ChickenUsePlate0.png", .parts = kChickenPlateParts},
         .dishes = {{kChicken, {kChickenLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
     });
@@ -129,7 +129,7 @@ void T5_PuffPastry::setUpPuffPastry() {
         .firstIdentity = kPuffPlates,
         .capacityOf = kPuffPlate,
         .slots = {{{646, 202}, 5}, {{481, 202}, 5}, {{638, 325}, 4, 0.9f}, {{493, 325}, 4, 0.9f}},
-        .look = {.picture = "T5_PuffPastryUsePlate0.png", .dress = dressPuffPlate},
+        .look = {.picture = "T5_PuffPastryUsePlate0.png", .parts = kPuffPlateParts},
         .dishes = {{kPuff, {kPuffLayer}},
                    {kCreamPuff, {kPuffLayer, kCreamLayer}},
                    {kStrawberryPuff, {kPuffLayer, kStrawberryLayer}},

@@ -50,15 +50,13 @@ void addRoom(Kitchen& kitchen) {
     decor::overlay(stand, "T6Ice_BellUp.png");
 }
 
-void dressJuiceMachine(Station& machine) {
-    constexpr const char* kParts = "T6Ice_JCMC%d.png";
-    machine.addParts(kParts, 2, 3);
-    machine.addParts(kParts, 4, 4, {.tag = kRisingJuice, .anchor = {0.5, 0.16}, .hidden = true});
-    machine.addPart("T6Ice_JCPour.png",
-                    {.tag = kStream, .at = {76, 89}, .anchor = {0.5, 0.95}, .byAnchor = true, .hidden = true});
-    machine.addParts(kParts, 5, 5, {.tag = kTank, .anchor = {0.7, 0.9}});
-    machine.addParts(kParts, 6, 7);
-}
+const PartRows kJuiceMachineParts{
+    {"T6Ice_JCMC%d.png", 2, 3},
+    {"T6Ice_JCMC%d.png", 4, 4, {.tag = kRisingJuice, .anchor = {0.5, 0.16}, .hidden = true}},
+    {"T6Ice_JCPour.png", {.tag = kStream, .at = {76, 89}, .anchor = {0.5, 0.95}, .byAnchor = true, .hidden = true}},
+    {"T6Ice_JCMC%d.png", 5, 5, {.tag = kTank, .anchor = {0.7, 0.9}}},
+    {"T6Ice_JCMC%d.png", 6, 7},
+};
 
 void JuiceAction(Station& machine, float seconds) {
     anim::pour(machine.part(kRisingJuice), {0.5, 0.3}, seconds);
@@ -119,12 +117,12 @@ void openWaffleMachine(Station& machine) {
     playSound(kLidSound);
 }
 
-void dressWafflePlate(Station& plate) {
-    constexpr const char* kParts = "T6Ice_WFPlate%d.png";
-    plate.addParts(kParts, 4, 5, {.tag = kWaffleLayer});
-    plate.addParts(kParts, 6, 7, {.tag = kChocolateLayer});
-    plate.addParts(kParts, 8, 10, {.tag = kIceCreamLayer});
-}
+const PartRows kWafflePlateParts{
+    {"T6Ice_WFPlate%d.png", 2, 3},
+    {"T6Ice_WFPlate%d.png", 4, 5, {.tag = kWaffleLayer}},
+    {"T6Ice_WFPlate%d.png", 6, 7, {.tag = kChocolateLayer}},
+    {"T6Ice_WFPlate%d.png", 8, 10, {.tag = kIceCreamLayer}},
+};
 
 void dressChocolatePan(Station& stove) {
     Part& pan = stove.addPart("T6Ice_WFChoco4.png", {.anchor = {0.4, 0.5}, .name = "Pan"});
@@ -175,13 +173,15 @@ void JellyAction(Station& oven, float) {
     oven.part("Close").run(sequence(after(0.2f, [] { playSound("OVEN DOOR 2_TRUCK 6.mp3"); }), show()));
 }
 
-void dressJellyPlate(Station& plate) {
-    plate.addParts("T6Ice_JellyPlate%d.png", 3, 7, {.tag = kJellyLayer});
-}
+const PartRows kJellyPlateParts{
+    {"T6Ice_JellyPlate%d.png", 2, 2},
+    {"T6Ice_JellyPlate%d.png", 3, 7, {.tag = kJellyLayer}},
+};
 
-void dressFishTray(Station& tray) {
-    tray.addParts("T6Ice_FishRaw%d.png", 5, 10, {.name = "Jump"});
-}
+const PartRows kFishTrayParts{
+    {"T6Ice_FishRaw%d.png", 2, 4},
+    {"T6Ice_FishRaw%d.png", 5, 10, {.name = "Jump"}},
+};
 
 void flipFish(Station& tray) {
     anim::standStill(tray);
@@ -221,13 +221,13 @@ void grillFish(Station& grill, float seconds) {
     }
 }
 
-void dressSizzlerPlate(Station& plate) {
-    constexpr const char* kParts = "T6Ice_FishPlate%d.png";
-    plate.addParts(kParts, 4, 5, {.tag = kVegetableLayer, .name = "NotJump"});
-    plate.addParts(kParts, 3, 3, {.tag = kRiceLayer, .anchor = {0.65, 0.6}});
-    plate.addParts(kParts, 6, 13, {.tag = kVegetableLayer, .name = "Jump"});
-    plate.addParts(kParts, 14, 15, {.tag = kFishLayer});
-}
+const PartRows kSizzlerPlateParts{
+    {"T6Ice_FishPlate%d.png", 2, 2},
+    {"T6Ice_FishPlate%d.png", 4, 5, {.tag = kVegetableLayer, .name = "NotJump"}},
+    {"T6Ice_FishPlate%d.png", 3, 3, {.tag = kRiceLayer, .anchor = {0.65, 0.6}}},
+    {"T6Ice_FishPlate%d.png", 6, 13, {.tag = kVegetableLayer, .name = "Jump"}},
+    {"T6Ice_FishPlate%d.png", 14, 15, {.tag = kFishLayer}},
+};
 
 // The leaves are slipped under the fish, and the pieces fall around it.
 void scatterVegetables(Station& plate) {

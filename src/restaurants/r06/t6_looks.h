@@ -21,7 +21,7 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kJellyLayer, kWaffleLayer, kIc
 void addRoom(Kitchen& kitchen);
 
 // Cherry pop
-void dressJuiceMachine(Station& machine);
+extern const PartRows kJuiceMachineParts;
 void JuiceAction(Station& machine, float seconds);
 void dressGlass(Station& glass);
 
@@ -30,22 +30,22 @@ void dressBatter(Station& bowl);
 void dressWaffleMachine(Station& machine);
 void bakeWaffle(Station& machine, float seconds);
 void openWaffleMachine(Station& machine);
-void dressWafflePlate(Station& plate);
+extern const PartRows kWafflePlateParts;
 void dressChocolatePan(Station& stove);
 void ChocolateAction(Station& stove);
 
 // Jelly
 void dressJellyOven(Station& oven);
 void JellyAction(Station& oven, float seconds);
-void dressJellyPlate(Station& plate);
+extern const PartRows kJellyPlateParts;
 
 // Sizzlers
-void dressFishTray(Station& tray);
+extern const PartRows kFishTrayParts;
 void flipFish(Station& tray);
 void addGrill(Kitchen& kitchen);
 void dressGrill(Station& grill);
 void grillFish(Station& grill, float seconds);
-void dressSizzlerPlate(Station& plate);
+extern const PartRows kSizzlerPlateParts;
 void scatterVegetables(Station& plate);
 
 // Rice

@@ -57,12 +57,12 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T7_BGGiftBox2.png", {1139, 260}, kBaseZ);
 }
 
-void dressMixer(Station& mixer) {
-    mixer.addPart("T7_JuiceMixerPart3.png", {.anchor = {0.37, 0.44}, .z = 0, .name = "Fruit"});
-    mixer.addPart("T7_JuiceMixerPart1.png");
-    mixer.addPart("T7_JuiceMixerPart2.png", {.name = "Lid"});
-    mixer.addPart("T7_JuiceMixerPart4.png");
-}
+const PartRows kMixerParts{
+    {"T7_JuiceMixerPart3.png", {.anchor = {0.37, 0.44}, .z = 0, .name = "Fruit"}},
+    {"T7_JuiceMixerPart1.png"},
+    {"T7_JuiceMixerPart2.png", {.name = "Lid"}},
+    {"T7_JuiceMixerPart4.png"},
+};
 
 void juiceProcess(Station& mixer, float) {
     anim::standStill(mixer);
@@ -71,10 +71,10 @@ void juiceProcess(Station& mixer, float) {
     mixer.part("Fruit").run(anim::vibrate(0.05f, 0.07f));
 }
 
-void dressGlass(Station& glass) {
-    glass.addPart("T7_JuiceGlass1.png");
-    glass.addParts("T7_JuiceGlass%d.png", 2, 8, {.tag = kJuiceLayer, .z = 0});
-}
+const PartRows kGlassParts{
+    {"T7_JuiceGlass1.png"},
+    {"T7_JuiceGlass%d.png", 2, 8, {.tag = kJuiceLayer, .z = 0}},
+};
 
 void dressPan(Station& pan) {
     if (!pan.isLocked()) {
@@ -120,11 +120,11 @@ void stopBubbling(Station& pan) {
     pan.stopEmitter(kOilBubbles);
 }
 
-void dressOmelettePlate(Station& plate) {
-    plate.addParts("T7_OmletPlateBread%d.png", 0, 2, {.tag = kBreadLayer});
-    plate.addPart("T7_OmletPlate2.png", {.tag = kOmeletteLayer});
-    plate.addParts("T7_OmletPlateCheese%d.png", 0, 3, {.tag = kCheeseLayer});
-}
+const PartRows kOmelettePlateParts{
+    {"T7_OmletPlateBread%d.png", 0, 2, {.tag = kBreadLayer}},
+    {"T7_OmletPlate2.png", {.tag = kOmeletteLayer}},
+    {"T7_OmletPlateCheese%d.png", 0, 3, {.tag = kCheeseLayer}},
+};
 
 void addGrill(Kitchen& kitchen) {
     MSSprite& base = kitchen.addScenery("T7_SousageGrillBase.png", kGrillAt, kBaseZ);
@@ -156,13 +156,12 @@ void sausageProcess(Station& grill, float seconds) {
     grill.run(after(drop, [&grill] { grill.run(anim::vibrate(0.02f, 0.1f)); }));
 }
 
-void dressSausagePlate(Station& plate) {
-    constexpr const char* kParts = "T7_SousagePlate%d.png";
-    plate.addParts(kParts, 1, 2, {.tag = kBunLayer});
-    plate.addParts(kParts, 4, 4, {.tag = kSausageLayer, .at = -kBunLift});
-    plate.addParts(kParts, 3, 3, {.tag = kBunLayer});
-    plate.addParts(kParts, 5, 5, {.tag = kGarlicLayer, .at = -kBunLift, .anchor = {0.78, 0.95}});
-}
+const PartRows kSausagePlateParts{
+    {"T7_SousagePlate%d.png", 1, 2, {.tag = kBunLayer}},
+    {"T7_SousagePlate%d.png", 4, 4, {.tag = kSausageLayer, .at = -kBunLift}},
+    {"T7_SousagePlate%d.png", 3, 3, {.tag = kBunLayer}},
+    {"T7_SousagePlate%d.png", 5, 5, {.tag = kGarlicLayer, .at = -kBunLift, .anchor = {0.78, 0.95}}},
+};
 
 void layIntoBun(Station& plate) {
     for (int layer : {kSausageLayer, kGarlicLayer}) {
@@ -185,9 +184,9 @@ void dressSoupPot(Station& pot) {
         .run(forever(bezierTo(1, {-10, 10}, {-5, 10}, {0, 0}), bezierTo(1, {-5, -10}, {-10, -10}, {-15, 0})));
 }
 
-void dressBowl(Station& bowl) {
-    bowl.addPart("T7_SoupPlate1.png", {.z = 2});
-    bowl.addParts("T7_SoupPlate%d.png", 2, 4, {.tag = kSoupLayer});
-}
+const PartRows kBowlParts{
+    {"T7_SoupPlate1.png", {.z = 2}},
+    {"T7_SoupPlate%d.png", 2, 4, {.tag = kSoupLayer}},
+};
 
 }  // namespace r07

@@ -21,26 +21,26 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kOmeletteLayer, kCheeseLayer, 
 void addRoom(Kitchen& kitchen);
 
 // Juice
-void dressMixer(Station& mixer);
+extern const PartRows kMixerParts;
 void juiceProcess(Station& mixer, float seconds);
-void dressGlass(Station& glass);
+extern const PartRows kGlassParts;
 
 // Omelettes
 void dressPan(Station& pan);
 void omletPanProcess(Station& pan, float seconds);
 void stopBubbling(Station& pan);
-void dressOmelettePlate(Station& plate);
+extern const PartRows kOmelettePlateParts;
 
 // Sausages
 void addGrill(Kitchen& kitchen);
 void dressGrill(Station& grill);
 void sausageProcess(Station& grill, float seconds);
-void dressSausagePlate(Station& plate);
+extern const PartRows kSausagePlateParts;
 void layIntoBun(Station& plate);
 void spreadPaste(Station& plate);
 
 // Soup
 void dressSoupPot(Station& pot);
-void dressBowl(Station& bowl);
+extern const PartRows kBowlParts;
 
 }  // namespace r07

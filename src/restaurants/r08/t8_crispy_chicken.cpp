@@ -119,7 +119,7 @@ void T8_CrispyChicken::setupIceCream() {
         .firstIdentity = kCups,
         .capacityOf = kIceCreamMachine,
         .slots = {{{1005, 214}, 3}, {{976, 264}, 2, 0.9f}, {{954, 307}, 1, 0.85f}},
-        .look = {"T8CC_ICCup1.png", {"T8CC_ICCup%d.png", 2, 5}, dressCup, kOnItsFoot},
+        .look = {.picture = "T8CC_ICCup1.png", .parts = kCupParts, .anchor = kOnItsFoot},
         .hiddenWhenEmpty = true,
         .dishes = {{kIceCream, {kIceCreamLayer}}},
         .servesFirstReady = true,
@@ -131,7 +131,7 @@ void T8_CrispyChicken::setupIceCream() {
         .item = kIceCreamMachine,
         .slot = {.at = {1022, 109}, .z = 4, .bar = Vec2{1058, 189}},
         // It stands to the right of its position, or it would take the taps of the nearest fryer.
-        .look = {"T8CC_ICMachine1.png", {"T8CC_ICMachine%d.png", 2, 6}, dressFreezer, {0.3, 0.5}},
+        .look = {"T8CC_ICMachine1.png", {{"T8CC_ICMachine%d.png", 2, 6}}, dressFreezer, {0.3, 0.5}},
         .gives = {.onto = cups, .layer = kIceCreamLayer, .onArrive = presentCup},
         .sound = "ICE CREAM MACHINE_TRUCK 8.mp3",
         .onStart = runFreezer,
@@ -146,7 +146,7 @@ void T8_CrispyChicken::setupNoodle() {
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
         .slots = {{{491, 150}, 12}, {{504, 238}, 11, 0.9f}, {{514, 315}, 10, 0.8f}},
-        .look = {.picture = "T8CC_NPlate1.png", .dress = dressNoodlePlate},
+        .look = {.picture = "T8CC_NPlate1.png", .parts = kNoodlePlateParts},
         .dishes = {{kNoodles, {kNoodleLayer}},
                    {kKetchupNoodles, {kNoodleLayer, kKetchupLayer}},
                    {kCheeseNoodles, {kNoodleLayer, kCheeseLayer}},
@@ -168,14 +168,14 @@ void T8_CrispyChicken::setupNoodle() {
     add(Source{
         .identity = kNoodleTray,
         .slot = {{473, 71}, 6},
-        .look = {"T8CC_NRaw1.png", {"T8CC_NRaw%d.png", 2, 4}},
+        .look = {"T8CC_NRaw1.png", {{"T8CC_NRaw%d.png", 2, 4}}},
         .gives = {boilers},
     });
     add(Topping{
         .identity = kKetchupBottle,
         .item = kKetchup,
         .slot = {{377, 173}, 13},
-        .look = {"T8CC_NSauce1.png", {"T8CC_NSauce%d.png", 2, 6}},
+        .look = {"T8CC_NSauce1.png", {{"T8CC_NSauce%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kKetchupLayer, .sound = kSoundCream, .entrance = kSqueeze},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -183,7 +183,7 @@ void T8_CrispyChicken::setupNoodle() {
         .identity = kCheeseBoard,
         .item = kCheese,
         .slot = {{410, 302}, 12},
-        .look = {"T8CC_NCheese1.png", {"T8CC_NCheese%d.png", 2, 7}},
+        .look = {"T8CC_NCheese1.png", {{"T8CC_NCheese%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .sound = kSoundAdd, .entrance = kFall},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -218,14 +218,14 @@ void T8_CrispyChicken::setupChicken() {
     add(Source{
         .identity = kChickenTray,
         .slot = {{846, 54}, 6},
-        .look = {"T8CC_CRaw1.png", {"T8CC_CRaw%d.png", 2, 9}},
+        .look = {"T8CC_CRaw1.png", {{"T8CC_CRaw%d.png", 2, 9}}},
         .gives = {fryers},
     });
     add(Topping{
         .identity = kSauceBowl,
         .item = kSauce,
         .slot = {{793, 150}, 13},
-        .look = {"T8CC_CSauce1.png", {"T8CC_CSauce%d.png", 2, 7}},
+        .look = {"T8CC_CSauce1.png", {{"T8CC_CSauce%d.png", 2, 7}}},
         .gives = {.onto = buckets, .layer = kSauceLayer, .sound = kSoundCream, .entrance = kSpoonOn},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -233,7 +233,7 @@ void T8_CrispyChicken::setupChicken() {
         .identity = kVegTray,
         .item = kVegetables,
         .slot = {{752, 323}, 11, 0.9f},
-        .look = {"T8CC_CVeg1.png", {"T8CC_CVeg%d.png", 2, 6}},
+        .look = {"T8CC_CVeg1.png", {{"T8CC_CVeg%d.png", 2, 6}}},
         .gives = {.onto = buckets, .layer = kVegLayer, .sound = kSoundAdd, .entrance = kFall},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -241,7 +241,7 @@ void T8_CrispyChicken::setupChicken() {
         .identity = kSprinkleBowl,
         .item = kSprinkle,
         .slot = {{773, 248}, 12, 1.1f},
-        .look = {"T8CC_CSprinkle1.png", {"T8CC_CSprinkle%d.png", 2, 11}},
+        .look = {"T8CC_CSprinkle1.png", {{"T8CC_CSprinkle%d.png", 2, 11}}},
         .gives = {.onto = buckets, .layer = kSprinkleLayer, .sound = kSoundAdd, .entrance = kFall},
         .onGive = anim::hopParts(kToppingHop),
     });

@@ -99,9 +99,10 @@ void stopFountain(Station& fountain) {
     liquidIn(glass).rest();
 }
 
-void dressCup(Station& cup) {
-    cup.addPart("T8CC_ICCup6.png", {.tag = kIceCreamLayer});
-}
+const PartRows kCupParts{
+    {"T8CC_ICCup%d.png", 2, 5},
+    {"T8CC_ICCup6.png", {.tag = kIceCreamLayer}},
+};
 
 // The cups pop up one after another, and on each the topping hops.
 void presentCup(Station& cup) {
@@ -180,11 +181,11 @@ void boilDry(Station& boiler, float seconds) {
     boiler.part(kBroth).run(fadeOut(seconds / 2));
 }
 
-void dressNoodlePlate(Station& plate) {
-    plate.addPart("T8CC_NPlate2.png", {.tag = kNoodleLayer});
-    plate.addPart("T8CC_NPlate3.png", {.tag = kKetchupLayer});
-    plate.addPart("T8CC_NPlate4.png", {.tag = kCheeseLayer});
-}
+const PartRows kNoodlePlateParts{
+    {"T8CC_NPlate2.png", {.tag = kNoodleLayer}},
+    {"T8CC_NPlate3.png", {.tag = kKetchupLayer}},
+    {"T8CC_NPlate4.png", {.tag = kCheeseLayer}},
+};
 
 void dressFryer(Station& fryer) {
     constexpr const char* kParts = "T8CC_CFryer%d.png";

@@ -26,7 +26,7 @@ void dressFountain(Station& fountain);
 void runFountain(Station& fountain, float seconds);
 void stopFountain(Station& fountain);
 
-void dressCup(Station& cup);
+extern const PartRows kCupParts;
 void presentCup(Station& cup);
 void dressFreezer(Station& freezer);
 void runFreezer(Station& freezer, float seconds);
@@ -35,7 +35,7 @@ void stopFreezer(Station& freezer);
 void dressBoiler(Station& boiler);
 void boilNoodles(Station& boiler, float seconds);
 void boilDry(Station& boiler, float seconds);
-void dressNoodlePlate(Station& plate);
+extern const PartRows kNoodlePlateParts;
 
 void dressFryer(Station& fryer);
 void fryChicken(Station& fryer, float seconds);

@@ -80,7 +80,7 @@ void T9_Cutlet::setupPesti() {
         .firstIdentity = kPastryPlates,
         .capacityOf = kOven,
         .slots = {{{1000, 179}, 9}, {{957, 260}, 8, 0.9f}, {{918, 333}, 7, 0.8f}},
-        .look = {.picture = "T9CL_PestiPlate1.png", .dress = dressPastryPlate},
+        .look = {.picture = "T9CL_PestiPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -111,7 +111,7 @@ void T9_Cutlet::setupCrabCake() {
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
         .slots = {{{562, 157}, 9}, {{562, 252}, 8, 0.87f}, {{562, 332}, 7, 0.77f}},
-        .look = {.picture = "T9CL_CCPlate1.png", .dress = dressCutletPlate},
+        .look = {.picture = "T9CL_CCPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kCutlet, {kCutletLayer}},
                    {kSauceCutlet, {kCutletLayer, kSauceLayer}},
                    {kSauceAsparagusCutlet, {kCutletLayer, kSauceLayer, kAsparagusLayer}}},
@@ -131,7 +131,7 @@ void T9_Cutlet::setupCrabCake() {
     add(Source{
         .identity = kCutletTray,
         .slot = {{380, 55}, 1},
-        .look = {"T9CL_CCRaw1.png", {"T9CL_CCRaw%d.png", 2, 11}},
+        .look = {"T9CL_CCRaw1.png", {{"T9CL_CCRaw%d.png", 2, 11}}},
         .gives = {pans},
         .onGive = anim::hopParts({.wait = 0.015f, .stagger = 0.015f}),
     });
@@ -139,7 +139,7 @@ void T9_Cutlet::setupCrabCake() {
         .identity = kAsparagusTray,
         .item = kAsparagus,
         .slot = {{440, 308}, 9},
-        .look = {"T9CL_CCVeggi1.png", {"T9CL_CCVeggi%d.png", 2, 9}},
+        .look = {"T9CL_CCVeggi1.png", {{"T9CL_CCVeggi%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kAsparagusLayer,
                   .needs = {kSauceLayer},
@@ -151,7 +151,7 @@ void T9_Cutlet::setupCrabCake() {
         .identity = kSauceBowl,
         .item = kSauce,
         .slot = {{417, 189}, 9},
-        .look = {"T9CL_CCJam1.png", {"T9CL_CCJam%d.png", 2, 19}},
+        .look = {"T9CL_CCJam1.png", {{"T9CL_CCJam%d.png", 2, 19}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .sound = kSoundAdd, .entrance = kSpoonOn},
     });
 }
@@ -164,7 +164,7 @@ void T9_Cutlet::setupSoup() {
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPlate,
         .slots = {{{708, 166}, 9}, {{692, 256}, 8, 0.88f}, {{679, 338}, 7, 0.79f}},
-        .look = {.picture = "T9CL_SoupPlate1.png", .dress = dressSoupPlate},
+        .look = {.picture = "T9CL_SoupPlate1.png", .parts = kSoupPlateParts},
         .dishes = {{kSoup, {kSoupLayer}},
                    {kBreadSoup, {kSoupLayer, kBreadLayer}},
                    {kBreadSausageSoup, {kSoupLayer, kBreadLayer, kSausageLayer}}},
@@ -184,7 +184,7 @@ void T9_Cutlet::setupSoup() {
     add(Source{
         .identity = kSoupCrate,
         .slot = {{859, 52}, 1},
-        .look = {.picture = "T9CL_SoupRaw1.png", .dress = dressSoupCrate},
+        .look = {.picture = "T9CL_SoupRaw1.png", .parts = kSoupCrateParts},
         .gives = {pans},
         .onGive = tossVegetables,
     });
@@ -192,7 +192,7 @@ void T9_Cutlet::setupSoup() {
         .identity = kBreadBasket,
         .item = kBread,
         .slot = {{739, 63}, 9},
-        .look = {"T9CL_SoupBun1.png", {"T9CL_SoupBun%d.png", 2, 10}},
+        .look = {"T9CL_SoupBun1.png", {{"T9CL_SoupBun%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kToss},
         .onGive = anim::hopParts(kToppingHop),
     });
@@ -200,7 +200,7 @@ void T9_Cutlet::setupSoup() {
         .identity = kSausageBoard,
         .item = kSausage,
         .slot = {{613, 65}, 9},
-        .look = {"T9CL_SoupSausage1.png", {"T9CL_SoupSausage%d.png", 2, 19}},
+        .look = {"T9CL_SoupSausage1.png", {{"T9CL_SoupSausage%d.png", 2, 19}}},
         .gives =
             {.onto = plates, .layer = kSausageLayer, .needs = {kBreadLayer}, .sound = kSoundAdd, .entrance = kDrop},
         .onGive = anim::hopParts(kToppingHop),
@@ -218,7 +218,7 @@ void T9_Cutlet::setupJuice() {
         .firstIdentity = kGlasses,
         .capacityOf = kJuicer,
         .slots = places,
-        .look = {.picture = "T9CL_JCGlass1.png", .dress = dressGlass},
+        .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -230,7 +230,7 @@ void T9_Cutlet::setupJuice() {
             .identity = kJuicers + index,
             .item = kJuicer,
             .slot = juicers[index],
-            .look = {.picture = "T9CL_JCMachine1.png", .dress = dressJuicer},
+            .look = {.picture = "T9CL_JCMachine1.png", .parts = kJuicerParts},
             .startsBy = StartsBy::Itself,
             .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .onArrive = garnishGlass},
             .sound = "DRINK POUR_TRUCK 1.mp3",

@@ -66,12 +66,11 @@ void openOven(Station& oven) {
     anim::restMachine(oven);
 }
 
-void dressPastryPlate(Station& plate) {
-    constexpr const char* kParts = "T9CL_PestiPlate%d.png";
-    plate.addParts(kParts, 2, 2);
-    plate.addParts(kParts, 3, 8, {.tag = kPastryLayer});
-    plate.addParts(kParts, 9, 10);
-}
+const PartRows kPastryPlateParts{
+    {"T9CL_PestiPlate%d.png", 2, 2},
+    {"T9CL_PestiPlate%d.png", 3, 8, {.tag = kPastryLayer}},
+    {"T9CL_PestiPlate%d.png", 9, 10},
+};
 
 void dressCutletPan(Station& pan) {
     constexpr const char* kParts = "T9CL_CCPan%d.png";
@@ -96,23 +95,23 @@ void fryCutlets(Station& pan, float seconds) {
     }
 }
 
-void dressCutletPlate(Station& plate) {
-    constexpr const char* kParts = "T9CL_CCPlate%d.png";
-    plate.addParts(kParts, 2, 2);
-    plate.addParts(kParts, 3, 5, {.tag = kCutletLayer});
-    plate.addParts(kParts, 6, 11, {.tag = kAsparagusLayer});
-    plate.addParts(kParts, 12, 19, {.tag = kSauceLayer});
-    plate.addParts(kParts, 20, 23, {.tag = kCutletLayer});
-}
+const PartRows kCutletPlateParts{
+    {"T9CL_CCPlate%d.png", 2, 2},
+    {"T9CL_CCPlate%d.png", 3, 5, {.tag = kCutletLayer}},
+    {"T9CL_CCPlate%d.png", 6, 11, {.tag = kAsparagusLayer}},
+    {"T9CL_CCPlate%d.png", 12, 19, {.tag = kSauceLayer}},
+    {"T9CL_CCPlate%d.png", 20, 23, {.tag = kCutletLayer}},
+};
 
-void dressSoupCrate(Station& crate) {
-    constexpr const char* kParts = "T9CL_SoupRaw%d.png";
-    crate.addParts(kParts, 2, 3);
-    crate.addParts(kParts, 4, 8, {.name = "Jump"});
-    crate.addParts(kParts, 9, 14);
-    crate.addParts(kParts, 15, 15, {.name = "Jump"});
-    crate.addParts(kParts, 16, 16);
-}
+// clang-format off
+const PartRows kSoupCrateParts{
+    {"T9CL_SoupRaw%d.png", 2, 3},
+    {"T9CL_SoupRaw%d.png", 4, 8, {.name = "Jump"}},
+    {"T9CL_SoupRaw%d.png", 9, 14},
+    {"T9CL_SoupRaw%d.png", 15, 15, {.name = "Jump"}},
+    {"T9CL_SoupRaw%d.png", 16, 16},
+};
+// clang-format on
 
 void tossVegetables(Station& crate) {
     anim::hop(crate.parts("Jump"), {.seconds = 0.16f, .stagger = 0.015f});
@@ -137,38 +136,37 @@ void boilSoup(Station& pan, float seconds) {
 }
 
 // The bread lies behind the bowl and in front of it.
-void dressSoupPlate(Station& plate) {
-    constexpr const char* kParts = "T9CL_SoupPlate%d.png";
-    plate.addParts(kParts, 2, 2);
-    plate.addParts(kParts, 3, 4, {.tag = kBreadLayer});
-    plate.addParts(kParts, 5, 6);
-    plate.addParts(kParts, 7, 9, {.tag = kSoupLayer});
-    plate.addParts(kParts, 10, 10);
-    plate.addParts(kParts, 11, 12, {.tag = kBreadLayer});
-    plate.addParts(kParts, 13, 16, {.tag = kSausageLayer});
-}
+const PartRows kSoupPlateParts{
+    {"T9CL_SoupPlate%d.png", 2, 2},
+    {"T9CL_SoupPlate%d.png", 3, 4, {.tag = kBreadLayer}},
+    {"T9CL_SoupPlate%d.png", 5, 6},
+    {"T9CL_SoupPlate%d.png", 7, 9, {.tag = kSoupLayer}},
+    {"T9CL_SoupPlate%d.png", 10, 10},
+    {"T9CL_SoupPlate%d.png", 11, 12, {.tag = kBreadLayer}},
+    {"T9CL_SoupPlate%d.png", 13, 16, {.tag = kSausageLayer}},
+};
 
-void dressGlass(Station& glass) {
-    glass.addPart("T9CL_JCGlass2.png");
-    glass.addPart("T9CL_JCMachinePour.png", {.tag = kStream, .at = {22, 5}});
-    glass.addPart("T9CL_JCGlass3.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.15}});
-    glass.addPart("T9CL_JCGlass4.png", {.tag = kGarnish});
-    glass.addPart("T9CL_JCGlass5.png");
-}
+const PartRows kGlassParts{
+    {"T9CL_JCGlass2.png"},
+    {"T9CL_JCMachinePour.png", {.tag = kStream, .at = {22, 5}}},
+    {"T9CL_JCGlass3.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.15}}},
+    {"T9CL_JCGlass4.png", {.tag = kGarnish}},
+    {"T9CL_JCGlass5.png"},
+};
 
 void garnishGlass(Station& glass) {
     anim::hide(glass.parts(kStream));
     anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.1f});
 }
 
-void dressJuicer(Station& juicer) {
-    juicer.addPart("T9CL_JCMachine2.png", {.tag = kFruit, .anchor = {0.6, 0.2}});
-    juicer.addPart("T9CL_JCMachine3.png", {.tag = kMotor, .anchor = {0.5, 0.8}});
-    juicer.addPart("T9CL_JCMachine4.png", {.tag = kHousing, .anchor = {0.6, 0.2}});
-    juicer.addPart("T9CL_JCMachine5.png", {.tag = kHousing, .anchor = {0.6, 0.2}, .z = 5});
-    juicer.addPart("T9CL_JCMachine6.png");
-    juicer.addPart("T9CL_JCMachine7.png", {.hidden = true, .name = "MachineON"});
-}
+const PartRows kJuicerParts{
+    {"T9CL_JCMachine2.png", {.tag = kFruit, .anchor = {0.6, 0.2}}},
+    {"T9CL_JCMachine3.png", {.tag = kMotor, .anchor = {0.5, 0.8}}},
+    {"T9CL_JCMachine4.png", {.tag = kHousing, .anchor = {0.6, 0.2}}},
+    {"T9CL_JCMachine5.png", {.tag = kHousing, .anchor = {0.6, 0.2}, .z = 5}},
+    {"T9CL_JCMachine6.png"},
+    {"T9CL_JCMachine7.png", {.hidden = true, .name = "MachineON"}},
+};
 
 void runJuicer(Station& juicer, Station& glass, float seconds) {
     anim::show(juicer.parts("MachineON"));

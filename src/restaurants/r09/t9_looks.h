@@ -23,21 +23,21 @@ void addRoom(Kitchen& kitchen);
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
 void openOven(Station& oven);
-void dressPastryPlate(Station& plate);
+extern const PartRows kPastryPlateParts;
 
 void dressCutletPan(Station& pan);
 void fryCutlets(Station& pan, float seconds);
-void dressCutletPlate(Station& plate);
+extern const PartRows kCutletPlateParts;
 
-void dressSoupCrate(Station& crate);
+extern const PartRows kSoupCrateParts;
 void tossVegetables(Station& crate);
 void dressSoupPan(Station& pan);
 void boilSoup(Station& pan, float seconds);
-void dressSoupPlate(Station& plate);
+extern const PartRows kSoupPlateParts;
 
-void dressGlass(Station& glass);
+extern const PartRows kGlassParts;
 void garnishGlass(Station& glass);
-void dressJuicer(Station& juicer);
+extern const PartRows kJuicerParts;
 void runJuicer(Station& juicer, Station& glass, float seconds);
 
 }  // namespace r09

@@ -47,13 +47,15 @@ void addRoom(Kitchen& kitchen) {
     decor::overlay(kitchen.addScenery("T10_RightDecor0.png", {1191, 350}, kBaseZ), "T10_RightDecor1.png");
 }
 
-void dressMixer(Station& mixer) {
-    mixer.addPart("T10_FaludaMixerBowl0.png");
-    mixer.addPart("T10_FaludaMixerAnim0.png", {.name = "Swirl"});
-    mixer.addPart("T10_FaludaMixerBowl1.png");
-    mixer.addPart("T10_FaludaMixer1.png");
-    mixer.addPart("T10_FaludaMixer2.png", {.name = "Switch"});
-}
+// clang-format off
+const PartRows kMixerParts{
+    {"T10_FaludaMixerBowl0.png"},
+    {"T10_FaludaMixerAnim0.png", {.name = "Swirl"}},
+    {"T10_FaludaMixerBowl1.png"},
+    {"T10_FaludaMixer1.png"},
+    {"T10_FaludaMixer2.png", {.name = "Switch"}},
+};
+// clang-format on
 
 void faludaMixerProcess(Station& mixer, float) {
     mixer.run(anim::vibrate(0.02f, 0.07f));
@@ -61,13 +63,12 @@ void faludaMixerProcess(Station& mixer, float) {
     decor::loopFrames(mixer.part("Swirl"), "T10_FaludaMixerAnim%d.png", 0, 1, 0.1f);
 }
 
-void dressGlass(Station& glass) {
-    constexpr const char* kParts = "T10_FaludaGlass%d.png";
-    glass.addParts(kParts, 1, 1);
-    glass.addParts(kParts, 2, 2, {.tag = kSmoothieLayer, .anchor = {0.5, 0.15}});
-    glass.addParts(kParts, 3, 3);
-    glass.addParts(kParts, 4, 6, {.tag = kSmoothieLayer, .anchor = {0.5, 0.6}});
-}
+const PartRows kGlassParts{
+    {"T10_FaludaGlass%d.png", 1, 1},
+    {"T10_FaludaGlass%d.png", 2, 2, {.tag = kSmoothieLayer, .anchor = {0.5, 0.15}}},
+    {"T10_FaludaGlass%d.png", 3, 3},
+    {"T10_FaludaGlass%d.png", 4, 6, {.tag = kSmoothieLayer, .anchor = {0.5, 0.6}}},
+};
 
 // Each slice is sandwiched between the toaster and the part of its body in front of that slot.
 void dressToaster(Station& toaster) {
@@ -108,11 +109,11 @@ void releaseLever(Station& toaster) {
     toaster.part("Lever").rest();
 }
 
-void dressSandwichPlate(Station& plate) {
-    plate.addPart("T10_SandwichPlate1.png", {.tag = kSandwichLayer});
-    plate.addPart("T10_SandwichPlate2.png", {.tag = kEggLayer, .z = 2});
-    plate.addParts("T10_SandwichPlate%d.png", 3, 5, {.tag = kChutneyLayer});
-}
+const PartRows kSandwichPlateParts{
+    {"T10_SandwichPlate1.png", {.tag = kSandwichLayer}},
+    {"T10_SandwichPlate2.png", {.tag = kEggLayer, .z = 2}},
+    {"T10_SandwichPlate%d.png", 3, 5, {.tag = kChutneyLayer}},
+};
 
 void spreadChutney(Station& plate) {
     anim::enter({&plate.part(kChutneyLayer)}, {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f});
@@ -166,10 +167,10 @@ void stopFrying(Station& pan) {
     anim::rest(pan.parts(kTagCooked));
 }
 
-void dressMeatPlate(Station& plate) {
-    plate.addPart("T10_MeatPlate1.png", {.tag = kSteakLayer});
-    plate.addParts("T10_MeatPlateVeg%d.png", 0, 14, {.tag = kSageLayer});
-    plate.addParts("T10_MeatPlatePineapple%d.png", 0, 9, {.tag = kPineappleLayer, .z = 2});
-}
+const PartRows kMeatPlateParts{
+    {"T10_MeatPlate1.png", {.tag = kSteakLayer}},
+    {"T10_MeatPlateVeg%d.png", 0, 14, {.tag = kSageLayer}},
+    {"T10_MeatPlatePineapple%d.png", 0, 9, {.tag = kPineappleLayer, .z = 2}},
+};
 
 }  // namespace r10

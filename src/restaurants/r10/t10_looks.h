@@ -22,9 +22,9 @@ static_assert(clearOfFoundationTags({kSmoothieLayer, kSandwichLayer, kEggLayer, 
 void addRoom(Kitchen& kitchen);
 
 // Smoothies
-void dressMixer(Station& mixer);
+extern const PartRows kMixerParts;
 void faludaMixerProcess(Station& mixer, float seconds);
-void dressGlass(Station& glass);
+extern const PartRows kGlassParts;
 
 // Sandwiches
 void dressToaster(Station& toaster);
@@ -32,7 +32,7 @@ void sandwichToasterProcess(Station& toaster, float seconds);
 void popToast(Station& toaster);
 void scorchToast(Station& toaster, float seconds);
 void releaseLever(Station& toaster);
-void dressSandwichPlate(Station& plate);
+extern const PartRows kSandwichPlateParts;
 void spreadChutney(Station& plate);
 
 // Caramel apples
@@ -45,6 +45,6 @@ void dressApplePlate(Station& plate);
 void dressPan(Station& pan);
 void meatPanProcess(Station& pan, float seconds);
 void stopFrying(Station& pan);
-void dressMeatPlate(Station& plate);
+extern const PartRows kMeatPlateParts;
 
 }  // namespace r10

@@ -86,7 +86,7 @@ void T10_Meat::setUpFaluda() {
         .slots = {{{97, 147}, 3, 1, Vec2{70, 208}},
                   {{133, 215}, 2, 0.95f, Vec2{96, 287}},
                   {{170, 275}, 1, 0.9f, Vec2{128, 351}}},
-        .look = {.picture = "T10_FaludaGlass0.png", .dress = dressGlass, .anchor = kOnItsFoot},
+        .look = {.picture = "T10_FaludaGlass0.png", .parts = kGlassParts, .anchor = kOnItsFoot},
         .dishes = {{kSmoothie, {kSmoothieLayer}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -95,7 +95,7 @@ void T10_Meat::setUpFaluda() {
         .identity = kFaludaMixer,
         .item = kBlender,
         .slot = {{77, -8}, 4},
-        .look = {.picture = "T10_FaludaMixer0.png", .dress = dressMixer, .anchor = kOnItsFoot},
+        .look = {.picture = "T10_FaludaMixer0.png", .parts = kMixerParts, .anchor = kOnItsFoot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
         .gives = {.onto = glasses,
@@ -113,7 +113,7 @@ void T10_Meat::setUpSandwich() {
         .firstIdentity = kSandwichPlates,
         .capacityOf = kSandwichPlate,
         .slots = {{{525, 161}, 3}, {{533, 245}, 2, 0.9f}, {{536, 322}, 1, 0.8f}},
-        .look = {.picture = "T10_SandwichPlate0.png", .dress = dressSandwichPlate},
+        .look = {.picture = "T10_SandwichPlate0.png", .parts = kSandwichPlateParts},
         .dishes = {{kSandwich, {kSandwichLayer}},
                    {kEggSandwich, {kSandwichLayer, kEggLayer}},
                    {kChutneySandwich, {kSandwichLayer, kChutneyLayer}},
@@ -136,7 +136,7 @@ void T10_Meat::setUpSandwich() {
     add(Source{
         .identity = kBreadBoard,
         .slot = {{278, 73}, 4},
-        .look = {"T10_SandwichBread0.png", {"T10_SandwichBread%d.png", 1, 7}},
+        .look = {"T10_SandwichBread0.png", {{"T10_SandwichBread%d.png", 1, 7}}},
         .gives = {toasters},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -144,7 +144,7 @@ void T10_Meat::setUpSandwich() {
         .identity = kEggBowl,
         .item = kEgg,
         .slot = {{376, 176}, 4},
-        .look = {"T10_SandwichEgg0.png", {"T10_SandwichEgg%d.png", 1, 1}},
+        .look = {"T10_SandwichEgg0.png", {{"T10_SandwichEgg%d.png", 1, 1}}},
         .gives = {.onto = plates, .layer = kEggLayer, .sound = kSoundAdd, .entrance = falling()},
         .onGive = anim::pulseAndHop(0.1f),
     });
@@ -152,7 +152,7 @@ void T10_Meat::setUpSandwich() {
         .identity = kChutneyBowl,
         .item = kChutney,
         .slot = {{407, 300}, 2},
-        .look = {"T10_SandwichSauce0.png", {"T10_SandwichSauce%d.png", 1, 4}},
+        .look = {"T10_SandwichSauce0.png", {{"T10_SandwichSauce%d.png", 1, 4}}},
         .gives = {.onto = plates,
                   .layer = kChutneyLayer,
                   .sound = kSoundCream,
@@ -186,7 +186,7 @@ void T10_Meat::setUpApple() {
         .identity = kGemBowl,
         .item = kGems,
         .slot = {{508, 41}, 4},
-        .look = {"T10_AppleToppingStorage0.png", {"T10_AppleToppingStorage%d.png", 2, 5}},
+        .look = {"T10_AppleToppingStorage0.png", {{"T10_AppleToppingStorage%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kGemLayer, .sound = kSoundAdd, .entrance = falling(0.1f)},
         .onGive = anim::pulseAndHop(0.1f),
     });
@@ -197,7 +197,7 @@ void T10_Meat::setUpMeat() {
         .firstIdentity = kMeatPlates,
         .capacityOf = kSteakPlate,
         .slots = {{{831, 157}, 3}, {{806, 241}, 2, 0.9f}, {{782, 318}, 1, 0.8f}},
-        .look = {.picture = "T10_MeatPlate0.png", .dress = dressMeatPlate},
+        .look = {.picture = "T10_MeatPlate0.png", .parts = kMeatPlateParts},
         .dishes = {{kSteak, {kSteakLayer}},
                    {kSageSteak, {kSteakLayer, kSageLayer}},
                    {kPineappleSteak, {kSteakLayer, kPineappleLayer}},
@@ -218,7 +218,7 @@ void T10_Meat::setUpMeat() {
     add(Source{
         .identity = kChopTray,
         .slot = {{1064, 51}, 4},
-        .look = {"T10_MeatRawStorage0.png", {"T10_MeatRawStorage%d.png", 1, 2}},
+        .look = {"T10_MeatRawStorage0.png", {{"T10_MeatRawStorage%d.png", 1, 2}}},
         .gives = {pans},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -226,7 +226,7 @@ void T10_Meat::setUpMeat() {
         .identity = kSageBoard,
         .item = kSage,
         .slot = {{923, 39}, 4},
-        .look = {"T10_MeatVeg0.png", {"T10_MeatVeg%d.png", 1, 2}},
+        .look = {"T10_MeatVeg0.png", {{"T10_MeatVeg%d.png", 1, 2}}},
         .gives = {.onto = plates, .layer = kSageLayer, .sound = kSoundAdd, .entrance = falling(0.01f)},
         .onGive = anim::pulseAndHop(0.05f),
     });
@@ -234,7 +234,7 @@ void T10_Meat::setUpMeat() {
         .identity = kPineappleTray,
         .item = kPineapple,
         .slot = {{798, 47}, 4},
-        .look = {"T10_MeatPineapple0.png", {"T10_MeatPineapple%d.png", 1, 12}},
+        .look = {"T10_MeatPineapple0.png", {{"T10_MeatPineapple%d.png", 1, 12}}},
         .gives = {.onto = plates, .layer = kPineappleLayer, .sound = kSoundAdd, .entrance = falling(0.03f)},
         .onGive = anim::pulseAndHop(0.03f),
     });

@@ -117,14 +117,13 @@ void stopDrinkMachine(Station& machine) {
     for (const Part* part : machine.parts()) anim::rest(part->parts());
 }
 
-void dressGlass(Station& glass) {
-    constexpr const char* kParts = "T11_Drink_Plate_%d.png";
-    glass.addParts(kParts, 2, 2);
-    glass.addParts(kParts, 3, 3, {.tag = kDrinkLayer});
-    glass.addParts(kParts, 4, 4);
-    glass.addParts(kParts, 5, 6, {.tag = kDrinkLayer});
-    glass.addParts(kParts, 7, 8, {.tag = kCupcakeLayer});
-}
+const PartRows kGlassParts{
+    {"T11_Drink_Plate_%d.png", 2, 2},
+    {"T11_Drink_Plate_%d.png", 3, 3, {.tag = kDrinkLayer}},
+    {"T11_Drink_Plate_%d.png", 4, 4},
+    {"T11_Drink_Plate_%d.png", 5, 6, {.tag = kDrinkLayer}},
+    {"T11_Drink_Plate_%d.png", 7, 8, {.tag = kCupcakeLayer}},
+};
 
 void popGlass(Station& glass) {
     const float own = glass.slot().scale;
@@ -171,14 +170,13 @@ void stopFrying(Station& fryer) {
     anim::restMachine(fryer);
 }
 
-void dressChurrosPlate(Station& plate) {
-    constexpr const char* kParts = "T11_ChurrosPlate_%d.png";
-    plate.addParts(kParts, 2, 2, {.tag = kChurrosLayer});
-    plate.addParts(kParts, 3, 7, {.tag = kChurrosLayer, .name = "Churro"});
-    plate.addParts(kParts, 8, 8, {.tag = kChurrosLayer});
-    plate.addParts(kParts, 10, 10, {.tag = kChocolateLayer, .anchor = {0.3, 0.3}});
-    plate.addParts(kParts, 11, 12, {.tag = kKiwiLayer, .anchor = {0.3, 0.3}});
-}
+const PartRows kChurrosPlateParts{
+    {"T11_ChurrosPlate_%d.png", 2, 2, {.tag = kChurrosLayer}},
+    {"T11_ChurrosPlate_%d.png", 3, 7, {.tag = kChurrosLayer, .name = "Churro"}},
+    {"T11_ChurrosPlate_%d.png", 8, 8, {.tag = kChurrosLayer}},
+    {"T11_ChurrosPlate_%d.png", 10, 10, {.tag = kChocolateLayer, .anchor = {0.3, 0.3}}},
+    {"T11_ChurrosPlate_%d.png", 11, 12, {.tag = kKiwiLayer, .anchor = {0.3, 0.3}}},
+};
 
 void plateChurros(Station& plate) {
     for (Part* churro : plate.parts("Churro")) churro->run(sequence(delay(0.2f), scaleTo(0, 0.5f), scaleTo(0.2f, 1)));

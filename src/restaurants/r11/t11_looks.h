@@ -28,14 +28,14 @@ void squash(Station& station);
 void dressDrinkMachine(Station& machine);
 void DrinkAction(Station& machine, float seconds);
 void stopDrinkMachine(Station& machine);
-void dressGlass(Station& glass);
+extern const PartRows kGlassParts;
 void popGlass(Station& glass);
 
 // Churros
 void dressFryer(Station& fryer);
 void fryChurros(Station& fryer, float seconds);
 void stopFrying(Station& fryer);
-void dressChurrosPlate(Station& plate);
+extern const PartRows kChurrosPlateParts;
 void plateChurros(Station& plate);
 void dressKiwiTub(Station& tub);
 void scoopKiwi(Station& tub);
