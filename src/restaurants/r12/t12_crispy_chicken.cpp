@@ -69,7 +69,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .firstIdentity = kBuckets,
         .capacityOf = kPopcornMaker,
         .slots = {{{66, 131}, 9}, {{143, 214}, 8, 0.95f}, {{218, 284}, 7, 0.9f}},
-        .look = {.picture = "T12_Popcorn_Bucket1.png", .dress = dressBucket, .anchor = {0.6, 0.1}},
+        .look = {.picture = "T12_Popcorn_Bucket1.png", .parts = kBucketParts, .anchor = {0.6, 0.1}},
         .dishes = {{kPopcorn, {kPopcornLayer}}, {kCandyPopcorn, {kPopcornLayer, kCandyLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
     });
@@ -88,7 +88,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .identity = kCandyJar,
         .item = kCandy,
         .slot = {{161, 161}, 10},
-        .look = {"T12_Popcorn_Candy1.png", {"T12_Popcorn_Candy%d.png", 2, 2}, dressCandyJar},
+        .look = {"T12_Popcorn_Candy1.png", {{"T12_Popcorn_Candy%d.png", 2, 3}}},
         .gives = {.onto = buckets,
                   .layer = kCandyLayer,
                   .needs = {kPopcornLayer},
@@ -103,7 +103,7 @@ void T12_CrispyChicken::setupSoup() {
         .firstIdentity = kBowls,
         .capacityOf = kSoupPot,
         .slots = {{{293, 176}, 9}, {{316, 257}, 8, 0.95f}, {{342, 334}, 7, 0.85f}},
-        .look = {.picture = "T12_Soup_Bowl1.png", .dress = dressBowl},
+        .look = {.picture = "T12_Soup_Bowl1.png", .parts = kBowlParts},
         .dishes = {{kCarrotSoup, {kSoupLayer}}},
         .servesFirstReady = true,
         .throwable = false,
@@ -132,7 +132,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .firstIdentity = kPlates,
         .capacityOf = kChickenPlate,
         .slots = {{{457, 193}, 9}, {{626, 193}, 8}, {{467, 310}, 7, 0.85f}, {{611, 314}, 6, 0.85f}},
-        .look = {.picture = "T12_Chicken_Plate1.png", .dress = dressPlate},
+        .look = {.picture = "T12_Chicken_Plate1.png", .parts = kPlateParts},
         .dishes = {{kChicken, {kChickenLayer}},
                    {kChickenRice, {kChickenLayer, kRiceLayer}},
                    {kChickenOnion, {kChickenLayer, kOnionLayer}},
@@ -150,7 +150,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
                   {.at = {988, 201}, .z = 9, .bar = Vec2{961, 159}},
                   {.at = {782, 319}, .z = 8, .scale = 0.9f, .bar = Vec2{745, 282}},
                   {.at = {939, 319}, .z = 7, .scale = 0.9f, .bar = Vec2{904, 277}}},
-        .look = {"T12_ChickenFish_Pan1.png", {"T12_ChickenFish_Pan%d.png", 2, 2}, dressPan},
+        .look = {"T12_ChickenFish_Pan1.png", {{"T12_ChickenFish_Pan2.png"}}, dressPan},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
         .onBurning = scorchFried,
@@ -164,9 +164,9 @@ void T12_CrispyChicken::setupChickenFishFry() {
                    .then = {.onto = plates, .layer = onPlate, .sound = kSoundAdd, .entrance = kDropIn},
                    .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger})});
     };
-    box(kChickenBox, kRawChicken, {{1039, 58}, 1}, {"T12_Chicken_Raw1.png", {"T12_Chicken_Raw%d.png", 2, 2}},
-        kChickenInPan, kChickenLayer, 0);
-    box(kFishBox, kRawFish, {{919, 59}, 2}, {"T12_FishFry_Raw1.png", {"T12_FishFry_Raw%d.png", 2, 2}}, kFishInPan,
+    box(kChickenBox, kRawChicken, {{1039, 58}, 1}, {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}}, kChickenInPan,
+        kChickenLayer, 0);
+    box(kFishBox, kRawFish, {{919, 59}, 2}, {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}}, kFishInPan,
         kFishLayer, 0.02f);
 
     struct ToppingRow {
@@ -174,7 +174,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         int item;
         Vec2 at;
         const char* picture;
-        const char* parts;
+        const char* food;
         int layer;
         const Layers& base;
         const char* sound;
@@ -185,7 +185,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
          kDip,
          {796, 54},
          "T12_FishFry_Dip1.png",
-         "T12_FishFry_Dip%d.png",
+         "T12_FishFry_Dip2.png",
          kDipLayer,
          fish,
          kSoundCream,
@@ -194,7 +194,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
          kCucumber,
          {661, 57},
          "T12_FishFry_Cucumber1.png",
-         "T12_FishFry_Cucumber%d.png",
+         "T12_FishFry_Cucumber2.png",
          kCucumberLayer,
          fish,
          kSoundAdd,
@@ -203,7 +203,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
          kRice,
          {532, 66},
          "T12_Chicken_Rice1.png",
-         "T12_Chicken_Rice%d.png",
+         "T12_Chicken_Rice2.png",
          kRiceLayer,
          chicken,
          kSoundAdd,
@@ -212,7 +212,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
          kOnion,
          {407, 54},
          "T12_Chicken_Onion1.png",
-         "T12_Chicken_Onion%d.png",
+         "T12_Chicken_Onion2.png",
          kOnionLayer,
          chicken,
          kSoundAdd,
@@ -223,7 +223,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
             .identity = row.identity,
             .item = row.item,
             .slot = {row.at, 10},
-            .look = {row.picture, {row.parts, 2, 2}},
+            .look = {row.picture, {{row.food}}},
             .gives = {.onto = plates,
                       .layer = row.layer,
                       .needs = row.base,

@@ -77,14 +77,10 @@ void stopPopcorn(Station& machine) {
     anim::restMachine(machine);
 }
 
-void dressBucket(Station& bucket) {
-    bucket.addPart("T12_Popcorn_Bucket2.png", {.tag = kPopcornLayer});
-    bucket.addParts("T12_Popcorn_Bucket%d.png", 3, 4, {.tag = kCandyLayer});
-}
-
-void dressCandyJar(Station& jar) {
-    jar.addPart("T12_Popcorn_Candy3.png", {.name = "NotJump"});
-}
+const PartRows kBucketParts{
+    {"T12_Popcorn_Bucket2.png", {.tag = kPopcornLayer}},
+    {"T12_Popcorn_Bucket%d.png", 3, 4, {.tag = kCandyLayer}},
+};
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
@@ -110,10 +106,10 @@ void restSoup(Station& pot) {
     anim::standStill(pot);
 }
 
-void dressBowl(Station& bowl) {
-    bowl.addPart("T12_Soup_Bowl2.png", {.tag = kSoupLayer});
-    bowl.addPart("T12_Soup_Bowl3.png");
-}
+const PartRows kBowlParts{
+    {"T12_Soup_Bowl2.png", {.tag = kSoupLayer}},
+    {"T12_Soup_Bowl3.png"},
+};
 
 void dressPan(Station& pan) {
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
@@ -147,14 +143,11 @@ void scorchFried(Station& pan, float seconds) {
     }
 }
 
-void dressPlate(Station& plate) {
-    constexpr const char* kParts = "T12_Chicken_Plate%d.png";
-    plate.addParts(kParts, 2, 2, {.tag = kRiceLayer});
-    plate.addParts(kParts, 3, 3, {.tag = kCucumberLayer});
-    plate.addParts(kParts, 4, 4, {.tag = kChickenLayer});
-    plate.addParts(kParts, 5, 5, {.tag = kFishLayer});
-    plate.addParts(kParts, 6, 6, {.tag = kOnionLayer});
-    plate.addParts(kParts, 7, 7, {.tag = kDipLayer});
-}
+// Rice or cucumber lies on the left, the fried food in the middle, onion rings on the chicken and the dip on the right.
+const PartRows kPlateParts{
+    {"T12_Chicken_Plate2.png", {.tag = kRiceLayer}},    {"T12_Chicken_Plate3.png", {.tag = kCucumberLayer}},
+    {"T12_Chicken_Plate4.png", {.tag = kChickenLayer}}, {"T12_Chicken_Plate5.png", {.tag = kFishLayer}},
+    {"T12_Chicken_Plate6.png", {.tag = kOnionLayer}},   {"T12_Chicken_Plate7.png", {.tag = kDipLayer}},
+};
 
 }  // namespace r12

@@ -34,20 +34,19 @@ void addRoom(Kitchen& kitchen);
 void dressPopcornMachine(Station& machine);
 void popCorn(Station& machine, float seconds);
 void stopPopcorn(Station& machine);
-void dressBucket(Station& bucket);
-void dressCandyJar(Station& jar);
+extern const PartRows kBucketParts;
 
 // Carrot soup
 void dressSoupPot(Station& pot);
 void stirSoup(Station& pot, float seconds);
 void restSoup(Station& pot);
-void dressBowl(Station& bowl);
+extern const PartRows kBowlParts;
 
 // Chicken and fish
 void dressPan(Station& pan);
 // The raw pieces of whatever the pan holds turn golden, and later dark.
 void fry(Station& pan, float seconds);
 void scorchFried(Station& pan, float seconds);
-void dressPlate(Station& plate);
+extern const PartRows kPlateParts;
 
 }  // namespace r12
