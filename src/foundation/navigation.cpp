@@ -72,9 +72,10 @@ void RedirectToKitchen() {
     }
 }
 
+// Every restaurant has its map before its kitchen is built; only the way into the kitchen waits for it.
 void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
-    if (!ensureRestaurantIsBuilt(truck, from)) return;
-    if (!isTruckDownloaded(truck)) return offerDownload(from, truck);
+    if (!isRestaurant(truck)) return;
+    if (mustDownloadFirst(truck)) return offerDownload(from, truck);
     if (truck >= 1 && truck <= kTruckCount) RunningTruck = truck;
     if (fade) {
         changeToMap(truck, 1);
@@ -85,6 +86,7 @@ void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
 }
 
 void OpenUpgradeFromLevelScreen(Node* map, int truck) {
+    if (!ensureRestaurantIsBuilt(truck, map)) return;
     if (RunningTruck <= kTruckCount && !isTruckDownloaded(RunningTruck)) {
         return offerDownload(map, RunningTruck);
     }

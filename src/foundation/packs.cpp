@@ -90,6 +90,10 @@ bool isTruckDownloaded(int truck) {
     return TruckNumberDownloadable[truck - 1] == 0 || store().getBool(getDownloadFileName(truck));
 }
 
+bool mustDownloadFirst(int truck) {
+    return findRestaurant(truck) && !isTruckDownloaded(truck);
+}
+
 float getPackSize(int truck) {
     constexpr float kEventMegabytes = 8;
     return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].megabytes : kEventMegabytes;

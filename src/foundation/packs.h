@@ -9,6 +9,8 @@ std::string getDownloadFileName(int truck);
 // The files of its sprite sheets.
 std::vector<std::string> truckSheetFiles(int truck);
 bool isTruckDownloaded(int truck);
+// A built restaurant whose pack is missing. A restaurant that is not built has no pack to wait for.
+bool mustDownloadFirst(int truck);
 // In megabytes.
 float getPackSize(int truck);
 // The restaurants of the catalog whose packs are not installed, and their megabytes.

@@ -123,9 +123,17 @@ Database::Changes Database::changesSince(std::int64_t revision) {
     return changes;
 }
 
-Messages Database::chat(const std::string& team, const std::string& afterKey) {
-    return toMessages(sql_.run("SELECT moment, sender, text FROM messages WHERE team = ? AND moment > ?",
-                               {team, momentOf(afterKey)}));
+Messages Database::chat(const std::string& team, const std::set<std::string>& known) {
+    Messages unknown;
+    sql_.reading([&] {
+        for (const auto& row : sql_.run("SELECT moment FROM messages WHERE team = ?", {team})) {
+            const std::int64_t moment = std::atoll(row[0].c_str());
+            if (known.contains(chatKey(moment))) continue;
+            const auto message = sql_.run("SELECT sender, text FROM messages WHERE moment = ?", {moment});
+            if (!message.empty()) unknown[chatKey(moment)] = {message[0][0], message[0][1]};
+        }
+    });
+    return unknown;
 }
 
 Messages Database::giftsFor(const std::string& user) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "host/data.h"
 #include "host/sqlite.h"
@@ -39,7 +40,9 @@ public:
     // Records and chat. False when one of the edits' expectations does not hold; nothing is stored then.
     bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds);
     Changes changesSince(std::int64_t revision);
-    Messages chat(const std::string& team, const std::string& afterKey);
+    // Those of a team's messages whose keys are not among `known`. A key is a time stamp that any game that shares
+    // the file may have written, so it tells nothing of what came after what.
+    Messages chat(const std::string& team, const std::set<std::string>& known = {});
     Messages giftsFor(const std::string& user);
 
     // Notes that this version of the game has used the file, and returns all that have.

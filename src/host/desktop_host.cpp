@@ -148,15 +148,15 @@ void DesktopHost::listenToRecords() {
 
 void DesktopHost::listenToChat(const std::string& team) {
     listener_.chatTeam = team;
-    listener_.lastChatKey.clear();
+    listener_.chatDelivered.clear();
 }
 
 void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
     reading([&](Database& database) {
-        const Messages all = database.chat(team, "");
-        if (!all.empty()) listener_.lastChatKey = all.rbegin()->first;
+        const Messages all = database.chat(team);
+        for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
         answer(&Client::LBChatDetails, all);
     });
 }
@@ -183,9 +183,9 @@ void DesktopHost::deliverChanges() {
     reading([this](Database& database) {
         deliverRecords(database);
         if (listener_.chatTeam.empty()) return;
-        const Messages added = database.chat(listener_.chatTeam, listener_.lastChatKey);
+        const Messages added = database.chat(listener_.chatTeam, listener_.chatDelivered);
         if (added.empty()) return;
-        listener_.lastChatKey = added.rbegin()->first;
+        for (const auto& [key, message] : added) listener_.chatDelivered.insert(key);
         answer(&Client::LBChatUpdateDetails, added);
     });
 }

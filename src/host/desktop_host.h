@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/database.h"
@@ -79,7 +80,8 @@ private:
         std::optional<std::int64_t> revision;  // Nothing until the full lists have gone out.
         bool ownRecordListed = false;
         std::string chatTeam;
-        std::string lastChatKey;
+        // Every message of the team's chat that has gone out, whatever its time stamp says.
+        std::set<std::string> chatDelivered;
     } listener_;
 };
 

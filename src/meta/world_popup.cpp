@@ -121,9 +121,7 @@ void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {
     } else if (getTruckStatus(truck) != kTruckOpen) {
         openPopup<KQNotEnoughKeys>(this, 10000, kPopupNotEnoughKeys)
             ->KQPopupEnter(truck, getRequiredKeyToUnlockTruck(truck), true);
-    } else if (!ensureRestaurantIsBuilt(truck, this)) {
-        return;
-    } else if (!isTruckDownloaded(truck)) {
+    } else if (mustDownloadFirst(truck)) {
         offerDownload(this, truck);
     } else {
         RunningTruck = truck;

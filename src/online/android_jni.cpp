@@ -145,6 +145,7 @@ void AndroidJNI::LBChatDetails(const host::Messages& all) {
 }
 
 void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
+    noteChatReceived(added);
     host::Messages unseen;
     for (const auto& entry : added) {
         if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
@@ -153,6 +154,7 @@ void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
 }
 
 void AndroidJNI::LBChatReadAllHeartReqest(const host::Messages& gifts) {
+    noteChatReceived(gifts);
     LBTChatHeartRequest = gifts;
     CheckMailBox();
 }

@@ -35,7 +35,7 @@ Node* addAvatar(Node* parent, const std::string& userId, AvatarChoice choice, Ve
     avatar->setAnchor({0.5f, 0.5f});
     avatar->setPosition(position);
 
-    if (const auto photo = choice.picture == 0 ? savedProfilePicture(userId) : std::nullopt) {
+    if (const auto photo = choice.picture == 0 ? shownProfilePicture(userId) : std::nullopt) {
         auto* picture = createTPSprite(avatar, *photo, centerOf(avatar));
         picture->setScale(side * kPhotoShare / picture->width(), side * kPhotoShare / picture->height());
     } else {

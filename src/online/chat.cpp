@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+#include <map>
+
 #include "online/account.h"
 #include "online/records.h"
 
@@ -20,6 +23,11 @@ constexpr Marker kMarkers[] = {
     {kNewLeaderMessage, MessageKind::NewLeader},
     {kHeartRequestMessage, MessageKind::HeartRequest},
 };
+
+// Games on one machine share its clock; a little is allowed for one that is set a little ahead.
+constexpr engine::Timestamp kClockSkew = 5 * engine::kSecondsPerMinute;
+
+std::map<std::string, engine::Timestamp> receivedAt;
 
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -44,6 +52,20 @@ void forgetTeamChat() {
     LBTChatTemp.clear();
     IsChatUpdateInBox = false;
     ListenedTeamChat.clear();
+}
+
+engine::Timestamp chatTime(const std::string& key) {
+    const auto noted = receivedAt.find(key);
+    const engine::Timestamp received = noted == receivedAt.end() ? engine::now() : noted->second;
+    engine::Timestamp sent = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), sent);
+    const bool wellFormed = error == std::errc() && (end == key.data() + key.size() || *end == '.');
+    return wellFormed && sent > 0 && sent <= received + kClockSkew ? sent : received;
+}
+
+void noteChatReceived(const host::Messages& messages) {
+    const engine::Timestamp moment = engine::now();
+    for (const auto& [key, message] : messages) receivedAt.emplace(key, moment);
 }
 
 MessageKind messageKind(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "host/data.h"
 
 using LBChatEntry = host::Message;
@@ -18,6 +19,12 @@ inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
 
 void forgetTeamChat();
 
+// When a message was sent: the time stamp of its key, unless that is none or lies after the moment the message came,
+// as one that another game wrote may; then that moment.
+engine::Timestamp chatTime(const std::string& key);
+// Notes the moment these messages came, unless they came before.
+void noteChatReceived(const host::Messages& messages);
+
 // Kinds of message
 enum class MessageKind { Joined, LeaderLeft, Left, NewLeader, HeartRequest, HeartGift, Text };
 
@@ -30,6 +37,11 @@ inline constexpr const char* kHeartSentMarker = "Heart Sent";
 inline constexpr const char* kHeartAcceptedMarker = "Heart Accept";
 
 MessageKind messageKind(const std::string& text);
+
+// A player types this much. What is shown of a message is cut a good deal longer, since the notices and gifts that
+// the game writes are longer, but short enough that no text from outside takes the chat's time or room.
+inline constexpr int kLongestMessage = 50;
+inline constexpr int kLongestShownMessage = 300;
 
 // Typed text that holds a marker would pass for a notice or a gift.
 bool holdsChatMarker(const std::string& text);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string_view>
 
+#include "engine/core/format.h"
 #include "online/account.h"
 
 namespace {
@@ -54,12 +55,20 @@ const TeamDetail* ownTeam() {
 std::string playerName(const std::string& userId) {
     const LBUserDetail* player = findPlayer(userId);
     const std::string name = player ? fieldText(*player, player_field::kDisplayName) : "";
-    return name.empty() ? "Player" : name;
+    return name.empty() ? "Player" : std::string(engine::firstCharacters(name, kLongestPlayerName));
 }
 
 int playerLevel(const std::string& userId) {
     const LBUserDetail* player = findPlayer(userId);
     return player ? fieldNumber(*player, player_field::kReachLevel) : 0;
+}
+
+std::string teamName(const TeamDetail& team) {
+    return std::string(engine::firstCharacters(fieldText(team, team_field::kName), kLongestTeamName));
+}
+
+std::string teamDescription(const TeamDetail& team) {
+    return std::string(engine::firstCharacters(fieldText(team, team_field::kDescription), kLongestTeamDescription));
 }
 
 std::vector<std::string> getTeamMember(const TeamDetail& team) {

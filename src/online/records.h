@@ -65,6 +65,12 @@ inline host::Records LBTeamDetailsNew;
 inline bool isUserMAPUpdating = false;  // A full list of players has been asked for and has not come yet.
 inline bool isMAPValueChange = false;   // A record changed; the team hub clears this.
 
+// What is shown of a name is no longer than the game lets a player type it, whatever others wrote into their
+// records, so that no text from outside takes a screen's time or room. The records themselves are kept whole.
+inline constexpr int kLongestPlayerName = 10;
+inline constexpr int kLongestTeamName = 20;
+inline constexpr int kLongestTeamDescription = 30;
+
 // Fields. One that is missing reads as the empty text, or as 0.
 std::string fieldText(const host::Record& record, const std::string& field);
 int fieldNumber(const host::Record& record, const std::string& field);
@@ -75,11 +81,13 @@ const TeamDetail* findTeam(const std::string& teamId);
 const TeamDetail* teamOf(const std::string& userId);
 const TeamDetail* ownTeam();
 
-// Players. One without a record is called "Player" and stands at level 0.
+// Players. One without a record is called "Player" and stands at level 0. The name is as it is shown.
 std::string playerName(const std::string& userId);
 int playerLevel(const std::string& userId);
 
-// Teams
+// Teams. Name and description as they are shown.
+std::string teamName(const TeamDetail& team);
+std::string teamDescription(const TeamDetail& team);
 std::vector<std::string> getTeamMember(const TeamDetail& team);
 std::vector<std::string> membersByLevel(const TeamDetail& team);
 int teamScore(const TeamDetail& team);

@@ -137,6 +137,10 @@ LevelThumb* LevelScreen::thumbOf(int level) const {
     return level >= 1 && level <= shownCount_ ? thumbs_[level - 1] : nullptr;
 }
 
+bool LevelScreen::isLastRestaurant() const {
+    return getTruckIndex(RunningTruck) + 1 >= static_cast<int>(TruckSequence.size());
+}
+
 bool LevelScreen::isKeyBoxSlot(int level) const {
     return level - 1 == StationBreak;
 }
@@ -189,6 +193,10 @@ void LevelScreen::setWhichLevel(bool chooseExtraShift) {
 
 void LevelScreen::AutoScroll(bool chooseExtraShift) {
     setWhichLevel(chooseExtraShift);
+    showChoice(chooseExtraShift);
+}
+
+void LevelScreen::showChoice(bool chooseExtraShift) {
     const int level = WhichLevel - levelBase_;
     const LevelThumb* proposed = thumbOf(level);
     const bool owesKey = !isKeyBoxSlot(level) && getLevelKeyAnim(RunningTruck, level) == kKeyNone;
@@ -203,8 +211,14 @@ void LevelScreen::AutoScroll(bool chooseExtraShift) {
 }
 
 void LevelScreen::FindLatestLevel() {
-    if (StationBreak != kNoStation && firstLevelOwingKey() != 0) {
-        AutoScroll();
+    const int level = StationBreak == kNoStation ? 0 : firstLevelOwingKey();
+    if (level != 0) {
+        if (layout_.findChoosesAgain) {
+            AutoScroll();
+        } else {
+            choose(level);
+            showChoice(false);
+        }
         display_->OpenTruck(RunningTruck);
     }
     removeChild(kTagNoJob);
@@ -254,6 +268,11 @@ void LevelScreen::tapped(Vec2 world) {
 
 void LevelScreen::tappedNext() {
     answerButton(nextButton_);
+    if (isLastRestaurant()) {
+        // The street ends here: the sign leads back to the choice of restaurants.
+        mapLayer_->run(sequence(after(0.3f, [this] { display_->OpenPopup(kPopupWorlds); }), delay(2)));
+        return;
+    }
     const int needed = getRequiredKeyToUnlockTruck(RunningTruck + 1);
     if (getAllCollectedKeys() >= needed) {
         goToWorld(RunningTruck + 1);

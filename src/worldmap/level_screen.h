@@ -47,6 +47,9 @@ private:
     int firstLevelOwingKey() const;
     int randomExtraShiftLevel() const;
     bool isKeyBoxSlot(int level) const;
+    bool isLastRestaurant() const;
+    // Highlights WhichLevel's thumbnail and scrolls to it.
+    void showChoice(bool chooseExtraShift);
 
     // Input
     void listenToTouches();
@@ -58,6 +61,7 @@ private:
     void showKeysNeeded(int keys);
 
     // Keys and boxes, in level_screen_keys.cpp
+    std::vector<int> keyStations() const;
     void findStationBreak();
     void placeKeyBox();
     void collectEarnedKey();

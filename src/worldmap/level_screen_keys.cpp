@@ -23,10 +23,17 @@ constexpr float kRevealStagger = 0.15f;
 
 }  // namespace
 
+// A restaurant that is not built yet has no configuration to ask, and its map keeps the stations of its own.
+std::vector<int> LevelScreen::keyStations() const {
+    std::vector<int> stations = CMNGetKeyStations(RunningTruck);
+    if (stations.empty()) stations.assign(layout_.keyStations.begin(), layout_.keyStations.end());
+    return stations;
+}
+
 void LevelScreen::findStationBreak() {
     StationBreak = kNoStation;
     shownCount_ = layout_.levelCount();
-    for (const int station : CMNGetKeyStations(RunningTruck)) {
+    for (const int station : keyStations()) {
         if (station > layout_.levelCount() || getLevelKeyAnim(RunningTruck, station) >= kKeyCollected) continue;
         StationBreak = station;
         shownCount_ = station + 1;
@@ -118,16 +125,16 @@ void LevelScreen::ShowLevelAction(int openedStation) {
     }
 }
 
+// The last restaurant of the street has no successor to open or to point at, and still earns its gift.
 void LevelScreen::completeRestaurant() {
-    const int nextIndex = getTruckIndex(RunningTruck) + 1;
-    if (nextIndex < static_cast<int>(TruckSequence.size())) {
-        const int next = TruckSequence[nextIndex];
+    if (!isLastRestaurant()) {
+        const int next = TruckSequence[getTruckIndex(RunningTruck) + 1];
         if (getTruckStatus(next) == kTruckOpen) return;
         setTruckStatus(next, kTruckOpen);
         display_->UnlockTruckTimeActivateMiniGamme();
+        nextButton_->stopAllActions();
+        nextButton_->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
     }
-    nextButton_->stopAllActions();
-    nextButton_->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
     mapLayer_->holdFor(1.5f);
     openPopup<KQGiftPopup>(this, 1000)->KQPopupEnter(GiftKind::Restaurant);
 }

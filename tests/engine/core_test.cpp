@@ -5,10 +5,12 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -26,6 +28,39 @@ TEST(Format, SurvivesPatternsThatDoNotMatchTheirArguments) {
     EXPECT_EQ(format("%d and %s and %9$d", 1), "1 and %s and %9$d");
     EXPECT_EQ(format("50% discount %n %", 1), "50% discount %n %");
     EXPECT_LT(format("%99999999999.99999999999f", 1e308).size(), 1000);
+}
+
+TEST(Format, FirstCharactersCountsCharactersNotBytes) {
+    EXPECT_EQ(firstCharacters("Käsespätzle", 4), "Käse");
+    EXPECT_EQ(firstCharacters("日本語", 2), "日本");
+    EXPECT_EQ(firstCharacters("ab", 5), "ab");
+    EXPECT_EQ(firstCharacters("ab", 0), "");
+}
+
+TEST(Workers, AnswersComeOnTheCallingThreadWhenPolledAndNotAfterACancel) {
+    const std::thread::id game = std::this_thread::get_id();
+    std::vector<int> answered;
+    for (int job = 0; job < 20; ++job) {
+        workers::run([&answered, job, game] {
+            const bool elsewhere = std::this_thread::get_id() != game;
+            return std::function<void()>([&answered, job, elsewhere, game] {
+                EXPECT_TRUE(elsewhere);
+                EXPECT_EQ(std::this_thread::get_id(), game);
+                answered.push_back(job);
+            });
+        });
+    }
+    EXPECT_TRUE(answered.empty());
+    while (answered.size() < 20) workers::poll();
+    std::ranges::sort(answered);
+    EXPECT_EQ(answered.front(), 0);
+    EXPECT_EQ(answered.back(), 19);
+
+    answered.clear();
+    workers::run([&] { return std::function<void()>([&] { answered.push_back(1); }); });
+    workers::cancelAll();
+    workers::poll();
+    EXPECT_TRUE(answered.empty());
 }
 
 TEST(Random, CoversItsRangeAndRepeatsForASeed) {

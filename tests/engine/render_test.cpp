@@ -286,5 +286,34 @@ TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {
     expectShot({{50, 50, kBlack}, {50, 74, kRed}});
 }
 
+TEST_F(Drawing, ALabelThatClipsToItsBoxShowsNothingOfTheTextBeyondIt) {
+    useDebianFonts();
+    std::string text;
+    for (int word = 0; word < 60; ++word) text += "III ";
+    auto* label = root.add<Label>(text, "Sans", 12);
+    label->setPosition(50, 50);
+    label->setBox({60, 10});
+    label->setTextColor(kRed);
+    const auto redRowsOutside = [&] {
+        shoot();
+        int rows = 0;
+        for (int y = 0; y < kSide; ++y) {
+            if (std::abs(y - 50) <= 10) continue;
+            bool red = false;
+            for (int x = 0; x < kSide; ++x) red = red || shot.at(x, y).r > 128;
+            rows += red;
+        }
+        return rows;
+    };
+    EXPECT_GT(redRowsOutside(), 20);
+    label->setClipsToBox();
+    EXPECT_EQ(redRowsOutside(), 0);
+
+    // A text that fits is not clipped, and so costs no batch of its own.
+    label->setText("III");
+    record(renderer, root);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -73,6 +73,25 @@ TEST_F(Text, ShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
     }
 }
 
+TEST_F(Text, ALongTextInManyDirectionsPlacesEachGlyphOnceAndShrinksToTheLargestStepThatFits) {
+    std::string text;
+    for (int part = 0; part < 60; ++part) text += "Serve دار ग्राहक 7 ";
+    text += "end";
+    const TextLayout line = layOut(text);
+    const TextLayout lines = layOut(text, {200, 0});
+    ASSERT_GT(lines.lines.size(), 30U);
+    // Each line drops only the blank it ends in.
+    EXPECT_EQ(lines.glyphs.size(), line.glyphs.size() - (lines.lines.size() - 1));
+
+    const Size box{300, 120};
+    const TextLayout shrunk = layOut(text, box, Overflow::Shrink);
+    EXPECT_LE(shrunk.textSize.height, box.height + 0.01);
+    EXPECT_LE(shrunk.textSize.width, box.width + 0.01);
+    const TextLayout stepUp =
+        layOutText(text, {.font = "Sans", .fontSize = shrunk.fontSize / 0.97f, .box = {box.width, 0}});
+    EXPECT_GT(stepUp.textSize.height, box.height);
+}
+
 TEST_F(Text, AlignsInsideItsBox) {
     TextStyle style{.font = "Sans", .box = {200, 100}, .horizontal = HAlign::Right, .vertical = VAlign::Bottom};
     const TextLine low = layOutText("Pan ", style).lines[0];

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
@@ -88,6 +91,63 @@ TEST_F(Host, OnlyRealPhotosFromTheWebAreKept) {
     EXPECT_EQ(Image::load(*savedProfilePicture("zgood")), Image(8, 8, {200, 10, 10, 255}));
     EXPECT_THAT(files::list(profile.path()), testing::Contains(testing::EndsWith("_Photo.png")).Times(1));
     for (const char* id : {"", "..", "../up", "/etc/x", "sub/dir"}) EXPECT_FALSE(profilePicturePath(id)) << id;
+}
+
+// A hundred large photos filled the disk and held up the game while each was decoded and saved at full size.
+TEST_F(Host, PhotosAreKeptAtAboutTheSizeTheyAreDrawnAndHeavyOnesAreNotRead) {
+    Image noise(1100, 1000);
+    std::uint32_t seed = 1;
+    for (int pixel = 0; pixel < 1100 * 1000; ++pixel) {
+        seed = seed * 1664525 + 1013904223;
+        noise.at(pixel % 1100, pixel / 1100) = Color(seed >> 24, seed >> 16, seed >> 8, 255);
+    }
+    const std::string heavy = noise.encodePng();
+    ASSERT_GT(heavy.size(), 2u << 20);
+    const LoopbackSite site({{"/large", "200 OK\r\n\r\n" + Image(1000, 600, {10, 200, 10, 255}).encodePng()},
+                             {"/heavy", "200 OK\r\n\r\n" + heavy}});
+    for (const char* id : {"large", "heavy"}) {
+        store(
+            {host::WriteFields{host::Collection::Players, id, {{"ID", id}, {"PhotoUrl", site.address() + "/" + id}}}});
+    }
+    signIn("Ann");
+    ASSERT_TRUE(eventually([] {
+        runFrames(1);
+        return savedProfilePicture("large").has_value();
+    }));
+    runSeconds(2);
+    const auto photo = Image::load(*savedProfilePicture("large"));
+    ASSERT_TRUE(photo);
+    EXPECT_LT(photo->width(), 250);
+    EXPECT_EQ(photo->width() * 600, photo->height() * 1000);
+    EXPECT_EQ(photo->at(10, 10), Color(10, 200, 10, 255));
+    EXPECT_FALSE(savedProfilePicture("heavy"));
+}
+
+TEST_F(Host, OfOtherPlayersPhotosThoseShownLeastRecentlyGoFirst) {
+    namespace fs = std::filesystem;
+    const std::string small = Image(4, 4, {1, 2, 3, 255}).encodePng();
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    constexpr int kKept = 150;
+    for (int photo = 0; photo < kKept; ++photo) {
+        const std::string path = *profilePicturePath(format("old%03d", photo));
+        files::write(path, small);
+        fs::last_write_time(path, longAgo - std::chrono::minutes(photo));
+    }
+    // The oldest is shown, and so is the last to go.
+    EXPECT_TRUE(shownProfilePicture(format("old%03d", kKept - 1)));
+
+    const LoopbackSite site({{"/photo", "200 OK\r\n\r\n" + small}});
+    store({host::WriteFields{
+        host::Collection::Players, "fresh", {{"ID", "fresh"}, {"PhotoUrl", site.address() + "/photo"}}}});
+    signIn("Ann");
+    ASSERT_TRUE(eventually([] {
+        runFrames(1);
+        return savedProfilePicture("fresh").has_value();
+    }));
+    EXPECT_THAT(files::list(profile.path()), testing::Contains(testing::EndsWith("_Photo.png")).Times(kKept));
+    EXPECT_TRUE(savedProfilePicture(format("old%03d", kKept - 1)));
+    EXPECT_FALSE(savedProfilePicture(format("old%03d", kKept - 2)));
+    EXPECT_TRUE(savedProfilePicture(format("old%03d", kKept - 3)));
 }
 
 TEST_F(Host, AnUpdateIsAnnouncedOnlyWhenANewerVersionIsKnown) {

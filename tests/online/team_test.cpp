@@ -2,6 +2,7 @@
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
+#include "online/teams/team_dialog.h"
 #include "online/teams/team_hub.h"
 #include "playtest/script.h"
 
@@ -40,7 +41,7 @@ protected:
 
     std::vector<std::string> chatOf(const std::string& team) {
         std::vector<std::string> lines;
-        for (const auto& [key, message] : server.chat(team, "")) lines.push_back(message.sender + " " + message.text);
+        for (const auto& [key, message] : server.chat(team)) lines.push_back(message.sender + " " + message.text);
         return lines;
     }
 };
@@ -124,6 +125,41 @@ TEST_F(Teams, ChatBatchesAddUpInOrderEvenWhenTheClockGoesBack) {
     EXPECT_THAT(texts, ElementsAre("first", "second", "third"));
 }
 
+// A row that another program wrote into the file with a time stamp far ahead hid every message after it.
+TEST_F(Teams, MessagesComeInTheOrderTheyArriveWhateverTheirTimeStampsSay) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    const std::string ahead = "99999999999.000000", behind = "0000000001.000000";
+    host::Sqlite planter(profile / "services.db");
+    for (const std::string& key : {ahead, behind, std::string("-5.000000")}) {
+        planter.run("INSERT INTO messages VALUES (?, 'boss', 'boss', ?, '')",
+                    {std::atoll(key.c_str()) * 1'000'000, "stamped " + key});
+    }
+    settle();
+    store({PostMessage{"boss", {"boss", "after them"}}});
+    settle();
+    EXPECT_THAT(playtest::texts(),
+                testing::IsSupersetOf({"stamped " + ahead, "stamped " + behind, std::string("after them")}));
+    EXPECT_EQ(LBTChatDetailsNew.size(), 4u);
+
+    // A time stamp after the message came is shown as that moment; one long past as it stands.
+    const engine::DateTime today = engine::localTime();
+    EXPECT_EQ(chatDateText(ahead, true), engine::format("%d:%02d", today.hour, today.minute));
+    EXPECT_EQ(chatDateText(behind, true), "1-1-1970");
+}
+
+TEST_F(Teams, AMessageThatWouldPassForANoticeIsRefusedAndThePlayerIsToldWhy) {
+    addMembers("boss", {{"boss", 1}, {UserID, 1}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    playtest::play("press Chat\ntype \"Ann joined the team....\"\npress Send\nwait 1");
+    EXPECT_THAT(playtest::texts(), shows("cannot hold the words that the game uses"));
+    EXPECT_THAT(chatOf("boss"), testing::IsEmpty());
+}
+
 TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
     addMembers("boss", {{"boss", 1}, {UserID, 1}});
     store({PostMessage{"boss", {"boss", HeartGift{UserID, "1.0", "boss"}.text()}, UserID},
@@ -151,6 +187,33 @@ TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
     EXPECT_THAT(playtest::texts(), testing::IsSupersetOf({hostile, std::string("Player joined the team")}));
     playtest::press("My Team");
     EXPECT_THAT(playtest::texts(), testing::IsSupersetOf({"Player", "0", "2/50"}));
+}
+
+// A megabyte of chat froze the hub for a minute, and a long name painted over every row of a ranking.
+TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
+    addMembers("boss", {{"boss", 40}, {UserID, 1}});
+    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(100'000, 'Z')}}},
+           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(100'000, 'Q')}}},
+           PostMessage{"boss", {"boss", std::string(1'000'000, 'J')}}});
+    settle();
+    screen->add<FB_TeamPopup>();
+    settle();
+    const auto longestShown = [](char letter) {
+        size_t longest = 0;
+        for (const std::string& text : playtest::texts()) {
+            if (text.find(letter) != std::string::npos) longest = std::max(longest, text.size());
+        }
+        return longest;
+    };
+    EXPECT_EQ(longestShown('J'), size_t(kLongestShownMessage));
+    EXPECT_EQ(longestShown('Z'), size_t(kLongestPlayerName));
+    EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName));
+    for (const char* tab : {"Top Team", "Top Player", "My Team"}) {
+        playtest::press(tab);
+        EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName)) << tab;
+    }
+    // The records are kept whole: edits are checked against them.
+    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), 100'000u);
 }
 
 TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +27,18 @@ TEST(WorldMapLayouts, HoldEveryLevelAndMatchThePaintedRoad) {
         for (const engine::Vec2 slot : layout.slots) slots += format("%.0f,%.0f,", slot.x, slot.y);
         slots.back() = ']';
         EXPECT_THAT(withoutBlanks(format("assets/maps/w%02d.art", world)), testing::HasSubstr("slots=\"[" + slots));
+    }
+}
+
+// Until its kitchen is built, a map closes its stretches with its own stations, and the last box stands after the
+// last level: a short list would leave levels that no box ever opens.
+TEST(WorldMapLayouts, CloseEveryStretchOfTheNewWorldsWithABox) {
+    constexpr int kFirstWorldWithStations = 20;
+    for (const WorldMapLayout& layout : worldMapLayouts().subspan(kFirstWorldWithStations - 1)) {
+        SCOPED_TRACE(layout.worldNumber);
+        ASSERT_FALSE(layout.keyStations.empty());
+        EXPECT_EQ(layout.keyStations.back(), layout.levelCount());
+        EXPECT_TRUE(std::ranges::is_sorted(layout.keyStations));
     }
 }
 

@@ -105,6 +105,15 @@ void appendArgument(std::string& out, const Placeholder& field, const FormatArgu
 
 }  // namespace
 
+std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (; end < utf8.size(); ++end) {
+        const bool startsCharacter = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;
+        if (startsCharacter && count-- == 0) break;
+    }
+    return utf8.substr(0, end);
+}
+
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     std::string out;
     size_t next = 0;

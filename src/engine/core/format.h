@@ -29,6 +29,9 @@ struct FormatArgument {
     std::string_view text;
 };
 
+// The start of a UTF-8 text, at most `count` characters long.
+std::string_view firstCharacters(std::string_view utf8, std::size_t count);
+
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 // An object rather than a function, so that a std::string argument never brings in std::format.

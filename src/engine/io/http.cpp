@@ -11,20 +11,24 @@ namespace {
 constexpr long kConnectSeconds = 15;
 constexpr long kTransferSeconds = 60;
 constexpr long kMostRedirects = 5;
-constexpr size_t kLargestBody = 32 << 20;
 constexpr const char* kSchemes = "http,https";
 
+struct Body {
+    std::string& bytes;
+    size_t largest;
+};
+
 size_t appendToBody(char* bytes, size_t, size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBody) return 0;
-    body.append(bytes, count);
+    auto& body = *static_cast<Body*>(target);
+    if (body.bytes.size() + count > body.largest) return 0;
+    body.bytes.append(bytes, count);
     return count;
 }
 
 class Transfer {
 public:
-    Transfer(CURLM* client, const std::string& url, std::function<void(const Response&)> onDone)
-        : client_(client), handle_(curl_easy_init()), onDone_(std::move(onDone)) {
+    Transfer(CURLM* client, const std::string& url, std::function<void(const Response&)> onDone, size_t largestBody)
+        : client_(client), handle_(curl_easy_init()), onDone_(std::move(onDone)), body_{response_.body, largestBody} {
         curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kSchemes);
         curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
@@ -34,7 +38,7 @@ public:
         curl_easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
         curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &response_.body);
+        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &body_);
         curl_multi_add_handle(client_, handle_);
     }
     Transfer(const Transfer&) = delete;
@@ -58,6 +62,7 @@ private:
     CURL* handle_;
     std::function<void(const Response&)> onDone_;
     Response response_;
+    Body body_;
 };
 
 // Declared in this order so that the transfers end before their client does.
@@ -66,9 +71,9 @@ std::list<Transfer> transfers;
 
 }  // namespace
 
-void get(const std::string& url, std::function<void(const Response&)> onDone) {
+void get(const std::string& url, std::function<void(const Response&)> onDone, size_t largestBody) {
     if (!client) client.reset(curl_multi_init());
-    transfers.emplace_back(client.get(), url, std::move(onDone));
+    transfers.emplace_back(client.get(), url, std::move(onDone), largestBody);
 }
 
 void poll() {

@@ -1,6 +1,7 @@
 // Fetching over HTTP and HTTPS without holding up the game.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,12 @@ struct Response {
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-// `onDone` runs once, on the game thread, in a later frame. Redirects are followed; other schemes fail.
-void get(const std::string& url, std::function<void(const Response&)> onDone);
+// The most that an answer may hold, unless asked for less.
+inline constexpr std::size_t kLargestBody = 32 << 20;
+
+// `onDone` runs once, on the game thread, in a later frame. Redirects are followed; other schemes fail, and so does
+// an answer longer than `largestBody`, which is not read any further.
+void get(const std::string& url, std::function<void(const Response&)> onDone, std::size_t largestBody = kLargestBody);
 
 // For the main loop: moves the transfers on and calls back those that ended.
 void poll();

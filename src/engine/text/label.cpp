@@ -15,6 +15,8 @@ namespace {
 // In ems.
 constexpr float kUnderlineDrop = 0.17f;
 constexpr float kUnderlineThickness = 0.07f;
+// A clipped label still shows the tails of the letters on its edges. In points.
+constexpr float kClipMargin = 3;
 
 // Glyphs are drawn larger than they show, which keeps them crisp between pixels, and on a ladder of sizes, so that
 // labels share them and a zoom needs only a few. Large glyphs gain nothing from being drawn larger still.
@@ -189,6 +191,14 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
         cache.outline.update(layout, look);
     }
 
+    // Only text that spills needs the clip, which costs a batch of its own.
+    const Rect reach = reachOf(layout, 0);
+    const bool clipped = clipsToBox_ && std::min(reach.origin.x, reach.origin.y) < -kClipMargin / 2;
+    if (clipped) {
+        const float margin = outlineWidth_ + kClipMargin;
+        renderer.pushScissor(
+            toWorld.apply(Rect{{-margin, -margin}, {layout.size.width + 2 * margin, layout.size.height + 2 * margin}}));
+    }
     const auto paintIn = [&](Color ink) { return Paint{.color = modulate(ink, color()), .globalZ = globalZ()}; };
     if (shadowColor_.a > 0) {
         const GlyphLayer& silhouette = outlined ? cache.outline : cache.fill;
@@ -197,6 +207,7 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     if (outlined) cache.outline.draw(renderer, toWorld, paintIn(outlineColor_));
     cache.fill.draw(renderer, toWorld, paintIn(textColor_));
     if (underline_) drawUnderlines(layout, renderer, toWorld, paintIn(textColor_));
+    if (clipped) renderer.popClip();
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     void setShadow(Color color = kBlack, Vec2 offset = {2, -2});
     void setBold(bool bold = true);
     void setUnderline(bool underline = true) { underline_ = underline; }
+    // For text that may not fit however far it shrinks, such as what others wrote: what reaches past the box, beyond
+    // the width of the outline, is not drawn.
+    void setClipsToBox(bool clips = true) { clipsToBox_ = clips; }
 
     // The text as laid out
     Size textSize() const;
@@ -72,6 +75,7 @@ private:
     Vec2 shadowOffset_;
     bool bold_ = false;
     bool underline_ = false;
+    bool clipsToBox_ = false;
     mutable std::unique_ptr<Cache> cache_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <span>
 
 #include "engine/text/font.h"
 #include "engine/text/shaping.h"
@@ -37,18 +38,33 @@ struct Wrapping {
 class Typesetter {
 public:
     Typesetter(ShapedText text, const TextStyle& style)
-        : text_(std::move(text)), style_(style), breaks_(lineBreaks(text_.characters)), reach_(length() + 1) {
+        : text_(std::move(text)),
+          style_(style),
+          breaks_(lineBreaks(text_.characters)),
+          reach_(length() + 1),
+          inkEnd_(length() + 1) {
         std::partial_sum(text_.advances.begin(), text_.advances.end(), reach_.begin() + 1);
+        for (int end = 1; end <= length(); ++end)
+            inkEnd_[end] = isBlank(text_.characters[end - 1]) ? inkEnd_[end - 1] : end;
     }
 
+    // Shrinking tries the sizes of a ladder, each a step below the one before, and takes the largest that fits.
+    // Smaller sizes fit at least as well, so the ladder is searched by halves: a few passes over the text, however
+    // long it is.
     TextLayout layOut() const {
-        float fontSize = std::max(style_.fontSize, 1.f);
+        const float fontSize = std::max(style_.fontSize, 1.f);
         Wrapping wrapping = wrap(fontSize);
-        while (style_.overflow == Overflow::Shrink && fontSize > kSmallestFontSize && !fits(wrapping, fontSize)) {
-            fontSize *= kShrinkStep;
-            wrapping = wrap(fontSize);
+        if (style_.overflow != Overflow::Shrink || fits(wrapping, fontSize)) return place(wrapping.lines, fontSize);
+
+        std::vector<float> ladder{fontSize};
+        while (ladder.back() > kSmallestFontSize) ladder.push_back(ladder.back() * kShrinkStep);
+        // The first rung is known not to fit, and the last is taken when nothing does.
+        size_t tooLarge = 0, taken = ladder.size() - 1;
+        while (taken - tooLarge > 1) {
+            const size_t middle = tooLarge + (taken - tooLarge) / 2;
+            (fits(wrap(ladder[middle]), ladder[middle]) ? taken : tooLarge) = middle;
         }
-        return place(wrapping.lines, fontSize);
+        return place(wrap(ladder[taken]).lines, ladder[taken]);
     }
 
 private:
@@ -62,10 +78,9 @@ private:
     }
 
     // In ems, without the spaces at the end.
-    float width(Span span) const {
-        while (span.end > span.begin && isBlank(text_.characters[span.end - 1])) --span.end;
-        return reach_[span.end] - reach_[span.begin];
-    }
+    float width(Span span) const { return reach_[inkEnd(span)] - reach_[span.begin]; }
+
+    int inkEnd(Span span) const { return std::max(inkEnd_[span.end], span.begin); }
 
     static bool isBlank(char16_t character) { return character == u' ' || character == u'\n'; }
 
@@ -136,19 +151,32 @@ private:
         return layout;
     }
 
+    // Only the runs and glyphs of the line are visited, so that placing all lines is one pass over the text.
     void placeGlyphs(Span line, Vec2 pen, TextLayout& layout) const {
-        while (line.end > line.begin && isBlank(text_.characters[line.end - 1])) --line.end;
+        line.end = inkEnd(line);
         std::vector<const ShapedRun*> runs;
-        for (const ShapedRun& run : text_.runs) {
-            if (run.begin < line.end && run.end > line.begin) runs.push_back(&run);
-        }
+        const auto first =
+            std::ranges::partition_point(text_.runs, [&](const ShapedRun& run) { return run.end <= line.begin; });
+        for (auto run = first; run != text_.runs.end() && run->begin < line.end; ++run) runs.push_back(&*run);
         for (const ShapedRun* run : inVisualOrder(runs)) {
-            for (const ShapedGlyph& glyph : run->glyphs) {
-                if (glyph.cluster < line.begin || glyph.cluster >= line.end) continue;
+            for (const ShapedGlyph& glyph : glyphsWithin(*run, line)) {
                 layout.glyphs.push_back({run->font, glyph.glyph, pen + glyph.offset * layout.fontSize});
                 pen.x += glyph.advance * layout.fontSize;
             }
         }
+    }
+
+    // A run's glyphs stand from left to right, so their clusters rise, or fall in a run that reads right to left.
+    static std::span<const ShapedGlyph> glyphsWithin(const ShapedRun& run, Span line) {
+        const bool rightToLeft = run.level % 2 == 1;
+        const auto before = [&](int cluster, int index) { return rightToLeft ? cluster >= index : cluster < index; };
+        const auto start = std::ranges::partition_point(run.glyphs, [&](const ShapedGlyph& glyph) {
+            return before(glyph.cluster, rightToLeft ? line.end : line.begin);
+        });
+        const auto stop = std::ranges::partition_point(start, run.glyphs.end(), [&](const ShapedGlyph& glyph) {
+            return before(glyph.cluster, rightToLeft ? line.begin : line.end);
+        });
+        return {start, stop};
     }
 
     ShapedText text_;
@@ -156,6 +184,8 @@ private:
     std::vector<int> breaks_;
     // The width of all before each character, in ems.
     std::vector<float> reach_;
+    // For each end of a span, the end without the blanks before it.
+    std::vector<int> inkEnd_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "online/teams/chat_view.h"
 
+#include "foundation/alert.h"
 #include "foundation/reward_effects.h"
 #include "foundation/text_field.h"
 #include "foundation/timers.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLongestMessage = 50;
 constexpr int kMessagesShown = 200;
 constexpr int kCoinsForHelp = 500;
 constexpr int kJoinRequestZ = 1;  // After every message.
@@ -145,7 +145,14 @@ void ChatView::post(const std::string& text, std::function<void()> onDone) {
 void ChatView::sendTyped() {
     input_->focus();
     const std::string text = typedText(input_);
-    if (text.empty() || holdsChatMarker(text)) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
+    if (text.empty()) return showTeamMSG(&hub, phrase("Please type proper message to send!"));
+    // Such a message would pass for a notice or a gift, so the player is told why it does not go.
+    if (holdsChatMarker(text)) {
+        showAlert(&hub, phrase("Messages cannot hold the words that the game uses for its notices."))->onOk([this] {
+            input_->focus();
+        });
+        return;
+    }
     post(text, [this] { input_->setText(""); });
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kPriceInDiamonds = 5;
 constexpr size_t kShortestName = 3;
-constexpr int kLongestName = 20;
-constexpr int kLongestDescription = 30;
 
 void addFormCaption(Node* form, std::string_view text, float y) {
     addLabel(form, text, {591, y},
@@ -36,9 +34,9 @@ Label* addValueBox(Node* form, float y) {
 CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
     createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
     addFormCaption(this, phrase("Team Name:"), 515);
-    name_ = addTextField(this, {787, 515}, {{365, 58}, phrase("Enter Name..."), kLongestName});
+    name_ = addTextField(this, {787, 515}, {{365, 58}, phrase("Enter Name..."), kLongestTeamName});
     addFormCaption(this, phrase("Description:"), 425);
-    description_ = addTextField(this, {787, 425}, {{365, 58}, phrase("Enter Description..."), kLongestDescription});
+    description_ = addTextField(this, {787, 425}, {{365, 58}, phrase("Enter Description..."), kLongestTeamDescription});
     addTypeSwitch();
     addFormCaption(this, phrase("Required Level:"), 215);
     level_ = addValueBox(this, 215);

@@ -38,7 +38,7 @@ void FB_FindTeam::AddData() {
 
     std::vector<TeamDetail> found;
     for (const auto& [id, team] : LBTeamDetailsNew) {
-        const bool matches = lowered(fieldText(team, team_field::kName)).find(wanted) != std::string::npos;
+        const bool matches = lowered(teamName(team)).find(wanted) != std::string::npos;
         if (matches && !team.contains(UserID)) found.push_back(team);
     }
     rankBy(found, [](const TeamDetail& team) { return fieldNumber(team, team_field::kMemberCount); });
@@ -51,7 +51,7 @@ void FB_FindTeam::AddData() {
 void FB_FindTeam::addResult(const TeamDetail& team) {
     Node* row = results_->addRow("FB_FT_Panel.png", [this, team] { openTeamDialog<FB_OTInfo>(this, team); });
     addTeamBadge(row, team, {48, 43}, 0.45f);
-    addPlayerText(row, fieldText(team, team_field::kName), {96, 43},
+    addPlayerText(row, teamName(team), {96, 43},
                   {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {385, 32});
     // The whole row is the button.

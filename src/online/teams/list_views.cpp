@@ -120,7 +120,7 @@ void TopPlayersView::refresh() {
             PlayerRow row{fieldText(*player, player_field::kId), rank++};
             if (const TeamDetail* team = teamOf(row.userId)) {
                 row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
-                row.note = fieldText(*team, team_field::kName);
+                row.note = teamName(*team);
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
             addPlayerRow(list(), row);

@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr size_t kShortestName = 3;
-constexpr int kLongestName = 10;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ void FB_Avtar::init() {
     frame(phrase("Edit Profile"), 6, {877, 568});
     label(phrase("Your Name"), {474, 495},
           {.size = 26, .box = {170, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
-    name_ = addTextField(content(), {630, 495}, {{290, 52}, phrase("Enter Name..."), kLongestName});
+    name_ = addTextField(content(), {630, 495}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
     addPages();
     panel({866, 283}, {232, 350}, "Sc9Pop_BG4.png");

@@ -6,6 +6,7 @@
 #include "foundation/packs.h"
 #include "foundation/sound.h"
 #include "online/avatars.h"
+#include "online/chat.h"
 
 using namespace engine;
 
@@ -43,6 +44,7 @@ Label* addPlayerText(Node* parent, const std::string& text, Vec2 position, TextL
     look.font = kFontSystem;
     auto* label = addLabel(parent, "", position, look);
     label->setText(text);
+    label->setClipsToBox();
     return label;
 }
 
@@ -89,7 +91,7 @@ bool isPublicTeam(const TeamDetail& team) {
 }
 
 std::string chatDateText(const std::string& key, bool clockForToday) {
-    const DateTime sent = localTime(std::atoll(key.c_str()));
+    const DateTime sent = localTime(chatTime(key));
     const DateTime today = localTime();
     if (clockForToday && sent.year == today.year && sent.dayOfYear == today.dayOfYear) {
         return format("%d:%02d", sent.hour, sent.minute);

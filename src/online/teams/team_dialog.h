@@ -39,7 +39,7 @@ T* openTeamDialog(engine::Node* opener, Args&&... args) {
 // A notice for two seconds; a newer one replaces it. The text is translated.
 void showTeamMSG(engine::Node* screen, std::string_view text);
 
-// What a player typed: never translated, and in the font that has every script.
+// What a player typed: never translated, in the font that has every script, and never drawn past its box.
 engine::Label* addPlayerText(engine::Node* parent, const std::string& text, engine::Vec2 position, TextLook look);
 
 // A button for the inside of a list, where a drag must scroll. It keeps its screen's lock as any other does.
@@ -55,5 +55,5 @@ std::string memberCountText(const TeamDetail& team);
 std::string teamTypeText(bool isPublic);
 bool isPublicTeam(const TeamDetail& team);
 
-// Of a chat key: "3-7-2024", or "14:05" with `clockForToday` when it is of today.
+// When a message was sent (`chatTime`): "3-7-2024", or "14:05" with `clockForToday` when it is of today.
 std::string chatDateText(const std::string& key, bool clockForToday);

@@ -69,7 +69,7 @@ void FB_TeamPopup::ShotMAP() {
     for (const Tab tab : {kChat, kMyTeam}) pages_[tab].thumb->setVisible(team);
     for (const Tab tab : {kCreateTeam, kTeams}) pages_[tab].thumb->setVisible(!team);
     teamBadge_->setPicture(teamBadgePicture(ownTeamBadge()));
-    teamName_->setText(team ? fieldText(*team, team_field::kName) : "");
+    teamName_->setText(team ? teamName(*team) : "");
 }
 
 void FB_TeamPopup::update(float /*seconds*/) {

@@ -22,9 +22,9 @@ struct Fact {
 
 void addHeading(Node* parent, const TeamDetail& team, float y, float badgeScale) {
     addTeamBadge(parent, team, {340, y}, badgeScale);
-    addPlayerText(parent, fieldText(team, team_field::kName), {395, y + 15},
+    addPlayerText(parent, teamName(team), {395, y + 15},
                   {.size = 28, .box = {320, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
-    addPlayerText(parent, fieldText(team, team_field::kDescription), {395, y - 15},
+    addPlayerText(parent, teamDescription(team), {395, y - 15},
                   {.size = 21, .box = {320, 26}, .color = kTeamPlum, .align = HAlign::Left});
     addStat(parent, phrase("Members"), memberCountText(team), {785, y - 12});
 }

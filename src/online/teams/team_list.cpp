@@ -67,7 +67,7 @@ Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX,
     addTeamBadge(row, team, {115, 43}, 0.45f);
     TextLook name = kRowName;
     name.box = {countX - 220, 62};  // A long name takes two lines.
-    addPlayerText(row, fieldText(team, team_field::kName), {165, 43}, name);
+    addPlayerText(row, teamName(team), {165, 43}, name);
     addStat(row, phrase("Members"), memberCountText(team), {countX, 32});
     return row;
 }

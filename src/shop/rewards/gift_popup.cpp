@@ -81,10 +81,12 @@ void KQGiftPopup::reveal() {
     for (const Card& card : cards_) {
         card.icon->run(together(scaleTo(0.4f, isRestaurant ? 1 : 1.3f), moveTo(0.4f, card.place)));
     }
-    if (isRestaurant) {
+    // The card shows the restaurant that the gift has opened. The last of the street opens none, and its open box
+    // stays.
+    if (isRestaurant && getReachTruck() != RunningTruck) {
         for (Node* part : box_->parts()) part->run(sequence(delay(0.4f), fadeOut(0.3f)));
         addRestaurantCard()->run(together(scaleTo(0.4f, 0.85f), jumpBy(0.4f, {}, 50)));
-    } else {
+    } else if (!isRestaurant) {
         playSound("LEVEL COMPLETE SPARKLE_COMMON.mp3");
     }
 
