@@ -18,6 +18,9 @@ const char* wordsFor(StoreTrouble trouble) {
             return phrase("Your saved game was damaged. The last good copy has been loaded instead.");
         case StoreTrouble::StartedAfresh:
             return phrase("Your saved game was damaged and there is no good copy, so a new game has been started.");
+        case StoreTrouble::CopySetAside:
+            return phrase(
+                "The spare copy of your saved game was damaged and has been set aside. Your progress is safe.");
         case StoreTrouble::CannotSave: break;
     }
     return phrase("Your progress cannot be saved. Is the disk full, or the folder read-only? The game keeps trying.");

@@ -44,25 +44,32 @@ constexpr Pack kPacks[kTruckCount] = {
     {phrase("Sour Pork"), 3.2f},
 };
 
-// Where the file is: with the game, else among the downloads. Empty when it is in neither.
-std::string locate(const std::string& file) {
-    if (files::exists(file)) return file;
-    const std::string downloaded = files::writablePath() + file;
+// Where the file is among the game's own. The folders of installed packs are searched too, but they are in the profile.
+std::string shipped(const std::string& file) {
+    const std::string path = files::find(file);
+    return path.starts_with(files::writablePath()) ? "" : path;
+}
+
+// Where the restaurant's file is: with the game, else in its installed pack. Empty when it is in neither.
+std::string locate(int truck, const std::string& file) {
+    if (!shipped(file).empty()) return file;
+    const std::string downloaded = host::packFolder(getDownloadFileName(truck)) + file;
     return files::exists(downloaded) ? downloaded : "";
 }
 
 bool hasAllFiles(int truck) {
-    return std::ranges::none_of(truckSheetFiles(truck), [](const auto& file) { return locate(file).empty(); });
+    return std::ranges::none_of(truckSheetFiles(truck),
+                                [truck](const auto& file) { return locate(truck, file).empty(); });
 }
 
 bool addSheets(int truck) {
-    return hasAllFiles(truck) && std::ranges::all_of(truckSheetFiles(truck), [](const std::string& file) {
-               return !file.ends_with(".plist") || addSheet(locate(file));
+    return hasAllFiles(truck) && std::ranges::all_of(truckSheetFiles(truck), [truck](const std::string& file) {
+               return !file.ends_with(".plist") || addSheet(locate(truck, file));
            });
 }
 
 bool comesWithTheGame(int truck) {
-    return files::exists(truckSheetFiles(truck).front());
+    return !shipped(truckSheetFiles(truck).front()).empty();
 }
 
 // A downloaded pack is taken out, so that the next tap offers it again.
@@ -115,14 +122,17 @@ bool loadTruckResource(int truck) {
     const std::string loadedKey = format("ResLoaded_%d", truck);
     if (store().getBool(loadedKey)) return true;
     if (!findRestaurant(truck) || !isTruckDownloaded(truck)) return false;
-    const bool loaded = host::refreshPack(getDownloadFileName(truck)) && addSheets(truck);
+    const std::string archive = getDownloadFileName(truck);
+    const bool loaded = host::refreshPack(archive) && addSheets(truck);
+    // Its loose pictures, sounds and rigs are found by name, after the game's own.
+    if (loaded) files::addSearchPath(host::packFolder(archive));
     saveBool(loadedKey, loaded);
     if (!loaded) reportDamage(truck);
     return loaded;
 }
 
 void removeTruckSheets(int truck) {
-    for (const std::string& file : truckSheetFiles(truck)) files::remove(files::writablePath() + file);
+    host::removePack(getDownloadFileName(truck));
 }
 
 void addGameSheet(const std::string& file) {

@@ -20,7 +20,7 @@ float getTruckDownloadSize();
 // Registers the restaurant's sheets once in a run, after bringing an installed pack up to date. False when the pack is
 // not installed or is damaged; the player is told of damage, and can then download it again.
 bool loadTruckResource(int truck);
-// From the profile.
+// Takes its installed pack out of the profile.
 void removeTruckSheets(int truck);
 
 // Sheets that come with the game. The player is told, once in a run, when one cannot be read.

@@ -1,5 +1,5 @@
-// A pack's files in the profile. Beside them lies a receipt that names the edition of the archive they came from,
-// which tells a pack that an update of the game has overtaken from one that was damaged.
+// A pack's files in the profile, in a folder of the pack's own. Beside them lies a receipt that names the edition of
+// the archive they came from, which tells a pack that an update of the game has overtaken from one that was damaged.
 #pragma once
 
 #include <string>
@@ -8,10 +8,17 @@
 
 namespace host {
 
-// From the archive beside the game into the writable path. Any thread.
+// Where the pack of this archive is installed, ending in a slash.
+std::string packFolder(const std::string& archive);
+
+// From the archive beside the game into its folder, whole or not at all. A pack that holds anything but pictures,
+// sheets, lists, fonts, sounds, rigs and particles, or far more than a restaurant needs, is refused. Any thread.
 engine::UnzipResult unpackPack(const std::string& archive);
 
 // Brings an installed pack up to the game's edition. False when its files are damaged or cannot be replaced.
 bool refreshPack(const std::string& archive);
+
+// Takes the installed pack out of the profile.
+void removePack(const std::string& archive);
 
 }  // namespace host

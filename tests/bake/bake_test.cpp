@@ -129,12 +129,13 @@ TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
     EXPECT_TRUE(readFile(one.output("packs/Late.zip")) == readFile(many.output("packs/Late.zip")));
 
     EXPECT_FALSE(std::filesystem::exists(one.output("Late.plist")));
-    ASSERT_TRUE(engine::unzip(one.output("packs/Late.zip"), one.output("")));
-    const auto pages = one.index("Late").pages;
+    const engine::UnzipRules anything{.admits = [](std::string_view) { return true; }, .largestContents = 1 << 30};
+    ASSERT_TRUE(engine::unzip(one.output("packs/Late.zip"), one.output("unpacked"), anything));
+    const auto pages = one.index("unpacked/Late").pages;
     ASSERT_EQ(pages.size(), 2U);
     EXPECT_EQ(pages[0].file, "Late.pvr.ccz");
-    EXPECT_TRUE(engine::decodeSheetPage(readFile(one.output(pages[1].file))));
-    EXPECT_EQ(engine::Image::load(one.output("Back.png")).value().size(), (engine::PixelSize{60, 40}));
+    EXPECT_TRUE(engine::decodeSheetPage(readFile(one.output("unpacked/" + pages[1].file))));
+    EXPECT_EQ(engine::Image::load(one.output("unpacked/Back.png")).value().size(), (engine::PixelSize{60, 40}));
 }
 
 TEST(Bake, StopsAtABadSourceWithFileAndLine) {

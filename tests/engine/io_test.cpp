@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/io/zip.h"
@@ -12,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+namespace fs = std::filesystem;
 
 class IoTest : public EngineTest {
 protected:
@@ -54,23 +57,47 @@ TEST_F(IoTest, PropertyListsSurviveARoundTripAndReadLeniently) {
 }
 
 TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
+    const UnzipRules rules{.admits = [](std::string_view name) { return !name.ends_with(".db"); },
+                           .largestContents = 20};
     const auto target = profile / "out";
     const auto absolute = profile / "escaped";
-    for (const char* name : {"../escaped", "sub/../../escaped", absolute.c_str()}) {
-        EXPECT_FALSE(unzip(makeArchive({"harmless", name}), target)) << name;
+    for (const char* name : {"../escaped", "sub/../../escaped", absolute.c_str(), "save.db", "line\nbreak"}) {
+        EXPECT_FALSE(unzip(makeArchive({"harmless", name}), target, rules)) << name;
     }
+    EXPECT_FALSE(unzip(makeArchive({"first", "second", "third"}), target, rules)) << "24 bytes";
     const auto damaged = makeArchive({"first", "second"});
     auto bytes = *files::read(damaged);
     bytes[bytes.rfind("contents")] = 'C';
     files::write(damaged, bytes);
-    EXPECT_FALSE(unzip(damaged, target));
-    EXPECT_FALSE(unzip(profile / "absent.zip", target));
-    EXPECT_THAT(files::list(target), IsEmpty());
+    EXPECT_FALSE(unzip(damaged, target, rules));
+    EXPECT_FALSE(unzip(profile / "absent.zip", target, rules));
+    EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(files::exists(absolute));
 
-    EXPECT_TRUE(unzip(makeArchive({"top..png", "sub/deep"}), target));
+    EXPECT_TRUE(unzip(makeArchive({"top..png", "sub/deep"}), target, rules));
     EXPECT_EQ(files::read(target + "/top..png"), "contents");
     EXPECT_EQ(files::read(target + "/sub/deep"), "contents");
+    EXPECT_TRUE(holdsEdition(target, archiveEdition(profile / "pack.zip")));
+    files::write(target + "/sub/deep", "Contents");
+    EXPECT_FALSE(holdsEdition(target, archiveEdition(profile / "pack.zip")));
+}
+
+TEST_F(IoTest, AnEntryThatUnpacksToMoreThanItSaysIsRefused) {
+    const std::string path = profile / "bomb.zip";
+    const std::string zeros(1 << 20, '\0');
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "page", zip_source_buffer(archive, zeros.data(), zeros.size(), 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    // Both headers claim a size of 16 bytes.
+    std::string bytes = files::read(path).value();
+    const auto claim = [&bytes](std::size_t at) { bytes.replace(at, 4, std::string("\x10\0\0\0", 4)); };
+    claim(22);
+    claim(bytes.find("PK\x01\x02") + 24);
+    files::write(path, bytes);
+
+    const UnzipRules rules{.admits = [](std::string_view) { return true; }, .largestContents = 1 << 10};
+    EXPECT_FALSE(unzip(path, profile / "out", rules));
+    EXPECT_FALSE(fs::exists(profile / "out"));
 }
 
 TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {

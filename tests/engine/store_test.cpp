@@ -197,6 +197,31 @@ TEST_F(StoreTest, WithNoGoodCopyBothFilesAreKeptAndThePlayerStartsAfresh) {
     EXPECT_EQ(files::read(copy + ".damaged-1"), "second ruin");
 }
 
+TEST_F(StoreTest, AFolderInPlaceOfEitherFileIsSetAsideAndPlayGoesOnFromWhatIsGood) {
+    open();
+    playFrame(3);
+    ASSERT_TRUE(saved.close());
+    files::remove(file);
+    files::write(file + "/inside", "kept");
+    open();
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+    EXPECT_EQ(saved.getInt("Frame"), 3);
+    playFrame(4);
+    reopen();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), 4);
+    EXPECT_EQ(files::read(file + ".damaged-1/inside"), "kept");
+
+    ASSERT_TRUE(saved.close());
+    files::remove(copy);
+    files::write(copy + "/inside", "kept too");
+    open();
+    ASSERT_TRUE(awaitTrouble());
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CopySetAside));
+    EXPECT_EQ(store_file::read(copy).values["Frame"], StoreValue(std::int64_t{4}));
+    EXPECT_EQ(files::read(copy + ".damaged-1/inside"), "kept too");
+}
+
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
     open();
     playFrame(1);

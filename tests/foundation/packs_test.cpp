@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"
+#include "engine/io/store.h"
+#include "engine/io/store_file.h"
+#include "foundation/progress.h"
 #include "foundation/stored.h"
 #include "host/pack_files.h"
 #include "playtest/driver.h"
@@ -23,13 +26,14 @@ protected:
         saveBool("ResLoaded_3", false);
     }
 
-    std::string inProfile(const char* file) { return files::writablePath() + file; }
+    static std::string installed(const std::string& file) { return host::packFolder("N2KQ2Truck3.zip") + file; }
+    static std::string inProfile(const std::string& file) { return files::writablePath() + file; }
 
     playtest::Session session;
 };
 
 TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
-    const std::string page = inProfile("Z2Truck3_1.pvr.ccz");
+    const std::string page = installed("Z2Truck3_1.pvr.ccz");
     const std::string whole = files::read(page).value();
     std::string garbled = whole;
     garbled[whole.size() / 2] ^= 1;
@@ -43,7 +47,7 @@ TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
 }
 
 TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {
-    const std::string current = files::read(inProfile("Z2Truck3_1.plist")).value();
+    const std::string current = files::read(installed("Z2Truck3_1.plist")).value();
     const TempFolder earlierGame;
     files::makeFolders(earlierGame / "packs");
     writeArchive(earlierGame / "packs/N2KQ2Truck3.zip", {"Z2Truck3_1.plist"});
@@ -52,8 +56,44 @@ TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {
     files::setSearchPaths({files::resourceRoot()});
 
     EXPECT_TRUE(loadTruckResource(3));
-    EXPECT_TRUE(files::read(inProfile("Z2Truck3_1.plist")) == current);
+    EXPECT_TRUE(files::read(installed("Z2Truck3_1.plist")) == current);
     EXPECT_THAT(playtest::texts(), testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
+}
+
+TEST_F(InstalledPack, OneUnpackedIntoTheProfileItselfMovesIntoItsFolder) {
+    const std::vector<std::string> packed = files::list(installed(""));
+    for (const std::string& name : packed) {
+        if (name != "edition.receipt") files::write(inProfile(name), files::read(installed(name)).value());
+    }
+    files::write(inProfile("N2KQ2Truck3.zip.receipt"), files::read(installed("edition.receipt")).value());
+    files::write(inProfile("Z2Truck3_1.plist"), "changed since, so kept");
+    host::removePack("N2KQ2Truck3.zip");
+
+    EXPECT_TRUE(loadTruckResource(3));
+    EXPECT_EQ(files::list(installed("")), packed);
+    for (const std::string& name : packed) {
+        EXPECT_EQ(files::exists(inProfile(name)), name == "Z2Truck3_1.plist") << name;
+    }
+    EXPECT_FALSE(files::exists(inProfile("N2KQ2Truck3.zip.receipt")));
+}
+
+TEST_F(InstalledPack, APackThatHoldsASaveCannotReplaceThePlayersOwn) {
+    const TempFolder elsewhere;
+    ASSERT_TRUE(store_file::writeWhole(elsewhere / "progress.db", {{"HsetTruckStatus_2", std::int64_t{0}}}));
+    const std::string planted = files::read(elsewhere / "progress.db").value();
+    const std::string sheet = files::read(installed("Z2Truck3_1.plist")).value();
+    writeArchive(elsewhere / "pack.zip", {{"Z2Truck3_1.plist", "another sheet"}, {"progress.db", planted}});
+    const auto keys = store().keys().size();
+
+    play("host pack 3 " + elsewhere / "pack.zip" + "\n wait 2");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("could not be installed")));
+    EXPECT_EQ(files::read(installed("Z2Truck3_1.plist")), sheet);
+    const std::string save = files::writablePath() + "progress.db";
+    session.end();
+    const auto saved = store_file::read(save);
+    EXPECT_EQ(saved.state, store_file::State::Good);
+    EXPECT_GE(saved.values.size(), keys);
+    EXPECT_EQ(saved.values.at("HsetTruckStatus_2"), StoreValue(std::int64_t{kTruckOpen}));
 }
 
 TEST(GameFiles, ACutCommonSheetIsToldOnce) {

@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
 #include "foundation/packs.h"
+#include "host/pack_files.h"
 #include "online/download_state.h"
 #include "online/links.h"
 #include "online/online_test.h"
@@ -32,6 +33,8 @@ protected:
         playtest::press("Yes");
     }
 
+    static std::string installed(const std::string& name) { return host::packFolder("N2KQ2Truck3.zip") + name; }
+
     TempFolder beside;
     const std::string archive = beside / "packs/N2KQ2Truck3.zip";
 };
@@ -41,14 +44,14 @@ TEST_F(Host, ABadPackIsRefusedWholeAndCanBeTriedAgain) {
     downloadThird();
     runSeconds(2);
     EXPECT_THAT(playtest::texts(), shows("could not be installed"));
-    EXPECT_FALSE(isTruckDownloaded(3) || files::exists(profile / "kitchen.png"));
+    EXPECT_FALSE(isTruckDownloaded(3) || files::exists(installed("kitchen.png")));
     playtest::press("OK");
 
     writeArchive(archive, {"kitchen.png"});
     downloadThird();
     EXPECT_THAT(DW_Percentage, testing::AllOf(testing::Gt(0), testing::Lt(100)));
     runSeconds(2);
-    EXPECT_TRUE(isTruckDownloaded(3) && files::exists(profile / "kitchen.png"));
+    EXPECT_TRUE(isTruckDownloaded(3) && files::exists(installed("kitchen.png")));
     EXPECT_EQ(screen->childCount(), 0);
 }
 

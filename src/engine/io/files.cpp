@@ -40,6 +40,11 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+std::string withoutSlash(std::string path) {
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
 }  // namespace
 
 const std::string& resourceRoot() {
@@ -114,6 +119,34 @@ bool makeFolders(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
+}
+
+bool removeFolder(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+void syncFolder(const std::string& folder) {
+    const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    ::fsync(opened);
+    ::close(opened);
+}
+
+bool replaceFolder(const std::string& draft, const std::string& folder) {
+    const std::string from = withoutSlash(draft);
+    const std::string place = withoutSlash(folder);
+    const std::string old = place + ".old";
+    removeFolder(old);
+    if (::rename(place.c_str(), old.c_str()) != 0 && errno != ENOENT) return false;
+    if (::rename(from.c_str(), place.c_str()) != 0) {
+        ::rename(old.c_str(), place.c_str());
+        return false;
+    }
+    removeFolder(old);
+    syncFolder(fs::path(place).parent_path().string());
+    return true;
 }
 
 std::vector<std::string> list(const std::string& folder) {

@@ -30,6 +30,12 @@ std::optional<std::string> read(std::string_view name);
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
 bool makeFolders(const std::string& path);
+// With everything in it. True when nothing is left there.
+bool removeFolder(const std::string& path);
+// A rename survives a power cut only once the folder that holds it is synced.
+void syncFolder(const std::string& folder);
+// Puts the folder `draft` in the place of `folder`, whose old contents go. It is left as it was when that fails.
+bool replaceFolder(const std::string& draft, const std::string& folder);
 // The names of the files directly in a folder, sorted.
 std::vector<std::string> list(const std::string& folder);
 

@@ -45,6 +45,7 @@ struct Store::State {
     void tellTroubles() {
         if (!saver || !troubleHandler) return;
         if (const auto trouble = std::exchange(untold, {})) troubleHandler(*trouble);
+        if (saver->takeCopySetAside()) troubleHandler(StoreTrouble::CopySetAside);
         const bool failing = saver->isFailing();
         if (failing && !toldCannotSave) troubleHandler(StoreTrouble::CannotSave);
         toldCannotSave = failing;

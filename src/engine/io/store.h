@@ -17,6 +17,7 @@ namespace engine {
 enum class StoreTrouble {
     RestoredFromCopy,  // The file was damaged and is set aside; the last good copy is in use.
     StartedAfresh,     // The same, but there was no good copy.
+    CopySetAside,      // The copy was damaged and is set aside; the file itself is good, and a new copy is made.
     CannotSave,        // Saving is tried again until it works.
 };
 

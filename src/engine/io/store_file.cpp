@@ -1,7 +1,7 @@
 #include "engine/io/store_file.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -139,14 +139,6 @@ bool createDraft(const std::string& draft, const StoreValues& values) {
     return commit(database, values);
 }
 
-// A rename survives a power cut only once its folder is synced.
-void syncFolderOf(const std::string& path) {
-    const int folder = ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
-}
-
 std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
@@ -154,9 +146,12 @@ std::string journalOf(const std::string& path) {
 }  // namespace
 
 Contents read(const std::string& path) {
-    if (::access(path.c_str(), F_OK) != 0) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
         return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable};
     }
+    // A folder or the like in its place holds no progress, and is set aside like any damaged file.
+    if (!S_ISREG(status.st_mode)) return {State::Damaged};
     // Opened for writing, so that a commit which a kill cut short is rolled back.
     Database database(path, SQLITE_OPEN_READWRITE);
     StoreValues values;
@@ -181,7 +176,7 @@ bool writeWhole(const std::string& path, const StoreValues& values) {
         // A journal left by an earlier file would be played into the new one.
         files::remove(journalOf(path));
         if (std::rename(draft.c_str(), path.c_str()) == 0) {
-            syncFolderOf(path);
+            files::syncFolder(path.substr(0, path.rfind('/') + 1));
             return true;
         }
     }
@@ -191,7 +186,9 @@ bool writeWhole(const std::string& path, const StoreValues& values) {
 
 bool setAside(const std::string& path) {
     std::string aside;
-    for (int number = 1; aside.empty() || files::exists(aside); ++number) aside = format("%s.damaged-%d", path, number);
+    for (int number = 1; aside.empty() || ::access(aside.c_str(), F_OK) == 0; ++number) {
+        aside = format("%s.damaged-%d", path, number);
+    }
     if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
     std::rename(journalOf(path).c_str(), journalOf(aside).c_str());
     return true;

@@ -125,6 +125,11 @@ bool StoreSaver::rewrite() {
 void StoreSaver::refreshCopy(bool now) {
     if (copyIsCurrent_ || (!now && (mirror_.empty() || Clock::now() < nextCopy_))) return;
     copyIsCurrent_ = store_file::writeWhole(copy_, mirror_);
+    // What stands in the copy's way, a folder say, is set aside as a damaged copy is at the start.
+    if (!copyIsCurrent_ && store_file::read(copy_).state == State::Damaged && store_file::setAside(copy_)) {
+        copyIsCurrent_ = store_file::writeWhole(copy_, mirror_);
+        copySetAside_ = true;
+    }
     if (!copyIsCurrent_) logWarning("cannot write %s", copy_);
     nextCopy_ = Clock::now() + kCopyEvery;
 }

@@ -31,6 +31,8 @@ public:
     // The changes of whole frames. What piles up while the disk is busy is saved as one transaction.
     void submit(StoreValues changes);
     bool isFailing() const { return failing_; }
+    // Once for each time the copy was set aside.
+    bool takeCopySetAside() { return copySetAside_.exchange(false); }
     // Waits for the last save; false when it failed.
     bool finish();
 
@@ -62,6 +64,7 @@ private:
     StoreValues pending_;
     bool finishing_ = false;
     std::atomic<bool> failing_ = false;
+    std::atomic<bool> copySetAside_ = false;
     std::thread thread_;
 };
 

@@ -1,11 +1,18 @@
 #include "engine/io/zip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/format.h"
@@ -16,14 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr zip_uint64_t kLargestContents = 512 << 20;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+constexpr std::size_t kChunk = 64 << 10;
 
 struct Entry {
+    zip_uint64_t index;
     std::string name;
-    std::string bytes;
+    zip_uint64_t size;
 };
 
-std::unique_ptr<zip_t, decltype(&zip_discard)> open(const std::string& archive) {
+Archive open(const std::string& archive) {
     return {zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard};
 }
 
@@ -31,45 +41,112 @@ bool staysInside(const fs::path& name) {
     return !name.empty() && name.is_relative() && std::find(name.begin(), name.end(), "..") == name.end();
 }
 
-std::optional<std::string> readEntry(zip_t* archive, const zip_stat_t& entry) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
-    std::string bytes(entry.size, '\0');
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) return std::nullopt;
-    // The checksum is compared only when a read reaches the end.
-    char beyond = 0;
-    if (zip_fread(file.get(), &beyond, 1) != 0) return std::nullopt;
-    return bytes;
+// A name that a line of an edition can hold, and that the folder can hold as a file.
+bool isPlain(std::string_view name) {
+    return std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < ' '; });
 }
 
-UnzipResult readAll(zip_t* archive, std::vector<Entry>& entries) {
-    zip_uint64_t room = kLargestContents;
+// Links and devices are refused: only files are unpacked.
+bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+    const mode_t type = (attributes >> 16) & S_IFMT;
+    return system != ZIP_OPSYS_UNIX || type == 0 || type == S_IFREG || type == S_IFDIR;
+}
+
+// Every file's name and size, from the archive's directory, before anything is read.
+UnzipResult listFiles(zip_t* archive, const UnzipRules& rules, std::vector<Entry>& files) {
+    zip_uint64_t total = 0;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
         zip_stat_t entry;
         if (zip_stat_index(archive, index, 0, &entry) != 0) return {"the archive is damaged"};
         const std::string name = entry.name;
         if (!staysInside(name)) return {format("%s leads out of the folder", name)};
+        if (!isPlain(name)) return {"a name holds control characters"};
+        if (!isFileOrFolder(archive, index)) return {format("%s is not a file", name)};
         if (name.ends_with('/')) continue;
-        if (entry.size > room) return {"the archive is too large"};
-        room -= entry.size;
-        auto bytes = readEntry(archive, entry);
-        if (!bytes) return {format("%s is damaged", name)};
-        entries.push_back({name, std::move(*bytes)});
+        if (!rules.admits(name)) return {format("%s is not a kind of file that the archive may hold", name)};
+        if (entry.size > rules.largestContents - total) return {"the archive unpacks to too much"};
+        total += entry.size;
+        files.push_back({entry.index, name, entry.size});
     }
     return {};
 }
 
+bool writeAll(int file, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const auto written = ::write(file, bytes, size);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes += written, size -= written;
+    }
+    return true;
+}
+
+// No more than the directory promised, and the checksum is compared as the read reaches the end.
+UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(archive, entry.index, 0),
+                                                                    zip_fclose);
+    if (!source) return {format("%s is damaged", entry.name)};
+    files::makeFolders(fs::path(path).parent_path());
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) return {format("cannot write %s", path)};
+    std::vector<char> chunk(kChunk);
+    zip_uint64_t total = 0;
+    bool written = true;
+    zip_int64_t read = 0;
+    while (written && (read = zip_fread(source.get(), chunk.data(), chunk.size())) > 0) {
+        total += read;
+        written = total <= entry.size && writeAll(file, chunk.data(), read);
+    }
+    written = written && ::fsync(file) == 0;
+    if (::close(file) != 0) written = false;
+    if (read < 0 || total != entry.size) return {format("%s is damaged", entry.name)};
+    if (!written) return {format("cannot write %s", path)};
+    return {};
+}
+
+std::mutex& unpacking() {
+    static std::mutex one;
+    return one;
+}
+
+std::optional<std::uint32_t> checksumOf(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::vector<unsigned char> chunk(kChunk);
+    uLong sum = crc32(0, nullptr, 0);
+    ssize_t read = 0;
+    while ((read = ::read(file, chunk.data(), chunk.size())) > 0) sum = crc32(sum, chunk.data(), read);
+    ::close(file);
+    if (read < 0) return std::nullopt;
+    return static_cast<std::uint32_t>(sum);
+}
+
 }  // namespace
 
-UnzipResult unzip(const std::string& archive, const std::string& folder) {
+UnzipResult unzip(const std::string& archive, const std::string& folder, const UnzipRules& rules) {
     const auto opened = open(archive);
     if (!opened) return {format("%s is not a readable archive", archive)};
     std::vector<Entry> entries;
-    if (auto result = readAll(opened.get(), entries); !result) return result;
-    for (const auto& entry : entries) {
-        const std::string path = fs::path(folder) / entry.name;
-        if (!files::write(path, entry.bytes)) return {format("cannot write %s", path)};
+    if (auto result = listFiles(opened.get(), rules, entries); !result) return result;
+
+    const std::lock_guard one(unpacking());
+    std::string draft = folder;
+    while (draft.ends_with('/')) draft.pop_back();
+    draft += ".part";
+    files::removeFolder(draft);
+    if (!files::makeFolders(draft)) return {format("cannot write %s", draft)};
+    for (const Entry& entry : entries) {
+        if (auto result = stream(opened.get(), entry, (fs::path(draft) / entry.name).string()); !result) {
+            files::removeFolder(draft);
+            return result;
+        }
     }
-    return {};
+    files::syncFolder(draft);
+    if (files::replaceFolder(draft, folder)) return {};
+    files::removeFolder(draft);
+    return {format("cannot write %s", folder)};
 }
 
 std::string archiveEdition(const std::string& archive) {
@@ -82,13 +159,17 @@ std::string archiveEdition(const std::string& archive) {
     return edition;
 }
 
-bool differsFromArchive(const std::string& archive, const std::string& folder) {
-    const auto opened = open(archive);
-    std::vector<Entry> entries;
-    if (!opened || !readAll(opened.get(), entries)) return false;
-    return std::ranges::any_of(entries, [&](const Entry& entry) {
-        return files::read((fs::path(folder) / entry.name).string()) != entry.bytes;
-    });
+bool holdsEdition(const std::string& folder, const std::string& edition) {
+    std::istringstream lines(edition);
+    for (std::string line; std::getline(lines, line);) {
+        const auto gap = line.find(' ');
+        if (gap == std::string::npos) return false;
+        const std::string name = line.substr(gap + 1);
+        if (name.ends_with('/')) continue;
+        const auto sum = checksumOf((fs::path(folder) / name).string());
+        if (!sum || format("%08x", *sum) != line.substr(0, gap)) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

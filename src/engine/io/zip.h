@@ -1,7 +1,10 @@
 // Unpacking of downloaded archives.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -11,13 +14,21 @@ struct UnzipResult {
     explicit operator bool() const { return error.empty(); }
 };
 
-// Unpacks the archive at the path `archive` into `folder`, from any thread. An archive that is damaged or has a name
-// that leads out of the folder is refused before anything is written, and no file is ever left half written.
-UnzipResult unzip(const std::string& archive, const std::string& folder);
+// What an archive may hold.
+struct UnzipRules {
+    std::function<bool(std::string_view name)> admits;
+    std::uint64_t largestContents = 0;  // In bytes, all files together.
+};
+
+// Unpacks the archive at the path `archive` into a new folder that takes the place of `folder`, from any thread. An
+// archive that is damaged, that has a name which leads out of the folder or which the rules do not admit, or that
+// unpacks to more than they allow, is refused before anything is written. Entries are streamed to the disk, and what
+// stood at `folder` stays as it was until the whole archive is there; one unpacking runs at a time.
+UnzipResult unzip(const std::string& archive, const std::string& folder, const UnzipRules& rules);
 
 // The names and checksums of its files, which tell one edition of an archive from another. Empty when it is unreadable.
 std::string archiveEdition(const std::string& archive);
-// Whether one of its files is missing from the folder or differs there. An unreadable archive proves nothing: false.
-bool differsFromArchive(const std::string& archive, const std::string& folder);
+// Whether the folder holds every file of an edition, each with its checksum. It reads the folder, not the archive.
+bool holdsEdition(const std::string& folder, const std::string& edition);
 
 }  // namespace engine

@@ -173,10 +173,14 @@ void playOnce(const std::string& sound) {
     }
 }
 
-// The game reads from a folder of links, some of which give way to damaged copies.
+// The game reads from a folder of links, some of which give way to damaged copies, and from its installed packs.
 void damageFiles(Vandal& vandal, const std::string& folder) {
     const std::string resources = folder + "resources/";
     std::vector places{files::writablePath()};
+    std::error_code none;
+    for (const auto& pack : fs::directory_iterator(files::writablePath() + "packs/", none)) {
+        if (pack.is_directory(none)) places.push_back(pack.path().string() + "/");
+    }
     for (const char* part : {"", "fonts/", "packs/"}) {
         const std::string from = files::resourceRoot() + part;
         const std::string& place = places.emplace_back(resources + part);

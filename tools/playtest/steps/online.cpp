@@ -1,4 +1,9 @@
 // Steps that steer the host, and tours of the online screens.
+#include <filesystem>
+
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
+#include "foundation/packs.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
 #include "online/demo_class.h"
@@ -14,6 +19,19 @@ void signInAs(const Words& words) {
     wait(kSettleSeconds);
 }
 
+// The archive stands in for the restaurant's own for the rest of the run, and is installed as a download would be.
+void installPack(const Words& words) {
+    static const engine::TempFolder beside;
+    const std::string archive = getDownloadFileName(words.integer(0));
+    const auto bytes = engine::files::read(std::filesystem::absolute(words[1]).string());
+    if (!bytes) throw BadUsage("cannot read " + words[1]);
+    engine::files::write(beside / "packs/" + archive, *bytes);
+    auto searched = engine::files::searchPaths();
+    searched.insert(searched.begin(), beside.path());
+    engine::files::setSearchPaths(searched);
+    desktopHost().download({archive});
+}
+
 Verbs verbsOf(std::initializer_list<Verb> list) {
     Verbs verbs;
     for (const Verb& verb : list) verbs[verb.name] = verb;
@@ -26,10 +44,13 @@ const Verbs kHostVerbs = verbsOf({
     {"fail-next", "", "", [](const Words&) { desktopHost().failNextWrite(); }},
     {"account", "NAME", "", [](const Words& words) { desktopHost().presetAccount(words[0]); }},
     {"sign-in", "NAME", "", signInAs},
+    {"pack", "R FILE", "", installPack},
 });
 
 const Steps kSteps{
-    {"host", "WHAT [NAME]", "offline, online, fail-next (write), account NAME (for the next sign-in) or sign-in NAME",
+    {"host", "WHAT [WORDS...]",
+     "offline, online, fail-next (write), account NAME (for the next sign-in), sign-in NAME, or pack R FILE (installs "
+     "the archive as restaurant R's pack)",
      [](const Words& words) { dispatch(kHostVerbs, words); }},
 };
 
