@@ -79,7 +79,7 @@ void T13_BeaverTail::setupDrink() {
         .slot = {.at = {178, 330}, .z = 6, .bar = Vec2{86, 404}},
         .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .onArrive = popUp},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = runMixer,
         .onFinish = stopMixer,
@@ -94,7 +94,7 @@ void T13_BeaverTail::setupSoup() {
         .capacityOf = kSoupPot,
         .slots = {{.at = {52, 62}, .z = 10, .parent = &tray},
                   {.at = {196, 66}, .z = 11, .parent = &tray},
-                  {.at = {124, 34}, .z = 12, .parent = &tray}},
+                  {.at = {124, 40}, .z = 12, .parent = &tray}},
         .look = {.picture = "T13_SoupBowl1.png", .parts = kBowlParts, .anchor = {0.5, 0}},
         .hiddenWhenEmpty = true,
         .dishes = {{kMomoSoup, {kSoupLayer}}},
@@ -105,11 +105,15 @@ void T13_BeaverTail::setupSoup() {
     add(Machine{
         .identity = kPot,
         .item = kSoupPot,
-        .slot = {.at = {150, 46}, .z = 14, .bar = Vec2{52, 62}},
+        .slot = {.at = {150, 54}, .z = 14, .bar = Vec2{52, 70}},
         .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
         // The soup is made even when every bowl is full, and what finds none is poured away.
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kLadleIn, .onArrive = popUp},
+        .gives = {.onto = bowls,
+                  .layer = kSoupLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kLadleIn,
+                  .onArrive = anim::springUp(0.08f)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish =
@@ -124,6 +128,7 @@ void T13_BeaverTail::setupSoup() {
 void T13_BeaverTail::setupNoodle() {
     const Layers noodles{kNoodleLayer};
     const Layers cabbage{kNoodleLayer, kCabbageLayer};
+    addScenery("T13_NoodleWorktop.png", {466, 250}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
@@ -188,6 +193,7 @@ void T13_BeaverTail::setupNoodle() {
 
 // Momos and meat come from two cookers and go on a plate in either order; the green chutney only on both.
 void T13_BeaverTail::setupMomos() {
+    addScenery("T13_MomoWorktop.png", {818, 250}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kMomoPlates,
         .capacityOf = kMomoPlate,

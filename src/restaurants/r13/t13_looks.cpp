@@ -25,20 +25,10 @@ static_assert(clearOfFoundationTags({kBoiling}));
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T13_Bg.png", kScreenCenter);
     kitchen.addScenery("T13_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T13_Worktop.png", {612, 250}, 1);
     decor::sway(kitchen.addBackdrop("T13_Flags.png", {568, 598}, 1), 1.5f, 2.5f);
     decor::sway(kitchen.addScenery("T13_Lantern.png", {-40, 470}, 3), 4, 1.8f);
     decor::sway(decor::mirrored(kitchen.addScenery("T13_Lantern.png", {1176, 470}, 3)), 4, 2.1f);
     decor::addSnow(kitchen);
-}
-
-void popUp(Station& container) {
-    const float own = container.slot().scale;
-    anim::standStill(container);
-    container.setScale(0);
-    container.run(sequence(delay(0.08f * static_cast<float>(container.getIndex())),
-                           scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
-                           scaleTo(0.1f, own)));
 }
 
 void dressMixer(Station& mixer) {

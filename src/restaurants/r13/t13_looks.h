@@ -26,8 +26,6 @@ inline constexpr Entrance kSpoonOn{.scale = {0, 0}, .rotation = -30, .seconds = 
 inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
 
 void addRoom(Kitchen& kitchen);
-// An empty glass or bowl jumps up as it is filled, one after another.
-void popUp(Station& container);
 
 // The drink
 void dressMixer(Station& mixer);
