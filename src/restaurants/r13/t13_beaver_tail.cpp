@@ -29,11 +29,25 @@ enum Identity : int {
 };
 
 // Both tutorials go from the raw food to its cooker, wait for it, and carry the food to the plate.
-Tutorial cooked(int recipe, int source, int cookers, int plates, int seat, Vec2 above, const char* text) {
+struct Lesson {
+    int recipe;
+    int source;
+    int cookers;
+    int plates;
+    int seat;
+    // Where the rings stand above the source and the cooker.
+    Vec2 aboveSource;
+    Vec2 aboveCooker;
+    float cookerRing;
+    const char* text;
+};
+
+Tutorial cooked(const Lesson& lesson) {
+    const auto& [recipe, source, cookers, plates, seat, aboveSource, aboveCooker, cookerRing, text] = lesson;
     return {recipe,
-            {{.tap = source, .scale = 0.8f, .offset = above, .seat = seat, .bubble = seat, .text = text},
-             {.wait = cookers, .scale = 0.7f, .ring = false},
-             {.tap = cookers, .scale = 0.7f},
+            {{.tap = source, .scale = 0.8f, .offset = aboveSource, .seat = seat, .bubble = seat, .text = text},
+             {.wait = cookers, .scale = cookerRing, .offset = aboveCooker, .ring = false},
+             {.tap = cookers, .scale = cookerRing, .offset = aboveCooker},
              {.tap = plates, .scale = 0.8f, .bubble = seat}}};
 }
 
@@ -42,10 +56,24 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kPot, kBowls, kNoodleBox, kWoks, kNoodlePlates, kBallJar, kCabbageBoard,
                          kChutneyBowl, kGreenBowl, kMomoTray, kMeatTray, kMomoPlates, kSteamers, kMeatPans},
             .presented = {kCabbageBoard, kBallJar, kChutneyBowl, kGreenBowl, kPot},
-            .tutorials = {cooked(kMomos, kMomoTray, kSteamers, kMomoPlates, 3, {0, 30},
-                                 phrase("Customer wants a Momos Roll. Let's get cooking!")),
-                          cooked(kNoodles, kNoodleBox, kWoks, kNoodlePlates, 0, {},
-                                 phrase("Customer wants a Grilled Noodle. Let's get cooking!"))},
+            .tutorials = {cooked({kMomos,
+                                  kMomoTray,
+                                  kSteamers,
+                                  kMomoPlates,
+                                  3,
+                                  {0, 30},
+                                  {0, 50},
+                                  0.7f,
+                                  phrase("Customer wants a Momos Roll. Let's get cooking!")}),
+                          cooked({kNoodles,
+                                  kNoodleBox,
+                                  kWoks,
+                                  kNoodlePlates,
+                                  0,
+                                  {},
+                                  {},
+                                  0.8f,
+                                  phrase("Customer wants a Grilled Noodle. Let's get cooking!")})},
             .machinesStartAfter = 1};
 }
 
