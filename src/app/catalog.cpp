@@ -29,6 +29,8 @@
 #include "restaurants/r11/t11_cfg.h"
 #include "restaurants/r12/t12_cfg.h"
 #include "restaurants/r12/t12_crispy_chicken.h"
+#include "restaurants/r13/t13_beaver_tail.h"
+#include "restaurants/r13/t13_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -64,6 +66,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T11_Cfg, T11_BreadBowl>(11),
         restaurant<T12_Cfg, T12_CrispyChicken>(12),
+        restaurant<T13_Cfg, T13_BeaverTail>(13),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
