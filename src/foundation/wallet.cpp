@@ -1,11 +1,11 @@
 #include "foundation/wallet.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "foundation/stored.h"
 #include "foundation/timers.h"
-#include "online/account.h"
-#include "online/demo_class.h"
 #include "shop/daily_tasks.h"
 
 using namespace engine;
@@ -47,11 +47,15 @@ const BoosterInfo* findBooster(int id) {
 
 void change(const Currency& currency, int amount) {
     addToStored(currency.balanceKey, amount);
-    // Signed in without a connection, the cloud does not hear of it either, and its larger balance would hand the
-    // money back at the next read while the goods stay.
-    if (isSignIn && demoClass::CheckInternetConnection()) return;
+    // Until the cloud is known to hold the new balance (signed out, offline, or a write that fails), its larger one
+    // would hand the money back at the next read while the goods stay. The cloud save settles the count.
     // Below 0 when more was earned than spent.
     store().setInt64(currency.spentSignedOutKey, std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount);
+}
+
+void settle(const Currency& currency, int amount) {
+    const auto left = std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount;
+    saveInt(currency.spentSignedOutKey, static_cast<int>(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX)));
 }
 
 }  // namespace
@@ -94,6 +98,14 @@ void ResetPurchaseCoin() {
 
 void ResetPurchaseDiamond() {
     saveInt(kDiamonds.spentSignedOutKey, 0);
+}
+
+void settlePurchaseCoin(int amount) {
+    settle(kCoins, amount);
+}
+
+void settlePurchaseDiamond(int amount) {
+    settle(kDiamonds, amount);
 }
 
 int getHearts() {

@@ -29,11 +29,14 @@ int getDiamond();
 void INCDiamond(int amount);
 void DECDiamond(int amount);
 
-// The net amount spent while signed out or offline, which the cloud restore takes off the merged balance.
+// The net amount spent that the cloud has not yet been seen to hold (signed out, offline or in a write that failed),
+// which the cloud restore takes off the merged balance. Settling takes off what the cloud now holds.
 int getPurchaseCoin();
 int getPurchaseDiamond();
 void ResetPurchaseCoin();
 void ResetPurchaseDiamond();
+void settlePurchaseCoin(int amount);
+void settlePurchaseDiamond(int amount);
 
 // Hearts. None is taken while unlimited hearts run, unless `ignoreUnlimited`.
 int getHearts();

@@ -111,15 +111,18 @@ TEST_F(SavedState, OldSavesAreFinishedUpToTheFurthestRestaurantPlayed) {
     EXPECT_EQ(getReachTruck(), 4);
 }
 
-TEST_F(SavedState, SpendingIsRememberedOnlyWhileSignedOut) {
+// Signed in too, until a read of the cloud shows it holds the balance.
+TEST_F(SavedState, SpendingIsRememberedUntilTheCloudIsSeenToHoldIt) {
     INCCoin(100);
     DECCoin(40);
     EXPECT_EQ(getPurchaseCoin(), -60);
     isSignIn = true;
-    DECCoin(1000);
+    DECCoin(50);
     isSignIn = false;
-    EXPECT_EQ(getCoin(), 0);
-    EXPECT_EQ(getPurchaseCoin(), -60);
+    EXPECT_EQ(getCoin(), 210);
+    EXPECT_EQ(getPurchaseCoin(), -10);
+    settlePurchaseCoin(-10);
+    EXPECT_EQ(getPurchaseCoin(), 0);
 }
 
 TEST_F(SavedState, StocksStayWithinTheirLimits) {
