@@ -17,6 +17,8 @@ constexpr const char* kSlotSetBackKey = "SaveTimerSetBack%d";
 constexpr const char* kLastReadingKey = "TimerClockLastReading";
 constexpr const char* kSetBackKey = "TimerClockSetBack";
 constexpr int kLargestDateField = 9999;
+// Bounds a damaged or absurd reading, so that no sum of them overflows.
+constexpr Timestamp kLongestSetBack = Timestamp{100} * 366 * kSecondsPerDay;
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -45,16 +47,22 @@ void saveStart(int slot, Timestamp start) {
 // The clock as the slots read it. Whenever it reads earlier than the reading before, the difference is added to a
 // running total of time the clock went back; a slot that has not yet made up its share of that total moves its start
 // back by it, so the time it had run before the change still counts and what is left of it stays.
-Timestamp readClock() {
-    const Timestamp moment = now();
-    const Timestamp last = store().getInt64(kLastReadingKey);
-    if (last > moment) store().setInt64(kSetBackKey, store().getInt64(kSetBackKey) + (last - moment));
-    if (last != moment) store().setInt64(kLastReadingKey, moment);
-    return moment;
+Timestamp storedSpan(const std::string& key) {
+    return std::clamp<Timestamp>(store().getInt64(key), 0, kLongestSetBack);
 }
 
 Timestamp setBackTotal() {
-    return store().getInt64(kSetBackKey);
+    return storedSpan(kSetBackKey);
+}
+
+Timestamp readClock() {
+    const Timestamp moment = now();
+    const Timestamp last = store().getInt64(kLastReadingKey);
+    if (last > moment && last - moment <= kLongestSetBack) {
+        store().setInt64(kSetBackKey, std::min(setBackTotal() + (last - moment), kLongestSetBack));
+    }
+    if (last != moment) store().setInt64(kLastReadingKey, moment);
+    return moment;
 }
 
 Timestamp startOf(int slot) {
@@ -69,7 +77,7 @@ Timestamp startOf(int slot) {
     }
 
     const std::string shareKey = format(kSlotSetBackKey, slot);
-    const Timestamp owed = setBackTotal() - store().getInt64(shareKey);
+    const Timestamp owed = setBackTotal() - storedSpan(shareKey);
     if (owed != 0) {
         store().setInt64(shareKey, setBackTotal());
         if (owed > 0 && start > 0) saveStart(slot, start -= owed);
