@@ -45,17 +45,22 @@ const BoosterInfo* findBooster(int id) {
     return id >= kBoosterMoreCustomers && id <= kBoosterLollipop ? &kBoosters[id - kBoosterMoreCustomers] : nullptr;
 }
 
+// The count of what the cloud has not yet been seen to hold. Earnings bring it down, but never below nothing: the
+// cloud's balance may already hold them, and a spending after them must still count whole.
+void setUnsettled(const Currency& currency, std::int64_t amount) {
+    saveInt(currency.spentSignedOutKey, static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
+}
+
 void change(const Currency& currency, int amount) {
-    addToStored(currency.balanceKey, amount);
+    const int before = storedCount(currency.balanceKey);
+    const int after = addToStored(currency.balanceKey, amount);
     // Until the cloud is known to hold the new balance (signed out, offline, or a write that fails), its larger one
     // would hand the money back at the next read while the goods stay. The cloud save settles the count.
-    // Below 0 when more was earned than spent.
-    store().setInt64(currency.spentSignedOutKey, std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount);
+    setUnsettled(currency, std::int64_t{store().getInt(currency.spentSignedOutKey)} - (after - before));
 }
 
 void settle(const Currency& currency, int amount) {
-    const auto left = std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount;
-    saveInt(currency.spentSignedOutKey, static_cast<int>(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX)));
+    setUnsettled(currency, std::int64_t{store().getInt(currency.spentSignedOutKey)} - std::max(amount, 0));
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ int getDiamond();
 void INCDiamond(int amount);
 void DECDiamond(int amount);
 
-// The net amount spent that the cloud has not yet been seen to hold (signed out, offline or in a write that failed),
-// which the cloud restore takes off the merged balance. Settling takes off what the cloud now holds.
+// What was spent that the cloud has not yet been seen to hold (signed out, offline or in a write that failed), less
+// what was earned since, and never below 0. The cloud restore takes it off the merged balance; settling takes off what
+// the cloud now holds.
 int getPurchaseCoin();
 int getPurchaseDiamond();
 void ResetPurchaseCoin();

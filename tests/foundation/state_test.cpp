@@ -111,18 +111,22 @@ TEST_F(SavedState, OldSavesAreFinishedUpToTheFurthestRestaurantPlayed) {
     EXPECT_EQ(getReachTruck(), 4);
 }
 
-// Signed in too, until a read of the cloud shows it holds the balance.
+// Signed in too, until a read of the cloud shows it holds the balance. Earnings bring the count down to nothing at
+// most, and only what was really taken counts.
 TEST_F(SavedState, SpendingIsRememberedUntilTheCloudIsSeenToHoldIt) {
     INCCoin(100);
     DECCoin(40);
-    EXPECT_EQ(getPurchaseCoin(), -60);
+    EXPECT_EQ(getPurchaseCoin(), 40);
     isSignIn = true;
     DECCoin(50);
     isSignIn = false;
     EXPECT_EQ(getCoin(), 210);
-    EXPECT_EQ(getPurchaseCoin(), -10);
-    settlePurchaseCoin(-10);
-    EXPECT_EQ(getPurchaseCoin(), 0);
+    EXPECT_EQ(getPurchaseCoin(), 90);
+    settlePurchaseCoin(60);
+    EXPECT_EQ(getPurchaseCoin(), 30);
+    DECCoin(1000);
+    EXPECT_EQ(getCoin(), 0);
+    EXPECT_EQ(getPurchaseCoin(), 240);
 }
 
 TEST_F(SavedState, StocksStayWithinTheirLimits) {

@@ -113,6 +113,26 @@ TEST_F(CloudSave, SpendingInAWriteThatFailedIsTakenAsWell) {
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 380);
 }
 
+// Earnings that reached the cloud must not hide a later spending whose write failed.
+TEST_F(CloudSave, EarningsThatReachedTheCloudHideNoLaterSpending) {
+    engine::store().setInt("HGameCoin", 500);
+    signIn("Ann");
+    sync();
+    INCCoin(1000);
+    DataSave::SaveGlobalData();
+    settle();
+    ASSERT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 1500);
+    DECCoin(700);
+    desktopHost().failNextWrite();
+    DataSave::SaveGlobalData();
+    settle();
+    signOut();
+    signIn("Ann");
+    sync();
+    EXPECT_EQ(getCoin(), 800);
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 800);
+}
+
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {
     DECCoin(30);
     signIn("Ann");
