@@ -14,7 +14,7 @@ namespace {
 
 struct Currency {
     const char* balanceKey;
-    const char* spentSignedOutKey;
+    const char* unsettledKey;
 };
 
 constexpr Currency kCoins{"HGameCoin", "HGameCoinUpdateNew1"};
@@ -48,7 +48,7 @@ const BoosterInfo* findBooster(int id) {
 // The count of what the cloud has not yet been seen to hold. Earnings bring it down, but never below nothing: the
 // cloud's balance may already hold them, and a spending after them must still count whole.
 void setUnsettled(const Currency& currency, std::int64_t amount) {
-    saveInt(currency.spentSignedOutKey, static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
+    saveInt(currency.unsettledKey, static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
 }
 
 void change(const Currency& currency, int amount) {
@@ -56,11 +56,11 @@ void change(const Currency& currency, int amount) {
     const int after = addToStored(currency.balanceKey, amount);
     // Until the cloud is known to hold the new balance (signed out, offline, or a write that fails), its larger one
     // would hand the money back at the next read while the goods stay. The cloud save settles the count.
-    setUnsettled(currency, std::int64_t{store().getInt(currency.spentSignedOutKey)} - (after - before));
+    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - (after - before));
 }
 
 void settle(const Currency& currency, int amount) {
-    setUnsettled(currency, std::int64_t{store().getInt(currency.spentSignedOutKey)} - std::max(amount, 0));
+    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - std::max(amount, 0));
 }
 
 }  // namespace
@@ -90,19 +90,19 @@ void DECDiamond(int amount) {
 }
 
 int getPurchaseCoin() {
-    return store().getInt(kCoins.spentSignedOutKey);
+    return store().getInt(kCoins.unsettledKey);
 }
 
 int getPurchaseDiamond() {
-    return store().getInt(kDiamonds.spentSignedOutKey);
+    return store().getInt(kDiamonds.unsettledKey);
 }
 
 void ResetPurchaseCoin() {
-    saveInt(kCoins.spentSignedOutKey, 0);
+    saveInt(kCoins.unsettledKey, 0);
 }
 
 void ResetPurchaseDiamond() {
-    saveInt(kDiamonds.spentSignedOutKey, 0);
+    saveInt(kDiamonds.unsettledKey, 0);
 }
 
 void settlePurchaseCoin(int amount) {

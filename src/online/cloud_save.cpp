@@ -38,7 +38,8 @@ constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchase
                                      "HGameDiamondCloudSent", "HGameDiamondCloudSentSpent"}};
 
 // Reads of the global document asked for and not yet answered. Those asked for before a write may still hold what
-// the cloud had before it.
+// the cloud had before it. A read that fails whole is not told apart from the others, so it keeps the count up until
+// the next sign-in or start, and the spending is settled then: taking it off once more is harmless.
 int globalReadsAwaited = 0;
 
 void awaitGlobalRead() {
