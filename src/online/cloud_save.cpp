@@ -39,7 +39,8 @@ constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchase
 
 // Reads of the global document asked for and not yet answered. Those asked for before a write may still hold what
 // the cloud had before it. A read that fails whole is not told apart from the others, so it keeps the count up until
-// the next sign-in or start, and the spending is settled then: taking it off once more is harmless.
+// the next sign-in or start, and the spending is settled then; until then only money earned on another machine is
+// held back by it.
 int globalReadsAwaited = 0;
 
 void awaitGlobalRead() {
