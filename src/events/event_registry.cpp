@@ -112,9 +112,8 @@ bool armForNewRestaurant(EventKind kind, const char* truckKey) {
 void endEventIfOver(int kind) {
     const Event& event = eventOf(kind);
     if (event.timer == kNoCountdown) return;
-    // Asking for the time stops a countdown whose start lies in the future, which is no end of the event.
-    const int left = timerSecondsLeft(event.timer);
     if (!getTimerStatus(event.timer)) return;
+    const int left = timerSecondsLeft(event.timer);
     if (left > 0 && !(event.rules.endsEarly && event.rules.endsEarly())) return;
     if (event.rules.onEnd) event.rules.onEnd();
     setTimerStatus(event.timer, false);

@@ -1,6 +1,7 @@
 #include "foundation/timers.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "foundation/stored.h"
@@ -12,7 +13,12 @@ namespace {
 
 constexpr const char* kRunningKey = "isTimerShow_%d";
 constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
+constexpr const char* kSlotSetBackKey = "SaveTimerSetBack%d";
+constexpr const char* kLastReadingKey = "TimerClockLastReading";
+constexpr const char* kSetBackKey = "TimerClockSetBack";
 constexpr int kLargestDateField = 9999;
+// Bounds a damaged or absurd reading, so that no sum of them overflows.
+constexpr Timestamp kLongestSetBack = Timestamp{100} * 366 * kSecondsPerDay;
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -32,17 +38,51 @@ void saveStamp(int slot, Timestamp moment) {
     store().flush();
 }
 
-Timestamp startOf(int slot) {
-    const Timestamp stamp = store().getInt64(format(kStampKey, slot));
-    if (stamp > 0) return stamp;
+void saveStart(int slot, Timestamp start) {
+    const DateTime date = localTime(start);
+    for (const DateField& field : kDateFields) store().setInt(format(field.key, slot), date.*field.member - field.base);
+    saveStamp(slot, start);
+}
 
-    DateTime date;
-    for (const DateField& field : kDateFields) {
-        date.*field.member = storedCount(format(field.key, slot), kLargestDateField) + field.base;
+// The clock as the slots read it. Whenever it reads earlier than the reading before, the difference is added to a
+// running total of time the clock went back; a slot that has not yet made up its share of that total moves its start
+// back by it, so the time it had run before the change still counts and what is left of it stays.
+Timestamp storedSpan(const std::string& key) {
+    return std::clamp<Timestamp>(store().getInt64(key), 0, kLongestSetBack);
+}
+
+Timestamp setBackTotal() {
+    return storedSpan(kSetBackKey);
+}
+
+Timestamp readClock() {
+    const Timestamp moment = now();
+    const Timestamp last = store().getInt64(kLastReadingKey);
+    if (last > moment && last - moment <= kLongestSetBack) {
+        store().setInt64(kSetBackKey, std::min(setBackTotal() + (last - moment), kLongestSetBack));
     }
-    const Timestamp rebuilt = fromLocalTime(date);
-    if (rebuilt > 0) saveStamp(slot, rebuilt);
-    return rebuilt;
+    if (last != moment) store().setInt64(kLastReadingKey, moment);
+    return moment;
+}
+
+Timestamp startOf(int slot) {
+    Timestamp start = store().getInt64(format(kStampKey, slot));
+    if (start <= 0) {
+        DateTime date;
+        for (const DateField& field : kDateFields) {
+            date.*field.member = storedCount(format(field.key, slot), kLargestDateField) + field.base;
+        }
+        start = fromLocalTime(date);
+        if (start > 0) saveStamp(slot, start);
+    }
+
+    const std::string shareKey = format(kSlotSetBackKey, slot);
+    const Timestamp owed = setBackTotal() - storedSpan(shareKey);
+    if (owed != 0) {
+        store().setInt64(shareKey, setBackTotal());
+        if (owed > 0 && start > 0) saveStart(slot, start -= owed);
+    }
+    return start;
 }
 
 }  // namespace
@@ -52,17 +92,18 @@ void SaveTimeCommon(int slot) {
 }
 
 void startTimerAgo(int slot, int seconds) {
-    const Timestamp start = now() - seconds;
-    const DateTime date = localTime(start);
-    for (const DateField& field : kDateFields) store().setInt(format(field.key, slot), date.*field.member - field.base);
-    saveStamp(slot, start);
+    const Timestamp start = readClock() - seconds;
+    saveStart(slot, start);
+    store().setInt64(format(kSlotSetBackKey, slot), setBackTotal());
     setTimerStatus(slot, true);
 }
 
 double getSavedTimeCommon(int slot) {
-    const Timestamp elapsed = now() - startOf(slot);
-    if (elapsed >= 0) return static_cast<double>(elapsed);
-    setTimerStatus(slot, false);
+    const Timestamp moment = readClock();
+    const Timestamp start = startOf(slot);
+    if (moment >= start) return static_cast<double>(moment - start);
+    // A start later than any reading explains (a profile from before the readings were kept) runs from now.
+    saveStart(slot, moment);
     return 0;
 }
 
@@ -97,8 +138,7 @@ int timerDuration(int slot) {
 int timerSecondsLeft(int slot) {
     if (!getTimerStatus(slot)) return 0;
     const double left = timerDuration(slot) - getSavedTimeCommon(slot);
-    // The query itself stops a slot whose start lies in the future.
-    return getTimerStatus(slot) ? static_cast<int>(std::max(left, 0.0)) : 0;
+    return static_cast<int>(std::max(left, 0.0));
 }
 
 bool hasUnlimitedHearts() {

@@ -1,5 +1,6 @@
 // Numbered countdowns on the wall clock, kept in the store so that they run on while the game is closed. A slot knows
-// only when it started; its user compares the elapsed time with the slot's duration.
+// only when it started; its user compares the elapsed time with the slot's duration. Setting the clock back, as a
+// change of time zone does, neither ends a countdown nor gives it time back: what had run before still counts.
 #pragma once
 
 enum TimerSlot : int {
@@ -25,7 +26,7 @@ inline constexpr TimerSlot kUnlimitedHeartTimers[] = {kTimerUnlimitedHearts, kTi
 void SaveTimeCommon(int slot);
 // Starts it as if that many seconds had passed already.
 void startTimerAgo(int slot, int seconds);
-// Seconds since the slot's last start, also when it is stopped. A clock set back before the start stops the slot.
+// Seconds since the slot's last start, also when it is stopped, never negative.
 double getSavedTimeCommon(int slot);
 void setTimerStatus(int slot, bool running);
 bool getTimerStatus(int slot);

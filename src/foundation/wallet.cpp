@@ -1,11 +1,11 @@
 #include "foundation/wallet.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "foundation/stored.h"
 #include "foundation/timers.h"
-#include "online/account.h"
-#include "online/demo_class.h"
 #include "shop/daily_tasks.h"
 
 using namespace engine;
@@ -14,7 +14,7 @@ namespace {
 
 struct Currency {
     const char* balanceKey;
-    const char* spentSignedOutKey;
+    const char* unsettledKey;
 };
 
 constexpr Currency kCoins{"HGameCoin", "HGameCoinUpdateNew1"};
@@ -45,13 +45,22 @@ const BoosterInfo* findBooster(int id) {
     return id >= kBoosterMoreCustomers && id <= kBoosterLollipop ? &kBoosters[id - kBoosterMoreCustomers] : nullptr;
 }
 
+// The count of what the cloud has not yet been seen to hold. Earnings bring it down, but never below nothing: the
+// cloud's balance may already hold them, and a spending after them must still count whole.
+void setUnsettled(const Currency& currency, std::int64_t amount) {
+    saveInt(currency.unsettledKey, static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
+}
+
 void change(const Currency& currency, int amount) {
-    addToStored(currency.balanceKey, amount);
-    // Signed in without a connection, the cloud does not hear of it either, and its larger balance would hand the
-    // money back at the next read while the goods stay.
-    if (isSignIn && demoClass::CheckInternetConnection()) return;
-    // Below 0 when more was earned than spent.
-    store().setInt64(currency.spentSignedOutKey, std::int64_t{store().getInt(currency.spentSignedOutKey)} - amount);
+    const int before = storedCount(currency.balanceKey);
+    const int after = addToStored(currency.balanceKey, amount);
+    // Until the cloud is known to hold the new balance (signed out, offline, or a write that fails), its larger one
+    // would hand the money back at the next read while the goods stay. The cloud save settles the count.
+    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - (after - before));
+}
+
+void settle(const Currency& currency, int amount) {
+    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - std::max(amount, 0));
 }
 
 }  // namespace
@@ -81,19 +90,27 @@ void DECDiamond(int amount) {
 }
 
 int getPurchaseCoin() {
-    return store().getInt(kCoins.spentSignedOutKey);
+    return store().getInt(kCoins.unsettledKey);
 }
 
 int getPurchaseDiamond() {
-    return store().getInt(kDiamonds.spentSignedOutKey);
+    return store().getInt(kDiamonds.unsettledKey);
 }
 
 void ResetPurchaseCoin() {
-    saveInt(kCoins.spentSignedOutKey, 0);
+    saveInt(kCoins.unsettledKey, 0);
 }
 
 void ResetPurchaseDiamond() {
-    saveInt(kDiamonds.spentSignedOutKey, 0);
+    saveInt(kDiamonds.unsettledKey, 0);
+}
+
+void settlePurchaseCoin(int amount) {
+    settle(kCoins, amount);
+}
+
+void settlePurchaseDiamond(int amount) {
+    settle(kDiamonds, amount);
 }
 
 int getHearts() {

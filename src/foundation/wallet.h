@@ -29,11 +29,15 @@ int getDiamond();
 void INCDiamond(int amount);
 void DECDiamond(int amount);
 
-// The net amount spent while signed out or offline, which the cloud restore takes off the merged balance.
+// What was spent that the cloud has not yet been seen to hold (signed out, offline or in a write that failed), less
+// what was earned since, and never below 0. The cloud restore takes it off the merged balance; settling takes off what
+// the cloud now holds.
 int getPurchaseCoin();
 int getPurchaseDiamond();
 void ResetPurchaseCoin();
 void ResetPurchaseDiamond();
+void settlePurchaseCoin(int amount);
+void settlePurchaseDiamond(int amount);
 
 // Hearts. None is taken while unlimited hearts run, unless `ignoreUnlimited`.
 int getHearts();

@@ -301,7 +301,7 @@ constexpr WorldMapLayout kWorlds[] = {
     {.worldNumber = 1, .slots = kSlots1, .upgradeButtonPos = {456, 499}, .previousButtonPos = kParked,
      .nextButtonPos = {1957, 234}, .hintThumbIndex = 1, .keyFlyRightEdge = 1136, .autoPopupHintGate = true},
     {2, kSlots2, {1018, 505}, {268, 282}, {3213, 287}},
-    {3, kSlots3, {627, 432}, {159, 84}, {4723, 2}},
+    {3, kSlots3, {627, 432}, {218, 84}, {4723, 2}},
     {4, kSlots4, {1421, 503}, {125, 308}, {4685, 58}},
     {5, kSlots5, {766, 519}, {142, 303}, {4456, 302}},
     {6, kSlots6, {635, 360}, {121, 272}, {5613, 290}, 0.9f},

@@ -58,6 +58,17 @@ TEST_F(Events, TheCountdownChangesItsFormInTheLastDay) {
     }
 }
 
+// As a change of time zone does: the run goes on with the time it had left.
+TEST_F(Events, AClockSetBackBeforeTheStartNeitherEndsNorLengthensARun) {
+    arriveAt(4);
+    advanceClock(10 * kSecondsPerMinute);
+    const int left = eventSecondsLeft(kEventSignatureDish);
+    setClock(now() - kSecondsPerHour);
+    EXPECT_EQ(eventSecondsLeft(kEventSignatureDish), left);
+    EXPECT_TRUE(getTimerStatus(kTimerSignatureDish));
+    EXPECT_TRUE(isEventActive(kEventSignatureDish, false));
+}
+
 TEST_F(Events, GiftsReachTheirCountersUpToTheTargets) {
     for (const Gift gift : {Gift{kGiftServeOne, 2}, {18, 150}, {18, 150}, {14, 3}, {14, 12}, {15, 999}, {21, 5}}) {
         creditGift(gift);

@@ -111,15 +111,22 @@ TEST_F(SavedState, OldSavesAreFinishedUpToTheFurthestRestaurantPlayed) {
     EXPECT_EQ(getReachTruck(), 4);
 }
 
-TEST_F(SavedState, SpendingIsRememberedOnlyWhileSignedOut) {
+// Signed in too, until a read of the cloud shows it holds the balance. Earnings bring the count down to nothing at
+// most, and only what was really taken counts.
+TEST_F(SavedState, SpendingIsRememberedUntilTheCloudIsSeenToHoldIt) {
     INCCoin(100);
     DECCoin(40);
-    EXPECT_EQ(getPurchaseCoin(), -60);
+    EXPECT_EQ(getPurchaseCoin(), 40);
     isSignIn = true;
-    DECCoin(1000);
+    DECCoin(50);
     isSignIn = false;
+    EXPECT_EQ(getCoin(), 210);
+    EXPECT_EQ(getPurchaseCoin(), 90);
+    settlePurchaseCoin(60);
+    EXPECT_EQ(getPurchaseCoin(), 30);
+    DECCoin(1000);
     EXPECT_EQ(getCoin(), 0);
-    EXPECT_EQ(getPurchaseCoin(), -60);
+    EXPECT_EQ(getPurchaseCoin(), 240);
 }
 
 TEST_F(SavedState, StocksStayWithinTheirLimits) {
@@ -147,15 +154,44 @@ TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
     EXPECT_EQ(getHearts(), 3);
 }
 
-TEST_F(SavedState, AClockSetBackStopsATimerButKeepsItsStart) {
+// As a change of time zone or of daylight saving time does, also for a slot that nobody asks about in between.
+TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
     SaveTimeCommon(kTimerSpinWheel);
+    SaveTimeCommon(kTimerLongUnlimitedHearts);
     advanceClock(100);
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
-    setClock(now() - 500);
-    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 0);
-    EXPECT_FALSE(getTimerStatus(kTimerSpinWheel));
-    advanceClock(730);
-    EXPECT_EQ(getSavedTimeCommon(kTimerSpinWheel), 330);
+    setClock(now() - kSecondsPerHour);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
+    advanceClock(50);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 150);
+    EXPECT_EQ(timerSecondsLeft(kTimerLongUnlimitedHearts), 2 * kSecondsPerHour - 150);
+    EXPECT_TRUE(getTimerStatus(kTimerSpinWheel));
+    EXPECT_TRUE(hasUnlimitedHearts());
+
+    // A slot started after the change owes nothing to it, and a stopped one still counts from its last start.
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    SaveTimeCommon(kTimerTeam);
+    advanceClock(10);
+    EXPECT_EQ(getSavedTimeCommon(kTimerTeam), 10);
+    EXPECT_EQ(getSavedTimeCommon(kTimerLongUnlimitedHearts), 160);
+
+    // A start that no reading explains runs from now.
+    store().setInt64("SaveTimerSavedTimeStamp3", now() + 500);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 300);
+    advanceClock(20);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 280);
+}
+
+TEST_F(SavedState, HeartsGoOnComingBackAfterTheClockGoesBack) {
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    DECHearts(2);
+    advanceClock(1000);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    setClock(now() - kSecondsPerHour);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    advanceClock(800);
+    EXPECT_EQ(InitEnergyTimer(), 1800);
+    EXPECT_EQ(getHearts(), 4);
 }
 
 TEST_F(SavedState, APackThatIsMissingIsNeverTakenAsLoaded) {

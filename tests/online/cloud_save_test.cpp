@@ -70,8 +70,67 @@ TEST_F(CloudSave, SpendingOfflineWhileSignedInIsTakenAsWell) {
     signIn("Ann");
     sync();
     EXPECT_EQ(getCoin(), 380);
-    EXPECT_EQ(getPurchaseCoin(), 0);
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 380);
+    // Settled by the first read that shows the cloud holding it.
+    DataSave::getGlobalData();
+    settle();
+    EXPECT_EQ(getPurchaseCoin(), 0);
+}
+
+// A read answered after the one that settled the spending, but asked for before the cloud took the new balance.
+TEST_F(CloudSave, ALateReadHandsNothingBack) {
+    engine::store().setInt("HGameCoin", 500);
+    signIn("Ann");
+    sync();
+    signOut();
+    DECCoin(120);
+    signIn("Ann");
+    settle();
+    ASSERT_EQ(getCoin(), 380);
+
+    DataSave::getGlobalData();
+    DataSave::getGlobalData();
+    for (const int cloud : {380, 500}) DataSave::getDataResult(UserID, {"GlobalData", {"HGameCoin"}, {cloud}});
+    EXPECT_EQ(getCoin(), 380);
+    settle();
+    EXPECT_EQ(getPurchaseCoin(), 0);
+}
+
+// Signed in and online, a write that fails leaves the cloud's larger balance, which must not come back.
+TEST_F(CloudSave, SpendingInAWriteThatFailedIsTakenAsWell) {
+    engine::store().setInt("HGameCoin", 500);
+    signIn("Ann");
+    sync();
+    DECCoin(120);
+    desktopHost().failNextWrite();
+    DataSave::SaveGlobalData();
+    settle();
+    ASSERT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 500);
+    signOut();
+    signIn("Ann");
+    sync();
+    EXPECT_EQ(getCoin(), 380);
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 380);
+}
+
+// Earnings that reached the cloud must not hide a later spending whose write failed.
+TEST_F(CloudSave, EarningsThatReachedTheCloudHideNoLaterSpending) {
+    engine::store().setInt("HGameCoin", 500);
+    signIn("Ann");
+    sync();
+    INCCoin(1000);
+    DataSave::SaveGlobalData();
+    settle();
+    ASSERT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 1500);
+    DECCoin(700);
+    desktopHost().failNextWrite();
+    DataSave::SaveGlobalData();
+    settle();
+    signOut();
+    signIn("Ann");
+    sync();
+    EXPECT_EQ(getCoin(), 800);
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 800);
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

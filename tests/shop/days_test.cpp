@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "foundation/progress.h"
@@ -58,10 +59,10 @@ TEST_F(Days, TheFirstStartPaysTheBonusWithoutAWelcomeAndASecondChangesNothing) {
     EXPECT_TRUE(isDailyChallangeComplete());
 }
 
-TEST_F(Days, AnyOtherDayIsOneDayChange) {
+TEST_F(Days, AnyLaterDayIsOneDayChange) {
     int diamonds = getDiamond();
-    // Backwards too, and to the same day of the next month.
-    for (const int day : {6, 16, 15, 15 + 31}) {
+    // Also the same day of the next month.
+    for (const int day : {6, 16, 16 + 31}) {
         SCOPED_TRACE(day);
         finishTask(0);
         markDailyTaskClaimed(0);
@@ -84,6 +85,26 @@ TEST_F(Days, AnyOtherDayIsOneDayChange) {
         EXPECT_TRUE(takeFlag("WelComeScreenOpen"));
         EXPECT_EQ(timerSecondsLeft(kTimerDailyUnlimitedHearts), kSecondsPerHour);
     }
+}
+
+// Toggling the clock between two dates pays each of them once.
+TEST_F(Days, AClockSetBackPaysNoDayAgain) {
+    startOn({2027, 1, 6});
+    visitOn({2027, 1, 6});
+    markDayRewardClaimed();
+    const int diamonds = getDiamond();
+    const std::set<int> kinds = taskKinds();
+    finishTask(0);
+    for (const DateTime& day : {DateTime{2027, 1, 5}, DateTime{2027, 1, 6, 18}, DateTime{2026, 12, 31}}) {
+        startOn(day);
+        visitOn(day);
+        EXPECT_EQ(getDiamond(), diamonds);
+        EXPECT_FALSE(isDayRewardOnOffer());
+        EXPECT_EQ(taskKinds(), kinds);
+        EXPECT_EQ(getDailyChallangeValue(dailyTaskInSlot(0)), dailyTask(dailyTaskInSlot(0)).target);
+    }
+    startOn({2027, 1, 7});
+    EXPECT_EQ(getDiamond(), diamonds + 100);
 }
 
 TEST_F(Days, TheVideoOfferAfterALostShiftComesOnceADate) {
@@ -120,12 +141,16 @@ TEST_F(Days, TheStreakHoldsOnlyFromOneDayToTheNext) {
         {{2027, 2, 28}, {2027, 3, 1}, true},          {{2027, 12, 31}, {2028, 1, 1}, true},
         {{2028, 2, 29}, {2028, 3, 1}, true},          {{2028, 2, 28}, {2028, 3, 1}, false},
         {{2027, 1, 30}, {2027, 2, 1}, false},         {{2027, 1, 10}, {2027, 1, 12}, false},
-        {{2027, 1, 10}, {2027, 1, 9}, false},         {{2027, 2, 1}, {2027, 1, 31}, false},
         {{2027, 1, 10}, {2027, 2, 11}, false},        {{2027, 12, 31}, {2028, 2, 1}, false},
         {{2027, 1, 10}, {2027, 2, 10}, false},
     };
     for (const auto& [from, to, holds] : cases) {
         SCOPED_TRACE(format("%d-%d-%d to %d", from.year, from.month, from.day, to.day));
+        // Each case is a player of its own, whose last visit was before it.
+        for (const char* key : {"ChangeDailyReward", "PrevDaySaveDailyReward"}) {
+            store().remove(key);
+            store().remove(std::string(key) + "_Date");
+        }
         visitOn(from);
         saveInt("CurrentAccessDay", 2);
         markDayRewardClaimed();
@@ -155,12 +180,15 @@ TEST_F(Days, TheCountdownsFollowTheClockBothWays) {
     goTo({2027, 1, 5});
     EXPECT_EQ(secondsUntilMidnight(), kSecondsPerDay);
 
+    // A batch keeps what it has run when the clock goes back.
     collectLollipops();
     goTo({2027, 1, 5, 3});
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
     goTo({2027, 1, 5, 1});
-    EXPECT_EQ(lollipopSecondsLeft(), 3 * kSecondsPerHour);
-    goTo({2027, 1, 5, 4});
+    EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
+    goTo({2027, 1, 5, 1, 30});
+    EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour / 2);
+    goTo({2027, 1, 5, 2});
     EXPECT_EQ(lollipopSecondsLeft(), 0);
     // A finished batch stays finished.
     goTo({2027, 1, 5, 1});

@@ -94,7 +94,8 @@ TEST_F(Rewards, AWheelThatIsLeftWithItsPrizeShowingLosesNothing) {
     play("set IsSpinAvailable false\n route 1216\n press Free Spin\n wait 5\n route 1216");
     EXPECT_EQ(gainedSince(before).size(), 1u);
     play("skip 118\n until texts = \"Ad Will Be Available In 03:00\" 2\n expect texts != \"Free Spin\"");
-    play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 05:00\"");
+    // A clock set back leaves the cooldown what it was.
+    play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 02:59\"");
 }
 
 TEST_F(Rewards, TheWheelThatAMapOffersAgainLeadsOnToTheLevel) {

@@ -24,7 +24,7 @@ bool takeDueCount(const char* key, int due) {
 }
 
 bool hasLevelToPlay() {
-    if (StationBreak + 1 == WhichLevel || WhichSubLevel > kShiftsPerLevel) return false;
+    if (StationBreak + 1 == runningLocalLevel() || WhichSubLevel > kShiftsPerLevel) return false;
     if (getTruckStatus(RunningTruck) != kTruckOpen || !findRestaurant(RunningTruck)) return false;
     for (int level = 1; level <= getTruckLevels(RunningTruck); ++level) {
         if (getLevelKeyAnim(RunningTruck, level) != kKeyCollected) return true;

@@ -18,7 +18,8 @@ namespace {
 constexpr int kWheelReminderLevel = 26;
 
 // The keys hold a day of the month, as they always have. A second key with the whole date tells that day from the same
-// day of another month; a profile from before it has none, and goes by the day alone.
+// day of another month, and an earlier day from a later one; a profile from before it has none, and goes by the day
+// alone.
 std::string dateKeyOf(const char* key) {
     return std::string(key) + "_Date";
 }
@@ -67,9 +68,12 @@ bool isStampedOn(const char* key, const DateTime& date) {
 
 bool stampToday(const char* key) {
     const DateTime today = localTime();
-    if (isStampedOn(key, today)) return false;
+    const std::string dateKey = dateKeyOf(key);
+    const bool newDay =
+        store().contains(dateKey) ? dateNumber(today) > store().getInt(dateKey) : store().getInt(key) != today.day;
+    if (!newDay) return false;
     saveInt(key, today.day);
-    saveInt(dateKeyOf(key), dateNumber(today));
+    saveInt(dateKey, dateNumber(today));
     return true;
 }
 
