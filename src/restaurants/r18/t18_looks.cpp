@@ -15,7 +15,7 @@ constexpr const char* kStream = "Stream";
 constexpr const char* kSteam = "Steam";
 
 // Where the jug stands to pour into the first glass, from its own stand.
-constexpr Vec2 kToGlass{-64, 44};
+constexpr Vec2 kToGlass{-124, 40};
 
 }  // namespace
 
@@ -74,7 +74,10 @@ const PartRows kMacaronPlateParts{
 };
 
 void dressTeaJug(Station& jug) {
-    jug.addPart("T18_TeaStream.png", {.at = {-6, -40}, .z = -1, .hidden = true, .name = kStream});
+    // The stream hangs from the spout, turned so that it falls straight while the jug tilts.
+    jug.addPart("T18_TeaStream.png",
+                {.at = {8, 74}, .anchor = {0.5, 1}, .byAnchor = true, .z = -1, .rotation = 40, .hidden = true,
+                 .name = kStream});
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
 }
