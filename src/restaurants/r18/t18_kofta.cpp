@@ -145,7 +145,7 @@ void T18_Kofta::setupKebab() {
                                 {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
                                  {.at = {324, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{281, 292}, .barScale = 0.9f},
                                  {.at = {344, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{305, 374}, .barScale = 0.8f}},
-                                {"T18_KebabPan1.png", kKebabPanParts, dressPan},
+                                {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
                                 {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
@@ -198,7 +198,7 @@ void T18_Kofta::setupKofta() {
                                 {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
                                  {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
                                  {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan},
+                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png")},
                                 {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
     add(Source{
         .identity = kKoftaSource,

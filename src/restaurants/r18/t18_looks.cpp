@@ -43,8 +43,13 @@ const PartRows kKebabPanParts{
     {"T18_KebabPan5.png", {.z = 2}},
 };
 
-void dressPan(Station& pan) {
-    pan.addSteamAndSmoke({56, 52}, 0.8f);
+// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
+Hook dressPan(const char* lockedBurner) {
+    return [lockedBurner](Station& pan) {
+        pan.addSteamAndSmoke({56, 52}, 0.8f);
+        if (pan.isLocked())
+            pan.kitchen().addScenery(lockedBurner, pan.slot().at, pan.slot().z).setScale(pan.slot().scale);
+    };
 }
 
 // The food jumps in the oil, which settles as it browns.
@@ -75,9 +80,13 @@ const PartRows kMacaronPlateParts{
 
 void dressTeaJug(Station& jug) {
     // The stream hangs from the spout, turned so that it falls straight while the jug tilts.
-    jug.addPart("T18_TeaStream.png",
-                {.at = {8, 74}, .anchor = {0.5, 1}, .byAnchor = true, .z = -1, .rotation = 40, .hidden = true,
-                 .name = kStream});
+    jug.addPart("T18_TeaStream.png", {.at = {8, 74},
+                                      .anchor = {0.5, 1},
+                                      .byAnchor = true,
+                                      .z = -1,
+                                      .rotation = 40,
+                                      .hidden = true,
+                                      .name = kStream});
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
 }

@@ -32,7 +32,7 @@ void addRoom(Kitchen& kitchen);
 // Kofta and kebab
 extern const PartRows kKoftaPanParts;
 extern const PartRows kKebabPanParts;
-void dressPan(Station& pan);
+Hook dressPan(const char* lockedBurner);
 void fryInPan(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;
