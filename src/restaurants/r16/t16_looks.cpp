@@ -20,6 +20,7 @@ constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kShutDoor = "ShutDoor";
 constexpr const char* kLamp = "Lamp";
+constexpr const char* kPie = "Pie";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRising = "Rising";
 
@@ -50,6 +51,7 @@ const PartRows kGlassParts{
 };
 
 void dressOven(Station& oven) {
+    oven.addPart("T16_PieInOven.png", {.hidden = true, .name = kPie});
     oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp});
     oven.addPart("T16_PieOvenDoor_Open.png", {.z = 3, .name = kDoor});
     oven.addPart("T16_PieOvenDoor_Close.png", {.z = 3, .hidden = true, .name = kShutDoor});
@@ -57,6 +59,7 @@ void dressOven(Station& oven) {
 }
 
 void bake(Station& oven, float seconds) {
+    anim::enter({&oven.part(kPie)}, {.scale = {0.2f, 0.2f}, .seconds = seconds * 0.05f});
     oven.part(kDoor).setVisible(false);
     oven.part(kShutDoor).setVisible(true);
     Part& lamp = oven.part(kLamp);
@@ -72,6 +75,7 @@ void openOven(Station& oven) {
     oven.part(kDoor).setVisible(true);
     oven.part(kLamp).rest();
     oven.part(kLamp).setVisible(false);
+    oven.part(kPie).setVisible(false);
     anim::standStill(oven);
 }
 
