@@ -41,7 +41,7 @@ Tutorial sliceAndPie() {
               .seat = 1,
               .bubble = 1,
               .text = phrase("Customer wants a Bread Slice. Let's get cooking!")},
-             {.wait = kToasters, .ring = false},
+             {.wait = kToasters},
              {.tap = kToasters},
              {.tap = kSlicePlates, .scale = kRing, .bubble = 1},
              {.tap = kPieOven,
@@ -49,7 +49,7 @@ Tutorial sliceAndPie() {
               .seat = 0,
               .bubble = 0,
               .text = phrase("Customer wants a Pie. Let's get cooking!")},
-             {.wait = kPieOven, .ring = false},
+             {.wait = kPieOven},
              {.tap = kPiePlates, .scale = kRing, .bubble = 0}}};
 }
 
@@ -61,7 +61,7 @@ Tutorial confitFries() {
               .seat = 3,
               .bubble = 3,
               .text = phrase("Customer wants a Confit. Let's get cooking!")},
-             {.wait = kPans, .ring = false},
+             {.wait = kPans},
              {.tap = kPans},
              {.tap = kFryer},
              {.wait = kFryer, .ring = false},
