@@ -31,6 +31,8 @@
 #include "restaurants/r12/t12_crispy_chicken.h"
 #include "restaurants/r13/t13_beaver_tail.h"
 #include "restaurants/r13/t13_cfg.h"
+#include "restaurants/r16/t16_cfg.h"
+#include "restaurants/r16/t16_confit.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -67,6 +69,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T11_Cfg, T11_BreadBowl>(11),
         restaurant<T12_Cfg, T12_CrispyChicken>(12),
         restaurant<T13_Cfg, T13_BeaverTail>(13),
+        restaurant<T16_Cfg, T16_Confit>(16),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

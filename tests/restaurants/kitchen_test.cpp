@@ -250,6 +250,17 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
     play("use 41 41\n expect station 10 = 503\n expect station 30 = empty\n expect station 31 = ready");
 }
 
+TEST_F(KitchenTest, AStoreCanHoldOnePortionForEachUpgradeLevelOfAnItem) {
+    // The fryer is at its first level, at which it has two slots.
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Stock{.firstIdentity = kStock,
+                          .levelOf = kFryer,
+                          .slots = {{.at = {500, 60}}, {.at = {500, 200}}, {.at = {500, 340}}},
+                          .look = kLook});
+    });
+    play("expect station 30 = empty\n expect station 31 = locked\n expect station 32 = locked");
+}
+
 TEST_F(KitchenTest, ABoxStartsAMachineWhosePortionGivesItselfThroughTwoCookers) {
     open([](TestKitchen& kitchen) {
         auto& fryers =
