@@ -34,7 +34,7 @@ void flicker(Node& flame) {
 
 void addLamp(Kitchen& kitchen, Vec2 at, int z) {
     kitchen.addScenery("T14_Deco_Lamp.png", at, z);
-    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{0, 22}, z + 1), {0.5, 0.1}));
+    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{14, 2}, z + 1), {0.5, 0.1}));
 }
 
 // A piece bobs in the soup with times and heights of its own.
