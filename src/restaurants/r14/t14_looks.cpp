@@ -34,7 +34,7 @@ void flicker(Node& flame) {
 
 void addLamp(Kitchen& kitchen, Vec2 at, int z) {
     kitchen.addScenery("T14_Deco_Lamp.png", at, z);
-    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{14, 2}, z + 1), {0.5, 0.1}));
+    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
 }
 
 // A piece bobs in the soup with times and heights of its own.
@@ -65,7 +65,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T14_Deco_Drums.png", {-40, 380}, kDecorZ);
     addLamp(kitchen, {-119, 107}, 4);
     addLamp(kitchen, {-160, 140}, 3);
-    decor::sway(kitchen.addScenery("T14_Deco_Lantern.png", {1212, 430}, kDecorZ), 3, 2.5f);
+    kitchen.addScenery("T14_Deco_Lantern.png", {1200, 505}, kDecorZ);
     addLamp(kitchen, {1168, 139}, 4);
 }
 
