@@ -206,9 +206,9 @@ void T14_CreamRoll::setupCreamRoll() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kGriller,
-        .slots = {{.at = {112, 164}, .z = 9, .bar = Vec2{18, 182}},
-                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{68, 273}},
-                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{118, 352}}},
+        .slots = {{.at = {112, 164}, .z = 9, .bar = Vec2{40, 182}},
+                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{82, 273}},
+                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{126, 352}}},
         .look = {"T14_Roll_Grill1.png", kGrillParts, dressGrill},
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .sound = "BBQ_TRUCK 2.mp3",
