@@ -49,7 +49,7 @@ Action bob() {
 Part& inClip(const Station& bowl, int tag, int index) {
     const Parts pieces = [&] {
         Parts found;
-        for (Node* child : bowl.child<Clip>(tag)->children()) {
+        for (Node* child : bowl.child<Node>(tag)->children()) {
             if (auto* part = dynamic_cast<Part*>(child)) found.push_back(part);
         }
         return found;
@@ -149,10 +149,10 @@ void squashTray(Station& cup) {
 }
 
 void dressChocolateBowl(Station& bowl) {
-    auto* pool = bowl.addChild(make<Clip>(0.1f), 1, kMolten);
-    pool->setPosition({60, 52});
-    pool->makeStencil<MSSprite>("T14_Choco_Pool.png");
-    pool->add<Part>("T14_Choco_Melt.png", PartStyle{.at = {0, -18}, .byAnchor = true});
+    // The bowl's front hides the box's lower edge, so a box clips the rising chocolate as well as its outline would.
+    auto* pool = bowl.addChild(make<RectClip>(Size{90, 38}), 1, kMolten);
+    pool->setPosition({15, 33});
+    pool->add<Part>("T14_Choco_Melt.png", PartStyle{.at = {45, 1}, .byAnchor = true});
 
     // The chunks show only above the chocolate, so that they sink into it.
     auto* above = bowl.addChild(make<Clip>(0.1f, true), 4, kPieces);
@@ -184,7 +184,7 @@ void meltChocolate(Station& bowl, float seconds) {
 
 void restChocolate(Station& bowl) {
     for (int tag : {kMolten, kPieces}) {
-        for (Node* child : bowl.child<Clip>(tag)->children()) {
+        for (Node* child : bowl.child<Node>(tag)->children()) {
             if (auto* part = dynamic_cast<Part*>(child)) part->rest();
         }
     }
