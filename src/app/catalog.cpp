@@ -33,6 +33,8 @@
 #include "restaurants/r13/t13_cfg.h"
 #include "restaurants/r16/t16_cfg.h"
 #include "restaurants/r16/t16_confit.h"
+#include "restaurants/r14/t14_cfg.h"
+#include "restaurants/r14/t14_cream_roll.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -70,6 +72,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T12_Cfg, T12_CrispyChicken>(12),
         restaurant<T13_Cfg, T13_BeaverTail>(13),
         restaurant<T16_Cfg, T16_Confit>(16),
+        restaurant<T14_Cfg, T14_CreamRoll>(14),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
