@@ -325,8 +325,6 @@ void T15_NutellaTaiyaki::setupOnion() {
         .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
         .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
         .gives = {.onto = cups, .onArrive = anim::arrive(kCupIn)},
-        .sound = "CREAM ADD_COMMON.mp3",
-        .soundShare = 0.2f,
         .onStart = stirKetchup,
         .onFinish = restKetchup,
     });
