@@ -93,7 +93,9 @@ const PartRows kTaiyakiPlateParts{
     {"T15_Taiyaki_Plate5.png", {.tag = kChillyLayer, .anchor = {0.5, 0.2}}},
 };
 
+// The grill, and the slate beside it where the onion plates stand.
 void addGrill(Kitchen& kitchen) {
+    kitchen.addScenery("T15_BaseSlate.png", {592, 248}, 2);
     for (int piece = 1; piece <= 5; ++piece) {
         kitchen.addScenery(format("T15_Onion_Grill%d.png", piece), kGrillAt, kGrillZ);
         if (piece == 2) decor::glimmer(kitchen.addScenery("T15_Onion_Grill2_1.png", kGrillAt, kGrillZ), 0.25f, 60);
