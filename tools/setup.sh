@@ -35,11 +35,24 @@ install_packages() {
   "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
+# fetch_packages: installs the icon and font packages pinned by package-lock.json, unless they are there already. The
+# build itself never fetches.
+fetch_packages() {
+  [[ node_modules/.package-lock.json -nt package-lock.json ]] && return
+  echo "Installing the pinned icon and font packages"
+  npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error
+}
+
+# build_folder PRESET: where that preset builds.
+build_folder() {
+  if [[ $1 == release ]]; then echo build; else echo "build-$1"; fi
+}
+
 # build PRESET [TARGET...]
 build() {
-  local preset=$1 folder=build
+  local preset=$1 folder
+  folder=$(build_folder "$1")
   shift
-  [[ $preset == release ]] || folder=build-$preset
   [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
   cmake --build --preset "$preset" --target "${@:-all}"
 }

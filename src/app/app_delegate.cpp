@@ -6,6 +6,9 @@
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/startup.h"
+#include "foundation/tags.h"
+#include "level/boost_top_panel.h"
+#include "restaurants/kit/kitchen.h"
 
 using namespace engine;
 
@@ -23,6 +26,12 @@ void AppDelegate::finishLaunching() {
 void AppDelegate::enterBackground() {
     payPendingCredits();
     director().pause();
+}
+
+bool AppDelegate::loseFocus() {
+    Kitchen* kitchen = Kitchen::running();
+    auto* panel = kitchen ? kitchen->child<BoostTopPanel>(kTagBoosterPanel) : nullptr;
+    return panel && panel->pauseForAbsence();
 }
 
 void AppDelegate::enterForeground() {

@@ -27,6 +27,10 @@
 #include "restaurants/r10/t10_meat.h"
 #include "restaurants/r11/t11_bread_bowl.h"
 #include "restaurants/r11/t11_cfg.h"
+#include "restaurants/r12/t12_cfg.h"
+#include "restaurants/r12/t12_crispy_chicken.h"
+#include "restaurants/r13/t13_beaver_tail.h"
+#include "restaurants/r13/t13_cfg.h"
 #include "restaurants/r15/t15_cfg.h"
 #include "restaurants/r15/t15_nutella_taiyaki.h"
 #include "worldmap/level_screen.h"
@@ -63,6 +67,8 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T9_Cfg, T9_Cutlet>(9),
         restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T11_Cfg, T11_BreadBowl>(11),
+        restaurant<T12_Cfg, T12_CrispyChicken>(12),
+        restaurant<T13_Cfg, T13_BeaverTail>(13),
         restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };

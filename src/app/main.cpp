@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/game.h"
 #include "engine/io/files.h"
@@ -13,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kProgram = "skillet-street";
+// The id that the desktop entry, its icons and the software centre's page share.
+constexpr const char* kApplicationId = "org.skilletstreet.SkilletStreet";
 constexpr float kRefusalSeconds = 4;
 
 std::string dataFolder() {
@@ -27,10 +30,24 @@ int fail(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
+// The window opens before the profile, which it may have to refuse, so its place is kept in a file of its own.
+std::string placeFile(const std::string& profile) {
+    return std::filesystem::absolute(profile) / "window.plist";
+}
+
+std::optional<WindowPlace> rememberedPlace(const std::string& profile) {
+    const auto saved = files::read(placeFile(profile));
+    return saved ? decodeWindowPlace(*saved) : std::nullopt;
+}
+
 int play(const std::string& profile, const std::string& services) {
     std::string error;
-    const auto window = Window::open(
-        {.title = kGameTitle, .applicationId = kProgram, .iconFile = "icon.png", .size = {1136, 640}}, error);
+    const auto window = Window::open({.title = kGameTitle,
+                                      .applicationId = kApplicationId,
+                                      .iconFile = "icon.png",
+                                      .size = {1136, 640},
+                                      .place = rememberedPlace(profile)},
+                                     error);
     if (!window) return fail(error);
     MainLoop loop(*window);
 
@@ -43,6 +60,7 @@ int play(const std::string& profile, const std::string& services) {
     }
     Game game(services);
     loop.run(game.application());
+    files::write(placeFile(profile), encodeWindowPlace(window->place()));
     return game.end() ? EXIT_SUCCESS : fail("the latest progress could not be saved in " + files::writablePath());
 }
 

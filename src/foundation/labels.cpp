@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/actions.h"
+#include "engine/text/font.h"
 #include "foundation/sprites.h"
 
 using namespace engine;
@@ -20,8 +21,12 @@ float anchorFor(HAlign align) {
 }  // namespace
 
 Label* addLabel(Node* parent, std::string_view text, Vec2 position, const TextLook& look) {
-    const char* font = LanguageID == 0 ? look.font : kFontSystem;
-    auto* label = parent->addChild(make<Label>(MultiLanguage(text), font, look.size), look.z);
+    std::string translated = MultiLanguage(text);
+    // A translation keeps the look's face when that face has all of its letters, as German and French do in the
+    // display face; any other is set wholly in the plain face, so that two designs never meet in one label.
+    const Font* wanted = LanguageID == 0 ? nullptr : Font::named(look.font);
+    const char* font = !wanted || wanted->hasAll(translated) ? look.font : kFontSystem;
+    auto* label = parent->addChild(make<Label>(std::move(translated), font, look.size), look.z);
     if (look.box != Size{}) label->fitInto(look.box);
     label->setAlignment(look.align);
     label->setAnchor({anchorFor(look.align), 0.5f});

@@ -12,7 +12,7 @@
 
 inline constexpr const char* kFontBody = "LatinotypeMediumDEMO.otf";
 inline constexpr const char* kFontDisplay = "Bernhardt CG Bold Regular.otf";
-// Stands in for both in every language but English.
+// Stands in for both in a language whose letters they lack.
 inline constexpr const char* kFontSystem = "Arial Rounded MT Bold";
 
 // Text on a popup's panel.

@@ -2,6 +2,7 @@
 
 #include "engine/io/plist.h"
 #include "engine/text/font_table.h"
+#include "engine/text/numbers.h"
 #include "foundation/stored.h"
 
 using namespace engine;
@@ -15,9 +16,14 @@ Plist towerPositions;
 std::vector<std::string> names;
 std::vector<std::string> codes;
 
+const std::string& codeOf(int language) {
+    static const std::string kNone;
+    return language >= 0 && language < std::ssize(codes) ? codes[language] : kNone;
+}
+
 // Han characters take the forms of the chosen language.
 void useFontsOf(int language) {
-    setFontLanguage(language >= 0 && language < std::ssize(codes) ? codes[language] : "");
+    setFontLanguage(codeOf(language));
 }
 
 }  // namespace
@@ -27,6 +33,10 @@ std::string MultiLanguage(std::string_view text) {
     const bool known = LanguageID >= 0 && LanguageID < std::ssize(translations);
     return known && !translations[LanguageID].asString().empty() ? translations[LanguageID].asString()
                                                                  : std::string(text);
+}
+
+std::string downloadSizeText(float megabytes) {
+    return megabytesText(megabytes, codeOf(LanguageID));
 }
 
 const std::vector<std::string>& languageNames() {

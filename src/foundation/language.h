@@ -16,6 +16,9 @@ constexpr const char* phrase(const char* text) {
     return text;
 }
 
+// The size of a download in the chosen language's number form: "27.3 MB", "27,3 MB".
+std::string downloadSizeText(float megabytes);
+
 // Each language's name in its own script, by id.
 const std::vector<std::string>& languageNames();
 

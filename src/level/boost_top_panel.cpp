@@ -110,14 +110,27 @@ void BoostTopPanel::onTap(Vec2 world) {
     }
 }
 
+bool BoostTopPanel::mayOpenPauseScreen() const {
+    return !isActing() && !isHintAvailable && pauseButton_->isVisible();
+}
+
 void BoostTopPanel::openPauseScreen() {
-    if (isActing() || isHintAvailable || !pauseButton_->isVisible()) return;
+    if (!mayOpenPauseScreen()) return;
     TapEffect(pauseButton_);
     ButtonSound();
-    run(after(0.3f, [this] {
-        referee()->PauseAllActivity();
-        addChild(makePauseScreen(), kZPopup, kTagPause);
-    }));
+    run(after(0.3f, [this] { showPauseScreen(); }));
+}
+
+void BoostTopPanel::showPauseScreen() {
+    referee()->PauseAllActivity();
+    addChild(makePauseScreen(), kZPopup, kTagPause);
+}
+
+bool BoostTopPanel::pauseForAbsence() {
+    const PATopPanel::Stage stage = referee()->stage();
+    if (stage != PATopPanel::Stage::Opening && stage != PATopPanel::Stage::Running) return false;
+    if (stage == PATopPanel::Stage::Running && !child(kTagPause) && mayOpenPauseScreen()) showPauseScreen();
+    return true;
 }
 
 void BoostTopPanel::onBoosterTapped(BoosterButton& button) {

@@ -24,6 +24,10 @@ public:
 
     // The pause screen or the purchase popup has closed.
     void ResumeAll();
+    // The window lost the player while the shift is in play, or about to be: true then. Where the back key would open
+    // the pause screen, it opens at once, so that it is showing when the player comes back.
+    bool pauseForAbsence();
+
     // Shows the booster counts anew.
     void refreshLbl();
 
@@ -56,7 +60,9 @@ private:
 
     // Input
     void onTap(engine::Vec2 world);
+    bool mayOpenPauseScreen() const;
     void openPauseScreen();
+    void showPauseScreen();
     void onBoosterTapped(BoosterButton& button);
     BoosterButton& buttonOf(int booster) const;
 

@@ -149,9 +149,14 @@ class RealWindow {
 public:
     static constexpr PixelSize kScreen{1136, 640};
 
-    explicit RealWindow(const TempFolder& home)
+    // A desktop has a window manager, which gives the focus to the window that is clicked, and room for the
+    // window's frame.
+    enum class Screen { Bare, Desktop };
+
+    explicit RealWindow(const TempFolder& home, Screen screen = Screen::Bare)
         : profile_(home / "skillet-street/profile/"),
-          server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1136x640x24", "-nolisten", "tcp"}) {
+          server_({"Xvfb", "-displayfd", "1", "-screen", "0", screen == Screen::Bare ? "1136x640x24" : "1400x800x24",
+                   "-nolisten", "tcp"}) {
         // The server writes the number of the display it found free on a line of its own, once it takes clients.
         for (std::string line; display_.empty() && server_.awaitOutput("\n");) {
             line = server_.output().substr(0, server_.output().size() - 1);
@@ -159,6 +164,10 @@ public:
             if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) display_ = ":" + line;
         }
         if (display_.empty()) return;
+        if (screen == Screen::Desktop) {
+            windowManager_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "openbox"});
+            within(30, [this] { return run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find('#') != npos; });
+        }
         // Mesa's software renderer draws on one core, which is plenty here and leaves the others to other tests.
         game_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
                                                "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1",
@@ -176,11 +185,30 @@ public:
     Process& game() { return *game_; }
     const std::string& server() const { return server_.output(); }
 
+    // Runs a program on this display and returns what it printed.
+    std::string run(std::vector<std::string> words) const {
+        words.insert(words.begin(), "DISPLAY=" + display_);
+        Process program(words);
+        program.wait();
+        return program.output();
+    }
+
     std::string xdotool(std::vector<std::string> words) const {
-        words.insert(words.begin(), {"DISPLAY=" + display_, "xdotool"});
-        Process run(words);
-        run.wait();
-        return run.output();
+        words.insert(words.begin(), "xdotool");
+        return run(words);
+    }
+
+    // Opens a small window of another program in the bottom right corner, beside the game's, and returns its id.
+    std::string openAnotherWindow() {
+        other_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "xmessage", "-geometry", "-0-0", "-buttons", "",
+                                                "elsewhere"});
+        std::string id;
+        within(30, [&] {
+            id = xdotool({"search", "--name", "^xmessage$"});
+            id = id.substr(0, id.find('\n'));
+            return !id.empty();
+        });
+        return id;
     }
 
     // Presses and lets go, and leaves the game half a second before anything else, so two clicks on one place are
@@ -215,10 +243,14 @@ public:
     }
 
 private:
+    static constexpr auto npos = std::string::npos;
+
     std::string profile_;
     Process server_;
     std::string display_;
+    std::optional<Process> windowManager_;
     std::optional<Process> game_;
+    std::optional<Process> other_;
     std::string window_;
 };
 
@@ -252,6 +284,65 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     EXPECT_EQ(saved.getInt("HsetReachLevel_1"), 3);
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_1"), 1);
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
+}
+
+// The window comes back where the player left it, at the size they gave it.
+TEST_F(ProgramTest, ARealWindowIsWhereItWasLeftAtTheNextStart) {
+    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    {
+        RealWindow screen(folder);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        screen.xdotool({"windowsize", "--sync", screen.window(), "800", "450", "windowmove", "--sync", screen.window(),
+                        "200", "120"});
+        // The game reads the change with its next events.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
+    }
+    RealWindow screen(folder);
+    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+    const std::string geometry = screen.xdotool({"getwindowgeometry", screen.window()});
+    EXPECT_THAT(geometry, HasSubstr("Position: 200,120"));
+    EXPECT_THAT(geometry, HasSubstr("Geometry: 800x450"));
+}
+
+// A shift pauses when another window takes the focus, and the player comes back to the pause screen; its music
+// switch is then where a click lands. A click there in the running shift would change nothing that is saved.
+TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScreen) {
+    if (!canRun("Xvfb") || !canRun("xdotool") || !canRun("openbox") || !canRun("xmessage") || !canRun("xprop")) {
+        GTEST_SKIP() << "needs Xvfb, xdotool, openbox, xmessage and xprop for a desktop with two windows";
+    }
+    // A player who stands at the second level, where the pause screen can open.
+    ASSERT_EQ(playtest("launch\n reach 1 2", {"--profile", profile}), 0) << output;
+    RealWindow screen(folder, RealWindow::Screen::Desktop);
+    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+    const std::string other = screen.openAnotherWindow();
+    ASSERT_FALSE(other.empty());
+
+    ASSERT_EQ(screen.stored("Setting_music"), 1);
+    // Round after round: the title's Start and the level start's Play, which lead into the shift; then away, and back
+    // to where the music switch is, a few times while the pause screen comes in. A busy machine draws slowly.
+    const Vec2 start{731, 218}, play{672, 100}, musicSwitch{667, 399};
+    constexpr int kTriesOfTheSwitch = 5;
+    EXPECT_TRUE(within(
+        300,
+        [&] {
+            screen.click(start);
+            screen.click(play);
+            screen.xdotool({"mousemove", "--window", other, "20", "10", "click", "1"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (int i = 0; i < kTriesOfTheSwitch; ++i) {
+                screen.click(musicSwitch);
+                if (screen.stored("Setting_music") == 0) return true;
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            return false;
+        },
+        0))
+        << screen.game().output();
+
+    screen.game().send(SIGTERM);
+    EXPECT_EQ(screen.game().wait(), 0) << screen.game().output();
 }
 
 }  // namespace

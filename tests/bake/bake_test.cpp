@@ -6,6 +6,7 @@
 #include "engine/io/plist.h"
 #include "engine/io/temp_folder.h"
 #include "engine/io/zip.h"
+#include "engine/text/font_table.h"
 #include "steps.h"
 
 namespace bake {
@@ -27,6 +28,8 @@ public:
     void write(const std::string& name, const std::string& text) const {
         writeFile(folder_ / ("assets/" + name), text);
     }
+    // Beside the sources, as the licences and the npm packages are.
+    void writeBeside(const std::string& name, const std::string& text) const { writeFile(folder_ / name, text); }
     std::string output(const std::string& name) const { return folder_ / ("out/" + name); }
 
     // Returns how many files were written.
@@ -35,6 +38,13 @@ public:
         bakePictures(bake);
         bakeTexts(bake);
         return bake.finish();
+    }
+
+    void bakeFontsOnly(bool systemFonts) const {
+        Bake bake({folder_ / "assets", folder_ / "packages", output(""), folder_ / "cache", folder_ / "ledger", 2,
+                   systemFonts});
+        bakeFonts(bake);
+        bake.finish();
     }
 
     std::string failure() const {
@@ -178,6 +188,27 @@ TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
     for (const char* wrong : {"%s hat %d", "%d von", "%d % von %s"}) {
         translate(wrong);
         EXPECT_THAT(project.failure(), HasSubstr("de.po:4: the placeholders differ")) << wrong;
+    }
+}
+
+TEST(Bake, FontsOfSystemPackagesAreCopiedUnlessTheyMayStayWhereTheyAre) {
+    const std::string system = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    const Project project;
+    project.writeBeside("LICENSE", "the code's licence\n");
+    project.writeBeside("LICENSE-assets", "the assets' licence\n");
+    project.writeBeside("packages/own/Own.ttf", readFile(system));
+    project.writeBeside("packages/own/LICENSE", "the font's licence\n");
+    project.write("fonts.xml", R"(<font file="own/Own.ttf" default="true"/>
+        <font file=")" + system + R"(" fallback="true"/><credit title="Own" licence="own/LICENSE"/>)");
+    for (const bool systemFonts : {false, true}) {
+        project.bakeFontsOnly(systemFonts);
+        const auto table = engine::decodeFontTable(readFile(project.output(engine::kFontTableFile))).value();
+        EXPECT_EQ(table.defaultFile, "fonts/Own.ttf");
+        EXPECT_EQ(table.fallbacks.at(0), systemFonts ? system : "fonts/NotoSans-Bold.ttf");
+        EXPECT_EQ(std::filesystem::exists(project.output("fonts/NotoSans-Bold.ttf")), !systemFonts);
+        EXPECT_THAT(
+            readFile(project.output("Credits.txt")),
+            AllOf(HasSubstr("the code's licence"), HasSubstr("the assets' licence"), HasSubstr("the font's licence")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/debian_fonts.h"
 #include "engine/io/missing.h"
 #include "engine/text/label.h"
+#include "engine/text/numbers.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -24,9 +25,14 @@ TEST_F(Text, WrapsBetweenWordsInEveryScript) {
     struct Case {
         std::string firstLine, rest;
     };
-    // Thai has no spaces, and a Chinese line never starts with a full stop.
-    const Case cases[] = {{"Serve the", " customer"}, {"Подайте", " блюдо"}, {"ग्राहक को", " परोसें"},
-                          {"เสิร์ฟอาหาร", "ลูกค้า"},      {"为顾客上", "菜。"},  {"손님에게", " 서빙하세요"}};
+    // Thai has no spaces, a Chinese line never starts with a full stop, and a path keeps its slashes.
+    const Case cases[] = {{"Serve the", " customer"},
+                          {"Подайте", " блюдо"},
+                          {"ग्राहक को", " परोसें"},
+                          {"เสิร์ฟอาหาร", "ลูกค้า"},
+                          {"为顾客上", "菜。"},
+                          {"손님에게", " 서빙하세요"},
+                          {"on the profile", " /home/cook/games"}};
     for (const auto& [firstLine, rest] : cases) {
         const TextLayout layout = layOut(firstLine + rest, {widthOf(firstLine + rest) - 2, 0});
         ASSERT_EQ(layout.lines.size(), 2U) << firstLine;
@@ -124,6 +130,20 @@ TEST_F(Text, ALabelsSizeFollowsItsTextUntilItHasABox) {
     label.fitInto({20, 40});
     EXPECT_EQ(label.size(), Size(20, 40));
     EXPECT_LT(label.fittedFontSize(), 30);
+}
+
+TEST(Numbers, ASizeIsWrittenInTheLanguagesForm) {
+    const struct {
+        const char* language;
+        double megabytes;
+        const char* text;
+    } kCases[] = {
+        {"en", 27.34, "27.3 MB"},     {"de", 27.34, "27,3 MB"}, {"fr", 27.34, "27,3\u202fMo"},
+        {"hi", 1234.5, "1,234.5 MB"}, {"", 0.06, "0.1 MB"},     {"zz", 27.3, "27.3 MB"},
+    };
+    for (const auto& [language, megabytes, text] : kCases) {
+        EXPECT_EQ(megabytesText(megabytes, language), text) << language;
+    }
 }
 
 }  // namespace

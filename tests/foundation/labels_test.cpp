@@ -21,4 +21,24 @@ TEST_F(Labels, AWordIsSetInOneFontEvenWhereTheGameFontHasSomeOfItsLetters) {
     }
 }
 
+TEST_F(Labels, ATranslationKeepsTheLooksFaceWhereThatFaceHasAllItsLetters) {
+    const struct {
+        int language;
+        const char* text;
+        const char* font;
+    } kCases[] = {
+        {0, "Save Progress", kFontDisplay},
+        {10, "Fortschritt speichern", kFontDisplay},
+        {10, "Fortschritt\nspeichern", kFontDisplay},
+        {3, "प्रगति सहेजें", kFontSystem},
+        {1, "保存进度", kFontSystem},
+    };
+    engine::Node parent;
+    for (const auto& [language, text, font] : kCases) {
+        LanguageID = language;
+        EXPECT_EQ(addLabel(&parent, text, {}, {.font = kFontDisplay})->font(), font) << text;
+    }
+    LanguageID = 0;
+}
+
 }  // namespace

@@ -187,6 +187,37 @@ TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     play("use 41\n wait 5\n use 20 40\n wait 5\n use 20\n expect station 10 = 505\n expect station 11 = 502");
 }
 
+// Each food has its own burnt look in a shared pan; the one that shows is what flies, as one piece.
+TEST_F(KitchenTest, ASharedCookerThrowsAwayTheBurntFoodThatShows) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        const auto dress = [](Station& pan) {
+            for (const char* food : {"Base", "Other"}) pan.addPart("T1SWTP2_1.png", {.tag = kTagBurnt, .name = food});
+        };
+        auto& pans = kitchen.add(Cookers{
+            .firstIdentity = kCookers,
+            .item = kFryer,
+            .slots = column(300),
+            .look = {.picture = "T1SWTP2_1.png", .dress = dress},
+            .gives = {plates, kBase},
+            .onBurning = [](Station& pan, float) { pan.part(pan.holds(kOther) ? "Other" : "Base").restart(); }});
+        kitchen.addTray({pans});
+        kitchen.add(Source{.identity = kOtherTray,
+                           .slot = {{900, 60}},
+                           .look = kLook,
+                           .gives = {pans, kOther},
+                           .then = {plates, kOther}});
+    });
+    play("use 41\n wait 26\n expect station 20 = burnt");
+    Station& pan = *playtest::kitchen().station(kCookers);
+    pan.group().tap(pan, true);
+    playtest::wait(0.1);
+    EXPECT_TRUE(pan.part("Other").isVisible());
+    EXPECT_TRUE(pan.part("Other").isActing());
+    EXPECT_FALSE(pan.part("Base").isVisible());
+    play("wait 0.2\n expect station 20 = empty");
+}
+
 TEST_F(KitchenTest, ATwoStageCookerWaitsForItsSecondFoodWithoutBurning) {
     open([](TestKitchen& kitchen) {
         auto& pans = kitchen.add(Cookers{.firstIdentity = kCookers,

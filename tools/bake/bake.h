@@ -16,11 +16,13 @@ namespace bake {
 
 struct Settings {
     Path assets;    // The sources.
-    Path packages;  // node_modules.
+    Path packages;  // The pinned npm packages: node_modules, or an unpacked copy of them.
     Path output;
     Path cache;
     Path ledger;  // Remembers what the output folder holds.
     unsigned jobs = 1;
+    // Fonts of system packages are named by their full paths instead of being copied beside the game.
+    bool systemFonts = false;
 };
 
 class Bake {

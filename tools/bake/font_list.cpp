@@ -14,6 +14,7 @@ FontList readFontList(const Bake& bake) {
         };
         for (const auto node : table.root().children("font")) {
             OpenFont font{.source = installed(node, "file"),
+                          .ofSystemPackage = Path(node.attribute("file").value()).is_absolute(),
                           .isDefault = node.attribute("default").as_bool(),
                           .isFallback = node.attribute("fallback").as_bool(),
                           .language = node.attribute("language").value()};

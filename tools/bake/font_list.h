@@ -7,6 +7,7 @@ namespace bake {
 
 struct OpenFont {
     Path source;
+    bool ofSystemPackage = false;  // Installed by the system, not by npm.
     Key key;
     std::string face;  // "#2" for the third face of a collection.
     std::vector<std::string> names;

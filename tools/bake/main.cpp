@@ -25,11 +25,12 @@ Settings settings() {
     if (!cache) cache = kCacheFolder;
     const char* jobs = std::getenv("SKILLET_BAKE_JOBS");
     return {.assets = source / "assets",
-            .packages = source / "node_modules",
+            .packages = kPackagesFolder,
             .output = build / "share/skillet-street",
             .cache = *cache ? cache : build / "bake-cache",
             .ledger = build / "bake-ledger.txt",
-            .jobs = jobs && std::atoi(jobs) > 0 ? std::atoi(jobs) : std::max(1U, std::thread::hardware_concurrency())};
+            .jobs = jobs && std::atoi(jobs) > 0 ? std::atoi(jobs) : std::max(1U, std::thread::hardware_concurrency()),
+            .systemFonts = kSystemFonts};
 }
 
 void bakeAll(Bake& bake) {

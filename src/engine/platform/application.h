@@ -15,6 +15,9 @@ public:
     // The window was minimised, and restored.
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    // The window is still shown but another one has the focus. True when the game rests, as while minimised, until
+    // the focus comes back.
+    virtual bool loseFocus() { return false; }
 };
 
 // One step of the game without drawing: answers from the network, the director, then saving.

@@ -93,8 +93,7 @@ void MainLoop::turn() {
         // The game waits behind a message box, because the player cannot reach it.
         for (int frame = 0; frame < frames && !messageBox_; ++frame) runFrame();
         serveRequests();
-        window_.draw(messageBox_.get());
-        window_.show();
+        redraw();
     }
 }
 
@@ -145,11 +144,26 @@ void MainLoop::handle(const SDL_Event& event) {
 void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            restsWithoutFocus_ = restsWithoutFocus_ || (!inBackground_ && application_ && application_->loseFocus());
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: restsWithoutFocus_ = false; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // A window that rests in sight is drawn again where others uncover it.
+            if (inBackground_ && !minimised_) redraw();
+            return;
+        default: return;
     }
+    setInBackground(minimised_ || restsWithoutFocus_);
+}
+
+void MainLoop::redraw() {
+    window_.draw(messageBox_.get());
+    window_.show();
 }
 
 void MainLoop::handleButton(const SDL_MouseButtonEvent& event) {

@@ -38,6 +38,7 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setInBackground(bool inBackground);
+    void redraw();
     Vec2 toWorld(int mouseX, int mouseY) const;
 
     Window& window_;
@@ -46,6 +47,9 @@ private:
     std::uint64_t lastTick_ = 0;
     double owedSeconds_ = 0;
     bool inBackground_ = false;
+    // The two reasons to be in the background.
+    bool minimised_ = false;
+    bool restsWithoutFocus_ = false;
 };
 
 }  // namespace engine

@@ -50,6 +50,16 @@ void describeContext() {
     }
 }
 
+std::vector<ScreenArea> screens() {
+    std::vector<ScreenArea> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0)
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return areas;
+}
+
 PixelSize openingSize(PixelSize nominal) {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return nominal;
@@ -101,14 +111,19 @@ Window::~Window() {
 
 bool Window::create(const Settings& settings) {
     describeContext();
+    const PixelSize smallest{settings.size.width / kSmallestShare, settings.size.height / kSmallestShare};
     const PixelSize size = settings.offscreen ? settings.size : openingSize(settings.size);
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowPlace place{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height}};
+    if (settings.place && !settings.offscreen) place = fitToScreens(*settings.place, screens(), smallest);
+    window_ = SDL_CreateWindow(settings.title.c_str(), place.area.x, place.area.y, place.area.width, place.area.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
+    windowed_ = area();
+    if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     keepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(1);
-    SDL_SetWindowMinimumSize(window_, settings.size.width / kSmallestShare, settings.size.height / kSmallestShare);
+    SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
     setIcon(settings.iconFile);
     renderer_ = std::make_unique<Renderer>();
     return true;
@@ -137,7 +152,20 @@ Vec2 Window::toPixel(int mouseX, int mouseY) const {
 
 void Window::toggleFullscreen() {
     const bool isFullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (!isFullscreen) windowed_ = area();
     SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlace Window::place() const {
+    const bool isFullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    return {isFullscreen ? windowed_ : area(), isFullscreen};
+}
+
+ScreenArea Window::area() const {
+    ScreenArea area;
+    SDL_GetWindowPosition(window_, &area.x, &area.y);
+    SDL_GetWindowSize(window_, &area.width, &area.height);
+    return area;
 }
 
 void Window::draw(Node* overlay) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
+#include "engine/platform/window_place.h"
 
 struct SDL_Window;
 
@@ -27,6 +29,8 @@ public:
         std::string iconFile;
         // A desktop window opens larger, in the same shape, on a large screen.
         PixelSize size;
+        // Where the window stood the last time, fitted to the screens of now; centred at the size above without it.
+        std::optional<WindowPlace> place;
         bool offscreen = false;
     };
 
@@ -38,6 +42,8 @@ public:
     // Mouse positions are not in pixels on a high-density screen.
     Vec2 toPixel(int mouseX, int mouseY) const;
     void toggleFullscreen();
+    // Where it stands now, to be given back the next time.
+    WindowPlace place() const;
 
     void draw(Node* overlay = nullptr);
     // What was drawn last. Call it before `show`.
@@ -50,7 +56,11 @@ private:
     bool create(const Settings& settings);
     void setIcon(const std::string& file);
 
+    ScreenArea area() const;
+
     SDL_Window* window_ = nullptr;
+    // Where it goes back to from fullscreen.
+    ScreenArea windowed_;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -5,6 +5,8 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,6 +109,16 @@ Font::Font(FT_FaceRec_* face, hb_font_t* shaper) : face_(face, FT_Done_Face), sh
 
 bool Font::has(char32_t character) const {
     return FT_Get_Char_Index(face_.get(), character) != 0;
+}
+
+bool Font::hasAll(std::string_view utf8) const {
+    const auto length = static_cast<std::int32_t>(utf8.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 character = 0;
+        U8_NEXT(utf8.data(), at, length, character);
+        if (character < 0 || (!u_iscntrl(character) && !has(static_cast<char32_t>(character)))) return false;
+    }
+    return true;
 }
 
 float Font::unitsPerEm() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct hb_font_t;
@@ -41,6 +42,8 @@ public:
     explicit Font(FT_FaceRec_* face, hb_font_t* shaper);
 
     bool has(char32_t character) const;
+    // Whether it has every character of the text that is drawn, which leaves out line breaks and the like.
+    bool hasAll(std::string_view utf8) const;
     hb_font_t* shaper() const { return shaper_.get(); }
     float unitsPerEm() const;
     GlyphBitmap render(const GlyphRequest& request) const;

@@ -23,6 +23,10 @@ bool stacksMarks(char16_t character) {
     return character >= 0x0600 && character < 0x10A0;
 }
 
+bool isBlank(char16_t character) {
+    return character == u' ' || character == u'\n';
+}
+
 bool isHangul(char16_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
@@ -171,12 +175,23 @@ std::vector<int> lineBreaks(const std::u16string& characters) {
     static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "en", nullptr, 0, &status));
     if (breaker.isNull()) return {length};
     ubrk_setText(breaker.getAlias(), characters.data(), length, &status);
+    // A path such as /home/cook/games is a word of its own, which is split only when it is longer than a line.
+    std::vector<bool> inPath(characters.size());
     std::vector<int> breaks;
+    for (int at = 0; at < length; ++at) {
+        const bool wordStarts = at == 0 || isBlank(characters[at - 1]);
+        inPath[at] = !isBlank(characters[at]) && (wordStarts ? characters[at] == u'/' : inPath[at - 1]);
+        if (at > 0 && wordStarts && inPath[at]) breaks.push_back(at);
+    }
     for (int at = ubrk_next(breaker.getAlias()); at != UBRK_DONE; at = ubrk_next(breaker.getAlias())) {
         // Korean is written with spaces, and reads best broken only at them.
         if (at < length && isHangul(characters[at - 1]) && isHangul(characters[at])) continue;
+        if (at < length && inPath[at - 1] && inPath[at]) continue;
         breaks.push_back(at);
     }
+    std::ranges::sort(breaks);
+    const auto repeated = std::ranges::unique(breaks);
+    breaks.erase(repeated.begin(), repeated.end());
     return breaks;
 }
 

@@ -41,7 +41,7 @@ void DownloadAllButton::show(State state) {
             look.box = {176, 34};
             createTPSprite(this, "KQ_STP_DowndIcon.png", {40, 43});
             addLabel(this, phrase("Download All"), centerOf(this, {26, 13}), look);
-            addLabel(this, format("%.1f MB", getTruckDownloadSize()), centerOf(this, {26, -14}),
+            addLabel(this, downloadSizeText(getTruckDownloadSize()), centerOf(this, {26, -14}),
                      {.size = 19, .box = {150, 24}, .color = {1, 63, 130}});
             break;
         case State::Running:

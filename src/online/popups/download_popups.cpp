@@ -13,7 +13,7 @@ constexpr int kDownloadZ = 1000100;
 constexpr int kTagDownload = 9898;
 
 std::string sizeText(const char* caption, float megabytes) {
-    return format("%s : %.1f MB", MultiLanguage(caption), megabytes);
+    return format("%s : %s", MultiLanguage(caption), downloadSizeText(megabytes));
 }
 
 }  // namespace

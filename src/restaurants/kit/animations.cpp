@@ -163,4 +163,15 @@ Hook pulseAndHop(float stagger) {
     };
 }
 
+Hook springUp(float stagger) {
+    return [=](Station& container) {
+        const float own = container.slot().scale;
+        standStill(container);
+        container.setScale(0);
+        container.run(sequence(delay(stagger * static_cast<float>(container.getIndex())),
+                               scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
+                               scaleTo(0.1f, own)));
+    };
+}
+
 }  // namespace anim

@@ -58,5 +58,8 @@ void hop(const Parts& parts, const Hop& hop = {});
 Hook hopParts(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
 Hook pulseAndHop(float stagger);
+// For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
+// seconds apart.
+Hook springUp(float stagger);
 
 }  // namespace anim

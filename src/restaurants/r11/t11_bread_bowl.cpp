@@ -82,7 +82,7 @@ void T11_BreadBowl::setupDrink() {
         .item = kMixer,
         .slot = {.at = {1057, -23}, .z = 10, .bar = Vec2{1090, 180}},
         .look = {.picture = "T11_Drink_Machine_1.png", .dress = dressDrinkMachine, .anchor = {0.5, 0}},
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = popGlass},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::springUp(0.1f)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .soundShare = 0.25f,
         .onStart = DrinkAction,

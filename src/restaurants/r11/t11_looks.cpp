@@ -125,14 +125,6 @@ const PartRows kGlassParts{
     {"T11_Drink_Plate_%d.png", 7, 8, {.tag = kCupcakeLayer}},
 };
 
-void popGlass(Station& glass) {
-    const float own = glass.slot().scale;
-    anim::standStill(glass);
-    glass.setScale(0);
-    glass.run(sequence(delay(0.1f * static_cast<float>(glass.getIndex())), scaleTo(0.1f, 1.2f * own, 0.8f * own),
-                       scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, own)));
-}
-
 void dressFryer(Station& fryer) {
     constexpr const char* kParts = "T11_Churros_Fryer_%d.png";
     const Vec2 oil = fryer.center() + Vec2{0, 22};

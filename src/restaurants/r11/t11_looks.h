@@ -29,7 +29,6 @@ void dressDrinkMachine(Station& machine);
 void DrinkAction(Station& machine, float seconds);
 void stopDrinkMachine(Station& machine);
 extern const PartRows kGlassParts;
-void popGlass(Station& glass);
 
 // Churros
 void dressFryer(Station& fryer);

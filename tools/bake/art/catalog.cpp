@@ -152,11 +152,19 @@ std::string Catalog::nestedSvg(const Picture& picture) const {
 }
 
 engine::Image Catalog::render(const Picture& picture) const {
+    return render(picture, pixelsOf(picture.drawing.width, picture.drawing.height));
+}
+
+engine::Image Catalog::render(const Picture& picture, engine::PixelSize pixels) const {
     try {
-        return renderer_.render(nestedSvg(picture), picture.drawing.width, picture.drawing.height);
+        return renderer_.render(nestedSvg(picture), picture.drawing.width, picture.drawing.height, pixels);
     } catch (const Error& error) {
         throw SourceError(picture.where(), picture.drawing.name + ": " + error.what());
     }
+}
+
+std::string Catalog::svg(const Picture& picture) const {
+    return svgDocument(nestedSvg(picture), picture.drawing.width, picture.drawing.height);
 }
 
 Cutout Catalog::cutout(const Picture& picture) const {

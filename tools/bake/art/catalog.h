@@ -31,6 +31,9 @@ public:
 
     // Safe on any thread.
     engine::Image render(const Picture& picture) const;
+    engine::Image render(const Picture& picture, engine::PixelSize pixels) const;
+    // The picture as an SVG file of its own.
+    std::string svg(const Picture& picture) const;
     Cutout cutout(const Picture& picture) const;
 
 private:

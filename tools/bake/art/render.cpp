@@ -103,13 +103,19 @@ Renderer::Renderer(const Bake& bake) : bake_(bake), key_("picture 1, librsvg " L
     for (const auto& font : readFontList(bake).fonts) key_.add(font.key);
 }
 
+std::string svgDocument(const std::string& svg, double width, double height) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                       R"(width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" preserveAspectRatio="none">{4}</svg>)",
+                       -width / 2, -height / 2, width, height, svg);
+}
+
 Image Renderer::render(const std::string& svg, double width, double height) const {
+    return render(svg, width, height, pixelsOf(width, height));
+}
+
+Image Renderer::render(const std::string& svg, double width, double height, engine::PixelSize size) const {
     if (svg.find("<text") != std::string::npos) useGameFonts(bake_);
-    const auto size = pixelsOf(width, height);
-    const std::string document =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                    R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                    -width / 2, -height / 2, width, height, svg);
+    const std::string document = svgDocument(svg, width, height);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(

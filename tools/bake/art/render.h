@@ -10,6 +10,9 @@ namespace bake {
 
 engine::PixelSize pixelsOf(double width, double height);
 
+// A whole SVG file of `width` by `height` design points around (0, 0).
+std::string svgDocument(const std::string& svg, double width, double height);
+
 // A picture without its clear margins.
 struct Cutout {
     engine::PixelSize full;
@@ -30,6 +33,8 @@ public:
     const Key& key() const { return key_; }
     // Renders `width` by `height` design points around (0, 0).
     engine::Image render(const std::string& svg, double width, double height) const;
+    // The same at another size in pixels.
+    engine::Image render(const std::string& svg, double width, double height, engine::PixelSize pixels) const;
 
 private:
     const Bake& bake_;

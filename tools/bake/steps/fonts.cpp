@@ -14,9 +14,10 @@ void bakeFonts(Bake& bake) {
     engine::FontTable table;
     std::set<std::string> copied;
     for (const auto& font : list.fonts) {
-        const std::string file = "fonts/" + font.source.filename().string();
+        const bool shared = bake.settings().systemFonts && font.ofSystemPackage;
+        const std::string file = shared ? font.source.string() : "fonts/" + font.source.filename().string();
         // Several faces of one collection are one file.
-        if (copied.insert(file).second) bake.output(file, font.key, [&] { return readFile(font.source); });
+        if (!shared && copied.insert(file).second) bake.output(file, font.key, [&] { return readFile(font.source); });
         for (const auto& name : font.names) table.aliases[name] = file + font.face;
         if (font.isDefault) table.defaultFile = file + font.face;
         if (font.isFallback) table.fallbacks.push_back(file + font.face);
@@ -24,7 +25,14 @@ void bakeFonts(Bake& bake) {
     }
     bake.output(engine::kFontTableFile, engine::encodeFontTable(table));
 
-    std::string credits = "Skillet Street uses these fonts and icons, under the licences that follow their names.\n";
+    const Path root = bake.settings().assets.parent_path();
+    std::string credits = fmt::format(
+        "Skillet Street's code is under the MIT licence, and its art, sounds, texts and rigs\n"
+        "under the Creative Commons Attribution 4.0 International licence (CC BY 4.0).\n"
+        "Both texts follow, then the fonts and icons that it uses, under the licences\n"
+        "that follow their names.\n\n{0:=<78}\nThe code: MIT\n{0:=<78}\n\n{1}\n{0:=<78}\n"
+        "The art, sounds, texts and rigs: CC BY 4.0\n{0:=<78}\n\n{2}",
+        "", readFile(root / "LICENSE"), readFile(root / "LICENSE-assets"));
     for (const auto& credit : list.credits) {
         credits += fmt::format("\n{0:=<78}\n{1}\n{0:=<78}\n\n{2}", "", credit.title, readFile(credit.licence));
     }

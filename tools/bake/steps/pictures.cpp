@@ -1,4 +1,6 @@
 // The pictures, as the folders' manifests ask: on sheets or as loose files, beside the game or in a pack.
+#include <fmt/format.h>
+
 #include "art/archive.h"
 #include "art/sheet.h"
 #include "steps.h"
@@ -71,6 +73,26 @@ Product packOf(const Bake& bake, const std::string& name, const std::vector<Prod
             }};
 }
 
+// The desktop's icons of the game, all from the window's icon: in the sizes that desktops look for, and scalable.
+// Sources without a window icon have none.
+constexpr const char* kIconPicture = "icon.png";
+constexpr int kDesktopIconSizes[] = {48, 64, 128, 256, 512};
+
+std::vector<Product> desktopIcons(const Catalog& catalog) {
+    std::vector<Product> icons;
+    const Picture* icon = catalog.find(kIconPicture);
+    if (!icon) return icons;
+    for (const int side : kDesktopIconSizes) {
+        icons.push_back({fmt::format("desktop/icons/{0}x{0}.png", side),
+                         Key("desktop icon 1").add(icon->key).add(std::to_string(side)), [&catalog, icon, side] {
+                             return catalog.render(*icon, {side, side}).encodePng();
+                         }});
+    }
+    icons.push_back({"desktop/icons/scalable.svg", Key("desktop icon 1").add(icon->key),
+                     [&catalog, icon] { return catalog.svg(*icon); }});
+    return icons;
+}
+
 }  // namespace
 
 void bakePictures(Bake& bake) {
@@ -94,6 +116,7 @@ void bakePictures(Bake& bake) {
     for (const auto& [picture, pack] : plan.loose) byPack[pack].push_back(looseFile(catalog, *picture));
 
     std::vector<Product> products = byPack[""];
+    std::ranges::move(desktopIcons(catalog), std::back_inserter(products));
     for (const auto& [pack, members] : byPack) {
         if (!pack.empty()) products.push_back(packOf(bake, pack, members));
     }

@@ -1,5 +1,7 @@
 #include "restaurants/kit/groups/cooker_group.h"
 
+#include <algorithm>
+
 #include "foundation/glv.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
@@ -114,18 +116,21 @@ void CookerGroup::burn(Station& slot) const {
     if (spec_.onBurnt) spec_.onBurnt(slot);
 }
 
-// The burnt food flies and the pan stays. A cooker that is its own dish flies whole.
+// The burnt food flies, as one piece, and the pan stays. A cooker that is its own dish flies whole. Where a pan can
+// hold one of several foods, what flies is the burnt food that shows.
 void CookerGroup::throwAway(Station& slot) const {
     const Parts burnt = slot.parts(kTagBurnt);
     if (servesItself() || burnt.empty()) {
         kitchen().dustbinAction(slot, slot);
         return;
     }
+    const auto shown = std::ranges::find_if(burnt, [](const Part* part) { return part->isVisible(); });
+    Part& food = shown != burnt.end() ? **shown : *burnt.front();
     for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
     for (int layer : slot.layers()) anim::hide(slot.parts(layer));
-    burnt.front()->restart();
-    burnt.front()->setOpacity(255);
-    kitchen().dustbinAction(slot, *burnt.front());
+    food.restart();
+    food.setOpacity(255);
+    kitchen().dustbinAction(slot, food);
 }
 
 const Delivery& CookerGroup::routeFrom(const Station& slot) const {

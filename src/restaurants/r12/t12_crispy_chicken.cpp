@@ -1,0 +1,235 @@
+#include "restaurants/r12/t12_crispy_chicken.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r12/t12_cfg.h"
+#include "restaurants/r12/t12_looks.h"
+
+using namespace engine;
+using namespace r12;
+
+namespace {
+
+enum Identity : int {
+    kPopcornMachine = 4,
+    kCandyJar = 5,
+    kBuckets = 6,
+    kPot = 9,
+    kBowls = 10,
+    kChickenBox = 13,
+    kFishBox = 14,
+    kDipBowl = 15,
+    kCucumberBox = 16,
+    kRiceBowl = 17,
+    kOnionBox = 18,
+    kPans = 19,
+    kPlates = 23,
+};
+
+// The fish tutorial is the chicken's, from another box.
+Tutorial fried(int recipe, int box, const char* text) {
+    constexpr float kRing = 0.8f;
+    return {recipe,
+            {{.tap = box, .scale = kRing, .seat = 0, .bubble = 0, .text = text},
+             {.wait = kPans, .scale = kRing, .ring = false},
+             {.tap = kPans, .scale = kRing},
+             {.tap = kPlates, .scale = kRing}}};
+}
+
+KitchenStyle describeKitchen() {
+    constexpr float kRing = 0.8f;
+    const Tutorial soup{kCarrotSoup,
+                        {{.tap = kPot,
+                          .scale = kRing,
+                          .seat = 0,
+                          .bubble = 0,
+                          .text = phrase("Customer wants Carrot Soup. Let's get cooking!")},
+                         {.wait = kPot, .scale = kRing, .ring = false},
+                         {.tap = kBowls, .scale = kRing}}};
+    return {.truck = 12,
+            .tapOrder = {kBuckets, kCandyJar, kBowls, kPot, kPlates, kChickenBox, kFishBox, kDipBowl, kCucumberBox,
+                         kRiceBowl, kOnionBox, kPans},
+            .presented = {kDipBowl, kCucumberBox, kRiceBowl, kOnionBox, kCandyJar},
+            .tutorials = {fried(kChicken, kChickenBox, phrase("Customer wants a Crispy Chicken. Let's get cooking!")),
+                          fried(kFishFry, kFishBox, phrase("Customer wants a Fish Fry. Let's get cooking!")), soup}};
+}
+
+}  // namespace
+
+T12_CrispyChicken::T12_CrispyChicken() : Kitchen(describeKitchen()) {}
+
+void T12_CrispyChicken::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kPopcorn)) setupPopCorn();
+    if (isUnlocked(kCarrotSoup)) setupSoup();
+    if (isUnlocked(kChicken)) setupChickenFishFry();
+}
+
+void T12_CrispyChicken::setupPopCorn() {
+    auto& buckets = add(Containers{
+        .firstIdentity = kBuckets,
+        .capacityOf = kPopcornMaker,
+        .slots = {{{66, 131}, 9}, {{143, 214}, 8, 0.95f}, {{218, 284}, 7, 0.9f}},
+        .look = {.picture = "T12_Popcorn_Bucket1.png", .parts = kBucketParts, .anchor = {0.6, 0.1}},
+        .dishes = {{kPopcorn, {kPopcornLayer}}, {kCandyPopcorn, {kPopcornLayer, kCandyLayer}}},
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPopcornMachine,
+        .item = kPopcornMaker,
+        .slot = {.at = {99, 74}, .z = 2, .bar = Vec2{146, 77}},
+        .look = {.picture = "T12_Popcorn_Machine1.png", .dress = dressPopcornMachine},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = buckets, .layer = kPopcornLayer, .sound = kSoundAdd, .entrance = kHeapUp},
+        .sound = "POPCORN MACHINE_TRUCK 20.mp3",
+        .onStart = popCorn,
+        .onFinish = stopPopcorn,
+    });
+    add(Topping{
+        .identity = kCandyJar,
+        .item = kCandy,
+        .slot = {{161, 161}, 10},
+        .look = {"T12_Popcorn_Candy1.png", {{"T12_Popcorn_Candy%d.png", 2, 3}}},
+        .gives = {.onto = buckets,
+                  .layer = kCandyLayer,
+                  .needs = {kPopcornLayer},
+                  .sound = kSoundAdd,
+                  .entrance = {.from = {0, 40}, .seconds = 0.1f, .stagger = 0.025f}},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.005f}),
+    });
+}
+
+void T12_CrispyChicken::setupSoup() {
+    auto& bowls = add(Containers{
+        .firstIdentity = kBowls,
+        .capacityOf = kSoupPot,
+        .slots = {{{293, 176}, 9}, {{316, 257}, 8, 0.95f}, {{342, 334}, 7, 0.85f}},
+        .look = {.picture = "T12_Soup_Bowl1.png", .parts = kBowlParts},
+        .dishes = {{kCarrotSoup, {kSoupLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPot,
+        .item = kSoupPot,
+        .slot = {.at = {253, 59}, .z = 10, .bar = Vec2{314, 33}},
+        .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot},
+        // Soup that finds no empty bowl is poured away.
+        .runsWhenFull = true,
+        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kLadleIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = stirSoup,
+        .onFinish = restSoup,
+    });
+}
+
+// Chicken and fish share the pans. Each pan remembers which it fries, and the plate that takes it then wants toppings
+// of its own kind: rice and onion for chicken, dip and cucumber for fish.
+void T12_CrispyChicken::setupChickenFishFry() {
+    const Layers chicken{kChickenLayer};
+    const Layers fish{kFishLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kPlates,
+        .capacityOf = kChickenPlate,
+        .slots = {{{457, 193}, 9}, {{626, 193}, 8}, {{467, 310}, 7, 0.85f}, {{611, 314}, 6, 0.85f}},
+        .look = {.picture = "T12_Chicken_Plate1.png", .parts = kPlateParts},
+        .dishes = {{kChicken, {kChickenLayer}},
+                   {kChickenRice, {kChickenLayer, kRiceLayer}},
+                   {kChickenOnion, {kChickenLayer, kOnionLayer}},
+                   {kChickenCombo, {kChickenLayer, kRiceLayer, kOnionLayer}},
+                   {kFishFry, {kFishLayer}},
+                   {kFishDip, {kFishLayer, kDipLayer}},
+                   {kFishCucumber, {kFishLayer, kCucumberLayer}},
+                   {kFishCombo, {kFishLayer, kDipLayer, kCucumberLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kFryPan,
+        .slots = {{.at = {816, 201}, .z = 10, .bar = Vec2{783, 153}},
+                  {.at = {988, 201}, .z = 9, .bar = Vec2{961, 159}},
+                  {.at = {782, 319}, .z = 8, .scale = 0.9f, .bar = Vec2{745, 282}},
+                  {.at = {939, 319}, .z = 7, .scale = 0.9f, .bar = Vec2{904, 277}}},
+        .look = {"T12_ChickenFish_Pan1.png", {{"T12_ChickenFish_Pan2.png"}}, dressPan},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fry,
+        .onBurning = scorchFried,
+    });
+    const auto box = [&](int identity, int item, Slot slot, Look look, int inPan, int onPlate, float stagger) {
+        add(Source{.identity = identity,
+                   .item = item,
+                   .slot = slot,
+                   .look = look,
+                   .gives = {.onto = pans, .layer = inPan, .entrance = kSlideIn},
+                   .then = {.onto = plates, .layer = onPlate, .sound = kSoundAdd, .entrance = kDropIn},
+                   .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger})});
+    };
+    box(kChickenBox, kRawChicken, {{1039, 58}, 1}, {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}}, kChickenInPan,
+        kChickenLayer, 0);
+    box(kFishBox, kRawFish, {{919, 59}, 2}, {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}}, kFishInPan,
+        kFishLayer, 0.02f);
+
+    struct ToppingRow {
+        int identity;
+        int item;
+        Vec2 at;
+        const char* picture;
+        const char* food;
+        int layer;
+        const Layers& base;
+        const char* sound;
+        float hop;
+    };
+    const ToppingRow toppings[] = {
+        {kDipBowl,
+         kDip,
+         {796, 54},
+         "T12_FishFry_Dip1.png",
+         "T12_FishFry_Dip2.png",
+         kDipLayer,
+         fish,
+         kSoundCream,
+         0.06f},
+        {kCucumberBox,
+         kCucumber,
+         {661, 57},
+         "T12_FishFry_Cucumber1.png",
+         "T12_FishFry_Cucumber2.png",
+         kCucumberLayer,
+         fish,
+         kSoundAdd,
+         0.02f},
+        {kRiceBowl,
+         kRice,
+         {532, 66},
+         "T12_Chicken_Rice1.png",
+         "T12_Chicken_Rice2.png",
+         kRiceLayer,
+         chicken,
+         kSoundAdd,
+         0.02f},
+        {kOnionBox,
+         kOnion,
+         {407, 54},
+         "T12_Chicken_Onion1.png",
+         "T12_Chicken_Onion2.png",
+         kOnionLayer,
+         chicken,
+         kSoundAdd,
+         0.025f},
+    };
+    for (const ToppingRow& row : toppings) {
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = {row.at, 10},
+            .look = {row.picture, {{row.food}}},
+            .gives = {.onto = plates,
+                      .layer = row.layer,
+                      .needs = row.base,
+                      .sound = row.sound,
+                      .entrance = {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.01f}},
+            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = row.hop}),
+        });
+    }
+}

@@ -1,0 +1,153 @@
+#include "restaurants/r12/t12_looks.h"
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r12 {
+
+namespace {
+
+// Emitters of the machines, which a reset leaves alone.
+enum Effect : int { kPopping = 1210, kBoiling };
+static_assert(clearOfFoundationTags({kPopping, kBoiling}));
+
+constexpr int kDecorZ = 3;
+constexpr int kKernels = 9;
+constexpr const char* kChicken = "Chicken";
+constexpr const char* kFish = "Fish";
+
+// A marquee sign whose bulbs blink.
+void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
+    MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
+    MSSprite& lights = decor::overlay(sign, bulbs);
+    decor::flicker(lights, 80, randomFloat(0.1f, 0.2f));
+}
+
+// The parts of the food that the pan holds.
+Parts fried(const Station& pan, int tag) {
+    Parts found = pan.parts(tag);
+    const char* food = pan.holds(kChickenInPan) ? kChicken : kFish;
+    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
+    return found;
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T12_MainBg.png", kScreenCenter);
+    kitchen.addScenery("T12_BGBase0.png", kScreenCenter, 1);
+    kitchen.addScenery("T12_BGBase1.png", {892, 262}, 1);
+    kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
+    kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
+    decor::sway(kitchen.addScenery("T12_Balloons.png", {-110, 400}, kDecorZ), 3, 2);
+    kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ);
+    decor::mirrored(kitchen.addScenery("T12_CandyFloss.png", {6, 330}, kDecorZ));
+    addSign(kitchen, "T12_DecoL_Obj1.png", "T12_DecoL_Obj2.png", {9, 513});
+    addSign(kitchen, "T12_DecoR_Obj1.png", "T12_DecoR_Obj2.png", {1111, 485});
+}
+
+void dressPopcornMachine(Station& machine) {
+    machine.addPart("T12_Popcorn_Machine2.png", {.name = "Kettle"});
+    for (int kernel = 1; kernel <= kKernels; ++kernel) {
+        machine.addPart(format("T12_Popcorn_Raw%d.png", kernel), {.hidden = true, .name = "Kernel"});
+    }
+    machine.addEmitter("T12_PopupCorn_Particle.plist", {.tag = kPopping, .at = {87, 66}, .z = 2});
+    machine.addPart("T12_Popcorn_Machine3.png", {.z = 2});
+}
+
+// The kettle shakes and the case fills kernel by kernel over the first half of the run.
+void popCorn(Station& machine, float seconds) {
+    machine.startEmitter(kPopping);
+    machine.part("Kettle").run(anim::vibrate(0.02f));
+    machine.run(forever(scaleTo(0.1f, 1.03f, 1), scaleTo(0.1f, 1)));
+    float wait = 0;
+    for (Part* kernel : machine.parts("Kernel")) {
+        wait += 0.05f * seconds;
+        kernel->run(sequence(delay(wait), show()));
+    }
+}
+
+void stopPopcorn(Station& machine) {
+    machine.stopEmitter(kPopping);
+    anim::restMachine(machine);
+}
+
+const PartRows kBucketParts{
+    {"T12_Popcorn_Bucket2.png", {.tag = kPopcornLayer}},
+    {"T12_Popcorn_Bucket%d.png", 3, 4, {.tag = kCandyLayer}},
+};
+
+void dressSoupPot(Station& pot) {
+    Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
+    decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, 0.08f);
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
+    pot.addPart("T12_Soup_Pot3.png");
+    pot.addPart("T12_Soup_Pot4.png",
+                {.at = {70, 62}, .anchor = {0.35, 0.1}, .byAnchor = true, .z = 2, .rotation = 20, .name = "Ladle"});
+}
+
+// The ladle goes round the pot while the steam rises.
+void stirSoup(Station& pot, float seconds) {
+    pot.startEmitter(kBoiling);
+    const float round = std::min(seconds, 1.6f);
+    pot.part("Ladle").run(
+        forever(together(bezierBy(round / 2, {-10, 10}, {-30, 10}, {-36, 0}), rotateTo(round / 2, 40)),
+                together(bezierBy(round / 2, {10, -10}, {30, -10}, {36, 0}), rotateTo(round / 2, 20))));
+}
+
+void restSoup(Station& pot) {
+    pot.stopEmitter(kBoiling);
+    pot.part("Ladle").rest();
+    anim::standStill(pot);
+}
+
+const PartRows kBowlParts{
+    {"T12_Soup_Bowl2.png", {.tag = kSoupLayer}},
+    {"T12_Soup_Bowl3.png"},
+};
+
+void dressPan(Station& pan) {
+    pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
+    for (const char* food : {kChicken, kFish}) {
+        const int raw = food == kChicken ? kChickenInPan : kFishInPan;
+        pan.addPart(format("T12_%sInOil_Raw.png", food), {.tag = raw, .name = food});
+        pan.addPart(format("T12_%sInOil_Ready.png", food), {.tag = kTagCooked, .name = food});
+        pan.addPart(format("T12_%sInOil_Burn.png", food), {.tag = kTagBurnt, .name = food});
+    }
+    pan.addPart("T12_ChickenFish_Pan3.png", {.z = 2});
+    pan.addSteamAndSmoke({82, 64});
+}
+
+void fry(Station& pan, float seconds) {
+    const int raw = pan.holds(kChickenInPan) ? kChickenInPan : kFishInPan;
+    for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (Part* cooked : fried(pan, kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+        cooked->run(anim::sizzle());
+    }
+}
+
+void scorchFried(Station& pan, float seconds) {
+    for (Part* cooked : fried(pan, kTagCooked)) cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    for (Part* burnt : fried(pan, kTagBurnt)) {
+        burnt->restart();
+        burnt->setOpacity(0);
+        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
+// Rice or cucumber lies on the left, the fried food in the middle, onion rings on the chicken and the dip on the right.
+const PartRows kPlateParts{
+    {"T12_Chicken_Plate2.png", {.tag = kRiceLayer}},    {"T12_Chicken_Plate3.png", {.tag = kCucumberLayer}},
+    {"T12_Chicken_Plate4.png", {.tag = kChickenLayer}}, {"T12_Chicken_Plate5.png", {.tag = kFishLayer}},
+    {"T12_Chicken_Plate6.png", {.tag = kOnionLayer}},   {"T12_Chicken_Plate7.png", {.tag = kDipLayer}},
+};
+
+}  // namespace r12

@@ -1,0 +1,52 @@
+// How restaurant 12 looks and moves: its fairground room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r12 {
+
+enum Layer : int {
+    kPopcornLayer = 1010,
+    kCandyLayer,
+    kSoupLayer,
+    kChickenLayer,
+    kFishLayer,
+    kDipLayer,
+    kCucumberLayer,
+    kRiceLayer,
+    kOnionLayer,
+    // What a pan fries.
+    kChickenInPan = 1031,
+    kFishInPan,
+};
+static_assert(clearOfFoundationTags({kPopcornLayer, kCandyLayer, kSoupLayer, kChickenLayer, kFishLayer, kDipLayer,
+                                     kCucumberLayer, kRiceLayer, kOnionLayer, kChickenInPan, kFishInPan}));
+
+// Popcorn heaps up out of the bucket, soup rises in the bowl, raw food slides into the oil.
+inline constexpr Entrance kHeapUp{
+    .from = {0, -16}, .scale = {0.6f, 0.2f}, .seconds = 0.2f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kLadleIn{.scale = {0.4f, 0.4f}, .seconds = 0.2f, .stagger = 0.05f};
+inline constexpr Entrance kSlideIn{.from = {20, 30}, .scale = {0.7f, 0.7f}, .seconds = 0.15f};
+
+void addRoom(Kitchen& kitchen);
+
+// Popcorn
+void dressPopcornMachine(Station& machine);
+void popCorn(Station& machine, float seconds);
+void stopPopcorn(Station& machine);
+extern const PartRows kBucketParts;
+
+// Carrot soup
+void dressSoupPot(Station& pot);
+void stirSoup(Station& pot, float seconds);
+void restSoup(Station& pot);
+extern const PartRows kBowlParts;
+
+// Chicken and fish
+void dressPan(Station& pan);
+// The raw pieces of whatever the pan holds turn golden, and later dark.
+void fry(Station& pan, float seconds);
+void scorchFried(Station& pan, float seconds);
+extern const PartRows kPlateParts;
+
+}  // namespace r12

@@ -1,0 +1,281 @@
+#include "restaurants/r13/t13_beaver_tail.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r13/t13_cfg.h"
+#include "restaurants/r13/t13_looks.h"
+
+using namespace engine;
+using namespace r13;
+
+namespace {
+
+enum Identity : int {
+    kMixerMachine = 4,
+    kGlasses = 5,
+    kPot = 8,
+    kBowls = 9,
+    kNoodleBox = 12,
+    kBallJar = 13,
+    kCabbageBoard = 14,
+    kChutneyBowl = 15,
+    kWoks = 16,
+    kNoodlePlates = 19,
+    kMomoTray = 22,
+    kMeatTray = 23,
+    kGreenBowl = 24,
+    kMeatPans = 25,
+    kSteamers = 28,
+    kMomoPlates = 31,
+};
+
+// Both tutorials go from the raw food to its cooker, wait for it, and carry the food to the plate.
+struct Lesson {
+    int recipe;
+    int source;
+    int cookers;
+    int plates;
+    int seat;
+    // Where the rings stand above the source and the cooker.
+    Vec2 aboveSource;
+    Vec2 aboveCooker;
+    float cookerRing;
+    const char* text;
+};
+
+Tutorial cooked(const Lesson& lesson) {
+    const auto& [recipe, source, cookers, plates, seat, aboveSource, aboveCooker, cookerRing, text] = lesson;
+    return {recipe,
+            {{.tap = source, .scale = 0.8f, .offset = aboveSource, .seat = seat, .bubble = seat, .text = text},
+             {.wait = cookers, .scale = cookerRing, .offset = aboveCooker, .ring = false},
+             {.tap = cookers, .scale = cookerRing, .offset = aboveCooker},
+             {.tap = plates, .scale = 0.8f, .bubble = seat}}};
+}
+
+KitchenStyle describeKitchen() {
+    return {.truck = 13,
+            .tapOrder = {kGlasses, kPot, kBowls, kNoodleBox, kWoks, kNoodlePlates, kBallJar, kCabbageBoard,
+                         kChutneyBowl, kGreenBowl, kMomoTray, kMeatTray, kMomoPlates, kSteamers, kMeatPans},
+            .presented = {kCabbageBoard, kBallJar, kChutneyBowl, kGreenBowl, kPot},
+            .tutorials = {cooked({kMomos,
+                                  kMomoTray,
+                                  kSteamers,
+                                  kMomoPlates,
+                                  3,
+                                  {0, 30},
+                                  {0, 50},
+                                  0.7f,
+                                  phrase("Customer wants a Momos Roll. Let's get cooking!")}),
+                          cooked({kNoodles,
+                                  kNoodleBox,
+                                  kWoks,
+                                  kNoodlePlates,
+                                  0,
+                                  {},
+                                  {},
+                                  0.8f,
+                                  phrase("Customer wants a Grilled Noodle. Let's get cooking!")})},
+            .machinesStartAfter = 1};
+}
+
+}  // namespace
+
+T13_BeaverTail::T13_BeaverTail() : Kitchen(describeKitchen()) {}
+
+void T13_BeaverTail::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kDrink)) setupDrink();
+    if (isUnlocked(kMomoSoup)) setupSoup();
+    if (isUnlocked(kNoodles)) setupNoodle();
+    if (isUnlocked(kMomos)) setupMomos();
+}
+
+void T13_BeaverTail::setupDrink() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kMixer,
+        .slots = {{{116, 206}, 8}, {{206, 200}, 9}, {{270, 250}, 7, 0.92f}},
+        .look = {.picture = "T13_Glass1.png", .parts = kGlassParts, .anchor = {0.5, 0}},
+        .hiddenWhenEmpty = true,
+        .dishes = {{kDrink, {kDrinkLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kMixerMachine,
+        .item = kMixer,
+        .slot = {.at = {178, 330}, .z = 6, .bar = Vec2{86, 404}},
+        .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = runMixer,
+        .onFinish = stopMixer,
+    });
+}
+
+// The bowls stand on a tray, which gives a shake when the soup is ladled out.
+void T13_BeaverTail::setupSoup() {
+    MSSprite& tray = addScenery("T13_SoupTray.png", {150, 120}, 12);
+    auto& bowls = add(Containers{
+        .firstIdentity = kBowls,
+        .capacityOf = kSoupPot,
+        .slots = {{.at = {52, 62}, .z = 10, .parent = &tray},
+                  {.at = {196, 66}, .z = 11, .parent = &tray},
+                  {.at = {124, 40}, .z = 12, .parent = &tray}},
+        .look = {.picture = "T13_SoupBowl1.png", .parts = kBowlParts, .anchor = {0.5, 0}},
+        .hiddenWhenEmpty = true,
+        .dishes = {{kMomoSoup, {kSoupLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPot,
+        .item = kSoupPot,
+        .slot = {.at = {150, 54}, .z = 14, .bar = Vec2{52, 70}},
+        .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
+        // The soup is made even when every bowl is full, and what finds none is poured away.
+        .runsWhenFull = true,
+        .gives = {.onto = bowls,
+                  .layer = kSoupLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kLadleIn,
+                  .onArrive = anim::springUp(0.08f)},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = boilSoup,
+        .onFinish =
+            [&tray](Station& pot) {
+                restSoup(pot);
+                shakeTray(tray);
+            },
+    });
+}
+
+// Noodles go first on a plate, then any of the three toppings; without cabbage it is no dish.
+void T13_BeaverTail::setupNoodle() {
+    const Layers noodles{kNoodleLayer};
+    const Layers cabbage{kNoodleLayer, kCabbageLayer};
+    addScenery("T13_NoodleWorktop.png", {466, 250}, 1);
+    auto& plates = add(Containers{
+        .firstIdentity = kNoodlePlates,
+        .capacityOf = kNoodlePlate,
+        .slots = {{{613, 166}, 12}, {{608, 262}, 11, 0.9f}, {{602, 346}, 10, 0.8f}},
+        .look = {.picture = "T13_NoodlePlate1.png", .parts = kNoodlePlateParts},
+        .dishes = {{kNoodles, noodles},
+                   {kNoodlesCabbage, cabbage},
+                   {kNoodlesCabbageBalls, {kNoodleLayer, kCabbageLayer, kBallLayer}},
+                   {kNoodlesCabbageChutney, {kNoodleLayer, kCabbageLayer, kChutneyLayer}},
+                   {kNoodlesCombo, {kNoodleLayer, kCabbageLayer, kBallLayer, kChutneyLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& woks = add(Cookers{
+        .firstIdentity = kWoks,
+        .item = kNoodleGriller,
+        .slots = {{.at = {330, 160}, .z = 10, .bar = Vec2{262, 204}},
+                  {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{294, 296}, .barScale = 0.91f},
+                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{322, 376}, .barScale = 0.81f}},
+        .look = {"T13_Wok1.png", kWokParts, dressWok},
+        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn},
+        .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .onStart = boilNoodles,
+    });
+    add(Source{
+        .identity = kNoodleBox,
+        .slot = {{372, 52}, 2},
+        .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox2.png"}}},
+        .gives = {.onto = woks},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f}),
+    });
+    struct ToppingRow {
+        int identity;
+        int item;
+        Slot slot;
+        const char* picture;
+        const char* food;
+        int layer;
+        const char* sound;
+    };
+    const ToppingRow toppings[] = {
+        {kBallJar, kNoodleBalls, {{520, 52}, 2}, "T13_BallJar1.png", "T13_BallJar2.png", kBallLayer, kSoundAdd},
+        {kCabbageBoard, kCabbage, {{476, 178}, 10}, "T13_Cabbage1.png", "T13_Cabbage2.png", kCabbageLayer, kSoundAdd},
+        {kChutneyBowl,
+         kNoodleChutney,
+         {{490, 290}, 9},
+         "T13_RedChutney1.png",
+         "T13_RedChutney2.png",
+         kChutneyLayer,
+         kSoundCream},
+    };
+    for (const ToppingRow& row : toppings) {
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = row.slot,
+            .look = {row.picture, {{row.food}}},
+            .gives = {.onto = plates, .layer = row.layer, .needs = noodles, .sound = row.sound, .entrance = kPopIn},
+            .onGive = anim::hopParts({.height = 25, .seconds = 0.15f}),
+        });
+    }
+}
+
+// Momos and meat come from two cookers and go on a plate in either order; the green chutney only on both.
+void T13_BeaverTail::setupMomos() {
+    addScenery("T13_MomoWorktop.png", {818, 250}, 1);
+    auto& plates = add(Containers{
+        .firstIdentity = kMomoPlates,
+        .capacityOf = kMomoPlate,
+        .slots = {{{752, 160}, 12}, {{736, 254}, 11, 0.9f}, {{720, 340}, 10, 0.8f}},
+        .look = {.picture = "T13_MomoPlate1.png", .parts = kMomoPlateParts},
+        .dishes = {{kMomos, {kMomoLayer}},
+                   {kMomosMeat, {kMomoLayer, kMeatLayer}},
+                   {kMomosCombo, {kMomoLayer, kMeatLayer, kGreenLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kMeatPans,
+        .item = kDeepPan,
+        .slots = {{.at = {888, 160}, .z = 15, .bar = Vec2{846, 204}},
+                  {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{822, 290}, .barScale = 0.91f},
+                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{800, 370}, .barScale = 0.81f}},
+        .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
+        .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kDropIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryMeat,
+    });
+    auto& steamers = add(Cookers{
+        .firstIdentity = kSteamers,
+        .item = kSteamer,
+        .slots = {{.at = {1040, 150}, .z = 12, .bar = Vec2{1100, 200}},
+                  {.at = {998, 244}, .z = 11, .scale = 0.9f, .bar = Vec2{1056, 286}, .barScale = 0.91f},
+                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1012, 368}, .barScale = 0.81f}},
+        .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer},
+        .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = steamMomos,
+        .onReady = liftLid,
+        .onReset = closeLid,
+    });
+    const auto tray = [&](int identity, int item, Vec2 at, const char* picture, const char* food, GroupRef cookers) {
+        add(Source{.identity = identity,
+                   .item = item,
+                   .slot = {at, 3},
+                   .look = {picture, {{food}}},
+                   .gives = {.onto = cookers},
+                   .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f})});
+    };
+    tray(kMomoTray, kNoItem, {1018, 52}, "T13_MomoTray1.png", "T13_MomoTray2.png", steamers);
+    tray(kMeatTray, kMomoMeat, {896, 40}, "T13_MeatTray1.png", "T13_MeatTray2.png", pans);
+    add(Topping{
+        .identity = kGreenBowl,
+        .item = kGreenChutney,
+        .slot = {{740, 42}, 4},
+        .look = {"T13_GreenChutney1.png", {{"T13_GreenChutney2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kGreenLayer,
+                  .needs = {kMomoLayer, kMeatLayer},
+                  .sound = kSoundCream,
+                  .entrance = kSpoonOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}

@@ -1,0 +1,170 @@
+#include "restaurants/r13/t13_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r13 {
+
+namespace {
+
+constexpr const char* kLid = "Lid";
+constexpr const char* kJug = "Jug";
+constexpr const char* kLamp = "Lamp";
+constexpr const char* kWater = "Water";
+constexpr const char* kOil = "Oil";
+
+// The pot's bubbles, which a reset leaves alone.
+enum Effect : int { kBoiling = 1210 };
+static_assert(clearOfFoundationTags({kBoiling}));
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T13_Bg.png", kScreenCenter);
+    kitchen.addScenery("T13_Counter.png", kScreenCenter, 1);
+    decor::sway(kitchen.addBackdrop("T13_Flags.png", {568, 598}, 1), 1.5f, 2.5f);
+    decor::sway(kitchen.addScenery("T13_Lantern.png", {-40, 470}, 3), 4, 1.8f);
+    decor::sway(decor::mirrored(kitchen.addScenery("T13_Lantern.png", {1176, 470}, 3)), 4, 2.1f);
+    decor::addSnow(kitchen);
+}
+
+void dressMixer(Station& mixer) {
+    mixer.addPart("T13_Mixer2.png", {.name = kJug});
+    mixer.addPart("T13_Mixer3.png", {.name = kLamp});
+}
+
+// The jug rocks, the lamp blinks and the mixer hums.
+void runMixer(Station& mixer, float) {
+    mixer.run(forever(scaleTo(0.1f, 1.01f, 1.02f), scaleTo(0.1f, 1)));
+    mixer.part(kJug).run(forever(rotateTo(0.05f, 3), rotateTo(0.05f, -3)));
+    mixer.part(kLamp).run(forever(hide(), delay(0.05f), show(), delay(0.05f)));
+}
+
+void stopMixer(Station& mixer) {
+    mixer.part(kJug).rest();
+    mixer.part(kLamp).rest();
+    anim::restMachine(mixer);
+}
+
+const PartRows kGlassParts{
+    {"T13_Glass2.png", {.tag = kDrinkLayer}},
+    {"T13_Glass3.png"},
+};
+
+void dressSoupPot(Station& pot) {
+    Part& soup = pot.addPart("T13_SoupPot2.png", {.idles = true});
+    decor::loopFrames(soup, "T13_SoupLiquid%d.png", 1, 8, 0.1f);
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .scale = 0.9f});
+    pot.addPart("T13_SoupPot3.png", {.z = 2});
+}
+
+void boilSoup(Station& pot, float) {
+    pot.startEmitter(kBoiling);
+    pot.run(forever(scaleTo(0.15f, 1.02f, 0.98f), scaleTo(0.15f, 1)));
+}
+
+void restSoup(Station& pot) {
+    pot.stopEmitter(kBoiling);
+    anim::standStill(pot);
+}
+
+void shakeTray(Node& tray) {
+    if (tray.isActing()) return;
+    tray.run(sequence(scaleTo(0.15f, 0.9f, 1.1f), scaleTo(0.15f, 1.1f, 0.95f), scaleTo(0.15f, 1)));
+}
+
+const PartRows kBowlParts{
+    {"T13_SoupBowl2.png", {.tag = kSoupLayer}},
+    {"T13_SoupBowl3.png"},
+};
+
+const PartRows kWokParts{
+    {"T13_Wok2.png", {.tag = kTagRaw}},
+    {"T13_Wok3.png", {.tag = kTagCooked}},
+    {"T13_Wok4.png", {.tag = kTagBurnt}},
+};
+
+void dressWok(Station& wok) {
+    wok.addPart("T13_WokWater.png", {.hidden = true, .name = kWater});
+    wok.addPart("T13_Wok5.png", {.z = 2});
+    wok.addSteamAndSmoke({60, 64}, 0.7f);
+}
+
+// The noodles soften in boiling water, which boils away as they are done.
+void boilNoodles(Station& wok, float seconds) {
+    anim::brown(wok, seconds);
+    Part& water = wok.part(kWater);
+    water.restart();
+    water.run(anim::sizzle());
+    water.run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
+}
+
+const PartRows kNoodlePlateParts{
+    {"T13_NoodlePlate2.png", {.tag = kNoodleLayer}},
+    {"T13_NoodlePlate3.png", {.tag = kCabbageLayer}},
+    {"T13_NoodlePlate4.png", {.tag = kBallLayer}},
+    {"T13_NoodlePlate5.png", {.tag = kChutneyLayer}},
+};
+
+const PartRows kSteamerParts{
+    {"T13_Steamer2.png", {.tag = kTagRaw}},
+    {"T13_Steamer3.png", {.tag = kTagCooked}},
+    {"T13_Steamer4.png", {.tag = kTagBurnt}},
+};
+
+void dressSteamer(Station& steamer) {
+    steamer.addPart("T13_SteamerLid.png", {.z = 3, .hidden = true, .name = kLid});
+    steamer.addSteamAndSmoke({62, 70}, 0.7f);
+}
+
+// The lid goes on, rattles while the momos steam, and comes off when they are done.
+void steamMomos(Station& steamer, float seconds) {
+    anim::brown(steamer, seconds);
+    Part& lid = steamer.part(kLid);
+    lid.restart();
+    lid.setPosition(lid.position() + Vec2{0, 24});
+    lid.run(moveBy(std::min(0.15f, seconds / 3), {0, -24}));
+    lid.run(forever(rotateTo(0.08f, 2), rotateTo(0.08f, -2)));
+}
+
+void liftLid(Station& steamer) {
+    Part& lid = steamer.part(kLid);
+    lid.stopAllActions();
+    lid.run(sequence(together(moveBy(0.15f, {18, 26}), rotateTo(0.15f, 40), fadeOut(0.15f)), hide()));
+}
+
+void closeLid(Station& steamer) {
+    steamer.part(kLid).rest();
+}
+
+const PartRows kMeatPanParts{
+    {"T13_MeatPan2.png", {.tag = kTagRaw}},
+    {"T13_MeatPan3.png", {.tag = kTagCooked}},
+    {"T13_MeatPan4.png", {.tag = kTagBurnt}},
+};
+
+void dressMeatPan(Station& pan) {
+    pan.addPart("T13_MeatPanOil.png", {.z = 0, .hidden = true, .name = kOil});
+    pan.addPart("T13_MeatPan5.png", {.z = 2});
+    pan.addSteamAndSmoke({90, 56}, 0.75f);
+}
+
+// The meat jumps in the hot oil, which settles as it browns.
+void fryMeat(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    Part& oil = pan.part(kOil);
+    oil.restart();
+    oil.run(sequence(delay(0.3f * seconds), fadeOut(0.5f * seconds), hide()));
+}
+
+const PartRows kMomoPlateParts{
+    {"T13_MomoPlate2.png", {.tag = kMeatLayer}},
+    {"T13_MomoPlate3.png", {.tag = kMomoLayer}},
+    {"T13_MomoPlate4.png", {.tag = kGreenLayer}},
+};
+
+}  // namespace r13

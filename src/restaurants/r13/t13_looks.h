@@ -1,0 +1,60 @@
+// How restaurant 13 looks and moves: its mountain room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r13 {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kSoupLayer,
+    kNoodleLayer,
+    kCabbageLayer,
+    kChutneyLayer = 1015,
+    kMomoLayer,
+    kGreenLayer,
+    kBallLayer = 1023,
+    kMeatLayer,
+};
+static_assert(clearOfFoundationTags({kDrinkLayer, kSoupLayer, kNoodleLayer, kCabbageLayer, kChutneyLayer, kMomoLayer,
+                                     kGreenLayer, kBallLayer, kMeatLayer}));
+
+// Noodles land with a toss, momos one after another, the chutney from a spoon.
+inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .rotation = 30, .seconds = 0.15f, .jump = 20};
+inline constexpr Entrance kMomosIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .stagger = 0.08f};
+inline constexpr Entrance kSpoonOn{.scale = {0, 0}, .rotation = -30, .seconds = 0.2f, .jump = 20};
+inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
+
+void addRoom(Kitchen& kitchen);
+
+// The drink
+void dressMixer(Station& mixer);
+void runMixer(Station& mixer, float seconds);
+void stopMixer(Station& mixer);
+extern const PartRows kGlassParts;
+
+// Momo soup
+void dressSoupPot(Station& pot);
+void boilSoup(Station& pot, float seconds);
+void restSoup(Station& pot);
+void shakeTray(engine::Node& tray);
+extern const PartRows kBowlParts;
+
+// Grilled noodles
+extern const PartRows kWokParts;
+void dressWok(Station& wok);
+void boilNoodles(Station& wok, float seconds);
+extern const PartRows kNoodlePlateParts;
+
+// Momos
+extern const PartRows kSteamerParts;
+void dressSteamer(Station& steamer);
+void steamMomos(Station& steamer, float seconds);
+void liftLid(Station& steamer);
+void closeLid(Station& steamer);
+extern const PartRows kMeatPanParts;
+void dressMeatPan(Station& pan);
+void fryMeat(Station& pan, float seconds);
+extern const PartRows kMomoPlateParts;
+
+}  // namespace r13
