@@ -85,7 +85,7 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
-// Golden fish first, the curry poured over it, the cheese melted on top and the chilly last.
+// The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.
 const PartRows kTaiyakiPlateParts{
     {"T15_Taiyaki_Plate2.png", {.tag = kTaiyakiLayer, .anchor = {0.25, 0.5}}},
     {"T15_Taiyaki_Plate3.png", {.tag = kCurryLayer, .anchor = {0.75, 0.5}}},
