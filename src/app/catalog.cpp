@@ -35,6 +35,8 @@
 #include "restaurants/r16/t16_confit.h"
 #include "restaurants/r14/t14_cfg.h"
 #include "restaurants/r14/t14_cream_roll.h"
+#include "restaurants/r15/t15_cfg.h"
+#include "restaurants/r15/t15_nutella_taiyaki.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -73,6 +75,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T13_Cfg, T13_BeaverTail>(13),
         restaurant<T16_Cfg, T16_Confit>(16),
         restaurant<T14_Cfg, T14_CreamRoll>(14),
+        restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
