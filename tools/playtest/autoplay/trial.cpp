@@ -77,6 +77,7 @@ HeadStart::HeadStart(int truck) {
 // The pack's files are only ever replaced whole, so the games can share them. The store's are left out.
 void HeadStart::putPacksIn() const {
     namespace fs = std::filesystem;
+    if (!options().profile.empty()) return;  // A profile named on the command line unpacks for itself.
     const fs::path from = folder_ / "profile";
     const fs::path to = session().settings().profile;
     std::error_code error;

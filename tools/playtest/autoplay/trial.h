@@ -25,7 +25,7 @@ public:
     explicit HeadStart(int truck);
     HeadStart(const HeadStart&) = delete;
 
-    // Into the running game's profile, once it is launched and before its progress is reached.
+    // Into the running game's temporary profile, once it is launched and before its progress is reached.
     void putPacksIn() const;
     // The local levels where one of the kitchen's tutorials is due.
     const std::vector<int>& tutorialLevels() const { return tutorialLevels_; }
