@@ -1,4 +1,4 @@
-// Restaurant 17, a harbour bakery at sunrise: crescent rolls, sausages, blueberry cookies and kiwi mojitos.
+// Restaurant 17, among tulip fields by the sea: crescent rolls, sausages, blueberry cookies and kiwi mojitos.
 #pragma once
 
 #include "restaurants/kit/restaurant_config.h"
