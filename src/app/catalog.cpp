@@ -27,6 +27,8 @@
 #include "restaurants/r10/t10_meat.h"
 #include "restaurants/r11/t11_bread_bowl.h"
 #include "restaurants/r11/t11_cfg.h"
+#include "restaurants/r17/t17_cfg.h"
+#include "restaurants/r17/t17_cresent_roll.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -61,6 +63,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T9_Cfg, T9_Cutlet>(9),
         restaurant<T10_Cfg, T10_Meat>(10),
         restaurant<T11_Cfg, T11_BreadBowl>(11),
+        restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

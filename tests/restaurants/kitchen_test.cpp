@@ -411,24 +411,32 @@ TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
 }
 
 // On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them.
-TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
-    play("screen 1680 720\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
-    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10\n wait 1.5");
-    ASSERT_GT(WidthAdjust, 100);
-    // What is drawn of the first customer's bubble.
+// Whether a spotlight of the tutorial stands on what is drawn of that customer's bubble.
+bool aSpotlightIsOnTheBubble(int seat) {
     std::vector<Rect> bubble;
-    playtest::kitchen().referee().seats().bubble(0).walk([&](Node& node) {
+    playtest::kitchen().referee().seats().bubble(seat).walk([&](Node& node) {
         if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
     });
-    ASSERT_FALSE(bubble.empty());
+    if (bubble.empty()) return false;
     std::vector<Vec2> spots;
     playtest::kitchen().walk([&](Node& node) {
         if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
     });
-    const auto onTheBubble = [&](Vec2 spot) {
+    return std::ranges::any_of(spots, [&](Vec2 spot) {
         return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
-    };
-    EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
+    });
+}
+
+TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
+    play("screen 1680 720\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
+    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10\n wait 1.5");
+    ASSERT_GT(WidthAdjust, 100);
+    EXPECT_TRUE(aSpotlightIsOnTheBubble(0));
+
+    // Restaurant 17's cookies point at the bubble again once they are baked, and that highlight is moved the same.
+    play("reach 17 13\n set Level17Hint502 0\n shift 17 13 1");
+    play("until texts = \"Customer wants Cookies. Let's get cooking!\" 10\n wait 1.5\n use 22\n wait 2.5");
+    EXPECT_TRUE(aSpotlightIsOnTheBubble(2));
     play("screen 1136 640");
 }
 
