@@ -14,7 +14,7 @@ constexpr const char* kWelcomeTexts[kTruckCount] = {
     phrase("Welcome Chef! Let's make Bread Bowl."),    phrase("Welcome Chef! Let's make Crispy Chicken."),
     phrase("Welcome Chef! Let's make Momos."),         phrase("Welcome Chef! Let's prepare Cream Roll."),
     phrase("Welcome Chef! Let's make Taiyaki."),       phrase("Welcome Chef! Let's make Confit."),
-    phrase("Welcome Chef! Let's make Cresent Roll."),  phrase("Welcome Chef! Let's make Kofta."),
+    phrase("Welcome Chef! Let's make Crescent Rolls."),  phrase("Welcome Chef! Let's make Kofta."),
     phrase("Welcome Chef! Let's make Crab."),          phrase("Welcome Chef! Let's make Cutlet."),
     phrase("Welcome Chef! Let's make Peking Duck."),   phrase("Welcome Chef! Let's make Pie."),
     phrase("Welcome Chef! Let's make Christmas Pie."), phrase("Welcome Chef! Let's make Cutlet."),
