@@ -31,6 +31,12 @@
 #include "restaurants/r12/t12_crispy_chicken.h"
 #include "restaurants/r13/t13_beaver_tail.h"
 #include "restaurants/r13/t13_cfg.h"
+#include "restaurants/r16/t16_cfg.h"
+#include "restaurants/r16/t16_confit.h"
+#include "restaurants/r14/t14_cfg.h"
+#include "restaurants/r14/t14_cream_roll.h"
+#include "restaurants/r15/t15_cfg.h"
+#include "restaurants/r15/t15_nutella_taiyaki.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -67,6 +73,9 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T11_Cfg, T11_BreadBowl>(11),
         restaurant<T12_Cfg, T12_CrispyChicken>(12),
         restaurant<T13_Cfg, T13_BeaverTail>(13),
+        restaurant<T16_Cfg, T16_Confit>(16),
+        restaurant<T14_Cfg, T14_CreamRoll>(14),
+        restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

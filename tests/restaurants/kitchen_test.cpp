@@ -250,6 +250,17 @@ TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
     play("use 41 41\n expect station 10 = 503\n expect station 30 = empty\n expect station 31 = ready");
 }
 
+TEST_F(KitchenTest, AStoreCanHoldOnePortionForEachUpgradeLevelOfAnItem) {
+    // The fryer is at its first level, at which it has two slots.
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Stock{.firstIdentity = kStock,
+                          .levelOf = kFryer,
+                          .slots = {{.at = {500, 60}}, {.at = {500, 200}}, {.at = {500, 340}}},
+                          .look = kLook});
+    });
+    play("expect station 30 = empty\n expect station 31 = locked\n expect station 32 = locked");
+}
+
 TEST_F(KitchenTest, ABoxStartsAMachineWhosePortionGivesItselfThroughTwoCookers) {
     open([](TestKitchen& kitchen) {
         auto& fryers =
@@ -441,26 +452,39 @@ TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
     play("expect station 20 = empty");
 }
 
-// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them.
+// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them,
+// wherever the tutorial seats its customer.
 TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
-    play("screen 1680 720\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
-    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10\n wait 1.5");
-    ASSERT_GT(WidthAdjust, 100);
-    // What is drawn of the first customer's bubble.
-    std::vector<Rect> bubble;
-    playtest::kitchen().referee().seats().bubble(0).walk([&](Node& node) {
-        if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
-    });
-    ASSERT_FALSE(bubble.empty());
-    std::vector<Vec2> spots;
-    playtest::kitchen().walk([&](Node& node) {
-        if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
-    });
-    const auto onTheBubble = [&](Vec2 spot) {
-        return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
+    struct Case {
+        const char* open;
+        const char* text;
+        int place;
     };
-    EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
-    play("screen 1136 640");
+    const Case cases[] = {
+        {"reach 1 1\n set Level1Hint502 0\n shift 1 1 1", "Customer wants a Sweet Cake. Let's get cooking!", 0},
+        {"reach 15 1\n set Level15Hint501 0\n shift 15 1 1", "Customer wants a Nutella Taiyaki. Let's get cooking!", 3},
+    };
+    for (const Case& tutorial : cases) {
+        SCOPED_TRACE(tutorial.text);
+        play(std::string("screen 1680 720\n") + tutorial.open);
+        play(std::string("until texts = \"") + tutorial.text + "\" 10\n wait 1.5");
+        ASSERT_GT(WidthAdjust, 100);
+        // What is drawn of the customer's bubble.
+        std::vector<Rect> bubble;
+        playtest::kitchen().referee().seats().bubble(tutorial.place).walk([&](Node& node) {
+            if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
+        });
+        ASSERT_FALSE(bubble.empty());
+        std::vector<Vec2> spots;
+        playtest::kitchen().walk([&](Node& node) {
+            if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
+        });
+        const auto onTheBubble = [&](Vec2 spot) {
+            return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
+        };
+        EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
+        play("screen 1136 640");
+    }
 }
 
 }  // namespace

@@ -146,6 +146,10 @@ int Kitchen::capacity(int item) const {
     return atLevel(record, record.capacity);
 }
 
+int Kitchen::level(int item) const {
+    return std::max(CMNGetItemDetails(item, style_.truck).level, 0);
+}
+
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
     if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);

@@ -53,6 +53,8 @@ public:
     // Items, at their present upgrade level
     bool isUnlocked(int itemOrRecipe) const;
     int capacity(int item) const;
+    // 0 while it is locked.
+    int level(int item) const;
     // With the tutorial's and the booster's short times.
     float cookSeconds(int item, const HintTime& duringHint = kHintSecond) const;
     float burnSeconds(int item) const;

@@ -179,6 +179,8 @@ struct Machine {
 struct Stock {
     int firstIdentity = kNoStation;
     int capacityOf = kNoItem;
+    // In place of `capacityOf`: a store that holds one portion for each upgrade level of this item.
+    int levelOf = kNoItem;
     std::vector<Slot> slots;
     Look look;
     bool hiddenWhenEmpty = true;
@@ -190,6 +192,7 @@ struct Stock {
 struct Containers {
     int firstIdentity = kNoStation;
     int capacityOf = kNoItem;
+    int levelOf = kNoItem;  // As a stock's.
     std::vector<Slot> slots;
     Look look;
     bool hiddenWhenEmpty = false;

@@ -6,7 +6,12 @@
 ContainerGroup::ContainerGroup(Kitchen& kitchen, Containers containers, StationKind kind)
     : StationGroup(kitchen, kind), spec_(std::move(containers)) {
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
-    const int usable = spec_.capacityOf == kNoItem ? std::ssize(spec_.slots) : kitchen.capacity(spec_.capacityOf);
+    int usable = std::ssize(spec_.slots);
+    if (spec_.levelOf != kNoItem) {
+        usable = kitchen.level(spec_.levelOf);
+    } else if (spec_.capacityOf != kNoItem) {
+        usable = kitchen.capacity(spec_.capacityOf);
+    }
     build(spec_.firstIdentity, spec_.slots, spec_.look, usable);
     for (Station* slot : stations()) clear(*slot);
 }
@@ -15,6 +20,7 @@ ContainerGroup::ContainerGroup(Kitchen& kitchen, const Stock& stock)
     : ContainerGroup(kitchen,
                      {.firstIdentity = stock.firstIdentity,
                       .capacityOf = stock.capacityOf,
+                      .levelOf = stock.levelOf,
                       .slots = stock.slots,
                       .look = stock.look,
                       .hiddenWhenEmpty = stock.hiddenWhenEmpty,

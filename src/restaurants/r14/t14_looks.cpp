@@ -1,0 +1,227 @@
+#include "restaurants/r14/t14_looks.h"
+
+#include <cmath>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/fx/particles.h"
+#include "engine/gfx/clip.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r14 {
+
+namespace {
+
+// What the machines move on their own canvases.
+enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling };
+static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling}));
+
+constexpr int kDecorZ = 3;
+// The melting bowl throws a bubble for every 5 ms of its run, all of them at once. They are particles, which are
+// drawn in one batch.
+constexpr float kSecondsPerBubble = 0.005f;
+constexpr int kVegetables = 5;
+
+// Flames lean and stretch in the draught.
+void flicker(Node& flame) {
+    flame.run(forever(together(scaleTo(0.2f, 0.95f, 1.15f), rotateTo(0.2f, -2)),
+                      together(scaleTo(0.2f, 1.05f, 1), rotateTo(0.2f, 2))));
+}
+
+void addLamp(Kitchen& kitchen, Vec2 at, int z) {
+    kitchen.addScenery("T14_Deco_Lamp.png", at, z);
+    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
+}
+
+// A piece bobs in the soup with times and heights of its own.
+Action bob() {
+    const float up = 0.3f + randomFloat(0, 0.3f);
+    const float down = 0.3f + randomFloat(0, 0.3f);
+    const float rise = static_cast<float>(randomInt(1, 2));
+    return forever(together(rotateTo(up, -2 + randomFloat()), moveBy(up, {0, rise})),
+                   together(rotateTo(down, 2 - randomFloat()), moveBy(down, {0, -rise})));
+}
+
+Part& inClip(const Station& bowl, int tag, int index) {
+    const Parts pieces = [&] {
+        Parts found;
+        for (Node* child : bowl.child<Node>(tag)->children()) {
+            if (auto* part = dynamic_cast<Part*>(child)) found.push_back(part);
+        }
+        return found;
+    }();
+    return *pieces.at(index);
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T14_MainBg.png", kScreenCenter);
+    kitchen.addScenery("T14_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T14_Deco_Drums.png", {-40, 380}, kDecorZ);
+    addLamp(kitchen, {-119, 107}, 4);
+    addLamp(kitchen, {-160, 140}, 3);
+    kitchen.addScenery("T14_Deco_Lantern.png", {1200, 505}, kDecorZ);
+    addLamp(kitchen, {1168, 139}, 4);
+}
+
+void dressPunchMachine(Station& machine) {
+    machine.addPart("T14_Punch_Machine2.png", {.name = "Punch"});
+    machine.addPart("T14_Punch_Stream.png", {.z = 2, .hidden = true, .name = "Stream"});
+    machine.addPart("T14_Punch_Machine3.png", {.z = 3});
+}
+
+// The stream runs while the tank sinks, and the fruit in it churns.
+void pourPunch(Station& machine, float seconds) {
+    machine.part("Stream").run(anim::showFor(0.1f * seconds, 0.85f * seconds));
+    machine.part("Punch").run(
+        sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 1, 0.9f), scaleTo(0.05f * seconds, 1)));
+    machine.run(forever(scaleTo(0.1f, 1.02f, 0.99f), scaleTo(0.1f, 1)));
+}
+
+const PartRows kGlassParts{
+    {"T14_Punch_Glass2.png", {.tag = kPunchLayer}},
+    {"T14_Punch_Glass3.png", {.z = 2}},
+};
+
+const PartRows kPanParts{
+    {"T14_Spiral_InPan_Raw.png", {.tag = kTagRaw, .z = 2}},
+    {"T14_Spiral_InPan_Ready.png", {.tag = kTagCooked, .z = 2}},
+    {"T14_Spiral_InPan_Burnt.png", {.tag = kTagBurnt, .z = 2}},
+};
+
+void dressPan(Station& pan) {
+    Part& oil = pan.addPart("T14_Spiral_Oil1.png", {.tag = kTagRunningLayer});
+    decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 4, 0.1f);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 44}, .z = 1, .running = true});
+    pan.addSteamAndSmoke({60, 48}, 0.9f);
+}
+
+// The spiral shivers in the oil as it goes golden.
+void fry(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* spiral : pan.parts(kTagCooked)) spiral->run(anim::sizzle());
+}
+
+const PartRows kSpiralPlateParts{
+    {"T14_Spiral_Plate2.png", {.tag = kSpiralLayer}},
+    {"T14_Spiral_Plate3.png", {.tag = kGreenDipLayer}},
+    {"T14_Spiral_Plate4.png", {.tag = kSauceLayer}},
+};
+
+const PartRows kGrillParts{
+    {"T14_Roll_OnGrill_Raw.png", {.tag = kTagRaw}},
+    {"T14_Roll_OnGrill_Ready.png", {.tag = kTagCooked}},
+    {"T14_Roll_OnGrill_Burnt.png", {.tag = kTagBurnt}},
+};
+
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke({70, 44}, 0.9f);
+}
+
+void grill(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (Part* roll : grill.parts(kTagCooked)) roll->run(anim::sizzle(0.5f));
+}
+
+const PartRows kRollPlateParts{
+    {"T14_Roll_Plate2.png", {.tag = kRollLayer}},
+    {"T14_Roll_Plate3.png", {.tag = kChocolateLayer}},
+    {"T14_Roll_Plate4.png", {.tag = kCreamLayer}},
+};
+
+Node& addTray(Kitchen& kitchen) {
+    return kitchen.addScenery("T14_Choco_Tray.png", {278, 190}, 11);
+}
+
+const PartRows kCupParts{{"T14_Choco_Cup2.png"}};
+
+// The tray gives a wobble, and the cups in it hop.
+void squashTray(Station& cup) {
+    Node& tray = *cup.parent();
+    tray.stopAllActions();
+    tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
+    anim::hop(cup.parts(), {.height = 20, .seconds = 0.2f});
+}
+
+void dressChocolateBowl(Station& bowl) {
+    // The bowl's front hides the box's lower edge, so a box clips the rising chocolate as well as its outline would.
+    auto* pool = bowl.addChild(make<RectClip>(Size{90, 38}), 1, kMolten);
+    pool->setPosition({15, 33});
+    pool->add<Part>("T14_Choco_Melt.png", PartStyle{.at = {45, 1}, .byAnchor = true});
+
+    // The chunks show only above the chocolate, so that they sink into it.
+    auto* above = bowl.addChild(make<Clip>(0.1f, true), 4, kPieces);
+    above->setPosition({60, 52});
+    above->makeStencil<MSSprite>("T14_Choco_Pool.png");
+    above->add<Part>("T14_Choco_Piece1.png", PartStyle{.at = {-12, 23}, .byAnchor = true});
+    above->add<Part>("T14_Choco_Piece2.png", PartStyle{.at = {12, 23}, .byAnchor = true});
+
+    bowl.addEmitter("T14_ChocoBubbles.plist", {.tag = kBubbling, .at = {60, 56}, .z = 3});
+    bowl.addPart("T14_Choco_Bowl2.png", {.z = 5});
+}
+
+// The chocolate rises as the chunks sink and roll, and the surface breaks into bubbles.
+void meltChocolate(Station& bowl, float seconds) {
+    Part& molten = inClip(bowl, kMolten, 0);
+    molten.rest();
+    molten.run(sequence(delay(0.1f * seconds), moveBy(0.7f * seconds, {0, 18})));
+    for (int index : {0, 1}) {
+        Part& piece = inClip(bowl, kPieces, index);
+        piece.rest();
+        piece.run(forever(rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3))),
+                          rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3)))));
+        piece.run(sequence(delay(0.05f * seconds), moveBy(0.75f * seconds, {index == 0 ? 10.f : -10.f, -52})));
+    }
+    auto* bubbles = bowl.child<ParticleSystem>(kBubbling);
+    bubbles->setTotalParticles(std::max(1, static_cast<int>(std::floor(seconds / kSecondsPerBubble))));
+    bubbles->restart();
+}
+
+void restChocolate(Station& bowl) {
+    for (int tag : {kMolten, kPieces}) {
+        for (Node* child : bowl.child<Node>(tag)->children()) {
+            if (auto* part = dynamic_cast<Part*>(child)) part->rest();
+        }
+    }
+    anim::restMachine(bowl);
+}
+
+void dressSoupPot(Station& pot) {
+    Part& soup = pot.addPart("T14_Soup_Liquid1.png", {.idles = true});
+    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.08f);
+    for (int vegetable = 1; vegetable <= kVegetables; ++vegetable) {
+        pot.addPart(format("T14_Soup_Veg%d.png", vegetable), {.idles = true}).run(bob());
+    }
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
+    pot.addPart("T14_Soup_Pot2.png", {.z = 2});
+    pot.addPart("T14_Soup_Ladle.png",
+                {.at = {96, 70}, .anchor = {0.3, 0.15}, .byAnchor = true, .z = 3, .rotation = 10, .name = "Ladle"});
+}
+
+// The ladle dips, scoops and tips back over the rim, once for the run.
+void ladleSoup(Station& pot, float seconds) {
+    pot.startEmitter(kBoiling);
+    Part& ladle = pot.part("Ladle");
+    ladle.rest();
+    ladle.run(sequence(moveBy(0.08f * seconds, {0, -12}),
+                       together(rotateTo(0.5f * seconds, 35), moveBy(0.5f * seconds, {-10, 22})),
+                       together(rotateTo(0.1f * seconds, 10), moveBy(0.1f * seconds, {10, -10}))));
+}
+
+void restSoup(Station& pot) {
+    pot.stopEmitter(kBoiling);
+    pot.part("Ladle").rest();
+    anim::standStill(pot);
+}
+
+const PartRows kSoupPlateParts{
+    {"T14_Soup_Plate2.png", {.tag = kSoupLayer}},
+    {"T14_Soup_Plate3.png", {.z = 2}},
+};
+
+}  // namespace r14

@@ -1,0 +1,66 @@
+// How restaurant 14 looks and moves: its lakeside room, the parts of its stations and their animations.
+#pragma once
+
+#include <array>
+
+#include "restaurants/kit/animations.h"
+
+namespace r14 {
+
+enum Layer : int {
+    kPunchLayer = 1010,
+    kSoupLayer,
+    kSpiralLayer,
+    kGreenDipLayer,
+    kSauceLayer,
+    kRollLayer,
+    kChocolateLayer,
+    kCreamLayer,
+};
+static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGreenDipLayer, kSauceLayer, kRollLayer,
+                                     kChocolateLayer, kCreamLayer}));
+
+// Punch rises in the glass, a spiral drops and unwinds onto its plate, a roll slides off the grill, a dip is dolloped,
+// soup is ladled in.
+inline constexpr Entrance kFillUp{.from = {0, -14}, .scale = {1, 0.2f}, .seconds = 0.1f, .ease = engine::Ease::SineOut};
+inline constexpr Entrance kSpiralIn{.from = {0, 25}, .rotation = -90, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.02f};
+inline constexpr Entrance kRollIn{.from = {0, 40}, .rotation = 35, .seconds = 0.1f, .wait = 0.1f};
+inline constexpr Entrance kDollop{.scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.03f};
+inline constexpr Entrance kLadleIn{
+    .from = {23, -15}, .scale = {1.1f, 1}, .rotation = -65, .seconds = 0.2f, .wait = 0.1f, .stagger = 0.05f};
+
+void addRoom(Kitchen& kitchen);
+
+// Punch
+void dressPunchMachine(Station& machine);
+void pourPunch(Station& machine, float seconds);
+extern const PartRows kGlassParts;
+
+// Potato spirals
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+void fry(Station& pan, float seconds);
+extern const PartRows kSpiralPlateParts;
+
+// Sweet rolls
+extern const PartRows kGrillParts;
+void dressGrill(Station& grill);
+void grill(Station& grill, float seconds);
+extern const PartRows kRollPlateParts;
+
+// The chocolate: a bowl over a flame, and the tray of cups that it fills.
+engine::Node& addTray(Kitchen& kitchen);
+inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{32, 40}, {72, 52}, {110, 40}}};
+extern const PartRows kCupParts;
+void squashTray(Station& cup);
+void dressChocolateBowl(Station& bowl);
+void meltChocolate(Station& bowl, float seconds);
+void restChocolate(Station& bowl);
+
+// Vegetable soup
+void dressSoupPot(Station& pot);
+void ladleSoup(Station& pot, float seconds);
+void restSoup(Station& pot);
+extern const PartRows kSoupPlateParts;
+
+}  // namespace r14

@@ -1,0 +1,67 @@
+// How restaurant 15 looks and moves: its cherry-garden stall, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r15 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kGrapesLayer = 1012,
+    kPineappleLayer,
+    kJellyLayer,
+    kOnionLayer,
+    kAvocadoLayer,
+    kKetchupLayer,
+    kTaiyakiLayer,
+    kChillyLayer,
+    kCheeseLayer,
+    kCurryLayer,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kGrapesLayer, kPineappleLayer, kJellyLayer, kOnionLayer,
+                                     kAvocadoLayer, kKetchupLayer, kTaiyakiLayer, kChillyLayer, kCheeseLayer,
+                                     kCurryLayer}));
+
+// Juice rises in the glass, fruit and toppings drop in, a baked fish flips onto its plate.
+inline constexpr Entrance kPourIn{.scale = {1, 0.2f}, .seconds = 0.12f, .stagger = 0.03f};
+inline constexpr Entrance kFruitIn{.from = {0, 40}, .seconds = 0.12f, .stagger = 0.02f};
+inline constexpr Entrance kToppingIn{.from = {0, 45}, .scale = {1.12f, 1.12f}, .seconds = 0.12f, .wait = 0.1f};
+inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};
+inline constexpr Entrance kTaiyakiIn{
+    .scale = {0, 0}, .rotation = -18, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kOnionIn{.from = {0, 55}, .rotation = 20, .seconds = 0.14f, .wait = 0.1f};
+inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f};
+
+// Where the ketchup cups stand on the dispenser's canvas.
+inline constexpr engine::Vec2 kCupsOnDispenser{55, 35};
+
+void addRoom(Kitchen& kitchen);
+
+// Kiwi juice
+extern const PartRows kJuicerParts;
+void pressKiwi(Station& juicer, float seconds);
+extern const PartRows kGlassParts;
+
+// Fruit plate
+extern const PartRows kFruitPlateParts;
+
+// Taiyaki: the batter bakes under a shut lid, which opens on the golden fish.
+extern const PartRows kMouldParts;
+void dressMould(Station& mould);
+void bakeTaiyaki(Station& mould, float seconds);
+void openMould(Station& mould);
+extern const PartRows kTaiyakiPlateParts;
+
+// Spring onion and ketchup
+void addGrill(Kitchen& kitchen);
+extern const PartRows kGrillParts;
+void dressGrillSlot(Station& slot);
+void grillOnion(Station& slot, float seconds);
+extern const PartRows kOnionBoxParts;
+extern const PartRows kOnionPlateParts;
+extern const PartRows kKetchupPanParts;
+void dressKetchupPan(Station& pan);
+void stirKetchup(Station& pan, float seconds);
+void restKetchup(Station& pan);
+
+}  // namespace r15

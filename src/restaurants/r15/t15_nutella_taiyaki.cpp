@@ -1,0 +1,331 @@
+#include "restaurants/r15/t15_nutella_taiyaki.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r15/t15_cfg.h"
+#include "restaurants/r15/t15_looks.h"
+
+using namespace engine;
+using namespace r15;
+
+namespace {
+
+enum Identity : int {
+    kOnionBox = 4,
+    kAvocadoBowl = 5,
+    kKetchupDispenser = 6,
+    kKetchupPot = 7,
+    kGrills = 8,
+    kOnionPlates = 11,
+    kKetchupCups = 14,
+    kGrapesBowl = 17,
+    kJellyBowl = 18,
+    kPineappleBowl = 19,
+    kFruitDish = 20,
+    kTaiyakiBox = 21,
+    kMoulds = 22,
+    kChillyBowl = 25,
+    kCheeseBowl = 26,
+    kCurryBowl = 27,
+    kTaiyakiPlates = 28,
+    kJuicer = 31,
+    kGlasses = 32,
+};
+
+// The counter places, from the left, where the tutorials seat their customers.
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr int kLastPlace = 3;
+constexpr float kRing = 0.8f;
+
+// Both onion tutorials start alike: onto the grill, wait, and onto a plate.
+std::vector<HintStep> grilled(const char* text) {
+    return {{.tap = kOnionBox, .scale = kRing, .seat = kLastPlace, .bubble = kLastPlace, .text = text},
+            {.wait = kGrills, .scale = kRing, .ring = false},
+            {.tap = kGrills, .scale = kRing}};
+}
+
+KitchenStyle describeKitchen() {
+    Tutorial taiyaki{kTaiyaki,
+                     {{.tap = kTaiyakiBox,
+                       .scale = kRing,
+                       .seat = kLastPlace,
+                       .bubble = kLastPlace,
+                       .text = phrase("Customer wants a Nutella Taiyaki. Let's get cooking!")},
+                      {.wait = kMoulds, .scale = kRing, .ring = false},
+                      {.tap = kMoulds, .scale = kRing},
+                      {.tap = kTaiyakiPlates, .scale = kRing, .bubble = kLastPlace},
+                      {.tap = kJellyBowl,
+                       .scale = 0.6f,
+                       .seat = kSecondPlace,
+                       .bubble = kSecondPlace,
+                       .text = phrase("Customer wants a Jelly!")},
+                      {.tap = kFruitDish, .scale = 0.6f},
+                      {.tap = kGlasses,
+                       .scale = kRing,
+                       .seat = kFirstPlace,
+                       .bubble = kFirstPlace,
+                       .text = phrase("Customer wants a Kiwi Juice!")}}};
+    Tutorial onion{kOnion, grilled(phrase("Customer wants a Grilled Spring Onion. Let's get cooking!"))};
+    onion.steps.push_back({.tap = kOnionPlates, .scale = kRing, .bubble = kLastPlace});
+    Tutorial ketchup{kOnionKetchup,
+                     grilled(phrase("Customer wants a Grilled Spring Onion With Tomato Ketchup. Let's get cooking!"))};
+    const Vec2 abovePot{0, 30};
+    ketchup.steps.push_back({.tap = kKetchupPot, .scale = kRing, .offset = abovePot});
+    ketchup.steps.push_back({.wait = kKetchupPot, .scale = kRing, .offset = abovePot, .ring = false});
+    ketchup.steps.push_back({.tap = kKetchupDispenser, .scale = 0.7f});
+    ketchup.steps.push_back({.tap = kOnionPlates, .scale = kRing, .bubble = kLastPlace});
+    return {.truck = 15,
+            .tapOrder = {kGlasses, kGrapesBowl, kPineappleBowl, kJellyBowl, kFruitDish, kOnionPlates, kOnionBox,
+                         kAvocadoBowl, kKetchupDispenser, kGrills, kKetchupPot, kTaiyakiBox, kCheeseBowl, kChillyBowl,
+                         kCurryBowl, kMoulds, kTaiyakiPlates},
+            .presented = {kPineappleBowl, kGrapesBowl, kChillyBowl, kCurryBowl, kAvocadoBowl},
+            .tutorials = {taiyaki, onion, ketchup}};
+}
+
+}  // namespace
+
+T15_NutellaTaiyaki::T15_NutellaTaiyaki() : Kitchen(describeKitchen()) {}
+
+void T15_NutellaTaiyaki::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kKiwiJuice)) setupJuice();
+    if (isUnlocked(kJellyPlate)) setupFruits();
+    if (isUnlocked(kTaiyaki)) setupTaiyaki();
+    if (isUnlocked(kOnion)) setupOnion();
+}
+
+void T15_NutellaTaiyaki::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceMaker,
+        .slots = {{{108, 214}, 8}, {{149, 288}, 7, 0.95f}, {{187, 356}, 6, 0.9f}},
+        .look = {.picture = "T15_Juice_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kKiwiJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJuicer,
+        .item = kJuiceMaker,
+        .slot = {.at = {80, 92}, .z = 10, .scale = 0.9f, .bar = Vec2{41, 70}},
+        .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundShare = 0.85f,
+        .onStart = pressKiwi,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// The plate is cold and takes the fruits in any order; each of the seven choices of them is a dish.
+void T15_NutellaTaiyaki::setupFruits() {
+    auto& plate = add(Containers{
+        .firstIdentity = kFruitDish,
+        .slots = {{{296, 323}, 8}},
+        .look = {.picture = "T15_Fruits_Plate1.png", .parts = kFruitPlateParts},
+        .dishes = {{kJellyPlate, {kJellyLayer}},
+                   {kPineapplePlate, {kPineappleLayer}},
+                   {kGrapesPlate, {kGrapesLayer}},
+                   {kJellyGrapes, {kJellyLayer, kGrapesLayer}},
+                   {kPineappleGrapes, {kPineappleLayer, kGrapesLayer}},
+                   {kJellyPineapple, {kJellyLayer, kPineappleLayer}},
+                   {kFruitPlate, {kJellyLayer, kPineappleLayer, kGrapesLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    struct FruitRow {
+        int identity;
+        int item;
+        Vec2 at;
+        const char* picture;
+        const char* food;
+        int layer;
+    };
+    const FruitRow fruits[] = {
+        {kPineappleBowl,
+         kPineapple,
+         {233, 255},
+         "T15_Fruits_Pineapple1.png",
+         "T15_Fruits_Pineapple2.png",
+         kPineappleLayer},
+        {kJellyBowl, kJelly, {286, 197}, "T15_Fruits_Jelly1.png", "T15_Fruits_Jelly2.png", kJellyLayer},
+        {kGrapesBowl, kGrapes, {192, 171}, "T15_Fruits_Grapes1.png", "T15_Fruits_Grapes2.png", kGrapesLayer},
+    };
+    for (const FruitRow& fruit : fruits) {
+        add(Topping{
+            .identity = fruit.identity,
+            .item = fruit.item,
+            .slot = {fruit.at, 9},
+            .look = {fruit.picture, {{fruit.food}}},
+            .gives = {.onto = plate, .layer = fruit.layer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
+            .onGive = anim::hopParts({.height = 30, .seconds = 0.11f}),
+        });
+    }
+}
+
+// Cheese and chilly exclude each other; curry goes with either, before or after, but alone it makes no dish.
+void T15_NutellaTaiyaki::setupTaiyaki() {
+    auto& plates = add(Containers{
+        .firstIdentity = kTaiyakiPlates,
+        .capacityOf = kTaiyakiPlate,
+        .slots = {{{753, 165}, 12}, {{734, 256}, 11, 0.9f}, {{715, 339}, 10, 0.8f}},
+        .look = {.picture = "T15_Taiyaki_Plate1.png", .parts = kTaiyakiPlateParts},
+        .dishes = {{kTaiyaki, {kTaiyakiLayer}},
+                   {kTaiyakiChilly, {kTaiyakiLayer, kChillyLayer}},
+                   {kTaiyakiCheese, {kTaiyakiLayer, kCheeseLayer}},
+                   {kTaiyakiChillyCurry, {kTaiyakiLayer, kChillyLayer, kCurryLayer}},
+                   {kTaiyakiCheeseCurry, {kTaiyakiLayer, kCheeseLayer, kCurryLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& moulds = add(Cookers{
+        .firstIdentity = kMoulds,
+        .item = kTaiyakiMaker,
+        .slots = {{.at = {1031, 180}, .z = 6, .bar = Vec2{1041, 215}},
+                  {.at = {984, 263}, .z = 5, .scale = 0.9f, .bar = Vec2{1005, 287}},
+                  {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 361}}},
+        .look = {"T15_Taiyaki_Maker1.png", kMouldParts, dressMould},
+        .gives = {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .entrance = kTaiyakiIn},
+        .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .onStart = bakeTaiyaki,
+        .onReady = openMould,
+        .onReset = openMould,
+    });
+    add(Source{
+        .identity = kTaiyakiBox,
+        .item = kRawTaiyaki,
+        .slot = {{928, 43}, 1},
+        .look = {"T15_Taiyaki_Raw1.png", {{"T15_Taiyaki_Raw2.png"}}},
+        .gives = {moulds},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.07f}),
+    });
+    struct ToppingRow {
+        int identity;
+        int item;
+        Vec2 at;
+        const char* picture;
+        const char* food;
+        int layer;
+        Layers excludes;
+        const char* sound;
+    };
+    const ToppingRow toppings[] = {
+        {kChillyBowl,
+         kChilly,
+         {826, 362},
+         "T15_Taiyaki_Chilly1.png",
+         "T15_Taiyaki_Chilly2.png",
+         kChillyLayer,
+         {kCheeseLayer},
+         kSoundAdd},
+        {kCheeseBowl,
+         kCheese,
+         {856, 260},
+         "T15_Taiyaki_Cheese1.png",
+         "T15_Taiyaki_Cheese2.png",
+         kCheeseLayer,
+         {kChillyLayer},
+         kSoundAdd},
+        {kCurryBowl,
+         kCurry,
+         {898, 163},
+         "T15_Taiyaki_Curry1.png",
+         "T15_Taiyaki_Curry2.png",
+         kCurryLayer,
+         {},
+         kSoundCream},
+    };
+    for (const ToppingRow& row : toppings) {
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = {row.at, 7},
+            .look = {row.picture, {{row.food}}},
+            .gives = {.onto = plates,
+                      .layer = row.layer,
+                      .needs = {kTaiyakiLayer},
+                      .excludes = row.excludes,
+                      .sound = row.sound,
+                      .entrance = kToppingIn},
+            .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.025f}),
+        });
+    }
+}
+
+// Ketchup comes from the pan into cups that stand in the dispenser; each tap on it spends one cup on an onion.
+void T15_NutellaTaiyaki::setupOnion() {
+    addGrill(*this);
+    auto& plates = add(Containers{
+        .firstIdentity = kOnionPlates,
+        .capacityOf = kOnionPlate,
+        .slots = {{{587, 174}, 9}, {{584, 261}, 8, 0.9f}, {{583, 340}, 7, 0.8f}},
+        .look = {.picture = "T15_Onion_Plate1.png", .parts = kOnionPlateParts},
+        .dishes = {{kOnion, {kOnionLayer}},
+                   {kOnionKetchup, {kOnionLayer, kKetchupLayer}},
+                   {kOnionFull, {kOnionLayer, kKetchupLayer, kAvocadoLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& grills = add(Cookers{
+        .firstIdentity = kGrills,
+        .item = kGrill,
+        .slots = {{.at = {414, 162}, .z = 9, .bar = Vec2{473, 140}},
+                  {.at = {428, 243}, .z = 8, .scale = 0.9f, .bar = Vec2{482, 228}},
+                  {.at = {444, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{494, 310}}},
+        .look = {"T15_Onion_GrillerItem1.png", kGrillParts, dressGrillSlot},
+        .hiddenWhenEmpty = true,
+        .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .entrance = kOnionIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillOnion,
+    });
+    add(Source{
+        .identity = kOnionBox,
+        .item = kSpringOnion,
+        .slot = {{293, 32}, 11},
+        .look = {.picture = "T15_Onion_Raw1.png", .parts = kOnionBoxParts},
+        .gives = {grills},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.1f, .stagger = 0.003f}),
+    });
+    add(Topping{
+        .identity = kAvocadoBowl,
+        .item = kAvocado,
+        .slot = {{442, 45}, 11},
+        .look = {"T15_Onion_Avocado1.png", {{"T15_Onion_Avocado2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kAvocadoLayer,
+                  .needs = {kOnionLayer, kKetchupLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.023f}),
+    });
+    if (!isUnlocked(kOnionKetchup)) return;
+    auto& cups = add(Stock{
+        .firstIdentity = kKetchupCups,
+        .capacityOf = kKetchupPan,
+        .slots = {{.at = kCupsOnDispenser, .z = 3, .picture = "T15_Onion_KetchupPlate2.png"},
+                  {.at = kCupsOnDispenser, .z = 2, .picture = "T15_Onion_KetchupPlate3.png"},
+                  {.at = kCupsOnDispenser, .z = 1, .picture = "T15_Onion_KetchupPlate4.png"}},
+    });
+    add(Topping{
+        .identity = kKetchupDispenser,
+        .item = kKetchupPan,
+        .slot = {{591, 40}, 11},
+        .look = {"T15_Onion_KetchupPlate1.png"},
+        .gives = {.onto = plates,
+                  .layer = kKetchupLayer,
+                  .needs = {kOnionLayer},
+                  .sound = kSoundCream,
+                  .entrance = kKetchupIn},
+        .spends = cups,
+        .holdsStock = true,
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.033f}),
+    });
+    add(Machine{
+        .identity = kKetchupPot,
+        .item = kKetchupPan,
+        .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
+        .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
+        .gives = {.onto = cups, .onArrive = anim::arrive(kCupIn)},
+        .onStart = stirKetchup,
+        .onFinish = restKetchup,
+    });
+}

@@ -1,0 +1,183 @@
+#include "restaurants/r16/t16_looks.h"
+
+#include "engine/core/random.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r16 {
+
+namespace {
+
+// Emitters of the machines, which a reset leaves alone.
+enum Effect : int { kOvenSteam = 1210, kFryerBubbles };
+static_assert(clearOfFoundationTags({kOvenSteam, kFryerBubbles}));
+
+constexpr int kDecorZ = 8;
+constexpr const char* kLever = "Lever";
+constexpr const char* kDoor = "Door";
+constexpr const char* kShutDoor = "ShutDoor";
+constexpr const char* kLamp = "Lamp";
+constexpr const char* kPie = "Pie";
+constexpr const char* kBasket = "Basket";
+constexpr const char* kRising = "Rising";
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T16_MainBG.png", kScreenCenter);
+    kitchen.addScenery("T16_BGBase0.png", kScreenCenter, 1);
+    kitchen.addScenery("T16_BGBaseOvenUp.png", {210, 33}, 1);
+    decor::sway(kitchen.addScenery("T16_Vine.png", {40, 470}, kDecorZ), 2, 3);
+    decor::sway(decor::mirrored(kitchen.addScenery("T16_Vine.png", {1096, 470}, kDecorZ)), 2, 3.4f);
+}
+
+void dressJuicer(Station& juicer) {
+    Part& juice = juicer.addPart("T16_DrinkMachine1.png", {.idles = true});
+    decor::loopFrames(juice, "T16_DrinkMachine%d.png", 1, 4, 0.12f);
+    juicer.addPart("T16_DrinkMachine5.png", {.z = 2});
+}
+
+void pourPunch(Station& glass, float seconds) {
+    anim::fill(glass.part(kRising), {1, 0}, seconds);
+}
+
+const PartRows kGlassParts{
+    {"T16_DrinkGlass1.png", {.tag = kPunchLayer, .anchor = {0.5, 0.2}, .name = kRising}},
+    {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2}},
+    {"T16_DrinkGlass3.png", {.z = 3}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T16_PieInOven.png", {.hidden = true, .name = kPie});
+    oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp});
+    oven.addPart("T16_PieOvenDoor_Open.png", {.z = 3, .name = kDoor});
+    oven.addPart("T16_PieOvenDoor_Close.png", {.z = 3, .hidden = true, .name = kShutDoor});
+    oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = {110, 96}, .z = 4});
+}
+
+void bake(Station& oven, float seconds) {
+    anim::enter({&oven.part(kPie)}, {.scale = {0.2f, 0.2f}, .seconds = seconds * 0.05f});
+    oven.part(kDoor).setVisible(false);
+    oven.part(kShutDoor).setVisible(true);
+    Part& lamp = oven.part(kLamp);
+    lamp.setVisible(true);
+    lamp.run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
+    oven.startEmitter(kOvenSteam);
+    oven.run(sequence(delay(seconds * 0.05f), forever(scaleTo(0.15f, 1.01f, 0.99f), scaleTo(0.15f, 1))));
+}
+
+void openOven(Station& oven) {
+    oven.stopEmitter(kOvenSteam);
+    oven.part(kShutDoor).setVisible(false);
+    oven.part(kDoor).setVisible(true);
+    oven.part(kLamp).rest();
+    oven.part(kLamp).setVisible(false);
+    oven.part(kPie).setVisible(false);
+    anim::standStill(oven);
+}
+
+const PartRows kPiePlateParts{
+    {"T16_PiePlate1.png", {.tag = kPieLayer}},
+    {"T16_PiePlate2.png", {.tag = kIcingLayer}},
+    {"T16_PiePlate3.png", {.tag = kRaspberryLayer}},
+};
+const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
+const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", {.z = 2}}};
+
+void dressToaster(Station& toaster) {
+    toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
+    toaster.addSteamAndSmoke({64, 96}, 0.8f);
+}
+
+void toast(Station& toaster, float seconds) {
+    anim::brown(toaster, seconds);
+    toaster.part(kLever).run(moveBy(0.1f, {0, -16}));
+    toaster.run(sequence(delay(0.1f), forever(scaleTo(0.1f, 1, 1.03f), scaleTo(0.1f, 1))));
+}
+
+void popUp(Station& toaster) {
+    anim::standStill(toaster);
+    raiseLever(toaster);
+    anim::hop(toaster.parts(kTagCooked), {.height = 14, .seconds = 0.15f, .stagger = 0});
+}
+
+void raiseLever(Station& toaster) {
+    Part& lever = toaster.part(kLever);
+    lever.rest();
+    lever.restart();
+}
+
+// The slice stands in the slot, above the toaster's body and below its front.
+const PartRows kToasterParts{
+    {"T16_BreadInToaster_Raw.png", {.tag = kTagRaw}},
+    {"T16_BreadInToaster_Ready.png", {.tag = kTagCooked}},
+    {"T16_BreadInToaster_Burn.png", {.tag = kTagBurnt}},
+    {"T16_BreadToaster1.png", {.z = 2}},
+};
+const PartRows kSlicePlateParts{
+    {"T16_BreadPlate1.png", {.tag = kToastLayer}},
+    {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
+    {"T16_BreadPlate3.png", {.tag = kFruitLayer}},
+};
+const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
+const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
+const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
+
+void dressPan(Station& pan) {
+    pan.addSteamAndSmoke({70, 60});
+}
+
+void fryConfit(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* confit : pan.parts(kTagCooked)) confit->run(anim::sizzle());
+}
+
+const PartRows kPanParts{
+    {"T16_ConfitPanOil.png", {.tag = kTagRunningLayer}},
+    {"T16_ConfitInPan_Raw.png", {.tag = kTagRaw}},
+    {"T16_ConfitInPan_Ready.png", {.tag = kTagCooked}},
+    {"T16_ConfitInPan_Burn.png", {.tag = kTagBurnt}},
+    {"T16_ConfitPan1.png", {.z = 2}},
+};
+
+void dressFryer(Station& fryer) {
+    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {79, 76}, .z = 1, .running = true});
+    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {79, 76}, .z = 2});
+    for (const char* fries : {"T16_ConfitFries_InFryerRaw.png", "T16_ConfitFries_InFryerReady.png"}) {
+        fryer.addPart(fries, {.z = 2, .hidden = true, .name = kBasket});
+    }
+    fryer.addPart("T16_ConfitFriesFryer1.png", {.z = 3});
+}
+
+void fryFries(Station& fryer, float seconds) {
+    fryer.startEmitter(kFryerBubbles);
+    const Parts basket = fryer.parts(kBasket);
+    anim::enter(basket, {.from = {0, 20}, .scale = {0.8f, 0.8f}, .seconds = 0.2f});
+    basket.back()->setOpacity(0);
+    basket.back()->run(fadeIn(seconds));
+    for (Part* fries : basket) fries->run(forever(rotateTo(randomFloat(0.1f, 0.2f), -3), rotateTo(0.15f, 0)));
+}
+
+void liftBasket(Station& fryer) {
+    fryer.stopEmitter(kFryerBubbles);
+    for (Part* fries : fryer.parts(kBasket)) {
+        fries->rest();
+        fries->setVisible(false);
+    }
+}
+
+// Confit on the left, fries beside it, then the pickles and the sauce over the meat.
+const PartRows kConfitPlateParts{
+    {"T16_ConfitPlate2.png", {.tag = kFriesLayer}},
+    {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
+    {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
+    {"T16_ConfitPlate3.png", {.tag = kPickleLayer}},
+};
+const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
+const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
+const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
+
+}  // namespace r16
