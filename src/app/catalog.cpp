@@ -31,12 +31,14 @@
 #include "restaurants/r12/t12_crispy_chicken.h"
 #include "restaurants/r13/t13_beaver_tail.h"
 #include "restaurants/r13/t13_cfg.h"
-#include "restaurants/r16/t16_cfg.h"
-#include "restaurants/r16/t16_confit.h"
 #include "restaurants/r14/t14_cfg.h"
 #include "restaurants/r14/t14_cream_roll.h"
 #include "restaurants/r15/t15_cfg.h"
 #include "restaurants/r15/t15_nutella_taiyaki.h"
+#include "restaurants/r16/t16_cfg.h"
+#include "restaurants/r16/t16_confit.h"
+#include "restaurants/r19/t19_cfg.h"
+#include "restaurants/r19/t19_crab.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -76,6 +78,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T16_Cfg, T16_Confit>(16),
         restaurant<T14_Cfg, T14_CreamRoll>(14),
         restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
+        restaurant<T19_Cfg, T19_Crab>(19),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
