@@ -37,6 +37,8 @@
 #include "restaurants/r15/t15_nutella_taiyaki.h"
 #include "restaurants/r16/t16_cfg.h"
 #include "restaurants/r16/t16_confit.h"
+#include "restaurants/r17/t17_cfg.h"
+#include "restaurants/r17/t17_cresent_roll.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "restaurants/r19/t19_crab.h"
 #include "worldmap/level_screen.h"
@@ -75,9 +77,10 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T11_Cfg, T11_BreadBowl>(11),
         restaurant<T12_Cfg, T12_CrispyChicken>(12),
         restaurant<T13_Cfg, T13_BeaverTail>(13),
-        restaurant<T16_Cfg, T16_Confit>(16),
         restaurant<T14_Cfg, T14_CreamRoll>(14),
         restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
+        restaurant<T16_Cfg, T16_Confit>(16),
+        restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T19_Cfg, T19_Crab>(19),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };

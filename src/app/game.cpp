@@ -34,9 +34,9 @@ void tellPlayer(StoreTrouble trouble) {
 
 }  // namespace
 
-std::optional<std::string> openProfile(const std::string& folder) {
-    files::setWritablePath(folder);
-    switch (store().open(files::writablePath())) {
+std::optional<std::string> openProfile(const std::string& folder, Store::Syncing syncing) {
+    files::setWritablePath(folder, syncing == Store::Syncing::Synced);
+    switch (store().open(files::writablePath(), syncing)) {
         case Store::OpenResult::InUse: return "Another game is already running on the profile " + folder;
         case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
         case Store::OpenResult::Opened: break;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/store.h"
 #include "engine/platform/application.h"
 
 inline constexpr const char* kGameTitle = "Skillet Street";
 
 // Makes the folder the writable path and opens the store in it. Gives the reason when the game must not start.
-std::optional<std::string> openProfile(const std::string& folder);
+// The game's own profiles are always synced.
+std::optional<std::string> openProfile(const std::string& folder,
+                                       engine::Store::Syncing syncing = engine::Store::Syncing::Synced);
 
 // The application object together with the services around it. The profile must be open.
 class Game {

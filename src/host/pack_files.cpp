@@ -67,6 +67,11 @@ UnzipResult unpackPack(const std::string& archive) {
     return result;
 }
 
+bool isUnpacked(const std::string& archive) {
+    const std::string edition = archiveEdition(archivePath(archive));
+    return !edition.empty() && files::read(receiptPath(archive)) == edition;
+}
+
 bool refreshPack(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
     if (edition.empty()) return true;

@@ -15,6 +15,9 @@ std::string packFolder(const std::string& archive);
 // sheets, lists, fonts, sounds, rigs and particles, or far more than a restaurant needs, is refused. Any thread.
 engine::UnzipResult unpackPack(const std::string& archive);
 
+// Its files are in the writable path, from the archive's edition. They are not checked.
+bool isUnpacked(const std::string& archive);
+
 // Brings an installed pack up to the game's edition. False when its files are damaged or cannot be replaced.
 bool refreshPack(const std::string& archive);
 

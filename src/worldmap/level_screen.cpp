@@ -22,6 +22,7 @@
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
 #include "worldmap/map_state.h"
+#include "worldmap/opening_view.h"
 
 using namespace engine;
 
@@ -118,8 +119,9 @@ MSSprite* LevelScreen::addSignpost(const char* text, Vec2 corner, bool pointsRig
     post->setIgnoresAnchor(true);
     post->setAnchor({pointsRight ? 0.4f : 0.6f, 0});
     post->setFlippedX(pointsRight);
-    addLabel(post, text, {pointsRight ? 125 : 160, 200},
-             {.font = "AmazingViews-vmJjM.ttf", .size = 60, .box = {200, 104}, .outline = {{53, 0, 121}, 2}});
+    addLabel(
+        post, text, {pointsRight ? kNextTextCentre : kPreviousTextCentre, 200},
+        {.font = "AmazingViews-vmJjM.ttf", .size = 60, .box = {kSignTextWidth, 104}, .outline = {{53, 0, 121}, 2}});
     return post;
 }
 

@@ -6,19 +6,19 @@
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
 #include "foundation/sprites.h"
+#include "worldmap/opening_view.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kProposedLevelX = 400;
 constexpr float kSnowY = 620;
 constexpr int kZSnowBehind = 1;
 constexpr int kZSnowInFront = 50;
 
 }  // namespace
 
-MapLayer::MapLayer(const WorldMapLayout& layout) : scrollHome_(-WidthAdjust) {
+MapLayer::MapLayer(const WorldMapLayout& layout) : layout_(layout), scrollHome_(-WidthAdjust) {
     float width = 0;
     for (int number = 1; number <= layout.pageCount(); ++number) {
         // Pages are higher than the design area, for the sky that narrow screens show above it.
@@ -52,7 +52,7 @@ void MapLayer::scrollBy(float points) {
 }
 
 void MapLayer::showFromLeft(const Node& node) {
-    setX(bounded(kProposedLevelX - WidthAdjust - node.x()));
+    setX(openingViewX(layout_, node.x(), {-scrollMax_, scrollHome_, WidthAdjust, IPAD_WIDTH}));
 }
 
 void MapLayer::panToCenter(const Node& node, float seconds) {

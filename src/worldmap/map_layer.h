@@ -13,7 +13,7 @@ public:
 
     // All of these stop at the ends of the map.
     void scrollBy(float points);
-    // Brings a node to the left third of the screen at once.
+    // Brings a node to the left third of the screen at once, as the map opens; see opening_view.h.
     void showFromLeft(const engine::Node& node);
     void panToCenter(const engine::Node& node, float seconds);
 
@@ -21,6 +21,7 @@ private:
     void addSnow(float x, int z);
     float bounded(float x) const;
 
+    const WorldMapLayout& layout_;
     float scrollMax_ = 0;
     float scrollHome_;
 };

@@ -24,8 +24,8 @@ constexpr int kItems = 300;
 
 class StoreTest : public testing::Test {
 protected:
-    void open() {
-        ASSERT_EQ(saved.open(profile), OpenResult::Opened);
+    void open(Store::Syncing syncing = Store::Syncing::Synced) {
+        ASSERT_EQ(saved.open(profile, syncing), OpenResult::Opened);
         troubles.clear();
         saved.onTrouble([this](StoreTrouble trouble) { troubles.push_back(trouble); });
         saved.endFrame();
@@ -119,11 +119,14 @@ TEST_F(StoreTest, ValuesKeepTheirTypesAndReadAsEachOtherAfterARestart) {
     EXPECT_EQ(saved.getInt("Gone", -1), -1);
 }
 
-TEST_F(StoreTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
+// A profile that is not synced is safe from kills all the same: only a power cut can cost it.
+class StoreKillTest : public StoreTest, public testing::WithParamInterface<Store::Syncing> {};
+
+TEST_P(StoreKillTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
     int reached = 0;
     for (int round = 0; round < 25; ++round) {
         Process game([&] {
-            open();
+            open(GetParam());
             playFrame(reached + 1);
             if (reachesDisk(reached + 1)) say("saving");
             for (int frame = reached + 2;; ++frame) playFrame(frame);
@@ -142,6 +145,8 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
         saved.close();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Syncing, StoreKillTest, testing::Values(Store::Syncing::Synced, Store::Syncing::Unsynced));
 
 TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
     open();

@@ -452,37 +452,46 @@ TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
     play("expect station 20 = empty");
 }
 
-// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them,
-// wherever the tutorial seats its customer.
+// On a wide screen the kitchen and the counter stand further right, and the highlight of an order goes with them.
+// Whether a spotlight of the tutorial stands on what is drawn of that customer's bubble.
+bool aSpotlightIsOnTheBubble(int seat) {
+    std::vector<Rect> bubble;
+    playtest::kitchen().referee().seats().bubble(seat).walk([&](Node& node) {
+        if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
+    });
+    if (bubble.empty()) return false;
+    std::vector<Vec2> spots;
+    playtest::kitchen().walk([&](Node& node) {
+        if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
+    });
+    return std::ranges::any_of(spots, [&](Vec2 spot) {
+        return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
+    });
+}
+
+// Wherever the tutorial seats its customer, and also when a later step points at the bubble again (restaurant 17's
+// cookies, once they are baked).
 TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
     struct Case {
         const char* open;
         const char* text;
+        const char* then;
         int place;
     };
     const Case cases[] = {
-        {"reach 1 1\n set Level1Hint502 0\n shift 1 1 1", "Customer wants a Sweet Cake. Let's get cooking!", 0},
-        {"reach 15 1\n set Level15Hint501 0\n shift 15 1 1", "Customer wants a Nutella Taiyaki. Let's get cooking!", 3},
+        {"reach 1 1\n set Level1Hint502 0\n shift 1 1 1", "Customer wants a Sweet Cake. Let's get cooking!", "", 0},
+        {"reach 15 1\n set Level15Hint501 0\n shift 15 1 1", "Customer wants a Nutella Taiyaki. Let's get cooking!", "",
+         3},
+        {"reach 17 13\n set Level17Hint502 0\n shift 17 13 1", "Customer wants Cookies. Let's get cooking!",
+         "use 22\n wait 2.5", 2},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.text);
         play(std::string("screen 1680 720\n") + tutorial.open);
         play(std::string("until texts = \"") + tutorial.text + "\" 10\n wait 1.5");
         ASSERT_GT(WidthAdjust, 100);
-        // What is drawn of the customer's bubble.
-        std::vector<Rect> bubble;
-        playtest::kitchen().referee().seats().bubble(tutorial.place).walk([&](Node& node) {
-            if (dynamic_cast<Sprite*>(&node) && playtest::isOnShow(node)) bubble.push_back(node.worldBox());
-        });
-        ASSERT_FALSE(bubble.empty());
-        std::vector<Vec2> spots;
-        playtest::kitchen().walk([&](Node& node) {
-            if (dynamic_cast<HintSpotlight*>(&node) && node.isVisible()) spots.push_back(node.worldPosition());
-        });
-        const auto onTheBubble = [&](Vec2 spot) {
-            return std::ranges::any_of(bubble, [&](const Rect& box) { return box.contains(spot); });
-        };
-        EXPECT_TRUE(std::ranges::any_of(spots, onTheBubble));
+        if (*tutorial.then) play(tutorial.then);
+        EXPECT_TRUE(aSpotlightIsOnTheBubble(tutorial.place));
         play("screen 1136 640");
     }
 }

@@ -2,26 +2,49 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/format.h"
+#include "meta/display/side_panels.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
 namespace {
 
-// The left edge of the label's box on the screen, as `dump` prints it.
-float previousSignLeft(int world, int level) {
-    const auto lines = playtest::play(
+struct Extent {
+    float left = 0;
+    float right = 0;
+};
+
+std::vector<std::string> openedMap(int world, int level) {
+    return playtest::play(
         engine::format("launch\n reach %d %d\n map %d\n wait 4\n back\n wait 1\n dump", world, level, world));
-    for (const std::string& line : lines) {
-        const auto at = line.find("Label \"Previous Restaurant\" [");
-        float left = 0;
-        if (at != std::string::npos && std::sscanf(line.c_str() + line.find('[', at) + 1, "%f", &left) == 1) {
-            return left;
-        }
+}
+
+// The box on the screen of a node, as `dump` prints it after `[`.
+Extent extentOf(const std::string& line) {
+    Extent extent;
+    float bottom = 0;
+    const auto at = line.find('[');
+    if (at == std::string::npos ||
+        std::sscanf(line.c_str() + at + 1, "%f %f %f", &extent.left, &bottom, &extent.right) != 3) {
+        ADD_FAILURE() << "no box in " << line;
     }
-    ADD_FAILURE() << "no Previous Restaurant sign";
-    return 0;
+    return extent;
+}
+
+size_t indentOf(const std::string& line) {
+    return line.find_first_not_of(' ');
+}
+
+// The label's box, once the map has opened at that level.
+Extent signText(int world, int level, const char* text) {
+    const std::string label = engine::format("Label \"%s\" [", text);
+    for (const std::string& line : openedMap(world, level)) {
+        if (line.find(label) != std::string::npos) return extentOf(line);
+    }
+    ADD_FAILURE() << "no " << text << " sign";
+    return {};
 }
 
 // While the player stands at a restaurant's first levels, the way back reads whole. These are the maps that nothing
@@ -31,9 +54,53 @@ TEST(Signposts, TheWayBackReadsWholeAtTheFirstLevels) {
         for (const int level : {1, 2}) {
             SCOPED_TRACE(engine::format("world %d level %d", world, level));
             playtest::Session session;
-            EXPECT_GE(previousSignLeft(world, level), 0);
+            EXPECT_GE(signText(world, level, "Previous Restaurant").left, 0);
         }
     }
+}
+
+// Where the map would open with a sign's text partly under the display's side panels, it reads whole beside them.
+TEST(Signposts, OpenClearOfTheDisplaysSidePanels) {
+    const struct {
+        int world;
+        int level;
+    } kBackAtTheStart[] = {{7, 1}, {8, 1}, {25, 1}}, kOnAtTheEnd[] = {{40, 37}, {41, 32}, {46, 34}};
+    for (const auto [world, level] : kBackAtTheStart) {
+        SCOPED_TRACE(engine::format("world %d level %d", world, level));
+        playtest::Session session;
+        EXPECT_GE(signText(world, level, "Previous Restaurant").left, kDisplayLeftPanel);
+    }
+    for (const auto [world, level] : kOnAtTheEnd) {
+        SCOPED_TRACE(engine::format("world %d level %d", world, level));
+        playtest::Session session;
+        EXPECT_LE(signText(world, level, "Next Restaurant").right, 1136 - kDisplayRightPanel);
+    }
+}
+
+// The map keeps its signs clear of the display's side panels by their widths, so the panels must be no wider.
+TEST(Signposts, KnowHowFarTheDisplaysSidePanelsReach) {
+    playtest::Session session;
+    const std::vector<std::string> lines = openedMap(25, 1);
+    int strips = 0;
+    int buttons = 0;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (line->find("TRMLeagueListPanel.png [") != std::string::npos) {
+            ++strips;
+            EXPECT_LE(extentOf(*line).right, kDisplayLeftPanel);
+        }
+        if (line->find("FeatureButtons [") == std::string::npos) continue;
+        // The column is the buttons that the button layer holds on the right half of the screen; the rays that
+        // shine behind two of them may reach further.
+        const size_t indent = indentOf(*line);
+        for (auto part = line + 1; part != lines.end() && indentOf(*part) > indent; ++part) {
+            const Extent extent = extentOf(*part);
+            if (indentOf(*part) > indent + 2 || extent.right <= 1136 / 2) continue;
+            ++buttons;
+            EXPECT_GE(extent.left, 1136 - kDisplayRightPanel) << *part;
+        }
+    }
+    EXPECT_EQ(strips, 1);
+    EXPECT_GT(buttons, 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/processes.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,9 +26,12 @@ int statusOf(int waitStatus) {
     return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : complain(strsignal(WTERMSIG(waitStatus)), kExitFailed);
 }
 
+// One for each core that this process may run on, unless PLAYTEST_JOBS says otherwise.
 long jobsAtOnce() {
     const char* wanted = std::getenv("PLAYTEST_JOBS");
-    return std::max(1L, wanted ? std::atol(wanted) : sysconf(_SC_NPROCESSORS_ONLN));
+    cpu_set_t cores;
+    const long usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::max(1L, wanted ? std::atol(wanted) : usable);
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ Session::Session(const Options& settings) : settings_(settings) {
     seedRandom(settings.seed);
     systemRequests() = {};
     setScreen(settings.screen);
-    if (settings.profile.empty()) settings_.profile = temporary_ / "profile";
+    const bool throwaway = settings.profile.empty();
+    if (throwaway) settings_.profile = temporary_ / "profile";
     if (settings.services.empty()) settings_.services = temporary_ / "services.db";
-    if (const auto refusal = openProfile(settings_.profile)) throw Failure(*refusal);
+    const auto syncing = throwaway ? Store::Syncing::Unsynced : Store::Syncing::Synced;
+    if (const auto refusal = openProfile(settings_.profile, syncing)) throw Failure(*refusal);
     current = this;
 }
 

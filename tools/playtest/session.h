@@ -32,7 +32,7 @@ struct BadUsage : std::runtime_error {
 };
 
 struct Options {
-    // Temporary ones when empty.
+    // Temporary ones when empty. A temporary profile is not synced, as it is thrown away after the run.
     std::string profile;
     std::string services;
     std::uint64_t seed = 1;

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string writable;
+bool writesSynced = true;
 
 std::vector<std::string>& searched() {
     static std::vector<std::string> folders{resourceRoot()};
@@ -75,8 +76,9 @@ const std::string& writablePath() {
     return writable;
 }
 
-void setWritablePath(std::string_view folder) {
+void setWritablePath(std::string_view folder, bool synced) {
     writable = asFolder(folder);
+    writesSynced = synced;
     makeFolders(writable);
 }
 
@@ -105,7 +107,7 @@ bool write(const std::string& path, std::string_view bytes) {
     const auto draft = format("%s.%d.part", path, gettid());
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    const bool written = writeAll(file, bytes) && (!mustSync(path) || ::fsync(file) == 0);
     if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     remove(draft);
     return false;
@@ -127,7 +129,12 @@ bool removeFolder(const std::string& path) {
     return !error;
 }
 
+bool mustSync(std::string_view path) {
+    return writesSynced || writable.empty() || !path.starts_with(writable);
+}
+
 void syncFolder(const std::string& folder) {
+    if (!mustSync(asFolder(folder))) return;
     const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0) return;
     ::fsync(opened);

@@ -18,21 +18,25 @@ void setSearchPaths(const std::vector<std::string>& folders);
 void addSearchPath(std::string_view folder);
 
 // The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder.
+// Files written into a profile that is thrown away after use need not be synced, like its store.
 const std::string& writablePath();
-void setWritablePath(std::string_view folder);
+void setWritablePath(std::string_view folder, bool synced = true);
 
 // The full path of the first match, empty when there is none.
 std::string find(std::string_view name);
 bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
 
-// Replaces the file whole or not at all, creating the folders above it.
+// Replaces the file whole or not at all, creating the folders above it. It is on the disk when this returns true,
+// unless it lies in an unsynced writable path.
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
 bool makeFolders(const std::string& path);
 // With everything in it. True when nothing is left there.
 bool removeFolder(const std::string& path);
-// A rename survives a power cut only once the folder that holds it is synced.
+// Whether what is written there must reach the disk before it counts: all but the files of an unsynced writable path.
+bool mustSync(std::string_view path);
+// A rename survives a power cut only once the folder that holds it is synced. It is not, where nothing must be.
 void syncFolder(const std::string& folder);
 // Puts the folder `draft` in the place of `folder`, whose old contents go. It is left as it was when that fails.
 bool replaceFolder(const std::string& draft, const std::string& folder);

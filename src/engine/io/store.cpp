@@ -129,8 +129,8 @@ void Store::flush() {
     state_->flushed = true;
 }
 
-Store::OpenResult Store::open(const std::string& profileFolder) {
-    auto saver = std::make_unique<StoreSaver>(profileFolder);
+Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing) {
+    auto saver = std::make_unique<StoreSaver>(profileFolder, syncing == Syncing::Synced);
     auto loaded = saver->start();
     if (loaded.result != OpenResult::Opened) return loaded.result;
     state_->handOver();

@@ -24,6 +24,9 @@ enum class StoreTrouble {
 class Store {
 public:
     enum class OpenResult { Opened, InUse, Unreadable };
+    // Synced saves are on the disk when they are committed. Unsynced ones survive the game being killed but not a
+    // power cut or a crash of the system: that is only for a profile that is thrown away after use.
+    enum class Syncing { Synced, Unsynced };
 
     Store();
     ~Store();
@@ -53,7 +56,7 @@ public:
     void flush();
 
     // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
-    OpenResult open(const std::string& profileFolder);
+    OpenResult open(const std::string& profileFolder, Syncing syncing = Syncing::Synced);
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();

@@ -131,10 +131,16 @@ bool commit(Database& database, const StoreValues& changes) {
     return database.ok();
 }
 
-bool createDraft(const std::string& draft, const StoreValues& values) {
+// Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
+void skipSyncing(Database& database, bool synced) {
+    if (!synced) database.execute("PRAGMA synchronous = OFF");
+}
+
+bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
     Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database.execute("PRAGMA journal_mode = MEMORY");
+    skipSyncing(database, synced);
     database.execute("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
     return commit(database, values);
 }
@@ -165,18 +171,19 @@ Contents read(const std::string& path) {
     }
 }
 
-bool writeChanges(const std::string& path, const StoreValues& changes) {
+bool writeChanges(const std::string& path, const StoreValues& changes, bool synced) {
     Database database(path, SQLITE_OPEN_READWRITE);
+    skipSyncing(database, synced);
     return commit(database, changes);
 }
 
-bool writeWhole(const std::string& path, const StoreValues& values) {
+bool writeWhole(const std::string& path, const StoreValues& values, bool synced) {
     const auto draft = path + ".new";
-    if (createDraft(draft, values)) {
+    if (createDraft(draft, values, synced)) {
         // A journal left by an earlier file would be played into the new one.
         files::remove(journalOf(path));
         if (std::rename(draft.c_str(), path.c_str()) == 0) {
-            files::syncFolder(path.substr(0, path.rfind('/') + 1));
+            if (synced) files::syncFolder(path.substr(0, path.rfind('/') + 1));
             return true;
         }
     }

@@ -21,9 +21,10 @@ struct Contents {
 
 Contents read(const std::string& path);
 
-// Both are all or nothing, and on the disk when they return true.
-bool writeChanges(const std::string& path, const StoreValues& changes);
-bool writeWhole(const std::string& path, const StoreValues& values);
+// Both are all or nothing. When they return true a synced write is on the disk, and an unsynced one is with the
+// system, which survives the game being killed.
+bool writeChanges(const std::string& path, const StoreValues& changes, bool synced = true);
+bool writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
 
 // Renames the file to the first free "<path>.damaged-N".
 bool setAside(const std::string& path);

@@ -22,8 +22,8 @@ constexpr auto kCopyEvery = 30s;
 
 }  // namespace
 
-StoreSaver::StoreSaver(const std::string& profileFolder)
-    : folder_(profileFolder), file_(folder_ + "/progress.db"), copy_(folder_ + "/progress-copy.db") {}
+StoreSaver::StoreSaver(const std::string& profileFolder, bool synced)
+    : folder_(profileFolder), file_(folder_ + "/progress.db"), copy_(folder_ + "/progress-copy.db"), synced_(synced) {}
 
 StoreSaver::~StoreSaver() {
     finish();
@@ -107,7 +107,7 @@ bool StoreSaver::save(const StoreValues& changes) {
         }
         copyIsCurrent_ = false;
     }
-    if (fileIsCurrent_ && (changes.empty() || store_file::writeChanges(file_, changes))) return true;
+    if (fileIsCurrent_ && (changes.empty() || store_file::writeChanges(file_, changes, synced_))) return true;
     return fileIsCurrent_ = rewrite();
 }
 
@@ -117,17 +117,17 @@ bool StoreSaver::rewrite() {
     if (state == State::Unreadable) return false;
     const bool mustKeep = state == State::Damaged || (state == State::Good && !fileIsOurs_);
     if (mustKeep && !store_file::setAside(file_)) return false;
-    if (!store_file::writeWhole(file_, mirror_)) return false;
+    if (!store_file::writeWhole(file_, mirror_, synced_)) return false;
     fileIsOurs_ = true;
     return true;
 }
 
 void StoreSaver::refreshCopy(bool now) {
     if (copyIsCurrent_ || (!now && (mirror_.empty() || Clock::now() < nextCopy_))) return;
-    copyIsCurrent_ = store_file::writeWhole(copy_, mirror_);
+    copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_);
     // What stands in the copy's way, a folder say, is set aside as a damaged copy is at the start.
     if (!copyIsCurrent_ && store_file::read(copy_).state == State::Damaged && store_file::setAside(copy_)) {
-        copyIsCurrent_ = store_file::writeWhole(copy_, mirror_);
+        copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_);
         copySetAside_ = true;
     }
     if (!copyIsCurrent_) logWarning("cannot write %s", copy_);

@@ -23,7 +23,7 @@ public:
         StoreValues values;
     };
 
-    explicit StoreSaver(const std::string& profileFolder);
+    explicit StoreSaver(const std::string& profileFolder, bool synced = true);
     ~StoreSaver();
 
     // Locks the profile, reads it and, when that worked, starts saving.
@@ -49,6 +49,7 @@ private:
     const std::string folder_;
     const std::string file_;
     const std::string copy_;
+    const bool synced_;
     int lock_ = -1;
 
     // The saving thread's own

@@ -99,7 +99,7 @@ UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) 
         total += read;
         written = total <= entry.size && writeAll(file, chunk.data(), read);
     }
-    written = written && ::fsync(file) == 0;
+    written = written && (!files::mustSync(path) || ::fsync(file) == 0);
     if (::close(file) != 0) written = false;
     if (read < 0 || total != entry.size) return {format("%s is damaged", entry.name)};
     if (!written) return {format("cannot write %s", path)};

@@ -1,19 +1,27 @@
 #include "playtest/autoplay/trial.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/format.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
 #include "foundation/progress.h"
 #include "foundation/wallet.h"
+#include "playtest/driver.h"
 #include "playtest/kitchens.h"
+#include "playtest/processes.h"
 #include "playtest/progress.h"
+#include "playtest/registry.h"
+#include "restaurants/kit/kitchen.h"
 
 using namespace engine;
 
 namespace playtest {
 namespace {
+
+// The names of the store's files, and of those that it sets aside.
+constexpr const char* kStoreFilesStart = "progress";
 
 // None, then the one that suits the goal, then all.
 std::vector<std::vector<int>> boostersToTry() {
@@ -49,7 +57,43 @@ const std::vector<Tactics>& tacticsToTry() {
     return tactics;
 }
 
-void reachShift(const ShiftId& id, bool upgraded) {
+HeadStart::HeadStart(int truck) {
+    const Outcome made =
+        runApart(1, [&](int) {
+            Session game({.seed = options().seed, .screen = options().screen});
+            launch();
+            reach(truck, 1);
+            openShift(truck, 1, 1);
+            for (const Tutorial& tutorial : kitchen().style().tutorials) {
+                print(std::to_string(getItemUnlockLevel(truck, tutorial.recipe) - getLevelNumPref(truck)));
+            }
+            game.end();
+            std::filesystem::rename(game.settings().profile, folder_ / "profile");
+        }).front();
+    if (made.status != 0) throw Failure(format("restaurant %d cannot be reached", truck));
+    for (const std::string& level : made.printed) tutorialLevels_.push_back(std::stoi(level));
+}
+
+// The pack's files are only ever replaced whole, so the games can share them. The store's are left out.
+void HeadStart::putPacksIn() const {
+    namespace fs = std::filesystem;
+    if (!options().profile.empty()) return;  // A profile named on the command line unpacks for itself.
+    const fs::path from = folder_ / "profile";
+    const fs::path to = session().settings().profile;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = to / entry->path().lexically_relative(from);
+        if (entry->is_directory()) {
+            fs::create_directories(target, error);
+        } else if (!entry->path().filename().string().starts_with(kStoreFilesStart) && !fs::exists(target)) {
+            fs::create_hard_link(entry->path(), target, error);
+        }
+    }
+    if (error) throw Failure("cannot put the packs in " + to.string() + ": " + error.message());
+}
+
+void reachShift(const ShiftId& id, bool upgraded, const HeadStart* start) {
+    if (start) start->putPacksIn();
     reach(id.truck, id.level);
     if (id.shift > 1) {
         // Winning a level's first shift opens the next level, and with it that level's dishes.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/temp_folder.h"
 #include "playtest/autoplay/player.h"
 
 namespace playtest {
@@ -17,8 +18,26 @@ struct ShiftId {
 // The styles of play, in the order in which they are tried. The first goes by sight alone.
 const std::vector<Tactics>& tacticsToTry();
 
-// The progress of a player who is about to play that shift for the first time, with all one-time hints seen.
-void reachShift(const ShiftId& id, bool upgraded);
+// The packs up to a restaurant, unpacked once in a game of their own. A game that plays one of its shifts gets their
+// files rather than unpacking them, so a shift costs the same in every restaurant.
+class HeadStart {
+public:
+    explicit HeadStart(int truck);
+    HeadStart(const HeadStart&) = delete;
+
+    // Into the running game's temporary profile, once it is launched and before its progress is reached.
+    void putPacksIn() const;
+    // The local levels where one of the kitchen's tutorials is due.
+    const std::vector<int>& tutorialLevels() const { return tutorialLevels_; }
+
+private:
+    engine::TempFolder folder_;
+    std::vector<int> tutorialLevels_;
+};
+
+// The progress of a player who is about to play that shift for the first time, with all one-time hints seen, in a
+// game that has just launched. With a head start its packs are not unpacked again.
+void reachShift(const ShiftId& id, bool upgraded, const HeadStart* start = nullptr);
 
 struct Trial {
     bool won = false;

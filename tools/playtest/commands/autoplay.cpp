@@ -51,10 +51,10 @@ std::vector<ShiftId> shiftsAskedFor(const Words& words) {
 }
 
 // Prints nothing for a shift that its level does not have.
-void playShift(const ShiftId& id) {
+void playShift(const ShiftId& id, const HeadStart& start) {
     Session game;
     launch();
-    reachShift(id, !options().plain);
+    reachShift(id, !options().plain, &start);
     CMNSetLevelTarget(WhichLevel, id.shift);
     if (LevelGoalType.empty()) return;
 
@@ -69,7 +69,9 @@ void playShift(const ShiftId& id) {
 
 // Returns the names of the shifts that took boosters.
 std::set<std::string> autoplay(const std::vector<ShiftId>& shifts) {
-    const auto outcomes = runApart(static_cast<int>(shifts.size()), [&](int index) { playShift(shifts[index]); });
+    const HeadStart start(shifts.front().truck);
+    const auto outcomes =
+        runApart(static_cast<int>(shifts.size()), [&](int index) { playShift(shifts[index], start); });
     std::set<std::string> boosted;
     int unaided = 0;
     int played = 0;
@@ -99,10 +101,10 @@ void holdAgainstList(const Words& words) {
 }
 
 // Prints nothing for a level without a tutorial.
-void followTutorials(const ShiftId& id, bool upgraded) {
+void followTutorials(const ShiftId& id, bool upgraded, const HeadStart& start) {
     Session game;
     launch();
-    reachShift(id, upgraded);
+    reachShift(id, upgraded, &start);
     std::vector<std::string> seenFlags;
     openShift(id.truck, id.level, id.shift);
     for (const Tutorial& tutorial : kitchen().style().tutorials) {
@@ -127,9 +129,13 @@ void followTutorials(const ShiftId& id, bool upgraded) {
 
 void tutorials(const Words& words) {
     std::vector<ShiftId> levels = shiftsAskedFor(words);
-    std::erase_if(levels, [](const ShiftId& id) { return id.shift > 1; });
+    const HeadStart start(levels.front().truck);
+    // A game of its own only where a tutorial is due.
+    std::erase_if(levels, [&](const ShiftId& id) {
+        return id.shift > 1 || std::ranges::find(start.tutorialLevels(), id.level) == start.tutorialLevels().end();
+    });
     const auto outcomes = runApart(2 * static_cast<int>(levels.size()),
-                                   [&](int index) { followTutorials(levels[index / 2], index % 2 == 1); });
+                                   [&](int index) { followTutorials(levels[index / 2], index % 2 == 1, start); });
     bool stuck = false;
     for (std::size_t index = 0; index < outcomes.size(); ++index) {
         const std::vector<std::string> lines = linesOf(outcomes[index], nameOf(levels[index / 2]));

@@ -1,6 +1,7 @@
 #include "playtest/progress.h"
 
 #include "engine/io/files.h"
+#include "engine/io/store.h"
 #include "event_restaurant/build_up_progress.h"
 #include "foundation/dispatch.h"
 #include "foundation/packs.h"
@@ -38,10 +39,14 @@ void markSeen(const HintKeys& hints, auto... leading) {
     for (int number = hints.first; number <= hints.last; ++number) saveInt(format(hints.key, leading..., number), 1);
 }
 
+// Files that were put in place for a new profile are taken as unpacked by it, and no others.
 void installPack(int truck) {
-    if (!isTruckDownloaded(truck)) {
-        const std::string archive = getDownloadFileName(truck);
-        if (files::exists("packs/" + archive) && !host::unpackPack(archive)) throw Failure("cannot unpack " + archive);
+    const std::string archive = getDownloadFileName(truck);
+    const bool putInPlace = !store().contains(archive) && host::isUnpacked(archive);
+    if (!isTruckDownloaded(truck) || putInPlace) {
+        if (!putInPlace && files::exists("packs/" + archive) && !host::unpackPack(archive)) {
+            throw Failure("cannot unpack " + archive);
+        }
         saveBool(archive, true);
     }
     saveBool(format("IsKQ2Truck%dDownloaded", truck), true);

@@ -1,0 +1,289 @@
+#include "restaurants/r17/t17_cresent_roll.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r17/t17_cfg.h"
+#include "restaurants/r17/t17_looks.h"
+
+using namespace engine;
+using namespace r17;
+
+namespace {
+
+enum Identity : int {
+    kDough = 4,
+    kCoffeePot,
+    kKiwiBox,
+    kCreamBowl,
+    kEggBox,
+    kOvens,
+    kRollPlates = 12,
+    kRedSauceBottle = 15,
+    kSausageStore,
+    kYellowSauceBottle,
+    kPan,
+    kSausagePlates,
+    kCookieOvenStation = 22,
+    kCookieBowls,
+    kMixer = 26,
+    kGlasses,
+    kStoredSausages = 30,
+};
+
+constexpr Entrance kToppingIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.15f};
+constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut};
+
+KitchenStyle describeKitchen() {
+    constexpr float kRing = 0.8f;
+    const Tutorial roll{
+        kRoll,
+        {{.tap = kDough,
+          .scale = kRing,
+          .seat = 1,
+          .bubble = 1,
+          .text = phrase("Customer wants a Crescent Roll. Let's get cooking!")},
+         {.wait = kOvens, .scale = kRing, .offset = {10, 10}, .ring = false},
+         {.tap = kOvens, .scale = kRing, .offset = {10, 10}},
+         {.tap = kRollPlates, .scale = kRing, .bubble = 1},
+         {.tap = kGlasses, .scale = kRing, .seat = 0, .bubble = 0, .text = phrase("Customer wants a Kiwi Mojito")}}};
+    const Tutorial sausage{kSausage,
+                           {{.tap = kPan,
+                             .scale = kRing,
+                             .offset = {-15, 20},
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants a Sausage. Let's get cooking!")},
+                            {.wait = kPan, .scale = kRing, .offset = {-15, 20}, .ring = false},
+                            {.tap = kSausageStore, .scale = 0.7f, .offset = {50, 10}},
+                            {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}};
+    const Tutorial cookies{kCookies,
+                           {{.tap = kCookieOvenStation,
+                             .scale = kRing,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants Cookies. Let's get cooking!")},
+                            {.wait = kCookieOvenStation, .scale = kRing, .ring = false},
+                            {.tap = kCookieBowls, .scale = kRing, .bubble = 2}}};
+    return {
+        .truck = 17,
+        .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,
+                     kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
+        .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},
+        .tutorials = {roll, sausage, cookies}};
+}
+
+}  // namespace
+
+T17_CresentRoll::T17_CresentRoll() : Kitchen(describeKitchen()) {}
+
+void T17_CresentRoll::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kMojito)) setupDrink();
+    if (isUnlocked(kCookies)) setupCookie();
+    if (isUnlocked(kRoll)) setupCrescentRoll();
+    if (isUnlocked(kSausage)) setupSausage();
+}
+
+void T17_CresentRoll::setupDrink() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kMojitoMixer,
+        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 364}, 7, 0.9f}},
+        .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
+        .dishes = {{kMojito, {kMojitoLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kMixer,
+        .item = kMojitoMixer,
+        .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{29, 33}},
+        .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kPopIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mixMojito,
+        .onFinish = restMixer,
+    });
+}
+
+// Cookies that find no empty bowl are lost, so the oven bakes whenever it is idle.
+void T17_CresentRoll::setupCookie() {
+    auto& bowls = add(Containers{
+        .firstIdentity = kCookieBowls,
+        .capacityOf = kCookieOven,
+        .slots = {{{1026, 184}, 5}, {{980, 265}, 4, 0.9f}, {{939, 335}, 3, 0.8f}},
+        .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
+        .dishes = {{kCookies, {kCookieLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCookieOvenStation,
+        .item = kCookieOven,
+        .slot = {.at = {942, 72}, .z = 1, .bar = Vec2{872, 42}},
+        .look = {.picture = "T17_CookieOven.png", .dress = dressCookieOven},
+        .runsWhenFull = true,
+        .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = bakeCookies,
+        .onFinish = restCookieOven,
+    });
+}
+
+// Kiwi and egg never share a roll; coffee and cream go with either.
+void T17_CresentRoll::setupCrescentRoll() {
+    auto& plates = add(Containers{
+        .firstIdentity = kRollPlates,
+        .capacityOf = kRollPlate,
+        .slots = {{{544, 150}, 12}, {{547, 252}, 11, 0.9f}, {{550, 342}, 10, 0.8f}},
+        .look = {.picture = "T17_Roll_Plate_1.png", .parts = kRollPlateParts},
+        .dishes = {{kRoll, {kRollLayer}},
+                   {kCreamRoll, {kRollLayer, kCreamLayer}},
+                   {kCreamKiwiRoll, {kRollLayer, kCreamLayer, kKiwiLayer}},
+                   {kCreamEggRoll, {kRollLayer, kCreamLayer, kEggLayer}},
+                   {kCoffeeRoll, {kRollLayer, kCoffeeLayer}},
+                   {kCoffeeCreamRoll, {kRollLayer, kCoffeeLayer, kCreamLayer}},
+                   {kCoffeeCreamKiwiRoll, {kRollLayer, kCoffeeLayer, kCreamLayer, kKiwiLayer}},
+                   {kCoffeeCreamEggRoll, {kRollLayer, kCoffeeLayer, kCreamLayer, kEggLayer}},
+                   {kCoffeeKiwiRoll, {kRollLayer, kCoffeeLayer, kKiwiLayer}},
+                   {kCoffeeEggRoll, {kRollLayer, kCoffeeLayer, kEggLayer}},
+                   {kKiwiRoll, {kRollLayer, kKiwiLayer}},
+                   {kEggRoll, {kRollLayer, kEggLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& ovens = add(Cookers{
+        .firstIdentity = kOvens,
+        .item = kRollOven,
+        .slots = {{.at = {212, 183}, .z = 5, .bar = Vec2{279, 172}},
+                  {.at = {247, 266}, .z = 4, .scale = 0.9f, .bar = Vec2{308, 259}},
+                  {.at = {278, 339}, .z = 3, .scale = 0.8f, .bar = Vec2{336, 333}}},
+        .look = {.picture = "T17_RollOven.png", .dress = dressRollOven},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeRoll,
+        .onReady = openOven,
+        .onReset = openOven,
+    });
+    add(Source{
+        .identity = kDough,
+        .item = kRollDough,
+        .slot = {{229, 56}, 10},
+        .look = {"T17_DoughBox.png", kDoughParts},
+        .gives = {ovens},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.025f}),
+    });
+
+    struct ToppingRow {
+        int identity;
+        int item;
+        Vec2 at;
+        int z;
+        const char* picture;
+        const char* food;
+        int layer;
+        Layers excludes;
+        const char* sound;
+        Entrance entrance;
+    };
+    const ToppingRow toppings[] = {
+        {kKiwiBox,
+         kKiwi,
+         {387, 67},
+         2,
+         "T17_KiwiBox.png",
+         "T17_KiwiBoxSlices.png",
+         kKiwiLayer,
+         {kEggLayer},
+         kSoundAdd,
+         kToppingIn},
+        {kEggBox,
+         kEgg,
+         {553, 47},
+         1,
+         "T17_EggBox.png",
+         "T17_EggBoxSlices.png",
+         kEggLayer,
+         {kKiwiLayer},
+         kSoundAdd,
+         kToppingIn},
+        {kCoffeePot, kCoffee, {400, 231}, 4, "T17_CoffeePot.png", nullptr, kCoffeeLayer, {}, kSoundAdd, kToppingIn},
+        {kCreamBowl, kCream, {415, 329}, 3, "T17_CreamBowl.png", nullptr, kCreamLayer, {}, kSoundCream, kSauceIn},
+    };
+    for (const ToppingRow& row : toppings) {
+        PartRows parts;
+        if (row.food) parts.push_back({row.food});
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = {row.at, row.z},
+            .look = {row.picture, parts},
+            .gives = {.onto = plates,
+                      .layer = row.layer,
+                      .needs = {kRollLayer},
+                      .excludes = row.excludes,
+                      .sound = row.sound,
+                      .entrance = row.entrance},
+            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
+        });
+    }
+}
+
+// One fry fills as many places of the store as the pan's upgrade level; what finds no place is lost.
+void T17_CresentRoll::setupSausage() {
+    auto& plates = add(Containers{
+        .firstIdentity = kSausagePlates,
+        .capacityOf = kSausagePlate,
+        .slots = {{{898, 173}, 6}, {{858, 266}, 5, 0.9f}, {{825, 349}, 4, 0.8f}},
+        .look = {.picture = "T17_Sausage_Plate_1.png", .parts = kSausagePlateParts},
+        .dishes = {{kSausage, {kSausageLayer}},
+                   {kYellowSausage, {kSausageLayer, kYellowSauceLayer}},
+                   {kRedSausage, {kSausageLayer, kRedSauceLayer}},
+                   {kRedYellowSausage, {kSausageLayer, kYellowSauceLayer, kRedSauceLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    // The store's places share its board.
+    constexpr Vec2 kOnBoard{75, 40};
+    auto& stored = add(Stock{
+        .firstIdentity = kStoredSausages,
+        .capacityOf = kSausagePan,
+        .slots = {{.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage1.png"},
+                  {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage2.png"},
+                  {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage3.png"}},
+    });
+    add(Source{
+        .identity = kSausageStore,
+        .item = kSausageStorage,
+        .slot = {{715, 166}, 6},
+        .look = {"T17_SausageStore.png"},
+        .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .spends = stored,
+        .holdsStock = true,
+    });
+    add(Machine{
+        .identity = kPan,
+        .item = kSausagePan,
+        .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 29}},
+        .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
+        .runsWhenFull = true,
+        .gives = {.onto = stored, .sound = kSoundAdd},
+        .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = frySausages,
+        .onFinish = restPan,
+    });
+    for (auto [identity, item, at, picture, layer] :
+         {std::tuple{kRedSauceBottle, kRedSauce, Vec2{665, 341}, "T17_RedSauce.png", kRedSauceLayer},
+          std::tuple{kYellowSauceBottle, kYellowSauce, Vec2{712, 266}, "T17_YellowSauce.png", kYellowSauceLayer}}) {
+        add(Topping{
+            .identity = identity,
+            .item = item,
+            .slot = {at, 5},
+            .look = {picture},
+            .gives =
+                {.onto = plates, .layer = layer, .needs = {kSausageLayer}, .sound = kSoundAdd, .entrance = kSauceIn},
+            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.065f}),
+        });
+    }
+}

@@ -1,0 +1,140 @@
+#include "restaurants/r17/t17_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r17 {
+
+namespace {
+
+// Emitters of the machines, which a reset leaves alone.
+enum Effect : int { kFrying = 1210, kBaking };
+static_assert(clearOfFoundationTags({kFrying, kBaking}));
+
+constexpr int kDecorZ = 3;
+constexpr const char* kDoor = "Door";
+constexpr const char* kLight = "Light";
+
+void shut(Station& station, bool shut) {
+    station.part(kDoor).setVisible(shut);
+    station.part(kLight).setVisible(shut);
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T17_MainBg.png", kScreenCenter);
+    kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T17_TulipPot.png", {1110, 300}, kDecorZ);
+    decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
+    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ).setRotation(-20);
+}
+
+void dressRollOven(Station& slot) {
+    slot.addPart("T17_RollInOvenRaw.png", {.tag = kTagRaw});
+    slot.addPart("T17_RollInOvenReady.png", {.tag = kTagCooked});
+    slot.addPart("T17_RollInOvenBurnt.png", {.tag = kTagBurnt});
+    Part& light = slot.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
+    decor::flicker(light, 120, 0.5f);
+    slot.addPart("T17_RollOvenDoor.png", {.z = 3, .hidden = true, .name = kDoor});
+    slot.addSteamAndSmoke(slot.center() + Vec2{0, 20});
+}
+
+void bakeRoll(Station& slot, float seconds) {
+    anim::brown(slot, seconds);
+    shut(slot, true);
+}
+
+void openOven(Station& slot) {
+    shut(slot, false);
+}
+
+const PartRows kRollPlateParts{
+    {"T17_Roll_Plate_2.png", {.tag = kRollLayer}},  {"T17_Roll_Plate_3.png", {.tag = kCoffeeLayer}},
+    {"T17_Roll_Plate_4.png", {.tag = kCreamLayer}}, {"T17_Roll_Plate_5.png", {.tag = kKiwiLayer}},
+    {"T17_Roll_Plate_6.png", {.tag = kEggLayer}},
+};
+const PartRows kDoughParts{{"T17_DoughBoxRolls.png"}};
+
+void dressPan(Station& pan) {
+    pan.addPart("T17_SausageInPanRaw.png", {.hidden = true, .name = "Raw"});
+    pan.addPart("T17_SausageInPanReady.png", {.hidden = true, .name = "Fried"});
+    pan.addEmitter(kSteamFile, {.tag = kFrying, .at = pan.center() + Vec2{0, 16}});
+}
+
+// The raw sausages slide in and brown as they sizzle.
+void frySausages(Station& pan, float seconds) {
+    pan.startEmitter(kFrying);
+    Part& raw = pan.part("Raw");
+    Part& fried = pan.part("Fried");
+    raw.restart();
+    raw.run(anim::sizzle());
+    raw.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    fried.restart();
+    fried.setOpacity(0);
+    fried.run(fadeIn(seconds));
+    fried.run(anim::sizzle());
+}
+
+void restPan(Station& pan) {
+    pan.stopEmitter(kFrying);
+    pan.part("Raw").rest();
+    pan.part("Fried").rest();
+    pan.part("Raw").setVisible(false);
+    pan.part("Fried").setVisible(false);
+    anim::standStill(pan);
+}
+
+const PartRows kSausagePlateParts{
+    {"T17_Sausage_Plate_2.png", {.tag = kSausageLayer}},
+    {"T17_Sausage_Plate_3.png", {.tag = kYellowSauceLayer}},
+    {"T17_Sausage_Plate_4.png", {.tag = kRedSauceLayer}},
+};
+
+void dressCookieOven(Station& oven) {
+    oven.addPart("T17_CookiesInOven.png", {.hidden = true, .name = "Cookies"});
+    Part& light = oven.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
+    decor::flicker(light, 150, 0.3f);
+    oven.addPart("T17_CookieOvenDoor.png", {.z = 3, .hidden = true, .name = kDoor});
+    oven.addEmitter(kSteamFile, {.tag = kBaking, .at = oven.center() + Vec2{-10, 30}});
+}
+
+void bakeCookies(Station& oven, float) {
+    oven.startEmitter(kBaking);
+    Part& cookies = oven.part("Cookies");
+    cookies.restart();
+    cookies.run(forever(scaleTo(0.1f, 1.02f, 1.01f), scaleTo(0.1f, 1)));
+    shut(oven, true);
+}
+
+void restCookieOven(Station& oven) {
+    oven.stopEmitter(kBaking);
+    oven.part("Cookies").rest();
+    oven.part("Cookies").setVisible(false);
+    shut(oven, false);
+}
+
+const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
+
+void dressMixer(Station& mixer) {
+    mixer.addPart("T17_MixerDrink.png", {.hidden = true, .name = "Drink"});
+}
+
+// The jug fills with green and the machine shakes while it mixes.
+void mixMojito(Station& mixer, float seconds) {
+    anim::fill(mixer.part("Drink"), {1, 0}, seconds);
+    mixer.run(forever(scaleTo(0.05f, 1.02f), scaleTo(0.05f, 1)));
+}
+
+void restMixer(Station& mixer) {
+    mixer.part("Drink").rest();
+    mixer.part("Drink").setVisible(false);
+    anim::restMachine(mixer);
+}
+
+const PartRows kGlassParts{{"T17_Glass_2.png", {.tag = kMojitoLayer}}};
+
+}  // namespace r17

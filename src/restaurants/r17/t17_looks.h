@@ -1,0 +1,50 @@
+// How restaurant 17 looks and moves: its bakery among the tulips, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r17 {
+
+enum Layer : int {
+    kRollLayer = 1011,
+    kCoffeeLayer,
+    kKiwiLayer,
+    kCreamLayer,
+    kEggLayer,
+    kSausageLayer,
+    kRedSauceLayer,
+    kYellowSauceLayer,
+    kMojitoLayer,
+    kCookieLayer = 1021,
+};
+static_assert(clearOfFoundationTags({kRollLayer, kCoffeeLayer, kKiwiLayer, kCreamLayer, kEggLayer, kSausageLayer,
+                                     kRedSauceLayer, kYellowSauceLayer, kMojitoLayer, kCookieLayer}));
+
+void addRoom(Kitchen& kitchen);
+
+// Crescent rolls: each oven's door shuts while the roll bakes, and opens when it is done.
+void dressRollOven(Station& slot);
+void bakeRoll(Station& slot, float seconds);
+void openOven(Station& slot);
+extern const PartRows kRollPlateParts;
+extern const PartRows kDoughParts;
+
+// Sausages
+void dressPan(Station& pan);
+void frySausages(Station& pan, float seconds);
+void restPan(Station& pan);
+extern const PartRows kSausagePlateParts;
+
+// Cookies
+void dressCookieOven(Station& oven);
+void bakeCookies(Station& oven, float seconds);
+void restCookieOven(Station& oven);
+extern const PartRows kCookieBowlParts;
+
+// Kiwi mojito
+void dressMixer(Station& mixer);
+void mixMojito(Station& mixer, float seconds);
+void restMixer(Station& mixer);
+extern const PartRows kGlassParts;
+
+}  // namespace r17
