@@ -73,6 +73,7 @@ void T19_Crab::setupJuice() {
         .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
+    addScenery("T19_JugStand.png", {1076, 58}, 10);
     add(Machine{
         .identity = kJug,
         .item = kJuiceJug,
