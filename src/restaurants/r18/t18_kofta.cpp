@@ -1,0 +1,284 @@
+#include "restaurants/r18/t18_kofta.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r18/t18_cfg.h"
+#include "restaurants/r18/t18_looks.h"
+
+using namespace engine;
+using namespace r18;
+
+namespace {
+
+enum Identity : int {
+    kKoftaSource = 4,
+    kCreamBowl,
+    kCherryBowl,
+    kCucumberBoard,
+    kKoftaPans,
+    kKoftaPlates = 11,
+    kKebabSource = 14,
+    kGravyPot,
+    kLemonBoard,
+    kKebabPans,
+    kKebabPlates = 20,
+    kYellowBox = 23,
+    kPinkBox,
+    kGreenBox,
+    kMacaronPlate,
+    kJug,
+    kGlasses,
+};
+
+const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
+const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
+
+// Both kinds of pan fry for half their time during a tutorial and keep the cooking bar's rim while the food burns.
+Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives) {
+    return {.firstIdentity = firstIdentity,
+            .item = item,
+            .slots = std::move(slots),
+            .look = std::move(look),
+            .hintTime = kHintHalfTime,
+            .burnBar = {.rim = 1},
+            .gives = std::move(gives),
+            .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+            .onStart = fryInPan};
+}
+
+KitchenStyle describeKitchen() {
+    return {.truck = 18,
+            .tapOrder = {kGlasses, kKoftaPlates, kCherryBowl, kCucumberBoard, kCreamBowl, kKoftaPans, kKoftaSource,
+                         kKebabPlates, kKebabSource, kGravyPot, kLemonBoard, kKebabPans, kPinkBox, kYellowBox,
+                         kGreenBox, kMacaronPlate},
+            .presented = {kCucumberBoard, kCreamBowl, kGravyPot, kLemonBoard, kYellowBox, kGreenBox},
+            .tutorials = {
+                {kKofta,
+                 {{.tap = kKoftaSource,
+                   .scale = 0.8f,
+                   .seat = 3,
+                   .bubble = 3,
+                   .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
+                  {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
+                  {.tap = kKoftaPans, .scale = 0.8f},
+                  {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
+                  {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
+                  {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
+                {kKebab,
+                 {{.tap = kKebabSource,
+                   .scale = 0.8f,
+                   .seat = 3,
+                   .bubble = 3,
+                   .text = phrase("Customer wants a Kebab. Let's get cooking!")},
+                  {.wait = kKebabPans, .scale = 0.9f, .ring = false},
+                  {.tap = kKebabPans, .scale = 0.9f},
+                  {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}}};
+}
+
+}  // namespace
+
+T18_Kofta::T18_Kofta() : Kitchen(describeKitchen()) {}
+
+void T18_Kofta::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kPinkPlate)) setupMacarons();
+    if (isUnlocked(kKebab)) setupKebab();
+    if (isUnlocked(kKofta)) setupKofta();
+    if (isUnlocked(kHotTea)) setupTea();
+}
+
+// One plate takes macarons of any of the three colours, in any order; each set of colours is its own dish.
+void T18_Kofta::setupMacarons() {
+    const int pink = kPinkLayer;
+    const int yellow = kYellowLayer;
+    const int green = kGreenLayer;
+    auto& plate = add(Containers{
+        .firstIdentity = kMacaronPlate,
+        .slots = {{{223, 323}, 7}},
+        .look = {.picture = "T18_MacaronPlate1.png", .parts = kMacaronPlateParts},
+        .dishes = {{kYellowPlate, {yellow}},
+                   {kGreenPlate, {green}},
+                   {kPinkPlate, {pink}},
+                   {kPinkGreenPlate, {pink, green}},
+                   {kPinkYellowPlate, {pink, yellow}},
+                   {kGreenYellowPlate, {green, yellow}},
+                   {kMacaronTrio, {pink, green, yellow}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    struct BoxRow {
+        int identity;
+        int item;
+        Slot slot;
+        const char* picture;
+        const char* food;
+        int layer;
+    };
+    const BoxRow boxes[] = {
+        {kPinkBox, kPinkMacarons, {{130, 44}, 1}, "T18_PinkBox1.png", "T18_PinkBox2.png", kPinkLayer},
+        {kYellowBox, kYellowMacarons, {{134, 154}, 9}, "T18_YellowBox1.png", "T18_YellowBox2.png", kYellowLayer},
+        {kGreenBox, kGreenMacarons, {{170, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
+    };
+    for (const BoxRow& row : boxes) {
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = row.slot,
+            .look = {row.picture, {{row.food}}},
+            .gives = {.onto = plate, .layer = row.layer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
+            .onGive = kToppingHop,
+        });
+    }
+}
+
+// The kebab goes on a plate from its pan, then the tomato gravy, and only then the lemon.
+void T18_Kofta::setupKebab() {
+    const Layers kebab{kKebabLayer};
+    const Layers gravy{kKebabLayer, kGravyLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kKebabPlates,
+        .capacityOf = kKebabPlate,
+        .slots = {{{443, 159}, 9}, {{456, 246}, 8, 0.9f}, {{469, 328}, 7, 0.8f}},
+        .look = {.picture = "T18_KebabPlate1.png", .parts = kKebabPlateParts},
+        .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
+                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                                 {.at = {324, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{281, 292}, .barScale = 0.9f},
+                                 {.at = {344, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{305, 374}, .barScale = 0.8f}},
+                                {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
+                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    add(Source{
+        .identity = kKebabSource,
+        .item = kRawKebab,
+        .slot = {{283, 35}, 10},
+        .look = {"T18_KebabTray1.png", {{"T18_KebabTray2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = kSourceHop,
+    });
+    add(Topping{
+        .identity = kGravyPot,
+        .item = kTomatoGravy,
+        .slot = {{436, 45}, 4},
+        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}},
+        .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .entrance = kLadleOn},
+        .onGive = anim::hopParts({.height = 10, .seconds = 0.1f}),
+    });
+    add(Topping{
+        .identity = kLemonBoard,
+        .item = kLemon,
+        .slot = {{594, 159}, 10},
+        .look = {"T18_LemonBoard1.png", {{"T18_LemonBoard2.png"}}},
+        .gives = {.onto = plates, .layer = kLemonLayer, .needs = gravy, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = kToppingHop,
+    });
+}
+
+// The kofta goes on a plate from its pan; cherry, cucumber and cream go on it in any order, but cream alone makes no
+// dish.
+void T18_Kofta::setupKofta() {
+    const int kofta = kKoftaLayer;
+    const int cherry = kCherryLayer;
+    const int cucumber = kCucumberLayer;
+    const int cream = kCreamLayer;
+    auto& plates = add(Containers{
+        .firstIdentity = kKoftaPlates,
+        .capacityOf = kKoftaPlate,
+        .slots = {{{741, 161}, 9}, {{723, 251}, 8, 0.9f}, {{706, 331}, 7, 0.8f}},
+        .look = {.picture = "T18_KoftaPlate1.png", .parts = kKoftaPlateParts},
+        .dishes = {{r18::kKofta, {kofta}},
+                   {kKoftaCucumber, {kofta, cucumber}},
+                   {kKoftaCherry, {kofta, cherry}},
+                   {kKoftaCucumberCream, {kofta, cucumber, cream}},
+                   {kKoftaCucumberCherry, {kofta, cherry, cucumber}},
+                   {kKoftaCherryCream, {kofta, cherry, cream}},
+                   {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
+                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png")},
+                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    add(Source{
+        .identity = kKoftaSource,
+        .item = kRawKofta,
+        .slot = {{1006, 39}, 1},
+        .look = {"T18_KoftaTray1.png", {{"T18_KoftaTray2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = kSourceHop,
+    });
+    struct ToppingRow {
+        int identity;
+        int item;
+        Slot slot;
+        const char* picture;
+        const char* food;
+        int layer;
+        const char* sound;
+        Entrance entrance;
+    };
+    const ToppingRow toppings[] = {
+        {kCherryBowl,
+         kCherry,
+         {{889, 192}, 10},
+         "T18_CherryBowl1.png",
+         "T18_CherryBowl2.png",
+         kCherryLayer,
+         kSoundAdd,
+         kHopIn},
+        {kCucumberBoard,
+         kCucumber,
+         {{586, 247}, 9},
+         "T18_CucumberBoard1.png",
+         "T18_CucumberBoard2.png",
+         kCucumberLayer,
+         kSoundAdd,
+         kPopIn},
+        {kCreamBowl,
+         kCream,
+         {{593, 330}, 8},
+         "T18_CreamBowl1.png",
+         "T18_CreamBowl2.png",
+         kCreamLayer,
+         kSoundCream,
+         kPopIn},
+    };
+    for (const ToppingRow& row : toppings) {
+        add(Topping{
+            .identity = row.identity,
+            .item = row.item,
+            .slot = row.slot,
+            .look = {row.picture, {{row.food}}},
+            .gives =
+                {.onto = plates, .layer = row.layer, .needs = {kofta}, .sound = row.sound, .entrance = row.entrance},
+            .onGive = kToppingHop,
+        });
+    }
+}
+
+// The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
+void T18_Kofta::setupTea() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kTeaJug,
+        .slots = {{{859, 226}, 9}, {{906, 283}, 8}, {{820, 295}, 7}},
+        .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
+        .dishes = {{kHotTea, {kTeaLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kTeaJug,
+        .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
+        .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kTeaLayer, .entrance = kPourIn},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundShare = 0.45f,
+        .onStart = pourTea,
+        .onFinish = returnJug,
+    });
+}

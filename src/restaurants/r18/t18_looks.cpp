@@ -1,0 +1,114 @@
+#include "restaurants/r18/t18_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r18 {
+
+namespace {
+
+constexpr const char* kOil = "Oil";
+constexpr const char* kStream = "Stream";
+constexpr const char* kSteam = "Steam";
+
+// Where the jug stands to pour into the first glass, from its own stand.
+constexpr Vec2 kToGlass{-124, 40};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T18_Bg.png", kScreenCenter);
+    kitchen.addScenery("T18_Counter.png", kScreenCenter, 1);
+    decor::sway(kitchen.addBackdrop("T18_Lamps.png", {568, 600}, 1), 1.5f, 2.5f);
+    decor::sway(kitchen.addScenery("T18_Lantern.png", {-40, 470}, 3), 4, 1.8f);
+    decor::sway(decor::mirrored(kitchen.addScenery("T18_Lantern.png", {1176, 470}, 3)), 4, 2.1f);
+}
+
+// Both pans have hot oil under the food and the front rim over it.
+const PartRows kKoftaPanParts{
+    {"T18_KoftaOil.png", {.z = 0, .hidden = true, .name = kOil}},
+    {"T18_KoftaPan2.png", {.tag = kTagRaw}},
+    {"T18_KoftaPan3.png", {.tag = kTagCooked}},
+    {"T18_KoftaPan4.png", {.tag = kTagBurnt}},
+    {"T18_KoftaPan5.png", {.z = 2}},
+};
+const PartRows kKebabPanParts{
+    {"T18_KebabOil.png", {.z = 0, .hidden = true, .name = kOil}},
+    {"T18_KebabPan2.png", {.tag = kTagRaw}},
+    {"T18_KebabPan3.png", {.tag = kTagCooked}},
+    {"T18_KebabPan4.png", {.tag = kTagBurnt}},
+    {"T18_KebabPan5.png", {.z = 2}},
+};
+
+// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
+Hook dressPan(const char* lockedBurner) {
+    return [lockedBurner](Station& pan) {
+        pan.addSteamAndSmoke({56, 52}, 0.8f);
+        if (pan.isLocked())
+            pan.kitchen().addScenery(lockedBurner, pan.slot().at, pan.slot().z).setScale(pan.slot().scale);
+    };
+}
+
+// The food jumps in the oil, which settles as it browns.
+void fryInPan(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    Part& oil = pan.part(kOil);
+    oil.restart();
+    oil.run(sequence(delay(0.3f * seconds), fadeOut(0.5f * seconds), hide()));
+}
+
+const PartRows kKoftaPlateParts{
+    {"T18_KoftaPlate2.png", {.tag = kKoftaLayer}},
+    {"T18_KoftaPlate3.png", {.tag = kCucumberLayer}},
+    {"T18_KoftaPlate4.png", {.tag = kCherryLayer}},
+    {"T18_KoftaPlate5.png", {.tag = kCreamLayer}},
+};
+const PartRows kKebabPlateParts{
+    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},
+    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},
+    {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+};
+const PartRows kMacaronPlateParts{
+    {"T18_MacaronPlate2.png", {.tag = kPinkLayer}},
+    {"T18_MacaronPlate3.png", {.tag = kYellowLayer}},
+    {"T18_MacaronPlate4.png", {.tag = kGreenLayer}},
+};
+
+void dressTeaJug(Station& jug) {
+    // The stream hangs from the spout, turned so that it falls straight while the jug tilts.
+    jug.addPart("T18_TeaStream.png", {.at = {8, 74},
+                                      .anchor = {0.5, 1},
+                                      .byAnchor = true,
+                                      .z = -1,
+                                      .rotation = 40,
+                                      .hidden = true,
+                                      .name = kStream});
+    jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
+    decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
+}
+
+// A short walk to the glass, a tilt, and the tea runs while the jug waits there.
+void pourTea(Station& jug, float seconds) {
+    const float walk = std::min(0.3f, seconds / 4);
+    anim::standStill(jug);
+    jug.run(sequence(moveBy(walk, kToGlass), rotateTo(walk / 2, -40)));
+    Part& stream = jug.part(kStream);
+    stream.stopAllActions();
+    stream.run(sequence(delay(1.5f * walk), show(), delay(std::max(0.f, seconds - 3 * walk)), hide()));
+}
+
+void returnJug(Station& jug) {
+    jug.part(kStream).rest();
+    jug.stopAllActions();
+    jug.run(together(moveTo(0.2f, jug.slot().at), rotateTo(0.2f, 0)));
+}
+
+const PartRows kGlassParts{
+    {"T18_TeaGlass2.png", {.tag = kTeaLayer}},
+};
+
+}  // namespace r18
