@@ -41,6 +41,8 @@
 #include "restaurants/r17/t17_cresent_roll.h"
 #include "restaurants/r18/t18_cfg.h"
 #include "restaurants/r18/t18_kofta.h"
+#include "restaurants/r19/t19_cfg.h"
+#include "restaurants/r19/t19_crab.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -82,6 +84,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T16_Cfg, T16_Confit>(16),
         restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T18_Cfg, T18_Kofta>(18),
+        restaurant<T19_Cfg, T19_Crab>(19),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -1,0 +1,244 @@
+#include "restaurants/r19/t19_crab.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r19/t19_cfg.h"
+#include "restaurants/r19/t19_looks.h"
+
+using namespace engine;
+using namespace r19;
+
+namespace {
+
+enum Identity : int {
+    kJug = 4,
+    kGlasses = 5,
+    kSizzlerPlateStation = 8,
+    kMeatPortions = 9,
+    kRicePortions = 12,
+    kSauceBowl = 15,
+    kBreadBasket = 16,
+    kGrillerMachine = 17,
+    kBoilerMachine = 18,
+    kCrabBasket = 19,
+    kSpinachBowl = 20,
+    kMustardBottle = 21,
+    kPans = 22,
+    kCrabPlates = 25,
+    kOven = 28,
+    kPastryPlates = 29,
+};
+
+KitchenStyle describeKitchen() {
+    return {.truck = 19,
+            .tapOrder = {kGlasses, kPastryPlates, kOven, kCrabBasket, kPans, kCrabPlates, kSpinachBowl, kMustardBottle,
+                         kGrillerMachine, kBoilerMachine, kMeatPortions, kRicePortions, kSauceBowl, kBreadBasket,
+                         kSizzlerPlateStation},
+            .presented = {kRicePortions, kSauceBowl, kBreadBasket, kSpinachBowl, kMustardBottle},
+            // The sizzler first, then the crab for the customer after.
+            .tutorials = {{kMeatSizzler,
+                           {{.tap = kGrillerMachine,
+                             .scale = 0.8f,
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants a Meat Sizzler. Let's get cooking!")},
+                            {.wait = kGrillerMachine, .scale = 0.8f, .ring = false},
+                            {.tap = kMeatPortions, .scale = 0.6f},
+                            {.tap = kSizzlerPlateStation, .scale = 0.8f, .bubble = 3},
+                            {.tap = kCrabBasket, .scale = 0.8f, .seat = 1, .bubble = 1},
+                            {.wait = kPans, .scale = 0.8f, .ring = false},
+                            {.tap = kPans, .scale = 0.8f},
+                            {.tap = kCrabPlates, .scale = 0.8f, .bubble = 1}}}}};
+}
+
+}  // namespace
+
+T19_Crab::T19_Crab() : Kitchen(describeKitchen()) {}
+
+void T19_Crab::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kOrangeJuice)) setupJuice();
+    if (isUnlocked(kPastry)) setupPastry();
+    if (isUnlocked(kCrab)) setupCrab();
+    if (isUnlocked(kMeatSizzler)) setupMeatSizzler();
+}
+
+// One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty.
+void T19_Crab::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceJug,
+        .slots = {{{1004, 196}, 9}, {{968, 268}, 8, 0.9f}, {{936, 336}, 7, 0.8f}},
+        .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
+        .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    addScenery("T19_JugStand.png", {1076, 58}, 10);
+    add(Machine{
+        .identity = kJug,
+        .item = kJuiceJug,
+        .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
+        .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .hintTime = {.seconds = 1},
+        .runsWhenFull = true,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFinish = restJug,
+    });
+}
+
+// A tap on the oven bakes pastry for every empty plate.
+void T19_Crab::setupPastry() {
+    auto& plates = add(Containers{
+        .firstIdentity = kPastryPlates,
+        .capacityOf = kPastryOven,
+        .slots = {{{118, 204}, 9}, {{156, 282}, 8, 0.9f}, {{190, 350}, 7, 0.8f}},
+        .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
+        .dishes = {{kPastry, {kPastryLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kOven,
+        .item = kPastryOven,
+        .slot = {.at = {78, 76}, .z = 2, .bar = Vec2{150, 30}},
+        .look = {.picture = "T19_PastryOven1.png"},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .sound = "PAN CAKE FRY_TRUCK 20.mp3",
+        .onStart = bakePastry,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Crab from the basket into the first free pan, and from the pan onto a plate; spinach and mustard only on a crab.
+void T19_Crab::setupCrab() {
+    const Layers crab{kCrabLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kCrabPlates,
+        .capacityOf = kCrabPlate,
+        .slots = {{{546, 312}, 10}, {{424, 312}, 9}, {{302, 312}, 8}},
+        .look = {.picture = "T19_CrabPlate1.png", .parts = kCrabPlateParts},
+        .dishes = {{kCrab, crab},
+                   {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
+                   {kCrabMustard, {kCrabLayer, kMustardLayer}},
+                   {kCrabSpinachMustard, {kCrabLayer, kSpinachLayer, kMustardLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kCrabPan,
+        .slots = {{.at = {502, 190}, .z = 14, .bar = Vec2{558, 150}},
+                  {.at = {376, 190}, .z = 13, .bar = Vec2{432, 150}, .barScale = 0.89f},
+                  {.at = {250, 190}, .z = 12, .bar = Vec2{306, 150}, .barScale = 0.79f}},
+        .look = {"T19_CrabPan1.png", kCrabPanParts, dressCrabPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+    });
+    add(Source{
+        .identity = kCrabBasket,
+        .slot = {{500, 48}, 2},
+        .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kSpinachBowl,
+        .item = kSpinach,
+        .slot = {{370, 56}, 2},
+        .look = {"T19_Spinach1.png", {{"T19_Spinach2.png"}}},
+        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kMustardBottle,
+        .item = kMustard,
+        .slot = {{250, 62}, 2},
+        .look = {"T19_Mustard1.png", {{"T19_Mustard2.png"}}},
+        .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// The griller and the boiler each fill every free portion of their tray at once; a portion is tapped onto the one
+// sizzler plate, the meat first, and the rice, sauce and bread only on the meat.
+void T19_Crab::setupMeatSizzler() {
+    const Layers meat{kMeatLayer};
+    auto& plate = add(Containers{
+        .firstIdentity = kSizzlerPlateStation,
+        .slots = {{{700, 300}, 9}},
+        .look = {.picture = "T19_SizzlerPlate1.png", .parts = kSizzlerParts},
+        .dishes = {{kMeatSizzler, meat},
+                   {kSizzlerSauce, {kMeatLayer, kSauceLayer}},
+                   {kSizzlerSauceBread, {kMeatLayer, kSauceLayer, kBreadLayer}},
+                   {kSizzlerAll, {kMeatLayer, kSauceLayer, kBreadLayer, kRiceLayer}},
+                   {kSizzlerSauceRice, {kMeatLayer, kSauceLayer, kRiceLayer}},
+                   {kSizzlerRice, {kMeatLayer, kRiceLayer}},
+                   {kSizzlerBread, {kMeatLayer, kBreadLayer}},
+                   {kSizzlerRiceBread, {kMeatLayer, kBreadLayer, kRiceLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    MSSprite& meatTray = addScenery("T19_MeatTray1.png", {648, 186}, 12);
+    auto& meatPortions = add(Stock{
+        .firstIdentity = kMeatPortions,
+        .capacityOf = kGriller,
+        .slots = {{.at = {60, 44}, .z = 2, .parent = &meatTray},
+                  {.at = {30, 30}, .z = 1, .parent = &meatTray},
+                  {.at = {88, 30}, .z = 1, .parent = &meatTray}},
+        .look = {.picture = "T19_MeatPortion.png"},
+        .gives = {.onto = plate, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+    });
+    add(Machine{
+        .identity = kGrillerMachine,
+        .item = kGriller,
+        .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{610, 40}},
+        .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = meatPortions, .entrance = kPopIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillMeat,
+        .onFinish = restGriller,
+    });
+    if (isUnlocked(kRiceBoiler)) {
+        MSSprite& riceTray = addScenery("T19_RiceTray1.png", {908, 186}, 13);
+        auto& ricePortions = add(Stock{
+            .firstIdentity = kRicePortions,
+            .capacityOf = kRiceBoiler,
+            .slots = {{.at = {50, 50}, .z = 2, .parent = &riceTray},
+                      {.at = {76, 34}, .z = 1, .parent = &riceTray},
+                      {.at = {24, 34}, .z = 1, .parent = &riceTray}},
+            .look = {.picture = "T19_RicePortion.png"},
+            .gives = {.onto = plate, .layer = kRiceLayer, .needs = meat, .sound = kSoundAdd, .entrance = kDropOn},
+        });
+        add(Machine{
+            .identity = kBoilerMachine,
+            .item = kRiceBoiler,
+            .slot = {.at = {900, 74}, .z = 14, .bar = Vec2{980, 40}},
+            .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
+            .hintTime = kHintHalfTime,
+            .gives = {.onto = ricePortions, .entrance = kPopIn},
+            .sound = "RICE BOIL_TRUCK 6.mp3",
+            .onStart = boilRice,
+            .onFinish = restBoiler,
+        });
+    }
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kSauce,
+        .slot = {{790, 196}, 11},
+        .look = {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
+        .gives = {.onto = plate, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kWobbleIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f}),
+    });
+    add(Topping{
+        .identity = kBreadBasket,
+        .item = kBread,
+        .slot = {{850, 302}, 10},
+        .look = {"T19_Bread1.png", {{"T19_Bread2.png"}}},
+        .gives = {.onto = plate, .layer = kBreadLayer, .needs = meat, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f}),
+    });
+}

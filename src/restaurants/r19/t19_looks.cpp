@@ -1,0 +1,110 @@
+#include "restaurants/r19/t19_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r19 {
+
+namespace {
+
+constexpr const char* kFull = "Full";
+constexpr const char* kMeat = "Meat";
+constexpr const char* kLid = "Lid";
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T19_Bg.png", kScreenCenter);
+    kitchen.addScenery("T19_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T19_CrabWorktop.png", {390, 250}, 1);
+    kitchen.addScenery("T19_GrillWorktop.png", {790, 250}, 1);
+}
+
+// The jug tips over the glasses while it pours, and stands up full again.
+void dressJug(Station& jug) {
+    jug.addPart("T19_JuiceJug2.png", {.name = kFull});
+    jug.addPart("T19_JuiceJug3.png", {.hidden = true});
+}
+
+void pourJuice(Station& jug, float seconds) {
+    const float tip = std::min(0.2f, seconds / 3);
+    jug.run(sequence(rotateTo(tip, -25), delay(std::max(seconds - 2 * tip, 0.f)), rotateTo(tip, 0)));
+}
+
+void restJug(Station& jug) {
+    anim::restMachine(jug);
+}
+
+const PartRows kGlassParts{
+    {"T19_JuiceGlass2.png", {.tag = kJuiceLayer}},
+    {"T19_JuiceGlass3.png", {.tag = kJuiceLayer}},
+};
+
+void bakePastry(Station& oven, float) {
+    oven.run(forever(scaleTo(0.15f, 1.02f, 0.98f), scaleTo(0.15f, 1)));
+}
+
+const PartRows kPastryPlateParts{
+    {"T19_PastryPlate2.png", {.tag = kPastryLayer}},
+};
+
+const PartRows kCrabPanParts{
+    {"T19_CrabPan2.png", {.tag = kTagRaw}},
+    {"T19_CrabPan3.png", {.tag = kTagCooked}},
+    {"T19_CrabPan4.png", {.tag = kTagBurnt}},
+};
+
+void dressCrabPan(Station& pan) {
+    pan.addPart("T19_CrabPan5.png", {.z = 2});
+    pan.addSteamAndSmoke({56, 60}, 0.75f);
+}
+
+const PartRows kCrabPlateParts{
+    {"T19_CrabPlate2.png", {.tag = kSpinachLayer}},
+    {"T19_CrabPlate3.png", {.tag = kCrabLayer}},
+    {"T19_CrabPlate4.png", {.tag = kMustardLayer}},
+};
+
+// The steak sizzles on the bars until the griller hands it out to the tray.
+void dressGriller(Station& griller) {
+    griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
+}
+
+void grillMeat(Station& griller, float) {
+    Part& meat = griller.part(kMeat);
+    meat.restart();
+    meat.run(anim::sizzle());
+}
+
+void restGriller(Station& griller) {
+    griller.part(kMeat).rest();
+    anim::restMachine(griller);
+}
+
+// The lid goes on while the rice boils.
+void dressBoiler(Station& boiler) {
+    boiler.addPart("T19_RiceBoiler2.png");
+    boiler.addPart("T19_BoilerLid.png", {.hidden = true, .name = kLid});
+}
+
+void boilRice(Station& boiler, float) {
+    boiler.part(kLid).restart();
+    boiler.run(forever(scaleTo(0.12f, 1.02f, 0.98f), scaleTo(0.12f, 1)));
+}
+
+void restBoiler(Station& boiler) {
+    boiler.part(kLid).rest();
+    anim::restMachine(boiler);
+}
+
+const PartRows kSizzlerParts{
+    {"T19_SizzlerPlate2.png", {.tag = kMeatLayer}},
+    {"T19_SizzlerPlate3.png", {.tag = kSauceLayer}},
+    {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
+    {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
+};
+
+}  // namespace r19

@@ -1,0 +1,53 @@
+// How restaurant 19 looks and moves: its island room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r19 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kMeatLayer,
+    kRiceLayer,
+    kSauceLayer,
+    kBreadLayer,
+    kCrabLayer = 1017,
+    kSpinachLayer,
+    kMustardLayer,
+    kPastryLayer = 1023,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kMeatLayer, kRiceLayer, kSauceLayer, kBreadLayer, kCrabLayer,
+                                     kSpinachLayer, kMustardLayer, kPastryLayer}));
+
+// Meat and crab wobble onto their plates, the sauce and the mustard are poured on, rice and bread drop in.
+inline constexpr Entrance kWobbleIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.01f};
+
+void addRoom(Kitchen& kitchen);
+
+// Orange juice
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void restJug(Station& jug);
+extern const PartRows kGlassParts;
+
+// Pastry
+void bakePastry(Station& oven, float seconds);
+extern const PartRows kPastryPlateParts;
+
+// Crab
+extern const PartRows kCrabPanParts;
+void dressCrabPan(Station& pan);
+extern const PartRows kCrabPlateParts;
+
+// Meat sizzler
+void dressGriller(Station& griller);
+void grillMeat(Station& griller, float seconds);
+void restGriller(Station& griller);
+void dressBoiler(Station& boiler);
+void boilRice(Station& boiler, float seconds);
+void restBoiler(Station& boiler);
+extern const PartRows kSizzlerParts;
+
+}  // namespace r19

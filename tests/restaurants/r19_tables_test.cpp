@@ -1,0 +1,200 @@
+// Restaurant 19's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "foundation/level_state.h"
+#include "restaurants/r19/t19_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r19;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant19Test = EngineTest;
+
+// What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
+// and every dish that is ordered (as its id less 500).
+struct LevelMix {
+    int level;
+    std::array<int, 3> lengths;
+    std::array<int, 3> orderSizes;
+    std::set<int> dishes;
+};
+
+// clang-format off
+const LevelMix kMixes[] = {
+    { 1, {7, 7, 8}, {13, 9, 0}, {1, 9}},
+    { 2, {8, 9, 10}, {15, 12, 0}, {1, 9}},
+    { 3, {9, 10, 10}, {12, 17, 0}, {1, 6, 9, 13}},
+    { 4, {12, 10, 12}, {15, 19, 0}, {1, 6, 9, 13}},
+    { 5, {11, 15, 12}, {12, 26, 0}, {1, 6, 9, 10, 13}},
+    { 6, {10, 12, 15}, {4, 31, 2}, {1, 6, 9, 10, 13}},
+    { 7, {12, 13, 14}, {6, 26, 7}, {1, 2, 5, 6, 9, 10, 13}},
+    { 8, {14, 15, 14}, {6, 26, 11}, {1, 2, 5, 6, 9, 10, 13}},
+    { 9, {16, 15, 14}, {6, 28, 11}, {1, 2, 5, 6, 9, 11, 12, 13}},
+    {10, {16, 18, 16}, {1, 39, 10}, {1, 2, 5, 6, 9, 10, 11, 12, 13}},
+    {11, {17, 17, 14}, {2, 36, 10}, {1, 2, 5, 6, 9, 10, 11, 12, 13}},
+    {12, {18, 16, 16}, {1, 33, 16}, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    {13, {18, 17, 12}, {3, 30, 14}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    {14, {18, 18, 15}, {4, 32, 15}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    {15, {15, 20, 20}, {0, 37, 18}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {16, {18, 18, 15}, {0, 32, 19}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {17, {18, 20, 15}, {1, 33, 19}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {18, {21, 25, 17}, {0, 35, 28}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {19, {20, 22, 16}, {2, 30, 26}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {20, {14, 24, 16}, {1, 31, 22}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {21, {25, 21, 14}, {0, 35, 25}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {22, {18, 18, 13}, {0, 28, 21}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {23, {18, 14, 14}, {1, 26, 19}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {24, {16, 16, 15}, {1, 26, 20}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {25, {18, 23, 14}, {0, 32, 23}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {26, {14, 15, 12}, {1, 23, 17}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {27, {19, 15, 13}, {0, 27, 20}, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {28, {13, 17, 13}, {0, 24, 19}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {29, {16, 12, 14}, {0, 20, 22}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {30, {13, 18, 17}, {0, 22, 26}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+};
+// clang-format on
+
+// Where each dish is first ordered: on the level that unlocks it, but not always on its first shift.
+struct FirstOrder {
+    int recipe;
+    int level;
+    int shift;
+};
+const FirstOrder kFirstOrders[] = {
+    {kMeatSizzler, 1, 1},        {kCrab, 1, 1},          {kSizzlerRice, 3, 1},       {kOrangeJuice, 3, 1},
+    {kCrabSpinach, 5, 1},        {kSizzlerSauce, 7, 1},  {kSizzlerSauceRice, 7, 1},  {kCrabMustard, 9, 1},
+    {kCrabSpinachMustard, 9, 2}, {kSizzlerBread, 12, 1}, {kSizzlerRiceBread, 12, 1}, {kSizzlerSauceBread, 12, 2},
+    {kSizzlerAll, 13, 2},        {kPastry, 15, 1},
+};
+
+const ShiftRow& row(const T19_Cfg& config, int level, int shift) {
+    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+int dishCount(const ShiftRow& shift) {
+    int count = 0;
+    for (const auto& order : parseOrders(shift.orders)) count += static_cast<int>(order.size());
+    return count;
+}
+
+TEST_F(Restaurant19Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
+    const T19_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    for (const LevelMix& mix : kMixes) {
+        SCOPED_TRACE(testing::Message() << "level " << mix.level);
+        std::array<int, 3> sizes{};
+        std::set<int> dishes;
+        for (int shift = 1; shift <= 3; ++shift) {
+            const ShiftRow& shiftRow = row(config, mix.level, shift);
+            EXPECT_EQ(shiftRow.level, mix.level);
+            EXPECT_EQ(shiftRow.shift, shift);
+            const auto orders = parseOrders(shiftRow.orders);
+            EXPECT_EQ(static_cast<int>(orders.size()), mix.lengths[static_cast<size_t>(shift - 1)])
+                << "shift " << shift;
+            for (const auto& order : orders) {
+                ASSERT_GE(order.size(), 1u);
+                ASSERT_LE(order.size(), 3u);
+                ++sizes[order.size() - 1];
+                for (int recipe : order) {
+                    dishes.insert(recipe - kFirstRecipe + 1);
+                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock, mix.level);
+                }
+            }
+        }
+        EXPECT_EQ(sizes, mix.orderSizes);
+        EXPECT_EQ(dishes, mix.dishes);
+    }
+}
+
+TEST_F(Restaurant19Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T19_Cfg config;
+    for (const FirstOrder& first : kFirstOrders) {
+        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, first.level);
+        EXPECT_EQ(at->shift, first.shift);
+    }
+    // The tutorial's shift opens with the sizzler that it teaches.
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kMeatSizzler));
+}
+
+// A dish goal over a fixed number of customers needs that many dishes in the script, and the last level's third shift
+// needs every one of them.
+TEST_F(Restaurant19Test, DishGoalsFitTheirScripts) {
+    const T19_Cfg config;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
+        EXPECT_GE(dishCount(shift), shift.goal.value) << shift.level << "." << shift.shift;
+    }
+    EXPECT_EQ(dishCount(row(config, 30, 3)), 45);
+}
+
+// The dearest coin goal for its customers: at the top upgrade levels, the dishes and their tips of one ingredient each
+// come to at least what the goal asks.
+TEST_F(Restaurant19Test, TheDearestCoinShiftCanBeEarnedAtTheTopLevels) {
+    const T19_Cfg config;
+    const ShiftRow& shift = row(config, 29, 3);
+    ASSERT_EQ(shift.goal.kind, kGoalCoins);
+    int coins = 0;
+    for (const auto& order : parseOrders(shift.orders)) {
+        for (int recipe : order) {
+            for (int item : config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].ingredients) {
+                coins += config.tables().items[static_cast<size_t>(item)].coins.back() + 1;
+            }
+        }
+    }
+    EXPECT_GE(coins, shift.goal.value);
+    EXPECT_GE(coins, 66 * shift.limit.value);
+}
+
+TEST_F(Restaurant19Test, InstallsTheLastShiftAndLeavesNothingOfALongerOne) {
+    T19_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 18, 2);
+    EXPECT_FALSE(CustOrder[24].empty());
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[4], ElementsAre(kMeatSizzler, kMeatSizzler));
+    EXPECT_THAT(CustOrder[7], IsEmpty());
+
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(64, 7));
+    EXPECT_FLOAT_EQ(NextCustTime, 4.5);
+    EXPECT_FLOAT_EQ(FCustSpawn, 3);
+
+    config.setLevelTarget(base + 30, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(45, 17));
+    EXPECT_EQ(Multiplier, 10);
+}
+
+TEST_F(Restaurant19Test, AnswersItsLookUps) {
+    const T19_Cfg config;
+    EXPECT_THAT(config.getIngredients(kSizzlerAll, true), ElementsAre(kMeatStorage, kSauce, kBread, kRiceStorage));
+    EXPECT_THAT(config.getIngredients(kPastry + 1, false), IsEmpty());
+    EXPECT_EQ(config.getItemName(kSizzlerPlate), "Sizzler Plate");
+    EXPECT_EQ(config.getKeyIndex(31), 0);
+    EXPECT_EQ(config.getKeyIndex(6), 2);
+    EXPECT_EQ(config.getHardLevelIndex(30), 3);
+    EXPECT_EQ(config.getHardLevelIndex(7), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(22), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(-1), 0);
+    EXPECT_EQ(config.getUpgradePOST(0).front().x, 209);
+    EXPECT_EQ(config.getUpgradePOST(0).back().y, 32);
+    EXPECT_EQ(config.getUpgradePOST(1)[7].y, 252);
+    EXPECT_THAT(config.tables().items[kSpinach].price, ElementsAre(0, 3499));
+    EXPECT_THAT(config.tables().items[kMeatStorage].cook, IsEmpty());
+}
+
+}  // namespace
