@@ -30,7 +30,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T17_TulipPot.png", {1110, 300}, kDecorZ);
     decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
-    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ).setRotation(-20);
+    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ);
 }
 
 void dressRollOven(Station& slot) {
