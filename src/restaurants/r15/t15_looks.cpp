@@ -34,9 +34,13 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T15_Blossom.png", {1196, 520}, 1)), 2, 3.4f);
 }
 
+// The juice grows from the floor of the jug, which stands this far up the press's canvas; lower down it would
+// spill over the motor while it fills.
+constexpr float kJugFloor = 0.38f;
+
 const PartRows kJuicerParts{
     {"T15_Juice_Machine2.png", {.name = "Kiwi"}},
-    {"T15_Juice_Machine3.png", {.anchor = {0.5, 0.1}, .hidden = true, .name = "Juice"}},
+    {"T15_Juice_Machine3.png", {.anchor = {0.5, kJugFloor}, .hidden = true, .name = "Juice"}},
     {"T15_Juice_Machine4.png"},
 };
 

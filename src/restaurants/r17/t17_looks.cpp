@@ -30,7 +30,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T17_TulipPot.png", {1110, 300}, kDecorZ);
     decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
-    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ).setRotation(-20);
+    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ);
 }
 
 void dressRollOven(Station& slot) {
@@ -119,8 +119,12 @@ void restCookieOven(Station& oven) {
 
 const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
 
+// The drink grows from the floor of the jug, which stands this far up the mixer's canvas, so it rises as it fills
+// rather than swelling in mid-jug.
+constexpr float kJugFloor = 0.367f;
+
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerDrink.png", {.hidden = true, .name = "Drink"});
+    mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, kJugFloor}, .hidden = true, .name = "Drink"});
 }
 
 // The jug fills with green and the machine shakes while it mixes.
