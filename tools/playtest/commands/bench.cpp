@@ -25,7 +25,6 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr int kWarmShifts = 20;
 constexpr int kAllShifts = 200;
 
 double milliseconds(clockid_t clock) {
@@ -135,8 +134,9 @@ void measureSceneBuilding() {
     print(format("scene_build_ms_max %.0f", longest));
 }
 
-// Shifts and maps of all restaurants in turn, each really drawn. What is resident depends on the scene, so the growth
-// compares the peaks of the first and the last twenty shifts.
+// Shifts and maps of all restaurants in turn, each really drawn. What is resident depends on the scene and on the
+// scene before it, so the growth compares the peaks of two whole rounds of the catalog: the second, when every scene
+// has followed the one it always follows, and the last.
 void measureMemory() {
     const auto catalog = restaurantCatalog();
     std::vector<double> peaks;
@@ -153,8 +153,10 @@ void measureMemory() {
         drawForReal();
         peaks.back() = std::max(peaks.back(), residentMegabytes());
     }
-    const double early = *std::max_element(peaks.begin(), peaks.begin() + kWarmShifts);
-    const double late = *std::max_element(peaks.end() - kWarmShifts, peaks.end());
+    const auto round = static_cast<std::ptrdiff_t>(catalog.size());
+    const auto lastRound = peaks.begin() + (std::ssize(peaks) / round - 1) * round;
+    const double early = *std::max_element(peaks.begin() + round, peaks.begin() + 2 * round);
+    const double late = *std::max_element(lastRound, lastRound + round);
     print(format("rss_mb %.0f", *std::ranges::max_element(peaks)));
     print(format("rss_growth_percent %.1f", (late / early - 1) * 100));
 }
