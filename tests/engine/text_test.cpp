@@ -47,7 +47,7 @@ TEST_F(Text, WrapsBetweenWordsInEveryScript) {
 TEST_F(Text, BreaksLinesOnlyWhereTheLanguageAllows) {
     struct Case {
         std::vector<std::string> lines;
-        // The box's width in characters of the widest line, or 0 for just short of the whole text.
+        // The line that just fits the box; without it the box is just short of the whole text.
         std::string_view fitting = {};
     };
     const Case cases[] = {
