@@ -209,9 +209,9 @@ void T16_Confit::setUpBread() {
     auto& toasters = add(Cookers{
         .firstIdentity = kToasters,
         .item = kToaster,
-        .slots = {{.at = {317, 186}, .z = 6, .bar = Vec2{356, 162}},
-                  {.at = {344, 268}, .z = 5, .scale = 0.9f, .bar = Vec2{380, 248}},
-                  {.at = {368, 335}, .z = 4, .scale = 0.8f, .bar = Vec2{400, 318}}},
+        .slots = {{.at = {317, 184}, .z = 6, .bar = Vec2{356, 160}},
+                  {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{380, 246}},
+                  {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{400, 322}}},
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kFlipIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",

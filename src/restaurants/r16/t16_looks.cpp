@@ -90,7 +90,7 @@ const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", 
 
 void dressToaster(Station& toaster) {
     toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
-    toaster.addSteamAndSmoke({66, 84}, 0.8f);
+    toaster.addSteamAndSmoke({66, 80}, 0.8f);
 }
 
 void toast(Station& toaster, float seconds) {
@@ -102,7 +102,7 @@ void toast(Station& toaster, float seconds) {
 void popUp(Station& toaster) {
     anim::standStill(toaster);
     raiseLever(toaster);
-    anim::hop(toaster.parts(kTagCooked), {.height = 14, .seconds = 0.15f, .stagger = 0});
+    anim::hop(toaster.parts(kTagCooked), {.height = 8, .seconds = 0.15f, .stagger = 0});
 }
 
 void raiseLever(Station& toaster) {
