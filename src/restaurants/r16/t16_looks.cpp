@@ -15,7 +15,8 @@ namespace {
 enum Effect : int { kOvenSteam = 1210, kFryerBubbles };
 static_assert(clearOfFoundationTags({kOvenSteam, kFryerBubbles}));
 
-// The potted vines stand behind the counter, so that customers walking in pass in front of them.
+// The potted vines stand behind the counter, wholly on every screen, so that customers walking in pass in front
+// of them.
 constexpr int kVineZ = 1;
 constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
@@ -31,8 +32,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T16_MainBG.png", kScreenCenter);
     kitchen.addScenery("T16_BGBase0.png", kScreenCenter, 1);
     kitchen.addScenery("T16_BGBaseOvenUp.png", {210, 33}, 1);
-    decor::sway(kitchen.addBackdrop("T16_Vine.png", {40, 470}, kVineZ), 2, 3);
-    decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1096, 470}, kVineZ)), 2, 3.4f);
+    decor::sway(kitchen.addBackdrop("T16_Vine.png", {52, 470}, kVineZ), 2, 3);
+    decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1084, 470}, kVineZ)), 2, 3.4f);
 }
 
 void dressJuicer(Station& juicer) {
