@@ -119,7 +119,7 @@ void T18_Kofta::setupMacarons() {
     const BoxRow boxes[] = {
         {kPinkBox, kPinkMacarons, {{75, 44}, 1}, "T18_PinkBox1.png", "T18_PinkBox2.png", kPinkLayer},
         {kYellowBox, kYellowMacarons, {{134, 154}, 9}, "T18_YellowBox1.png", "T18_YellowBox2.png", kYellowLayer},
-        {kGreenBox, kGreenMacarons, {{170, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
+        {kGreenBox, kGreenMacarons, {{167, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
     };
     for (const BoxRow& row : boxes) {
         add(Topping{
