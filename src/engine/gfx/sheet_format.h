@@ -65,6 +65,8 @@ const TextureKey& textureKey();
 void setTextureKey(const TextureKey& key);
 
 std::string encodeSheetPage(const Image& image, const TextureKey& key = textureKey());
+// The size that its header gives, read before anything is decoded. Nothing if the header is damaged.
+std::optional<PixelSize> measureSheetPage(std::string_view bytes);
 // Nothing if the bytes are damaged or the key is wrong.
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key = textureKey());
 
