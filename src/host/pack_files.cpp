@@ -9,6 +9,7 @@
 
 #include "engine/core/format.h"
 #include "engine/gfx/frame_cache.h"
+#include "engine/gfx/sheet_format.h"
 #include "engine/io/files.h"
 
 using namespace engine;

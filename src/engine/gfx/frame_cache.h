@@ -7,18 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/image.h"
 #include "engine/gfx/sprite_frame.h"
 
 namespace engine {
 
-// No art of the game is longer than this on a side, in pixels: its largest picture, a page of the common sheets, has
-// 3044. A picture that claims more, wherever it comes from, is damaged, and is refused before it is decoded, which
-// would take the claimed memory first.
-inline constexpr int kLongestArtSide = 4096;
+class Image;
 
-// Whether the header of a picture's file claims more than kLongestArtSide: a sheet page for a name that ends in ".ccz",
-// else a PNG or a JPEG. A header that cannot be read is left to the decoding, which refuses it before taking memory.
+// Whether the header of a picture's file claims a side longer than kLongestArtSide (sheet_format.h): a sheet page for a
+// name that ends in ".ccz", else a PNG or a JPEG. Such a picture is damaged, wherever it comes from, and is refused
+// before it is decoded, which would take the claimed memory first. A header that cannot be read is left to the
+// decoding, which refuses it before taking any memory.
 bool isOversized(std::string_view name, std::string_view bytes);
 
 // Sheets. `file` is "NAME.plist" on the search paths, or a full path. Adding a sheet again does nothing; where two

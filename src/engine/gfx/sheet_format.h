@@ -25,6 +25,9 @@ namespace engine {
 inline constexpr float kArtScale = 2;
 // Clear pixels to keep between frames, so that a scaled-down picture shows nothing of its neighbours.
 inline constexpr int kSheetPadding = 4;
+// No art is longer than this on a side, in pixels, pages and loose pictures alike: the largest that the game ships, a
+// page of the common sheets, has 3044.
+inline constexpr int kLongestArtSide = 4096;
 
 struct SheetPage {
     std::string file;
