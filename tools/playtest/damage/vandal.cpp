@@ -18,7 +18,7 @@ namespace playtest {
 namespace {
 
 constexpr int kPercents[] = {3, 8, 20, 50};
-// As deep as a hostile pack nested its sheet, which once overflowed the stack.
+// Thousands of times deeper than any file of the game, and deep enough to overflow a reader that recurses.
 constexpr int kDeepNesting = 30'000;
 constexpr std::int64_t kBadIntegers[] = {-1,        -1,        -7,      -100'000, 0,           2,
                                          7,         50,        INT_MIN, INT_MAX,  INT_MAX - 1, 1'000'000'000,
