@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, 12> kPackKinds{".png", ".jpg", ".jpeg", "
 
 // The largest pack, the event restaurant's, unpacks to 13 MB.
 constexpr std::uint64_t kLargestPack = 64 << 20;
+// A receipt has a short line for each file of its pack; the largest, of 35 files, takes under 1 kB.
+constexpr std::size_t kLargestReceipt = 1 << 20;
 
 const UnzipRules kPackRules{
     .admits =
@@ -40,7 +42,7 @@ std::string receiptPath(const std::string& archive) {
 // still as that receipt has them are of no more use.
 void removeEarlierLayout(const std::string& archive) {
     const std::string receipt = files::writablePath() + archive + ".receipt";
-    std::istringstream lines(files::read(receipt).value_or(""));
+    std::istringstream lines(files::read(receipt, kLargestReceipt).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(line.find(' ') + 1);
         const bool ours = kPackRules.admits(name) && name.find('/') == std::string::npos;
@@ -69,18 +71,18 @@ UnzipResult unpackPack(const std::string& archive) {
 
 bool isUnpacked(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    return !edition.empty() && files::read(receiptPath(archive)) == edition;
+    return !edition.empty() && files::read(receiptPath(archive), kLargestReceipt) == edition;
 }
 
 bool refreshPack(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
     if (edition.empty()) return true;
-    if (files::read(receiptPath(archive)) != edition) return static_cast<bool>(unpackPack(archive));
+    if (files::read(receiptPath(archive), kLargestReceipt) != edition) return static_cast<bool>(unpackPack(archive));
     return holdsEdition(packFolder(archive), edition);
 }
 
 void removePack(const std::string& archive) {
-    files::removeFolder(packFolder(archive));
+    files::remove(packFolder(archive));
 }
 
 }  // namespace host
