@@ -222,6 +222,28 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
     }
 }
 
+// An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.
+TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
+    for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
+    const Timestamp reading = now();
+    store().setInt64("TimerClockLastReading", reading + kSecondsPerHour);
+    store().setInt64("TimerClockSetBack", 3 * kSecondsPerHour);
+    for (const TimerSlot slot : {kTimerMarket, kTimerRollDice}) {
+        store().setInt64(format("SaveTimerSavedTimeStamp%d", slot), reading - kSecondsPerHour);
+        saveBool(format("isTimerShow_%d", slot), true);
+    }
+    store().setInt64(format("SaveTimerSetBack%d", kTimerMarket), kSecondsPerHour);
+    store().setInt64(format("SaveTimerSetBack%d", kTimerRollDice), 3 * kSecondsPerHour);
+    // The market still owed two hours of the total, the dice nothing; the game clock goes on from the last reading.
+    EXPECT_EQ(getSavedTimeCommon(kTimerMarket), 4 * kSecondsPerHour);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour);
+    for (const char* key : {"TimerClockLastReading", "TimerClockSetBack", "SaveTimerSetBack11"}) {
+        EXPECT_FALSE(store().contains(key)) << key;
+    }
+    advanceClock(60);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour + 60);
+}
+
 TEST_F(SavedState, HeartsGoOnComingBackAfterTheClockGoesBack) {
     setTimerStatus(kTimerLongUnlimitedHearts, false);
     DECHearts(2);

@@ -134,6 +134,26 @@ TEST_F(Days, AClockSetFarAheadAndPutRightHoldsUpNoLaterDay) {
     EXPECT_EQ(payday({2027, 1, 7, 10}), std::tuple(diamonds + 300, true, true));
 }
 
+// A profile that an earlier version left waiting for 2037 pays again from the next day; one stamped yesterday pays today.
+TEST_F(Days, AProfileFromBeforeTheDueTimeIsNotHeldUp) {
+    for (const char* key : {"ResetDailyChallenge", "ChangeDailyChallenge"}) {
+        for (const char* part : {"_Due", "_Stamped"}) store().remove(std::string(key) + part);
+        saveInt(key, 6);
+        saveInt(std::string(key) + "_Date", 20370306);
+    }
+    const int diamonds = getDiamond();
+    startOn({2027, 1, 5, 12});
+    EXPECT_EQ(getDiamond(), diamonds);
+    startOn({2027, 1, 6, 10});
+    EXPECT_EQ(getDiamond(), diamonds + 100);
+
+    store().remove("ResetDailyChallenge_Due");
+    store().remove("ResetDailyChallenge_Stamped");
+    saveInt("ResetDailyChallenge_Date", 20270106);
+    startOn({2027, 1, 7, 9});
+    EXPECT_EQ(getDiamond(), diamonds + 200);
+}
+
 TEST_F(Days, TheVideoOfferAfterALostShiftComesOnceADate) {
     setTruckStatus(3, kTruckOpen);
     const auto armedOn = [](const DateTime& moment) {

@@ -137,7 +137,7 @@ void skipSyncing(Database& database, bool synced) {
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
-    Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     database.execute("PRAGMA journal_mode = MEMORY");
     skipSyncing(database, synced);
     database.execute("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
