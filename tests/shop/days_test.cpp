@@ -134,7 +134,8 @@ TEST_F(Days, AClockSetFarAheadAndPutRightHoldsUpNoLaterDay) {
     EXPECT_EQ(payday({2027, 1, 7, 10}), std::tuple(diamonds + 300, true, true));
 }
 
-// A profile that an earlier version left waiting for 2037 pays again from the next day; one stamped yesterday pays today.
+// A profile that an earlier version left waiting for 2037 pays again from the next day, and one stamped yesterday pays
+// today.
 TEST_F(Days, AProfileFromBeforeTheDueTimeIsNotHeldUp) {
     for (const char* key : {"ResetDailyChallenge", "ChangeDailyChallenge"}) {
         for (const char* part : {"_Due", "_Stamped"}) store().remove(std::string(key) + part);
