@@ -89,15 +89,24 @@ void takeOverOldReadings() {
     store().remove(kOldLastReadingKey);
 }
 
+bool isWithinReach(Timestamp reading, Timestamp wall) {
+    return reading > 0 && reading - wall <= kLongestSpan;
+}
+
 }  // namespace
 
+// The line is the wall clock's reading that the game clock has accounted for: the furthest reading, moved on by what
+// counts. Time counts when it really passes in this run, or as far as the wall clock reads beyond the line; behind it,
+// after a set-back, only what really passes counts. A wall clock further behind the line than any swing starts a new
+// line, and the one left is kept (moved on like the other) until the wall clock comes back to it.
 Timestamp gameClock() {
     takeOverOldReadings();
     const Timestamp wall = now();
     Timestamp clock = store().getInt64(kGameClockKey);
     Timestamp line = store().getInt64(kLineKey);
-    Timestamp earlier = std::max<Timestamp>(store().getInt64(kEarlierLineKey), 0);
-    if (clock <= 0 || line <= 0) clock = line = wall;
+    Timestamp earlier = store().getInt64(kEarlierLineKey);
+    if (!isWithinReach(clock, wall) || !isWithinReach(line, wall)) clock = line = wall;
+    if (!isWithinReach(earlier, wall)) earlier = 0;
 
     Timestamp beyond = 0;
     if (earlier > 0 && wall >= earlier) {

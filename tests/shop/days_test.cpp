@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <tuple>
@@ -153,6 +154,13 @@ TEST_F(Days, AProfileFromBeforeTheDueTimeIsNotHeldUp) {
     saveInt("ResetDailyChallenge_Date", 20270106);
     startOn({2027, 1, 7, 9});
     EXPECT_EQ(getDiamond(), diamonds + 200);
+
+    // A due time far beyond any day, as a damaged save may hold, holds up one day at most.
+    store().setInt64("ResetDailyChallenge_Due", INT64_MAX);
+    startOn({2027, 1, 8, 9});
+    EXPECT_EQ(getDiamond(), diamonds + 200);
+    startOn({2027, 1, 9, 10});
+    EXPECT_EQ(getDiamond(), diamonds + 300);
 }
 
 TEST_F(Days, TheVideoOfferAfterALostShiftComesOnceADate) {

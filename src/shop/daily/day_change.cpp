@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr int kWheelReminderLevel = 26;
+// The day on which daylight saving time ends.
+constexpr Timestamp kLongestDay = kSecondsPerDay + kSecondsPerHour;
 
 // The keys hold a day of the month, as they always have. A second key with the whole date tells that day from the same
 // day of another month; a profile from before it has none, and goes by the day alone.
@@ -65,6 +67,8 @@ void saveStampedDates(const char* key, std::vector<int> dates) {
 }
 
 // A profile from before the due time is due at once on a date later than its last stamp, and otherwise at midnight.
+// A stamp is due at most a day of 25 hours after it, as the game clock never goes back; a later due time, which a
+// damaged save may hold, is brought down to that.
 Timestamp dueTime(const char* key, const DateTime& today, Timestamp clock) {
     const std::string dueKey = dueKeyOf(key);
     if (!store().contains(dueKey)) {
@@ -73,6 +77,7 @@ Timestamp dueTime(const char* key, const DateTime& today, Timestamp clock) {
             store().contains(dateKey) ? dateNumber(today) > store().getInt(dateKey) : store().getInt(key) != today.day;
         store().setInt64(dueKey, later ? 0 : clock + secondsUntilMidnight());
     }
+    if (store().getInt64(dueKey) > clock + kLongestDay) store().setInt64(dueKey, clock + kLongestDay);
     return store().getInt64(dueKey);
 }
 
