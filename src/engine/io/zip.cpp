@@ -135,11 +135,11 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
     std::string draft = folder;
     while (draft.ends_with('/')) draft.pop_back();
     draft += ".part";
-    files::removeFolder(draft);
+    files::remove(draft);
     if (!files::makeFolders(draft)) return {format("cannot write %s", draft)};
     for (const Entry& entry : entries) {
         if (auto result = stream(opened.get(), entry, (fs::path(draft) / entry.name).string()); !result) {
-            files::removeFolder(draft);
+            files::remove(draft);
             return result;
         }
     }
@@ -149,7 +149,7 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
     }
     files::syncFolder(draft);
     if (files::replaceFolder(draft, folder)) return {};
-    files::removeFolder(draft);
+    files::remove(draft);
     return {format("cannot write %s", folder)};
 }
 
