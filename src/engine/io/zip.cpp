@@ -144,7 +144,7 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
         }
     }
     if (const std::string fault = rules.inspect ? rules.inspect(draft + "/") : ""; !fault.empty()) {
-        files::removeFolder(draft);
+        files::remove(draft);
         return {fault};
     }
     files::syncFolder(draft);
