@@ -40,7 +40,7 @@ const char* noticeFormat(MessageKind kind) {
 void addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry) {
     constexpr float kTextWidth = 350;
     constexpr float kTallestText = 150;
-    auto text = make<Label>(std::string(firstCharacters(entry.text, kLongestShownMessage)), kFontSystem, 25);
+    auto text = make<Label>(firstCharacters(entry.text, kLongestShownMessage), kFontSystem, 25);
     text->setClipsToBox();
     text->setBox({kTextWidth, 0});
     const float height = std::min(text->textSize().height + 2, kTallestText);
