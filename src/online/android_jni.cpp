@@ -145,12 +145,7 @@ void AndroidJNI::LBChatDetails(const host::Messages& all) {
 }
 
 void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
-    noteChatReceived(added);
-    host::Messages unseen;
-    for (const auto& entry : added) {
-        if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
-    }
-    DataSave::LBChatShort(unseen);
+    DataSave::LBChatShort(noteChatArrived(added));
 }
 
 void AndroidJNI::LBChatReadAllHeartReqest(const host::Messages& gifts) {
