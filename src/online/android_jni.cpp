@@ -99,6 +99,10 @@ void AndroidJNI::writeDataCallbackFail() {
     isWriteDataFail = true;
 }
 
+void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) {
+    DataSave::guardedWriteResult(name, outcome);
+}
+
 void AndroidJNI::LBUserDetails(const host::Records& players) {
     LBUserDetailsNew.clear();
     LBUserUpdateDetails(players);
