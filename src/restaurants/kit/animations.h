@@ -42,6 +42,9 @@ engine::Action showFor(float wait, float seconds);
 void fill(Part& part, engine::Vec2 from, float seconds, float wait = 0);
 // The same, and then it is gone again: a stream.
 void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
+// A vessel being filled: its fills (fill.h) show empty after `wait` and rise to the brim over `seconds`, and its other
+// parts, a straw or a slice on the rim, come once it is full.
+void rise(const Parts& parts, float seconds, float wait = 0);
 
 // Feedback of a station that has given something
 // To each of the scales in turn, relative to the station's own, and back.
