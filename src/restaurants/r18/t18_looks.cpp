@@ -1,5 +1,8 @@
 #include "restaurants/r18/t18_looks.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -14,8 +17,22 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kStream = "Stream";
 constexpr const char* kSteam = "Steam";
 
-// Where the jug stands to pour into the first glass, from its own stand.
-constexpr Vec2 kToGlass{-124, 40};
+// The jug tilts this far to pour, and its stream hangs turned back as far, so that it falls straight.
+constexpr float kTilt = 40;
+// How far the stream falls from the spout.
+constexpr float kStreamLength = 62;
+// Where the stream ends, from a glass's own place: in its mouth, where the tea stands when it is full.
+constexpr Vec2 kMouth{0, 46};
+constexpr float kWalkSeconds = 0.3f;
+
+// Where the jug stands, tilted, to pour into the glass: the end of its stream in the glass's mouth.
+Vec2 pouringSpot(const Station& jug, const Station& glass) {
+    const float scale = jug.slot().scale;
+    const Vec2 spout = jug.part(kStream).style().at - jug.center();
+    const Vec2 tilted = Affine::placement({}, -kTilt, {scale, scale}).apply(spout);
+    const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
+    return streamEnd + Vec2{0, kStreamLength * scale} - tilted;
+}
 
 }  // namespace
 
@@ -84,21 +101,38 @@ void dressTeaJug(Station& jug) {
                                       .anchor = {0.5, 1},
                                       .byAnchor = true,
                                       .z = -1,
-                                      .rotation = 40,
+                                      .rotation = kTilt,
                                       .hidden = true,
                                       .name = kStream});
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
 }
 
-// A short walk to the glass, a tilt, and the tea runs while the jug waits there.
-void pourTea(Station& jug, float seconds) {
-    const float walk = std::min(0.3f, seconds / 4);
+// The pour is shared out among the glasses, the farthest first, so that the jug never stands in front of one that is
+// still to fill. At each it walks over as it tilts, and the tea runs and rises until it moves on.
+void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds) {
     anim::standStill(jug);
-    jug.run(sequence(moveBy(walk, kToGlass), rotateTo(walk / 2, -40)));
     Part& stream = jug.part(kStream);
-    stream.stopAllActions();
-    stream.run(sequence(delay(1.5f * walk), show(), delay(std::max(0.f, seconds - 3 * walk)), hide()));
+    stream.rest();
+    if (glasses.empty()) return;
+    std::vector<Station*> order = glasses;
+    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
+
+    const float each = seconds / static_cast<float>(order.size());
+    const float walk = std::min(kWalkSeconds, each / 3);
+    std::vector<Action> steps;
+    std::vector<Action> running;
+    float start = 0;
+    for (Station* glass : order) {
+        const Action tilt = sequence(rotateTo(walk / 2, 0), rotateTo(walk / 2, -kTilt));
+        steps.push_back(together(moveTo(walk, pouringSpot(jug, *glass)), tilt));
+        steps.push_back(delay(each - walk));
+        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        anim::rise(glass->parts(kTeaLayer), each - walk, start + walk);
+        start += each;
+    }
+    jug.run(sequence(std::move(steps)));
+    stream.run(sequence(std::move(running)));
 }
 
 void returnJug(Station& jug) {
@@ -108,7 +142,8 @@ void returnJug(Station& jug) {
 }
 
 const PartRows kGlassParts{
-    {"T18_TeaGlass2.png", {.tag = kTeaLayer}},
+    {"T18_TeaGlass2.png", {.tag = kTeaLayer, .fills = true}},
+    {"T18_TeaGlass3.png", {.tag = kTeaLayer}},
 };
 
 }  // namespace r18

@@ -82,9 +82,10 @@ void T19_Crab::setupJuice() {
         .startsBy = StartsBy::Itself,
         .hintTime = {.seconds = 1},
         .runsWhenFull = true,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
+        .onFilling = fillGlasses,
         .onFinish = restJug,
     });
 }
