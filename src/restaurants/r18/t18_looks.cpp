@@ -21,17 +21,24 @@ constexpr const char* kSteam = "Steam";
 constexpr float kTilt = 40;
 // How far the stream falls from the spout.
 constexpr float kStreamLength = 62;
-// Where the stream ends, from a glass's own place: in its mouth, where the tea stands when it is full.
+// Where the stream ends when the glass is full, from the glass's own place: where the tea stands then.
 constexpr Vec2 kMouth{0, 46};
 constexpr float kWalkSeconds = 0.3f;
 
-// Where the jug stands, tilted, to pour into the glass: the end of its stream in the glass's mouth.
+// Where the jug stands, tilted, to pour into the glass: the end of its stream where the full glass's tea stands.
 Vec2 pouringSpot(const Station& jug, const Station& glass) {
     const float scale = jug.slot().scale;
     const Vec2 spout = jug.part(kStream).style().at - jug.center();
     const Vec2 tilted = Affine::placement({}, -kTilt, {scale, scale}).apply(spout);
     const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
     return streamEnd + Vec2{0, kStreamLength * scale} - tilted;
+}
+
+// The stream reaches down to the tea as it rises: at first that is as far below the mouth as the glass is deep.
+Action streamInto(const Station& jug, const Station& glass, float seconds) {
+    const float depth = glass.part(kTeaLayer).frame().trimmed.size.height * glass.slot().scale;
+    const float longer = depth / (kStreamLength * jug.slot().scale);
+    return tween(seconds, [longer](Node& stream, float done) { stream.setScale(1, 1 + (1 - done) * longer); });
 }
 
 }  // namespace
@@ -111,10 +118,11 @@ void dressTeaJug(Station& jug) {
 // The pour is shared out among the glasses, the farthest first, so that the jug never stands in front of one that is
 // still to fill. At each it walks over as it tilts, and the tea runs and rises until it moves on.
 void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds) {
-    anim::standStill(jug);
+    if (glasses.empty()) return;
+    // From wherever it is: a glass served while it walks home sends it back at once.
+    jug.stopAllActions();
     Part& stream = jug.part(kStream);
     stream.rest();
-    if (glasses.empty()) return;
     std::vector<Station*> order = glasses;
     std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
 
@@ -127,7 +135,7 @@ void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds) 
         const Action tilt = sequence(rotateTo(walk / 2, 0), rotateTo(walk / 2, -kTilt));
         steps.push_back(together(moveTo(walk, pouringSpot(jug, *glass)), tilt));
         steps.push_back(delay(each - walk));
-        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        running.push_back(sequence(delay(walk), show(), streamInto(jug, *glass, each - walk), hide()));
         anim::rise(glass->parts(kTeaLayer), each - walk, start + walk);
         start += each;
     }
