@@ -15,6 +15,8 @@
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "engine/platform/window_place.h"
+#include "playtest/damage/hostile_files.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -74,6 +76,15 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     files::write(profile + "progress.db", "ruin");
     EXPECT_EQ(playtest("launch\n expect get Kept = 7\n messages", {"--profile", profile}), 0);
     EXPECT_THAT(output, HasSubstr("\nYour saved game was damaged. The last good copy"));
+}
+
+TEST_F(ProgramTest, AWindowPlaceNestedDeeperThanAnyIsPassedOverAndReplaced) {
+    files::write(profile + "window.plist", playtest::nestedDeep(encodeWindowPlace({{40, 30, 800, 450}}), 30'000));
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(decodeWindowPlace(files::read(profile + "window.plist").value_or("")));
 }
 
 TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {

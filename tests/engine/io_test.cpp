@@ -56,6 +56,31 @@ TEST_F(IoTest, PropertyListsSurviveARoundTripAndReadLeniently) {
     EXPECT_TRUE(Plist::parse(written.toXml().substr(0, 120)).isNull());
 }
 
+// A property list of arrays nested `levels` deep inside its root.
+std::string nestedArrays(int levels) {
+    std::string xml = "<plist>";
+    for (int level = 0; level < levels; ++level) xml += "<array>";
+    for (int level = 0; level < levels; ++level) xml += "</array>";
+    return xml + "</plist>";
+}
+
+TEST_F(IoTest, APropertyListBeyondItsLimitsIsDamagedAndNeverRecursedInto) {
+    std::string wide = "<plist><array>";
+    for (std::size_t item = 0; item < kPlistLimits.elements; ++item) wide += "<true/>";
+    wide += "</array></plist>";
+    const struct {
+        const char* what;
+        std::string xml;
+        bool read;
+    } kCases[] = {
+        {"as deep as allowed, the root counted", nestedArrays(kPlistLimits.depth - 1), true},
+        {"a level deeper", nestedArrays(kPlistLimits.depth), false},
+        {"as deep as a hostile pack nested its sheet", nestedArrays(30'000), false},
+        {"too many elements", wide, false},
+    };
+    for (const auto& [what, xml, read] : kCases) EXPECT_EQ(Plist::parse(xml).isNull(), !read) << what;
+}
+
 TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
     const UnzipRules rules{.admits = [](std::string_view name) { return !name.ends_with(".db"); },
                            .largestContents = 20};

@@ -143,6 +143,10 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
             return result;
         }
     }
+    if (const std::string fault = rules.inspect ? rules.inspect(draft + "/") : ""; !fault.empty()) {
+        files::removeFolder(draft);
+        return {fault};
+    }
     files::syncFolder(draft);
     if (files::replaceFolder(draft, folder)) return {};
     files::removeFolder(draft);

@@ -15,6 +15,8 @@ enum Effect : int { kFrying = 1210, kBaking };
 static_assert(clearOfFoundationTags({kFrying, kBaking}));
 
 constexpr int kDecorZ = 3;
+// Above the view and under the customers.
+constexpr int kParrotZ = 1;
 constexpr const char* kDoor = "Door";
 constexpr const char* kLight = "Light";
 
@@ -28,9 +30,10 @@ void shut(Station& station, bool shut) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T17_MainBg.png", kScreenCenter);
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T17_TulipPot.png", {1110, 300}, kDecorZ);
+    kitchen.addScenery("T17_TulipPot.png", {1196, 330}, kDecorZ);
     decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
-    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ);
+    // The parrot perches behind the counter, beyond the last customer's order, so that everybody walks in front of it.
+    decor::addRig(kitchen, "Parrot.skel", {1070, 445}, kParrotZ);
 }
 
 void dressRollOven(Station& slot) {

@@ -47,8 +47,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T18_Bg.png", kScreenCenter);
     kitchen.addScenery("T18_Counter.png", kScreenCenter, 1);
     decor::sway(kitchen.addBackdrop("T18_Lamps.png", {568, 600}, 1), 1.5f, 2.5f);
-    decor::sway(kitchen.addScenery("T18_Lantern.png", {-40, 470}, 3), 4, 1.8f);
-    decor::sway(decor::mirrored(kitchen.addScenery("T18_Lantern.png", {1176, 470}, 3)), 4, 2.1f);
+    // The lanterns hang behind the customers, who walk in and out under them.
+    decor::sway(kitchen.addBackdrop("T18_Lantern.png", {-40, 470}, 1), 4, 1.8f);
+    decor::sway(decor::mirrored(kitchen.addBackdrop("T18_Lantern.png", {1176, 470}, 1)), 4, 2.1f);
 }
 
 // Both pans have hot oil under the food and the front rim over it.
