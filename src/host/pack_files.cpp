@@ -24,6 +24,8 @@ constexpr std::array<std::string_view, 8> kOtherKinds{".plist", ".ttf", ".otf", 
 
 // The largest pack, the event restaurant's, unpacks to 13 MB.
 constexpr std::uint64_t kLargestPack = 64 << 20;
+// A receipt has a short line for each file of its pack; the largest, of 35 files, takes under 1 kB.
+constexpr std::size_t kLargestReceipt = 1 << 20;
 
 bool isOfKind(std::string_view name, const auto& kinds) {
     return std::ranges::any_of(kinds, [name](std::string_view kind) { return name.ends_with(kind); });
@@ -76,7 +78,7 @@ std::string receiptPath(const std::string& archive) {
 // still as that receipt has them are of no more use.
 void removeEarlierLayout(const std::string& archive) {
     const std::string receipt = files::writablePath() + archive + ".receipt";
-    std::istringstream lines(files::read(receipt).value_or(""));
+    std::istringstream lines(files::read(receipt, kLargestReceipt).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(line.find(' ') + 1);
         const bool ours = kPackRules.admits(name) && name.find('/') == std::string::npos;
@@ -105,19 +107,21 @@ UnzipResult unpackPack(const std::string& archive) {
 
 bool isUnpacked(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    return !edition.empty() && files::read(receiptPath(archive)) == edition;
+    return !edition.empty() && files::read(receiptPath(archive), kLargestReceipt) == edition;
 }
 
 bool refreshPack(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    if (!edition.empty() && files::read(receiptPath(archive)) != edition) return static_cast<bool>(unpackPack(archive));
+    if (!edition.empty() && files::read(receiptPath(archive), kLargestReceipt) != edition) {
+        return static_cast<bool>(unpackPack(archive));
+    }
     // A pack installed by an earlier game was not inspected.
     const std::string folder = packFolder(archive);
     return (edition.empty() || holdsEdition(folder, edition)) && oversizedPicture(folder).empty();
 }
 
 void removePack(const std::string& archive) {
-    files::removeFolder(packFolder(archive));
+    files::remove(packFolder(archive));
 }
 
 }  // namespace host

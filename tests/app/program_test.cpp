@@ -71,6 +71,18 @@ TEST_F(ProgramTest, ASecondGameIsRefusedAndTheFirstSavesWhenTerminated) {
     EXPECT_TRUE(saved.getBool("SetFirstTimeMusicVolume"));
 }
 
+TEST_F(ProgramTest, AWindowFileFarTooLargeIsSetAsideAndTheGamePlays) {
+    const std::string place = profile + "window.plist";
+    files::write(place, "");
+    ASSERT_EQ(::truncate(place.c_str(), std::int64_t{100} << 30), 0) << "a sparse file of 100 GB";
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(files::exists(place + ".damaged-1"));
+    EXPECT_THAT(files::read(place, 1 << 10), testing::Optional(HasSubstr("<plist")));
+}
+
 TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     ASSERT_EQ(playtest("set Kept 7", {"--profile", profile}), 0);
     files::write(profile + "progress.db", "ruin");

@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/store_file.h"
+#include "engine/io/temp_folder.h"
 #include "engine/io/zip.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
@@ -64,6 +67,25 @@ TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
     play("press OK\n wait 1\n level 1\n press Download This Truck\n press Yes\n wait 3\n level 1\n wait 1");
     EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
     EXPECT_TRUE(files::read(page) == whole);
+}
+
+// The pack's folder is a link to a folder of the player's own: the damaged pack goes, and the player's file stays.
+TEST_F(InstalledPack, ADamagedPackBehindALinkTakesNothingWithIt) {
+    const TempFolder elsewhere;
+    const std::string folder = host::packFolder("N2KQ2Truck3.zip");
+    for (const std::string& name : files::list(folder))
+        files::write(elsewhere / name, files::read(folder + name).value());
+    files::write(elsewhere / "mine.txt", "the player's own");
+    files::write(elsewhere / "Z2Truck3_1.pvr.ccz", "garbled");
+    ASSERT_TRUE(files::remove(folder));
+    std::filesystem::create_symlink(elsewhere.path(), folder.substr(0, folder.size() - 1));
+
+    play("map 3\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
+    play("press OK\n wait 1\n level 1\n press Download This Truck\n press Yes\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
+    EXPECT_EQ(files::read(elsewhere / "mine.txt"), "the player's own");
+    EXPECT_EQ(files::read(elsewhere / "Z2Truck3_1.pvr.ccz"), "garbled");
 }
 
 TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {

@@ -282,10 +282,9 @@ void T18_Kofta::setupTea() {
         .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
         .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kTeaLayer, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kTeaLayer},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundShare = 0.45f,
-        .onStart = pourTea,
+        .onFilling = pourTea,
         .onFinish = returnJug,
     });
 }
