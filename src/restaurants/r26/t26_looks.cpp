@@ -112,7 +112,7 @@ void chill(Station& fridge, float seconds) {
 }
 
 const PartRows kGlassParts{
-    {"T26_JuiceGlass2.png", {.tag = kJuiceLayer}},
+    {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
 
@@ -128,6 +128,12 @@ void pourJuice(Station& jug, float seconds) {
     jug.run(sequence(together(moveBy(swing, kJugReach), rotateTo(swing, kJugTip)), delay(running),
                      together(moveBy(swing, -kJugReach), rotateTo(swing, 0))));
     jug.part(kStream).run(anim::showFor(swing, running));
+}
+
+// The juice rises in every glass that the run fills while the jug is tipped over them.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    const float swing = std::min(kJugSwing, seconds / 3);
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * swing, 0.f), swing);
 }
 
 }  // namespace r26

@@ -54,5 +54,6 @@ void chill(Station& fridge, float seconds);
 extern const PartRows kGlassParts;
 void dressJug(Station& jug);
 void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 
 }  // namespace r26

@@ -284,9 +284,10 @@ void T26_Steak::setupJuice() {
         .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintSecond,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
+        .onFilling = fillGlasses,
         .onFinish = anim::restMachine,
     });
 }
