@@ -28,11 +28,24 @@ constexpr float kJugSwing = 0.2f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T26_Bg.png", kScreenCenter);
     kitchen.addScenery("T26_Counter.png", kScreenCenter, 1);
+}
+
+// Each family's worktop comes with the family.
+void addPieTop(Kitchen& kitchen) {
     kitchen.addScenery("T26_PieTop.png", {170, 239}, 1);
+}
+
+void addSteakTop(Kitchen& kitchen) {
     kitchen.addScenery("T26_SteakTop.png", {428, 239}, 1);
-    kitchen.addScenery("T26_TacosTop.png", {745, 239}, 1);
-    kitchen.addScenery("T26_DrinksTop.png", {1008, 250}, 1);
     kitchen.addScenery("T26_Griller.png", {540, 252}, 2);
+}
+
+void addTacosTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_TacosTop.png", {745, 239}, 1);
+}
+
+void addDrinksTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_DrinksTop.png", {1008, 250}, 1);
 }
 
 const PartRows kPiePlateParts{

@@ -27,6 +27,11 @@ inline constexpr Entrance kRiseOn{
     .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
+void addPieTop(Kitchen& kitchen);
+void addSteakTop(Kitchen& kitchen);
+void addTacosTop(Kitchen& kitchen);
+// Under the juice and the pastry.
+void addDrinksTop(Kitchen& kitchen);
 
 // Pie
 extern const PartRows kPiePlateParts;

@@ -89,6 +89,7 @@ void T26_Steak::setupPlayArea() {
     if (isUnlocked(kPie)) setupPie();
     if (isUnlocked(kSteak)) setupSteak();
     if (isUnlocked(kTacos)) setupTacos();
+    if (isUnlocked(kPastry) || isUnlocked(kOrangeJuice)) addDrinksTop(*this);
     if (isUnlocked(kPastry)) setupPastry();
     if (isUnlocked(kOrangeJuice)) setupJuice();
 }
@@ -110,6 +111,7 @@ void T26_Steak::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
 
 // A raw pie goes into the oven, which bakes one for every empty plate; cream only on a pie.
 void T26_Steak::setupPie() {
+    addPieTop(*this);
     const Layers pie{kPieLayer};
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
@@ -151,6 +153,7 @@ void T26_Steak::setupPie() {
 
 // Steak from the tray onto the first free grill, and from the grill onto a plate; cheese and dip only on a steak.
 void T26_Steak::setupSteak() {
+    addSteakTop(*this);
     const Layers steak{kSteakLayer};
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
@@ -201,6 +204,7 @@ void T26_Steak::setupSteak() {
 
 // Filling from the box into the first free pan, and from the pan into a tortilla; onion only on filling.
 void T26_Steak::setupTacos() {
+    addTacosTop(*this);
     const Layers filling{kTacosLayer};
     auto& plates = add(Containers{
         .firstIdentity = kTacosPlates,
