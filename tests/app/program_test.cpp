@@ -3,18 +3,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/format.h"
 #include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "engine/platform/window_place.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -133,6 +137,13 @@ bool canRun(const std::string& name) {
     return false;
 }
 
+// What a desktop with framed windows needs: a virtual X server, a window manager and the tools that drive and measure.
+constexpr const char* kDesktopTools = "Xvfb, openbox, xdotool, xprop and xwininfo";
+
+bool canRunADesktop() {
+    return canRun("Xvfb") && canRun("openbox") && canRun("xdotool") && canRun("xprop") && canRun("xwininfo");
+}
+
 // Asks again and again, pausing in between, until the condition holds or the seconds have run out.
 bool within(double seconds, const std::function<bool()>& condition, double pause = 0.1) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -148,6 +159,7 @@ bool within(double seconds, const std::function<bool()>& condition, double pause
 class RealWindow {
 public:
     static constexpr PixelSize kScreen{1136, 640};
+    static constexpr PixelSize kDesktop{1400, 800};
 
     // A desktop has a window manager, which gives the focus to the window that is clicked, and room for the
     // window's frame.
@@ -155,7 +167,8 @@ public:
 
     explicit RealWindow(const TempFolder& home, Screen screen = Screen::Bare)
         : profile_(home / "skillet-street/profile/"),
-          server_({"Xvfb", "-displayfd", "1", "-screen", "0", screen == Screen::Bare ? "1136x640x24" : "1400x800x24",
+          server_({"Xvfb", "-displayfd", "1", "-screen", "0",
+                   screen == Screen::Bare ? "1136x640x24" : format("%dx%dx24", kDesktop.width, kDesktop.height),
                    "-nolisten", "tcp"}) {
         // The server writes the number of the display it found free on a line of its own, once it takes clients.
         for (std::string line; display_.empty() && server_.awaitOutput("\n");) {
@@ -196,6 +209,43 @@ public:
     std::string xdotool(std::vector<std::string> words) const {
         words.insert(words.begin(), "xdotool");
         return run(words);
+    }
+
+    // Where the inside of the window stands on the screen, as "X,Y WIDTHxHEIGHT", once that has stopped changing:
+    // the game may move its window again when the window manager has told it how wide the frame is. (xdotool counts
+    // the frame twice in the place of a window that has one.)
+    std::string settledPlace() const {
+        const auto place = [this] {
+            std::istringstream lines(run({"xwininfo", "-id", window_}));
+            int x = 0, y = 0, width = 0, height = 0;
+            for (std::string line; std::getline(lines, line);) {
+                std::sscanf(line.c_str(), " Absolute upper-left X: %d", &x);
+                std::sscanf(line.c_str(), " Absolute upper-left Y: %d", &y);
+                std::sscanf(line.c_str(), " Width: %d", &width);
+                std::sscanf(line.c_str(), " Height: %d", &height);
+            }
+            return format("%d,%d %dx%d", x, y, width, height);
+        };
+        std::string before, now = place();
+        within(10, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            before = std::exchange(now, place());
+            return now == before;
+        });
+        return now;
+    }
+
+    struct Frame {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    // The widths of the frame that the window manager has put around the window.
+    Frame frame() const {
+        const std::string extents = run({"xprop", "-id", window_, "_NET_FRAME_EXTENTS"});
+        Frame frame;
+        std::sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &frame.left, &frame.right,
+                    &frame.top, &frame.bottom);
+        return frame;
     }
 
     // Opens a small window of another program in the bottom right corner, beside the game's, and returns its id.
@@ -286,31 +336,61 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
 }
 
-// The window comes back where the player left it, at the size they gave it.
+// The window comes back where the player left it, frame and all, at the size they gave it. The window manager puts
+// a window's frame where it is asked to open, so a window that came back by its inside would creep down each time.
 TEST_F(ProgramTest, ARealWindowIsWhereItWasLeftAtTheNextStart) {
-    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    if (!canRunADesktop()) GTEST_SKIP() << "needs " << kDesktopTools << " for a window with a frame";
+    std::string left;
     {
-        RealWindow screen(folder);
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
         ASSERT_FALSE(screen.window().empty()) << screen.game().output();
         screen.xdotool({"windowsize", "--sync", screen.window(), "800", "450", "windowmove", "--sync", screen.window(),
                         "200", "120"});
+        left = screen.settledPlace();
+        ASSERT_THAT(left, testing::EndsWith(" 800x450"));
         // The game reads the change with its next events.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         screen.game().send(SIGTERM);
         ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
     }
-    RealWindow screen(folder);
-    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
-    const std::string geometry = screen.xdotool({"getwindowgeometry", screen.window()});
-    EXPECT_THAT(geometry, HasSubstr("Position: 200,120"));
-    EXPECT_THAT(geometry, HasSubstr("Geometry: 800x450"));
+    for (int start = 0; start < 2; ++start) {
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        EXPECT_EQ(screen.settledPlace(), left) << "at start " << start + 2;
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
+    }
+}
+
+// A remembered place that fills the screen, or stands in its bottom right corner, by its inside, comes back with all
+// of its frame on the screen too.
+TEST_F(ProgramTest, ARealWindowFitsOntoTheScreenWithItsFrame) {
+    if (!canRunADesktop()) GTEST_SKIP() << "needs " << kDesktopTools << " for a window with a frame";
+    constexpr PixelSize kWhole = RealWindow::kDesktop, kSmall{800, 450};
+    for (const bool fills : {true, false}) {
+        const PixelSize size = fills ? kWhole : kSmall;
+        const ScreenArea remembered{kWhole.width - size.width, kWhole.height - size.height, size.width, size.height};
+        ASSERT_TRUE(files::write(profile + "window.plist", encodeWindowPlace({remembered})));
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        const std::string place = screen.settledPlace();
+        const auto [left, right, top, bottom] = screen.frame();
+        ASSERT_GT(top, 0) << "the window has no frame";
+        const PixelSize inside{std::min(size.width, kWhole.width - left - right),
+                               std::min(size.height, kWhole.height - top - bottom)};
+        EXPECT_EQ(place, format("%d,%d %dx%d", kWhole.width - right - inside.width,
+                                kWhole.height - bottom - inside.height, inside.width, inside.height))
+            << (fills ? "filling the screen" : "in the corner");
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
+    }
 }
 
 // A shift pauses when another window takes the focus, and the player comes back to the pause screen; its music
 // switch is then where a click lands. A click there in the running shift would change nothing that is saved.
 TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScreen) {
-    if (!canRun("Xvfb") || !canRun("xdotool") || !canRun("openbox") || !canRun("xmessage") || !canRun("xprop")) {
-        GTEST_SKIP() << "needs Xvfb, xdotool, openbox, xmessage and xprop for a desktop with two windows";
+    if (!canRunADesktop() || !canRun("xmessage")) {
+        GTEST_SKIP() << "needs " << kDesktopTools << " and xmessage for a desktop with two windows";
     }
     // A player who stands at the second level, where the pause screen can open.
     ASSERT_EQ(playtest("launch\n reach 1 2", {"--profile", profile}), 0) << output;

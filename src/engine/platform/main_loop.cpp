@@ -82,6 +82,7 @@ void MainLoop::showMessages(float seconds) {
 
 void MainLoop::turn() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    window_.settle();
     const int frames = takeDueFrames();
     if (inBackground_) {
         // The director is paused; downloads, answers and saving go on.
