@@ -167,7 +167,7 @@ public:
 
     explicit RealWindow(const TempFolder& home, Screen screen = Screen::Bare)
         : profile_(home / "skillet-street/profile/"),
-          server_({"Xvfb", "-displayfd", "1", "-screen", "0",
+          server_({"Xvfb", "-displayfd", "1", "-fbdir", frameBuffer_.path(), "-screen", "0",
                    screen == Screen::Bare ? "1136x640x24" : format("%dx%dx24", kDesktop.width, kDesktop.height),
                    "-nolisten", "tcp"}) {
         // The server writes the number of the display it found free on a line of its own, once it takes clients.
@@ -211,28 +211,81 @@ public:
         return run(words);
     }
 
-    // Where the inside of the window stands on the screen, as "X,Y WIDTHxHEIGHT", once that has stopped changing:
-    // the game may move its window again when the window manager has told it how wide the frame is. (xdotool counts
-    // the frame twice in the place of a window that has one.)
+    // Where the inside of the window stands on the screen. (xdotool counts the frame twice in the place of a window
+    // that has one.)
+    ScreenArea place() const {
+        std::istringstream lines(run({"xwininfo", "-id", window_}));
+        ScreenArea place;
+        for (std::string line; std::getline(lines, line);) {
+            std::sscanf(line.c_str(), " Absolute upper-left X: %d", &place.x);
+            std::sscanf(line.c_str(), " Absolute upper-left Y: %d", &place.y);
+            std::sscanf(line.c_str(), " Width: %d", &place.width);
+            std::sscanf(line.c_str(), " Height: %d", &place.height);
+        }
+        return place;
+    }
+
+    // The place as "X,Y WIDTHxHEIGHT", once it has stopped changing: the game may move its window again when the
+    // window manager has told it how wide the frame is.
     std::string settledPlace() const {
-        const auto place = [this] {
-            std::istringstream lines(run({"xwininfo", "-id", window_}));
-            int x = 0, y = 0, width = 0, height = 0;
-            for (std::string line; std::getline(lines, line);) {
-                std::sscanf(line.c_str(), " Absolute upper-left X: %d", &x);
-                std::sscanf(line.c_str(), " Absolute upper-left Y: %d", &y);
-                std::sscanf(line.c_str(), " Width: %d", &width);
-                std::sscanf(line.c_str(), " Height: %d", &height);
-            }
-            return format("%d,%d %dx%d", x, y, width, height);
+        const auto said = [this] {
+            const ScreenArea now = place();
+            return format("%d,%d %dx%d", now.x, now.y, now.width, now.height);
         };
-        std::string before, now = place();
+        std::string before, now = said();
         within(10, [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            before = std::exchange(now, place());
+            before = std::exchange(now, said());
             return now == before;
         });
         return now;
+    }
+
+    // What the screen shows now, from the server's file of it; empty when that is not in the form written by a
+    // server of 24-bit colour on this kind of machine.
+    Image screen() const {
+        const std::string file = files::read(frameBuffer_ / "Xvfb_screen0").value_or("");
+        const auto field = [&file](std::size_t index) {
+            std::uint32_t value = 0;
+            for (std::size_t at = index * 4; at < index * 4 + 4; ++at) value = value << 8 | std::uint8_t(file[at]);
+            return value;
+        };
+        constexpr std::size_t kFields = 25, kColourBytes = 12;
+        if (file.size() < kFields * 4) return {};
+        const std::uint32_t width = field(4), height = field(5), leastFirst = field(7) == 0, bits = field(11);
+        const std::uint32_t rowBytes = field(12), redMask = field(14);
+        const std::size_t start = field(0) + std::size_t{field(19)} * kColourBytes;
+        if (!leastFirst || bits != 32 || redMask != 0xff0000 || width > 8192 || height > 8192 ||
+            file.size() < start + std::size_t{rowBytes} * height) {
+            return {};
+        }
+        Image image(static_cast<int>(width), static_cast<int>(height));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const char* pixel = file.data() + start + std::size_t{rowBytes} * y + 4 * x;
+                image.at(x, y) = {std::uint8_t(pixel[2]), std::uint8_t(pixel[1]), std::uint8_t(pixel[0]), 255};
+            }
+        }
+        return image;
+    }
+
+    // How far the window shows something else than `picture` in that area of it (in its pixels, from its top left):
+    // the mean difference of a colour channel, from 0 to 255.
+    double differenceFrom(const Image& picture, ScreenArea area) const {
+        const Image shown = screen();
+        const ScreenArea window = place();
+        if (shown.empty() || window.x + area.x + area.width > shown.width() ||
+            window.y + area.y + area.height > shown.height()) {
+            return 255;
+        }
+        long long sum = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const Color a = shown.at(window.x + x, window.y + y), b = picture.at(x, y);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        }
+        return sum / (3.0 * area.width * area.height);
     }
 
     struct Frame {
@@ -296,6 +349,8 @@ private:
     static constexpr auto npos = std::string::npos;
 
     std::string profile_;
+    // Where the server keeps what its screen shows, as a picture file.
+    const TempFolder frameBuffer_;
     Process server_;
     std::string display_;
     std::optional<Process> windowManager_;
@@ -386,37 +441,57 @@ TEST_F(ProgramTest, ARealWindowFitsOntoTheScreenWithItsFrame) {
     }
 }
 
-// A shift pauses when another window takes the focus, and the player comes back to the pause screen; its music
-// switch is then where a click lands. A click there in the running shift would change nothing that is saved.
-TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScreen) {
+// A shift pauses when another window takes the focus, and its pause screen is what shows while the player is away,
+// also when the shift was still opening then. Back at the window, the pause screen's music switch is where a click
+// lands; a click there in the running shift would change nothing that is saved.
+TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftShowsThePauseScreen) {
     if (!canRunADesktop() || !canRun("xmessage")) {
         GTEST_SKIP() << "needs " << kDesktopTools << " and xmessage for a desktop with two windows";
     }
-    // A player who stands at the second level, where the pause screen can open.
+    // A player who stands at the second level, where the pause screen can open, and that pause screen as the game
+    // draws it without a window.
     ASSERT_EQ(playtest("launch\n reach 1 2", {"--profile", profile}), 0) << output;
+    ASSERT_EQ(playtest("launch\n reach 1 2\n kitchen 1 2 1\n back\n wait 2\n shot " + folder / "paused.png"), 0)
+        << output;
+    const auto paused = Image::load(folder / "paused.png");
+    ASSERT_TRUE(paused);
     RealWindow screen(folder, RealWindow::Screen::Desktop);
     ASSERT_FALSE(screen.window().empty()) << screen.game().output();
     const std::string other = screen.openAnotherWindow();
     ASSERT_FALSE(other.empty());
-
     ASSERT_EQ(screen.stored("Setting_music"), 1);
-    // Round after round: the title's Start and the level start's Play, which lead into the shift; then away, and back
-    // to where the music switch is, a few times while the pause screen comes in. A busy machine draws slowly.
+
+    // The middle of the pause screen's panel, clear of the kitchen that shows through around it, and how far from
+    // the picture above a frame of the window may lie (the kitchen under the panel's edge moves on).
+    constexpr ScreenArea kPanel{360, 140, 420, 440};
+    constexpr double kSameScreen = 10;
+    // Round after round: the title's Start and the level start's Play, which lead into the shift, then away, while
+    // the kitchen may still be loading. A round that finds the pause screen already showing, from a round that left
+    // and came back, does not count; the next one's Play is where its Continue is. A busy machine draws slowly.
     const Vec2 start{731, 218}, play{672, 100}, musicSwitch{667, 399};
-    constexpr int kTriesOfTheSwitch = 5;
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); };
+    double difference = 255;
     EXPECT_TRUE(within(
-        300,
+        240,
         [&] {
             screen.click(start);
             screen.click(play);
+            settle();
+            if (screen.differenceFrom(*paused, kPanel) < kSameScreen) return false;
             screen.xdotool({"mousemove", "--window", other, "20", "10", "click", "1"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            for (int i = 0; i < kTriesOfTheSwitch; ++i) {
-                screen.click(musicSwitch);
-                if (screen.stored("Setting_music") == 0) return true;
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-            }
-            return false;
+            return within(20, [&] {
+                difference = screen.differenceFrom(*paused, kPanel);
+                return difference < kSameScreen;
+            });
+        },
+        0))
+        << "the window differs from the pause screen by " << difference << "\n"
+        << screen.game().output();
+    EXPECT_TRUE(within(
+        10,
+        [&] {
+            screen.click(musicSwitch);
+            return screen.stored("Setting_music") == 0;
         },
         0))
         << screen.game().output();

@@ -149,17 +149,15 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            restsWithoutFocus_ = restsWithoutFocus_ || (!inBackground_ && application_ && application_->loseFocus());
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: restsWithoutFocus_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: return setWindowHasFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return setWindowHasFocus(true);
         case SDL_WINDOWEVENT_EXPOSED:
-            // A window that rests in sight is drawn again where others uncover it.
+            // A window that rests in sight, behind a message box, is drawn again where others uncover it.
             if (inBackground_ && !minimised_) redraw();
             return;
         default: return;
     }
-    setInBackground(minimised_ || restsWithoutFocus_);
+    setInBackground(minimised_);
 }
 
 void MainLoop::redraw() {

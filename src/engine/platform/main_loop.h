@@ -47,9 +47,7 @@ private:
     std::uint64_t lastTick_ = 0;
     double owedSeconds_ = 0;
     bool inBackground_ = false;
-    // The two reasons to be in the background.
     bool minimised_ = false;
-    bool restsWithoutFocus_ = false;
 };
 
 }  // namespace engine
