@@ -28,11 +28,12 @@ namespace {
 
 class ProgramTest : public testing::Test {
 protected:
-    std::vector<std::string> gameCommand(const char* videoDriver) const {
+    std::vector<std::string> gameCommand(const char* videoDriver, const char* audioDriver = "dummy") const {
         return {"DISPLAY=",
                 "WAYLAND_DISPLAY=",
                 std::string("SDL_VIDEODRIVER=") + videoDriver,
-                "SDL_AUDIODRIVER=dummy",
+                std::string("SDL_AUDIODRIVER=") + audioDriver,
+                "ALSA_CONFIG_PATH=" + folder / "asound.conf",
                 "XDG_DATA_HOME=" + folder.path(),
                 builtProgram("skillet-street")};
     }
@@ -71,6 +72,17 @@ TEST_F(ProgramTest, ASecondGameIsRefusedAndTheFirstSavesWhenTerminated) {
     Store saved;
     ASSERT_EQ(saved.open(profile), Store::OpenResult::Opened);
     EXPECT_TRUE(saved.getBool("SetFirstTimeMusicVolume"));
+}
+
+// The sound system looks for a card that is not there, and would say so at every step of looking.
+TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoInOneLine) {
+    ASSERT_TRUE(files::write(folder / "asound.conf", "pcm.!default { type hw card NoSuchCard }\n"));
+    Process game(gameCommand("offscreen", "alsa"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); }));
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(),
+                testing::MatchesRegex("warning: no sound device, so the game plays in silence [^\n]*\n"));
 }
 
 TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {

@@ -67,7 +67,7 @@ MainLoop::~MainLoop() = default;
 
 void MainLoop::run(Application& application) {
     application_ = &application;
-    if (!audio::openDevice()) logInfo("no sound device: playing in silence");
+    if (!audio::openDevice()) logWarning("no sound device, so the game plays in silence (%s)", SDL_GetError());
     application.finishLaunching();
     lastTick_ = SDL_GetPerformanceCounter();
     while (!isEnding()) turn();
