@@ -108,6 +108,8 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A window in memory overrides the driver, which a real window opened later in the process must choose anew.
+    for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_NO_SIGNAL_HANDLERS}) SDL_ResetHint(hint);
 }
 
 bool Window::create(const Settings& settings) {
