@@ -145,19 +145,14 @@ void MainLoop::handle(const SDL_Event& event) {
 void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
         case SDL_WINDOWEVENT_FOCUS_LOST: return setWindowHasFocus(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return setWindowHasFocus(true);
-        case SDL_WINDOWEVENT_EXPOSED:
-            // A window that rests in sight, behind a message box, is drawn again where others uncover it.
-            if (inBackground_ && !minimised_) redraw();
-            return;
         default: return;
     }
-    setInBackground(minimised_);
 }
 
 void MainLoop::redraw() {

@@ -46,8 +46,8 @@ private:
     std::unique_ptr<MessageBox> messageBox_;
     std::uint64_t lastTick_ = 0;
     double owedSeconds_ = 0;
+    // Minimised or hidden.
     bool inBackground_ = false;
-    bool minimised_ = false;
 };
 
 }  // namespace engine
