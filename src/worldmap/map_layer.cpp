@@ -28,7 +28,8 @@ MapLayer::MapLayer(const WorldMapLayout& layout) : layout_(layout), scrollHome_(
         width += page->width();
     }
     for (int k = 0; k <= layout.pageCount(); ++k) addSnow(kScreenCenter.x + kDesignSize.width * k, kZSnowInFront);
-    scrollMax_ = std::max(width - kDesignSize.width - WidthAdjust, WidthAdjust);
+    const float pagesEnd = -std::max(width - kDesignSize.width - WidthAdjust, WidthAdjust);
+    scrollMax_ = -farEndX(layout, {pagesEnd, scrollHome_, WidthAdjust, IPAD_WIDTH});
     setX(scrollHome_);
 }
 

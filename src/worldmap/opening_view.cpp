@@ -32,6 +32,14 @@ bool showsWholeOrNot(SignText text, float shift, Band clear, Band panels) {
     return whole || right <= panels.from + kTolerance || left >= panels.to - kTolerance;
 }
 
+Band panelsOf(const MapWindow& window) {
+    return {kDisplayLeftPanel, window.screenWidth - kDisplayRightPanel};
+}
+
+Band clearOf(Band panels) {
+    return {panels.from + kBoardRoom, panels.to - kBoardRoom};
+}
+
 }  // namespace
 
 SignText previousSignText(const WorldMapLayout& layout) {
@@ -43,8 +51,8 @@ SignText nextSignText(const WorldMapLayout& layout) {
 }
 
 float openingViewX(const WorldMapLayout& layout, float thumbX, const MapWindow& window) {
-    const Band panels{kDisplayLeftPanel, window.screenWidth - kDisplayRightPanel};
-    const Band clear{panels.from + kBoardRoom, panels.to - kBoardRoom};
+    const Band panels = panelsOf(window);
+    const Band clear = clearOf(panels);
     const SignText signs[] = {previousSignText(layout), nextSignText(layout)};
     const auto bounded = [&](float x) { return std::clamp(x, window.lowestX, window.highestX); };
     const auto fits = [&](float x) {
@@ -79,4 +87,16 @@ float openingViewX(const WorldMapLayout& layout, float thumbX, const MapWindow& 
         consider(panels.to - window.origin - text.left);
     }
     return best;
+}
+
+float farEndX(const WorldMapLayout& layout, const MapWindow& pages) {
+    const Band panels = panelsOf(pages);
+    const Band clear = clearOf(panels);
+    float end = pages.lowestX;
+    for (const SignText text : {previousSignText(layout), nextSignText(layout)}) {
+        const float shift = pages.origin + end;
+        const bool underTheLeftPanel = text.left + shift < clear.from && text.right + shift > panels.from;
+        if (underTheLeftPanel) end = clear.from - pages.origin - text.left;
+    }
+    return std::min(end, pages.highestX);
 }

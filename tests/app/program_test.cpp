@@ -19,6 +19,7 @@
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window_place.h"
+#include "playtest/damage/hostile_files.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -85,11 +86,32 @@ TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoInOneLine) {
                 testing::MatchesRegex("warning: no sound device, so the game plays in silence [^\n]*\n"));
 }
 
+TEST_F(ProgramTest, AWindowFileFarTooLargeIsSetAsideAndTheGamePlays) {
+    const std::string place = profile + "window.plist";
+    files::write(place, "");
+    ASSERT_EQ(::truncate(place.c_str(), std::int64_t{100} << 30), 0) << "a sparse file of 100 GB";
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(files::exists(place + ".damaged-1"));
+    EXPECT_THAT(files::read(place, 1 << 10), testing::Optional(HasSubstr("<plist")));
+}
+
 TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     ASSERT_EQ(playtest("set Kept 7", {"--profile", profile}), 0);
     files::write(profile + "progress.db", "ruin");
     EXPECT_EQ(playtest("launch\n expect get Kept = 7\n messages", {"--profile", profile}), 0);
     EXPECT_THAT(output, HasSubstr("\nYour saved game was damaged. The last good copy"));
+}
+
+TEST_F(ProgramTest, AWindowPlaceNestedDeeperThanAnyIsPassedOverAndReplaced) {
+    files::write(profile + "window.plist", playtest::nestedDeep(encodeWindowPlace({{40, 30, 800, 450}}), 30'000));
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(decodeWindowPlace(files::read(profile + "window.plist").value_or("")));
 }
 
 TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {

@@ -42,6 +42,44 @@ TEST_F(Text, WrapsBetweenWordsInEveryScript) {
     EXPECT_EQ(layOut("one\n\nthree\r\n").lines.size(), 4U);
 }
 
+// Chinese and Japanese have no spaces, yet a line may not part a word: 餐厅 ("restaurant") never leaves 厅 alone.
+// Latin keeps breaking at spaces and after hyphens and slashes, and a word longer than the line is still split.
+TEST_F(Text, BreaksLinesOnlyWhereTheLanguageAllows) {
+    struct Case {
+        std::vector<std::string> lines;
+        // The line that just fits the box; without it the box is just short of the whole text.
+        std::string_view fitting = {};
+    };
+    const Case cases[] = {
+        {{"下一家", "餐厅"}},
+        {{"下一間", "餐廳"}},
+        {{"这家餐厅的", "文件已损坏，", "请重新下载。"}, "文件已损坏，"},
+        {{"次の", "レストラン"}},
+        {{"レストランの", "ファイルが壊れ", "ています。"}, "ファイルが壊れ"},
+        {{"ร้านอาหารถัด", "ไป"}},
+        {{"Nächstes", " Restaurant"}},
+        {{"Drei-Gänge-", "Menü"}},
+        {{"skillet.example/restaurants/", "menu"}},
+    };
+    for (const auto& [lines, fitting] : cases) {
+        std::string text;
+        for (const std::string& line : lines) text += line;
+        const float box = fitting.empty() ? widthOf(text) - 2 : widthOf(fitting) + 2;
+        const TextLayout layout = layOut(text, {box, 0});
+        ASSERT_EQ(layout.lines.size(), lines.size()) << text;
+        for (size_t index = 0; index < lines.size(); ++index) {
+            const std::string& line = lines[index];
+            // Kana kern with their neighbours, so a line measures a little apart from its text alone.
+            EXPECT_NEAR(layout.lines[index].width, widthOf(line.starts_with(' ') ? line.substr(1) : line), 1.5) << line;
+        }
+    }
+    for (const std::string word : {"Donaudampfschifffahrtsgesellschaftskapitän", "skilletstreet.example"}) {
+        const TextLayout split = layOut(word, {150, 0});
+        EXPECT_GT(split.lines.size(), 1U) << word;
+        for (const TextLine& line : split.lines) EXPECT_LE(line.width, 150.1) << word;
+    }
+}
+
 TEST_F(Text, ShapesConjunctsAndRunsRightToLeft) {
     EXPECT_EQ(layOut("क्ष").glyphs.size(), 1U);
     // The vowel sign is typed after its consonant and stands before it.

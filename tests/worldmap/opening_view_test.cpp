@@ -19,10 +19,17 @@ struct Screen {
 // 4:3, 16:9 and 21:9.
 constexpr Screen kScreens[] = {{"1024x768", {1024, 768}}, {"1136x640", {1136, 640}}, {"1680x720", {1680, 720}}};
 
-// The scrolling range of a map whose pages reach that far, on the screen that fitScreen last set up.
-MapWindow windowOf(const WorldMapLayout& layout) {
+// The range that a map's pages allow, on the screen that fitScreen last set up.
+MapWindow pagesOf(const WorldMapLayout& layout) {
     const float width = layout.pageCount() * kPageWidth;
     return {-std::max(width - kDesignSize.width - WidthAdjust, WidthAdjust), -WidthAdjust, WidthAdjust, IPAD_WIDTH};
+}
+
+// The scrolling range of the map, as it ends short of its pages for a signpost.
+MapWindow windowOf(const WorldMapLayout& layout) {
+    MapWindow window = pagesOf(layout);
+    window.lowestX = farEndX(layout, window);
+    return window;
 }
 
 bool readsWholeOrNot(SignText text, float shift) {

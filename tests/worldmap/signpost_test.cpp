@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "meta/display/side_panels.h"
+#include "playtest/driver.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "worldmap/map_layer.h"
+#include "worldmap/world_map_layout.h"
 
 namespace {
 
@@ -74,6 +79,42 @@ TEST(Signposts, OpenClearOfTheDisplaysSidePanels) {
         SCOPED_TRACE(engine::format("world %d level %d", world, level));
         playtest::Session session;
         EXPECT_LE(signText(world, level, "Next Restaurant").right, 1136 - kDisplayRightPanel);
+    }
+}
+
+// Scrolled as far as it goes, on every map and screen shape, each signpost's text reads whole or is out of sight:
+// never half under the events' panel. The last box stays in reach.
+TEST(Signposts, ReadWholeOrNotAtTheFarEndOfEveryMap) {
+    const engine::PixelSize kScreens[] = {{1024, 768}, {1136, 640}, {1680, 720}};
+    playtest::Session session;
+    playtest::play("launch\n reach 46 1");
+    for (const engine::PixelSize screen : kScreens) {
+        session.setScreen(screen);
+        for (const WorldMapLayout& layout : worldMapLayouts()) {
+            SCOPED_TRACE(engine::format("%dx%d world %d", screen.width, screen.height, layout.worldNumber));
+            playtest::play(engine::format("map %d\n wait 2", layout.worldNumber));
+            auto* map = playtest::find<MapLayer>();
+            ASSERT_NE(map, nullptr);
+            playtest::waitUntil([&] { return !map->isActing(); }, 10);
+            map->scrollBy(-1e6f);
+            playtest::wait(0.1);
+            const float width = engine::director().visibleSize().width;
+            for (const char* text : {"Previous Restaurant", "Next Restaurant"}) {
+                const auto* sign = playtest::findTopmost([&](engine::Node& node) {
+                    const auto* label = dynamic_cast<engine::Label*>(&node);
+                    return label && label->text() == text;
+                });
+                ASSERT_NE(sign, nullptr) << text;
+                const engine::Rect box = sign->worldBox();
+                const bool whole =
+                    box.left() >= kDisplayLeftPanel - 0.5f && box.right() <= width - kDisplayRightPanel + 0.5f;
+                const bool hidden =
+                    box.right() <= kDisplayLeftPanel + 0.5f || box.left() >= width - kDisplayRightPanel - 0.5f;
+                EXPECT_TRUE(whole || hidden) << text << " from " << box.left() << " to " << box.right();
+            }
+            const float lastBox = map->worldPosition().x + layout.slots.back().x;
+            EXPECT_LT(lastBox, width - kDisplayRightPanel);
+        }
     }
 }
 

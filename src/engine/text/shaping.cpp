@@ -27,10 +27,6 @@ bool isBlank(char16_t character) {
     return character == u' ' || character == u'\n';
 }
 
-bool isHangul(char16_t character) {
-    return character >= 0xAC00 && character <= 0xD7A3;
-}
-
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string characters(utf8.size(), 0);
     const int capacity = static_cast<int>(utf8.size());
@@ -172,7 +168,10 @@ ShapedText shapeText(std::string_view utf8, const Font& font) {
 std::vector<int> lineBreaks(const std::u16string& characters) {
     const int length = static_cast<int>(characters.size());
     UErrorCode status = U_ZERO_ERROR;
-    static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "en", nullptr, 0, &status));
+    // Chinese and Japanese are written without spaces, and Korean with spaces between words. Breaking by phrases keeps
+    // their words whole: Han and kana by ICU's dictionary of both languages, Hangul at the spaces alone. ICU offers it
+    // under the Japanese locale only; it breaks every other script as the default rules do.
+    static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "ja@lw=phrase", nullptr, 0, &status));
     if (breaker.isNull()) return {length};
     ubrk_setText(breaker.getAlias(), characters.data(), length, &status);
     // A path such as /home/cook/games is a word of its own, which is split only when it is longer than a line.
@@ -184,8 +183,6 @@ std::vector<int> lineBreaks(const std::u16string& characters) {
         if (at > 0 && wordStarts && inPath[at]) breaks.push_back(at);
     }
     for (int at = ubrk_next(breaker.getAlias()); at != UBRK_DONE; at = ubrk_next(breaker.getAlias())) {
-        // Korean is written with spaces, and reads best broken only at them.
-        if (at < length && isHangul(characters[at - 1]) && isHangul(characters[at])) continue;
         if (at < length && inPath[at - 1] && inPath[at]) continue;
         breaks.push_back(at);
     }

@@ -21,10 +21,13 @@ enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling };
 static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling}));
 
 constexpr int kDecorZ = 3;
+// The lantern stands behind the counter, so that customers walking in pass in front of it.
+constexpr int kLanternZ = 1;
 // The melting bowl throws a bubble for every 5 ms of its run, all of them at once. They are particles, which are
 // drawn in one batch.
 constexpr float kSecondsPerBubble = 0.005f;
 constexpr int kVegetables = 5;
+constexpr float kDrumsScale = 0.9f;
 
 // Flames lean and stretch in the draught.
 void flicker(Node& flame) {
@@ -62,11 +65,13 @@ Part& inClip(const Station& bowl, int tag, int index) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T14_MainBg.png", kScreenCenter);
     kitchen.addScenery("T14_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T14_Deco_Drums.png", {-40, 380}, kDecorZ);
-    addLamp(kitchen, {-119, 107}, 4);
-    addLamp(kitchen, {-160, 140}, 3);
-    kitchen.addScenery("T14_Deco_Lantern.png", {1200, 505}, kDecorZ);
-    addLamp(kitchen, {1168, 139}, 4);
+    // The drums stand in the counter's far corner, wholly on every screen and below the ledge; the lamps stand on the
+    // counter beyond the worktops, where wide screens show it.
+    kitchen.addScenery("T14_Deco_Drums.png", {60, 326}, kDecorZ).setScale(kDrumsScale);
+    addLamp(kitchen, {-70, 200}, 4);
+    addLamp(kitchen, {-128, 262}, 3);
+    kitchen.addBackdrop("T14_Deco_Lantern.png", {1200, 505}, kLanternZ);
+    addLamp(kitchen, {1196, 190}, 4);
 }
 
 void dressPunchMachine(Station& machine) {
@@ -97,8 +102,8 @@ const PartRows kPanParts{
 void dressPan(Station& pan) {
     Part& oil = pan.addPart("T14_Spiral_Oil1.png", {.tag = kTagRunningLayer});
     decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 4, 0.1f);
-    pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 44}, .z = 1, .running = true});
-    pan.addSteamAndSmoke({60, 48}, 0.9f);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 39}, .z = 1, .running = true});
+    pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
 // The spiral shivers in the oil as it goes golden.
@@ -135,7 +140,7 @@ const PartRows kRollPlateParts{
 };
 
 Node& addTray(Kitchen& kitchen) {
-    return kitchen.addScenery("T14_Choco_Tray.png", {278, 190}, 11);
+    return kitchen.addScenery("T14_Choco_Tray.png", {300, 190}, 11);
 }
 
 const PartRows kCupParts{{"T14_Choco_Cup2.png"}};

@@ -50,7 +50,7 @@ extern const PartRows kRollPlateParts;
 
 // The chocolate: a bowl over a flame, and the tray of cups that it fills.
 engine::Node& addTray(Kitchen& kitchen);
-inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{32, 40}, {72, 52}, {110, 40}}};
+inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{37, 46}, {83, 60}, {127, 46}}};
 extern const PartRows kCupParts;
 void squashTray(Station& cup);
 void dressChocolateBowl(Station& bowl);

@@ -15,7 +15,9 @@ namespace {
 enum Effect : int { kOvenSteam = 1210, kFryerBubbles };
 static_assert(clearOfFoundationTags({kOvenSteam, kFryerBubbles}));
 
-constexpr int kDecorZ = 8;
+// The potted vines stand behind the counter, wholly on every screen, so that customers walking in pass in front
+// of them.
+constexpr int kVineZ = 1;
 constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kShutDoor = "ShutDoor";
@@ -30,8 +32,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T16_MainBG.png", kScreenCenter);
     kitchen.addScenery("T16_BGBase0.png", kScreenCenter, 1);
     kitchen.addScenery("T16_BGBaseOvenUp.png", {210, 33}, 1);
-    decor::sway(kitchen.addScenery("T16_Vine.png", {40, 470}, kDecorZ), 2, 3);
-    decor::sway(decor::mirrored(kitchen.addScenery("T16_Vine.png", {1096, 470}, kDecorZ)), 2, 3.4f);
+    decor::sway(kitchen.addBackdrop("T16_Vine.png", {52, 470}, kVineZ), 2, 3);
+    decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1084, 470}, kVineZ)), 2, 3.4f);
 }
 
 void dressJuicer(Station& juicer) {
@@ -89,7 +91,7 @@ const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", 
 
 void dressToaster(Station& toaster) {
     toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
-    toaster.addSteamAndSmoke({64, 96}, 0.8f);
+    toaster.addSteamAndSmoke({66, 80}, 0.8f);
 }
 
 void toast(Station& toaster, float seconds) {
@@ -101,7 +103,7 @@ void toast(Station& toaster, float seconds) {
 void popUp(Station& toaster) {
     anim::standStill(toaster);
     raiseLever(toaster);
-    anim::hop(toaster.parts(kTagCooked), {.height = 14, .seconds = 0.15f, .stagger = 0});
+    anim::hop(toaster.parts(kTagCooked), {.height = 8, .seconds = 0.15f, .stagger = 0});
 }
 
 void raiseLever(Station& toaster) {
@@ -127,7 +129,7 @@ const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png",
 const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
 
 void dressPan(Station& pan) {
-    pan.addSteamAndSmoke({70, 60});
+    pan.addSteamAndSmoke({74, 64});
 }
 
 void fryConfit(Station& pan, float seconds) {
@@ -144,8 +146,8 @@ const PartRows kPanParts{
 };
 
 void dressFryer(Station& fryer) {
-    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {79, 76}, .z = 1, .running = true});
-    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {79, 76}, .z = 2});
+    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {85, 82}, .z = 1, .running = true});
+    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
     for (const char* fries : {"T16_ConfitFries_InFryerRaw.png", "T16_ConfitFries_InFryerReady.png"}) {
         fryer.addPart(fries, {.z = 2, .hidden = true, .name = kBasket});
     }

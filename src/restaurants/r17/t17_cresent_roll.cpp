@@ -29,6 +29,9 @@ enum Identity : int {
     kStoredSausages = 30,
 };
 
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+
 constexpr Entrance kToppingIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.15f};
 constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut};
 
@@ -84,6 +87,7 @@ void T17_CresentRoll::setupPlayArea() {
 }
 
 void T17_CresentRoll::setupDrink() {
+    addScenery("T17_GlassTray.png", {104, 241}, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMojitoMixer,
@@ -109,10 +113,11 @@ void T17_CresentRoll::setupDrink() {
 
 // Cookies that find no empty bowl are lost, so the oven bakes whenever it is idle.
 void T17_CresentRoll::setupCookie() {
+    addScenery("T17_CookieCloth.png", {995, 241}, kWorktopZ);
     auto& bowls = add(Containers{
         .firstIdentity = kCookieBowls,
         .capacityOf = kCookieOven,
-        .slots = {{{1026, 184}, 5}, {{980, 265}, 4, 0.9f}, {{939, 335}, 3, 0.8f}},
+        .slots = {{{1036, 184}, 5}, {{990, 265}, 4, 0.9f}, {{958, 335}, 3, 0.8f}},
         .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
@@ -134,6 +139,7 @@ void T17_CresentRoll::setupCookie() {
 
 // Kiwi and egg never share a roll; coffee and cream go with either.
 void T17_CresentRoll::setupCrescentRoll() {
+    addScenery("T17_RollBoard.png", {366, 241}, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollPlate,
@@ -233,10 +239,11 @@ void T17_CresentRoll::setupCrescentRoll() {
 
 // One fry fills as many places of the store as the pan's upgrade level; what finds no place is lost.
 void T17_CresentRoll::setupSausage() {
+    addScenery("T17_SausageBoard.png", {793, 241}, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kSausagePlates,
         .capacityOf = kSausagePlate,
-        .slots = {{{898, 173}, 6}, {{858, 266}, 5, 0.9f}, {{825, 349}, 4, 0.8f}},
+        .slots = {{{898, 173}, 6}, {{850, 266}, 5, 0.9f}, {{825, 349}, 4, 0.8f}},
         .look = {.picture = "T17_Sausage_Plate_1.png", .parts = kSausagePlateParts},
         .dishes = {{kSausage, {kSausageLayer}},
                    {kYellowSausage, {kSausageLayer, kYellowSauceLayer}},
@@ -274,8 +281,8 @@ void T17_CresentRoll::setupSausage() {
         .onFinish = restPan,
     });
     for (auto [identity, item, at, picture, layer] :
-         {std::tuple{kRedSauceBottle, kRedSauce, Vec2{665, 341}, "T17_RedSauce.png", kRedSauceLayer},
-          std::tuple{kYellowSauceBottle, kYellowSauce, Vec2{712, 266}, "T17_YellowSauce.png", kYellowSauceLayer}}) {
+         {std::tuple{kRedSauceBottle, kRedSauce, Vec2{665, 300}, "T17_RedSauce.png", kRedSauceLayer},
+          std::tuple{kYellowSauceBottle, kYellowSauce, Vec2{727, 300}, "T17_YellowSauce.png", kYellowSauceLayer}}) {
         add(Topping{
             .identity = identity,
             .item = item,

@@ -15,6 +15,8 @@ enum Effect : int { kFrying = 1210, kBaking };
 static_assert(clearOfFoundationTags({kFrying, kBaking}));
 
 constexpr int kDecorZ = 3;
+// Above the view and under the customers.
+constexpr int kParrotZ = 1;
 constexpr const char* kDoor = "Door";
 constexpr const char* kLight = "Light";
 
@@ -28,9 +30,10 @@ void shut(Station& station, bool shut) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T17_MainBg.png", kScreenCenter);
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T17_TulipPot.png", {1110, 300}, kDecorZ);
+    kitchen.addScenery("T17_TulipPot.png", {1196, 330}, kDecorZ);
     decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
-    decor::addRig(kitchen.playLayer(), "Parrot.skel", {75, 445}, kDecorZ);
+    // The parrot perches behind the counter, beyond the last customer's order, so that everybody walks in front of it.
+    decor::addRig(kitchen, "Parrot.skel", {1070, 445}, kParrotZ);
 }
 
 void dressRollOven(Station& slot) {
@@ -119,17 +122,13 @@ void restCookieOven(Station& oven) {
 
 const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
 
-// The drink grows from the floor of the jug, which stands this far up the mixer's canvas, so it rises as it fills
-// rather than swelling in mid-jug.
-constexpr float kJugFloor = 0.367f;
-
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, kJugFloor}, .hidden = true, .name = "Drink"});
+    mixer.addPart("T17_MixerDrink.png", {.hidden = true, .name = "Drink", .fills = true});
 }
 
 // The jug fills with green and the machine shakes while it mixes.
 void mixMojito(Station& mixer, float seconds) {
-    anim::fill(mixer.part("Drink"), {1, 0}, seconds);
+    anim::rise(mixer.parts("Drink"), seconds);
     mixer.run(forever(scaleTo(0.05f, 1.02f), scaleTo(0.05f, 1)));
 }
 

@@ -29,6 +29,9 @@ enum Identity : int {
     kGlasses,
 };
 
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+
 const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
 const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
 
@@ -88,12 +91,13 @@ void T18_Kofta::setupPlayArea() {
 
 // One plate takes macarons of any of the three colours, in any order; each set of colours is its own dish.
 void T18_Kofta::setupMacarons() {
+    addScenery("T18_MacaronTop.png", {128, 242}, kWorktopZ);
     const int pink = kPinkLayer;
     const int yellow = kYellowLayer;
     const int green = kGreenLayer;
     auto& plate = add(Containers{
         .firstIdentity = kMacaronPlate,
-        .slots = {{{223, 323}, 7}},
+        .slots = {{{195, 323}, 7}},
         .look = {.picture = "T18_MacaronPlate1.png", .parts = kMacaronPlateParts},
         .dishes = {{kYellowPlate, {yellow}},
                    {kGreenPlate, {green}},
@@ -113,9 +117,9 @@ void T18_Kofta::setupMacarons() {
         int layer;
     };
     const BoxRow boxes[] = {
-        {kPinkBox, kPinkMacarons, {{130, 44}, 1}, "T18_PinkBox1.png", "T18_PinkBox2.png", kPinkLayer},
+        {kPinkBox, kPinkMacarons, {{75, 44}, 1}, "T18_PinkBox1.png", "T18_PinkBox2.png", kPinkLayer},
         {kYellowBox, kYellowMacarons, {{134, 154}, 9}, "T18_YellowBox1.png", "T18_YellowBox2.png", kYellowLayer},
-        {kGreenBox, kGreenMacarons, {{170, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
+        {kGreenBox, kGreenMacarons, {{167, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
     };
     for (const BoxRow& row : boxes) {
         add(Topping{
@@ -133,6 +137,7 @@ void T18_Kofta::setupMacarons() {
 void T18_Kofta::setupKebab() {
     const Layers kebab{kKebabLayer};
     const Layers gravy{kKebabLayer, kGravyLayer};
+    addScenery("T18_KebabTop.png", {358, 242}, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kKebabPlates,
         .capacityOf = kKebabPlate,
@@ -143,14 +148,14 @@ void T18_Kofta::setupKebab() {
     });
     auto& pans = add(fryingPans(kKebabPans, kKebabPan,
                                 {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {324, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{281, 292}, .barScale = 0.9f},
-                                 {.at = {344, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{305, 374}, .barScale = 0.8f}},
+                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
                                 {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
                                 {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
-        .slot = {{283, 35}, 10},
+        .slot = {{210, 35}, 10},
         .look = {"T18_KebabTray1.png", {{"T18_KebabTray2.png"}}},
         .gives = {.onto = pans},
         .onGive = kSourceHop,
@@ -158,7 +163,7 @@ void T18_Kofta::setupKebab() {
     add(Topping{
         .identity = kGravyPot,
         .item = kTomatoGravy,
-        .slot = {{436, 45}, 4},
+        .slot = {{335, 45}, 4},
         .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .entrance = kLadleOn},
         .onGive = anim::hopParts({.height = 10, .seconds = 0.1f}),
@@ -166,7 +171,7 @@ void T18_Kofta::setupKebab() {
     add(Topping{
         .identity = kLemonBoard,
         .item = kLemon,
-        .slot = {{594, 159}, 10},
+        .slot = {{455, 42}, 4},
         .look = {"T18_LemonBoard1.png", {{"T18_LemonBoard2.png"}}},
         .gives = {.onto = plates, .layer = kLemonLayer, .needs = gravy, .sound = kSoundAdd, .entrance = kPopIn},
         .onGive = kToppingHop,
@@ -180,6 +185,7 @@ void T18_Kofta::setupKofta() {
     const int cherry = kCherryLayer;
     const int cucumber = kCucumberLayer;
     const int cream = kCreamLayer;
+    addScenery("T18_KoftaTop.png", {674, 242}, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kKoftaPlates,
         .capacityOf = kKoftaPlate,
@@ -221,7 +227,7 @@ void T18_Kofta::setupKofta() {
     const ToppingRow toppings[] = {
         {kCherryBowl,
          kCherry,
-         {{889, 192}, 10},
+         {{594, 159}, 10},
          "T18_CherryBowl1.png",
          "T18_CherryBowl2.png",
          kCherryLayer,
@@ -259,6 +265,7 @@ void T18_Kofta::setupKofta() {
 
 // The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
 void T18_Kofta::setupTea() {
+    addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kTeaJug,
@@ -275,10 +282,9 @@ void T18_Kofta::setupTea() {
         .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
         .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kTeaLayer, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kTeaLayer},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundShare = 0.45f,
-        .onStart = pourTea,
+        .onFilling = pourTea,
         .onFinish = returnJug,
     });
 }

@@ -54,6 +54,7 @@ void MachineGroup::start() {
     if (spec_.timerPerSlot) {
         for (Station* slot : takersOf(spec_.gives)) pour(*slot, seconds);
     } else {
+        if (spec_.onFilling) spec_.onFilling(machine, takersOf(spec_.gives), seconds);
         machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
     }
 }

@@ -1,0 +1,66 @@
+// How the kitchens that are built to the art guide's layout rules stand on their counters, fully upgraded and with
+// every slot showing: decor stays behind the customers, and cookers that stand one behind the other keep each other's
+// food in sight.
+#include <gtest/gtest.h>
+
+#include "foundation/progress.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/progress.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+// Customers stand behind the counter's ledge, whose top is this high; what the kitchen puts in front of them stays
+// below it.
+constexpr float kLedgeTop = 402;
+// The counter itself is a picture as wide as the widest screen, clear above its ledge.
+constexpr float kRoomWidth = 1500;
+
+class CounterLayout : public testing::TestWithParam<int> {
+protected:
+    CounterLayout() {
+        playtest::launch();
+        playtest::reach(truck, shippedLevelCount(truck));
+        playtest::upgradeKitchen(truck);
+        playtest::openShift(truck, shippedLevelCount(truck), 1);
+    }
+
+    const Kitchen& kitchen() const { return playtest::kitchen(); }
+
+    playtest::Session session;
+    const int truck = GetParam();
+};
+
+// Boxes that only touch leave each other alone.
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
+    for (Node* child : kitchen().playLayer().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (!sprite || dynamic_cast<const Station*>(child) || sprite->worldBox().size.width > kRoomWidth) continue;
+        EXPECT_LE(sprite->worldBox().top(), kLedgeTop) << sprite->pictureName();
+    }
+}
+
+TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
+    for (const GroupPlan& group : kitchen().describe()) {
+        if (group.kind != StationKind::Cooker) continue;
+        for (auto one = group.slots.begin(); one != group.slots.end(); ++one) {
+            for (auto other = std::next(one); other != group.slots.end(); ++other) {
+                EXPECT_FALSE(overlap(kitchen().station(one->identity)->worldBox(),
+                                     kitchen().station(other->identity)->worldBox()))
+                    << one->identity << " and " << other->identity;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout, testing::Values(14, 16),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+}  // namespace
