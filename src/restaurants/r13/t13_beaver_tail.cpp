@@ -56,6 +56,14 @@ Hook hop(float stagger) {
     return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = stagger});
 }
 
+// The pot rests, and the tray that the bowls stand on gives a shake as the soup is ladled out.
+Hook ladleOut(Node& tray) {
+    return [&tray](Station& pot) {
+        restSoup(pot);
+        shakeTray(tray);
+    };
+}
+
 KitchenStyle describeKitchen() {
     return {.truck = 13,
             .tapOrder = {kGlasses, kPot, kBowls, kNoodleBox, kWoks, kNoodlePlates, kBallJar, kCabbageBoard,
@@ -149,11 +157,7 @@ void T13_BeaverTail::setupSoup() {
                   .onArrive = anim::springUp(0.08f)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
-        .onFinish =
-            [&tray](Station& pot) {
-                restSoup(pot);
-                shakeTray(tray);
-            },
+        .onFinish = ladleOut(tray),
     });
 }
 
