@@ -98,7 +98,7 @@ void T24_Cutlet::setupPlayArea() {
 // Hash browns fry in the pans at the left and go onto the plates by the middle; sauce and broccoli in any order.
 void T24_Cutlet::setupHashBrown() {
     const Layers hashBrown{kHashBrownLayer};
-    addScenery("T24_HashBrownWorktop.png", {230, 262}, 1);
+    addScenery("T24_HashBrownWorktop.png", {230, 256}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kHashBrownPlates,
         .capacityOf = kHashBrownPlate,
@@ -147,7 +147,7 @@ void T24_Cutlet::setupHashBrown() {
 // Cutlets fry in the deep pans at the right and go onto the plates by the middle; rice and egg in any order.
 void T24_Cutlet::setupCutlet() {
     const Layers cutlet{kCutletLayer};
-    addScenery("T24_CutletWorktop.png", {904, 262}, 1);
+    addScenery("T24_CutletWorktop.png", {904, 256}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
@@ -194,7 +194,7 @@ void T24_Cutlet::setupCutlet() {
 
 // The baskets stand on the middle worktop; each maker on the shelf below bakes for the basket of its number.
 void T24_Cutlet::setupMuffin() {
-    addScenery("T24_MuffinWorktop.png", {568, 262}, 1);
+    addScenery("T24_MuffinWorktop.png", {568, 256}, 1);
     auto& baskets = add(Containers{
         .firstIdentity = kBaskets,
         .capacityOf = kMuffinMaker,
