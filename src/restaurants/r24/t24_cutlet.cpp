@@ -113,7 +113,7 @@ void T24_Cutlet::setupHashBrown() {
     auto& pans = add(Cookers{
         .firstIdentity = kHashBrownPans,
         .item = kHashBrownPan,
-        .slots = column({100, 130, 158}, 12, Vec2{-6, -40}),
+        .slots = column({104, 134, 162}, 12, Vec2{-6, -40}),
         .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
@@ -162,7 +162,7 @@ void T24_Cutlet::setupCutlet() {
     auto& pans = add(Cookers{
         .firstIdentity = kCutletPans,
         .item = kCutletPan,
-        .slots = column({1036, 1004, 976}, 12, Vec2{6, -40}),
+        .slots = column({1034, 1002, 974}, 12, Vec2{6, -40}),
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
