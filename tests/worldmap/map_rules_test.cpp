@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "foundation/level_state.h"
+#include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -36,6 +37,8 @@ bool isOpen(const std::string& screen) {
 void standAtTheEnd(int world) {
     const int last = shippedLevelCount(world);
     play(format("reach %d %d\n set TruckSubLevels_%d_%d 3\n map %d", world, last, world, last, world));
+    // The next world's kitchen, where it has one, is downloaded already, so that its map opens without asking.
+    play(format("set %s true", getDownloadFileName(world + 1).c_str()));
 }
 
 // Drags the map until the signpost's label stands in the middle of the screen, as a player would, and taps it.
@@ -144,6 +147,8 @@ TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
         play("wait 4\n expect texts = \"New Restaurant\"\n press Collect\n wait 2");
         pressSignpost("Next Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world + 1));
+        // A world with a kitchen offers its first level on arrival.
+        if (std::ranges::count(playtest::screens(), "LevelStart") > 0) play("back\n wait 1");
         pressSignpost("Previous Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world));
         pressSignpost("Next Restaurant");
