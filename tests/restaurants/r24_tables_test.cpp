@@ -29,7 +29,7 @@ struct LevelMix {
 // clang-format off
 const LevelMix kMixes[] = {
     { 1, {9, 9, 10}, {17, 11, 0}, {1, 5}},
-    { 2, {9, 10, 11}, {12, 18, 0}, {1, 5}},
+    { 2, {9, 10, 11}, {12, 18, 0}, {1, 5, 6}},
     { 3, {10, 11, 12}, {15, 18, 0}, {1, 5, 6}},
     { 4, {15, 12, 12}, {12, 27, 0}, {1, 5, 6}},
     { 5, {13, 13, 13}, {11, 23, 5}, {1, 2, 5, 6}},
@@ -41,7 +41,7 @@ const LevelMix kMixes[] = {
     {11, {17, 18, 12}, {2, 35, 10}, {1, 2, 5, 6, 7, 10}},
     {12, {18, 19, 18}, {1, 43, 11}, {1, 2, 3, 4, 5, 6, 7, 10}},
     {13, {15, 15, 19}, {1, 33, 15}, {1, 2, 3, 4, 5, 6, 7, 10}},
-    {14, {18, 18, 17}, {0, 39, 14}, {1, 2, 3, 4, 5, 6, 7, 10}},
+    {14, {18, 18, 17}, {0, 39, 14}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {15, {20, 20, 20}, {0, 37, 23}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {16, {22, 23, 21}, {0, 34, 32}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {17, {22, 17, 22}, {0, 40, 21}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
@@ -61,14 +61,25 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered: on the first shift of the level that unlocks it.
+// Where each dish is first ordered: on the first shift of the level that unlocks it, but for the hash brown and its
+// broccoli dishes, which the third shift of the level before asks for. The first shift of a level opens the next, so
+// they are unlocked by then.
 struct FirstOrder {
     int recipe;
     int level;
+    int shift = 1;
 };
 const FirstOrder kFirstOrders[] = {
-    {kCutlet, 1},  {kOrangeJuice, 1}, {kHashBrown, 3},      {kCutletRice, 5},         {kHashBrownSauce, 7},
-    {kMuffin, 10}, {kCutletEgg, 12},  {kCutletRiceEgg, 12}, {kHashBrownBroccoli, 15}, {kHashBrownBoth, 15},
+    {kCutlet, 1},
+    {kOrangeJuice, 1},
+    {kHashBrown, 2, 3},
+    {kCutletRice, 5},
+    {kHashBrownSauce, 7},
+    {kMuffin, 10},
+    {kCutletEgg, 12},
+    {kCutletRiceEgg, 12},
+    {kHashBrownBroccoli, 14, 3},
+    {kHashBrownBoth, 14, 3},
 };
 
 // The coin shifts that ask more than their dishes and tips pay, so that the combos of quick serving make up the rest:
@@ -110,7 +121,8 @@ TEST_F(Restaurant24Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
                 ++sizes[order.size() - 1];
                 for (int recipe : order) {
                     dishes.insert(recipe - kFirstRecipe + 1);
-                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock, mix.level);
+                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock,
+                              mix.level + 1);
                 }
             }
         }
@@ -119,7 +131,7 @@ TEST_F(Restaurant24Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     }
 }
 
-TEST_F(Restaurant24Test, EachDishIsFirstOrderedOnTheFirstShiftOfItsLevel) {
+TEST_F(Restaurant24Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T24_Cfg config;
     for (const FirstOrder& first : kFirstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
@@ -129,7 +141,7 @@ TEST_F(Restaurant24Test, EachDishIsFirstOrderedOnTheFirstShiftOfItsLevel) {
         });
         ASSERT_NE(at, config.tables().shifts.end());
         EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, 1);
+        EXPECT_EQ(at->shift, first.shift);
     }
     // Each tutorial's shift opens with the dish that it teaches; the cutlet's also brings the juice second.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kCutlet));
