@@ -130,9 +130,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
         .item = kWaffleMachine,
-        .slots = {{.at = {1072, 168}, .z = 9, .bar = Vec2{1072, 128}},
-                  {.at = {1018, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{1018, 222}, .barScale = 0.9f},
-                  {.at = {968, 336}, .z = 7, .scale = 0.8f, .bar = Vec2{968, 305}, .barScale = 0.8f}},
+        .slots = {{.at = {1074, 158}, .z = 9, .bar = Vec2{1074, 120}},
+                  {.at = {1020, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1020, 220}, .barScale = 0.9f},
+                  {.at = {972, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{972, 316}, .barScale = 0.8f}},
         .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
