@@ -108,7 +108,7 @@ void T27_HamCheeseHotDog::setupJuice() {
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
         .onFilling = fillGlasses,
-        .onFinish = restJug,
+        .onFinish = anim::restMachine,
     });
 }
 

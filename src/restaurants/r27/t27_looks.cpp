@@ -19,8 +19,9 @@ constexpr const char* kOil = "Oil";
 constexpr Vec2 kWheelAt{930, 560};
 constexpr float kWheelTurnSeconds = 40;
 
-// The jug leans over the glasses, which stand to its right.
+// The jug leans over the glasses, which stand to its right, and rises a little as it does.
 constexpr float kTipDegrees = 35;
+constexpr Vec2 kJugLift{14, 18};
 // The lid comes down after this share of the baking.
 constexpr float kLidShare = 0.3f;
 
@@ -43,18 +44,18 @@ void dressJug(Station& jug) {
     jug.addPart("T27_JuiceJug2.png", {.name = kFull});
 }
 
+// The jug lifts towards the glasses as it tips, holds while the juice runs, and comes down upright where it stood.
 void pourJuice(Station& jug, float seconds) {
     const float tip = tipSeconds(seconds);
-    jug.run(sequence(rotateTo(tip, kTipDegrees), delay(std::max(seconds - 2 * tip, 0.f)), rotateTo(tip, 0)));
+    const float hold = std::max(seconds - 2 * tip, 0.f);
+    jug.run(sequence(together(moveBy(tip, kJugLift), rotateTo(tip, kTipDegrees)), delay(hold),
+                     together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
 }
 
+// The juice rises in every glass that the pour is filling while the jug holds over them.
 void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
     const float tip = tipSeconds(seconds);
     for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * tip, 0.f), tip);
-}
-
-void restJug(Station& jug) {
-    anim::restMachine(jug);
 }
 
 const PartRows kGlassParts{

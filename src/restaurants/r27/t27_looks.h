@@ -42,7 +42,6 @@ void addRoom(Kitchen& kitchen);
 void dressJug(Station& jug);
 void pourJuice(Station& jug, float seconds);
 void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
-void restJug(Station& jug);
 extern const PartRows kGlassParts;
 
 // Waffles: the lid comes down over the batter and goes up when the waffle is baked.
