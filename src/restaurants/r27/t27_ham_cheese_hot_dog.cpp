@@ -130,9 +130,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
         .item = kWaffleMachine,
-        .slots = {{.at = {1074, 158}, .z = 9, .bar = Vec2{1074, 120}},
-                  {.at = {1020, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1020, 220}, .barScale = 0.9f},
-                  {.at = {972, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{972, 316}, .barScale = 0.8f}},
+        .slots = {{.at = {1020, 158}, .z = 9, .bar = Vec2{1020, 120}},
+                  {.at = {978, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{978, 220}, .barScale = 0.9f},
+                  {.at = {948, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{948, 316}, .barScale = 0.8f}},
         .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
@@ -152,7 +152,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Topping{
         .identity = kScoop,
         .item = kIceCream,
-        .slot = {{938, 180}, 9},
+        .slot = {{912, 176}, 9},
         .look = {"T27_IceCream1.png", {{"T27_IceCream2.png"}}},
         .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.1f}),
@@ -160,7 +160,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{876, 308}, 6},
+        .slot = {{862, 306}, 6},
         .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
