@@ -55,6 +55,22 @@ void pressSignpost(const std::string& text) {
     play(format("wait 1\n press \"%s\"", text.c_str()));
 }
 
+// A world whose restaurant comes in a pack asks for it on the way in; the player downloads it, waits on the map they
+// stand on and takes the signpost again.
+void goOnDownloadingIfAsked(int world, const std::string& signpost) {
+    const auto shown = playtest::screens();
+    if (std::ranges::find(shown, "DownloadAsk") == shown.end()) return;
+    play(format("press \"Download This Truck\"\n wait 1\n press Yes\n until screens = LevelScreenW%d 10\n wait 1",
+                world));
+    pressSignpost(signpost);
+}
+
+// A world with a kitchen opens its first level by itself; the player puts it away to walk the map.
+void putAwayTheLevelStart() {
+    const auto shown = playtest::screens();
+    if (std::ranges::find(shown, "LevelStart") != shown.end()) play("back\n wait 1");
+}
+
 // One map of each group of worlds whose maps were first drawn up apart.
 class EveryGroup : public testing::TestWithParam<int> {
 protected:
@@ -143,7 +159,10 @@ TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
         EXPECT_EQ(getTruckStatus(world + 1), kTruckOpen);
         play("wait 4\n expect texts = \"New Restaurant\"\n press Collect\n wait 2");
         pressSignpost("Next Restaurant");
+        play("wait 1");
+        goOnDownloadingIfAsked(world, "Next Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world + 1));
+        putAwayTheLevelStart();
         pressSignpost("Previous Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world));
         pressSignpost("Next Restaurant");
