@@ -47,6 +47,8 @@
 #include "restaurants/r26/t26_steak.h"
 #include "restaurants/r24/t24_cfg.h"
 #include "restaurants/r24/t24_cutlet.h"
+#include "restaurants/r27/t27_cfg.h"
+#include "restaurants/r27/t27_ham_cheese_hot_dog.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -91,6 +93,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T19_Cfg, T19_Crab>(19),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T24_Cfg, T24_Cutlet>(24),
+        restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
