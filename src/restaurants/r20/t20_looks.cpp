@@ -86,7 +86,7 @@ void dressStick(Station& stick) {
         stick.addPart(format("T20_Stick%sReady.png", food), {.tag = kTagCooked, .name = food});
         stick.addPart(format("T20_Stick%sBurnt.png", food), {.tag = kTagBurnt, .name = food});
     }
-    stick.addSteamAndSmoke({31, 90}, 0.6f);
+    stick.addSteamAndSmoke({24, 90}, 0.6f);
 }
 
 void grillKebab(Station& stick, float seconds) {
