@@ -98,7 +98,7 @@ void T20_CutletRice::setupMocktail() {
     add(Machine{
         .identity = kMixer,
         .item = kJuiceMixer,
-        .slot = {.at = {1056, 334}, .z = 6, .bar = Vec2{1000, 350}},
+        .slot = {.at = {1056, 334}, .z = 6, .bar = Vec2{1056, 300}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
@@ -124,7 +124,7 @@ void T20_CutletRice::setupWaffle() {
     add(Machine{
         .identity = kOven,
         .item = kWaffleOven,
-        .slot = {.at = {1010, 66}, .z = 2, .bar = Vec2{926, 60}},
+        .slot = {.at = {1010, 80}, .z = 2, .bar = Vec2{926, 70}},
         .look = {.picture = "T20_Oven1.png", .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kSlideOn},
@@ -213,7 +213,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kRiceBin,
         .item = kRawRice,
-        .slot = {{168, 46}, 2},
+        .slot = {{168, 58}, 2},
         .look = {"T20_RiceBin1.png", {{"T20_RiceBin2.png"}}},
         .gives = {.onto = boilers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.035f}),
@@ -221,7 +221,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kTikkiTray,
         .item = kTikki,
-        .slot = {{352, 42}, 2},
+        .slot = {{352, 54}, 2},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray2.png"}}},
         .gives = {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
