@@ -75,6 +75,9 @@ T20_CutletRice::T20_CutletRice() : Kitchen(describeKitchen()) {}
 
 void T20_CutletRice::setupPlayArea() {
     addRoom(*this);
+    // The grill glows in the middle of the counter before its first kebab is on the menu.
+    addScenery("T20_KebabTop.png", kKebabTopAt, kWorktopZ);
+    addScenery("T20_GrillBed.png", kGrillBedAt, kWorktopZ + 1);
     if (isUnlocked(kMocktail) || isUnlocked(kWaffle)) addScenery("T20_DrinkTop.png", kDrinkTopAt, kWorktopZ);
     if (isUnlocked(kMocktail)) setupMocktail();
     if (isUnlocked(kWaffle)) setupWaffle();
@@ -137,8 +140,6 @@ void T20_CutletRice::setupWaffle() {
 // Paneer and chicken share the sticks over the coals. Each stick remembers which it grills and hands it to the first
 // empty kebab plate.
 void T20_CutletRice::setupKebab() {
-    addScenery("T20_KebabTop.png", kKebabTopAt, kWorktopZ);
-    addScenery("T20_GrillBed.png", kGrillBedAt, kWorktopZ + 1);
     auto& plates = add(Containers{
         .firstIdentity = kKebabPlates,
         .capacityOf = kKebabPlate,
