@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/core/format.h"
 #include "foundation/screen.h"
@@ -19,6 +20,7 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kPaneer = "Paneer";
 constexpr const char* kChicken = "Chicken";
+constexpr float kBoilPulse = 0.1f;
 
 // The sticks fan out over the coals, the outer ones leaning towards the middle.
 constexpr std::array<float, 4> kStickTilt{5, 0, -5, -8};
@@ -69,7 +71,6 @@ void bakeWaffle(Station& oven, float) {
 }
 
 void restOven(Station& oven) {
-    oven.part(kGlow).rest();
     oven.stopEmitter(kTagSteam);
     anim::restMachine(oven);
 }
@@ -146,7 +147,10 @@ void dressBoiler(Station& boiler) {
 void boilRice(Station& boiler, float seconds) {
     anim::brown(boiler, seconds);
     boiler.part(kLid).run(anim::showFor(std::min(0.05f * seconds, 0.2f), std::max(seconds * 0.9f - 0.1f, 0.f)));
-    boiler.run(forever(scaleTo(0.1f, boiler.slot().scale * 1.03f), scaleTo(0.1f, boiler.slot().scale)));
+    // It bubbles until the rice is done, and stands still while it waits to be served.
+    const float home = boiler.slot().scale;
+    const auto pulses = static_cast<std::uint32_t>(std::max(seconds / (2 * kBoilPulse), 1.f));
+    boiler.run(repeat(sequence(scaleTo(kBoilPulse, home * 1.03f), scaleTo(kBoilPulse, home)), pulses));
 }
 
 void restBoiler(Station& boiler) {
