@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -57,13 +58,14 @@ const PartRows kGlassParts{
     {"T20_Glass3.png", {.tag = kJuiceLayer}},
 };
 
-// The waffle iron glows while it bakes.
+// The waffle iron shuts with a clack and glows while it bakes.
 void dressOven(Station& oven) {
     oven.addPart("T20_Oven2.png", {.hidden = true, .name = kGlow});
     oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {70, 70}, .scale = 0.65f});
 }
 
 void bakeWaffle(Station& oven, float) {
+    playSound("OVEN DOOR_TRUCK 2.mp3");
     Part& glow = oven.part(kGlow);
     glow.restart();
     glow.run(forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
