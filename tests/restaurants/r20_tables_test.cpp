@@ -2,11 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <array>
-#include <set>
 
 #include "foundation/level_state.h"
 #include "restaurants/r20/t20_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r20;
@@ -16,15 +15,6 @@ using testing::IsEmpty;
 namespace {
 
 using Restaurant20Test = EngineTest;
-
-// What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
-// and every dish that is ordered (as its id less 500).
-struct LevelMix {
-    int level;
-    std::array<int, 3> lengths;
-    std::array<int, 3> orderSizes;
-    std::set<int> dishes;
-};
 
 // clang-format off
 const LevelMix kMixes[] = {
@@ -72,39 +62,18 @@ const FirstOrder kFirstOrders[] = {
     {kChickenKebab, 7, 0}, {kCutletSpinach, 9, 0}, {kCutletSpinachDip, 9, 5}, {kWaffle, 15, 0},
 };
 
-const ShiftRow& row(const T20_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
-}
-
 TEST_F(Restaurant20Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     const T20_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
+    expectLevelMixes(config.tables(), kMixes);
     size_t customers = 0;
-    for (const LevelMix& mix : kMixes) {
-        SCOPED_TRACE(testing::Message() << "level " << mix.level);
-        std::array<int, 3> sizes{};
-        std::set<int> dishes;
-        for (int shift = 1; shift <= 3; ++shift) {
-            const ShiftRow& shiftRow = row(config, mix.level, shift);
-            EXPECT_EQ(shiftRow.level, mix.level);
-            EXPECT_EQ(shiftRow.shift, shift);
-            const auto orders = parseOrders(shiftRow.orders);
-            customers += orders.size();
-            EXPECT_EQ(static_cast<int>(orders.size()), mix.lengths[static_cast<size_t>(shift - 1)])
-                << "shift " << shift;
-            // A shift that ends with its customers has exactly as many as its script.
-            if (shiftRow.limit.kind == kGoalCustomers) {
-                EXPECT_EQ(shiftRow.limit.value, static_cast<int>(orders.size())) << "shift " << shift;
-            }
-            for (const auto& order : orders) {
-                ASSERT_GE(order.size(), 1u);
-                ASSERT_LE(order.size(), 3u);
-                ++sizes[order.size() - 1];
-                for (int recipe : order) dishes.insert(recipe - kFirstRecipe + 1);
-            }
+    for (const ShiftRow& shift : config.tables().shifts) {
+        const size_t length = parseOrders(shift.orders).size();
+        customers += length;
+        // A shift that ends with its customers has exactly as many as its script.
+        if (shift.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(shift.limit.value, static_cast<int>(length)) << shift.level << "." << shift.shift;
         }
-        EXPECT_EQ(sizes, mix.orderSizes);
-        EXPECT_EQ(dishes, mix.dishes);
     }
     EXPECT_EQ(customers, 1427u);
 }
@@ -115,11 +84,8 @@ TEST_F(Restaurant20Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T20_Cfg config;
     for (const FirstOrder& first : kFirstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, first.level);
         EXPECT_EQ(at->shift, 1);
         EXPECT_EQ(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
