@@ -50,12 +50,17 @@ double statusMegabytes(std::string_view figure) {
     return 0;
 }
 
+// The peak of the process before its last reset.
+double earlierPeak = 0;
+
+// The peak of the whole process, resets included.
 double peakMegabytes() {
-    return statusMegabytes("VmHWM");
+    return std::max(earlierPeak, statusMegabytes("VmHWM"));
 }
 
-// From here on the peak is that of what follows.
+// From here on the kernel's peak is that of what follows.
 void resetPeak() {
+    earlierPeak = peakMegabytes();
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -166,7 +171,7 @@ void measureMemory() {
         playOpenShift();
         wait(2);
         drawForReal();
-        peaks.push_back(peakMegabytes());
+        peaks.push_back(statusMegabytes("VmHWM"));
     }
     const auto round = static_cast<std::ptrdiff_t>(catalog.size());
     const auto lastRound = peaks.begin() + (std::ssize(peaks) / round - 1) * round;
