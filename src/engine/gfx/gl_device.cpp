@@ -26,8 +26,8 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 constexpr std::size_t kStencilBits = 8;
 constexpr int kLargeBlockBytes = 1 << 20;
 // What the textures being made may take at once: their pictures as loaded, and what is made of them.
-constexpr std::size_t kBytesInFlight = std::size_t{96} << 20;
-constexpr std::size_t kBytesMadeForAPixel = 4 + 2;
+constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
+constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
