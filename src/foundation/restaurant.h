@@ -15,8 +15,9 @@ struct Item {
     int level = 0;        // 0 or less while locked.
     std::vector<int> upgradePrice;
     std::vector<int> coinValue;
-    std::vector<int> cookTime;
-    std::vector<int> burnTime;
+    // Seconds, which may be fractional.
+    std::vector<float> cookTime;
+    std::vector<float> burnTime;
     std::vector<int> capacity;
 };
 

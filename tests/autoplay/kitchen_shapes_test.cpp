@@ -103,6 +103,17 @@ const Shape kShapes[] = {
          k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kMeat, .needs = {kBase}}})});
          for (int layer : {kRed, kGreen, kBlue}) k.topping({.onto = plates, .layer = layer});
      }},
+    {"ASauceOnEitherBase",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}},
+                                  {502, {kBase, kRed}},
+                                  {503, {kOtherBase, kRed}},
+                                  {504, {kBase, kOtherBase, kRed}},
+                                  {505, {kOtherBase}}});
+         k.source({.onto = plates, .layer = kBase, .fit = Fit::Any});
+         k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kOtherBase, .fit = Fit::Any}})});
+         k.topping({.onto = plates, .layer = kRed, .needsAnyOf = {kBase, kOtherBase}});
+     }},
     {"TwoFoodsShareThePans",
      [](MadeUpKitchen& k) {
          auto& left = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);

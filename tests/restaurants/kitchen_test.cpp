@@ -175,6 +175,39 @@ TEST_F(KitchenTest, APlateGoesIntoTheOvenAndIsServedFromThere) {
     play("use 20\n expect station 20 = empty\n discard 21\n expect station 21 = empty");
 }
 
+// A sauce that goes on either base, and on nothing else.
+TEST_F(KitchenTest, AToppingThatNeedsAnyOfSeveralLayersTakesEitherButNotAnEmptyPlate) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = column(100),
+                                              .look = kLook,
+                                              .dishes = {{kSweetCake, {kBase}},
+                                                         {kChocoCake, {kBase, kTopping}},
+                                                         {kKiwiCake, {kOther}},
+                                                         {kPearlsCake, {kOther, kTopping}}}});
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Source{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kOther}});
+        kitchen.add(Topping{.identity = kMachine,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {.onto = plates, .layer = kTopping, .needsAnyOf = {kBase, kOther}}});
+    });
+    const auto sauce = [] {
+        for (const GroupPlan& group : playtest::kitchen().describe()) {
+            if (group.identity == kMachine) return group;
+        }
+        return GroupPlan{};
+    };
+    ASSERT_TRUE(sauce().gives);
+    EXPECT_THAT(sauce().gives->needsAnyOf, ElementsAre(kBase, kOther));
+    EXPECT_EQ(sauce().gives->fit, Fit::Filled);
+    EXPECT_EQ(sauce().slots.front().tap.action, TapPlan::Nothing);
+    play("use 42\n expect station 10 = empty");
+    play("use 41 42\n expect station 10 = 504");
+    play("use 40 42\n expect station 11 = 503");
+    play("use 42\n expect station 10 = 504\n expect station 11 = 503");
+}
+
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

@@ -75,3 +75,10 @@ TEST_F(RestaurantConfigTest, InstallsAShiftByItsGlobalLevelAndLeavesNothingOfThe
 }
 
 }  // namespace
+
+TEST_F(RestaurantConfigTest, CookAndBurnTimesKeepTheirFractionsOfASecond) {
+    RestaurantConfig config({.truck = 2, .items = {{.price = {0, 10}, .cook = {3.35f, 1.5f}, .burn = {1.1f, 6}}}});
+    const Item item = config.getItemDetails(0);
+    EXPECT_THAT(item.cookTime, ElementsAre(3.35f, 1.5f));
+    EXPECT_THAT(item.burnTime, ElementsAre(1.1f, 6.f));
+}

@@ -37,7 +37,8 @@ constexpr const char* kDoubleTapTimer = "resetDoubleTap";
 Handle<Kitchen> runningKitchen;
 
 // The entry for the item's upgrade level; 0 while it is locked or has no such sequence.
-int atLevel(const Item& item, const std::vector<int>& sequence) {
+template <typename T>
+T atLevel(const Item& item, const std::vector<T>& sequence) {
     if (item.level < 1 || sequence.empty()) return 0;
     return sequence[std::min<std::size_t>(item.level, sequence.size()) - 1];
 }
@@ -153,13 +154,13 @@ int Kitchen::level(int item) const {
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
     if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    const auto own = static_cast<float>(atLevel(record, record.cookTime));
+    const float own = atLevel(record, record.cookTime);
     return isHintAvailable ? duringHint.of(own) : own;
 }
 
 float Kitchen::burnSeconds(int item) const {
     const Item record = CMNGetItemDetails(item, style_.truck);
-    return static_cast<float>(atLevel(record, record.burnTime));
+    return atLevel(record, record.burnTime);
 }
 
 bool Kitchen::canBurn() const {

@@ -32,6 +32,8 @@ struct Route {
     int layer = kNoLayer;
     Layers needs;
     Layers excludes;
+    // At least one of these, when there are any.
+    Layers needsAnyOf;
     Fit fit = Fit::Empty;
     bool toAll = false;    // Every slot that fits, not only the first.
     bool carries = false;  // The giver's own layers come along.

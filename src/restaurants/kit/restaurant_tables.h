@@ -19,8 +19,9 @@ struct ItemRow {
     // range that is unlocked and upgraded.
     std::vector<int> price;
     std::vector<int> coins;
-    std::vector<int> cook;
-    std::vector<int> burn;
+    // Seconds: 3.35 is as good as 3.
+    std::vector<float> cook;
+    std::vector<float> burn;
     std::vector<int> capacity;
 };
 

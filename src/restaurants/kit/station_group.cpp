@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 Fit fitOf(const Delivery& delivery) {
-    return delivery.fit.value_or(delivery.needs.empty() ? Fit::Empty : Fit::Filled);
+    return delivery.fit.value_or(delivery.needs.empty() && delivery.needsAnyOf.empty() ? Fit::Empty : Fit::Filled);
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ std::optional<Route> routeOf(const Delivery& delivery) {
                  .layer = delivery.layer,
                  .needs = delivery.needs,
                  .excludes = delivery.excludes,
+                 .needsAnyOf = delivery.needsAnyOf,
                  .fit = fitOf(delivery),
                  .toAll = delivery.toAll,
                  .carries = delivery.carries,
@@ -56,7 +57,8 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     if (fit != Fit::Any && slot.isEmpty() != (fit == Fit::Empty)) return false;
     const auto isHeld = [&](int layer) { return slot.holds(layer); };
     return !isHeld(delivery.layer) && std::ranges::all_of(delivery.needs, isHeld) &&
-           std::ranges::none_of(delivery.excludes, isHeld);
+           std::ranges::none_of(delivery.excludes, isHeld) &&
+           (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
 }
 
 void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {

@@ -65,6 +65,8 @@ struct Delivery {
     // Layers that the slot must hold, and must not.
     Layers needs;
     Layers excludes;
+    // At least one of these, as well: a sauce that goes on a duck or a bun.
+    Layers needsAnyOf;
     // Usually a topping and whatever has needs go on a filled slot, and all else on an empty one.
     std::optional<Fit> fit;
     bool toAll = false;    // Every slot that fits. A machine always fills all.

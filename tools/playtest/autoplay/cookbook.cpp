@@ -30,7 +30,8 @@ bool canTake(const Step& step, const Layers& held, bool filled) {
     return std::ranges::any_of(step.ways, [&](const Supply& way) {
         const Route& route = way.route;
         const bool fits = route.fit == Fit::Any || filled == (route.fit == Fit::Filled);
-        return fits && hasAll(held, route.needs) && !hasAny(held, route.excludes);
+        const bool hasOneOf = route.needsAnyOf.empty() || hasAny(held, route.needsAnyOf);
+        return fits && hasAll(held, route.needs) && !hasAny(held, route.excludes) && hasOneOf;
     });
 }
 
