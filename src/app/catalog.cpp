@@ -43,6 +43,8 @@
 #include "restaurants/r18/t18_kofta.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "restaurants/r19/t19_crab.h"
+#include "restaurants/r21/t21_cfg.h"
+#include "restaurants/r21/t21_peking_duck.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -85,6 +87,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T18_Cfg, T18_Kofta>(18),
         restaurant<T19_Cfg, T19_Crab>(19),
+        restaurant<T21_Cfg, T21_PekingDuck>(21),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
