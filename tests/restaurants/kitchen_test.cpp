@@ -384,6 +384,30 @@ TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
                                                             "CommonProgressFillNew2.png"}));
 }
 
+TEST_F(KitchenTest, BarsCanStayOutOfSightWhileAHintRuns) {
+    const auto barScale = [](int identity) { return playtest::kitchen().station(identity)->runningTimer()->scale(); };
+    for (bool hidden : {false, true}) {
+        open(
+            [](TestKitchen& kitchen) {
+                auto& plates = kitchen.addPlates();
+                kitchen.addTray({kitchen.add(Cookers{
+                    .firstIdentity = kCookers,
+                    .item = kFryer,
+                    .slots = {{.at = {300, 60}, .bar = Vec2{300, 120}}, {.at = {300, 200}, .bar = Vec2{300, 260}}},
+                    .look = kLook,
+                    .gives = {plates, kBase}})});
+            },
+            {.barsHiddenDuringHint = hidden});
+        closeHintGate(kSweetCake);
+        HintIdentity = kTray;
+        play("use 40");
+        EXPECT_EQ(barScale(kCookers) == 0, hidden) << hidden;
+        openHintGate();
+        play("use 40\n expect station 21 = busy");
+        EXPECT_GT(barScale(kCookers + 1), 0) << hidden;
+    }
+}
+
 TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();
