@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/director.h"
+#include "foundation/dispatch.h"
 #include "foundation/glv.h"
 #include "foundation/hint_gate.h"
+#include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "foundation/wallet.h"
 #include "level/hint/hint_spotlight.h"
@@ -206,6 +208,33 @@ TEST_F(KitchenTest, AToppingThatNeedsAnyOfSeveralLayersTakesEitherButNotAnEmptyP
     play("use 41 42\n expect station 10 = 504");
     play("use 40 42\n expect station 11 = 503");
     play("use 42\n expect station 10 = 504\n expect station 11 = 503");
+}
+
+// The jam maker's level is how many pies one tap spreads, in plate order.
+TEST_F(KitchenTest, ACookerCanFillAPlateForEachOfItsUpgradeLevels) {
+    for (int level : {1, 2}) {
+        setItemLevel(1, kFryer, level);
+        CMNUpdateItemLevel();
+        open([](TestKitchen& kitchen) {
+            auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                                  .slots = {{.at = {100, 60}}, {.at = {100, 200}}, {.at = {100, 340}}},
+                                                  .look = kLook,
+                                                  .dishes = kDishes});
+            kitchen.addTray({plates, kBase});
+            kitchen.add(Cookers{.firstIdentity = kCookers,
+                                .item = kFryer,
+                                .slots = column(300),
+                                .look = kLook,
+                                .startsBy = StartsBy::Tap,
+                                .portionPerLevel = true,
+                                .gives = {plates, kTopping, {kBase}}});
+        });
+        EXPECT_EQ(slot(kCookers).tap.action, TapPlan::Start);
+        play("use 20 40 40 40\n wait 5\n expect station 20 = ready");
+        EXPECT_EQ(slot(kCookers).tap.targets.size(), static_cast<std::size_t>(level));
+        play("use 20\n expect station 20 = empty\n expect station 10 = 503\n expect station 12 = 502");
+        play(level == 1 ? "expect station 11 = 502" : "expect station 11 = 503");
+    }
 }
 
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {

@@ -140,6 +140,8 @@ struct Cookers {
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
+    // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.
+    bool portionPerLevel = false;
 
     Delivery gives;
     // In place of `gives`: it serves these itself, and can be thrown away whole.
