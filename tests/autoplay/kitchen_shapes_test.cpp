@@ -121,6 +121,15 @@ const Shape kShapes[] = {
          k.pans({.startsBy = StartsBy::Tap, .portionPerLevel = true, .gives = {plates, kRed, {kBase}}}, 1);
          k.topping({.onto = plates, .layer = kGreen, .needs = {kRed}});
      }},
+    {"OneOvenBakesForThePlatesOfTheBoxThatStartedIt",
+     [](MadeUpKitchen& k) {
+         auto& dogs = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);
+         auto& sausages = k.plates({{503, {kOtherBase}}}, {}, 2);
+         auto& oven = k.machine({}, StartsBy::Food);
+         k.source({.onto = oven}, {.onto = dogs, .layer = kBase});
+         k.source({.onto = oven}, {.onto = sausages, .layer = kOtherBase});
+         k.topping({.onto = dogs, .layer = kRed});
+     }},
     {"TwoFoodsShareThePans",
      [](MadeUpKitchen& k) {
          auto& left = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);

@@ -237,6 +237,30 @@ TEST_F(KitchenTest, ACookerCanFillAPlateForEachOfItsUpgradeLevels) {
     }
 }
 
+// One oven, started by either box, bakes for the plates of the box that started it.
+TEST_F(KitchenTest, AMachineWithoutARouteOfItsOwnFollowsTheSourceThatStartedIt) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& others = kitchen.add(
+            Containers{.firstIdentity = kSecondCookers, .slots = column(1050), .look = kLook, .dishes = kDishes});
+        auto& oven = kitchen.add(Machine{
+            .identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .startsBy = StartsBy::Food});
+        kitchen.add(
+            Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = {oven}, .then = {plates, kBase}});
+        kitchen.add(Source{
+            .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {oven}, .then = {others, kOther}});
+    });
+    EXPECT_FALSE(slot(kMachine).gives);
+    play("use 40\n expect station 42 = busy");
+    ASSERT_TRUE(slot(kMachine).gives);
+    EXPECT_EQ(slot(kMachine).gives->onto, kPlates);
+    play("use 41\n wait 5\n expect station 42 = empty");
+    play("expect station 10 = 502\n expect station 11 = 502\n expect station 50 = empty");
+    play("use 41\n wait 5\n expect station 50 = 505\n expect station 51 = 505\n expect station 10 = 502");
+    // Food that finds no plate is lost, and the oven is free again.
+    play("use 40\n wait 5\n expect station 42 = empty\n expect station 10 = 502");
+}
+
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

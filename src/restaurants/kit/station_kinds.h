@@ -168,6 +168,8 @@ struct Machine {
     HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
+    // Without `gives`, started by food: each run's food goes where the `then` of the source that started it says, as
+    // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
     Delivery gives;
