@@ -44,6 +44,9 @@ public:
         return plain;
     }
 
+    // What every upgrade of its items costs, as a share of the price in its tables.
+    virtual float upgradePriceFactor() const { return 1; }
+
     // Sets up the saved state, unlocks what is due, refreshes the items and publishes the id ranges.
     virtual void CMNCfgOnLevelScreenT() = 0;
 

@@ -114,6 +114,22 @@ const Shape kShapes[] = {
          k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kOtherBase, .fit = Fit::Any}})});
          k.topping({.onto = plates, .layer = kRed, .needsAnyOf = {kBase, kOtherBase}});
      }},
+    {"AJamMakerSpreadsAPlateForEachLevel",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kBase, kRed, kGreen}}});
+         k.source({.onto = plates, .layer = kBase});
+         k.pans({.startsBy = StartsBy::Tap, .portionPerLevel = true, .gives = {plates, kRed, {kBase}}}, 1);
+         k.topping({.onto = plates, .layer = kGreen, .needs = {kRed}});
+     }},
+    {"OneOvenBakesForThePlatesOfTheBoxThatStartedIt",
+     [](MadeUpKitchen& k) {
+         auto& dogs = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);
+         auto& sausages = k.plates({{503, {kOtherBase}}}, {}, 2);
+         auto& oven = k.machine({}, StartsBy::Food);
+         k.source({.onto = oven}, {.onto = dogs, .layer = kBase});
+         k.source({.onto = oven}, {.onto = sausages, .layer = kOtherBase});
+         k.topping({.onto = dogs, .layer = kRed});
+     }},
     {"TwoFoodsShareThePans",
      [](MadeUpKitchen& k) {
          auto& left = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);

@@ -38,6 +38,10 @@ struct Route {
     bool toAll = false;    // Every slot that fits, not only the first.
     bool carries = false;  // The giver's own layers come along.
     int slot = kAnySlot;   // Only the slot of this index.
+    // One tap fills up to this many slots that fit, in their order.
+    int portions = 1;
+
+    bool fillsSeveral() const { return toAll || portions > 1; }
 };
 
 enum class StationKind { Source, Topping, Cooker, Machine, Stock, Container };

@@ -2,6 +2,7 @@
 // All levels here are local.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct ItemRow {
     std::vector<float> cook;
     std::vector<float> burn;
     std::vector<int> capacity;
+    // For an item that is never bought: the local levels from which it has its second and third upgrade level, which
+    // it then gets by itself.
+    struct Schedule {
+        int second;
+        int third;
+    };
+    std::optional<Schedule> upgradesAt;
 };
 
 inline constexpr int kNoItem = -1;
@@ -105,4 +113,19 @@ struct RestaurantTables {
     std::vector<Lift> pictureLifts;
 
     ShiftRules rules;
+
+    // What a restaurant changes for all its shifts.
+    float upgradePriceFactor = 1;
+    // Tips and combo coins are paid this many times over.
+    float tipsMultiplier = 1;
+    float comboMultiplier = 1;
+    // A coin goal is the row's value times this, cut to whole coins.
+    double coinGoalScale = 1;
+    // When set, the first customer's delay is drawn from the game's random source on every set-up, also of a shift
+    // that has no row, in place of the row's.
+    struct Range {
+        float from;
+        float to;
+    };
+    std::optional<Range> firstDelayDrawn;
 };

@@ -17,13 +17,13 @@ Fit fitOf(const Delivery& delivery) {
 
 }  // namespace
 
-std::vector<Station*> takersOf(const Delivery& delivery) {
+std::vector<Station*> takersOf(const Delivery& delivery, int portions) {
     std::vector<Station*> takers;
     if (!delivery.onto) return takers;
     for (Station* slot : delivery.onto->stations()) {
         if (!delivery.onto->accepts(*slot, delivery)) continue;
         takers.push_back(slot);
-        if (!delivery.toAll) break;
+        if (!delivery.toAll && std::ssize(takers) >= portions) break;
     }
     return takers;
 }
@@ -99,15 +99,15 @@ void StationGroup::clear(Station& slot) const {
     slot.setVisible(!slot.isLocked() && !hiddenWhenEmpty_);
 }
 
-TapPlan StationGroup::planGiving(const Delivery& delivery) {
+TapPlan StationGroup::planGiving(const Delivery& delivery, int portions) {
     TapPlan plan;
-    for (const Station* slot : takersOf(delivery)) plan.targets.push_back(slot->getIdentity());
+    for (const Station* slot : takersOf(delivery, portions)) plan.targets.push_back(slot->getIdentity());
     if (!plan.targets.empty()) plan.action = TapPlan::Give;
     return plan;
 }
 
-bool StationGroup::give(const Delivery& delivery, const Station& giver) {
-    const std::vector<Station*> takers = takersOf(delivery);
+bool StationGroup::give(const Delivery& delivery, const Station& giver, int portions) {
+    const std::vector<Station*> takers = takersOf(delivery, portions);
     for (Station* slot : takers) deliver(delivery, *slot, giver);
     if (!takers.empty() && delivery.sound) playSound(delivery.sound);
     return !takers.empty();

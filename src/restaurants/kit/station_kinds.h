@@ -141,6 +141,8 @@ struct Cookers {
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
+    // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.
+    bool portionPerLevel = false;
 
     Delivery gives;
     // In place of `gives`: it serves these itself, and can be thrown away whole.
@@ -167,6 +169,8 @@ struct Machine {
     HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
+    // Without `gives`, started by food: each run's food goes where the `then` of the source that started it says, as
+    // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
     Delivery gives;

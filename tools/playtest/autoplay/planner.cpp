@@ -80,7 +80,7 @@ const SlotPlan* Planner::pursue(const Need& need, const Job& job) {
 
     Claim claim{&need, job};
     // One pot fills every bowl, so it is there for the next demand too.
-    if (taker && !(need.leavesBy && need.leavesBy->toAll)) claims_[taker->identity] = claim;
+    if (taker && !(need.leavesBy && need.leavesBy->fillsSeveral())) claims_[taker->identity] = claim;
     if (!taker && job.ahead == 0) crowded_.insert(need.group);
 
     const auto steps = *stepsLeft(need, filled ? taker->layers : Layers{}, filled);
