@@ -48,6 +48,9 @@ public:
                            .timerPerSlot = timerPerSlot,
                            .gives = gives});
     }
+    void mixer(Delivery gives) {
+        add(Mixer{.identity = next(), .item = r01::kMixer, .slot = slots(1)[0], .look = kLook, .gives = gives});
+    }
     StationGroup& stock(Delivery gives = {}) {
         return add(Stock{.firstIdentity = next(), .slots = slots(3), .look = kLook, .gives = gives});
     }
@@ -129,6 +132,18 @@ const Shape kShapes[] = {
          k.source({.onto = oven}, {.onto = dogs, .layer = kBase});
          k.source({.onto = oven}, {.onto = sausages, .layer = kOtherBase});
          k.topping({.onto = dogs, .layer = kRed});
+     }},
+    {"CakesOfOneToThreeLayersCreamedByABeater",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}},
+                                  {502, {kBase, kBase}},
+                                  {503, {kBase, kBase, kBase}},
+                                  {504, {kBase, kRed}},
+                                  {505, {kBase, kBase, kRed, kRed}},
+                                  {506, {kBase, kBase, kGreen}}});
+         k.source({.onto = plates, .layer = kBase, .excludes = {kRed, kGreen}, .fit = Fit::Any, .upTo = 3});
+         k.mixer({.onto = plates, .layer = kRed, .needs = {kBase}, .perLayer = kBase});
+         k.topping({.onto = plates, .layer = kGreen, .needs = {kBase}});
      }},
     {"TwoFoodsShareThePans",
      [](MadeUpKitchen& k) {

@@ -261,6 +261,43 @@ TEST_F(KitchenTest, AMachineWithoutARouteOfItsOwnFollowsTheSourceThatStartedIt) 
     play("use 40\n wait 5\n expect station 42 = empty\n expect station 10 = 502");
 }
 
+// Cake layers stack up to three, each with parts of its own, and the beater creams every layer of one cake at once.
+TEST_F(KitchenTest, LayersStackAndAMixerSpendsOnePortionOnEveryLayer) {
+    open([](TestKitchen& kitchen) {
+        const Look stacked{.picture = kLook.picture,
+                           .parts = {{kLook.picture, {.tag = kBase}}, {kLook.picture, {.tag = kBase + 1}}}};
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = column(100),
+                                              .look = stacked,
+                                              .dishes = {{kSweetCake, {kBase}},
+                                                         {kChocoCake, {kBase, kBase}},
+                                                         {kPearlsCake, {kBase, kBase, kBase}},
+                                                         {kKiwiCake, {kBase, kBase, kTopping, kTopping}}}});
+        kitchen.addTray({.onto = plates, .layer = kBase, .excludes = {kTopping}, .fit = Fit::Any, .upTo = 3});
+        kitchen.add(Mixer{.identity = kMachine,
+                          .item = kMixer,
+                          .slot = {{900, 200}},
+                          .look = kLook,
+                          .gives = {.onto = plates, .layer = kTopping, .needs = {kBase}, .perLayer = kBase}});
+    });
+    const auto shows = [](int tag) { return playtest::kitchen().station(kPlates)->part(tag).isVisible(); };
+    play("use 40\n expect station 10 = 502");
+    EXPECT_TRUE(shows(kBase));
+    EXPECT_FALSE(shows(kBase + 1));
+    play("use 40 40\n expect station 10 = 504\n use 40\n expect station 11 = 502\n discard 10");
+    EXPECT_FALSE(shows(kBase));
+    play("wait 1\n use 40 40\n expect station 10 = 503");
+    EXPECT_TRUE(shows(kBase + 1));
+
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+    play("use 42\n expect station 42 = busy\n wait 5");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Give);
+    play("use 42\n expect station 10 = 505\n expect station 11 = 502");
+    // The creamed cake takes no more layers, and the one portion of the beater's first level is spent.
+    play("use 40\n expect station 10 = 505");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+}
+
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

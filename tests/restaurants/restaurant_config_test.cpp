@@ -87,12 +87,13 @@ TEST_F(RestaurantConfigTest, CookAndBurnTimesKeepTheirFractionsOfASecond) {
 // random moment, also on a shift that has no row.
 TEST_F(RestaurantConfigTest, TheTablesCanScaleCoinGoalsMultiplyTipsAndDrawTheFirstDelay) {
     static constexpr ShiftRow kShifts[] = {{1, 1, coins(275), seconds(35), kNoLoss, 19, 3, 9, "1"},
-                                           {1, 2, likes(8), customers(9), kFree, 23, 4.4f, 9, "1"}};
+                                           {1, 2, likes(8), customers(8), kFree, 23, 4.4f, 9, "1 2+3 1"}};
     RestaurantConfig config({.truck = 2,
                              .shifts = kShifts,
                              .tipsMultiplier = 3,
                              .comboMultiplier = 2,
                              .coinGoalScale = 0.3,
+                             .customerLimitFromOrders = true,
                              .firstDelayDrawn = {{2.5f, 3}}});
     std::set<float> delays;
     for (int shift : {1, 2, 3}) {
@@ -104,7 +105,7 @@ TEST_F(RestaurantConfigTest, TheTablesCanScaleCoinGoalsMultiplyTipsAndDrawTheFir
         EXPECT_GE(FCustSpawn, 2.5f);
         EXPECT_LT(FCustSpawn, 3);
         delays.insert(FCustSpawn);
-        const std::vector<std::vector<int>> goals{{82, 35}, {8, 9}, {}};
+        const std::vector<std::vector<int>> goals{{82, 35}, {8, 3}, {}};
         EXPECT_EQ(LevelGoalValue, goals[shift - 1]);
     }
     EXPECT_EQ(delays.size(), 3u);

@@ -19,6 +19,7 @@
 #include "restaurants/kit/groups/cooker_group.h"
 #include "restaurants/kit/groups/dispenser_group.h"
 #include "restaurants/kit/groups/machine_group.h"
+#include "restaurants/kit/groups/mixer_group.h"
 
 using namespace engine;
 
@@ -118,6 +119,10 @@ StationGroup& Kitchen::add(Machine machine) {
 
 StationGroup& Kitchen::add(Stock stock) {
     return add(std::make_unique<ContainerGroup>(*this, stock));
+}
+
+StationGroup& Kitchen::add(Mixer mixer) {
+    return add(std::make_unique<MixerGroup>(*this, std::move(mixer)));
 }
 
 StationGroup& Kitchen::add(Containers containers) {

@@ -91,6 +91,7 @@ protected:
     StationGroup& add(Cookers cookers);
     StationGroup& add(Machine machine);
     StationGroup& add(Stock stock);
+    StationGroup& add(Mixer mixer);
     StationGroup& add(Containers containers);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 

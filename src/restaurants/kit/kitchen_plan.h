@@ -40,6 +40,10 @@ struct Route {
     int slot = kAnySlot;   // Only the slot of this index.
     // One tap fills up to this many slots that fit, in their order.
     int portions = 1;
+    // The slot may hold this many of the layer.
+    int upTo = 1;
+    // It brings one of the layer for each of these that the slot holds, onto a slot that has none of it.
+    int perLayer = kNoLayer;
 
     bool fillsSeveral() const { return toAll || portions > 1; }
 };

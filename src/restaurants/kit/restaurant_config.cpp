@@ -186,6 +186,9 @@ void RestaurantConfig::setLevelTarget(int level, int shift) {
     } else {
         LevelGoalValue[0] = static_cast<int>(row->goal.value * tables_.coinGoalScale);
     }
+    if (tables_.customerLimitFromOrders && row->limit.kind == kGoalCustomers) {
+        LevelGoalValue[1] = static_cast<int>(std::min(parseOrders(row->orders).size(), CustOrder.size()));
+    }
 }
 
 void RestaurantConfig::generateOrders(int level, int shift) {

@@ -121,6 +121,8 @@ struct RestaurantTables {
     float comboMultiplier = 1;
     // A coin goal is the row's value times this, cut to whole coins.
     double coinGoalScale = 1;
+    // A limit of customers is the number in the row's orders, whatever the row states.
+    bool customerLimitFromOrders = false;
     // When set, the first customer's delay is drawn from the game's random source on every set-up, also of a shift
     // that has no row, in place of the row's.
     struct Range {

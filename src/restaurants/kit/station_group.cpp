@@ -47,7 +47,9 @@ std::optional<Route> routeOf(const Delivery& delivery) {
                  .fit = fitOf(delivery),
                  .toAll = delivery.toAll,
                  .carries = delivery.carries,
-                 .slot = delivery.slot};
+                 .slot = delivery.slot,
+                 .upTo = delivery.upTo,
+                 .perLayer = delivery.perLayer};
 }
 
 bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const {
@@ -56,18 +58,22 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     const Fit fit = fitOf(delivery);
     if (fit != Fit::Any && slot.isEmpty() != (fit == Fit::Empty)) return false;
     const auto isHeld = [&](int layer) { return slot.holds(layer); };
-    return !isHeld(delivery.layer) && std::ranges::all_of(delivery.needs, isHeld) &&
-           std::ranges::none_of(delivery.excludes, isHeld) &&
+    const auto held = std::ranges::count(slot.layers(), delivery.layer);
+    const bool hasRoom = delivery.perLayer != kNoLayer ? held == 0 && isHeld(delivery.perLayer) : held < delivery.upTo;
+    return hasRoom && std::ranges::all_of(delivery.needs, isHeld) && std::ranges::none_of(delivery.excludes, isHeld) &&
            (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
 }
 
 void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
     Layers arriving = delivery.carries ? giver.layers() : Layers{};
-    if (delivery.layer != kNoLayer || arriving.empty()) arriving.push_back(delivery.layer);
+    const auto copies = delivery.perLayer != kNoLayer ? std::ranges::count(slot.layers(), delivery.perLayer) : 1;
+    if (delivery.layer != kNoLayer || arriving.empty()) arriving.insert(arriving.end(), copies, delivery.layer);
     slot.setVisible(true);
     for (int layer : arriving) {
+        // The parts of a stack's further layers are tagged one after the other.
+        const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);
         slot.hold(layer);
-        anim::enter(slot.parts(layer), delivery.entrance);
+        anim::enter(slot.parts(layer + static_cast<int>(below)), delivery.entrance);
     }
 }
 

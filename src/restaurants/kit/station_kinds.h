@@ -72,6 +72,11 @@ struct Delivery {
     bool toAll = false;    // Every slot that fits. A machine always fills all.
     bool carries = false;  // The giver's layers come along: a filled bowl goes into the oven.
     int slot = kAnySlot;   // Only the slot of this index.
+    // A stack: the slot may hold this many of the layer, and the nth shows the parts tagged `layer` + n - 1.
+    int upTo = 1;
+    // One of the layer for each of these that the slot holds, all in one go, onto a slot that has none of it yet: cream
+    // on every layer of a cake.
+    int perLayer = kNoLayer;
 
     const char* sound = nullptr;
     Entrance entrance;
@@ -182,6 +187,23 @@ struct Machine {
     // Without it: after onStart, the containers that the run is to fill when it ends, so that they fill while it pours.
     FillingHook onFilling;
     Hook onFinish;  // Before the containers are filled.
+};
+
+// A station with portions of its own, as a cake beater: a tap while it has none mixes a batch of as many as the item's
+// capacity; otherwise a tap spends one on the first slot that takes it. With `gives.perLayer` one portion covers every
+// layer of a stack.
+struct Mixer {
+    int identity = kNoStation;
+    int item = kNoItem;  // Its mixing time, the portions of a batch, and its lock.
+    Slot slot;
+    Look look;
+    HintTime hintTime;
+    Delivery gives;
+
+    const char* sound = nullptr;  // While it mixes.
+    TimedHook onStart;
+    // After a batch is mixed and after each portion is spent, with the portions left.
+    std::function<void(Station&, int portions)> onPortions;
 };
 
 // Portions that a machine or a cooker fills. A source or topping spends them, or each gives itself when tapped.

@@ -116,6 +116,9 @@ void Planner::supply(const Step& step, const SlotPlan* taker, const Claim& claim
         pursue(*way.stock, stocking);
     }
     const SlotPlan* from = way.input ? pursue(*way.input, claim.job) : &giver.slots.front();
+    // A giver with portions of its own makes them on a tap when it has none.
+    if (isNext && from && from->tap.action == TapPlan::Start)
+        moves_.push_back({from, false, claim.job.rank - kHeadStart});
     if (isNext && from && !taker->busy && from->tap.action == TapPlan::Give) {
         proposals_.push_back({from, taker, &step, claim});
     }
