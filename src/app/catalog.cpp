@@ -49,6 +49,8 @@
 #include "restaurants/r21/t21_peking_duck.h"
 #include "restaurants/r24/t24_cfg.h"
 #include "restaurants/r24/t24_cutlet.h"
+#include "restaurants/r25/t25_cfg.h"
+#include "restaurants/r25/t25_corn_dog.h"
 #include "restaurants/r26/t26_cfg.h"
 #include "restaurants/r26/t26_steak.h"
 #include "restaurants/r27/t27_cfg.h"
@@ -98,6 +100,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T20_Cfg, T20_CutletRice>(20),
         restaurant<T21_Cfg, T21_PekingDuck>(21),
         restaurant<T24_Cfg, T24_Cutlet>(24),
+        restaurant<T25_Cfg, T25_CornDog>(25),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),

@@ -1,0 +1,119 @@
+#include "restaurants/r25/t25_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r25 {
+
+namespace {
+
+constexpr int kWorktopZ = 1;
+constexpr const char* kSlices = "Slices";
+constexpr const char* kLever = "Lever";
+constexpr const char* kDoor = "Door";
+constexpr const char* kGlow = "Glow";
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T25_Bg.png", kScreenCenter);
+    kitchen.addScenery("T25_Counter.png", kScreenCenter, kWorktopZ);
+}
+
+// Each family's worktop comes with the family.
+void addSoupTop(Kitchen& kitchen) {
+    kitchen.addScenery("T25_SoupTop.png", {940, 200}, kWorktopZ);
+}
+
+void addBreadTop(Kitchen& kitchen) {
+    kitchen.addScenery("T25_BreadTop.png", {600, 200}, kWorktopZ);
+    kitchen.addScenery("T25_Griller.png", {728, 250}, 2);
+}
+
+void addCornDogTop(Kitchen& kitchen) {
+    kitchen.addScenery("T25_CornDogTop.png", {216, 200}, kWorktopZ);
+}
+
+const PartRows kSoupPlateParts{
+    {"T25_SoupPlate2.png", {.tag = kSoupLayer}},
+    {"T25_SoupPlate3.png", {.tag = kToastLayer}},
+};
+
+const PartRows kPotParts{
+    {"T25_SoupPot2.png", {.tag = kTagRaw}},
+    {"T25_SoupPot3.png", {.tag = kTagCooked}},
+    {"T25_SoupPot4.png", {.tag = kTagBurnt}},
+    {"T25_SoupPot5.png", {.z = 2}},
+};
+
+void dressPot(Station& pot) {
+    pot.addSteamAndSmoke({75, 90}, 0.9f);
+}
+
+void dressToaster(Station& toaster) {
+    toaster.addPart("T25_Toaster2.png", {.hidden = true, .name = kSlices});
+    toaster.addPart("T25_Toaster3.png", {.z = 2, .name = kLever});
+}
+
+// The slices sink into the slots and the lever goes down; the toaster hums until the toast pops.
+void toast(Station& toaster, float seconds) {
+    toaster.part(kSlices).run(anim::showFor(0, seconds));
+    toaster.part(kLever).run(moveBy(0.1f, {0, -14}));
+    toaster.run(forever(scaleTo(0.1f, 1.01f, 0.99f), scaleTo(0.1f, 1)));
+}
+
+void restToaster(Station& toaster) {
+    toaster.part(kSlices).setVisible(false);
+    toaster.part(kLever).rest();
+    anim::restMachine(toaster);
+}
+
+const PartRows kBreadPlateParts{
+    {"T25_BreadPlate2.png", {.tag = kBreadLayer}},
+    {"T25_BreadPlate3.png", {.tag = kMustardLayer}},
+    {"T25_BreadPlate4.png", {.tag = kCucumberLayer}},
+    {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
+};
+
+const PartRows kGrillParts{
+    {"T25_Grill2.png", {.tag = kTagRaw}},
+    {"T25_Grill3.png", {.tag = kTagCooked}},
+    {"T25_Grill4.png", {.tag = kTagBurnt}},
+};
+
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+const PartRows kCornDogPlateParts{
+    {"T25_CornDogPlate2.png", {.tag = kCornDogLayer}},
+    {"T25_CornDogPlate3.png", {.tag = kDipLayer}},
+};
+
+const PartRows kSausagePlateParts{
+    {"T25_SausagePlate2.png", {.tag = kSausageLayer}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T25_Oven2.png", {.hidden = true, .name = kDoor});
+    oven.addPart("T25_Oven3.png", {.opacity = 0, .name = kGlow});
+}
+
+// The door shuts and the window glows while it bakes.
+void bake(Station& oven, float) {
+    oven.part(kDoor).setVisible(true);
+    anim::play(oven.parts(kGlow), forever(fadeTo(0.18f, 252), fadeTo(0.18f, 160)));
+}
+
+void restOven(Station& oven) {
+    oven.part(kDoor).setVisible(false);
+    for (Part* glow : oven.parts(kGlow)) {
+        glow->rest();
+        glow->setOpacity(0);
+    }
+    anim::restMachine(oven);
+}
+
+}  // namespace r25
