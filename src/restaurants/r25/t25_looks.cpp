@@ -1,6 +1,7 @@
 #include "restaurants/r25/t25_looks.h"
 
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ constexpr const char* kSlices = "Slices";
 constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 
 }  // namespace
 
@@ -103,11 +105,13 @@ void dressOven(Station& oven) {
 
 // The door shuts and the window glows while it bakes.
 void bake(Station& oven, float) {
+    playSound(kDoorSound);
     oven.part(kDoor).setVisible(true);
     anim::play(oven.parts(kGlow), forever(fadeTo(0.18f, 252), fadeTo(0.18f, 160)));
 }
 
 void restOven(Station& oven) {
+    playSound(kDoorSound);
     oven.part(kDoor).setVisible(false);
     for (Part* glow : oven.parts(kGlow)) {
         glow->rest();
