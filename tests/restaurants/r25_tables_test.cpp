@@ -5,6 +5,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r25/t25_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r25;
@@ -53,17 +54,7 @@ TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
 
 TEST_F(Restaurant25Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T25_Cfg config;
-    for (const RecipeRow& recipe : config.tables().recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
 TEST_F(Restaurant25Test, InstallsAShiftAndLeavesNothingOfALongerOne) {

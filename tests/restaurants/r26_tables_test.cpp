@@ -5,6 +5,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r26/t26_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r26;
@@ -54,17 +55,7 @@ TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
 // steak with dip that level 10 used to ask for is a steak with cheese.
 TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T26_Cfg config;
-    for (const RecipeRow& recipe : config.tables().recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables());
     const auto tenThree = parseOrders(row(config, 10, 3).orders);
     ASSERT_EQ(tenThree.size(), 14u);
     EXPECT_THAT(tenThree[12], ElementsAre(kSteakCheese, kOrangeJuice));

@@ -58,3 +58,18 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     });
     return at == tables.shifts.end() ? nullptr : &*at;
 }
+
+// Each dish is first ordered on the first shift of the level that unlocks it.
+inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables) {
+    for (const RecipeRow& recipe : tables.recipes) {
+        const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
+        SCOPED_TRACE(testing::Message() << "dish " << id);
+        const auto at = std::ranges::find_if(tables.shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
+        });
+        ASSERT_NE(at, tables.shifts.end());
+        EXPECT_EQ(at->level, recipe.unlock);
+        EXPECT_EQ(at->shift, 1);
+    }
+}
