@@ -73,4 +73,28 @@ skillet\\-street \\- a time\\-management cooking game
 ${synopsis}.SH DESCRIPTION
 ${description}.SH OPTIONS
 ${option_lines}.SH PLAYING
-${playing}")
+${playing}.SH FILES
+.TP
+.I ~/.local/share/skillet\\-street/profile/
+The profile: the progress (\\fBprogress.db\\fR, with a copy in \\fBprogress\\-copy.db\\fR), the restaurants
+downloaded since (\\fBpacks/\\fR) and the window's place. One game at a time plays from a profile; another is
+chosen with \\fB\\-\\-profile\\fR.
+.TP
+.I ~/.local/share/skillet\\-street/profile/window.plist
+Where the window stood, with its frame, its size and whether it filled the screen, written when the game ends. The
+next window opens there, fitted to the screens of then; without the file it opens in the middle of the first screen.
+.TP
+.I ~/.local/share/skillet\\-street/services.db
+Accounts, cloud saves and teams; another file is chosen with \\fB\\-\\-services\\fR.
+.SH ENVIRONMENT
+.TP
+.B XDG_DATA_HOME
+An absolute path puts the profile and \\fBservices.db\\fR in \\fI$XDG_DATA_HOME/skillet\\-street/\\fR instead
+of \\fI~/.local/share/skillet\\-street/\\fR.
+.TP
+.B SKILLET_VERBOSE
+When set, what the game does goes to standard error too, besides its warnings and errors.
+.TP
+.B LANG
+Its territory (\\fBDE\\fR in \\fBde_DE.UTF\\-8\\fR) is the country that the leaderboards show for the player.
+")

@@ -25,13 +25,10 @@ void AppDelegate::finishLaunching() {
 
 void AppDelegate::enterBackground() {
     payPendingCredits();
-    director().pause();
-}
-
-bool AppDelegate::loseFocus() {
+    // A shift comes back to its pause screen.
     Kitchen* kitchen = Kitchen::running();
-    auto* panel = kitchen ? kitchen->child<BoostTopPanel>(kTagBoosterPanel) : nullptr;
-    return panel && panel->pauseForAbsence();
+    if (auto* panel = kitchen ? kitchen->child<BoostTopPanel>(kTagBoosterPanel) : nullptr) panel->pauseForAbsence();
+    director().pause();
 }
 
 void AppDelegate::enterForeground() {

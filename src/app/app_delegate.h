@@ -11,6 +11,4 @@ public:
     void finishLaunching() override;
     void enterBackground() override;
     void enterForeground() override;
-    // Only a shift rests without the focus; other screens go on.
-    bool loseFocus() override;
 };

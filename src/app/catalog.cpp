@@ -43,6 +43,14 @@
 #include "restaurants/r18/t18_kofta.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "restaurants/r19/t19_crab.h"
+#include "restaurants/r20/t20_cfg.h"
+#include "restaurants/r20/t20_cutlet_rice.h"
+#include "restaurants/r24/t24_cfg.h"
+#include "restaurants/r24/t24_cutlet.h"
+#include "restaurants/r26/t26_cfg.h"
+#include "restaurants/r26/t26_steak.h"
+#include "restaurants/r27/t27_cfg.h"
+#include "restaurants/r27/t27_ham_cheese_hot_dog.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -85,6 +93,10 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T18_Cfg, T18_Kofta>(18),
         restaurant<T19_Cfg, T19_Crab>(19),
+        restaurant<T20_Cfg, T20_CutletRice>(20),
+        restaurant<T24_Cfg, T24_Cutlet>(24),
+        restaurant<T26_Cfg, T26_Steak>(26),
+        restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -17,6 +17,8 @@ constexpr const char* kProgram = "skillet-street";
 // The id that the desktop entry, its icons and the software centre's page share.
 constexpr const char* kApplicationId = "org.skilletstreet.SkilletStreet";
 constexpr float kRefusalSeconds = 4;
+// A place takes a few lines; a file far larger is not one the game wrote.
+constexpr std::size_t kLargestPlaceFile = 64 << 10;
 
 std::string dataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -36,7 +38,10 @@ std::string placeFile(const std::string& profile) {
 }
 
 std::optional<WindowPlace> rememberedPlace(const std::string& profile) {
-    const auto saved = files::read(placeFile(profile));
+    const std::string file = placeFile(profile);
+    const auto saved = files::read(file, kLargestPlaceFile);
+    // Whatever stands there instead, a file far too large say, is damaged: it goes aside and the place is saved anew.
+    if (!saved) files::setAside(file);
     return saved ? decodeWindowPlace(*saved) : std::nullopt;
 }
 

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kGameFilesDamaged =
     phrase("Some of the game's files are damaged. Please install the game again.");
 
+bool toldOfDamage = false;
+
 struct Pack {
     const char* name;
     float megabytes;
@@ -136,10 +138,14 @@ void removeTruckSheets(int truck) {
 }
 
 void addGameSheet(const std::string& file) {
-    static bool told = false;
-    if (addSheet(file) || std::exchange(told, true)) return;
+    if (addSheet(file) || std::exchange(toldOfDamage, true)) return;
     // The game's own alert may be drawn from this very sheet.
     showMessageBox(MultiLanguage(kGameFilesDamaged), MultiLanguage("Damaged Files"));
+}
+
+void forgetGameSheets() {
+    clearFrameCache();
+    toldOfDamage = false;
 }
 
 void loadLeaderBoardTexturePack() {

@@ -25,6 +25,8 @@ void removeTruckSheets(int truck);
 
 // Sheets that come with the game. The player is told, once in a run, when one cannot be read.
 void addGameSheet(const std::string& file);
+// For a new run in the same process: sheets are registered anew, and damage is told again.
+void forgetGameSheets();
 void loadLeaderBoardTexturePack();
 
 // The display name, in English.

@@ -89,6 +89,11 @@ void LoadCommonPlists() {
 
 }  // namespace
 
+void forgetEarlierRun() {
+    LoadDefaultPlistOnce = false;
+    forgetGameSheets();
+}
+
 void InitDefaultConfiguration() {
     for (const int truck : TruckSequence) saveBool(format("ResLoaded_%d", truck), false);
     saveBool(format("ResLoaded_%d", kEventTruck), false);

@@ -7,3 +7,7 @@ inline bool LoadDefaultPlistOnce = false;
 // Loads the common sheets and the text table, then sets up the stored state: a new player's defaults, the keys that
 // last for one run, and the restaurants that the collected keys open.
 void InitDefaultConfiguration();
+
+// For a driver that plays one run after another in one process, where the game plays one: the next start sets up the
+// stored state and registers the game's sheets anew.
+void forgetEarlierRun();

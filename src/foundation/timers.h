@@ -1,7 +1,14 @@
-// Numbered countdowns on the wall clock, kept in the store so that they run on while the game is closed. A slot knows
-// only when it started; its user compares the elapsed time with the slot's duration. Setting the clock back, as a
-// change of time zone does, neither ends a countdown nor gives it time back: what had run before still counts.
+// Numbered countdowns on the game's own clock, kept in the store so that they run on while the game is closed. A slot
+// knows only when it started; its user compares the elapsed time with the slot's duration.
+//
+// The game's clock moves with the time that really passes while the game runs, and otherwise as far as the wall clock
+// reads beyond the furthest it has read. So a clock set back, as a change of time zone does, neither ends a countdown
+// nor gives it time back, and setting it forward again to where it was takes nothing off either. A wall clock set
+// further back than time zones lie apart is followed from there, so that one set far ahead by mistake and then put
+// right holds nothing up; should it come back to where it was, only what lies beyond that counts.
 #pragma once
+
+#include "engine/core/clock.h"
 
 enum TimerSlot : int {
     kTimerUnlimitedHearts = 1,
@@ -21,6 +28,9 @@ enum TimerSlot : int {
 
 inline constexpr TimerSlot kUnlimitedHeartTimers[] = {kTimerUnlimitedHearts, kTimerLongUnlimitedHearts,
                                                       kTimerDailyUnlimitedHearts};
+
+// Never goes back. Reading it is what moves it on.
+engine::Timestamp gameClock();
 
 // Starts the slot now.
 void SaveTimeCommon(int slot);

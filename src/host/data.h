@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,11 +16,20 @@ using Records = std::map<std::string, Record>;
 
 enum class Collection { Players, Teams };
 
+// Keys of a document that are written only while each still holds what the game last saw there (a missing key holds
+// 0), so that a game never writes over a change that it has not read.
+struct GuardedKeys {
+    std::vector<std::string> keys;
+    std::vector<int> seen;
+    std::vector<int> values;
+};
+
 // A named list of a player's stored integers. Keys and values run in parallel.
 struct Document {
     std::string name;
     std::vector<std::string> keys;
     std::vector<int> values;
+    std::optional<GuardedKeys> guarded;
 };
 
 struct Message {

@@ -88,16 +88,32 @@ std::optional<Document> Database::readDocument(const std::string& user, const st
     return document.keys.empty() ? std::nullopt : std::optional(document);
 }
 
-void Database::writeDocuments(const std::string& user, const std::vector<Document>& documents) {
+std::vector<bool> Database::writeDocuments(const std::string& user, const std::vector<Document>& documents) {
+    std::vector<bool> guardsHeld;
     sql_.writing([&] {
+        guardsHeld.clear();
         for (const Document& document : documents) {
-            for (size_t i = 0; i < std::min(document.keys.size(), document.values.size()); ++i) {
-                sql_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)",
-                         {user, document.name, document.keys[i], document.values[i]});
+            const auto put = [&](const std::vector<std::string>& keys, const std::vector<int>& values) {
+                for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+                    sql_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, document.name, keys[i], values[i]});
+                }
+            };
+            put(document.keys, document.values);
+            bool held = true;
+            if (const auto& guarded = document.guarded) {
+                for (size_t i = 0; i < guarded->keys.size() && held; ++i) {
+                    const std::int64_t value = sql_.number(
+                        "SELECT coalesce(max(value), 0) FROM documents WHERE user = ? AND name = ? AND key = ?",
+                        {user, document.name, guarded->keys[i]});
+                    held = i < guarded->seen.size() && value == guarded->seen[i];
+                }
+                if (held) put(guarded->keys, guarded->values);
             }
+            guardsHeld.push_back(held);
         }
         return true;
     });
+    return guardsHeld;
 }
 
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds) {

@@ -35,7 +35,8 @@ public:
 
     // Documents
     std::optional<Document> readDocument(const std::string& user, const std::string& name);
-    void writeDocuments(const std::string& user, const std::vector<Document>& documents);
+    // For each document, whether its guarded keys were written (or it has none).
+    std::vector<bool> writeDocuments(const std::string& user, const std::vector<Document>& documents);
 
     // Records and chat. False when one of the edits' expectations does not hold; nothing is stored then.
     bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds);

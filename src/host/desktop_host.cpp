@@ -131,7 +131,16 @@ void DesktopHost::readDocuments(const std::vector<std::string>& names, Report re
 }
 
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
-    const bool written = writing([&](Database& database) { database.writeDocuments(listener_.user, documents); });
+    std::vector<bool> guardsHeld;
+    const bool written =
+        writing([&](Database& database) { guardsHeld = database.writeDocuments(listener_.user, documents); });
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (!documents[i].guarded) continue;
+        const Client::Guarded outcome = !written        ? Client::Guarded::Failed
+                                        : guardsHeld[i] ? Client::Guarded::Stored
+                                                        : Client::Guarded::Refused;
+        answer(&Client::guardedWriteCallback, documents[i].name, outcome);
+    }
     if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
 }
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/format.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/sheet_format.h"
 #include "engine/io/files.h"
 
 using namespace engine;
@@ -12,19 +17,52 @@ using namespace engine;
 namespace host {
 namespace {
 
-// Pictures, sheets and their pages, property lists (lists and particles), fonts, sounds and rigs.
-constexpr std::array<std::string_view, 12> kPackKinds{".png", ".jpg", ".jpeg", ".pvr.ccz", ".plist", ".ttf",
-                                                      ".otf", ".ttc", ".mp3",  ".ogg",     ".wav",   ".skel"};
+// Pictures and sheet pages; then sheets, property lists (lists and particles), fonts, sounds and rigs.
+constexpr std::array<std::string_view, 4> kPictureKinds{".png", ".jpg", ".jpeg", ".pvr.ccz"};
+constexpr std::array<std::string_view, 8> kOtherKinds{".plist", ".ttf", ".otf", ".ttc",
+                                                      ".mp3",   ".ogg", ".wav", ".skel"};
 
 // The largest pack, the event restaurant's, unpacks to 13 MB.
 constexpr std::uint64_t kLargestPack = 64 << 20;
+// A receipt has a short line for each file of its pack; the largest, of 35 files, takes under 1 kB.
+constexpr std::size_t kLargestReceipt = 1 << 20;
+
+bool isOfKind(std::string_view name, const auto& kinds) {
+    return std::ranges::any_of(kinds, [name](std::string_view kind) { return name.ends_with(kind); });
+}
+
+// The start of a picture's file, which holds its header: a page's in 12 bytes, a PNG's or a JPEG's ahead of the pixels.
+// The rest, which may be tens of megabytes, is not read.
+std::string headerOf(const std::string& path) {
+    constexpr std::size_t kHeaderBytes = 64 << 10;
+    std::string header(kHeaderBytes, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<std::size_t>(file.gcount()));
+    return header;
+}
+
+// The 64 MB count bytes on the disk, and a picture becomes what its header claims. One that claims more than any art of
+// the game is refused before anything decodes it. Empty when none does.
+std::string oversizedPicture(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string path = entry->path().string();
+        std::error_code unreadable;
+        if (!isOfKind(path, kPictureKinds) || !entry->is_regular_file(unreadable)) continue;
+        if (isOversized(path, headerOf(path))) {
+            return format("%s is larger than any picture of the game",
+                          entry->path().lexically_relative(folder).string());
+        }
+    }
+    return {};
+}
 
 const UnzipRules kPackRules{
-    .admits =
-        [](std::string_view name) {
-            return std::ranges::any_of(kPackKinds, [name](std::string_view kind) { return name.ends_with(kind); });
-        },
+    .admits = [](std::string_view name) { return isOfKind(name, kPictureKinds) || isOfKind(name, kOtherKinds); },
     .largestContents = kLargestPack,
+    .inspect = oversizedPicture,
 };
 
 std::string archivePath(const std::string& archive) {
@@ -40,7 +78,7 @@ std::string receiptPath(const std::string& archive) {
 // still as that receipt has them are of no more use.
 void removeEarlierLayout(const std::string& archive) {
     const std::string receipt = files::writablePath() + archive + ".receipt";
-    std::istringstream lines(files::read(receipt).value_or(""));
+    std::istringstream lines(files::read(receipt, kLargestReceipt).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(line.find(' ') + 1);
         const bool ours = kPackRules.admits(name) && name.find('/') == std::string::npos;
@@ -69,18 +107,21 @@ UnzipResult unpackPack(const std::string& archive) {
 
 bool isUnpacked(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    return !edition.empty() && files::read(receiptPath(archive)) == edition;
+    return !edition.empty() && files::read(receiptPath(archive), kLargestReceipt) == edition;
 }
 
 bool refreshPack(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    if (edition.empty()) return true;
-    if (files::read(receiptPath(archive)) != edition) return static_cast<bool>(unpackPack(archive));
-    return holdsEdition(packFolder(archive), edition);
+    if (!edition.empty() && files::read(receiptPath(archive), kLargestReceipt) != edition) {
+        return static_cast<bool>(unpackPack(archive));
+    }
+    // A pack installed by an earlier game was not inspected.
+    const std::string folder = packFolder(archive);
+    return (edition.empty() || holdsEdition(folder, edition)) && oversizedPicture(folder).empty();
 }
 
 void removePack(const std::string& archive) {
-    files::removeFolder(packFolder(archive));
+    files::remove(packFolder(archive));
 }
 
 }  // namespace host

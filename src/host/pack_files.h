@@ -12,13 +12,15 @@ namespace host {
 std::string packFolder(const std::string& archive);
 
 // From the archive beside the game into its folder, whole or not at all. A pack that holds anything but pictures,
-// sheets, lists, fonts, sounds, rigs and particles, or far more than a restaurant needs, is refused. Any thread.
+// sheets, lists, fonts, sounds, rigs and particles, far more than a restaurant needs, or a picture larger than any the
+// game draws, is refused. Any thread.
 engine::UnzipResult unpackPack(const std::string& archive);
 
 // Its files are in the writable path, from the archive's edition. They are not checked.
 bool isUnpacked(const std::string& archive);
 
-// Brings an installed pack up to the game's edition. False when its files are damaged or cannot be replaced.
+// Brings an installed pack up to the game's edition. False when its files are damaged, one of its pictures is larger
+// than any the game draws, or they cannot be replaced.
 bool refreshPack(const std::string& archive);
 
 // Takes the installed pack out of the profile.

@@ -33,6 +33,9 @@ public:
     virtual void readDataAllDoneCallback() = 0;
     virtual void writeDataCallbackDone() = 0;
     virtual void writeDataCallbackFail() = 0;
+    // For each written document with guarded keys, whatever the report, before it.
+    enum class Guarded { Stored, Refused, Failed };
+    virtual void guardedWriteCallback(const std::string& name, Guarded outcome) = 0;
 
     // Players and teams: full lists, then the whole of each record that changes
     virtual void LBUserDetails(const Records& players) = 0;
@@ -75,7 +78,8 @@ public:
     virtual void resumeSignIn() = 0;
     virtual void signout() = 0;
 
-    // The signed-in player's documents. A write keeps the keys that it does not carry.
+    // The signed-in player's documents. A write keeps the keys that it does not carry, and those that are guarded
+    // when they do not hold what the game saw.
     virtual void readDocuments(const std::vector<std::string>& names, Report report) = 0;
     virtual void writeDocuments(const std::vector<Document>& documents, Report report) = 0;
 

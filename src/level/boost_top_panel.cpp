@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/system.h"
 #include "engine/scene/actions.h"
 #include "events/level_counters.h"
 #include "foundation/glv.h"
@@ -61,6 +62,9 @@ void BoostTopPanel::init() {
         return true;
     });
     run(sequence(after(0.1f, [this] { StartingHint(); }), after(0.1f, [this] { BoosterEntry(); })));
+    schedule("absence", 0, [this] {
+        if (!windowHasFocus()) pauseForAbsence();
+    });
 }
 
 PATopPanel* BoostTopPanel::referee() const {
@@ -126,11 +130,10 @@ void BoostTopPanel::showPauseScreen() {
     addChild(makePauseScreen(), kZPopup, kTagPause);
 }
 
-bool BoostTopPanel::pauseForAbsence() {
-    const PATopPanel::Stage stage = referee()->stage();
-    if (stage != PATopPanel::Stage::Opening && stage != PATopPanel::Stage::Running) return false;
-    if (stage == PATopPanel::Stage::Running && !child(kTagPause) && mayOpenPauseScreen()) showPauseScreen();
-    return true;
+void BoostTopPanel::pauseForAbsence() {
+    if (referee()->stage() == PATopPanel::Stage::Running && !child(kTagPause) && mayOpenPauseScreen()) {
+        showPauseScreen();
+    }
 }
 
 void BoostTopPanel::onBoosterTapped(BoosterButton& button) {

@@ -24,9 +24,11 @@ public:
 
     // The pause screen or the purchase popup has closed.
     void ResumeAll();
-    // The window lost the player while the shift is in play, or about to be: true then. Where the back key would open
-    // the pause screen, it opens at once, so that it is showing when the player comes back.
-    bool pauseForAbsence();
+    // The player has gone to another window or put the game away. Where the back key would open the pause screen in
+    // a shift that is in play, it opens at once, so that it is what shows until the player comes back. While another
+    // window has the focus, the panel calls this itself every frame: a shift that is opening, or in a hint, pauses
+    // as soon as it may. The very first level cannot be paused, and goes on.
+    void pauseForAbsence();
 
     // Shows the booster counts anew.
     void refreshLbl();

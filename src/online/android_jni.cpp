@@ -99,6 +99,10 @@ void AndroidJNI::writeDataCallbackFail() {
     isWriteDataFail = true;
 }
 
+void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) {
+    DataSave::guardedWriteResult(name, outcome);
+}
+
 void AndroidJNI::LBUserDetails(const host::Records& players) {
     LBUserDetailsNew.clear();
     LBUserUpdateDetails(players);
@@ -145,12 +149,7 @@ void AndroidJNI::LBChatDetails(const host::Messages& all) {
 }
 
 void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
-    noteChatReceived(added);
-    host::Messages unseen;
-    for (const auto& entry : added) {
-        if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
-    }
-    DataSave::LBChatShort(unseen);
+    DataSave::LBChatShort(noteChatArrived(added));
 }
 
 void AndroidJNI::LBChatReadAllHeartReqest(const host::Messages& gifts) {

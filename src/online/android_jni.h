@@ -20,6 +20,7 @@ public:
     void readDataAllDoneCallback() override;
     void writeDataCallbackDone() override;
     void writeDataCallbackFail() override;
+    void guardedWriteCallback(const std::string& name, Guarded outcome) override;
 
     // Players and teams
     void LBUserDetails(const host::Records& players) override;

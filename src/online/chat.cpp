@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -49,6 +50,7 @@ bool isOpenGift(const std::string& text) {
 
 void forgetTeamChat() {
     LBTChatDetailsNew.clear();
+    LBTChatArrivals.clear();
     LBTChatTemp.clear();
     IsChatUpdateInBox = false;
     ListenedTeamChat.clear();
@@ -66,6 +68,35 @@ engine::Timestamp chatTime(const std::string& key) {
 void noteChatReceived(const host::Messages& messages) {
     const engine::Timestamp moment = engine::now();
     for (const auto& [key, message] : messages) receivedAt.emplace(key, moment);
+}
+
+host::Messages noteChatArrived(const host::Messages& messages) {
+    noteChatReceived(messages);
+    host::Messages unseen;
+    for (const auto& entry : messages) {
+        if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
+    }
+    std::vector<std::pair<engine::Timestamp, std::string>> arrived;
+    for (const auto& [key, message] : unseen) arrived.emplace_back(chatTime(key), key);
+    std::ranges::sort(arrived);
+    for (auto& [time, key] : arrived) LBTChatArrivals.push_back(std::move(key));
+    return unseen;
+}
+
+std::vector<bool> shownChatRows() {
+    std::vector<bool> shown(LBTChatArrivals.size());
+    std::map<std::string, int> rowsOf;
+    int rows = 0;
+    for (size_t i = shown.size(); i-- > 0 && rows < kMessagesShown;) {
+        const auto found = LBTChatDetailsNew.find(LBTChatArrivals[i]);
+        if (found == LBTChatDetailsNew.end() || messageKind(found->second.text) == MessageKind::HeartGift) continue;
+        int& fromSender = rowsOf[found->second.sender];
+        if (fromSender == kMessagesShownFromOneSender) continue;
+        ++fromSender;
+        ++rows;
+        shown[i] = true;
+    }
+    return shown;
 }
 
 MessageKind messageKind(const std::string& text) {

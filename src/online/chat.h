@@ -10,9 +10,10 @@
 
 using LBChatEntry = host::Message;
 
-inline host::Messages LBTChatDetailsNew;    // The whole chat of the team that is listened to.
-inline host::Messages LBTChatTemp;          // What the chat view has not laid out yet.
-inline host::Messages LBTChatHeartRequest;  // The gifts addressed to the player, from any team.
+inline host::Messages LBTChatDetailsNew;          // The whole chat of the team that is listened to.
+inline std::vector<std::string> LBTChatArrivals;  // Its keys in the order the messages came.
+inline host::Messages LBTChatTemp;                // What the chat view has not laid out yet.
+inline host::Messages LBTChatHeartRequest;        // The gifts addressed to the player, from any team.
 
 inline bool IsChatUpdateInBox = false;  // `LBTChatTemp` holds something; the chat view empties both.
 inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
@@ -24,6 +25,17 @@ void forgetTeamChat();
 engine::Timestamp chatTime(const std::string& key);
 // Notes the moment these messages came, unless they came before.
 void noteChatReceived(const host::Messages& messages);
+// Adds messages that came together to the chat that is listened to, after those that came before them, in the order
+// of the times they show. Returns those that are new.
+host::Messages noteChatArrived(const host::Messages& messages);
+
+// The chat shows the newest rows, and no sender holds more than half of them, so that one player's flood cannot push
+// everyone else's messages out. Gifts take no row: they count on their request.
+inline constexpr int kMessagesShown = 200;
+inline constexpr int kMessagesShownFromOneSender = kMessagesShown / 2;
+
+// For each of `LBTChatArrivals`, whether it is shown as a row.
+std::vector<bool> shownChatRows();
 
 // Kinds of message
 enum class MessageKind { Joined, LeaderLeft, Left, NewLeader, HeartRequest, HeartGift, Text };

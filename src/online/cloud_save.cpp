@@ -1,11 +1,18 @@
 // Moves the cloud documents between the store and the host. A document that is read is merged key by key, the larger
 // value winning, so progress from two machines adds up and never goes back.
 //
-// Money is the exception to "larger wins": the wallet counts what was spent since the cloud last took a balance of
-// this machine (signed out, offline, or in a write that failed), and every global document read is taken as that
-// much lower, however many are answered and in whatever order. The count is settled only when a read shows the cloud
-// holding the very balance that was last sent, and no read asked for before it is still unanswered.
+// Money is the exception, since spending lowers it. The global document's coins and diamonds go out as guarded keys,
+// with a revision that each write raises and a random mark of the write, so no game writes over balances it has not
+// read. Each game keeps the guarded keys as the cloud held them at the revision it last read or wrote, its base: what
+// it holds beyond the base is its own change, and what a newer revision holds beyond it is another game's, which it
+// takes on. A read older than the base changes no balance. Before this game has seen a revision of the account, it
+// takes the larger balance, less what the wallet counts as spent and not yet seen in the cloud (signed out, offline,
+// or in a write that failed); such a count is settled by the answer that a write holding it was stored.
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <random>
+#include <utility>
 
 #include "engine/io/store.h"
 #include "foundation/dispatch.h"
@@ -19,6 +26,7 @@
 
 using namespace engine;
 using Report = host::Services::Report;
+using Guarded = host::Client::Guarded;
 
 namespace {
 
@@ -27,59 +35,139 @@ struct Currency {
     int (*unsettled)();
     void (*resetSpent)();
     void (*settle)(int amount);
-    // The balance last sent to the cloud, and the count of what was unsettled when it was sent.
-    const char* sentKey;
-    const char* sentSpentKey;
 };
 
-constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchaseCoin, settlePurchaseCoin,
-                                     "HGameCoinCloudSent", "HGameCoinCloudSentSpent"},
-                                    {"HGameDiamond", getPurchaseDiamond, ResetPurchaseDiamond, settlePurchaseDiamond,
-                                     "HGameDiamondCloudSent", "HGameDiamondCloudSentSpent"}};
+constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchaseCoin, settlePurchaseCoin},
+                                    {"HGameDiamond", getPurchaseDiamond, ResetPurchaseDiamond, settlePurchaseDiamond}};
 
-// Reads of the global document asked for and not yet answered. Those asked for before a write may still hold what
-// the cloud had before it. A read that fails whole is not told apart from the others, so it keeps the count up until
-// the next sign-in or start, and the spending is settled then; until then only money earned on another machine is
-// held back by it.
-int globalReadsAwaited = 0;
+constexpr const char* kRevision = "HGameCloudRevision";
+constexpr const char* kWriteMark = "HGameCloudWrite";
+constexpr const char* kGuardedKeys[] = {kRevision, kWriteMark, "HGameCoin", "HGameDiamond"};
 
-void awaitGlobalRead() {
-    ++globalReadsAwaited;
+// Whose account the base is of. The base and the write last sent are stored under the guarded keys' names.
+constexpr const char* kKeyBaseUser = "HGameCloudBaseUser";
+
+std::string baseKey(std::string_view key) {
+    return std::string(key) + "CloudBase";
 }
 
-void globalReadAnswered() {
-    globalReadsAwaited = std::max(globalReadsAwaited - 1, 0);
+std::string sentKey(std::string_view key) {
+    return std::string(key) + "CloudSent";
 }
 
-void noteSentBalances() {
-    for (const Currency& currency : kCurrencies) {
-        store().setInt64(currency.sentKey, store().getInt(currency.key));
-        store().setInt64(currency.sentSpentKey, currency.unsettled());
-    }
+// What the currency had unsettled when the write was sent.
+std::string sentSpentKey(const Currency& currency) {
+    return std::string(currency.key) + "CloudSentSpent";
+}
+
+// A guarded write of this run waits for its answer; then another is wanted.
+bool writeAwaited = false;
+bool writeAgain = false;
+// The last write was refused, so the next read shows the cloud as it is now, not as it was.
+bool refused = false;
+
+int valueIn(const host::Document& document, std::string_view key) {
+    const auto found = std::ranges::find(document.keys, key);
+    const auto index = static_cast<size_t>(found - document.keys.begin());
+    return index < document.values.size() ? document.values[index] : 0;
+}
+
+bool hasBase() {
+    return !UserID.empty() && store().getString(kKeyBaseUser) == UserID;
+}
+
+int base(std::string_view key) {
+    return store().getInt(baseKey(key));
+}
+
+void setBase(const std::function<int(const char*)>& valueOf) {
+    for (const char* key : kGuardedKeys) store().setInt64(baseKey(key), valueOf(key));
+}
+
+bool hasSent() {
+    return store().contains(sentKey(kRevision));
+}
+
+int sent(std::string_view key) {
+    return store().getInt(sentKey(key));
+}
+
+void forgetSent() {
+    for (const char* key : kGuardedKeys) store().remove(sentKey(key));
+    for (const Currency& currency : kCurrencies) store().remove(sentSpentKey(currency));
     store().flush();
 }
 
-void forgetSentBalances() {
-    for (const Currency& currency : kCurrencies) {
-        store().remove(currency.sentKey);
-        store().remove(currency.sentSpentKey);
-    }
+// The cloud holds what was sent, and what was unsettled then with it.
+void sentIsStored() {
+    setBase(sent);
+    for (const Currency& currency : kCurrencies) currency.settle(store().getInt(sentSpentKey(currency)));
+    forgetSent();
 }
 
-// The cloud holds what was last sent, and every read that could have come before it is in: what was unsettled when it
-// was sent is now in the cloud.
-void settleSentBalances(const host::Document& document) {
-    if (globalReadsAwaited > 0) return;
-    for (const Currency& currency : kCurrencies) {
-        const auto key = std::ranges::find(document.keys, currency.key);
-        const auto index = static_cast<size_t>(key - document.keys.begin());
-        if (index >= document.values.size() || !store().contains(currency.sentKey)) continue;
-        if (document.values[index] != store().getInt64(currency.sentKey)) continue;
-        currency.settle(store().getInt(currency.sentSpentKey));
-        store().remove(currency.sentKey);
-        store().remove(currency.sentSpentKey);
+bool balancesMoved() {
+    return hasBase() && std::ranges::any_of(kCurrencies, [](const Currency& currency) {
+               return store().getInt(currency.key) != base(currency.key);
+           });
+}
+
+// The balances go out one write at a time, each from the base it was worked out on.
+void guardBalances(host::Document& document) {
+    if (writeAwaited || !hasBase()) {
+        writeAgain = writeAgain || writeAwaited;
+        return;
     }
+    writeAwaited = true;
+    static std::mt19937 marks{std::random_device{}()};
+    host::GuardedKeys guarded;
+    for (const char* key : kGuardedKeys) {
+        guarded.keys.emplace_back(key);
+        guarded.seen.push_back(base(key));
+    }
+    guarded.values = {base(kRevision) + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
+    for (const Currency& currency : kCurrencies) {
+        guarded.values.push_back(store().getInt(currency.key));
+        store().setInt64(sentSpentKey(currency), currency.unsettled());
+    }
+    for (size_t i = 0; i < guarded.keys.size(); ++i) store().setInt64(sentKey(guarded.keys[i]), guarded.values[i]);
     store().flush();
+    document.guarded = std::move(guarded);
+}
+
+// The balances of a global document that was read.
+void mergeBalances(const host::Document& document) {
+    const auto cloud = [&](const char* key) { return valueIn(document, key); };
+    const int revision = cloud(kRevision);
+    // The answer to the write sent last never came: the cloud shows whether it holds that write.
+    if (hasSent() && !writeAwaited) {
+        const bool stored = hasBase() && revision == sent(kRevision) && cloud(kWriteMark) == sent(kWriteMark);
+        stored ? sentIsStored() : forgetSent();
+    }
+    // A revision below the base is a read from before it, unless it follows a refusal: then the account's documents
+    // began anew, and the base is no longer of them.
+    const bool before = hasBase() && revision < base(kRevision);
+    if (before && !std::exchange(refused, false)) return;
+    refused = false;
+    if (hasBase() && base(kRevision) > 0 && !before) {
+        for (const Currency& currency : kCurrencies) {
+            const std::int64_t theirs = std::int64_t{cloud(currency.key)} - base(currency.key);
+            store().setInt64(currency.key, std::max<std::int64_t>(store().getInt(currency.key) + theirs, 0));
+        }
+    } else {
+        for (const Currency& currency : kCurrencies) {
+            const std::int64_t value = std::int64_t{cloud(currency.key)} - std::max(currency.unsettled(), 0);
+            if (store().getInt(currency.key) < value) store().setInt64(currency.key, value);
+        }
+    }
+    store().setString(kKeyBaseUser, UserID);
+    setBase(cloud);
+    store().flush();
+}
+
+// The keys that are merged by the larger value.
+DataSave::Texts unguardedKeys(DataSave::Texts keys) {
+    std::erase_if(keys, [](const std::string& key) { return std::ranges::count(kGuardedKeys, key) > 0; });
+    return keys;
 }
 
 host::Document documentOf(std::string name, DataSave::Texts keys) {
@@ -89,7 +177,9 @@ host::Document documentOf(std::string name, DataSave::Texts keys) {
 }
 
 host::Document globalDocument() {
-    return documentOf(DataSave::getGlobalDocName(), DataSave::GlobalDataEntry());
+    host::Document document = documentOf(DataSave::getGlobalDocName(), unguardedKeys(DataSave::GlobalDataEntry()));
+    guardBalances(document);
+    return document;
 }
 
 host::Document truckDocument(int truck) {
@@ -109,32 +199,22 @@ void markRead(const std::string& name) {
     store().flush();
 }
 
-// What the cloud has not heard of is already gone from the local balance, but not from the cloud's.
-int spentFrom(const std::string& key) {
-    const auto* currency = std::ranges::find(kCurrencies, key, &Currency::key);
-    return currency == std::end(kCurrencies) ? 0 : std::max(currency->unsettled(), 0);
-}
-
 // Only the keys that belong to the document are taken from it.
 void merge(const host::Document& document, const DataSave::Texts& ownKeys) {
     for (size_t i = 0; i < std::min(document.keys.size(), document.values.size()); ++i) {
         const std::string& key = document.keys[i];
         if (std::ranges::find(ownKeys, key) == ownKeys.end()) continue;
-        const std::int64_t value = std::int64_t{document.values[i]} - spentFrom(key);
-        if (store().getInt(key) < value) store().setInt64(key, value);
+        if (store().getInt(key) < document.values[i]) store().setInt(key, document.values[i]);
     }
 }
 
 void mergeGlobal(const host::Document& document) {
-    globalReadAnswered();
-    merge(document, DataSave::GlobalDataEntry());
+    merge(document, unguardedKeys(DataSave::GlobalDataEntry()));
+    mergeBalances(document);
     markRead(document.name);
     loadLanguage();
-    settleSentBalances(document);
-
-    // The cloud must learn of the spending now, or a read after this one would hand the money back.
-    const auto unsettled = [](const Currency& currency) { return currency.unsettled() > 0; };
-    if (std::ranges::any_of(kCurrencies, unsettled)) DataSave::SaveGlobalData();
+    // What this game changed must reach the cloud now, or a read after this one would hand spending back.
+    if (balancesMoved()) DataSave::SaveGlobalData();
 }
 
 void mergeTruck(const host::Document& document, int truck) {
@@ -156,7 +236,6 @@ void DataSave::SaveGlobalData() {
     if (!isSignIn) return;
     if (!getGlobalDataOnce) return getGlobalData();
     std::vector documents{globalDocument()};
-    noteSentBalances();
     if (getReachTruck() >= kFirstTelemetryTruck) {
         documents.push_back(documentOf("TestingDocument", TestingGlobalDataEntry()));
     }
@@ -169,7 +248,6 @@ void DataSave::SaveTruckData(int truck) {
 
 void DataSave::getGlobalData() {
     if (!isSignIn) return;
-    awaitGlobalRead();
     hostServices().readDocuments({getGlobalDocName()}, Report::No);
 }
 
@@ -179,17 +257,13 @@ void DataSave::getTruckData(int truck) {
 
 void DataSave::readAllData() {
     if (!isSignIn) return;
-    awaitGlobalRead();
     hostServices().readDocuments(getAllDocumentName(), Report::Yes);
 }
 
 void DataSave::writeAllData() {
     if (!isSignIn) return;
     std::vector<host::Document> documents;
-    if (getGlobalDataOnce) {
-        documents.push_back(globalDocument());
-        noteSentBalances();
-    }
+    if (getGlobalDataOnce) documents.push_back(globalDocument());
     for (const int truck : TruckSequence) {
         if (getTruckStatus(truck) > kTruckLocked && isTruckRead(truck)) documents.push_back(truckDocument(truck));
     }
@@ -208,14 +282,32 @@ void DataSave::readDataFailNoDocCallback(const std::string& name) {
     markRead(name);
     if (name != getGlobalDocName()) return;
     // A cloud without the document has no balance to hand anything back from.
-    globalReadAnswered();
     for (const Currency& currency : kCurrencies) currency.resetSpent();
+    store().setString(kKeyBaseUser, UserID);
+    setBase([](const char*) { return 0; });
+    store().flush();
 }
 
+void DataSave::guardedWriteResult(const std::string& name, Guarded outcome) {
+    if (name != getGlobalDocName() || !std::exchange(writeAwaited, false)) return;
+    if (outcome == Guarded::Stored) {
+        sentIsStored();
+    } else {
+        forgetSent();
+    }
+    // Another game wrote first: its balances are taken on, and the read writes again.
+    if (outcome == Guarded::Refused) {
+        writeAgain = false;
+        refused = true;
+        return getGlobalData();
+    }
+    if (std::exchange(writeAgain, false)) SaveGlobalData();
+}
+
+// The base and an unanswered write stay: they belong to their account, and settle with its next read.
 void DataSave::forgetReadDocuments() {
     getGlobalDataOnce = false;
-    globalReadsAwaited = 0;
-    forgetSentBalances();
+    writeAwaited = writeAgain = refused = false;
     store().remove(kKeyReadAllOnce);
     store().remove(getGlobalDocName());
     for (const int truck : savedTrucks()) store().remove(getTruckDocName(truck));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/data.h"
+#include "host/services.h"
 
 class DataSave {
 public:
@@ -30,6 +31,7 @@ public:
     // What the host's answers lead to
     static void getDataResult(const std::string& user, const host::Document& document);
     static void readDataFailNoDocCallback(const std::string& name);
+    static void guardedWriteResult(const std::string& name, host::Client::Guarded outcome);
     static void forgetReadDocuments();
 
     // Documents and their keys

@@ -1,5 +1,8 @@
 #include "online/profile_pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
@@ -118,8 +121,8 @@ std::optional<std::string> savedProfilePicture(const std::string& userId) {
 
 std::optional<std::string> shownProfilePicture(const std::string& userId) {
     const auto path = savedProfilePicture(userId);
-    std::error_code error;
-    if (path) std::filesystem::last_write_time(*path, std::filesystem::file_time_type::clock::now(), error);
+    // The photo's own time, also when a link stands in its place: what a link leads to is not touched.
+    if (path) ::utimensat(AT_FDCWD, path->c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
     return path;
 }
 

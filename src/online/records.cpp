@@ -55,7 +55,7 @@ const TeamDetail* ownTeam() {
 std::string playerName(const std::string& userId) {
     const LBUserDetail* player = findPlayer(userId);
     const std::string name = player ? fieldText(*player, player_field::kDisplayName) : "";
-    return name.empty() ? "Player" : std::string(engine::firstCharacters(name, kLongestPlayerName));
+    return name.empty() ? "Player" : engine::firstCharacters(name, kLongestPlayerName);
 }
 
 int playerLevel(const std::string& userId) {
@@ -64,11 +64,11 @@ int playerLevel(const std::string& userId) {
 }
 
 std::string teamName(const TeamDetail& team) {
-    return std::string(engine::firstCharacters(fieldText(team, team_field::kName), kLongestTeamName));
+    return engine::firstCharacters(fieldText(team, team_field::kName), kLongestTeamName);
 }
 
 std::string teamDescription(const TeamDetail& team) {
-    return std::string(engine::firstCharacters(fieldText(team, team_field::kDescription), kLongestTeamDescription));
+    return engine::firstCharacters(fieldText(team, team_field::kDescription), kLongestTeamDescription);
 }
 
 std::vector<std::string> getTeamMember(const TeamDetail& team) {

@@ -3,18 +3,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/format.h"
 #include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "engine/platform/window_place.h"
+#include "playtest/damage/hostile_files.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -24,11 +29,12 @@ namespace {
 
 class ProgramTest : public testing::Test {
 protected:
-    std::vector<std::string> gameCommand(const char* videoDriver) const {
+    std::vector<std::string> gameCommand(const char* videoDriver, const char* audioDriver = "dummy") const {
         return {"DISPLAY=",
                 "WAYLAND_DISPLAY=",
                 std::string("SDL_VIDEODRIVER=") + videoDriver,
-                "SDL_AUDIODRIVER=dummy",
+                std::string("SDL_AUDIODRIVER=") + audioDriver,
+                "ALSA_CONFIG_PATH=" + folder / "asound.conf",
                 "XDG_DATA_HOME=" + folder.path(),
                 builtProgram("skillet-street")};
     }
@@ -69,11 +75,43 @@ TEST_F(ProgramTest, ASecondGameIsRefusedAndTheFirstSavesWhenTerminated) {
     EXPECT_TRUE(saved.getBool("SetFirstTimeMusicVolume"));
 }
 
+// The sound system looks for a card that is not there, and would say so at every step of looking.
+TEST_F(ProgramTest, WithoutASoundDeviceTheGameSaysSoInOneLine) {
+    ASSERT_TRUE(files::write(folder / "asound.conf", "pcm.!default { type hw card NoSuchCard }\n"));
+    Process game(gameCommand("offscreen", "alsa"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); }));
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_THAT(game.output(),
+                testing::MatchesRegex("warning: no sound device, so the game plays in silence [^\n]*\n"));
+}
+
+TEST_F(ProgramTest, AWindowFileFarTooLargeIsSetAsideAndTheGamePlays) {
+    const std::string place = profile + "window.plist";
+    files::write(place, "");
+    ASSERT_EQ(::truncate(place.c_str(), std::int64_t{100} << 30), 0) << "a sparse file of 100 GB";
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(files::exists(place + ".damaged-1"));
+    EXPECT_THAT(files::read(place, 1 << 10), testing::Optional(HasSubstr("<plist")));
+}
+
 TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     ASSERT_EQ(playtest("set Kept 7", {"--profile", profile}), 0);
     files::write(profile + "progress.db", "ruin");
     EXPECT_EQ(playtest("launch\n expect get Kept = 7\n messages", {"--profile", profile}), 0);
     EXPECT_THAT(output, HasSubstr("\nYour saved game was damaged. The last good copy"));
+}
+
+TEST_F(ProgramTest, AWindowPlaceNestedDeeperThanAnyIsPassedOverAndReplaced) {
+    files::write(profile + "window.plist", playtest::nestedDeep(encodeWindowPlace({{40, 30, 800, 450}}), 30'000));
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    EXPECT_TRUE(decodeWindowPlace(files::read(profile + "window.plist").value_or("")));
 }
 
 TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {
@@ -133,6 +171,13 @@ bool canRun(const std::string& name) {
     return false;
 }
 
+// What a desktop with framed windows needs: a virtual X server, a window manager and the tools that drive and measure.
+constexpr const char* kDesktopTools = "Xvfb, openbox, xdotool, xprop and xwininfo";
+
+bool canRunADesktop() {
+    return canRun("Xvfb") && canRun("openbox") && canRun("xdotool") && canRun("xprop") && canRun("xwininfo");
+}
+
 // Asks again and again, pausing in between, until the condition holds or the seconds have run out.
 bool within(double seconds, const std::function<bool()>& condition, double pause = 0.1) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -148,6 +193,7 @@ bool within(double seconds, const std::function<bool()>& condition, double pause
 class RealWindow {
 public:
     static constexpr PixelSize kScreen{1136, 640};
+    static constexpr PixelSize kDesktop{1400, 800};
 
     // A desktop has a window manager, which gives the focus to the window that is clicked, and room for the
     // window's frame.
@@ -155,7 +201,8 @@ public:
 
     explicit RealWindow(const TempFolder& home, Screen screen = Screen::Bare)
         : profile_(home / "skillet-street/profile/"),
-          server_({"Xvfb", "-displayfd", "1", "-screen", "0", screen == Screen::Bare ? "1136x640x24" : "1400x800x24",
+          server_({"Xvfb", "-displayfd", "1", "-fbdir", frameBuffer_.path(), "-screen", "0",
+                   screen == Screen::Bare ? "1136x640x24" : format("%dx%dx24", kDesktop.width, kDesktop.height),
                    "-nolisten", "tcp"}) {
         // The server writes the number of the display it found free on a line of its own, once it takes clients.
         for (std::string line; display_.empty() && server_.awaitOutput("\n");) {
@@ -196,6 +243,96 @@ public:
     std::string xdotool(std::vector<std::string> words) const {
         words.insert(words.begin(), "xdotool");
         return run(words);
+    }
+
+    // Where the inside of the window stands on the screen. (xdotool counts the frame twice in the place of a window
+    // that has one.)
+    ScreenArea place() const {
+        std::istringstream lines(run({"xwininfo", "-id", window_}));
+        ScreenArea place;
+        for (std::string line; std::getline(lines, line);) {
+            std::sscanf(line.c_str(), " Absolute upper-left X: %d", &place.x);
+            std::sscanf(line.c_str(), " Absolute upper-left Y: %d", &place.y);
+            std::sscanf(line.c_str(), " Width: %d", &place.width);
+            std::sscanf(line.c_str(), " Height: %d", &place.height);
+        }
+        return place;
+    }
+
+    // The place as "X,Y WIDTHxHEIGHT", once it has stopped changing: the game may move its window again when the
+    // window manager has told it how wide the frame is.
+    std::string settledPlace() const {
+        const auto said = [this] {
+            const ScreenArea now = place();
+            return format("%d,%d %dx%d", now.x, now.y, now.width, now.height);
+        };
+        std::string before, now = said();
+        within(10, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            before = std::exchange(now, said());
+            return now == before;
+        });
+        return now;
+    }
+
+    // What the screen shows now, from the server's file of it; empty when that is not in the form written by a
+    // server of 24-bit colour on this kind of machine.
+    Image screen() const {
+        const std::string file = files::read(frameBuffer_ / "Xvfb_screen0").value_or("");
+        const auto field = [&file](std::size_t index) {
+            std::uint32_t value = 0;
+            for (std::size_t at = index * 4; at < index * 4 + 4; ++at) value = value << 8 | std::uint8_t(file[at]);
+            return value;
+        };
+        constexpr std::size_t kFields = 25, kColourBytes = 12;
+        if (file.size() < kFields * 4) return {};
+        const std::uint32_t width = field(4), height = field(5), leastFirst = field(7) == 0, bits = field(11);
+        const std::uint32_t rowBytes = field(12), redMask = field(14);
+        const std::size_t start = field(0) + std::size_t{field(19)} * kColourBytes;
+        if (!leastFirst || bits != 32 || redMask != 0xff0000 || width > 8192 || height > 8192 ||
+            file.size() < start + std::size_t{rowBytes} * height) {
+            return {};
+        }
+        Image image(static_cast<int>(width), static_cast<int>(height));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const char* pixel = file.data() + start + std::size_t{rowBytes} * y + 4 * x;
+                image.at(x, y) = {std::uint8_t(pixel[2]), std::uint8_t(pixel[1]), std::uint8_t(pixel[0]), 255};
+            }
+        }
+        return image;
+    }
+
+    // How far the window shows something else than `picture` in that area of it (in its pixels, from its top left):
+    // the mean difference of a colour channel, from 0 to 255.
+    double differenceFrom(const Image& picture, ScreenArea area) const {
+        const Image shown = screen();
+        const ScreenArea window = place();
+        if (shown.empty() || window.x + area.x + area.width > shown.width() ||
+            window.y + area.y + area.height > shown.height()) {
+            return 255;
+        }
+        long long sum = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const Color a = shown.at(window.x + x, window.y + y), b = picture.at(x, y);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        }
+        return sum / (3.0 * area.width * area.height);
+    }
+
+    struct Frame {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    // The widths of the frame that the window manager has put around the window.
+    Frame frame() const {
+        const std::string extents = run({"xprop", "-id", window_, "_NET_FRAME_EXTENTS"});
+        Frame frame;
+        std::sscanf(extents.c_str(), "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &frame.left, &frame.right,
+                    &frame.top, &frame.bottom);
+        return frame;
     }
 
     // Opens a small window of another program in the bottom right corner, beside the game's, and returns its id.
@@ -246,6 +383,8 @@ private:
     static constexpr auto npos = std::string::npos;
 
     std::string profile_;
+    // Where the server keeps what its screen shows, as a picture file.
+    const TempFolder frameBuffer_;
     Process server_;
     std::string display_;
     std::optional<Process> windowManager_;
@@ -286,57 +425,107 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
 }
 
-// The window comes back where the player left it, at the size they gave it.
+// The window comes back where the player left it, frame and all, at the size they gave it. The window manager puts
+// a window's frame where it is asked to open, so a window that came back by its inside would creep down each time.
 TEST_F(ProgramTest, ARealWindowIsWhereItWasLeftAtTheNextStart) {
-    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    if (!canRunADesktop()) GTEST_SKIP() << "needs " << kDesktopTools << " for a window with a frame";
+    std::string left;
     {
-        RealWindow screen(folder);
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
         ASSERT_FALSE(screen.window().empty()) << screen.game().output();
         screen.xdotool({"windowsize", "--sync", screen.window(), "800", "450", "windowmove", "--sync", screen.window(),
                         "200", "120"});
+        left = screen.settledPlace();
+        ASSERT_THAT(left, testing::EndsWith(" 800x450"));
         // The game reads the change with its next events.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         screen.game().send(SIGTERM);
         ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
     }
-    RealWindow screen(folder);
-    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
-    const std::string geometry = screen.xdotool({"getwindowgeometry", screen.window()});
-    EXPECT_THAT(geometry, HasSubstr("Position: 200,120"));
-    EXPECT_THAT(geometry, HasSubstr("Geometry: 800x450"));
+    for (int start = 0; start < 2; ++start) {
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        EXPECT_EQ(screen.settledPlace(), left) << "at start " << start + 2;
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
+    }
 }
 
-// A shift pauses when another window takes the focus, and the player comes back to the pause screen; its music
-// switch is then where a click lands. A click there in the running shift would change nothing that is saved.
-TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftComesBackToThePauseScreen) {
-    if (!canRun("Xvfb") || !canRun("xdotool") || !canRun("openbox") || !canRun("xmessage") || !canRun("xprop")) {
-        GTEST_SKIP() << "needs Xvfb, xdotool, openbox, xmessage and xprop for a desktop with two windows";
+// A remembered place that fills the screen, or stands in its bottom right corner, by its inside, comes back with all
+// of its frame on the screen too.
+TEST_F(ProgramTest, ARealWindowFitsOntoTheScreenWithItsFrame) {
+    if (!canRunADesktop()) GTEST_SKIP() << "needs " << kDesktopTools << " for a window with a frame";
+    constexpr PixelSize kWhole = RealWindow::kDesktop, kSmall{800, 450};
+    for (const bool fills : {true, false}) {
+        const PixelSize size = fills ? kWhole : kSmall;
+        const ScreenArea remembered{kWhole.width - size.width, kWhole.height - size.height, size.width, size.height};
+        ASSERT_TRUE(files::write(profile + "window.plist", encodeWindowPlace({remembered})));
+        RealWindow screen(folder, RealWindow::Screen::Desktop);
+        ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        const std::string place = screen.settledPlace();
+        const auto [left, right, top, bottom] = screen.frame();
+        ASSERT_GT(top, 0) << "the window has no frame";
+        const PixelSize inside{std::min(size.width, kWhole.width - left - right),
+                               std::min(size.height, kWhole.height - top - bottom)};
+        EXPECT_EQ(place, format("%d,%d %dx%d", kWhole.width - right - inside.width,
+                                kWhole.height - bottom - inside.height, inside.width, inside.height))
+            << (fills ? "filling the screen" : "in the corner");
+        screen.game().send(SIGTERM);
+        ASSERT_EQ(screen.game().wait(), 0) << screen.game().output();
     }
-    // A player who stands at the second level, where the pause screen can open.
+}
+
+// A shift pauses when another window takes the focus, and its pause screen is what shows while the player is away,
+// also when the shift was still opening then. Back at the window, the pause screen's music switch is where a click
+// lands; a click there in the running shift would change nothing that is saved.
+TEST_F(ProgramTest, ARealWindowThatLosesTheFocusInAShiftShowsThePauseScreen) {
+    if (!canRunADesktop() || !canRun("xmessage")) {
+        GTEST_SKIP() << "needs " << kDesktopTools << " and xmessage for a desktop with two windows";
+    }
+    // A player who stands at the second level, where the pause screen can open, and that pause screen as the game
+    // draws it without a window.
     ASSERT_EQ(playtest("launch\n reach 1 2", {"--profile", profile}), 0) << output;
+    ASSERT_EQ(playtest("launch\n reach 1 2\n kitchen 1 2 1\n back\n wait 2\n shot " + folder / "paused.png"), 0)
+        << output;
+    const auto paused = Image::load(folder / "paused.png");
+    ASSERT_TRUE(paused);
     RealWindow screen(folder, RealWindow::Screen::Desktop);
     ASSERT_FALSE(screen.window().empty()) << screen.game().output();
     const std::string other = screen.openAnotherWindow();
     ASSERT_FALSE(other.empty());
-
     ASSERT_EQ(screen.stored("Setting_music"), 1);
-    // Round after round: the title's Start and the level start's Play, which lead into the shift; then away, and back
-    // to where the music switch is, a few times while the pause screen comes in. A busy machine draws slowly.
+
+    // The middle of the pause screen's panel, clear of the kitchen that shows through around it, and how far from
+    // the picture above a frame of the window may lie (the kitchen under the panel's edge moves on).
+    constexpr ScreenArea kPanel{360, 140, 420, 440};
+    constexpr double kSameScreen = 10;
+    // Round after round: the title's Start and the level start's Play, which lead into the shift, then away, while
+    // the kitchen may still be loading. A round that finds the pause screen already showing, from a round that left
+    // and came back, does not count; the next one's Play is where its Continue is. A busy machine draws slowly.
     const Vec2 start{731, 218}, play{672, 100}, musicSwitch{667, 399};
-    constexpr int kTriesOfTheSwitch = 5;
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); };
+    double difference = 255;
     EXPECT_TRUE(within(
-        300,
+        240,
         [&] {
             screen.click(start);
             screen.click(play);
+            settle();
+            if (screen.differenceFrom(*paused, kPanel) < kSameScreen) return false;
             screen.xdotool({"mousemove", "--window", other, "20", "10", "click", "1"});
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            for (int i = 0; i < kTriesOfTheSwitch; ++i) {
-                screen.click(musicSwitch);
-                if (screen.stored("Setting_music") == 0) return true;
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-            }
-            return false;
+            return within(20, [&] {
+                difference = screen.differenceFrom(*paused, kPanel);
+                return difference < kSameScreen;
+            });
+        },
+        0))
+        << "the window differs from the pause screen by " << difference << "\n"
+        << screen.game().output();
+    EXPECT_TRUE(within(
+        10,
+        [&] {
+            screen.click(musicSwitch);
+            return screen.stored("Setting_music") == 0;
         },
         0))
         << screen.game().output();

@@ -153,6 +153,7 @@ TEST(Bake, StopsAtABadSourceWithFileAndLine) {
         {R"(<pic name="A" size="9"><g></pic>)", "mismatch"},
         {R"(<blank name="Good[1..2]"/>)", "Good1.png is already defined"},
         {R"(<pic name="A"/>)", "needs a size"},
+        {R"(<pic name="A" size="9 2047"/>)", "1 to 2046 points"},
         {R"(<pic name="A" size="9"><dott/></pic>)", "<dott>"},
         {R"(<pic name="A" size="9"><dot radius="3"/></pic>)", "radius"},
         {R"(<pic name="A" size="9"><dot r="wide * 2"/></pic>)", "wide"},

@@ -5,9 +5,12 @@
 #include "engine/io/temp_folder.h"
 #include "sound/score.h"
 #include "sound/vorbis.h"
+#include "steps.h"
 
 namespace bake {
 namespace {
+
+using testing::HasSubstr;
 
 std::vector<float> samplesOf(const std::string& description) {
     const engine::TempFolder folder;
@@ -65,6 +68,31 @@ TEST(Sound, AMistakeNamesItsLine) {
                     testing::ThrowsMessage<SourceError>(testing::HasSubstr("test.sounds:3:")))
             << line;
     }
+}
+
+// Bakes one .sounds file and gives the error, if any.
+std::string failureOf(const std::string& sounds) {
+    const engine::TempFolder folder;
+    writeFile(folder / "assets/test.sounds", sounds);
+    try {
+        Bake bake({folder / "assets", folder / "packages", folder / "out", folder / "cache", folder / "ledger", 2});
+        bakeSounds(bake);
+        bake.finish();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Sound, TwoNamesAreTwoSoundsThoughOneMayBeSpeltTwice) {
+    const std::string tick = "length='.05'><tone pitch='900' length='.05'/></sound>";
+    const std::string tock = "length='.05'><tone pitch='300' length='.05'/></sound>";
+    EXPECT_EQ(failureOf("<sound name='TICK_COMMON|tick|TICK  _TRUCK 3' " + tick), "no error");
+    EXPECT_EQ(failureOf("<sound name='TICK_COMMON' " + tick + "\n<sound name='TOCK_COMMON' " + tock), "no error");
+    EXPECT_THAT(failureOf("<sound name='TICK_TRUCK 1|LEFT TICK_TRUCK 2' " + tick),
+                HasSubstr(R"(test.sounds:1: "LEFT TICK_TRUCK 2" is the same sound as "TICK_TRUCK 1")"));
+    EXPECT_THAT(failureOf("<sound name='TICK' " + tick + "\n<sound name='TOCK' " + tick),
+                HasSubstr(R"(test.sounds:2: "TOCK" is the same sound as "TICK")"));
 }
 
 }  // namespace

@@ -37,6 +37,29 @@ TEST(Format, FirstCharactersCountsCharactersNotBytes) {
     EXPECT_EQ(firstCharacters("ab", 0), "");
 }
 
+// A character is counted with the marks on it, and a few of them are all it keeps: the rest only pile up.
+TEST(Format, FirstCharactersKeepsAFewMarksOnEachCharacter) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    const std::string below = "\u0347", acute = "\u0301", dot = "\u0323", hat = "\u0302";
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string kept;
+    } cases[] = {
+        {"x" + repeat(below, 299), 300, "x" + repeat(below, kMostMarksOnACharacter)},
+        {repeat("x" + repeat(below, 9), 3), 2, repeat("x" + repeat(below, 4), 2)},
+        {"e" + dot + hat + "t", 2, "e" + dot + hat + "t"},  // Vietnamese, decomposed
+        {"\u0915\u094D\u0937\u093F", 2, "\u0915\u094D\u0937\u093F"},
+        {repeat(acute, 10) + "ab", 1, repeat(acute, kMostMarksOnACharacter) + "a"},
+        {"a\xff\xfe" + acute + "b", 3, "a\xff\xfe" + acute},
+    };
+    for (const auto& [text, count, kept] : cases) EXPECT_EQ(firstCharacters(text, count), kept) << text;
+}
+
 TEST(Workers, AnswersComeOnTheCallingThreadWhenPolledAndNotAfterACancel) {
     const std::thread::id game = std::this_thread::get_id();
     std::vector<int> answered;

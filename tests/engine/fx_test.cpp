@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/fx/fields.h"
+#include "engine/fx/particle_style.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/fx/rig_data.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sheet_format.h"
@@ -118,6 +122,38 @@ TEST_F(Fx, MissingAndDamagedFilesAreReportedAndDrawNothing) {
     wait(1);
     EXPECT_EQ(drawn(), Rect{});
     EXPECT_EQ(missingAssets().size(), 4U);
+}
+
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t time = 0; time < times; ++time) all += text;
+    return all;
+}
+
+TEST(FxFiles, RigsAndParticlesBeyondTheirLimitsAreDamaged) {
+    const std::string manyWords = repeated("1 ", fields::kMostWords + 1);
+    // Each animation is like the one before, and so takes all its keys again.
+    std::string chain = R"(<rig><animation name="A0" length="1"><key bone="root" x=")" +
+                        repeated("1 ", fields::kMostWords) + R"("/></animation>)";
+    for (std::size_t link = 1; link <= RigData::kMostKeys / fields::kMostWords; ++link) {
+        chain += format(R"(<animation name="A%d" length="1" like="A%d"/>)", link, link - 1);
+    }
+    chain += "</rig>";
+    const struct {
+        const char* what;
+        std::string xml;
+    } kRigs[] = {
+        {"300,000 nested bones", "<rig>" + repeated("<bone>", 300'000) + repeated("</bone>", 300'000) + "</rig>"},
+        {"20,000 animations",
+         "<rig>" + repeated(R"(<animation name="A" length="1"><key bone="root" x="1"/></animation>)", 20'000) +
+             "</rig>"},
+        {"30,000 slots", "<rig>" + repeated(R"(<slot name="S"/>)", 30'000) + "</rig>"},
+        {"a key of too many words",
+         R"(<rig><animation name="A" length="1"><key bone="root" x=")" + manyWords + R"("/></animation></rig>)"},
+        {"animations that copy too many keys", chain},
+    };
+    for (const auto& [what, xml] : kRigs) EXPECT_THROW(RigData::parse(xml), RigError) << what;
+    EXPECT_THROW(ParticleStyle::parse(Plist::Dictionary{{"pictures", manyWords}}), std::runtime_error);
 }
 
 TEST_F(Fx, ParticlesCatchUpWhenDrawnWithoutTouchingTheGamesRandomness) {

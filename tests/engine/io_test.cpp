@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/io/zip.h"
@@ -56,6 +60,31 @@ TEST_F(IoTest, PropertyListsSurviveARoundTripAndReadLeniently) {
     EXPECT_TRUE(Plist::parse(written.toXml().substr(0, 120)).isNull());
 }
 
+// A property list of arrays nested `levels` deep inside its root.
+std::string nestedArrays(int levels) {
+    std::string xml = "<plist>";
+    for (int level = 0; level < levels; ++level) xml += "<array>";
+    for (int level = 0; level < levels; ++level) xml += "</array>";
+    return xml + "</plist>";
+}
+
+TEST_F(IoTest, APropertyListBeyondItsLimitsIsDamagedAndNeverRecursedInto) {
+    std::string wide = "<plist><array>";
+    for (std::size_t item = 0; item < kPlistLimits.elements; ++item) wide += "<true/>";
+    wide += "</array></plist>";
+    const struct {
+        const char* what;
+        std::string xml;
+        bool read;
+    } kCases[] = {
+        {"as deep as allowed, the root counted", nestedArrays(kPlistLimits.depth - 1), true},
+        {"a level deeper", nestedArrays(kPlistLimits.depth), false},
+        {"as deep as a hostile pack nested its sheet", nestedArrays(30'000), false},
+        {"too many elements", wide, false},
+    };
+    for (const auto& [what, xml, read] : kCases) EXPECT_EQ(Plist::parse(xml).isNull(), !read) << what;
+}
+
 TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
     const UnzipRules rules{.admits = [](std::string_view name) { return !name.ends_with(".db"); },
                            .largestContents = 20};
@@ -98,6 +127,77 @@ TEST_F(IoTest, AnEntryThatUnpacksToMoreThanItSaysIsRefused) {
     const UnzipRules rules{.admits = [](std::string_view) { return true; }, .largestContents = 1 << 10};
     EXPECT_FALSE(unzip(path, profile / "out", rules));
     EXPECT_FALSE(fs::exists(profile / "out"));
+}
+
+// What is removed, replaced or set aside is the link itself; what it leads to, outside the profile, stays whole.
+TEST_F(IoTest, NothingRemovedFollowsALink) {
+    const TempFolder elsewhere;
+    files::write(elsewhere / "folder/mine", "the player's own");
+    files::write(elsewhere / "file", "kept");
+    const auto intact = [&] {
+        return files::read(elsewhere / "folder/mine") == "the player's own" &&
+               files::read(elsewhere / "file") == "kept";
+    };
+    const std::string inside = profile / "packs/pack";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::string removed;
+    } kCases[] = {
+        {"a link to a folder, named with a slash", [&] { fs::create_symlink(elsewhere / "folder", inside); },
+         inside + "/"},
+        {"a link to a file", [&] { fs::create_symlink(elsewhere / "file", inside); }, inside},
+        {"links inside a folder",
+         [&] {
+             files::write(inside + "/deep/own", "");
+             fs::create_symlink(elsewhere / "folder", inside + "/deep/folder");
+             fs::create_symlink(elsewhere / "file", inside + "/file");
+         },
+         inside + "/"},
+    };
+    for (const auto& [name, plant, removed] : kCases) {
+        SCOPED_TRACE(name);
+        files::makeFolders(profile / "packs");
+        plant();
+        EXPECT_TRUE(files::remove(removed));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(inside)));
+        EXPECT_TRUE(intact());
+    }
+
+    // A new edition takes the place of a link, and a draft's name taken by a link leads no bytes out.
+    fs::create_symlink(elsewhere / "folder", inside);
+    files::write(profile / "draft/new", "new");
+    EXPECT_TRUE(files::replaceFolder(profile / "draft", inside + "/"));
+    EXPECT_EQ(files::read(inside + "/new"), "new");
+    fs::create_symlink(elsewhere / "file", profile / format("window.plist.%d.part", gettid()));
+    EXPECT_TRUE(files::write(profile / "window.plist", "written"));
+    EXPECT_EQ(files::read(profile / "window.plist"), "written");
+    EXPECT_TRUE(intact());
+
+    fs::create_symlink(elsewhere / "folder", profile / "save");
+    files::write(profile / "save.damaged-1", "");
+    EXPECT_EQ(files::setAside(profile / "save"), profile / "save.damaged-2");
+    EXPECT_EQ(fs::read_symlink(profile / "save.damaged-2"), elsewhere / "folder");
+    EXPECT_EQ(files::setAside(profile / "save"), std::nullopt);
+    EXPECT_TRUE(intact());
+}
+
+// A file of the profile may be anything that someone put there: it is read only as a file, and only up to its cap.
+TEST_F(IoTest, OnlyAFileWithinItsCapIsRead) {
+    const std::string huge = profile / "huge";
+    files::write(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), std::int64_t{100} << 30), 0) << "a sparse file of 100 GB";
+    EXPECT_EQ(files::read(huge), std::nullopt);
+    const std::string pipe = profile / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(files::read(pipe), std::nullopt) << "without waiting for a writer";
+    fs::create_symlink(profile / "loop", profile / "loop");
+    EXPECT_EQ(files::read(profile / "loop"), std::nullopt);
+    EXPECT_EQ(files::read("/dev/zero"), std::nullopt);
+
+    files::write(profile / "small", "12345");
+    EXPECT_EQ(files::read(profile / "small", 5), "12345");
+    EXPECT_EQ(files::read(profile / "small", 4), std::nullopt);
 }
 
 TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {

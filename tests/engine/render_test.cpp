@@ -309,6 +309,17 @@ TEST_F(Drawing, ALabelThatClipsToItsBoxShowsNothingOfTheTextBeyondIt) {
     label->setClipsToBox();
     EXPECT_EQ(redRowsOutside(), 0);
 
+    // Marks that combine with one letter stack past its line though the text fits the box.
+    std::string marks = "x";
+    for (int mark = 0; mark < 40; ++mark) marks += "\u0347";
+    label->setText(marks);
+    label->setFontSize(10);
+    label->setBox({60, 14});
+    label->setClipsToBox(false);
+    EXPECT_GT(redRowsOutside(), 20);
+    label->setClipsToBox();
+    EXPECT_EQ(redRowsOutside(), 0);
+
     // A text that fits is not clipped, and so costs no batch of its own.
     label->setText("III");
     record(renderer, root);

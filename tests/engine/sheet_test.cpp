@@ -119,6 +119,18 @@ TEST_F(Sheets, MissingAndDamagedFilesFallBack) {
     EXPECT_EQ(missingAssets(), (std::vector<MissingAsset>{{"picture", "Nowhere.png"}}));
 }
 
+TEST_F(Sheets, APictureLongerThanAnyArtIsDamagedBeforeItIsDecoded) {
+    const Image longest(kLongestArtSide, 1);
+    const Image longer(1, kLongestArtSide + 1);
+    ASSERT_TRUE(longest.save(profile / "Longest.png") && longer.save(profile / "Longer.png"));
+    EXPECT_TRUE(findFrame("Longest.png"));
+    EXPECT_FALSE(findFrame("Longer.png"));
+
+    files::write(profile / "Pans.pvr.ccz", encodeSheetPage(longer));
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    EXPECT_EQ(frameNamed("Pan1.png").texture->load().size(), (PixelSize{1, 1})) << "the stand-in for damage";
+}
+
 TEST_F(Sheets, OnlyFullBleedEdgesAreExtended) {
     page.at(7, 0) = kRed;
     files::write(profile / "Pans.pvr.ccz", encodeSheetPage(page));

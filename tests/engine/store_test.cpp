@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
@@ -225,6 +227,36 @@ TEST_F(StoreTest, AFolderInPlaceOfEitherFileIsSetAsideAndPlayGoesOnFromWhatIsGoo
     EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CopySetAside));
     EXPECT_EQ(store_file::read(copy).values["Frame"], StoreValue(std::int64_t{4}));
     EXPECT_EQ(files::read(copy + ".damaged-1/inside"), "kept too");
+}
+
+// A link is set aside as a link, also one that leads nowhere but to itself, and what it leads to is never written.
+TEST_F(StoreTest, AnythingButAFileInPlaceOfTheSaveIsSetAsideAndPlayGoesOnFromTheCopy) {
+    const std::string outside = folder / "another save.db";
+    ASSERT_TRUE(store_file::writeWhole(outside, {{"Frame", std::int64_t{99}}}));
+    const auto outsideBytes = files::read(outside);
+    const std::pair<const char*, std::function<void()>> kStandIns[] = {
+        {"a link to itself", [this] { std::filesystem::create_symlink(file, file); }},
+        {"a pipe", [this] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link to a save outside", [&] { std::filesystem::create_symlink(outside, file); }},
+    };
+    open();
+    int frame = 0;
+    playFrame(++frame);
+    for (const auto& [name, plant] : kStandIns) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(saved.close());
+        files::remove(file);
+        plant();
+        open();
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+        EXPECT_EQ(saved.getInt("Frame"), frame);
+        playFrame(++frame);
+        reopen();
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), frame);
+    }
+    EXPECT_EQ(files::read(outside), outsideBytes);
 }
 
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {

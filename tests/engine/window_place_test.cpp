@@ -33,6 +33,28 @@ TEST(WindowPlace, IsFittedToTheScreensOfNow) {
     }
 }
 
+// A title bar above, and a thin border elsewhere, as window managers draw them.
+TEST(WindowPlace, LiesOnTheScreenWithItsFrame) {
+    constexpr WindowFrame kFrame{.top = 22, .left = 1, .bottom = 5, .right = 1};
+    const struct {
+        const char* what;
+        ScreenArea remembered;
+        ScreenArea fitted;
+    } kCases[] = {
+        {"whole on a screen", {100, 50, 1136, 640}, {100, 50, 1136, 640}},
+        {"title bar over the top", {100, 10, 800, 450}, {100, 22, 800, 450}},
+        {"bottom border over the bottom", {100, 318, 800, 450}, {100, 313, 800, 450}},
+        {"border over the right edge of the second", {3126, 100, 800, 450}, {3125, 100, 800, 450}},
+        {"filling its screen", {0, 0, 1366, 768}, {1, 22, 1364, 741}},
+        {"on a screen that is gone", {5000, 3000, 800, 450}, {283, 167, 800, 450}},
+    };
+    for (const auto& [what, remembered, fitted] : kCases) {
+        const WindowPlace place = fitToScreens({remembered, false, kFrame}, kTwoScreens, kSmallest);
+        EXPECT_EQ(place.area, fitted) << what;
+        EXPECT_EQ(place.frame, kFrame) << what;
+    }
+}
+
 TEST(WindowPlace, KeepsFullscreenAndStaysAsItIsWithoutScreens) {
     const WindowPlace place{{5000, 3000, 800, 450}, true};
     EXPECT_TRUE(fitToScreens(place, kTwoScreens, kSmallest).fullscreen);
@@ -40,12 +62,24 @@ TEST(WindowPlace, KeepsFullscreenAndStaysAsItIsWithoutScreens) {
 }
 
 TEST(WindowPlace, IsReadBackAsWrittenAndADamagedFileIsNone) {
-    const WindowPlace place{{-1200, 40, 1136, 640}, true};
+    const WindowPlace place{{-1200, 40, 1136, 640}, true, {.top = 30, .left = 2, .bottom = 2, .right = 2}};
     EXPECT_EQ(decodeWindowPlace(encodeWindowPlace(place)), place);
     const std::string whole = encodeWindowPlace(place);
     for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), std::string("<plist/>"),
                                        encodeWindowPlace({{0, 0, 0, 640}}), encodeWindowPlace({{0, 0, 800, -1}})}) {
         EXPECT_EQ(decodeWindowPlace(damaged), std::nullopt) << damaged;
+    }
+}
+
+// A file from before frames were kept, or one whose frame no window manager draws, gives a place without a frame.
+TEST(WindowPlace, AFrameThatCannotBeIsNone) {
+    const ScreenArea area{100, 50, 1136, 640};
+    const std::string old =
+        "<plist><dict><key>x</key><integer>100</integer><key>y</key><integer>50</integer><key>width</key>"
+        "<integer>1136</integer><key>height</key><integer>640</integer></dict></plist>";
+    for (const std::string& file : {old, encodeWindowPlace({area, false, {.top = -22}}),
+                                    encodeWindowPlace({area, false, {.top = 22, .right = kWidestFrame + 1}})}) {
+        EXPECT_EQ(decodeWindowPlace(file), (WindowPlace{area})) << file;
     }
 }
 

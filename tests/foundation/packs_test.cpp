@@ -3,12 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/store_file.h"
+#include "engine/io/temp_folder.h"
+#include "engine/io/zip.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
 #include "host/pack_files.h"
+#include "playtest/damage/hostile_files.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "support/archive.h"
@@ -29,7 +36,23 @@ protected:
     static std::string installed(const std::string& file) { return host::packFolder("N2KQ2Truck3.zip") + file; }
     static std::string inProfile(const std::string& file) { return files::writablePath() + file; }
 
+    // The installed pack as an archive, with one of its files changed.
+    std::string archiveWith(const std::string& name, const std::string& bytes) const {
+        ArchiveFiles contents;
+        for (const std::string& file : files::list(installed(""))) {
+            if (file != "edition.receipt") {
+                contents.emplace_back(file, file == name ? bytes : files::read(installed(file)).value());
+            }
+        }
+        return writeArchive(elsewhere / "N2KQ2Truck3.zip", contents);
+    }
+
+    static std::string hugeClaim(const std::string& picture) {
+        return playtest::claimingSide(files::read(installed(picture)).value(), kMaxImageSide);
+    }
+
     playtest::Session session;
+    const TempFolder elsewhere;
 };
 
 TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
@@ -44,6 +67,25 @@ TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
     play("press OK\n wait 1\n level 1\n press Download This Truck\n press Yes\n wait 3\n level 1\n wait 1");
     EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
     EXPECT_TRUE(files::read(page) == whole);
+}
+
+// The pack's folder is a link to a folder of the player's own: the damaged pack goes, and the player's file stays.
+TEST_F(InstalledPack, ADamagedPackBehindALinkTakesNothingWithIt) {
+    const TempFolder elsewhere;
+    const std::string folder = host::packFolder("N2KQ2Truck3.zip");
+    for (const std::string& name : files::list(folder))
+        files::write(elsewhere / name, files::read(folder + name).value());
+    files::write(elsewhere / "mine.txt", "the player's own");
+    files::write(elsewhere / "Z2Truck3_1.pvr.ccz", "garbled");
+    ASSERT_TRUE(files::remove(folder));
+    std::filesystem::create_symlink(elsewhere.path(), folder.substr(0, folder.size() - 1));
+
+    play("map 3\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
+    play("press OK\n wait 1\n level 1\n press Download This Truck\n press Yes\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
+    EXPECT_EQ(files::read(elsewhere / "mine.txt"), "the player's own");
+    EXPECT_EQ(files::read(elsewhere / "Z2Truck3_1.pvr.ccz"), "garbled");
 }
 
 TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {
@@ -94,6 +136,41 @@ TEST_F(InstalledPack, APackThatHoldsASaveCannotReplaceThePlayersOwn) {
     EXPECT_EQ(saved.state, store_file::State::Good);
     EXPECT_GE(saved.values.size(), keys);
     EXPECT_EQ(saved.values.at("HsetTruckStatus_2"), StoreValue(std::int64_t{kTruckOpen}));
+}
+
+// A background and a page of 8,192 by 8,192 pixels fit in a pack of a few hundred kilobytes.
+TEST_F(InstalledPack, APictureLargerThanAnyOfTheGameIsRefusedBeforeItIsDecoded) {
+    for (const char* picture : {"T1CakeBG.png", "Z2Truck3_1.pvr.ccz"}) {
+        SCOPED_TRACE(picture);
+        const std::string kept = files::read(installed(picture)).value();
+        play("host pack 3 " + archiveWith(picture, hugeClaim(picture)) + "\n wait 2");
+        EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("could not be installed")));
+        play("press OK");
+        EXPECT_EQ(files::read(installed(picture)), kept);
+    }
+
+    // As a game that did not look inside installed it, from an archive that is still served.
+    const std::string archive = archiveWith("T1CakeBG.png", hugeClaim("T1CakeBG.png"));
+    files::setSearchPaths({elsewhere.path(), files::resourceRoot()});
+    files::makeFolders(elsewhere / "packs");
+    files::write(elsewhere / "packs/N2KQ2Truck3.zip", files::read(archive).value());
+    ASSERT_TRUE(
+        unzip(archive, installed(""), {.admits = [](std::string_view) { return true; }, .largestContents = 1 << 30}));
+    files::write(installed("edition.receipt"), archiveEdition(archive));
+    play("map 3\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
+    EXPECT_FALSE(files::exists(installed("T1CakeBG.png")));
+}
+
+TEST_F(InstalledPack, ASheetNestedDeeperThanAnyIsADamagedPack) {
+    const std::string sheet = files::read(installed("Z2Truck3_1.plist")).value();
+    play("host pack 3 " + archiveWith("Z2Truck3_1.plist", playtest::nestedDeep(sheet, 30'000)) + "\n wait 2");
+    // The sheet is read again at the next start.
+    removeSheet(installed("Z2Truck3_1.plist"));
+    play("map 3\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
+    play("press OK\n wait 1\n level 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("Download")));
 }
 
 TEST(GameFiles, ACutCommonSheetIsToldOnce) {

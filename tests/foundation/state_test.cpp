@@ -1,4 +1,6 @@
 #include <climits>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "foundation/packs.h"
@@ -176,10 +178,70 @@ TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
     EXPECT_EQ(getSavedTimeCommon(kTimerLongUnlimitedHearts), 160);
 
     // A start that no reading explains runs from now.
-    store().setInt64("SaveTimerSavedTimeStamp3", now() + 500);
+    store().setInt64("SaveTimerSavedTimeStamp3", gameClock() + 500);
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 300);
     advanceClock(20);
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 280);
+}
+
+// Each step sets the wall clock that many hours from the start, as a start of the game would find it, or lets time
+// really pass in a run. The market starts at the first step; what it has run is then only the time that passed.
+TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) {
+    struct Step {
+        double hours;
+        bool setsTheClock = true;
+    };
+    constexpr double kYear = 366 * 24.0;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        double hoursRun;
+    } kCases[] = {
+        {"ten swings back and forth by five hours", {{-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}}, 0},
+        {"between local time and UTC, two hours apart each", {{-3}, {4}, {1}, {8}}, 8},
+        {"between local time and UTC, a day apart each", {{19}, {48}, {67}, {96}}, 96},
+        {"an hour played while set back, then put right", {{-5}, {1, false}, {1}}, 1},
+        {"put right beyond where it was", {{-5}, {1, false}, {3}}, 3},
+        {"the battery gone once", {{-27 * kYear}, {1}}, 1},
+        {"set far ahead, put right, then a wait", {{10 * kYear}, {0}, {2}}, 10 * kYear + 2},
+    };
+    for (const auto& [name, steps, hoursRun] : kCases) {
+        SCOPED_TRACE(name);
+        const Timestamp start = now() + kSecondsPerDay;
+        setClock(start);
+        SaveTimeCommon(kTimerMarket);
+        for (const Step& step : steps) {
+            if (step.setsTheClock) setClock(start + std::llround(step.hours * kSecondsPerHour));
+            if (!step.setsTheClock) advanceClock(step.hours * kSecondsPerHour);
+            getSavedTimeCommon(kTimerMarket);
+        }
+        EXPECT_EQ(getSavedTimeCommon(kTimerMarket), std::llround(hoursRun * kSecondsPerHour));
+        // The next case starts a day beyond anything this one read.
+        setClock(std::max(now(), start) + 2 * kSecondsPerDay);
+        getSavedTimeCommon(kTimerMarket);
+    }
+}
+
+// An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.
+TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
+    for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
+    const Timestamp reading = now();
+    store().setInt64("TimerClockLastReading", reading + kSecondsPerHour);
+    store().setInt64("TimerClockSetBack", 3 * kSecondsPerHour);
+    for (const TimerSlot slot : {kTimerMarket, kTimerRollDice}) {
+        store().setInt64(format("SaveTimerSavedTimeStamp%d", slot), reading - kSecondsPerHour);
+        saveBool(format("isTimerShow_%d", slot), true);
+    }
+    store().setInt64(format("SaveTimerSetBack%d", kTimerMarket), kSecondsPerHour);
+    store().setInt64(format("SaveTimerSetBack%d", kTimerRollDice), 3 * kSecondsPerHour);
+    // The market still owed two hours of the total, the dice nothing; the game clock goes on from the last reading.
+    EXPECT_EQ(getSavedTimeCommon(kTimerMarket), 4 * kSecondsPerHour);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour);
+    for (const char* key : {"TimerClockLastReading", "TimerClockSetBack", "SaveTimerSetBack11"}) {
+        EXPECT_FALSE(store().contains(key)) << key;
+    }
+    advanceClock(60);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour + 60);
 }
 
 TEST_F(SavedState, HeartsGoOnComingBackAfterTheClockGoesBack) {

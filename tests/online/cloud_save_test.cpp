@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "foundation/progress.h"
 #include "foundation/wallet.h"
 #include "online/online_test.h"
@@ -131,6 +133,85 @@ TEST_F(CloudSave, EarningsThatReachedTheCloudHideNoLaterSpending) {
     sync();
     EXPECT_EQ(getCoin(), 800);
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 800);
+}
+
+// Another game on the same account: it writes its change of the coins over the cloud's balances as they are now, as
+// a game that has just read them does, or as an older game does, which knows no revision.
+void otherGameChanges(host::Database& server, const std::string& user, int coins, bool knowsRevisions) {
+    const host::Document now = server.readDocument(user, "GlobalData").value_or(host::Document{});
+    const auto valueOf = [&](std::string_view key) {
+        const auto found = std::ranges::find(now.keys, key);
+        return found == now.keys.end() ? 0 : now.values[found - now.keys.begin()];
+    };
+    host::Document next{"GlobalData"};
+    if (!knowsRevisions) {
+        next.keys = {"HGameCoin"};
+        next.values = {valueOf("HGameCoin") + coins};
+    } else {
+        host::GuardedKeys guarded{.keys = {"HGameCloudRevision", "HGameCloudWrite", "HGameCoin", "HGameDiamond"}};
+        for (const std::string& key : guarded.keys) guarded.seen.push_back(valueOf(key));
+        guarded.values = {guarded.seen[0] + 1, 7, guarded.seen[2] + coins, guarded.seen[3]};
+        next.guarded = guarded;
+    }
+    ASSERT_EQ(server.writeDocuments(user, {next}), std::vector{true});
+}
+
+// Two games on one account, each with 1,000 coins: whatever the order of the reads and writes of the two, every coin
+// spent on either stays spent, and what either earns adds up. Before, a game that spent signed out kept its larger
+// balance over the cloud's lower one, and handed it to the other game too.
+TEST_F(CloudSave, SpendingOnEitherOfTwoGamesStaysSpentInAnyOrder) {
+    const struct {
+        const char* steps;
+        int coins;
+    } cases[] = {
+        {"spend 200 save other -100 read", 700},
+        {"out other -200 spend 100 in", 700},
+        {"spend 200 save out other -100 in", 700},
+        {"read other -200 spend 100 save read", 700},
+        {"spend 100 fail save other -200 read", 700},
+        {"spend 100 save late other -200 read late", 700},
+        {"spend 100 send spend 100 send other -100 read", 700},
+        {"spend 100 older -200 read", 700},
+        {"out other 500 spend 100 earn 50 in", 1450},
+        {"spend 300 fail save out other -200 in", 500},
+        // The documents begin anew under an older game, so a revision goes back.
+        {"anew spend 100 save", 900},
+    };
+    int round = 0;
+    for (const auto& [steps, coins] : cases) {
+        const std::string account = engine::format("Ann%d", round++);
+        engine::store().setInt("HGameCoin", 1000);
+        signIn(account);
+        sync();
+        const host::Document start = server.readDocument(idOf(account), "GlobalData").value_or(host::Document{});
+        ASSERT_EQ(cloudValue(account, "GlobalData", "HGameCoin"), 1000) << steps;
+
+        std::istringstream words(steps);
+        for (std::string step; words >> step;) {
+            int amount = 0;
+            if (step == "spend" && words >> amount) DECCoin(amount);
+            if (step == "earn" && words >> amount) INCCoin(amount);
+            if ((step == "other" || step == "older") && words >> amount) {
+                otherGameChanges(server, idOf(account), amount, step == "other");
+            }
+            if (step == "fail") desktopHost().failNextWrite();
+            if (step == "anew") {
+                host::Sqlite(profile / "services.db")
+                    .run("DELETE FROM documents WHERE key IN ('HGameCloudRevision', 'HGameCloudWrite')");
+            }
+            if (step == "send") DataSave::SaveGlobalData();
+            if (step == "save") DataSave::SaveGlobalData(), settle();
+            if (step == "read") DataSave::getGlobalData(), settle();
+            if (step == "late") DataSave::getDataResult(UserID, start);
+            if (step == "out") signOut();
+            if (step == "in") signIn(account);
+        }
+        settle();
+        EXPECT_EQ(getCoin(), coins) << steps;
+        EXPECT_EQ(cloudValue(account, "GlobalData", "HGameCoin"), coins) << steps;
+        runSeconds(3);  // The sync's message closes.
+        signOut();
+    }
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

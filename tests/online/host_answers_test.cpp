@@ -31,6 +31,9 @@ public:
     void readDataAllDoneCallback() override { calls.emplace_back("readDataAllDoneCallback"); }
     void writeDataCallbackDone() override { calls.emplace_back("writeDataCallbackDone"); }
     void writeDataCallbackFail() override { calls.emplace_back("writeDataCallbackFail"); }
+    void guardedWriteCallback(const std::string& name, Guarded outcome) override {
+        calls.push_back(engine::format("guardedWriteCallback %s %d", name, static_cast<int>(outcome)));
+    }
     void LBUserDetails(const Records& players) override { note("LBUserDetails", players); }
     void LBUserUpdateDetails(const Records& players) override { note("LBUserUpdateDetails", players); }
     void LBTeamDetails(const Records& teams) override { note("LBTeamDetails", teams); }
@@ -140,6 +143,30 @@ TEST_F(HostAnswers, DocumentsThatAreMissingAreToldApartFromAFileThatCannotBeRead
     EXPECT_THAT(answers(), ElementsAre("readDataFailCallback"));
     host.writeDocuments({{"GlobalData", {"HGameCoin"}, {6}}}, Services::Report::Yes);
     EXPECT_THAT(answers(), ElementsAre("writeDataCallbackFail"));
+}
+
+// Guarded keys are written only while they hold what the game saw; the rest of the document is written all the same.
+TEST_F(HostAnswers, GuardedKeysAreWrittenOnlyOverWhatWasSeenAndEveryWriteOfThemIsAnswered) {
+    const std::string id = signIn("Ann");
+    const auto write = [&](int seen, int value, Services::Report report) {
+        host.writeDocuments({{"GlobalData", {"HLanguageID"}, {value}, GuardedKeys{{"HGameCoin"}, {seen}, {value}}}},
+                            report);
+    };
+    const auto cloud = [&](const char* key) {
+        const auto document = Database(file).readDocument(id, "GlobalData").value_or(Document{});
+        const auto found = std::ranges::find(document.keys, key);
+        return found == document.keys.end() ? -1 : document.values[found - document.keys.begin()];
+    };
+    write(0, 5, Services::Report::No);  // A missing key holds 0.
+    EXPECT_THAT(answers(), ElementsAre("guardedWriteCallback GlobalData 0"));
+    write(0, 6, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("guardedWriteCallback GlobalData 1", "writeDataCallbackDone"));
+    EXPECT_EQ(cloud("HGameCoin"), 5);
+    EXPECT_EQ(cloud("HLanguageID"), 6);
+    host.failNextWrite();
+    write(5, 7, Services::Report::No);
+    EXPECT_THAT(answers(), ElementsAre("guardedWriteCallback GlobalData 2"));
+    EXPECT_EQ(cloud("HGameCoin"), 5);
 }
 
 }  // namespace

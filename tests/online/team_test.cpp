@@ -2,12 +2,15 @@
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
+#include "online/teams/chat_view.h"
 #include "online/teams/team_dialog.h"
 #include "online/teams/team_hub.h"
+#include "online/teams/team_list.h"
 #include "playtest/script.h"
 
 using namespace host;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -158,6 +161,76 @@ TEST_F(Teams, AMessageThatWouldPassForANoticeIsRefusedAndThePlayerIsToldWhy) {
     playtest::play("press Chat\ntype \"Ann joined the team....\"\npress Send\nwait 1");
     EXPECT_THAT(playtest::texts(), shows("cannot hold the words that the game uses"));
     EXPECT_THAT(chatOf("boss"), testing::IsEmpty());
+}
+
+// The texts of the chat's rows, top to bottom, whether scrolled into view or not.
+std::vector<std::string> chatRows() {
+    std::vector<std::string> rows;
+    const std::function<void(engine::Node&)> collect = [&](engine::Node& node) {
+        if (const auto* label = dynamic_cast<engine::Label*>(&node)) rows.push_back(label->text());
+        for (engine::Node* child : node.children()) collect(*child);
+    };
+    auto* list = static_cast<TeamList*>(playtest::findTopmost(
+        [](engine::Node& node) { return dynamic_cast<TeamList*>(&node) && node.ancestor<ChatView>(); }));
+    if (list) {
+        for (engine::Node* row : list->items()->children()) collect(*row);
+    }
+    std::erase_if(rows, [](const std::string& text) { return !text.starts_with("said "); });
+    return rows;
+}
+
+std::vector<std::string> numbered(const std::string& text, int from, int to) {
+    std::vector<std::string> texts;
+    for (int i = from; i < to; ++i) texts.push_back(engine::format("said %s %d", text, i));
+    return texts;
+}
+
+// 200 rows stamped in 2100 from one player, before and after two real messages, were all that the hub showed.
+TEST_F(Teams, OneSendersFloodLeavesRoomForEveryoneElse) {
+    const std::int64_t k2100 = 4'102'444'800'000'000;
+    const auto flood = [&](int from, int to) {
+        host::Sqlite planter(profile / "services.db");
+        for (int i = from; i < to; ++i) {
+            planter.run("INSERT INTO messages VALUES (?, 'boss', 'spammer', ?, '')",
+                        {k2100 + i, engine::format("said spam %d", i)});
+        }
+    };
+    const auto talk = [&] {
+        for (const char* text : {"said real 0", "said real 1"}) store({PostMessage{"boss", {"boss", text}}});
+    };
+    std::vector<std::string> expected = numbered("real", 0, 2);
+    for (const std::string& spam : numbered("spam", 100, 200)) expected.push_back(spam);
+
+    for (const bool openFirst : {false, true}) {
+        addMembers("boss", {{"boss", 1}, {"spammer", 1}, {UserID, 1}});
+        store({RemoveRecord{Collection::Teams, "boss"}});
+        addMembers("boss", {{"boss", 1}, {"spammer", 1}, {UserID, 1}});
+        settle();
+        if (openFirst) screen->add<FB_TeamPopup>();
+        flood(0, 100);
+        settle();
+        talk();
+        settle();
+        flood(100, 200);
+        settle();
+        if (!openFirst) screen->add<FB_TeamPopup>();
+        settle();
+        EXPECT_THAT(chatRows(), ElementsAreArray(expected)) << (openFirst ? "open first" : "opened after");
+        screen->removeAllChildren();
+        settle();
+    }
+
+    // Two players who talk by turns keep the newest 200 rows whole.
+    screen->add<FB_TeamPopup>();
+    settle();
+    for (int i = 0; i < 150; ++i) {
+        store({PostMessage{"boss", {"boss", engine::format("said turn %d", 2 * i)}},
+               PostMessage{"boss", {UserID, engine::format("said turn %d", 2 * i + 1)}}});
+    }
+    settle();
+    const std::vector<std::string> rows = chatRows();
+    EXPECT_THAT(std::vector(rows.end() - 200, rows.end()), ElementsAreArray(numbered("turn", 100, 300)));
+    EXPECT_EQ(rows.size(), 200u);
 }
 
 TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {

@@ -418,6 +418,28 @@ TEST_F(KitchenTest, EachGlassCanFillOnItsOwnTimer) {
     play("wait 3\n expect station 11 = 505\n expect station 42 = empty");
 }
 
+TEST_F(KitchenTest, ABatchNamesTheContainersItWillFillAsItStarts) {
+    static std::vector<int> filling;
+    static float seconds = 0;
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {plates, kOther},
+                            .onFilling = [](Station&, const std::vector<Station*>& into, float length) {
+                                for (const Station* plate : into) filling.push_back(plate->getIdentity());
+                                seconds = length;
+                            }});
+    });
+    play("use 40 42");
+    EXPECT_THAT(filling, ElementsAre(11));
+    EXPECT_EQ(seconds, 5);
+    play("wait 5\n expect station 11 = 505");
+}
+
 TEST_F(KitchenTest, OneTapCanStartEveryPanAndTheDescriptionForetellsIt) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

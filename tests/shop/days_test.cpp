@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/core/clock.h"
 #include "foundation/progress.h"
@@ -107,6 +109,60 @@ TEST_F(Days, AClockSetBackPaysNoDayAgain) {
     EXPECT_EQ(getDiamond(), diamonds + 100);
 }
 
+// Set to 2037 once: that date pays, as any later date would, and then the days that really come pay again. Going back
+// and forth between the two pays nothing more.
+TEST_F(Days, AClockSetFarAheadAndPutRightHoldsUpNoLaterDay) {
+    setTruckStatus(3, kTruckOpen);
+    const auto payday = [](const DateTime& day) {
+        startOn(day);
+        visitOn(day);
+        goTo(day);
+        armDailyVideoOffer();
+        const bool offered = startArmedVideoOffer();
+        const bool rewarded = isDayRewardOnOffer();
+        if (rewarded) markDayRewardClaimed();
+        return std::tuple{getDiamond(), rewarded, offered};
+    };
+    startOn({2027, 1, 5, 11});
+    visitOn({2027, 1, 5, 11});
+    markDayRewardClaimed();
+    const int diamonds = getDiamond();
+    EXPECT_EQ(payday({2037, 3, 6}), std::tuple(diamonds + 100, true, true));
+    for (const DateTime& day : {DateTime{2027, 1, 5, 12}, DateTime{2037, 3, 6, 12}, DateTime{2027, 1, 5, 13}}) {
+        EXPECT_EQ(payday(day), std::tuple(diamonds + 100, false, false));
+    }
+    EXPECT_EQ(payday({2027, 1, 6, 10}), std::tuple(diamonds + 200, true, true));
+    EXPECT_EQ(payday({2027, 1, 7, 10}), std::tuple(diamonds + 300, true, true));
+}
+
+// A profile that an earlier version left waiting for 2037 pays again from the next day, and one stamped yesterday pays
+// today.
+TEST_F(Days, AProfileFromBeforeTheDueTimeIsNotHeldUp) {
+    for (const char* key : {"ResetDailyChallenge", "ChangeDailyChallenge"}) {
+        for (const char* part : {"_Due", "_Stamped"}) store().remove(std::string(key) + part);
+        saveInt(key, 6);
+        saveInt(std::string(key) + "_Date", 20370306);
+    }
+    const int diamonds = getDiamond();
+    startOn({2027, 1, 5, 12});
+    EXPECT_EQ(getDiamond(), diamonds);
+    startOn({2027, 1, 6, 10});
+    EXPECT_EQ(getDiamond(), diamonds + 100);
+
+    store().remove("ResetDailyChallenge_Due");
+    store().remove("ResetDailyChallenge_Stamped");
+    saveInt("ResetDailyChallenge_Date", 20270106);
+    startOn({2027, 1, 7, 9});
+    EXPECT_EQ(getDiamond(), diamonds + 200);
+
+    // A due time far beyond any day, as a damaged save may hold, holds up one day at most.
+    store().setInt64("ResetDailyChallenge_Due", INT64_MAX);
+    startOn({2027, 1, 8, 9});
+    EXPECT_EQ(getDiamond(), diamonds + 200);
+    startOn({2027, 1, 9, 10});
+    EXPECT_EQ(getDiamond(), diamonds + 300);
+}
+
 TEST_F(Days, TheVideoOfferAfterALostShiftComesOnceADate) {
     setTruckStatus(3, kTruckOpen);
     const auto armedOn = [](const DateTime& moment) {
@@ -148,9 +204,9 @@ TEST_F(Days, TheStreakHoldsOnlyFromOneDayToTheNext) {
         SCOPED_TRACE(format("%d-%d-%d to %d", from.year, from.month, from.day, to.day));
         // Each case is a player of its own, whose last visit was before it.
         for (const char* key : {"ChangeDailyReward", "PrevDaySaveDailyReward"}) {
-            store().remove(key);
-            store().remove(std::string(key) + "_Date");
+            for (const char* part : {"", "_Date", "_Due", "_Stamped"}) store().remove(std::string(key) + part);
         }
+        for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
         visitOn(from);
         saveInt("CurrentAccessDay", 2);
         markDayRewardClaimed();
@@ -180,18 +236,19 @@ TEST_F(Days, TheCountdownsFollowTheClockBothWays) {
     goTo({2027, 1, 5});
     EXPECT_EQ(secondsUntilMidnight(), kSecondsPerDay);
 
-    // A batch keeps what it has run when the clock goes back.
+    // A batch keeps what it has run when the clock goes back, and only time that really passes counts after that.
+    goTo({2027, 1, 6});
     collectLollipops();
-    goTo({2027, 1, 5, 3});
+    goTo({2027, 1, 6, 3});
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
-    goTo({2027, 1, 5, 1});
+    goTo({2027, 1, 6, 1});
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
-    goTo({2027, 1, 5, 1, 30});
+    advanceClock(kSecondsPerHour / 2);
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour / 2);
-    goTo({2027, 1, 5, 2});
+    advanceClock(kSecondsPerHour / 2);
     EXPECT_EQ(lollipopSecondsLeft(), 0);
     // A finished batch stays finished.
-    goTo({2027, 1, 5, 1});
+    goTo({2027, 1, 6, 1});
     EXPECT_EQ(lollipopSecondsLeft(), 0);
 }
 

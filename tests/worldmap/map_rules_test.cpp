@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/text/label.h"
 #include "foundation/level_state.h"
+#include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -139,11 +140,15 @@ TEST(WorldMaps, LeadFromEachNewWorldToTheNextByTheirOwnButtons) {
     for (int world = kFirstNewWorld; world < kLastWorld; ++world) {
         SCOPED_TRACE(world);
         standAtTheEnd(world);
+        // A restaurant whose kitchen is built has a pack, which this player has fetched already.
+        for (const int truck : {world, world + 1}) play(format("set %s true", getDownloadFileName(truck).c_str()));
         play(format("wait 3.5\n level %d\n wait 1.5", shippedLevelCount(world) + 1));
         EXPECT_EQ(getTruckStatus(world + 1), kTruckOpen);
         play("wait 4\n expect texts = \"New Restaurant\"\n press Collect\n wait 2");
         pressSignpost("Next Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world + 1));
+        // A restaurant that can be played offers its first level to a player who arrives there new.
+        if (isOpen("LevelStart")) play("back\n wait 1");
         pressSignpost("Previous Restaurant");
         play(format("until screens = LevelScreenW%d 6\n wait 3", world));
         pressSignpost("Next Restaurant");

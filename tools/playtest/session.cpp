@@ -5,9 +5,11 @@
 #include "app/game.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/io/files.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
+#include "foundation/startup.h"
 
 using namespace engine;
 
@@ -27,6 +29,9 @@ Options& options() {
 }
 
 Session::Session(const Options& settings) : settings_(settings) {
+    // Whatever ran before in this process, this run starts as the game's only one would.
+    forgetEarlierRun();
+    setWindowHasFocus(true);
     useSystemClock();
     setClock(settings.clock.value_or(settings.profile.empty() ? fromLocalTime(kFirstDay) : now()));
     seedRandom(settings.seed);
@@ -42,6 +47,8 @@ Session::Session(const Options& settings) : settings_(settings) {
 
 Session::~Session() {
     game_ ? game_->end() : shutDown();
+    // A step may have put files in front of the game's own for the rest of the run.
+    files::setSearchPaths({files::resourceRoot()});
     current = nullptr;
 }
 

@@ -1,5 +1,6 @@
-// One run of the real game without a window or sound. A process holds one at a time, and launches the game only once,
-// because the game's globals are not reset.
+// One run of the real game without a window or sound. A process holds one at a time, and each launches the game
+// once. A new one starts as a new process would: the run's set-up and sheets are forgotten, and the search paths are
+// put back when it ends.
 #pragma once
 
 #include <cstdint>

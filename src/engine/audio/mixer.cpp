@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <cmath>
@@ -23,6 +24,33 @@ using Samples = std::shared_ptr<Mix_Chunk>;
 // A channel belongs to its voice until the voice is destroyed, also after the sound has ended.
 std::array<bool, kChannels> channelTaken{};
 bool streamTaken = false;
+
+// The sound system that SDL falls back on under Linux prints a line of its own for each step of looking for a device
+// that is not there. While the device is opened those go nowhere; the caller says once what became of it.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&silent);
+    }
+    ~QuietAlsa() {
+        // Back to its own handler, for whatever goes wrong once the device plays.
+        if (setHandler_) setHandler_(nullptr);
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -94,6 +122,7 @@ struct Mixer::Cache {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

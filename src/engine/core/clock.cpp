@@ -13,6 +13,7 @@ constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 // Atomic because worker threads may read the clock.
 std::atomic<bool> isSet = false;
 std::atomic<std::int64_t> setMicros = 0;
+std::atomic<std::int64_t> setRunningMicros = 0;
 
 DateTime fromFields(const std::tm& t) {
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_wday, t.tm_yday};
@@ -38,6 +39,13 @@ std::int64_t nowMilliseconds() {
     using namespace std::chrono;
     if (isSet) return setMicros / 1000;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t runningMilliseconds() {
+    if (isSet) return setRunningMicros / 1000;
+    timespec running{};
+    clock_gettime(CLOCK_BOOTTIME, &running);
+    return std::int64_t{running.tv_sec} * 1000 + running.tv_nsec / 1'000'000;
 }
 
 DateTime localTime(Timestamp moment) {
@@ -68,7 +76,9 @@ void setClock(Timestamp moment) {
 }
 
 void advanceClock(double seconds) {
-    setMicros += std::llround(seconds * kMicrosPerSecond);
+    const auto micros = std::llround(seconds * kMicrosPerSecond);
+    setMicros += micros;
+    setRunningMicros += micros;
 }
 
 void useSystemClock() {

@@ -26,6 +26,9 @@ struct DateTime {
 
 Timestamp now();
 std::int64_t nowMilliseconds();
+// Time that really passes, from some moment before the program started: it never goes back, follows no change of the
+// wall clock, and counts a sleep of the machine. A set clock moves it only as it advances.
+std::int64_t runningMilliseconds();
 
 // The calendar. Fields out of range carry over, so day 32 of January is 1 February.
 DateTime localTime(Timestamp moment = now());

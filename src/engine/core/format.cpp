@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace engine {
 namespace {
@@ -105,13 +109,24 @@ void appendArgument(std::string& out, const Placeholder& field, const FormatArgu
 
 }  // namespace
 
-std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t end = 0;
-    for (; end < utf8.size(); ++end) {
-        const bool startsCharacter = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;
-        if (startsCharacter && count-- == 0) break;
+std::string firstCharacters(std::string_view utf8, std::size_t count) {
+    std::string kept;
+    int marks = 0;
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(utf8.size(), INT32_MAX));
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 code = 0;
+        U8_NEXT(utf8.data(), at, length, code);
+        // Bytes that are not UTF-8 are drawn as a character of their own.
+        if (code < 0 || (U_GET_GC_MASK(code) & U_GC_M_MASK) == 0) {
+            if (count-- == 0) break;
+            marks = 0;
+        } else if (++marks > kMostMarksOnACharacter) {
+            continue;
+        }
+        kept.append(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
     }
-    return utf8.substr(0, end);
+    return kept;
 }
 
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {

@@ -29,8 +29,13 @@ struct FormatArgument {
     std::string_view text;
 };
 
-// The start of a UTF-8 text, at most `count` characters long.
-std::string_view firstCharacters(std::string_view utf8, std::size_t count);
+// A character as it is drawn: one that stands on its own and the marks that combine with it. Languages put a few on
+// a letter; more only pile up over the lines around it.
+inline constexpr int kMostMarksOnACharacter = 4;
+
+// The start of a UTF-8 text, at most `count` characters long as they are drawn, each with at most
+// `kMostMarksOnACharacter` marks: the marks beyond are left out.
+std::string firstCharacters(std::string_view utf8, std::size_t count);
 
 std::string formatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/format.h"
+
 namespace engine::fields {
 
 std::vector<std::string> words(std::string_view text, std::string_view separators) {
     std::vector<std::string> found;
     for (std::size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
+        if (found.size() == kMostWords) throw std::runtime_error(format("a field of more than %d words", kMostWords));
         const std::size_t end = text.find_first_of(separators, start);
         found.emplace_back(text.substr(start, end - start));
         start = text.find_first_not_of(separators, end);

@@ -5,6 +5,7 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/core/format.h"
 #include "engine/fx/fields.h"
 
 namespace engine {
@@ -69,7 +70,9 @@ private:
         RigData::Animation animation{node.attribute("name").value(), fields::number(node.attribute("length").value())};
         if (animation.duration <= 0) throw std::runtime_error("an animation needs a length above 0");
         if (const pugi::xml_attribute like = node.attribute("like")) {
-            animation.curves = data_.animations[require(data_.animations, like.value())].curves;
+            const auto& model = data_.animations[require(data_.animations, like.value())].curves;
+            for (const RigData::Curve& curve : model) countKeys(curve.keys.size());
+            animation.curves = model;
         }
         for (const pugi::xml_node key : node.children()) {
             reading_ = key;
@@ -91,8 +94,10 @@ private:
                 throw std::runtime_error(std::string(ofSlot ? "a slot" : "a bone") + " has no '" + name + "'");
             }
             for (auto entry = first; entry != last; ++entry) {
-                animation.curves.push_back({target, entry->second, readKeys(attribute.value(), entry->second, period),
-                                            period, !key.attribute("linear").as_bool()});
+                std::vector<RigData::Key> keys = readKeys(attribute.value(), entry->second, period);
+                countKeys(keys.size());
+                animation.curves.push_back(
+                    {target, entry->second, std::move(keys), period, !key.attribute("linear").as_bool()});
             }
         }
     }
@@ -130,11 +135,17 @@ private:
         return Vec2{point.x, -point.y} * scale_;
     }
 
+    // Looked up in a map, since a rig may show tens of thousands of them.
     int attachmentNamed(const std::string& name) {
         if (name == "-") return RigData::kNone;
-        auto& known = data_.attachments;
-        if (std::ranges::find(known, name) == known.end()) known.push_back(name);
-        return static_cast<int>(std::ranges::find(known, name) - known.begin());
+        const auto [entry, added] = attachmentIndex_.try_emplace(name, static_cast<int>(data_.attachments.size()));
+        if (added) data_.attachments.push_back(name);
+        return entry->second;
+    }
+
+    void countKeys(std::size_t count) {
+        keys_ += count;
+        if (keys_ > RigData::kMostKeys) throw std::runtime_error(format("more than %d keys", RigData::kMostKeys));
     }
 
     static int require(const auto& items, const std::string& name) {
@@ -144,6 +155,8 @@ private:
     }
 
     RigData data_;
+    std::map<std::string, int, std::less<>> attachmentIndex_;
+    std::size_t keys_ = 0;
     pugi::xml_node reading_;
     float scale_ = 1;
 };
@@ -152,8 +165,9 @@ private:
 
 RigData RigData::parse(std::string_view xml) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-    if (!result) throw RigError(result.offset, result.description());
+    if (const auto fault = readXml(document, xml, kLimits, pugi::parse_default)) {
+        throw RigError(fault->offset, fault->what);
+    }
     if (!document.child("rig")) throw RigError(0, "there is no <rig>");
     return Parser().parse(document.child("rig"));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/io/xml.h"
 
 namespace engine {
 
@@ -19,6 +20,12 @@ struct RigError : std::runtime_error {
 
 struct RigData {
     static constexpr int kNone = -1;
+    // Far above the rigs the game ships: the largest has 98 elements, 6 levels deep, and 201 keys written out. A rig
+    // beyond them is damaged.
+    static constexpr XmlLimits kLimits{.depth = 64, .elements = 4096};
+    // Keys in all, those that an animation takes from the one it is like included: a chain of such animations
+    // multiplies the keys of a few elements.
+    static constexpr std::size_t kMostKeys = 1 << 16;
 
     struct Bone {
         std::string name;
@@ -66,7 +73,7 @@ struct RigData {
     std::vector<Slot> slots;  // in drawing order
     std::vector<Animation> animations;
 
-    // Throws RigError.
+    // Throws RigError, also for a rig beyond the limits.
     static RigData parse(std::string_view xml);
 
     const Animation* animationNamed(std::string_view name) const;

@@ -55,9 +55,23 @@ std::string locate(std::string_view name) {
     return path.empty() ? files::find(files::writablePath() + std::string(name)) : path;
 }
 
+bool isPage(std::string_view path) {
+    return path.ends_with(".ccz");
+}
+
+std::optional<PixelSize> claimedSize(std::string_view path, std::string_view bytes) {
+    return isPage(path) ? measureSheetPage(bytes) : Image::measure(bytes);
+}
+
+bool fitsArt(PixelSize size) {
+    return std::max(size.width, size.height) <= kLongestArtSide;
+}
+
 Image loadPixels(const std::string& path) {
     const std::string bytes = files::read(path).value_or("");
-    auto image = path.ends_with(".ccz") ? decodeSheetPage(bytes) : Image::decode(bytes);
+    const auto size = claimedSize(path, bytes);
+    std::optional<Image> image;
+    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(bytes) : Image::decode(bytes);
     if (image) return std::move(*image);
     logWarning("Damaged or missing texture: %s", path);
     return {1, 1, kDamagedColor};
@@ -133,8 +147,8 @@ const LoosePicture* loosePicture(std::string_view name) {
     if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return &known->second;
     const std::string path = locate(name);
     if (path.empty()) return nullptr;
-    const auto pixels = Image::measure(files::read(path).value_or(""));
-    if (!pixels) {
+    const auto pixels = claimedSize(path, files::read(path).value_or(""));
+    if (!pixels || !fitsArt(*pixels)) {
         logWarning("Damaged picture: %s", path);
         return nullptr;
     }
@@ -142,6 +156,11 @@ const LoosePicture* loosePicture(std::string_view name) {
 }
 
 }  // namespace
+
+bool isOversized(std::string_view name, std::string_view bytes) {
+    const auto size = claimedSize(name, bytes);
+    return size && !fitsArt(*size);
+}
 
 bool addSheet(const std::string& file) {
     if (hasSheet(file)) return true;

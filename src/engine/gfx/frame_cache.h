@@ -13,6 +13,12 @@ namespace engine {
 
 class Image;
 
+// Whether the header of a picture's file claims a side longer than kLongestArtSide (sheet_format.h): a sheet page for a
+// name that ends in ".ccz", else a PNG or a JPEG. Such a picture is damaged, wherever it comes from, and is refused
+// before it is decoded, which would take the claimed memory first. A header that cannot be read is left to the
+// decoding, which refuses it before taking any memory.
+bool isOversized(std::string_view name, std::string_view bytes);
+
 // Sheets. `file` is "NAME.plist" on the search paths, or a full path. Adding a sheet again does nothing; where two
 // sheets hold one name, the later one wins. A missing or damaged sheet is logged and gives false.
 bool addSheet(const std::string& file);

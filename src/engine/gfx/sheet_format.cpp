@@ -118,15 +118,21 @@ std::string encodeSheetPage(const Image& image, const TextureKey& key) {
     return header + packed;
 }
 
-std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key) {
+std::optional<PixelSize> measureSheetPage(std::string_view bytes) {
     if (bytes.size() < kPageHeaderBytes || !bytes.starts_with(kPageTag)) return std::nullopt;
     const std::uint32_t width = wordAt(bytes, 4);
     const std::uint32_t height = wordAt(bytes, 8);
     if (!isSide(width) || !isSide(height)) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key) {
+    const auto size = measureSheetPage(bytes);
+    if (!size) return std::nullopt;
 
     std::string packed(bytes.substr(kPageHeaderBytes));
     scramble(packed, key);
-    Image image(static_cast<int>(width), static_cast<int>(height));
+    Image image(size->width, size->height);
     const std::size_t length = ZSTD_decompress(image.bytes(), image.byteCount(), packed.data(), packed.size());
     if (length != image.byteCount()) return std::nullopt;
     return image;

@@ -25,6 +25,9 @@ namespace engine {
 inline constexpr float kArtScale = 2;
 // Clear pixels to keep between frames, so that a scaled-down picture shows nothing of its neighbours.
 inline constexpr int kSheetPadding = 4;
+// No art is longer than this on a side, in pixels, pages and loose pictures alike: the largest that the game ships, a
+// page of the common sheets, has 3044.
+inline constexpr int kLongestArtSide = 4096;
 
 struct SheetPage {
     std::string file;
@@ -65,6 +68,8 @@ const TextureKey& textureKey();
 void setTextureKey(const TextureKey& key);
 
 std::string encodeSheetPage(const Image& image, const TextureKey& key = textureKey());
+// The size that its header gives, read before anything is decoded. Nothing if the header is damaged.
+std::optional<PixelSize> measureSheetPage(std::string_view bytes);
 // Nothing if the bytes are damaged or the key is wrong.
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key = textureKey());
 

@@ -1,11 +1,12 @@
 #include "engine/io/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/format.h"
 
@@ -44,6 +45,54 @@ bool writeAll(int file, std::string_view bytes) {
 std::string withoutSlash(std::string path) {
     while (path.size() > 1 && path.ends_with('/')) path.pop_back();
     return path;
+}
+
+// Packs nest their folders a few levels deep; a tree far deeper is not the game's, and is left where it ends.
+constexpr int kDeepestRemoval = 64;
+
+std::vector<std::string> entriesOf(int folder) {
+    std::vector<std::string> names;
+    // The listing has a descriptor of its own, so that closing it leaves `folder` open.
+    DIR* listing = ::fdopendir(::dup(folder));
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// The entry `name` of the open folder `parent`. A folder is opened without following a link, and everything in it is
+// removed through its descriptor, so that no link on the way leads the removal elsewhere.
+bool removeEntry(int parent, const std::string& name, int depth) {
+    if (::unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    if ((errno != EISDIR && errno != EPERM) || depth == kDeepestRemoval) return false;
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    for (const std::string& entry : entriesOf(folder)) removeEntry(folder, entry, depth + 1);
+    ::close(folder);
+    return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+bool standsAt(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// At most `size` bytes, which is what the file held when it was opened.
+std::optional<std::string> readAll(int file, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const auto count = ::read(file, bytes.data() + got, size - got);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) break;
+        got += count;
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 }  // namespace
@@ -94,18 +143,27 @@ bool exists(std::string_view name) {
     return !find(name).empty();
 }
 
-std::optional<std::string> read(std::string_view name) {
-    std::ifstream file(find(name), std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() < 0) return std::nullopt;
-    std::string bytes(file.tellg(), '\0');
-    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+std::optional<std::string> read(std::string_view name, std::size_t largest) {
+    const std::string path = find(name);
+    if (path.empty()) return std::nullopt;
+    // Not waiting, so that a pipe put in the file's place between the look and the opening cannot hold the game.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    const bool fits =
+        ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) <= largest;
+    if (fits) bytes = readAll(file, status.st_size);
+    ::close(file);
     return bytes;
 }
 
 bool write(const std::string& path, std::string_view bytes) {
     makeFolders(fs::path(path).parent_path());
     const auto draft = format("%s.%d.part", path, gettid());
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Made anew, so that a link left under the draft's name leads the bytes nowhere.
+    remove(draft);
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0) return false;
     const bool written = writeAll(file, bytes) && (!mustSync(path) || ::fsync(file) == 0);
     if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
@@ -114,18 +172,27 @@ bool write(const std::string& path, std::string_view bytes) {
 }
 
 bool remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    const fs::path entry = withoutSlash(path);
+    const std::string parent = entry.has_parent_path() ? entry.parent_path().string() : ".";
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno == ENOENT;
+    const bool removed = removeEntry(folder, entry.filename(), 0);
+    ::close(folder);
+    return removed;
+}
+
+std::optional<std::string> setAside(const std::string& path) {
+    const std::string entry = withoutSlash(path);
+    if (!standsAt(entry)) return std::nullopt;
+    std::string aside;
+    for (int number = 1; aside.empty() || standsAt(aside); ++number) aside = format("%s.damaged-%d", entry, number);
+    if (::rename(entry.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
 }
 
 bool makeFolders(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    return !error;
-}
-
-bool removeFolder(const std::string& path) {
-    std::error_code error;
-    fs::remove_all(path, error);
     return !error;
 }
 
@@ -145,13 +212,13 @@ bool replaceFolder(const std::string& draft, const std::string& folder) {
     const std::string from = withoutSlash(draft);
     const std::string place = withoutSlash(folder);
     const std::string old = place + ".old";
-    removeFolder(old);
+    remove(old);
     if (::rename(place.c_str(), old.c_str()) != 0 && errno != ENOENT) return false;
     if (::rename(from.c_str(), place.c_str()) != 0) {
         ::rename(old.c_str(), place.c_str());
         return false;
     }
-    removeFolder(old);
+    remove(old);
     syncFolder(fs::path(place).parent_path().string());
     return true;
 }

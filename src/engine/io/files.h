@@ -1,7 +1,11 @@
 // Finding, reading and writing files. A `name` is looked for in the search paths unless it is absolute; a `path` is
 // used as it stands. Folder paths that come from here end in a slash, so a file name can follow directly.
+//
+// What is read is bounded in size before it is allocated, and what is removed, replaced or set aside is the entry at
+// the path itself: a link there goes as a link, and nothing that the game deletes follows one to what it leads to.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,15 +29,21 @@ void setWritablePath(std::string_view folder, bool synced = true);
 // The full path of the first match, empty when there is none.
 std::string find(std::string_view name);
 bool exists(std::string_view name);
-std::optional<std::string> read(std::string_view name);
+// Far more than any file that the game ships or that a pack may hold (64 MB all told).
+inline constexpr std::size_t kLargestRead = std::size_t{64} << 20;
+// Only a file of at most `largest` bytes is read; anything else reads as nothing.
+std::optional<std::string> read(std::string_view name, std::size_t largest = kLargestRead);
 
 // Replaces the file whole or not at all, creating the folders above it. It is on the disk when this returns true,
 // unless it lies in an unsynced writable path.
 bool write(const std::string& path, std::string_view bytes);
+// Removes what stands at the path: a file, a link (never what it leads to), or a folder with everything in it, down to
+// a depth far beyond any that the game makes. True when nothing is left there.
 bool remove(const std::string& path);
+// Moves what stands at the path, whatever it is, beside it as `PATH.damaged-N`, a name that nothing holds yet. Returns
+// that name, or nothing when nothing stands there or it cannot be moved.
+std::optional<std::string> setAside(const std::string& path);
 bool makeFolders(const std::string& path);
-// With everything in it. True when nothing is left there.
-bool removeFolder(const std::string& path);
 // Whether what is written there must reach the disk before it counts: all but the files of an unsynced writable path.
 bool mustSync(std::string_view path);
 // A rename survives a power cut only once the folder that holds it is synced. It is not, where nothing must be.

@@ -24,6 +24,7 @@ double parseNumber(std::string_view text, double fallback) {
     return fallback;
 }
 
+// The tree is no deeper than kPlistLimits, so the recursion is bounded.
 Plist readValue(pugi::xml_node node) {
     const std::string_view type = node.name();
     if (type == "string") return node.text().get();
@@ -84,7 +85,7 @@ Plist Plist::load(std::string_view name) {
 
 Plist Plist::parse(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
+    if (readXml(document, xml, kPlistLimits, pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
     return readValue(document.child("plist").first_child());
 }
 

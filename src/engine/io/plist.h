@@ -8,7 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/io/xml.h"
+
 namespace engine {
+
+// Far above the property lists the game ships: the text table, the largest, has 31,146 elements, and none nests more
+// than 5 deep. A deeper or larger one is damaged.
+inline constexpr XmlLimits kPlistLimits{.depth = 64, .elements = 1 << 18};
 
 // One value of a property list. Reading never fails: what is absent or of another shape reads as empty, 0 or false,
 // so look-ups chain: sheet["frames"]["pan.png"]["rotated"].asBool().
@@ -26,7 +32,7 @@ public:
     Plist(Array value) : value_(std::move(value)) {}
     Plist(Dictionary value) : value_(std::move(value)) {}
 
-    // Null when the file is missing (see files::find) or is no property list.
+    // Null when the file is missing (see files::find), is no property list or goes beyond kPlistLimits.
     static Plist load(std::string_view name);
     static Plist parse(std::string_view xml);
     std::string toXml() const;

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -138,7 +137,7 @@ void skipSyncing(Database& database, bool synced) {
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
-    Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     database.execute("PRAGMA journal_mode = MEMORY");
     skipSyncing(database, synced);
     database.execute("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
@@ -153,13 +152,14 @@ std::string journalOf(const std::string& path) {
 
 Contents read(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::lstat(path.c_str(), &status) != 0) {
         return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable};
     }
-    // A folder or the like in its place holds no progress, and is set aside like any damaged file.
+    // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
+    // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
     // Opened for writing, so that a commit which a kill cut short is rolled back.
-    Database database(path, SQLITE_OPEN_READWRITE);
+    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     StoreValues values;
     if (isSound(database) && readRows(database, values)) return {State::Good, std::move(values)};
     switch (database.error()) {
@@ -172,7 +172,7 @@ Contents read(const std::string& path) {
 }
 
 bool writeChanges(const std::string& path, const StoreValues& changes, bool synced) {
-    Database database(path, SQLITE_OPEN_READWRITE);
+    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     skipSyncing(database, synced);
     return commit(database, changes);
 }
@@ -192,12 +192,9 @@ bool writeWhole(const std::string& path, const StoreValues& values, bool synced)
 }
 
 bool setAside(const std::string& path) {
-    std::string aside;
-    for (int number = 1; aside.empty() || ::access(aside.c_str(), F_OK) == 0; ++number) {
-        aside = format("%s.damaged-%d", path, number);
-    }
-    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
-    std::rename(journalOf(path).c_str(), journalOf(aside).c_str());
+    const auto aside = files::setAside(path);
+    if (!aside) return false;
+    std::rename(journalOf(path).c_str(), journalOf(*aside).c_str());
     return true;
 }
 

@@ -26,7 +26,7 @@ Contents read(const std::string& path);
 bool writeChanges(const std::string& path, const StoreValues& changes, bool synced = true);
 bool writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
 
-// Renames the file to the first free "<path>.damaged-N".
+// Renames what stands at the path, and its journal, to the first free "<path>.damaged-N".
 bool setAside(const std::string& path);
 
 }  // namespace engine::store_file

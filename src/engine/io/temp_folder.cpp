@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/io/files.h"
+
 namespace engine {
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "skillet-street-XXXXXX") {
@@ -11,8 +13,7 @@ TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "skill
 }
 
 TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    files::remove(path_);
 }
 
 }  // namespace engine

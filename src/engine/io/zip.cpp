@@ -135,17 +135,21 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
     std::string draft = folder;
     while (draft.ends_with('/')) draft.pop_back();
     draft += ".part";
-    files::removeFolder(draft);
+    files::remove(draft);
     if (!files::makeFolders(draft)) return {format("cannot write %s", draft)};
     for (const Entry& entry : entries) {
         if (auto result = stream(opened.get(), entry, (fs::path(draft) / entry.name).string()); !result) {
-            files::removeFolder(draft);
+            files::remove(draft);
             return result;
         }
     }
+    if (const std::string fault = rules.inspect ? rules.inspect(draft + "/") : ""; !fault.empty()) {
+        files::remove(draft);
+        return {fault};
+    }
     files::syncFolder(draft);
     if (files::replaceFolder(draft, folder)) return {};
-    files::removeFolder(draft);
+    files::remove(draft);
     return {format("cannot write %s", folder)};
 }
 

@@ -18,12 +18,16 @@ struct UnzipResult {
 struct UnzipRules {
     std::function<bool(std::string_view name)> admits;
     std::uint64_t largestContents = 0;  // In bytes, all files together.
+    // What is wrong with the unpacked files, asked of the new folder before it takes the place of the old; empty when
+    // nothing is. Optional.
+    std::function<std::string(const std::string& folder)> inspect;
 };
 
 // Unpacks the archive at the path `archive` into a new folder that takes the place of `folder`, from any thread. An
 // archive that is damaged, that has a name which leads out of the folder or which the rules do not admit, or that
-// unpacks to more than they allow, is refused before anything is written. Entries are streamed to the disk, and what
-// stood at `folder` stays as it was until the whole archive is there; one unpacking runs at a time.
+// unpacks to more than they allow, is refused before anything is written; one whose files fail the inspection, before
+// they take the place of anything. Entries are streamed to the disk, and what stood at `folder` stays as it was until
+// the whole archive is there; one unpacking runs at a time.
 UnzipResult unzip(const std::string& archive, const std::string& folder, const UnzipRules& rules);
 
 // The names and checksums of its files, which tell one edition of an archive from another. Empty when it is unreadable.

@@ -12,12 +12,10 @@ public:
 
     // The store is open and the frame's size is known. Gives the director its first scene.
     virtual void finishLaunching() = 0;
-    // The window was minimised, and restored.
+    // The window was minimised, and restored. While another window has the focus the game goes on, and asks
+    // `windowHasFocus` where it would rather not.
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
-    // The window is still shown but another one has the focus. True when the game rests, as while minimised, until
-    // the focus comes back.
-    virtual bool loseFocus() { return false; }
 };
 
 // One step of the game without drawing: answers from the network, the director, then saving.

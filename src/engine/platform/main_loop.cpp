@@ -67,7 +67,7 @@ MainLoop::~MainLoop() = default;
 
 void MainLoop::run(Application& application) {
     application_ = &application;
-    if (!audio::openDevice()) logInfo("no sound device: playing in silence");
+    if (!audio::openDevice()) logWarning("no sound device, so the game plays in silence (%s)", SDL_GetError());
     application.finishLaunching();
     lastTick_ = SDL_GetPerformanceCounter();
     while (!isEnding()) turn();
@@ -82,6 +82,7 @@ void MainLoop::showMessages(float seconds) {
 
 void MainLoop::turn() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    window_.settle();
     const int frames = takeDueFrames();
     if (inBackground_) {
         // The director is paused; downloads, answers and saving go on.
@@ -144,21 +145,14 @@ void MainLoop::handle(const SDL_Event& event) {
 void MainLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            restsWithoutFocus_ = restsWithoutFocus_ || (!inBackground_ && application_ && application_->loseFocus());
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: restsWithoutFocus_ = false; break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            // A window that rests in sight is drawn again where others uncover it.
-            if (inBackground_ && !minimised_) redraw();
-            return;
+        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return setWindowHasFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return setWindowHasFocus(true);
         default: return;
     }
-    setInBackground(minimised_ || restsWithoutFocus_);
 }
 
 void MainLoop::redraw() {

@@ -46,10 +46,8 @@ private:
     std::unique_ptr<MessageBox> messageBox_;
     std::uint64_t lastTick_ = 0;
     double owedSeconds_ = 0;
+    // Minimised or hidden.
     bool inBackground_ = false;
-    // The two reasons to be in the background.
-    bool minimised_ = false;
-    bool restsWithoutFocus_ = false;
 };
 
 }  // namespace engine

@@ -26,4 +26,16 @@ SystemRequests& systemRequests() {
     return requests;
 }
 
+namespace {
+bool hasFocus = true;
+}  // namespace
+
+bool windowHasFocus() {
+    return hasFocus;
+}
+
+void setWindowHasFocus(bool focus) {
+    hasFocus = focus;
+}
+
 }  // namespace engine

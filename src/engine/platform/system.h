@@ -28,4 +28,9 @@ struct SystemRequests {
 
 SystemRequests& systemRequests();
 
+// False while another window of the desktop has the player's keyboard and mouse. The window says; without one it is
+// true, unless the headless driver says otherwise.
+bool windowHasFocus();
+void setWindowHasFocus(bool hasFocus);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/gfx/renderer.h"
 #include "engine/io/files.h"
@@ -107,23 +108,31 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A window in memory overrides the driver, which a real window opened later in the process must choose anew.
+    for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_NO_SIGNAL_HANDLERS}) SDL_ResetHint(hint);
 }
 
 bool Window::create(const Settings& settings) {
     describeContext();
-    const PixelSize smallest{settings.size.width / kSmallestShare, settings.size.height / kSmallestShare};
+    smallest_ = {settings.size.width / kSmallestShare, settings.size.height / kSmallestShare};
     const PixelSize size = settings.offscreen ? settings.size : openingSize(settings.size);
     WindowPlace place{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height}};
-    if (settings.place && !settings.offscreen) place = fitToScreens(*settings.place, screens(), smallest);
-    window_ = SDL_CreateWindow(settings.title.c_str(), place.area.x, place.area.y, place.area.width, place.area.height,
+    if (settings.place && !settings.offscreen) {
+        place = fitToScreens(*settings.place, screens(), smallest_);
+        settling_ = place;
+    }
+    // The window manager puts the frame's corner where the window is asked to open.
+    window_ = SDL_CreateWindow(settings.title.c_str(), place.area.x - place.frame.left, place.area.y - place.frame.top,
+                               place.area.width, place.area.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
-    windowed_ = area();
+    windowed_ = settling_ ? place.area : area();
+    windowedFrame_ = place.frame;
     if (place.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     keepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(1);
-    SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+    SDL_SetWindowMinimumSize(window_, smallest_.width, smallest_.height);
     setIcon(settings.iconFile);
     renderer_ = std::make_unique<Renderer>();
     return true;
@@ -152,13 +161,29 @@ Vec2 Window::toPixel(int mouseX, int mouseY) const {
 
 void Window::toggleFullscreen() {
     const bool isFullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-    if (!isFullscreen) windowed_ = area();
+    if (!isFullscreen) {
+        windowed_ = area();
+        windowedFrame_ = frame().value_or(windowedFrame_);
+    }
     SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 WindowPlace Window::place() const {
-    const bool isFullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-    return {isFullscreen ? windowed_ : area(), isFullscreen};
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return {windowed_, true, windowedFrame_};
+    return {area(), false, frame().value_or(windowedFrame_)};
+}
+
+void Window::settle() {
+    if (!settling_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    const auto framed = frame();
+    if (!framed) return;
+    WindowPlace wanted = *std::exchange(settling_, std::nullopt);
+    wanted.frame = *framed;
+    const ScreenArea fitted = fitToScreens(wanted, screens(), smallest_).area;
+    const ScreenArea now = area();
+    if (fitted.width != now.width || fitted.height != now.height)
+        SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
 }
 
 ScreenArea Window::area() const {
@@ -166,6 +191,14 @@ ScreenArea Window::area() const {
     SDL_GetWindowPosition(window_, &area.x, &area.y);
     SDL_GetWindowSize(window_, &area.width, &area.height);
     return area;
+}
+
+std::optional<WindowFrame> Window::frame() const {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return std::nullopt;
+    if (frame == WindowFrame{}) return std::nullopt;
+    return frame;
 }
 
 void Window::draw(Node* overlay) {

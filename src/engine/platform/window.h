@@ -44,6 +44,9 @@ public:
     void toggleFullscreen();
     // Where it stands now, to be given back the next time.
     WindowPlace place() const;
+    // Call it as events come in. Once the window manager has framed a window that came back to a remembered place, it
+    // moves the window to where that place is with the frame that it really has, if that is elsewhere.
+    void settle();
 
     void draw(Node* overlay = nullptr);
     // What was drawn last. Call it before `show`.
@@ -57,10 +60,16 @@ private:
     void setIcon(const std::string& file);
 
     ScreenArea area() const;
+    // None before the window manager has framed the window, or without one.
+    std::optional<WindowFrame> frame() const;
 
     SDL_Window* window_ = nullptr;
-    // Where it goes back to from fullscreen.
+    PixelSize smallest_;
+    // Where it goes back to from fullscreen, with the frame it had there.
     ScreenArea windowed_;
+    WindowFrame windowedFrame_;
+    // The remembered place, until the window has been framed.
+    std::optional<WindowPlace> settling_;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/window_place.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/io/plist.h"
 
@@ -14,31 +15,49 @@ long long overlap(const ScreenArea& a, const ScreenArea& b) {
     return width > 0 && height > 0 ? width * height : 0;
 }
 
+int saturated(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 // The start of a span of `length` inside the screen's span, as near to `start` as it can be.
-int within(int start, int length, int screenStart, int screenLength) {
-    return std::clamp(start, screenStart, screenStart + std::max(screenLength - length, 0));
+int within(long long start, int length, int screenStart, int screenLength) {
+    return saturated(std::clamp(start, 0LL + screenStart, 0LL + screenStart + std::max(screenLength - length, 0)));
+}
+
+WindowFrame sane(WindowFrame frame) {
+    for (int* width : {&frame.top, &frame.left, &frame.bottom, &frame.right})
+        *width = std::clamp(*width, 0, kWidestFrame);
+    return frame;
 }
 
 }  // namespace
 
 WindowPlace fitToScreens(WindowPlace place, const std::vector<ScreenArea>& screens, PixelSize smallest) {
     if (screens.empty()) return place;
-    const auto most = std::ranges::max_element(screens, [&](const ScreenArea& a, const ScreenArea& b) {
-        return overlap(a, place.area) < overlap(b, place.area);
-    });
-    const bool seen = overlap(*most, place.area) > 0;
+    const WindowFrame frame = sane(place.frame);
+    ScreenArea& area = place.area;
+    const ScreenArea outside{saturated(0LL + area.x - frame.left), saturated(0LL + area.y - frame.top),
+                             saturated(0LL + area.width + frame.left + frame.right),
+                             saturated(0LL + area.height + frame.top + frame.bottom)};
+    const auto most = std::ranges::max_element(
+        screens, [&](const ScreenArea& a, const ScreenArea& b) { return overlap(a, outside) < overlap(b, outside); });
+    const bool seen = overlap(*most, outside) > 0;
     const ScreenArea& screen = seen ? *most : screens.front();
 
-    ScreenArea& area = place.area;
-    area.width = std::min(std::max(area.width, smallest.width), screen.width);
-    area.height = std::min(std::max(area.height, smallest.height), screen.height);
+    const int across = frame.left + frame.right;
+    const int down = frame.top + frame.bottom;
+    area.width = std::max(std::min(std::max(area.width, smallest.width), screen.width - across), 1);
+    area.height = std::max(std::min(std::max(area.height, smallest.height), screen.height - down), 1);
+    long long left = outside.x;
+    long long top = outside.y;
     if (!seen) {
         // Centred on the first screen, where a new window opens.
-        area.x = screen.x + (screen.width - area.width) / 2;
-        area.y = screen.y + (screen.height - area.height) / 2;
+        left = screen.x + (screen.width - area.width - across) / 2;
+        top = screen.y + (screen.height - area.height - down) / 2;
     }
-    area.x = within(area.x, area.width, screen.x, screen.width);
-    area.y = within(area.y, area.height, screen.y, screen.height);
+    area.x = within(left, area.width + across, screen.x, screen.width) + frame.left;
+    area.y = within(top, area.height + down, screen.y, screen.height) + frame.top;
+    place.frame = frame;
     return place;
 }
 
@@ -47,6 +66,10 @@ std::string encodeWindowPlace(const WindowPlace& place) {
                                    {"y", place.area.y},
                                    {"width", place.area.width},
                                    {"height", place.area.height},
+                                   {"frameTop", place.frame.top},
+                                   {"frameLeft", place.frame.left},
+                                   {"frameBottom", place.frame.bottom},
+                                   {"frameRight", place.frame.right},
                                    {"fullscreen", place.fullscreen}})
         .toXml();
 }
@@ -56,9 +79,13 @@ std::optional<WindowPlace> decodeWindowPlace(std::string_view text) {
     for (const char* key : {"x", "y", "width", "height"}) {
         if (!plist.contains(key)) return std::nullopt;
     }
-    const WindowPlace place{{plist["x"].asInt(), plist["y"].asInt(), plist["width"].asInt(), plist["height"].asInt()},
-                            plist["fullscreen"].asBool()};
+    WindowPlace place{{plist["x"].asInt(), plist["y"].asInt(), plist["width"].asInt(), plist["height"].asInt()},
+                      plist["fullscreen"].asBool(),
+                      {plist["frameTop"].asInt(), plist["frameLeft"].asInt(), plist["frameBottom"].asInt(),
+                       plist["frameRight"].asInt()}};
     if (place.area.width <= 0 || place.area.height <= 0) return std::nullopt;
+    // A file from before frames were kept, or with a frame that no window manager draws, tells of none.
+    if (sane(place.frame) != place.frame) place.frame = {};
     return place;
 }
 

@@ -21,16 +21,32 @@ struct ScreenArea {
     constexpr bool operator==(const ScreenArea&) const = default;
 };
 
+// The widths of the frame that the window manager draws around a window; the title bar is most of the top.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    constexpr bool operator==(const WindowFrame&) const = default;
+};
+
+// Wider than any title bar or border, so that a number past it is damage.
+inline constexpr int kWidestFrame = 512;
+
 struct WindowPlace {
     // The window without its frame. While it fills the screen, the place it goes back to.
     ScreenArea area;
     bool fullscreen = false;
+    // The frame around it when it was left. A window manager puts the frame where a window is asked to open, so a
+    // window opens at the frame's corner to come back where it was.
+    WindowFrame frame;
 
     constexpr bool operator==(const WindowPlace&) const = default;
 };
 
-// Moves and shrinks the place as little as it takes to lie whole on one screen: the one that holds most of it, or the
-// first when none holds any. It keeps at least `smallest` where the screen has room for that.
+// Moves and shrinks the place as little as it takes to lie whole on one screen, frame and all: the one that holds most
+// of it, or the first when none holds any. The inside keeps at least `smallest` where the screen has room for that.
 WindowPlace fitToScreens(WindowPlace place, const std::vector<ScreenArea>& screens, PixelSize smallest);
 
 std::string encodeWindowPlace(const WindowPlace& place);

@@ -34,6 +34,7 @@ public:
         if (look == look_) return;
         look_ = look;
         frames_.clear();
+        spill_ = 0;
         const float pointsPerPixel = layout.fontSize / static_cast<float>(look.pixelsPerEm);
         GlyphRequest request = look;
         for (const PlacedGlyph& placed : layout.glyphs) {
@@ -41,9 +42,16 @@ public:
             SpriteFrame frame = glyphFrame(*placed.font, request);
             frame.trimmed = {placed.origin + frame.trimmed.origin * pointsPerPixel,
                              frame.trimmed.size * pointsPerPixel};
-            if (frame.texture) frames_.push_back(std::move(frame));
+            if (!frame.texture) continue;
+            const Rect& ink = frame.trimmed;
+            spill_ = std::max(
+                {spill_, -ink.left(), -ink.bottom(), ink.right() - layout.size.width, ink.top() - layout.size.height});
+            frames_.push_back(std::move(frame));
         }
     }
+
+    // How far the ink reaches past the box, at the most. Marks that combine stack past the lines that hold them.
+    float spill() const { return spill_; }
 
     void draw(Renderer& renderer, const Affine& toWorld, const Paint& paint) const {
         for (const SpriteFrame& frame : frames_) renderer.drawFrame(frame, toWorld, paint);
@@ -52,6 +60,7 @@ public:
 private:
     GlyphRequest look_;
     std::vector<SpriteFrame> frames_;
+    float spill_ = 0;
 };
 
 Rect reachOf(const TextLayout& layout, float margin) {
@@ -193,11 +202,12 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
 
     // Only text that spills needs the clip, which costs a batch of its own.
     const Rect reach = reachOf(layout, 0);
-    const bool clipped = clipsToBox_ && std::min(reach.origin.x, reach.origin.y) < -kClipMargin / 2;
+    const float kept = outlineWidth_ + kClipMargin;
+    const bool clipped =
+        clipsToBox_ && (std::min(reach.origin.x, reach.origin.y) < -kClipMargin / 2 || cache.fill.spill() > kept);
     if (clipped) {
-        const float margin = outlineWidth_ + kClipMargin;
         renderer.pushScissor(
-            toWorld.apply(Rect{{-margin, -margin}, {layout.size.width + 2 * margin, layout.size.height + 2 * margin}}));
+            toWorld.apply(Rect{{-kept, -kept}, {layout.size.width + 2 * kept, layout.size.height + 2 * kept}}));
     }
     const auto paintIn = [&](Color ink) { return Paint{.color = modulate(ink, color()), .globalZ = globalZ()}; };
     if (shadowColor_.a > 0) {

@@ -37,10 +37,10 @@ const char* noticeFormat(MessageKind kind) {
 
 }  // namespace
 
-void addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry) {
+Node* addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry) {
     constexpr float kTextWidth = 350;
     constexpr float kTallestText = 150;
-    auto text = make<Label>(std::string(firstCharacters(entry.text, kLongestShownMessage)), kFontSystem, 25);
+    auto text = make<Label>(firstCharacters(entry.text, kLongestShownMessage), kFontSystem, 25);
     text->setClipsToBox();
     text->setBox({kTextWidth, 0});
     const float height = std::min(text->textSize().height + 2, kTallestText);
@@ -48,21 +48,23 @@ void addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry)
     text->setAlignment(HAlign::Left);
     text->setTextColor({50, 35, 30});
 
-    auto* bubble =
-        addBubble(list->add(), entry.sender, entry.sender == UserID ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
-                  {kTextWidth + 48, height + 48});
+    Node* item = list->add();
+    auto* bubble = addBubble(item, entry.sender, entry.sender == UserID ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
+                             {kTextWidth + 48, height + 48});
     addSenderName(bubble, entry.sender, 220);
     addLabel(bubble, chatDateText(key, true), {bubble->width() - 24, bubble->height() - 20},
              {.size = 18, .box = {110, 22}, .color = kNameInk, .align = HAlign::Right});
     bubble->addChild(std::move(text))->setPosition(bubble->width() / 2, 14 + height / 2);
+    return item;
 }
 
-void addNotice(Node* list, MessageKind kind, const std::string& userId) {
+Node* addNotice(Node* list, MessageKind kind, const std::string& userId) {
     const bool joined = kind == MessageKind::Joined;
     auto* box = createTPSprite(list, joined ? "FB_TMChatJoinBox1.png" : "FB_TMChatJoinBox2.png", {});
     addPlayerText(
         box, format(MultiLanguage(noticeFormat(kind)), playerName(userId)), centerOf(box),
         {.size = 22, .box = {box->width() - 30, 28}, .color = joined ? Color{18, 125, 37} : Color{176, 60, 72}});
+    return box;
 }
 
 Node* addJoinRequest(Node* list, const std::string& userId, const std::function<void(bool)>& onAnswer) {

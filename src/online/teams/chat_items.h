@@ -5,8 +5,8 @@
 #include "online/chat.h"
 #include "online/teams/team_dialog.h"
 
-void addTextBubble(engine::Node* list, const std::string& key, const LBChatEntry& entry);
-void addNotice(engine::Node* list, MessageKind kind, const std::string& userId);
+engine::Node* addTextBubble(engine::Node* list, const std::string& key, const LBChatEntry& entry);
+engine::Node* addNotice(engine::Node* list, MessageKind kind, const std::string& userId);
 engine::Node* addJoinRequest(engine::Node* list, const std::string& userId, const std::function<void(bool)>& onAnswer);
 
 class HeartRequestBubble : public engine::Node {

@@ -1,5 +1,7 @@
 #include "online/teams/chat_view.h"
 
+#include <set>
+
 #include "foundation/alert.h"
 #include "foundation/reward_effects.h"
 #include "foundation/text_field.h"
@@ -15,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMessagesShown = 200;
 constexpr int kCoinsForHelp = 500;
 constexpr int kJoinRequestZ = 1;  // After every message.
 constexpr Rect kInputArea{{385, 40}, {612, 85}};
@@ -52,6 +53,7 @@ void ChatView::refresh() {
     if (teamId != teamId_) {
         teamId_ = teamId;
         list_->items()->removeAllChildren();
+        rows_.clear();
         if (team) DataSave::LBChatReadAllMsg(teamId_);
     }
     addTeamJoinRequest();
@@ -71,33 +73,53 @@ void ChatView::sortChat(const host::Messages& batch) {
     // Whoever has scrolled back to read is left there, unless they wrote the news themselves.
     bool follow = scroll.offset() >= scroll.maxOffset() - 1;
     bool giftSeen = false;
-    auto toSkip = std::ssize(batch) - kMessagesShown;
     for (const auto& [key, entry] : batch) {
-        if (toSkip-- <= 0) addChat(key, entry);
         const bool isGift = messageKind(entry.text) == MessageKind::HeartGift;
         giftSeen = giftSeen || isGift;
         follow = follow || (entry.sender == UserID && !isGift);
+    }
+
+    const std::vector<bool> shown = shownChatRows();
+    std::set<std::string> chosen;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]) chosen.insert(LBTChatArrivals[i]);
+    }
+    std::erase_if(rows_, [&](auto& row) {
+        if (chosen.contains(row.first)) return false;
+        if (row.second) row.second->removeFromParent();
+        return true;
+    });
+    // A batch comes after all that came before it, so its rows go at the end. A row that leaves the window never
+    // comes back: what arrives later only fills it sooner.
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const std::string& key = LBTChatArrivals[i];
+        if (const auto found = batch.find(key); found != batch.end()) addChat(key, found->second, shown[i]);
     }
     list_->restack();
     if (follow) list_->scroll().scrollToEnd();
     if (giftSeen) DataSave::LBChatReadAllHeartReqest();
 }
 
-void ChatView::addChat(const std::string& key, const LBChatEntry& entry) {
+void ChatView::addChat(const std::string& key, const LBChatEntry& entry, bool asRow) {
     Node* items = list_->items();
+    Node* row = nullptr;
     switch (const MessageKind kind = messageKind(entry.text)) {
-        case MessageKind::Text: return addTextBubble(items, key, entry);
+        case MessageKind::Text:
+            if (asRow) row = addTextBubble(items, key, entry);
+            break;
         case MessageKind::HeartRequest:
-            items->add<HeartRequestBubble>(key, entry.sender, [this, key, requester = entry.sender](Node* button) {
-                if (requester != UserID) return sendHeart({requester, key, teamId_}, button);
-                openTeamDialog<FB_MailBox>(this);
-            });
-            return;
+            if (!asRow) break;
+            row =
+                items->add<HeartRequestBubble>(key, entry.sender, [this, key, requester = entry.sender](Node* button) {
+                    if (requester != UserID) return sendHeart({requester, key, teamId_}, button);
+                    openTeamDialog<FB_MailBox>(this);
+                });
+            break;
         case MessageKind::HeartGift:
             if (auto* request = items->child<HeartRequestBubble>(HeartGift::parse(entry.text).requestKey)) {
                 request->countGiftFrom(entry.sender);
             }
-            return;
+            break;
         case MessageKind::Left:
         case MessageKind::LeaderLeft:
             for (Node* item : items->children()) {
@@ -106,8 +128,11 @@ void ChatView::addChat(const std::string& key, const LBChatEntry& entry) {
             }
             [[fallthrough]];
         case MessageKind::Joined:
-        case MessageKind::NewLeader: return addNotice(items, kind, entry.sender);
+        case MessageKind::NewLeader:
+            if (asRow) row = addNotice(items, kind, entry.sender);
+            break;
     }
+    if (row) rows_.emplace_back(key, row);
 }
 
 void ChatView::addTeamJoinRequest() {

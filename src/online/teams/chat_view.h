@@ -21,7 +21,8 @@ protected:
 private:
     // The list
     void sortChat(const host::Messages& batch);
-    void addChat(const std::string& key, const LBChatEntry& entry);
+    // A gift or a notice that someone left changes the rows; `asRow` also adds the message's own.
+    void addChat(const std::string& key, const LBChatEntry& entry, bool asRow);
     void addTeamJoinRequest();
 
     // What the player does
@@ -35,6 +36,8 @@ private:
 
     TeamList* list_;
     std::string teamId_;
+    // By key, in the order they stand; a heart request that was taken back has no node.
+    std::vector<std::pair<std::string, engine::Handle<>>> rows_;
     std::vector<engine::Handle<>> joinRequestBoxes_;
     engine::Node* buttons_;
     engine::Node* inputBar_;

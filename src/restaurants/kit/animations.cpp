@@ -1,6 +1,7 @@
 #include "restaurants/kit/animations.h"
 
 #include "foundation/kitchen_utils.h"
+#include "restaurants/kit/fill.h"
 
 using namespace engine;
 
@@ -131,6 +132,21 @@ void fill(Part& part, Vec2 from, float seconds, float wait) {
 void pour(Part& part, Vec2 from, float seconds, float wait) {
     fill(part, from, seconds, wait);
     part.run(sequence(delay(wait + seconds), engine::hide()));
+}
+
+void rise(const Parts& parts, float seconds, float wait) {
+    for (Part* part : parts) {
+        part->restart();
+        auto* fill = dynamic_cast<Fill*>(part);
+        if (!fill) {
+            part->setVisible(false);
+            part->run(sequence(delay(wait + seconds), engine::show()));
+            continue;
+        }
+        fill->setLevel(0);
+        const Action up = tween(seconds, [](Node& node, float done) { static_cast<Fill&>(node).setLevel(done); });
+        fill->run(sequence(delay(wait), up));
+    }
 }
 
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {

@@ -38,10 +38,14 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // Pouring
 // Shows after `wait` for `seconds`.
 engine::Action showFor(float wait, float seconds);
-// Shows after `wait` and grows from that share of its size: liquid rising in a glass.
+// Shows after `wait` and grows from that share of its size: soft ice swelling in its cup. Liquid in a vessel rises
+// with `rise`, as a scaled picture would pass the walls of a vessel that tapers.
 void fill(Part& part, engine::Vec2 from, float seconds, float wait = 0);
 // The same, and then it is gone again: a stream.
 void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
+// A vessel being filled: its fills (fill.h) show empty after `wait` and rise to the brim over `seconds`, and its other
+// parts, a straw or a slice on the rim, come once it is full.
+void rise(const Parts& parts, float seconds, float wait = 0);
 
 // Feedback of a station that has given something
 // To each of the scales in turn, relative to the station's own, and back.

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "foundation/kitchen_utils.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ bool showsFood(const Part& part) {
 }  // namespace
 
 Part& PartHolder::addPart(std::string_view picture, const PartStyle& style) {
+    if (style.fills) return *add<Fill>(picture, style);
     return *add<Part>(picture, style);
 }
 
@@ -64,7 +66,7 @@ Part::Part(std::string_view picture, const PartStyle& style) : PartHolder(pictur
     setName(style.name);
     setZ(style.z);
     setIgnoresAnchor(!style.byAnchor);
-    pose();
+    Part::pose();
 }
 
 void Part::pose() {

@@ -70,6 +70,8 @@ struct PartStyle {
     const char* name = "";
     // It has an endless motion of its own, which goes on while it is hidden.
     bool idles = false;
+    // Liquid that rises inside its own shape, a Fill (fill.h). Its picture is the liquid when full.
+    bool fills = false;
 };
 
 // Plain parts of one style: a single picture, or a numbered run such as {"Tray%d.png", 2, 12, {.tag = kBun}}.
@@ -115,9 +117,11 @@ public:
     // The same, and then it shows.
     void restart();
 
-private:
-    void pose();
+protected:
+    // Puts it as it was first placed.
+    virtual void pose();
 
+private:
     PartStyle style_;
 };
 

@@ -14,6 +14,7 @@
 
 using Hook = std::function<void(Station&)>;
 using TimedHook = std::function<void(Station&, float seconds)>;
+using FillingHook = std::function<void(Station& machine, const std::vector<Station*>& filling, float seconds)>;
 
 // Names a group that was added earlier.
 class GroupRef {
@@ -183,7 +184,9 @@ struct Machine {
     float soundShare = 1;  // Of the run.
     TimedHook onStart;
     TimedHook onPour;  // With `timerPerSlot`: for each container, as its own timer starts.
-    Hook onFinish;     // Before the containers are filled.
+    // Without it: after onStart, the containers that the run is to fill when it ends, so that they fill while it pours.
+    FillingHook onFilling;
+    Hook onFinish;  // Before the containers are filled.
 };
 
 // A station with portions of its own, as a cake beater: a tap while it has none mixes a batch of as many as the item's

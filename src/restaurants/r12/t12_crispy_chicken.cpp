@@ -35,6 +35,11 @@ Tutorial fried(int recipe, int box, const char* text) {
              {.tap = kPlates, .scale = kRing}}};
 }
 
+// Boxes and bowls give a little hop, their parts one after another.
+Hook hop(float stagger) {
+    return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
+}
+
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
     const Tutorial soup{kCarrotSoup,
@@ -94,7 +99,7 @@ void T12_CrispyChicken::setupPopCorn() {
                   .needs = {kPopcornLayer},
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 40}, .seconds = 0.1f, .stagger = 0.025f}},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.005f}),
+        .onGive = hop(0.005f),
     });
 }
 
@@ -155,81 +160,56 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .onStart = fry,
         .onBurning = scorchFried,
     });
-    const auto box = [&](int identity, int item, Slot slot, Look look, int inPan, int onPlate, float stagger) {
-        add(Source{.identity = identity,
-                   .item = item,
-                   .slot = slot,
-                   .look = look,
-                   .gives = {.onto = pans, .layer = inPan, .entrance = kSlideIn},
-                   .then = {.onto = plates, .layer = onPlate, .sound = kSoundAdd, .entrance = kDropIn},
-                   .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger})});
-    };
-    box(kChickenBox, kRawChicken, {{1039, 58}, 1}, {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}}, kChickenInPan,
-        kChickenLayer, 0);
-    box(kFishBox, kRawFish, {{919, 59}, 2}, {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}}, kFishInPan,
-        kFishLayer, 0.02f);
+    add(Source{
+        .identity = kChickenBox,
+        .item = kRawChicken,
+        .slot = {{1039, 58}, 1},
+        .look = {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}},
+        .gives = {.onto = pans, .layer = kChickenInPan, .entrance = kSlideIn},
+        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = hop(0),
+    });
+    add(Source{
+        .identity = kFishBox,
+        .item = kRawFish,
+        .slot = {{919, 59}, 2},
+        .look = {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}},
+        .gives = {.onto = pans, .layer = kFishInPan, .entrance = kSlideIn},
+        .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = hop(0.02f),
+    });
 
-    struct ToppingRow {
-        int identity;
-        int item;
-        Vec2 at;
-        const char* picture;
-        const char* food;
-        int layer;
-        const Layers& base;
-        const char* sound;
-        float hop;
-    };
-    const ToppingRow toppings[] = {
-        {kDipBowl,
-         kDip,
-         {796, 54},
-         "T12_FishFry_Dip1.png",
-         "T12_FishFry_Dip2.png",
-         kDipLayer,
-         fish,
-         kSoundCream,
-         0.06f},
-        {kCucumberBox,
-         kCucumber,
-         {661, 57},
-         "T12_FishFry_Cucumber1.png",
-         "T12_FishFry_Cucumber2.png",
-         kCucumberLayer,
-         fish,
-         kSoundAdd,
-         0.02f},
-        {kRiceBowl,
-         kRice,
-         {532, 66},
-         "T12_Chicken_Rice1.png",
-         "T12_Chicken_Rice2.png",
-         kRiceLayer,
-         chicken,
-         kSoundAdd,
-         0.02f},
-        {kOnionBox,
-         kOnion,
-         {407, 54},
-         "T12_Chicken_Onion1.png",
-         "T12_Chicken_Onion2.png",
-         kOnionLayer,
-         chicken,
-         kSoundAdd,
-         0.025f},
-    };
-    for (const ToppingRow& row : toppings) {
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = {row.at, 10},
-            .look = {row.picture, {{row.food}}},
-            .gives = {.onto = plates,
-                      .layer = row.layer,
-                      .needs = row.base,
-                      .sound = row.sound,
-                      .entrance = {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.01f}},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = row.hop}),
-        });
-    }
+    constexpr Entrance kSpoonOn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.01f};
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kDip,
+        .slot = {{796, 54}, 10},
+        .look = {"T12_FishFry_Dip1.png", {{"T12_FishFry_Dip2.png"}}},
+        .gives = {.onto = plates, .layer = kDipLayer, .needs = fish, .sound = kSoundCream, .entrance = kSpoonOn},
+        .onGive = hop(0.06f),
+    });
+    add(Topping{
+        .identity = kCucumberBox,
+        .item = kCucumber,
+        .slot = {{661, 57}, 10},
+        .look = {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber2.png"}}},
+        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSpoonOn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kRiceBowl,
+        .item = kRice,
+        .slot = {{532, 66}, 10},
+        .look = {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSpoonOn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kOnionBox,
+        .item = kOnion,
+        .slot = {{407, 54}, 10},
+        .look = {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion2.png"}}},
+        .gives = {.onto = plates, .layer = kOnionLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSpoonOn},
+        .onGive = hop(0.025f),
+    });
 }

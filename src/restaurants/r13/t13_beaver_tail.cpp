@@ -51,6 +51,19 @@ Tutorial cooked(const Lesson& lesson) {
              {.tap = plates, .scale = 0.8f, .bubble = seat}}};
 }
 
+// Boxes, jars and trays give a little hop, their parts one after another.
+Hook hop(float stagger) {
+    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = stagger});
+}
+
+// The pot rests, and the tray that the bowls stand on gives a shake as the soup is ladled out.
+Hook ladleOut(Node& tray) {
+    return [&tray](Station& pot) {
+        restSoup(pot);
+        shakeTray(tray);
+    };
+}
+
 KitchenStyle describeKitchen() {
     return {.truck = 13,
             .tapOrder = {kGlasses, kPot, kBowls, kNoodleBox, kWoks, kNoodlePlates, kBallJar, kCabbageBoard,
@@ -144,11 +157,7 @@ void T13_BeaverTail::setupSoup() {
                   .onArrive = anim::springUp(0.08f)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
-        .onFinish =
-            [&tray](Station& pot) {
-                restSoup(pot);
-                shakeTray(tray);
-            },
+        .onFinish = ladleOut(tray),
     });
 }
 
@@ -185,38 +194,32 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{372, 52}, 2},
         .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox2.png"}}},
         .gives = {.onto = woks},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f}),
+        .onGive = hop(0.03f),
     });
-    struct ToppingRow {
-        int identity;
-        int item;
-        Slot slot;
-        const char* picture;
-        const char* food;
-        int layer;
-        const char* sound;
-    };
-    const ToppingRow toppings[] = {
-        {kBallJar, kNoodleBalls, {{520, 52}, 2}, "T13_BallJar1.png", "T13_BallJar2.png", kBallLayer, kSoundAdd},
-        {kCabbageBoard, kCabbage, {{476, 178}, 10}, "T13_Cabbage1.png", "T13_Cabbage2.png", kCabbageLayer, kSoundAdd},
-        {kChutneyBowl,
-         kNoodleChutney,
-         {{490, 290}, 9},
-         "T13_RedChutney1.png",
-         "T13_RedChutney2.png",
-         kChutneyLayer,
-         kSoundCream},
-    };
-    for (const ToppingRow& row : toppings) {
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = row.slot,
-            .look = {row.picture, {{row.food}}},
-            .gives = {.onto = plates, .layer = row.layer, .needs = noodles, .sound = row.sound, .entrance = kPopIn},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.15f}),
-        });
-    }
+    add(Topping{
+        .identity = kBallJar,
+        .item = kNoodleBalls,
+        .slot = {{520, 52}, 2},
+        .look = {"T13_BallJar1.png", {{"T13_BallJar2.png"}}},
+        .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kCabbageBoard,
+        .item = kCabbage,
+        .slot = {{476, 178}, 10},
+        .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kChutneyBowl,
+        .item = kNoodleChutney,
+        .slot = {{490, 290}, 9},
+        .look = {"T13_RedChutney1.png", {{"T13_RedChutney2.png"}}},
+        .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = hop(0.02f),
+    });
 }
 
 // Momos and meat come from two cookers and go on a plate in either order; the green chutney only on both.
@@ -256,16 +259,21 @@ void T13_BeaverTail::setupMomos() {
         .onReady = liftLid,
         .onReset = closeLid,
     });
-    const auto tray = [&](int identity, int item, Vec2 at, const char* picture, const char* food, GroupRef cookers) {
-        add(Source{.identity = identity,
-                   .item = item,
-                   .slot = {at, 3},
-                   .look = {picture, {{food}}},
-                   .gives = {.onto = cookers},
-                   .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f})});
-    };
-    tray(kMomoTray, kNoItem, {1018, 52}, "T13_MomoTray1.png", "T13_MomoTray2.png", steamers);
-    tray(kMeatTray, kMomoMeat, {896, 40}, "T13_MeatTray1.png", "T13_MeatTray2.png", pans);
+    add(Source{
+        .identity = kMomoTray,
+        .slot = {{1018, 52}, 3},
+        .look = {"T13_MomoTray1.png", {{"T13_MomoTray2.png"}}},
+        .gives = {.onto = steamers},
+        .onGive = hop(0.03f),
+    });
+    add(Source{
+        .identity = kMeatTray,
+        .item = kMomoMeat,
+        .slot = {{896, 40}, 3},
+        .look = {"T13_MeatTray1.png", {{"T13_MeatTray2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = hop(0.03f),
+    });
     add(Topping{
         .identity = kGreenBowl,
         .item = kGreenChutney,

@@ -27,6 +27,11 @@ enum Identity : int {
     kGlasses = 30,
 };
 
+// Boxes and bowls give a little hop, their parts one after another.
+Hook hop() {
+    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f});
+}
+
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
     constexpr float kSmallRing = 0.7f;
@@ -141,53 +146,29 @@ void T14_CreamRoll::setupSpiral() {
         .slot = {{813, 65}, 1},
         .look = {"T14_Spiral_Raw1.png", {{"T14_Spiral_Raw%d.png", 2, 4}}},
         .gives = {.onto = pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f}),
+        .onGive = hop(),
     });
-    struct DipRow {
-        int identity;
-        int item;
-        Vec2 at;
-        int z;
-        const char* bowl;
-        const char* food;
-        int layer;
-        const char* sound;
-        Entrance entrance;
-    };
-    const DipRow dips[] = {
-        {kSauceBowl,
-         kSauce,
-         {509, 62},
-         16,
-         "T14_Spiral_Sauce1.png",
-         "T14_Spiral_Sauce2.png",
-         kSauceLayer,
-         kSoundAdd,
-         kDropIn},
-        {kGreenDipBowl,
-         kGreenDip,
-         {659, 52},
-         15,
-         "T14_Spiral_GreenDip1.png",
-         "T14_Spiral_GreenDip2.png",
-         kGreenDipLayer,
-         kSoundCream,
-         kDollop},
-    };
-    for (const DipRow& dip : dips) {
-        add(Topping{
-            .identity = dip.identity,
-            .item = dip.item,
-            .slot = {dip.at, dip.z},
-            .look = {dip.bowl, {{dip.food}}},
-            .gives = {.onto = plates,
-                      .layer = dip.layer,
-                      .needs = {kSpiralLayer},
-                      .sound = dip.sound,
-                      .entrance = dip.entrance},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f}),
-        });
-    }
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kSauce,
+        .slot = {{509, 62}, 16},
+        .look = {"T14_Spiral_Sauce1.png", {{"T14_Spiral_Sauce2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kSauceLayer, .needs = {kSpiralLayer}, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = hop(),
+    });
+    add(Topping{
+        .identity = kGreenDipBowl,
+        .item = kGreenDip,
+        .slot = {{659, 52}, 15},
+        .look = {"T14_Spiral_GreenDip1.png", {{"T14_Spiral_GreenDip2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kGreenDipLayer,
+                  .needs = {kSpiralLayer},
+                  .sound = kSoundCream,
+                  .entrance = kDollop},
+        .onGive = hop(),
+    });
 }
 
 // A roll on a plate takes chocolate and cream in either order; with cream alone it is no dish yet. The bowl melts
@@ -229,7 +210,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .look = {"T14_Roll_Cream1.png", {{"T14_Roll_Cream2.png"}}},
         .gives =
             {.onto = plates, .layer = kCreamLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kDollop},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f}),
+        .onGive = hop(),
     });
     if (!isUnlocked(kChocolateBowl)) return;
 

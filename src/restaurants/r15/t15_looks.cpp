@@ -34,20 +34,16 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T15_Blossom.png", {1196, 520}, 1)), 2, 3.4f);
 }
 
-// The juice grows from the floor of the jug, which stands this far up the press's canvas; lower down it would
-// spill over the motor while it fills.
-constexpr float kJugFloor = 0.38f;
-
 const PartRows kJuicerParts{
     {"T15_Juice_Machine2.png", {.name = "Kiwi"}},
-    {"T15_Juice_Machine3.png", {.anchor = {0.5, kJugFloor}, .hidden = true, .name = "Juice"}},
+    {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
     {"T15_Juice_Machine4.png"},
 };
 
 // The kiwis shake in the hopper and the jug fills while the press hums.
 void pressKiwi(Station& juicer, float seconds) {
     juicer.part("Kiwi").run(anim::vibrate(0.03f));
-    anim::fill(juicer.part("Juice"), {1, 0.1f}, seconds * 0.8f, seconds * 0.1f);
+    anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (seconds > 1) juicer.run(forever(scaleTo(0.07f, 0.97f), scaleTo(0.07f, 1)));
 }
 

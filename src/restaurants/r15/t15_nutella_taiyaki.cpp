@@ -44,6 +44,14 @@ std::vector<HintStep> grilled(const char* text) {
             {.tap = kGrills, .scale = kRing}};
 }
 
+// Bowls and boxes give a little hop, their parts one after another; the fruit bowls a little lower and slower.
+Hook hop(float stagger) {
+    return anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = stagger});
+}
+Hook hopFruit() {
+    return anim::hopParts({.height = 30, .seconds = 0.11f});
+}
+
 KitchenStyle describeKitchen() {
     Tutorial taiyaki{kTaiyaki,
                      {{.tap = kTaiyakiBox,
@@ -134,34 +142,30 @@ void T15_NutellaTaiyaki::setupFruits() {
                    {kFruitPlate, {kJellyLayer, kPineappleLayer, kGrapesLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    struct FruitRow {
-        int identity;
-        int item;
-        Vec2 at;
-        const char* picture;
-        const char* food;
-        int layer;
-    };
-    const FruitRow fruits[] = {
-        {kPineappleBowl,
-         kPineapple,
-         {233, 255},
-         "T15_Fruits_Pineapple1.png",
-         "T15_Fruits_Pineapple2.png",
-         kPineappleLayer},
-        {kJellyBowl, kJelly, {286, 197}, "T15_Fruits_Jelly1.png", "T15_Fruits_Jelly2.png", kJellyLayer},
-        {kGrapesBowl, kGrapes, {192, 171}, "T15_Fruits_Grapes1.png", "T15_Fruits_Grapes2.png", kGrapesLayer},
-    };
-    for (const FruitRow& fruit : fruits) {
-        add(Topping{
-            .identity = fruit.identity,
-            .item = fruit.item,
-            .slot = {fruit.at, 9},
-            .look = {fruit.picture, {{fruit.food}}},
-            .gives = {.onto = plate, .layer = fruit.layer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
-            .onGive = anim::hopParts({.height = 30, .seconds = 0.11f}),
-        });
-    }
+    add(Topping{
+        .identity = kPineappleBowl,
+        .item = kPineapple,
+        .slot = {{233, 255}, 9},
+        .look = {"T15_Fruits_Pineapple1.png", {{"T15_Fruits_Pineapple2.png"}}},
+        .gives = {.onto = plate, .layer = kPineappleLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
+        .onGive = hopFruit(),
+    });
+    add(Topping{
+        .identity = kJellyBowl,
+        .item = kJelly,
+        .slot = {{286, 197}, 9},
+        .look = {"T15_Fruits_Jelly1.png", {{"T15_Fruits_Jelly2.png"}}},
+        .gives = {.onto = plate, .layer = kJellyLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
+        .onGive = hopFruit(),
+    });
+    add(Topping{
+        .identity = kGrapesBowl,
+        .item = kGrapes,
+        .slot = {{192, 171}, 9},
+        .look = {"T15_Fruits_Grapes1.png", {{"T15_Fruits_Grapes2.png"}}},
+        .gives = {.onto = plate, .layer = kGrapesLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
+        .onGive = hopFruit(),
+    });
 }
 
 // Cheese and chilly exclude each other; curry goes with either, before or after, but alone it makes no dish.
@@ -197,59 +201,46 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .slot = {{928, 43}, 1},
         .look = {"T15_Taiyaki_Raw1.png", {{"T15_Taiyaki_Raw2.png"}}},
         .gives = {moulds},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.07f}),
+        .onGive = hop(0.07f),
     });
-    struct ToppingRow {
-        int identity;
-        int item;
-        Vec2 at;
-        const char* picture;
-        const char* food;
-        int layer;
-        Layers excludes;
-        const char* sound;
-    };
-    const ToppingRow toppings[] = {
-        {kChillyBowl,
-         kChilly,
-         {826, 362},
-         "T15_Taiyaki_Chilly1.png",
-         "T15_Taiyaki_Chilly2.png",
-         kChillyLayer,
-         {kCheeseLayer},
-         kSoundAdd},
-        {kCheeseBowl,
-         kCheese,
-         {856, 260},
-         "T15_Taiyaki_Cheese1.png",
-         "T15_Taiyaki_Cheese2.png",
-         kCheeseLayer,
-         {kChillyLayer},
-         kSoundAdd},
-        {kCurryBowl,
-         kCurry,
-         {898, 163},
-         "T15_Taiyaki_Curry1.png",
-         "T15_Taiyaki_Curry2.png",
-         kCurryLayer,
-         {},
-         kSoundCream},
-    };
-    for (const ToppingRow& row : toppings) {
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = {row.at, 7},
-            .look = {row.picture, {{row.food}}},
-            .gives = {.onto = plates,
-                      .layer = row.layer,
-                      .needs = {kTaiyakiLayer},
-                      .excludes = row.excludes,
-                      .sound = row.sound,
-                      .entrance = kToppingIn},
-            .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.025f}),
-        });
-    }
+    add(Topping{
+        .identity = kChillyBowl,
+        .item = kChilly,
+        .slot = {{826, 362}, 7},
+        .look = {"T15_Taiyaki_Chilly1.png", {{"T15_Taiyaki_Chilly2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kChillyLayer,
+                  .needs = {kTaiyakiLayer},
+                  .excludes = {kCheeseLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop(0.025f),
+    });
+    add(Topping{
+        .identity = kCheeseBowl,
+        .item = kCheese,
+        .slot = {{856, 260}, 7},
+        .look = {"T15_Taiyaki_Cheese1.png", {{"T15_Taiyaki_Cheese2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCheeseLayer,
+                  .needs = {kTaiyakiLayer},
+                  .excludes = {kChillyLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop(0.025f),
+    });
+    add(Topping{
+        .identity = kCurryBowl,
+        .item = kCurry,
+        .slot = {{898, 163}, 7},
+        .look = {"T15_Taiyaki_Curry1.png", {{"T15_Taiyaki_Curry2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCurryLayer,
+                  .needs = {kTaiyakiLayer},
+                  .sound = kSoundCream,
+                  .entrance = kToppingIn},
+        .onGive = hop(0.025f),
+    });
 }
 
 // Ketchup comes from the pan into cups that stand in the dispenser; each tap on it spends one cup on an onion.
@@ -295,7 +286,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .needs = {kOnionLayer, kKetchupLayer},
                   .sound = kSoundAdd,
                   .entrance = kToppingIn},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.023f}),
+        .onGive = hop(0.023f),
     });
     if (!isUnlocked(kOnionKetchup)) return;
     auto& cups = add(Stock{
@@ -317,7 +308,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .entrance = kKetchupIn},
         .spends = cups,
         .holdsStock = true,
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.033f}),
+        .onGive = hop(0.033f),
     });
     add(Machine{
         .identity = kKetchupPot,

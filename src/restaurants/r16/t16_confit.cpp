@@ -79,26 +79,9 @@ KitchenStyle describeKitchen() {
 }
 
 // A topping that lies on a base, from a station that hops when it gives.
-struct ToppingRow {
-    int identity;
-    int item;
-    Slot slot;
-    const char* picture;
-    const PartRows& parts;
-    int layer;
-    int base;
-    const char* sound;
-    Entrance entrance;
-};
-
-Topping topping(const ToppingRow& row, StationGroup& onto) {
-    return {
-        .identity = row.identity,
-        .item = row.item,
-        .slot = row.slot,
-        .look = {row.picture, row.parts},
-        .gives = {.onto = onto, .layer = row.layer, .needs = {row.base}, .sound = row.sound, .entrance = row.entrance},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.01f})};
+// The toppings' bowls and jars give a little hop, their parts one after another.
+Hook hopTopping() {
+    return anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.01f});
 }
 
 }  // namespace
@@ -170,27 +153,23 @@ void T16_Confit::setUpPie() {
         .onStart = bake,
         .onFinish = openOven,
     });
-    const ToppingRow toppings[] = {
-        {kIcingPot,
-         kIcingChoco,
-         {{94, 188}, 7},
-         "T16_PieChoco0.png",
-         kIcingPotParts,
-         kIcingLayer,
-         kPieLayer,
-         kSoundCream,
-         kPopIn},
-        {kRaspberryBowl,
-         kRaspberry,
-         {{146, 307}, 7},
-         "T16_PieBerry0.png",
-         kRaspberryBowlParts,
-         kRaspberryLayer,
-         kPieLayer,
-         kSoundAdd,
-         kDropIn},
-    };
-    for (const ToppingRow& row : toppings) add(topping(row, plates));
+    add(Topping{
+        .identity = kIcingPot,
+        .item = kIcingChoco,
+        .slot = {{94, 188}, 7},
+        .look = {"T16_PieChoco0.png", kIcingPotParts},
+        .gives = {.onto = plates, .layer = kIcingLayer, .needs = {kPieLayer}, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = hopTopping(),
+    });
+    add(Topping{
+        .identity = kRaspberryBowl,
+        .item = kRaspberry,
+        .slot = {{146, 307}, 7},
+        .look = {"T16_PieBerry0.png", kRaspberryBowlParts},
+        .gives =
+            {.onto = plates, .layer = kRaspberryLayer, .needs = {kPieLayer}, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = hopTopping(),
+    });
 }
 
 // Bread goes into the first free toaster; a tap on the toast puts it on an empty plate, and the spreads go on it.
@@ -227,27 +206,30 @@ void T16_Confit::setUpBread() {
         .gives = {toasters},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.02f}),
     });
-    const ToppingRow toppings[] = {
-        {kChocoCreamPot,
-         kChocoCream,
-         {{421, 40}, 3},
-         "T16_BreadChoco0.png",
-         kChocoCreamParts,
-         kChocoCreamLayer,
-         kToastLayer,
-         kSoundCream,
-         kPopIn},
-        {kFruitBowl,
-         kFruits,
-         {{551, 40}, 3},
-         "T16_BreadBerryPlate0.png",
-         kFruitBowlParts,
-         kFruitLayer,
-         kToastLayer,
-         kSoundAdd,
-         {.from = {0, 30}, .seconds = 0.1f, .stagger = 0.02f}},
-    };
-    for (const ToppingRow& row : toppings) add(topping(row, plates));
+    add(Topping{
+        .identity = kChocoCreamPot,
+        .item = kChocoCream,
+        .slot = {{421, 40}, 3},
+        .look = {"T16_BreadChoco0.png", kChocoCreamParts},
+        .gives = {.onto = plates,
+                  .layer = kChocoCreamLayer,
+                  .needs = {kToastLayer},
+                  .sound = kSoundCream,
+                  .entrance = kPopIn},
+        .onGive = hopTopping(),
+    });
+    add(Topping{
+        .identity = kFruitBowl,
+        .item = kFruits,
+        .slot = {{551, 40}, 3},
+        .look = {"T16_BreadBerryPlate0.png", kFruitBowlParts},
+        .gives = {.onto = plates,
+                  .layer = kFruitLayer,
+                  .needs = {kToastLayer},
+                  .sound = kSoundAdd,
+                  .entrance = {.from = {0, 30}, .seconds = 0.1f, .stagger = 0.02f}},
+        .onGive = hopTopping(),
+    });
 }
 
 // Confit fries in the pans and goes on a plate; the fries come from the fryer into boxes, one box for each upgrade
@@ -317,25 +299,25 @@ void T16_Confit::setUpConfit() {
         .onStart = fryFries,
         .onFinish = liftBasket,
     });
-    const ToppingRow toppings[] = {
-        {kPickleJar,
-         kSweetPickle,
-         {{733, 330}, 4},
-         "T16_ConfitVeg0.png",
-         kPickleJarParts,
-         kPickleLayer,
-         kConfitLayer,
-         kSoundAdd,
-         {.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f}},
-        {kSauceBoat,
-         kSauce,
-         {{750, 237}, 4},
-         "T16_ConfitSauce0.png",
-         kSauceBoatParts,
-         kSauceLayer,
-         kConfitLayer,
-         kSoundCream,
-         kFlipIn},
-    };
-    for (const ToppingRow& row : toppings) add(topping(row, plates));
+    add(Topping{
+        .identity = kPickleJar,
+        .item = kSweetPickle,
+        .slot = {{733, 330}, 4},
+        .look = {"T16_ConfitVeg0.png", kPickleJarParts},
+        .gives = {.onto = plates,
+                  .layer = kPickleLayer,
+                  .needs = {kConfitLayer},
+                  .sound = kSoundAdd,
+                  .entrance = {.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f}},
+        .onGive = hopTopping(),
+    });
+    add(Topping{
+        .identity = kSauceBoat,
+        .item = kSauce,
+        .slot = {{750, 237}, 4},
+        .look = {"T16_ConfitSauce0.png", kSauceBoatParts},
+        .gives =
+            {.onto = plates, .layer = kSauceLayer, .needs = {kConfitLayer}, .sound = kSoundCream, .entrance = kFlipIn},
+        .onGive = hopTopping(),
+    });
 }

@@ -35,6 +35,11 @@ constexpr int kWorktopZ = 1;
 constexpr Entrance kToppingIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.15f};
 constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut};
 
+// Boxes, pots and bottles give a little hop, their parts one after another.
+Hook hop(float stagger) {
+    return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
+}
+
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
     const Tutorial roll{
@@ -179,62 +184,53 @@ void T17_CresentRoll::setupCrescentRoll() {
         .slot = {{229, 56}, 10},
         .look = {"T17_DoughBox.png", kDoughParts},
         .gives = {ovens},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.025f}),
+        .onGive = hop(0.025f),
     });
 
-    struct ToppingRow {
-        int identity;
-        int item;
-        Vec2 at;
-        int z;
-        const char* picture;
-        const char* food;
-        int layer;
-        Layers excludes;
-        const char* sound;
-        Entrance entrance;
-    };
-    const ToppingRow toppings[] = {
-        {kKiwiBox,
-         kKiwi,
-         {387, 67},
-         2,
-         "T17_KiwiBox.png",
-         "T17_KiwiBoxSlices.png",
-         kKiwiLayer,
-         {kEggLayer},
-         kSoundAdd,
-         kToppingIn},
-        {kEggBox,
-         kEgg,
-         {553, 47},
-         1,
-         "T17_EggBox.png",
-         "T17_EggBoxSlices.png",
-         kEggLayer,
-         {kKiwiLayer},
-         kSoundAdd,
-         kToppingIn},
-        {kCoffeePot, kCoffee, {400, 231}, 4, "T17_CoffeePot.png", nullptr, kCoffeeLayer, {}, kSoundAdd, kToppingIn},
-        {kCreamBowl, kCream, {415, 329}, 3, "T17_CreamBowl.png", nullptr, kCreamLayer, {}, kSoundCream, kSauceIn},
-    };
-    for (const ToppingRow& row : toppings) {
-        PartRows parts;
-        if (row.food) parts.push_back({row.food});
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = {row.at, row.z},
-            .look = {row.picture, parts},
-            .gives = {.onto = plates,
-                      .layer = row.layer,
-                      .needs = {kRollLayer},
-                      .excludes = row.excludes,
-                      .sound = row.sound,
-                      .entrance = row.entrance},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
-        });
-    }
+    add(Topping{
+        .identity = kKiwiBox,
+        .item = kKiwi,
+        .slot = {{387, 67}, 2},
+        .look = {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kKiwiLayer,
+                  .needs = {kRollLayer},
+                  .excludes = {kEggLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kEggBox,
+        .item = kEgg,
+        .slot = {{553, 47}, 1},
+        .look = {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kEggLayer,
+                  .needs = {kRollLayer},
+                  .excludes = {kKiwiLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kCoffeePot,
+        .item = kCoffee,
+        .slot = {{400, 231}, 4},
+        .look = {"T17_CoffeePot.png"},
+        .gives =
+            {.onto = plates, .layer = kCoffeeLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{415, 329}, 3},
+        .look = {"T17_CreamBowl.png"},
+        .gives =
+            {.onto = plates, .layer = kCreamLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = hop(0.02f),
+    });
 }
 
 // One fry fills as many places of the store as the pan's upgrade level; what finds no place is lost.
@@ -280,17 +276,28 @@ void T17_CresentRoll::setupSausage() {
         .onStart = frySausages,
         .onFinish = restPan,
     });
-    for (auto [identity, item, at, picture, layer] :
-         {std::tuple{kRedSauceBottle, kRedSauce, Vec2{665, 300}, "T17_RedSauce.png", kRedSauceLayer},
-          std::tuple{kYellowSauceBottle, kYellowSauce, Vec2{727, 300}, "T17_YellowSauce.png", kYellowSauceLayer}}) {
-        add(Topping{
-            .identity = identity,
-            .item = item,
-            .slot = {at, 5},
-            .look = {picture},
-            .gives =
-                {.onto = plates, .layer = layer, .needs = {kSausageLayer}, .sound = kSoundAdd, .entrance = kSauceIn},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.065f}),
-        });
-    }
+    add(Topping{
+        .identity = kRedSauceBottle,
+        .item = kRedSauce,
+        .slot = {{665, 300}, 5},
+        .look = {"T17_RedSauce.png"},
+        .gives = {.onto = plates,
+                  .layer = kRedSauceLayer,
+                  .needs = {kSausageLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kSauceIn},
+        .onGive = hop(0.065f),
+    });
+    add(Topping{
+        .identity = kYellowSauceBottle,
+        .item = kYellowSauce,
+        .slot = {{727, 300}, 5},
+        .look = {"T17_YellowSauce.png"},
+        .gives = {.onto = plates,
+                  .layer = kYellowSauceLayer,
+                  .needs = {kSausageLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kSauceIn},
+        .onGive = hop(0.065f),
+    });
 }

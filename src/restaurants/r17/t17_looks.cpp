@@ -122,17 +122,13 @@ void restCookieOven(Station& oven) {
 
 const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
 
-// The drink grows from the floor of the jug, which stands this far up the mixer's canvas, so it rises as it fills
-// rather than swelling in mid-jug.
-constexpr float kJugFloor = 0.367f;
-
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, kJugFloor}, .hidden = true, .name = "Drink"});
+    mixer.addPart("T17_MixerDrink.png", {.hidden = true, .name = "Drink", .fills = true});
 }
 
 // The jug fills with green and the machine shakes while it mixes.
 void mixMojito(Station& mixer, float seconds) {
-    anim::fill(mixer.part("Drink"), {1, 0}, seconds);
+    anim::rise(mixer.parts("Drink"), seconds);
     mixer.run(forever(scaleTo(0.05f, 1.02f), scaleTo(0.05f, 1)));
 }
 

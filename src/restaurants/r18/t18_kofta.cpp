@@ -108,29 +108,30 @@ void T18_Kofta::setupMacarons() {
                    {kMacaronTrio, {pink, green, yellow}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    struct BoxRow {
-        int identity;
-        int item;
-        Slot slot;
-        const char* picture;
-        const char* food;
-        int layer;
-    };
-    const BoxRow boxes[] = {
-        {kPinkBox, kPinkMacarons, {{75, 44}, 1}, "T18_PinkBox1.png", "T18_PinkBox2.png", kPinkLayer},
-        {kYellowBox, kYellowMacarons, {{134, 154}, 9}, "T18_YellowBox1.png", "T18_YellowBox2.png", kYellowLayer},
-        {kGreenBox, kGreenMacarons, {{167, 238}, 8}, "T18_GreenBox1.png", "T18_GreenBox2.png", kGreenLayer},
-    };
-    for (const BoxRow& row : boxes) {
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = row.slot,
-            .look = {row.picture, {{row.food}}},
-            .gives = {.onto = plate, .layer = row.layer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
-            .onGive = kToppingHop,
-        });
-    }
+    add(Topping{
+        .identity = kPinkBox,
+        .item = kPinkMacarons,
+        .slot = {{75, 44}, 1},
+        .look = {"T18_PinkBox1.png", {{"T18_PinkBox2.png"}}},
+        .gives = {.onto = plate, .layer = kPinkLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
+        .onGive = kToppingHop,
+    });
+    add(Topping{
+        .identity = kYellowBox,
+        .item = kYellowMacarons,
+        .slot = {{134, 154}, 9},
+        .look = {"T18_YellowBox1.png", {{"T18_YellowBox2.png"}}},
+        .gives = {.onto = plate, .layer = kYellowLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
+        .onGive = kToppingHop,
+    });
+    add(Topping{
+        .identity = kGreenBox,
+        .item = kGreenMacarons,
+        .slot = {{167, 238}, 8},
+        .look = {"T18_GreenBox1.png", {{"T18_GreenBox2.png"}}},
+        .gives = {.onto = plate, .layer = kGreenLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
+        .onGive = kToppingHop,
+    });
 }
 
 // The kebab goes on a plate from its pan, then the tomato gravy, and only then the lemon.
@@ -214,53 +215,30 @@ void T18_Kofta::setupKofta() {
         .gives = {.onto = pans},
         .onGive = kSourceHop,
     });
-    struct ToppingRow {
-        int identity;
-        int item;
-        Slot slot;
-        const char* picture;
-        const char* food;
-        int layer;
-        const char* sound;
-        Entrance entrance;
-    };
-    const ToppingRow toppings[] = {
-        {kCherryBowl,
-         kCherry,
-         {{594, 159}, 10},
-         "T18_CherryBowl1.png",
-         "T18_CherryBowl2.png",
-         kCherryLayer,
-         kSoundAdd,
-         kHopIn},
-        {kCucumberBoard,
-         kCucumber,
-         {{586, 247}, 9},
-         "T18_CucumberBoard1.png",
-         "T18_CucumberBoard2.png",
-         kCucumberLayer,
-         kSoundAdd,
-         kPopIn},
-        {kCreamBowl,
-         kCream,
-         {{593, 330}, 8},
-         "T18_CreamBowl1.png",
-         "T18_CreamBowl2.png",
-         kCreamLayer,
-         kSoundCream,
-         kPopIn},
-    };
-    for (const ToppingRow& row : toppings) {
-        add(Topping{
-            .identity = row.identity,
-            .item = row.item,
-            .slot = row.slot,
-            .look = {row.picture, {{row.food}}},
-            .gives =
-                {.onto = plates, .layer = row.layer, .needs = {kofta}, .sound = row.sound, .entrance = row.entrance},
-            .onGive = kToppingHop,
-        });
-    }
+    add(Topping{
+        .identity = kCherryBowl,
+        .item = kCherry,
+        .slot = {{594, 159}, 10},
+        .look = {"T18_CherryBowl1.png", {{"T18_CherryBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kCherryLayer, .needs = {kofta}, .sound = kSoundAdd, .entrance = kHopIn},
+        .onGive = kToppingHop,
+    });
+    add(Topping{
+        .identity = kCucumberBoard,
+        .item = kCucumber,
+        .slot = {{586, 247}, 9},
+        .look = {"T18_CucumberBoard1.png", {{"T18_CucumberBoard2.png"}}},
+        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = {kofta}, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = kToppingHop,
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{593, 330}, 8},
+        .look = {"T18_CreamBowl1.png", {{"T18_CreamBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = {kofta}, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = kToppingHop,
+    });
 }
 
 // The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
@@ -282,10 +260,9 @@ void T18_Kofta::setupTea() {
         .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
         .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kTeaLayer, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kTeaLayer},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundShare = 0.45f,
-        .onStart = pourTea,
+        .onFilling = pourTea,
         .onFinish = returnJug,
     });
 }

@@ -25,7 +25,6 @@ static_assert(clearOfFoundationTags({kTeaLayer, kKoftaLayer, kCreamLayer, kCherr
 inline constexpr Entrance kRollIn{.from = {0, 30}, .rotation = 40, .seconds = 0.15f};
 inline constexpr Entrance kHopIn{.scale = {0.3f, 0.3f}, .seconds = 0.2f, .jump = 40, .stagger = 0.03f};
 inline constexpr Entrance kLadleOn{.scale = {0, 0}, .rotation = -20, .seconds = 0.15f, .jump = 30};
-inline constexpr Entrance kPourIn{.from = {0, -20}, .scale = {0.5f, 0.5f}, .seconds = 0.3f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -40,9 +39,9 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug walks to the first glass, pours, and goes back to its stand.
+// The tea jug walks from glass to glass, filling each in turn, and goes back to its stand.
 void dressTeaJug(Station& jug);
-void pourTea(Station& jug, float seconds);
+void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds);
 void returnJug(Station& jug);
 extern const PartRows kGlassParts;
 

@@ -42,12 +42,16 @@ KitchenStyle describeKitchen() {
                              .bubble = 3,
                              .text = phrase("Customer wants a Meat Sizzler. Let's get cooking!")},
                             {.wait = kGrillerMachine, .scale = 0.8f, .ring = false},
-                            {.tap = kMeatPortions, .scale = 0.6f},
+                            {.tap = kMeatPortions, .scale = 0.7f},
                             {.tap = kSizzlerPlateStation, .scale = 0.8f, .bubble = 3},
-                            {.tap = kCrabBasket, .scale = 0.8f, .seat = 1, .bubble = 1},
+                            {.tap = kCrabBasket,
+                             .scale = 0.7f,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants a Crab. Let's get cooking!")},
                             {.wait = kPans, .scale = 0.8f, .ring = false},
                             {.tap = kPans, .scale = 0.8f},
-                            {.tap = kCrabPlates, .scale = 0.8f, .bubble = 1}}}}};
+                            {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}}};
 }
 
 }  // namespace
@@ -82,9 +86,10 @@ void T19_Crab::setupJuice() {
         .startsBy = StartsBy::Itself,
         .hintTime = {.seconds = 1},
         .runsWhenFull = true,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
+        .onFilling = fillGlasses,
         .onFinish = restJug,
     });
 }

@@ -14,6 +14,13 @@ constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
 
+constexpr float kTipDegrees = -25;
+
+// The jug takes this long to tip over, and as long to stand up again.
+float tipSeconds(float pour) {
+    return std::min(0.2f, pour / 3);
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -30,8 +37,13 @@ void dressJug(Station& jug) {
 }
 
 void pourJuice(Station& jug, float seconds) {
-    const float tip = std::min(0.2f, seconds / 3);
-    jug.run(sequence(rotateTo(tip, -25), delay(std::max(seconds - 2 * tip, 0.f)), rotateTo(tip, 0)));
+    const float tip = tipSeconds(seconds);
+    jug.run(sequence(rotateTo(tip, kTipDegrees), delay(std::max(seconds - 2 * tip, 0.f)), rotateTo(tip, 0)));
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    const float tip = tipSeconds(seconds);
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * tip, 0.f), tip);
 }
 
 void restJug(Station& jug) {
@@ -39,7 +51,7 @@ void restJug(Station& jug) {
 }
 
 const PartRows kGlassParts{
-    {"T19_JuiceGlass2.png", {.tag = kJuiceLayer}},
+    {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T19_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
 

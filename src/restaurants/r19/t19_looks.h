@@ -26,9 +26,10 @@ inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 
 
 void addRoom(Kitchen& kitchen);
 
-// Orange juice
+// Orange juice: the glasses fill while the jug is tipped over them.
 void dressJug(Station& jug);
 void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 void restJug(Station& jug);
 extern const PartRows kGlassParts;
 

@@ -7,13 +7,15 @@
 #include "art/names.h"
 #include "art/scatter.h"
 #include "art/shapes.h"
+#include "engine/gfx/sheet_format.h"
 
 namespace bake {
 namespace {
 
 constexpr int kDeepestCall = 50;
 constexpr double kBlankSide = 2;
-constexpr double kLongestSide = 4096;
+// Baked and padded on a sheet, a picture is still no longer than any art that the game draws.
+constexpr double kLongestSide = (engine::kLongestArtSide - engine::kSheetPadding) / engine::kArtScale;
 constexpr double kDemoSide = 200;
 constexpr double kScreenWidth = 1136;
 constexpr double kScreenHeight = 640;

@@ -1,5 +1,7 @@
 // Each <sound> of a .sounds file becomes "NAME.mp3". The game asks for that ending; the contents are Ogg Vorbis.
+#include <cctype>
 #include <deque>
+#include <map>
 #include <sstream>
 
 #include "engine/fx/fields.h"
@@ -25,6 +27,34 @@ void bakeSound(Bake& bake, const Sound& sound) {
     }
 }
 
+// The name a player would give a sound: without case, runs of blanks, or what follows the last underscore, which
+// tells where the sound belongs. "EXTRA ITEM  ADD_COMMON" and "extra item add" are one name spelt twice.
+std::string spokenName(std::string_view name) {
+    name = name.substr(0, name.rfind('_'));
+    std::string spoken;
+    for (const char letter : name) {
+        const bool blank = std::isspace(static_cast<unsigned char>(letter)) != 0;
+        if (blank && (spoken.empty() || spoken.back() == ' ')) continue;
+        spoken += blank ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    while (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
+    return spoken;
+}
+
+// Two names are two sounds: the game never plays one noise for two things. Names of one sound are spellings of one
+// name, and no two sounds come out the same.
+void checkEachNameIsItsOwnSound(const Bake& bake, const std::vector<Sound>& sounds) {
+    std::map<std::string, std::string> nameOfBytes;
+    for (const Sound& sound : sounds) {
+        for (const std::string& name : engine::fields::words(sound.node.attribute("name").value(), "|")) {
+            const auto [first, fresh] = nameOfBytes.emplace(readFile(bake.settings().output / (name + ".mp3")), name);
+            if (!fresh && spokenName(first->second) != spokenName(name)) {
+                sound.source->fail(sound.node, "\"" + name + "\" is the same sound as \"" + first->second + "\"");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void bakeSounds(Bake& bake) {
@@ -40,6 +70,7 @@ void bakeSounds(Bake& bake) {
         }
     }
     bake.parallel(sounds.size(), [&](size_t i) { bakeSound(bake, sounds[i]); });
+    checkEachNameIsItsOwnSound(bake, sounds);
 }
 
 }  // namespace bake

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "engine/core/format.h"
+#include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/store.h"
 #include "host/sqlite.h"
+#include "playtest/damage/hostile_files.h"
 
 using namespace engine;
 
@@ -16,6 +18,8 @@ namespace playtest {
 namespace {
 
 constexpr int kPercents[] = {3, 8, 20, 50};
+// Thousands of times deeper than any file of the game, and deep enough to overflow a reader that recurses.
+constexpr int kDeepNesting = 30'000;
 constexpr std::int64_t kBadIntegers[] = {-1,        -1,        -7,      -100'000, 0,           2,
                                          7,         50,        INT_MIN, INT_MAX,  INT_MAX - 1, 1'000'000'000,
                                          INT64_MIN, INT64_MAX, 1000,    100'000};
@@ -115,7 +119,7 @@ void Vandal::damageFile(const std::string& path) {
     std::string bytes = files::read(path).value_or("");
     if (bytes.empty()) return;
     const auto anywhere = [&] { return random_.between(0, static_cast<int>(bytes.size()) - 1); };
-    const int way = random_.between(0, 5);
+    const int way = random_.between(0, 6);
     if (way == 0) {
         bytes.resize(anywhere());
     } else if (way == 1) {
@@ -123,6 +127,9 @@ void Vandal::damageFile(const std::string& path) {
     } else if (way == 2) {
         // Where a file says how large its contents are.
         bytes[anywhere() % 32] = static_cast<char>(random_.bits());
+    } else if (way == 6) {
+        // Well formed, and far beyond what any reader takes.
+        bytes = bytes.starts_with('<') ? nestedDeep(bytes, kDeepNesting) : claimingSide(bytes, kMaxImageSide);
     } else if (way == 3 || !bytes.starts_with('<')) {
         for (int count = random_.between(1, 40); count > 0; --count)
             bytes[anywhere()] = static_cast<char>(random_.bits());

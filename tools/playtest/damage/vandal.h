@@ -20,7 +20,8 @@ public:
 
     // Whether it is the turn of one more thing.
     bool strikes() { return random_.between(1, 100) <= percent_; }
-    // Cuts or garbles the file. A link is replaced, and what it leads to is left alone.
+    // Cuts or garbles the file, or leaves it well formed and hostile. A link is replaced, and what it leads to is left
+    // alone.
     void damageFile(const std::string& path);
     // Writes a table of translations, which the game ships empty for now, that turns common texts into bad ones.
     void writeTextTable(const std::string& path);

@@ -1,6 +1,8 @@
 // Steps that open kitchens, and look at and tap their stations.
 #include "restaurants/kit/kitchen.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
@@ -8,6 +10,7 @@
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "playtest/registry.h"
+#include "restaurants/kit/fill.h"
 
 using namespace engine;
 
@@ -49,6 +52,26 @@ void printStation(const Words& words) {
     print(station->isEmpty() ? "empty" : "unfinished");
 }
 
+// How full a station's rising liquid stands, in percent.
+void printFill(const Words& words) {
+    for (const Part* part : stationOf(words.integer(0)).parts()) {
+        const auto* fill = dynamic_cast<const Fill*>(part);
+        if (fill && fill->isVisible()) return print(std::to_string(static_cast<int>(std::lround(fill->level() * 100))));
+    }
+    print("none");
+}
+
+void printPose(const Words& words) {
+    const Station& station = stationOf(words.integer(0));
+    const Slot& slot = station.slot();
+    constexpr float kNear = 0.01f;
+    const bool home = station.position().distanceTo(slot.at) < kNear && std::abs(station.rotation()) < kNear &&
+                      std::abs(station.scaleX() - slot.scale) < kNear &&
+                      std::abs(station.scaleY() - slot.scale) < kNear;
+    if (home) return print("home");
+    print(format("%.0f %.0f %.0f", station.position().x, station.position().y, station.rotation()));
+}
+
 void useStations(const Words& words) {
     for (int index = 0; index < words.size(); ++index) tap(stationOf(words.integer(index)).worldCenter());
 }
@@ -86,6 +109,8 @@ const Steps kSteps{
      [](const Words& words) { openShift(words.integer(0), words.integer(1), words.integer(2)); }},
     {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
     {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
+    {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
+    {"pose", "ID", "prints home when it stands unturned at its own place and size, else its place and turn", printPose},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
     {"discard", "ID", "double-taps a station",
      [](const Words& words) { doubleTap(stationOf(words.integer(0)).worldCenter()); }},

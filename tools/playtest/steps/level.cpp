@@ -36,11 +36,20 @@ void reopenWithGoals(const Words& words) {
     waitUntil([] { return !director().isChangingScene(); }, 10);
 }
 
+// As `levels` writes them: 502+501.
+std::string orderOf(const CustPopup& customer) {
+    std::string order;
+    for (int recipe : customer.getActivityList()) order += format(order.empty() ? "%d" : "+%d", recipe);
+    return order;
+}
+
 void printOrders(const Words&) {
+    for (const CustPopup* customer : kitchen().referee().seats().waiting()) print(orderOf(*customer));
+}
+
+void printSeats(const Words&) {
     for (const CustPopup* customer : kitchen().referee().seats().waiting()) {
-        std::string order;
-        for (int recipe : customer->getActivityList()) order += format(order.empty() ? "%d" : "+%d", recipe);
-        print(order);
+        print(format("%d %s", customer->getPopupIndex(), orderOf(*customer)));
     }
 }
 
@@ -50,6 +59,7 @@ const Steps kSteps{
     {"booster", "ID", "switches on a booster that is chosen before a level",
      [](const Words& words) { GLV::instance().enableBooster(words.integer(0)); }},
     {"orders", "", "prints each waiting customer's order, the least patient first", printOrders},
+    {"seats", "", "prints each waiting customer's place, 0 to 3, and order, the least patient first", printSeats},
 };
 
 const Tours kTours{{

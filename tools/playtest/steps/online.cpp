@@ -19,7 +19,7 @@ void signInAs(const Words& words) {
     wait(kSettleSeconds);
 }
 
-// The archive stands in for the restaurant's own for the rest of the run, and is installed as a download would be.
+// The archive stands in for the restaurant's own for the rest of the session, and is installed as a download would be.
 void installPack(const Words& words) {
     static const engine::TempFolder beside;
     const std::string archive = getDownloadFileName(words.integer(0));

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/platform/application.h"
+#include "engine/platform/system.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 
@@ -42,6 +43,8 @@ const Steps kSteps{
     {"minimise", "", "sends the game to the background",
      [](const Words&) { session().application().enterBackground(); }},
     {"restore", "", "brings it back", [](const Words&) { session().application().enterForeground(); }},
+    {"unfocus", "", "another window takes the focus", [](const Words&) { setWindowHasFocus(false); }},
+    {"focus", "", "the game's window has it again", [](const Words&) { setWindowHasFocus(true); }},
 };
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "restaurants/r20/t20_cutlet_rice.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r20/t20_cfg.h"
+#include "restaurants/r20/t20_looks.h"
+
+using namespace engine;
+using namespace r20;
+
+namespace {
+
+enum Identity : int {
+    kMixer = 4,
+    kGlasses = 5,
+    kOven = 8,
+    kWafflePlates = 9,
+    kPaneerBox = 12,
+    kMeatBox = 13,
+    kSticks = 14,
+    kKebabPlates = 18,
+    kRiceBin = 21,
+    kTikkiTray = 22,
+    kSpinachBowl = 23,
+    kDipBowl = 24,
+    kBoilers = 25,
+    kCutletPlates = 28,
+};
+
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+
+// Paneer and chicken are taught alike, each from its own box.
+Tutorial kebab(int recipe, int box, const char* text) {
+    return {recipe,
+            {{.tap = box, .scale = 0.9f, .seat = 3, .bubble = 3, .text = text},
+             {.wait = kSticks, .scale = 0.8f, .ring = false},
+             {.tap = kSticks, .scale = 0.8f},
+             {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}};
+}
+
+KitchenStyle describeKitchen() {
+    constexpr float kRing = 0.8f;
+    const Tutorial cutlet{kRiceCutlet,
+                          {{.tap = kTikkiTray,
+                            .scale = kRing,
+                            .seat = 0,
+                            .bubble = 0,
+                            .text = phrase("Customer wants Cutlet. Let's get cooking!")},
+                           {.tap = kRiceBin, .scale = kRing, .bubble = 0},
+                           {.wait = kBoilers, .scale = kRing, .offset = {0, 40}, .ring = false},
+                           {.tap = kBoilers, .scale = kRing, .offset = {0, 40}},
+                           {.tap = kCutletPlates, .scale = kRing, .bubble = 0},
+                           {.tap = kGlasses, .scale = kRing, .offset = {10, 20}, .seat = 1, .bubble = 1}}};
+    const Tutorial waffle{kWaffle,
+                          {{.tap = kOven,
+                            .scale = kRing,
+                            .seat = 3,
+                            .bubble = 3,
+                            .text = phrase("Customer wants Waffle. Let's get cooking!")},
+                           {.wait = kOven, .scale = kRing, .ring = false},
+                           {.tap = kWafflePlates, .scale = kRing, .bubble = 3}}};
+    return {
+        .truck = 20,
+        .tapOrder = {kGlasses, kWafflePlates, kOven, kBoilers, kTikkiTray, kSpinachBowl, kDipBowl, kRiceBin,
+                     kCutletPlates, kKebabPlates, kPaneerBox, kMeatBox, kSticks},
+        .presented = {kSpinachBowl, kDipBowl},
+        .tutorials = {
+            cutlet, kebab(kPaneerKebab, kPaneerBox, phrase("Customer wants a Paneer Kebab BBQ. Let's get cooking!")),
+            kebab(kChickenKebab, kMeatBox, phrase("Customer wants a Chicken Kebab BBQ. Let's get cooking!")), waffle}};
+}
+
+}  // namespace
+
+T20_CutletRice::T20_CutletRice() : Kitchen(describeKitchen()) {}
+
+void T20_CutletRice::setupPlayArea() {
+    addRoom(*this);
+    // The grill glows in the middle of the counter before its first kebab is on the menu.
+    addScenery("T20_KebabTop.png", kKebabTopAt, kWorktopZ);
+    addScenery("T20_GrillBed.png", kGrillBedAt, kWorktopZ + 1);
+    if (isUnlocked(kMocktail) || isUnlocked(kWaffle)) addScenery("T20_DrinkTop.png", kDrinkTopAt, kWorktopZ);
+    if (isUnlocked(kMocktail)) setupMocktail();
+    if (isUnlocked(kWaffle)) setupWaffle();
+    if (isUnlocked(kPaneerKebab)) setupKebab();
+    if (isUnlocked(kRiceCutlet)) setupRiceCutlet();
+}
+
+// The mixer whirls by itself and fills every empty glass; a served glass sends it again. A tap on any glass serves the
+// first full one.
+void T20_CutletRice::setupMocktail() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceMixer,
+        .slots = {{{1040, 232}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
+        .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kMocktail, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kMixer,
+        .item = kJuiceMixer,
+        .slot = {.at = {1056, 334}, .z = 6, .bar = Vec2{1056, 300}},
+        .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = whirlMixer,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the oven bakes a waffle for every empty plate; it bakes even when none is empty. A tap on any plate serves
+// the first one with a waffle.
+void T20_CutletRice::setupWaffle() {
+    auto& plates = add(Containers{
+        .firstIdentity = kWafflePlates,
+        .capacityOf = kWaffleOven,
+        .slots = {{{1066, 148}, 9}, {{994, 148}, 8}, {{922, 148}, 7}},
+        .look = {.picture = "T20_WafflePlate1.png", .parts = kWafflePlateParts},
+        .dishes = {{kWaffle, {kWaffleLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kOven,
+        .item = kWaffleOven,
+        .slot = {.at = {1010, 80}, .z = 2, .bar = Vec2{926, 70}},
+        .look = {.picture = "T20_Oven1.png", .dress = dressOven},
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kSlideOn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeWaffle,
+        .onFinish = restOven,
+    });
+}
+
+// Paneer and chicken share the sticks over the coals. Each stick remembers which it grills and hands it to the first
+// empty kebab plate.
+void T20_CutletRice::setupKebab() {
+    auto& plates = add(Containers{
+        .firstIdentity = kKebabPlates,
+        .capacityOf = kKebabPlate,
+        .slots = {{{545, 330}, 9}, {{665, 330}, 8}, {{785, 330}, 7}},
+        .look = {.picture = "T20_KebabPlate1.png", .parts = kKebabPlateParts},
+        .dishes = {{kPaneerKebab, {kPaneerLayer}}, {kChickenKebab, {kChickenLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& sticks = add(Cookers{
+        .firstIdentity = kSticks,
+        .item = kGriller,
+        .slots = {{.at = {496, 180}, .z = 4, .bar = Vec2{496, 112}},
+                  {.at = {577, 180}, .z = 5, .bar = Vec2{577, 112}},
+                  {.at = {663, 180}, .z = 6, .bar = Vec2{663, 112}},
+                  {.at = {732, 180}, .z = 7, .bar = Vec2{732, 112}}},
+        .look = {"T20_Stick1.png", {}, dressStick},
+        .hintTime = kHintHalfTime,
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillKebab,
+        .onBurning = scorchKebab,
+        .onReset = layStick,
+    });
+    add(Source{
+        .identity = kPaneerBox,
+        .item = kPaneer,
+        .slot = {{818, 226}, 8},
+        .look = {"T20_PaneerBox1.png", {{"T20_PaneerBox2.png"}}},
+        .gives = {.onto = sticks, .layer = kPaneerOnStick, .entrance = kSkewerOn},
+        .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Source{
+        .identity = kMeatBox,
+        .item = kMeat,
+        .slot = {{838, 112}, 9},
+        .look = {"T20_MeatBox1.png", {{"T20_MeatBox2.png"}}},
+        .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
+        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
+    });
+}
+
+// A plate takes a tikki first, then rice from a boiler, then spinach and dip in either order.
+void T20_CutletRice::setupRiceCutlet() {
+    const Layers tikki{kTikkiLayer};
+    const Layers withRice{kTikkiLayer, kRiceLayer};
+    addScenery("T20_CutletTop.png", kCutletTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kCutletPlates,
+        .capacityOf = kCutletPlate,
+        .slots = {{{372, 152}, 9}, {{394, 250}, 8, 0.9f}, {{412, 338}, 7, 0.8f}},
+        .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
+        .dishes = {{kRiceCutlet, withRice},
+                   {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
+                   {kCutletDip, {kTikkiLayer, kRiceLayer, kDipLayer}},
+                   {kCutletSpinachDip, {kTikkiLayer, kRiceLayer, kSpinachLayer, kDipLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& boilers = add(Cookers{
+        .firstIdentity = kBoilers,
+        .item = kRiceBoiler,
+        .slots = {{.at = {86, 154}, .z = 9, .bar = Vec2{140, 128}},
+                  {.at = {138, 252}, .z = 8, .scale = 0.9f, .bar = Vec2{188, 228}, .barScale = 0.9f},
+                  {.at = {186, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 318}, .barScale = 0.8f}},
+        .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = tikki, .sound = kSoundAdd, .entrance = kDropOn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = boilRice,
+        .onReset = restBoiler,
+    });
+    add(Source{
+        .identity = kRiceBin,
+        .item = kRawRice,
+        .slot = {{168, 58}, 2},
+        .look = {"T20_RiceBin1.png", {{"T20_RiceBin2.png"}}},
+        .gives = {.onto = boilers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.035f}),
+    });
+    add(Source{
+        .identity = kTikkiTray,
+        .item = kTikki,
+        .slot = {{352, 54}, 2},
+        .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray2.png"}}},
+        .gives = {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
+    });
+    add(Topping{
+        .identity = kSpinachBowl,
+        .item = kSpinach,
+        .slot = {{268, 300}, 7},
+        .look = {"T20_Spinach1.png", {{"T20_Spinach2.png"}}},
+        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = withRice, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kDip,
+        .slot = {{250, 186}, 8},
+        .look = {"T20_Dip1.png", {{"T20_Dip2.png"}}},
+        .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .entrance = kWobbleIn},
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.035f}),
+    });
+}

@@ -1,0 +1,170 @@
+#include "restaurants/r20/t20_looks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/core/format.h"
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r20 {
+
+namespace {
+
+constexpr const char* kJug = "Jug";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kLid = "Lid";
+constexpr const char* kPaneer = "Paneer";
+constexpr const char* kChicken = "Chicken";
+constexpr float kBoilPulse = 0.1f;
+
+// The sticks fan out over the coals, the outer ones leaning towards the middle.
+constexpr std::array<float, 4> kStickTilt{5, 0, -5, -8};
+
+// The parts of the food that the stick holds.
+Parts skewered(const Station& stick, int tag) {
+    Parts found = stick.parts(tag);
+    const char* food = stick.holds(kPaneerOnStick) ? kPaneer : kChicken;
+    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
+    return found;
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T20_Bg.png", kScreenCenter);
+    kitchen.addScenery("T20_Counter.png", kScreenCenter, 1);
+}
+
+// The jug of the mixer shakes while the blades whirl the raspberries.
+void dressMixer(Station& mixer) {
+    mixer.addPart("T20_Mixer2.png", {.name = kJug});
+}
+
+void whirlMixer(Station& mixer, float) {
+    Part& jug = mixer.part(kJug);
+    jug.restart();
+    jug.run(anim::vibrate(0.02f, 0.06f));
+    mixer.run(forever(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)));
+}
+
+const PartRows kGlassParts{
+    {"T20_Glass2.png", {.tag = kJuiceLayer}},
+    {"T20_Glass3.png", {.tag = kJuiceLayer}},
+};
+
+// The waffle iron shuts with a clack and glows while it bakes.
+void dressOven(Station& oven) {
+    oven.addPart("T20_Oven2.png", {.hidden = true, .name = kGlow});
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {70, 70}, .scale = 0.65f});
+}
+
+void bakeWaffle(Station& oven, float) {
+    playSound("OVEN DOOR_TRUCK 2.mp3");
+    Part& glow = oven.part(kGlow);
+    glow.restart();
+    glow.run(forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
+    oven.startEmitter(kTagSteam);
+}
+
+void restOven(Station& oven) {
+    oven.stopEmitter(kTagSteam);
+    anim::restMachine(oven);
+}
+
+const PartRows kWafflePlateParts{
+    {"T20_WafflePlate2.png", {.tag = kWaffleLayer}},
+};
+
+// Each stick carries paneer or chicken, raw, grilled and burnt; the box that loads it picks which.
+void dressStick(Station& stick) {
+    for (const char* food : {kPaneer, kChicken}) {
+        const int raw = food == kPaneer ? kPaneerOnStick : kChickenOnStick;
+        stick.addPart(format("T20_Stick%sRaw.png", food), {.tag = raw, .name = food});
+        stick.addPart(format("T20_Stick%sReady.png", food), {.tag = kTagCooked, .name = food});
+        stick.addPart(format("T20_Stick%sBurnt.png", food), {.tag = kTagBurnt, .name = food});
+    }
+    stick.addSteamAndSmoke({24, 90}, 0.6f);
+}
+
+void grillKebab(Station& stick, float seconds) {
+    const int raw = stick.holds(kPaneerOnStick) ? kPaneerOnStick : kChickenOnStick;
+    for (Part* piece : stick.parts(raw)) piece->run(sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f)));
+    for (Part* grilled : skewered(stick, kTagCooked)) {
+        grilled->restart();
+        grilled->setOpacity(0);
+        grilled->run(fadeIn(seconds));
+        grilled->run(anim::sizzle(0.5f));
+    }
+    // Laid on the coals with a little push, it settles into its place.
+    const float tilt = kStickTilt[static_cast<size_t>(std::clamp(stick.getIndex(), 0, 3))];
+    stick.setScale(stick.slot().scale * 1.1f);
+    stick.setRotation(-10);
+    stick.run(scaleTo(seconds * 0.1f, stick.slot().scale));
+    stick.run(rotateTo(seconds * 0.1f, tilt));
+}
+
+void scorchKebab(Station& stick, float seconds) {
+    for (Part* grilled : skewered(stick, kTagCooked)) {
+        grilled->stopAllActions();
+        grilled->setVisible(true);
+        grilled->setOpacity(255);
+        grilled->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    }
+    for (Part* burnt : skewered(stick, kTagBurnt)) {
+        burnt->restart();
+        burnt->setOpacity(0);
+        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
+void layStick(Station& stick) {
+    stick.setRotation(kStickTilt[static_cast<size_t>(std::clamp(stick.getIndex(), 0, 3))]);
+}
+
+const PartRows kKebabPlateParts{
+    {"T20_KebabPlate2.png", {.tag = kPaneerLayer}},
+    {"T20_KebabPlate3.png", {.tag = kChickenLayer}},
+};
+
+// The raw rice swells in the water, turns white and fluffy, and scorches brown if it is left.
+const PartRows kBoilerParts{
+    {"T20_Boiler2.png", {.tag = kTagRaw}},
+    {"T20_Boiler3.png", {.tag = kTagCooked}},
+    {"T20_Boiler4.png", {.tag = kTagBurnt}},
+};
+
+void dressBoiler(Station& boiler) {
+    boiler.addPart("T20_Boiler5.png", {.z = 2});
+    boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
+    boiler.addSteamAndSmoke({55, 62}, 0.7f);
+}
+
+// The lid stays on while the rice boils, and lifts just before it is done.
+void boilRice(Station& boiler, float seconds) {
+    anim::brown(boiler, seconds);
+    boiler.part(kLid).run(anim::showFor(std::min(0.05f * seconds, 0.2f), std::max(seconds * 0.9f - 0.1f, 0.f)));
+    // It bubbles until the rice is done, and stands still while it waits to be served.
+    const float home = boiler.slot().scale;
+    const auto pulses = static_cast<std::uint32_t>(std::max(seconds / (2 * kBoilPulse), 1.f));
+    boiler.run(repeat(sequence(scaleTo(kBoilPulse, home * 1.03f), scaleTo(kBoilPulse, home)), pulses));
+}
+
+void restBoiler(Station& boiler) {
+    boiler.part(kLid).rest();
+}
+
+// The tikki lies in the middle, the rice beside it, the spinach on the rice and the dip in its cup at the rim.
+const PartRows kCutletPlateParts{
+    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},
+    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
+    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}},
+    {"T20_CutletPlate5.png", {.tag = kDipLayer}},
+};
+
+}  // namespace r20

@@ -1,0 +1,66 @@
+// How restaurant 20 looks and moves: its riverside room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r20 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kWaffleLayer,
+    kTikkiLayer = 1015,
+    kRiceLayer,
+    kSpinachLayer,
+    kDipLayer,
+    kPaneerLayer = 1021,
+    kChickenLayer,
+    // What a stick grills, as the box that loaded it says.
+    kPaneerOnStick = 1031,
+    kChickenOnStick,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kWaffleLayer, kTikkiLayer, kRiceLayer, kSpinachLayer, kDipLayer,
+                                     kPaneerLayer, kChickenLayer, kPaneerOnStick, kChickenOnStick}));
+
+// The kebab and the dip wobble onto their plates, tikki and rice drop on, the waffle slides out of the oven, the
+// mocktail rises in its glass and the raw pieces are pushed onto the stick.
+inline constexpr Entrance kWobbleIn{
+    .scale = {0, 0}, .rotation = -10, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.01f};
+inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kSlideOn{.from = {0, 55}, .rotation = -30, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.03f};
+inline constexpr Entrance kPourIn{.from = {0, -20}, .scale = {0.6f, 0.6f}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kSkewerOn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
+
+// Where the worktops and the grill's coal bed stand, at the centres of their pictures.
+inline constexpr engine::Vec2 kCutletTopAt{238, 236};
+inline constexpr engine::Vec2 kKebabTopAt{664, 236};
+inline constexpr engine::Vec2 kDrinkTopAt{996, 236};
+inline constexpr engine::Vec2 kGrillBedAt{614, 176};
+
+void addRoom(Kitchen& kitchen);
+
+// Mocktail
+void dressMixer(Station& mixer);
+void whirlMixer(Station& mixer, float seconds);
+extern const PartRows kGlassParts;
+
+// Waffle
+void dressOven(Station& oven);
+void bakeWaffle(Station& oven, float seconds);
+void restOven(Station& oven);
+extern const PartRows kWafflePlateParts;
+
+// Kebab
+void dressStick(Station& stick);
+void grillKebab(Station& stick, float seconds);
+void scorchKebab(Station& stick, float seconds);
+void layStick(Station& stick);
+extern const PartRows kKebabPlateParts;
+
+// Rice cutlet
+extern const PartRows kBoilerParts;
+void dressBoiler(Station& boiler);
+void boilRice(Station& boiler, float seconds);
+void restBoiler(Station& boiler);
+extern const PartRows kCutletPlateParts;
+
+}  // namespace r20

@@ -1,0 +1,257 @@
+#include "restaurants/r24/t24_cutlet.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r24/t24_cfg.h"
+#include "restaurants/r24/t24_looks.h"
+
+using namespace engine;
+using namespace r24;
+
+namespace {
+
+enum Identity : int {
+    kCutletTray = 4,
+    kRiceBowl = 5,
+    kEggBowl = 6,
+    kCutletPans = 7,
+    kCutletPlates = 10,
+    kHashBrownTray = 13,
+    kSauceBottle = 14,
+    kBroccoliBowl = 15,
+    kHashBrownPans = 16,
+    kHashBrownPlates = 19,
+    kJuiceTaps = 22,
+    kGlasses = 25,
+    kMuffinMakers = 28,
+    kBaskets = 31,
+};
+
+// Three rows one behind the other on each worktop.
+constexpr float kRowY[] = {180, 265, 345};
+constexpr float kRowScale[] = {1, 0.9f, 0.8f};
+
+// The glasses stand on the shelf 54 points apart, each under a tap of the juice machine.
+constexpr float kGlassX[] = {845, 899, 953};
+constexpr float kGlassY = 44;
+constexpr float kTapY = 98;
+// Each muffin maker bakes for the basket of its own number.
+constexpr float kMakerX[] = {462, 566, 670};
+constexpr float kMakerY = 50;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 24,
+            .tapOrder = {kHashBrownPlates, kHashBrownTray, kSauceBottle, kBroccoliBowl, kHashBrownPans, kCutletPlates,
+                         kCutletTray, kEggBowl, kRiceBowl, kCutletPans, kBaskets, kGlasses},
+            .presented = {kRiceBowl, kEggBowl, kSauceBottle, kBroccoliBowl},
+            // The cutlet for the customer at the right, then a juice for the one who comes after.
+            .tutorials = {{kCutlet,
+                           {{.tap = kCutletTray,
+                             .scale = 0.8f,
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants a Cutlet. Let's get cooking!")},
+                            {.wait = kCutletPans, .scale = 0.8f, .ring = false},
+                            {.tap = kCutletPans, .scale = 0.8f},
+                            {.tap = kCutletPlates, .scale = 0.8f, .bubble = 3},
+                            {.tap = kGlasses, .scale = 0.8f, .seat = 1, .bubble = 1}}},
+                          {kHashBrown,
+                           {{.tap = kHashBrownTray,
+                             .scale = 0.8f,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants a Puppy-Paw Hash Brown. Let's get cooking!")},
+                            {.wait = kHashBrownPans, .scale = 0.9f, .ring = false},
+                            {.tap = kHashBrownPans, .scale = 0.9f},
+                            {.tap = kHashBrownPlates, .scale = 0.8f, .bubble = 0}}},
+                          // The first maker bakes by itself while the customer waits; then the basket is served.
+                          {kMuffin,
+                           {{.wait = kMuffinMakers, .scale = 0.9f, .ring = false, .seat = 1},
+                            {.tap = kBaskets, .scale = 0.8f, .bubble = 1}}}}};
+}
+
+std::vector<Slot> column(std::initializer_list<float> xs, int z, std::optional<Vec2> barOffset = std::nullopt) {
+    std::vector<Slot> slots;
+    int row = 0;
+    for (float x : xs) {
+        const Vec2 at{x, kRowY[row]};
+        const float scale = kRowScale[row];
+        std::optional<Vec2> bar;
+        if (barOffset) bar = at + *barOffset * scale;
+        slots.push_back({.at = at, .z = z - row, .scale = scale, .bar = bar, .barScale = scale});
+        ++row;
+    }
+    return slots;
+}
+
+}  // namespace
+
+T24_Cutlet::T24_Cutlet() : Kitchen(describeKitchen()) {}
+
+void T24_Cutlet::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kHashBrown)) setupHashBrown();
+    if (isUnlocked(kCutlet)) setupCutlet();
+    if (isUnlocked(kMuffin)) setupMuffin();
+    if (isUnlocked(kOrangeJuice)) setupJuice();
+}
+
+// Hash browns fry in the pans at the left and go onto the plates by the middle; sauce and broccoli in any order.
+void T24_Cutlet::setupHashBrown() {
+    const Layers hashBrown{kHashBrownLayer};
+    addScenery("T24_HashBrownWorktop.png", {230, 256}, 1);
+    auto& plates = add(Containers{
+        .firstIdentity = kHashBrownPlates,
+        .capacityOf = kHashBrownPlate,
+        .slots = column({360, 372, 384}, 12),
+        .look = {.picture = "T24_HashBrownPlate1.png", .parts = kHashBrownPlateParts},
+        .dishes = {{kHashBrown, hashBrown},
+                   {kHashBrownSauce, {kHashBrownLayer, kSauceLayer}},
+                   {kHashBrownBroccoli, {kHashBrownLayer, kBroccoliLayer}},
+                   {kHashBrownBoth, {kHashBrownLayer, kSauceLayer, kBroccoliLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kHashBrownPans,
+        .item = kHashBrownPan,
+        .slots = column({104, 134, 162}, 12, Vec2{-6, -40}),
+        .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
+        .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+    });
+    add(Source{
+        .identity = kHashBrownTray,
+        .slot = {{250, 52}, 3},
+        .look = {"T24_HashBrownTray1.png", {{"T24_HashBrownTray2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.014f}),
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kSauce,
+        .slot = {{244, 192}, 11},
+        .look = {"T24_Sauce1.png", {{"T24_Sauce2.png"}}},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = hashBrown, .sound = kSoundCream, .entrance = kSpoonOn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.06f}),
+    });
+    add(Topping{
+        .identity = kBroccoliBowl,
+        .item = kBroccoli,
+        .slot = {{258, 290}, 10, 0.9f},
+        .look = {"T24_Broccoli1.png", {{"T24_Broccoli2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kBroccoliLayer, .needs = hashBrown, .sound = kSoundAdd, .entrance = kFloretsIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.015f}),
+    });
+}
+
+// Cutlets fry in the deep pans at the right and go onto the plates by the middle; rice and egg in any order.
+void T24_Cutlet::setupCutlet() {
+    const Layers cutlet{kCutletLayer};
+    addScenery("T24_CutletWorktop.png", {904, 256}, 1);
+    auto& plates = add(Containers{
+        .firstIdentity = kCutletPlates,
+        .capacityOf = kCutletPlate,
+        .slots = column({772, 762, 752}, 12),
+        .look = {.picture = "T24_CutletPlate1.png", .parts = kCutletPlateParts},
+        .dishes = {{kCutlet, cutlet},
+                   {kCutletRice, {kCutletLayer, kRiceLayer}},
+                   {kCutletEgg, {kCutletLayer, kEggLayer}},
+                   {kCutletRiceEgg, {kCutletLayer, kRiceLayer, kEggLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kCutletPans,
+        .item = kCutletPan,
+        .slots = column({1034, 1002, 974}, 12, Vec2{6, -40}),
+        .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
+        .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+    });
+    add(Source{
+        .identity = kCutletTray,
+        .slot = {{1056, 52}, 3},
+        .look = {"T24_CutletTray1.png", {{"T24_CutletTray2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kRiceBowl,
+        .item = kRiceStorage,
+        .slot = {{894, 192}, 11},
+        .look = {"T24_Rice1.png", {{"T24_Rice2.png"}}},
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = cutlet, .sound = kSoundAdd, .entrance = kSpoonOn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kEggBowl,
+        .item = kEgg,
+        .slot = {{880, 290}, 10, 0.9f},
+        .look = {"T24_Egg1.png", {{"T24_Egg2.png"}}},
+        .gives = {.onto = plates, .layer = kEggLayer, .needs = cutlet, .sound = kSoundCream, .entrance = kSpoonOn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
+    });
+}
+
+// The baskets stand on the middle worktop; each maker on the shelf below bakes for the basket of its number.
+void T24_Cutlet::setupMuffin() {
+    addScenery("T24_MuffinWorktop.png", {568, 256}, 1);
+    auto& baskets = add(Containers{
+        .firstIdentity = kBaskets,
+        .capacityOf = kMuffinMaker,
+        .slots = {{{516, 186}, 12}, {{620, 186}, 12}, {{568, 290}, 11, 0.9f}},
+        .look = {.picture = "T24_MuffinBasket1.png", .parts = kMuffinBasketParts},
+        .dishes = {{kMuffin, {kMuffinLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    for (Station* basket : baskets.stations()) {
+        const int index = basket->getIndex();
+        add(Machine{
+            .identity = kMuffinMakers + index,
+            .item = kMuffinMaker,
+            .slot = {.at = {kMakerX[index], kMakerY}, .z = 3, .bar = Vec2{kMakerX[index] - 36, 22}, .barScale = 0.8f},
+            .look = {.picture = "T24_MuffinMaker1.png", .dress = dressMuffinMaker},
+            .startsBy = StartsBy::Itself,
+            .hintTime = kHintHalfTime,
+            .gives =
+                {.onto = baskets, .layer = kMuffinLayer, .slot = index, .sound = kSoundCream, .entrance = kMuffinIn},
+            .sound = "FIRE BBQ_TRUCK 20.mp3",
+            .onStart = bakeMuffin,
+            .onFinish = restMuffinMaker,
+        });
+    }
+}
+
+// A tap of the juice machine pours into each glass below it, by itself, whenever that glass is empty.
+void T24_Cutlet::setupJuice() {
+    addScenery("T24_JuiceMachine.png", {kGlassX[1], 76}, 2);
+    std::vector<Slot> places;
+    for (float x : kGlassX) places.push_back({{x, kGlassY}, 5});
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceMachine,
+        .slots = places,
+        .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts},
+        .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    for (Station* glass : glasses.stations()) {
+        const int index = glass->getIndex();
+        add(Machine{
+            .identity = kJuiceTaps + index,
+            .item = kJuiceMachine,
+            .slot = {.at = {kGlassX[index], kTapY}, .z = 4, .bar = Vec2{kGlassX[index], 134}, .barScale = 0.6f},
+            .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
+            .startsBy = StartsBy::Itself,
+            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .sound = kSoundAdd},
+            .sound = "DRINK POUR_TRUCK 1.mp3",
+            .soundShare = 0.8f,
+            .onStart = pourJuice,
+            .onFilling = fillGlass,
+            .onFinish = anim::restMachine,
+        });
+    }
+}

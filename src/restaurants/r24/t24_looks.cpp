@@ -1,0 +1,108 @@
+#include "restaurants/r24/t24_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r24 {
+
+namespace {
+
+constexpr const char* kBatter = "Batter";
+constexpr const char* kWindowGlow = "Glow";
+constexpr const char* kStream = "Stream";
+
+// The muffin swells from this share of its size while it bakes.
+constexpr float kBatterStart = 0.45f;
+// The stream starts a little after the tap opens and stops a little before the run ends.
+constexpr float kStreamWait = 0.15f;
+constexpr float kStreamShare = 0.8f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T24_Bg.png", kScreenCenter);
+    kitchen.addScenery("T24_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kHashBrownPanParts{
+    {"T24_HashBrownPan2.png", {.tag = kTagRaw}},
+    {"T24_HashBrownPan3.png", {.tag = kTagCooked}},
+    {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
+};
+
+void dressHashBrownPan(Station& pan) {
+    pan.addPart("T24_HashBrownPan5.png", {.z = 2});
+    pan.addSteamAndSmoke({60, 62}, 0.8f);
+}
+
+const PartRows kHashBrownPlateParts{
+    {"T24_HashBrownPlate2.png", {.tag = kHashBrownLayer}},
+    {"T24_HashBrownPlate3.png", {.tag = kBroccoliLayer}},
+    {"T24_HashBrownPlate4.png", {.tag = kSauceLayer}},
+};
+
+const PartRows kCutletPanParts{
+    {"T24_CutletPan2.png", {.tag = kTagRaw}},
+    {"T24_CutletPan3.png", {.tag = kTagCooked}},
+    {"T24_CutletPan4.png", {.tag = kTagBurnt}},
+};
+
+void dressCutletPan(Station& pan) {
+    pan.addPart("T24_CutletPan5.png", {.z = 2});
+    pan.addSteamAndSmoke({64, 66}, 0.9f);
+}
+
+const PartRows kCutletPlateParts{
+    {"T24_CutletPlate2.png", {.tag = kRiceLayer}},
+    {"T24_CutletPlate3.png", {.tag = kCutletLayer}},
+    {"T24_CutletPlate4.png", {.tag = kEggLayer}},
+};
+
+// Batter swells behind the maker's window while the window glows.
+void dressMuffinMaker(Station& maker) {
+    maker.addPart("T24_MuffinMaker2.png", {.hidden = true, .name = kWindowGlow});
+    maker.addPart("T24_MuffinMaker3.png", {.anchor = {0.5, 0.3}, .hidden = true, .name = kBatter});
+    maker.addPart("T24_MuffinMaker4.png", {.z = 2});
+}
+
+void bakeMuffin(Station& maker, float seconds) {
+    maker.part(kWindowGlow).restart();
+    maker.part(kWindowGlow).run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
+    Part& batter = maker.part(kBatter);
+    batter.restart();
+    batter.setScale(kBatterStart);
+    batter.run(scaleTo(seconds, 1));
+}
+
+void restMuffinMaker(Station& maker) {
+    maker.part(kWindowGlow).rest();
+    maker.part(kBatter).rest();
+    anim::restMachine(maker);
+}
+
+const PartRows kMuffinBasketParts{
+    {"T24_MuffinBasket2.png", {.tag = kMuffinLayer}},
+    {"T24_MuffinBasket3.png"},
+};
+
+void dressJuiceMachine(Station& machine) {
+    machine.addPart("T24_JuiceTap2.png", {.at = {0, -56}, .z = -1, .hidden = true, .name = kStream});
+}
+
+void pourJuice(Station& machine, float seconds) {
+    machine.part(kStream).run(anim::showFor(kStreamWait * seconds, kStreamShare * seconds));
+}
+
+void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), kStreamShare * seconds, kStreamWait * seconds);
+}
+
+const PartRows kGlassParts{
+    {"T24_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T24_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T24_JuiceGlass4.png"},
+};
+
+}  // namespace r24

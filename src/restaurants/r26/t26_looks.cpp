@@ -1,0 +1,152 @@
+#include "restaurants/r26/t26_looks.h"
+
+#include <algorithm>
+
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r26 {
+
+namespace {
+
+constexpr const char* kBaking = "Baking";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kKnife = "Knife";
+constexpr const char* kSlices = "Slices";
+constexpr const char* kFrost = "Frost";
+constexpr const char* kStream = "Stream";
+
+// The jug swings this far up and over the glasses, and tips this far, while it pours.
+constexpr Vec2 kJugReach{-44, 30};
+constexpr float kJugTip = -40;
+constexpr float kJugSwing = 0.2f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T26_Bg.png", kScreenCenter);
+    kitchen.addScenery("T26_Counter.png", kScreenCenter, 1);
+}
+
+// Each family's worktop comes with the family.
+void addPieTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_PieTop.png", {170, 239}, 1);
+}
+
+void addSteakTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_SteakTop.png", {428, 239}, 1);
+    kitchen.addScenery("T26_Griller.png", {540, 252}, 2);
+}
+
+void addTacosTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_TacosTop.png", {745, 239}, 1);
+}
+
+void addDrinksTop(Kitchen& kitchen) {
+    kitchen.addScenery("T26_DrinksTop.png", {1008, 250}, 1);
+}
+
+const PartRows kPiePlateParts{
+    {"T26_PiePlate2.png", {.tag = kPieLayer}},
+    {"T26_PiePlate3.png", {.tag = kCreamLayer}},
+};
+
+// The door's window lights up on the pie while the oven glows.
+void dressOven(Station& oven) {
+    oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T26_PieOven3.png", {.opacity = 0, .name = kGlow});
+}
+
+void bake(Station& oven, float) {
+    oven.part(kBaking).restart();
+    anim::play(oven.parts(kGlow), forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
+}
+
+const PartRows kSteakPlateParts{
+    {"T26_SteakPlate2.png", {.tag = kSteakLayer}},
+    {"T26_SteakPlate3.png", {.tag = kCheeseLayer}},
+    {"T26_SteakPlate4.png", {.tag = kDipLayer}},
+};
+
+const PartRows kGrillParts{
+    {"T26_Grill2.png", {.tag = kTagRaw}},
+    {"T26_Grill3.png", {.tag = kTagCooked}},
+    {"T26_Grill4.png", {.tag = kTagBurnt}},
+};
+
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+const PartRows kCheeseParts{
+    {"T26_Cheese2.png", {.z = 2, .name = kKnife}},
+    {"T26_Cheese3.png", {.name = kSlices}},
+};
+
+// The knife rocks down through the wedge twice and the slices hop away.
+void cutCheese(Station& cheese) {
+    Part& knife = cheese.part(kKnife);
+    if (knife.isActing()) return;
+    knife.run(sequence(rotateBy(0.12f, -18), rotateBy(0.08f, 18), rotateBy(0.12f, -18), rotateBy(0.08f, 18)));
+    anim::hop(cheese.parts(kSlices), {.height = 16, .seconds = 0.15f, .wait = 0.4f});
+}
+
+const PartRows kTacosPlateParts{
+    {"T26_TacosPlate2.png", {.tag = kTacosLayer}},
+    {"T26_TacosPlate3.png", {.tag = kOnionLayer}},
+    {"T26_TacosPlate4.png"},
+};
+
+const PartRows kPanParts{
+    {"T26_TacosPan2.png", {.tag = kTagRaw}},
+    {"T26_TacosPan3.png", {.tag = kTagCooked}},
+    {"T26_TacosPan%d.png", 4, 9, {.tag = kTagBurnt}},
+    {"T26_TacosPan10.png", {.z = 2}},
+};
+
+void dressPan(Station& pan) {
+    pan.addSteamAndSmoke({54, 50}, 0.7f);
+}
+
+const PartRows kPastryPlateParts{
+    {"T26_PastryPlate2.png", {.tag = kPastryLayer}},
+};
+
+void dressFridge(Station& fridge) {
+    fridge.addPart("T26_Fridge2.png", {.opacity = 0, .name = kFrost});
+}
+
+// The glass door frosts over while the pastry sets, and clears as it is done.
+void chill(Station& fridge, float seconds) {
+    anim::play(fridge.parts(kFrost),
+               sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
+}
+
+const PartRows kGlassParts{
+    {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},
+};
+
+void dressJug(Station& jug) {
+    jug.addPart("T26_JuiceJug2.png", {.hidden = true, .name = kStream});
+}
+
+// Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
+// the jug back at home and upright when it finishes.
+void pourJuice(Station& jug, float seconds) {
+    const float swing = std::min(kJugSwing, seconds / 3);
+    const float running = std::max(seconds - 2 * swing, 0.f);
+    jug.run(sequence(together(moveBy(swing, kJugReach), rotateTo(swing, kJugTip)), delay(running),
+                     together(moveBy(swing, -kJugReach), rotateTo(swing, 0))));
+    jug.part(kStream).run(anim::showFor(swing, running));
+}
+
+// The juice rises in every glass that the run fills while the jug is tipped over them.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    const float swing = std::min(kJugSwing, seconds / 3);
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * swing, 0.f), swing);
+}
+
+}  // namespace r26

@@ -1,0 +1,64 @@
+// How restaurant 26 looks and moves: its ranch room, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r26 {
+
+enum Layer : int {
+    kSteakLayer = 1026,
+    kCheeseLayer,
+    kDipLayer,
+    kTacosLayer = 1033,
+    kOnionLayer,
+    kPieLayer = 1041,
+    kCreamLayer,
+    kPastryLayer = 1019,
+    kJuiceLayer = 1010,
+};
+static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
+                                     kCreamLayer, kPastryLayer, kJuiceLayer}));
+
+// Steak wobbles onto its plate; cheese, cream and juice drop on; pie and pastry rise from the oven onto their plates.
+inline constexpr Entrance kWobbleIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kRiseOn{
+    .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+
+void addRoom(Kitchen& kitchen);
+void addPieTop(Kitchen& kitchen);
+void addSteakTop(Kitchen& kitchen);
+void addTacosTop(Kitchen& kitchen);
+// Under the juice and the pastry.
+void addDrinksTop(Kitchen& kitchen);
+
+// Pie
+extern const PartRows kPiePlateParts;
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+
+// Steak
+extern const PartRows kSteakPlateParts;
+extern const PartRows kGrillParts;
+void dressGrill(Station& grill);
+extern const PartRows kCheeseParts;
+void cutCheese(Station& cheese);
+
+// Tacos
+extern const PartRows kTacosPlateParts;
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+
+// Pastry
+extern const PartRows kPastryPlateParts;
+void dressFridge(Station& fridge);
+void chill(Station& fridge, float seconds);
+
+// Orange juice
+extern const PartRows kGlassParts;
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+
+}  // namespace r26

@@ -1,0 +1,297 @@
+#include "restaurants/r26/t26_steak.h"
+
+#include <algorithm>
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r26/t26_cfg.h"
+#include "restaurants/r26/t26_looks.h"
+
+using namespace engine;
+using namespace r26;
+
+namespace {
+
+enum Identity : int {
+    kRawPie = 4,
+    kPieOvenMachine = 5,
+    kCreamBowl = 6,
+    kPiePlates = 7,
+    kJug = 10,
+    kGlasses = 11,
+    kPastryFridge = 14,
+    kPastryPlates = 15,
+    kRawTacos = 18,
+    kOnionBowl = 19,
+    kPans = 20,
+    kTacosPlates = 23,
+    kRawSteak = 26,
+    kCheeseBoard = 27,
+    kDipBowl = 28,
+    kGrills = 29,
+    kSteakPlates = 32,
+};
+
+// The size of the tutorial's ring round most stations.
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 26,
+            .tapOrder = {kGlasses, kPastryPlates, kPastryFridge, kGrills, kCheeseBoard, kDipBowl, kRawSteak,
+                         kSteakPlates, kTacosPlates, kRawTacos, kOnionBowl, kPans, kRawPie, kPiePlates, kCreamBowl},
+            .presented = {kDipBowl, kCheeseBoard, kCreamBowl, kOnionBowl},
+            .tutorials = {{kSteak,
+                           {{.tap = kRawSteak,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants a Steak. Let's get cooking!")},
+                            {.wait = kGrills, .scale = kRing, .ring = false},
+                            {.tap = kGrills, .scale = kRing},
+                            {.tap = kSteakPlates, .scale = kRing, .bubble = 1},
+                            {.tap = kGlasses,
+                             .scale = kRing,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants Orange Juice.")}}},
+                          {kTacos,
+                           {{.tap = kRawTacos,
+                             .scale = 0.9f,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants Tacos. Let's get cooking!")},
+                            {.wait = kPans, .scale = kRing, .ring = false},
+                            {.tap = kPans, .scale = kRing},
+                            {.tap = kTacosPlates, .scale = kRing, .bubble = 2}}},
+                          {kPastry,
+                           {{.tap = kPastryFridge,
+                             .scale = kRing,
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants Pastry. Let's get cooking!")},
+                            {.wait = kPastryFridge, .scale = kRing, .ring = false},
+                            {.tap = kPastryPlates, .scale = kRing, .bubble = 3}}},
+                          {kPie,
+                           {{.tap = kRawPie,
+                             .scale = 0.9f,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants Pie. Let's get cooking!")},
+                            {.wait = kPieOvenMachine, .scale = kRing, .ring = false},
+                            {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}}};
+}
+
+}  // namespace
+
+T26_Steak::T26_Steak() : Kitchen(describeKitchen()) {}
+
+void T26_Steak::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kPie)) setupPie();
+    if (isUnlocked(kSteak)) setupSteak();
+    if (isUnlocked(kTacos)) setupTacos();
+    if (isUnlocked(kPastry) || isUnlocked(kOrangeJuice)) addDrinksTop(*this);
+    if (isUnlocked(kPastry)) setupPastry();
+    if (isUnlocked(kOrangeJuice)) setupJuice();
+}
+
+void T26_Steak::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
+    const Parts burnt = slot.parts(kTagBurnt);
+    const bool burntFilling = pieces.size() == 1 && burnt.size() > 1 &&
+                              std::ranges::find(burnt, static_cast<Part*>(pieces.front())) != burnt.end();
+    if (!burntFilling) {
+        Kitchen::dustbinAction(slot, pieces);
+        return;
+    }
+    for (Part* piece : burnt) {
+        piece->restart();
+        piece->setOpacity(255);
+    }
+    Kitchen::dustbinAction(slot, std::vector<Node*>(burnt.begin(), burnt.end()));
+}
+
+// A raw pie goes into the oven, which bakes one for every empty plate; cream only on a pie.
+void T26_Steak::setupPie() {
+    addPieTop(*this);
+    const Layers pie{kPieLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kPiePlates,
+        .capacityOf = kPieOven,
+        .slots = {{{104, 172}, 9}, {{148, 262}, 8, 0.9f}, {{188, 342}, 7, 0.8f}},
+        .look = {.picture = "T26_PiePlate1.png", .parts = kPiePlateParts},
+        .dishes = {{kPie, pie}, {kPieCream, {kPieLayer, kCreamLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& oven = add(Machine{
+        .identity = kPieOvenMachine,
+        .item = kPieOven,
+        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{46, 30}},
+        .look = {.picture = "T26_PieOven1.png", .dress = dressOven},
+        .startsBy = StartsBy::Food,
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kRiseOn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bake,
+        .onFinish = anim::restMachine,
+    });
+    add(Source{
+        .identity = kRawPie,
+        .slot = {{258, 44}, 3},
+        .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}},
+        .gives = {.onto = oven},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{282, 334}, 6},
+        .look = {"T26_Cream1.png", {{"T26_Cream2.png"}}},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// Steak from the tray onto the first free grill, and from the grill onto a plate; cheese and dip only on a steak.
+void T26_Steak::setupSteak() {
+    addSteakTop(*this);
+    const Layers steak{kSteakLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kSteakPlates,
+        .capacityOf = kSteakPlate,
+        .slots = {{{384, 166}, 9}, {{400, 258}, 8, 0.9f}, {{414, 342}, 7, 0.8f}},
+        .look = {.picture = "T26_SteakPlate1.png", .parts = kSteakPlateParts},
+        .dishes = {{kSteak, steak},
+                   {kSteakDip, {kSteakLayer, kDipLayer}},
+                   {kSteakCheese, {kSteakLayer, kCheeseLayer}},
+                   {kSteakCheeseDip, {kSteakLayer, kCheeseLayer, kDipLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& grills = add(Cookers{
+        .firstIdentity = kGrills,
+        .item = kMeatGriller,
+        .slots = {{.at = {538, 168}, .z = 9, .bar = Vec2{596, 132}},
+                  {.at = {540, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{592, 228}, .barScale = 0.9f},
+                  {.at = {540, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{588, 314}, .barScale = 0.8f}},
+        .look = {"T26_Grill1.png", kGrillParts, dressGrill},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+    });
+    add(Source{
+        .identity = kRawSteak,
+        .slot = {{500, 44}, 6},
+        .look = {"T26_SteakRaw1.png", {{"T26_SteakRaw2.png"}}},
+        .gives = {.onto = grills},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCheeseBoard,
+        .item = kCheese,
+        .slot = {{272, 250}, 5},
+        .look = {"T26_Cheese1.png", kCheeseParts},
+        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = cutCheese,
+    });
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kDip,
+        .slot = {{262, 156}, 7},
+        .look = {"T26_Dip1.png", {{"T26_Dip2.png"}}},
+        .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// Filling from the box into the first free pan, and from the pan into a tortilla; onion only on filling.
+void T26_Steak::setupTacos() {
+    addTacosTop(*this);
+    const Layers filling{kTacosLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kTacosPlates,
+        .capacityOf = kTacosPlate,
+        .slots = {{{816, 168}, 9}, {{794, 260}, 8, 0.9f}, {{772, 342}, 7, 0.8f}},
+        .look = {.picture = "T26_TacosPlate1.png", .parts = kTacosPlateParts},
+        .dishes = {{kTacos, filling}, {kTacosOnion, {kTacosLayer, kOnionLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kTacosPan,
+        .slots = {{.at = {680, 166}, .z = 9, .bar = Vec2{724, 126}},
+                  {.at = {672, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{714, 222}, .barScale = 0.9f},
+                  {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{702, 310}, .barScale = 0.8f}},
+        .look = {"T26_TacosPan1.png", kPanParts, dressPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .sound = "IMPACK FRY_TRUCK 2.mp3",
+    });
+    add(Source{
+        .identity = kRawTacos,
+        .slot = {{684, 44}, 6},
+        .look = {"T26_TacosRaw1.png", {{"T26_TacosRaw2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kOnionBowl,
+        .item = kOnion,
+        .slot = {{838, 44}, 6},
+        .look = {"T26_Onion1.png", {{"T26_Onion2.png"}}},
+        .gives = {.onto = plates, .layer = kOnionLayer, .needs = filling, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// A tap on the cold cabinet makes pastry for every empty plate, and a tap on any plate serves the first that holds
+// one.
+void T26_Steak::setupPastry() {
+    auto& plates = add(Containers{
+        .firstIdentity = kPastryPlates,
+        .capacityOf = kFridge,
+        .slots = {{{928, 178}, 9}, {{993, 178}, 9}, {{1058, 178}, 9}},
+        .look = {.picture = "T26_PastryPlate1.png", .parts = kPastryPlateParts},
+        .dishes = {{kPastry, {kPastryLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPastryFridge,
+        .item = kFridge,
+        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{1076, 30}},
+        .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
+        .hintTime = kHintSecond,
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kRiseOn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = chill,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// The jug pours by itself whenever a glass is empty; a tap on any glass serves the first that is full.
+void T26_Steak::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceJug,
+        .slots = {{{884, 278}, 8}, {{936, 278}, 8}, {{988, 278}, 8}},
+        .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
+        .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuiceJug,
+        .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
+        .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintSecond,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}

@@ -1,0 +1,293 @@
+#include "restaurants/r27/t27_ham_cheese_hot_dog.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r27/t27_cfg.h"
+#include "restaurants/r27/t27_looks.h"
+
+using namespace engine;
+using namespace r27;
+
+namespace {
+
+enum Identity : int {
+    kJug = 4,
+    kGlasses = 5,
+    kKiwiBowl = 8,
+    kOrangeBowl = 9,
+    kBerryBowl = 10,
+    kJellyPlate = 11,
+    kSausageBox = 12,
+    kBreadBasket = 13,
+    kCabbageBowl = 14,
+    kCheeseBoard = 15,
+    kOnionBowl = 16,
+    kGrillers = 17,
+    kHotDogPlates = 20,
+    kBatterBowl = 23,
+    kScoop = 24,
+    kStrawberryBowl = 25,
+    kIrons = 26,
+    kWafflePlates = 29,
+};
+
+// The counter places, from the left, where the tutorials seat their customers.
+constexpr int kSecondPlace = 1;
+constexpr int kThirdPlace = 2;
+constexpr int kLastPlace = 3;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 27,
+            .tapOrder = {kGlasses, kBatterBowl, kIrons, kWafflePlates, kScoop, kStrawberryBowl, kOnionBowl, kGrillers,
+                         kCabbageBowl, kCheeseBoard, kHotDogPlates, kBreadBasket, kSausageBox, kOrangeBowl, kBerryBowl,
+                         kKiwiBowl, kJellyPlate},
+            .presented = {kOnionBowl, kCabbageBowl, kCheeseBoard, kScoop, kStrawberryBowl, kOrangeBowl, kBerryBowl},
+            // The hot dog, then a juice for the customer after; the waffle; the kiwi jelly.
+            .tutorials = {
+                {kHotDog,
+                 {{.tap = kBreadBasket,
+                   .scale = kRing,
+                   .seat = kLastPlace,
+                   .bubble = kLastPlace,
+                   .text = phrase("Customer wants HotDog. Let's get cooking!")},
+                  {.tap = kSausageBox, .scale = kRing, .bubble = kLastPlace},
+                  {.wait = kGrillers, .scale = kRing, .ring = false},
+                  {.tap = kGrillers, .scale = kRing, .bubble = kLastPlace},
+                  {.tap = kHotDogPlates, .scale = kRing, .bubble = kLastPlace},
+                  {.tap = kGlasses, .scale = kRing, .offset = {0, 20}, .seat = kThirdPlace, .bubble = kThirdPlace}}},
+                {kWaffle,
+                 {{.tap = kBatterBowl,
+                   .scale = kRing,
+                   .seat = kLastPlace,
+                   .bubble = kLastPlace,
+                   .text = phrase("Customer wants Waffle. Let's get cooking!")},
+                  {.wait = kIrons, .scale = kRing, .ring = false},
+                  {.tap = kIrons, .scale = kRing, .bubble = kLastPlace},
+                  {.tap = kWafflePlates, .scale = kRing, .bubble = kLastPlace}}},
+                {kKiwi,
+                 {{.tap = kKiwiBowl,
+                   .scale = kRing,
+                   .seat = kSecondPlace,
+                   .bubble = kSecondPlace,
+                   .text = phrase("Customer wants KiwiJelly.")},
+                  {.tap = kJellyPlate, .scale = kRing, .bubble = kSecondPlace}}}}};
+}
+
+}  // namespace
+
+T27_HamCheeseHotDog::T27_HamCheeseHotDog() : Kitchen(describeKitchen()) {}
+
+void T27_HamCheeseHotDog::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kCherryJuice)) setupJuice();
+    if (isUnlocked(kWaffle)) setupWaffle();
+    if (isUnlocked(kHotDog)) setupHotDog();
+    if (isUnlocked(kKiwi)) setupJelly();
+}
+
+// The jug pours by itself into every empty glass, and again after each serve; a tap on any glass serves the first
+// full one.
+void T27_HamCheeseHotDog::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kDrinkJug,
+        .slots = {{{146, 316}, 6}, {{208, 316}, 6}, {{270, 316}, 6}},
+        .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kDrinkJug,
+        .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
+        .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Batter into the first free iron; a baked waffle onto an empty plate, and ice cream and strawberry only on a waffle,
+// each once and in either order.
+void T27_HamCheeseHotDog::setupWaffle() {
+    const Layers waffle{kWaffleLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kWafflePlates,
+        .capacityOf = kWafflePlate,
+        .slots = {{{808, 166}, 10}, {{780, 250}, 9, 0.9f}, {{756, 328}, 8, 0.8f}},
+        .look = {.picture = "T27_WafflePlate1.png", .parts = kWafflePlateParts},
+        .dishes = {{kWaffle, waffle},
+                   {kWaffleIceCream, {kWaffleLayer, kIceCreamLayer}},
+                   {kWaffleStrawberry, {kWaffleLayer, kStrawberryLayer}},
+                   {kWaffleIceCreamStrawberry, {kWaffleLayer, kIceCreamLayer, kStrawberryLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& irons = add(Cookers{
+        .firstIdentity = kIrons,
+        .item = kWaffleMachine,
+        .slots = {{.at = {1020, 158}, .z = 9, .bar = Vec2{1020, 120}},
+                  {.at = {978, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{978, 220}, .barScale = 0.9f},
+                  {.at = {948, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{948, 316}, .barScale = 0.8f}},
+        .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
+        .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .onStart = bakeWaffle,
+        .onReady = openIron,
+        .onReset = openIron,
+    });
+    add(Source{
+        .identity = kBatterBowl,
+        .item = kWaffleRaw,
+        .slot = {{1004, 48}, 2},
+        .look = {"T27_BatterBowl1.png", {{"T27_BatterBowl2.png"}}},
+        .gives = {irons},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.12f, .stagger = 0.04f}),
+    });
+    add(Topping{
+        .identity = kScoop,
+        .item = kIceCream,
+        .slot = {{912, 176}, 9},
+        .look = {"T27_IceCream1.png", {{"T27_IceCream2.png"}}},
+        .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f}),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kStrawberry,
+        .slot = {{862, 306}, 6},
+        .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+    });
+}
+
+// A bun onto an empty plate, and a sausage from the griddle onto the bun. Cabbage and onion exclude each other, and
+// cheese goes only on cabbage.
+void T27_HamCheeseHotDog::setupHotDog() {
+    const Layers bun{kBunLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kHotDogPlates,
+        .capacityOf = kHotDogPlate,
+        .slots = {{{672, 174}, 8}, {{656, 258}, 7, 0.9f}, {{642, 336}, 6, 0.8f}},
+        .look = {.picture = "T27_HotDogPlate1.png", .parts = kHotDogPlateParts},
+        .dishes = {{kHotDog, {kBunLayer, kSausageLayer}},
+                   {kHotDogCabbage, {kBunLayer, kSausageLayer, kCabbageLayer}},
+                   {kHotDogOnion, {kBunLayer, kSausageLayer, kOnionLayer}},
+                   {kHotDogCabbageCheese, {kBunLayer, kSausageLayer, kCabbageLayer, kCheeseLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    addScenery("T27_Griddle.png", kGriddleAt, 9);
+    auto& grillers = add(Cookers{
+        .firstIdentity = kGrillers,
+        .item = kMeatGriller,
+        .slots = {{.at = {361, 122}, .z = 12, .bar = Vec2{361, 80}},
+                  {.at = {441, 122}, .z = 11, .bar = Vec2{441, 80}, .barScale = 0.9f},
+                  {.at = {521, 122}, .z = 10, .bar = Vec2{521, 80}, .barScale = 0.8f}},
+        .look = {"T27_Griller1.png", kGrillerParts, dressGriller},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kSausageLayer, .needs = bun, .sound = kSoundAdd, .entrance = kSausageIn},
+        .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = grillSausage,
+    });
+    add(Source{
+        .identity = kSausageBox,
+        .item = kMeatRaw,
+        .slot = {{642, 52}, 9},
+        .look = {"T27_SausageBox1.png", {{"T27_SausageBox2.png"}}},
+        .gives = {grillers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+    add(Source{
+        .identity = kBreadBasket,
+        .item = kHotDogBread,
+        .slot = {{762, 54}, 1},
+        .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket2.png"}}},
+        .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{458, 242}, 8},
+        .look = {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCabbageLayer,
+                  .needs = bun,
+                  .excludes = {kOnionLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kCheeseBoard,
+        .item = kCheese,
+        .slot = {{418, 328}, 7},
+        .look = {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCheeseLayer,
+                  .needs = {kBunLayer, kCabbageLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.015f}),
+    });
+    add(Topping{
+        .identity = kOnionBowl,
+        .item = kOnion,
+        .slot = {{532, 328}, 7},
+        .look = {"T27_Onion1.png", {{"T27_Onion2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kOnionLayer,
+                  .needs = bun,
+                  .excludes = {kCabbageLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+}
+
+// One cold plate takes the three jellies in any order, each once; every choice of them is a dish.
+void T27_HamCheeseHotDog::setupJelly() {
+    auto& plate = add(Containers{
+        .firstIdentity = kJellyPlate,
+        .slots = {{{168, 218}, 10}},
+        .look = {.picture = "T27_JellyPlate1.png", .parts = kJellyPlateParts},
+        .dishes = {{kKiwi, {kKiwiLayer}},
+                   {kOrange, {kOrangeLayer}},
+                   {kKiwiOrange, {kKiwiLayer, kOrangeLayer}},
+                   {kBerry, {kBerryLayer}},
+                   {kBerryOrange, {kBerryLayer, kOrangeLayer}},
+                   {kBerryKiwi, {kBerryLayer, kKiwiLayer}},
+                   {kJellyCombo, {kKiwiLayer, kOrangeLayer, kBerryLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    add(Topping{
+        .identity = kKiwiBowl,
+        .item = kKiwiJelly,
+        .slot = {{150, 56}, 12},
+        .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl2.png"}}},
+        .gives = {.onto = plate, .layer = kKiwiLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+    add(Topping{
+        .identity = kOrangeBowl,
+        .item = kOrangeJelly,
+        .slot = {{62, 138}, 11},
+        .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
+        .gives = {.onto = plate, .layer = kOrangeLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+    add(Topping{
+        .identity = kBerryBowl,
+        .item = kBerryJelly,
+        .slot = {{258, 126}, 11},
+        .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
+        .gives = {.onto = plate, .layer = kBerryLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+    });
+}

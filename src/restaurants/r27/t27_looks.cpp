@@ -1,0 +1,136 @@
+#include "restaurants/r27/t27_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r27 {
+
+namespace {
+
+constexpr const char* kFull = "Full";
+constexpr const char* kLid = "Lid";
+constexpr const char* kOpenLid = "OpenLid";
+constexpr const char* kOil = "Oil";
+
+// The big wheel across the water turns once in this long.
+constexpr Vec2 kWheelAt{930, 560};
+constexpr float kWheelTurnSeconds = 40;
+
+// The jug leans over the glasses, which stand to its right, and rises a little as it does.
+constexpr float kTipDegrees = 35;
+constexpr Vec2 kJugLift{14, 18};
+// The lid comes down after this share of the baking.
+constexpr float kLidShare = 0.3f;
+
+// The jug takes this long to tip over, and as long to stand up again; never longer than a third of the pour, so that
+// even the shortest pour ends with the jug upright.
+float tipSeconds(float pour) {
+    return std::min(0.2f, pour / 3);
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T27_Bg.png", kScreenCenter);
+    kitchen.addBackdrop("T27_Wheel.png", kWheelAt, 1).run(forever(rotateBy(kWheelTurnSeconds, 360)));
+    decor::sway(kitchen.addBackdrop("T27_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
+    kitchen.addScenery("T27_Counter.png", kScreenCenter, 1);
+}
+
+void dressJug(Station& jug) {
+    jug.addPart("T27_JuiceJug2.png", {.name = kFull});
+}
+
+// The jug lifts towards the glasses as it tips, holds while the juice runs, and comes down upright where it stood.
+void pourJuice(Station& jug, float seconds) {
+    const float tip = tipSeconds(seconds);
+    const float hold = std::max(seconds - 2 * tip, 0.f);
+    jug.run(sequence(together(moveBy(tip, kJugLift), rotateTo(tip, kTipDegrees)), delay(hold),
+                     together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
+}
+
+// The juice rises in every glass that the pour is filling while the jug holds over them.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    const float tip = tipSeconds(seconds);
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * tip, 0.f), tip);
+}
+
+const PartRows kGlassParts{
+    {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T27_JuiceGlass3.png", {.tag = kJuiceLayer}},
+};
+
+const PartRows kIronParts{
+    {"T27_WaffleIron2.png", {.tag = kTagRaw}},
+    {"T27_WaffleIron3.png", {.tag = kTagCooked}},
+    {"T27_WaffleIron4.png", {.tag = kTagBurnt}},
+};
+
+// The open lid stands up behind the plate; the closed one covers the batter while it bakes.
+void dressIron(Station& iron) {
+    iron.addPart("T27_WaffleIron5.png", {.z = 0, .name = kOpenLid});
+    iron.addPart("T27_WaffleIron6.png", {.z = 3, .hidden = true, .name = kLid});
+    iron.addSteamAndSmoke({64, 60}, 0.7f);
+}
+
+void bakeWaffle(Station& iron, float seconds) {
+    anim::brown(iron, seconds);
+    const float closing = seconds * kLidShare;
+    iron.part(kOpenLid).run(sequence(delay(closing), hide()));
+    Part& lid = iron.part(kLid);
+    lid.rest();
+    lid.run(sequence(delay(closing), show(), forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1))));
+}
+
+void openIron(Station& iron) {
+    iron.part(kLid).rest();
+    iron.part(kOpenLid).restart();
+}
+
+const PartRows kWafflePlateParts{
+    {"T27_WafflePlate2.png", {.tag = kWaffleLayer}},
+    {"T27_WafflePlate3.png", {.tag = kStrawberryLayer}},
+    {"T27_WafflePlate4.png", {.tag = kIceCreamLayer}},
+};
+
+const PartRows kGrillerParts{
+    {"T27_Griller2.png", {.tag = kTagRaw}},
+    {"T27_Griller3.png", {.tag = kTagCooked}},
+    {"T27_Griller4.png", {.tag = kTagBurnt}},
+};
+
+// Hot fat shimmers in the well while a sausage fries.
+void dressGriller(Station& griller) {
+    griller.addPart("T27_Griller5.png", {.z = 0, .hidden = true, .name = kOil});
+    griller.addSteamAndSmoke({38, 30}, 0.65f);
+}
+
+void grillSausage(Station& griller, float seconds) {
+    anim::brown(griller, seconds);
+    Part& oil = griller.part(kOil);
+    oil.restart();
+    oil.run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f), hide()));
+    anim::play(griller.parts(kTagRaw), anim::sizzle());
+    anim::play(griller.parts(kTagCooked), anim::sizzle());
+}
+
+const PartRows kHotDogPlateParts{
+    {"T27_HotDogPlate2.png", {.tag = kBunLayer}},
+    {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},
+    // The bun's front lip lies over the sausage.
+    {"T27_HotDogPlate4.png", {.tag = kBunLayer}},
+    {"T27_HotDogPlate5.png", {.tag = kCabbageLayer}},
+    {"T27_HotDogPlate6.png", {.tag = kOnionLayer}},
+    {"T27_HotDogPlate7.png", {.tag = kCheeseLayer}},
+};
+
+const PartRows kJellyPlateParts{
+    {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
+    {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
+    {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+};
+
+}  // namespace r27

@@ -1,0 +1,63 @@
+// How restaurant 27 looks and moves: its pier at the fair, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r27 {
+
+enum Layer : int {
+    kWaffleLayer = 1010,
+    kIceCreamLayer,
+    kStrawberryLayer,
+    kJuiceLayer,
+    kBunLayer = 1016,
+    kSausageLayer,
+    kCabbageLayer,
+    kCheeseLayer,
+    kOnionLayer,
+    kKiwiLayer,
+    kOrangeLayer,
+    kBerryLayer,
+};
+static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLayer, kJuiceLayer, kBunLayer,
+                                     kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
+                                     kBerryLayer}));
+
+// The bun rocks onto its plate, the sausage and the waffle drop in with a turn, toppings and jellies pop up.
+inline constexpr Entrance kBunIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.02f};
+inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kWaffleIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.1f};
+inline constexpr Entrance kScoopOn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kJellyIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
+
+// Where the griddle that carries the three grillers stands.
+inline constexpr engine::Vec2 kGriddleAt{441, 104};
+
+void addRoom(Kitchen& kitchen);
+
+// Cherry juice: the jug tips over the glasses, which fill while it pours.
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+// Waffles: the lid comes down over the batter and goes up when the waffle is baked.
+extern const PartRows kIronParts;
+void dressIron(Station& iron);
+void bakeWaffle(Station& iron, float seconds);
+void openIron(Station& iron);
+extern const PartRows kWafflePlateParts;
+
+// Hot dogs
+extern const PartRows kGrillerParts;
+void dressGriller(Station& griller);
+void grillSausage(Station& griller, float seconds);
+extern const PartRows kHotDogPlateParts;
+
+// Jellies
+extern const PartRows kJellyPlateParts;
+
+}  // namespace r27

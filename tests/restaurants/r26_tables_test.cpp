@@ -1,0 +1,133 @@
+// Restaurant 26's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "foundation/level_state.h"
+#include "restaurants/r26/t26_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r26;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant26Test = EngineTest;
+
+const ShiftRow& row(const T26_Cfg& config, int level, int shift) {
+    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
+    const T26_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    size_t orders = 0, dishes = 0, juices = 0;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        const auto script = parseOrders(shift.orders);
+        // Every limit is the script's length, but for one shift that lets in a customer fewer than it scripts.
+        const bool shortLimit = shift.level == 20 && shift.shift == 3;
+        EXPECT_EQ(shift.limit.kind, kGoalCustomers);
+        EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value + (shortLimit ? 1 : 0));
+        orders += script.size();
+        for (const auto& order : script) {
+            dishes += order.size();
+            juices += static_cast<size_t>(std::ranges::count(order, kOrangeJuice));
+            // Juice is always the last of an order.
+            const auto juice = std::ranges::find(order, kOrangeJuice);
+            EXPECT_TRUE(juice == order.end() ||
+                        std::all_of(juice, order.end(), [](int r) { return r == kOrangeJuice; }));
+        }
+        if (shift.goal.kind == kGoalDishes) {
+            int held = 0;
+            for (const auto& order : script) held += static_cast<int>(order.size());
+            EXPECT_GE(held, shift.goal.value);
+        }
+    }
+    EXPECT_EQ(orders, 1512u);
+    EXPECT_EQ(dishes, 3451u);
+    EXPECT_EQ(juices, 824u);
+}
+
+// Each dish is first ordered on the first shift of the level that unlocks it; the dip comes with level 11, so the one
+// steak with dip that level 10 used to ask for is a steak with cheese.
+TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T26_Cfg config;
+    for (const RecipeRow& recipe : config.tables().recipes) {
+        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
+        SCOPED_TRACE(testing::Message() << "dish " << id);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, recipe.unlock);
+        EXPECT_EQ(at->shift, 1);
+    }
+    const auto tenThree = parseOrders(row(config, 10, 3).orders);
+    ASSERT_EQ(tenThree.size(), 14u);
+    EXPECT_THAT(tenThree[12], ElementsAre(kSteakCheese, kOrangeJuice));
+    EXPECT_THAT(tenThree[13], ElementsAre(kSteakCheese, kTacos, kPastry));
+}
+
+TEST_F(Restaurant26Test, InstallsAShiftAndLeavesNothingOfALongerOne) {
+    T26_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 23, 2);
+    EXPECT_FALSE(CustOrder[28].empty());
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[3], ElementsAre(kSteak, kOrangeJuice));
+    EXPECT_THAT(CustOrder[7], ElementsAre(kOrangeJuice));
+    EXPECT_THAT(CustOrder[8], IsEmpty());
+    config.generateOrders(base + 30, 3);
+    EXPECT_THAT(CustOrder[8], ElementsAre(kPieCream, kPieCream, kPieCream));
+    config.generateOrders(base + 31, 1);
+    EXPECT_THAT(CustOrder[0], IsEmpty());
+
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
+    EXPECT_FLOAT_EQ(CustWaitTime, 23);
+    EXPECT_FLOAT_EQ(NextCustTime, 4.2f);
+    EXPECT_FLOAT_EQ(FCustSpawn, 3);
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 10, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers, kGoalNoBurn));
+    EXPECT_FLOAT_EQ(NextCustTime, 3.75f);
+    config.setLevelTarget(base + 23, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(1499, 29));
+    EXPECT_EQ(Multiplier, 0);
+}
+
+TEST_F(Restaurant26Test, AnswersItsLookUps) {
+    const T26_Cfg config;
+    EXPECT_THAT(config.getIngredients(kSteakCheeseDip, true), ElementsAre(kSteakRaw, kDip, kCheese));
+    EXPECT_THAT(config.getIngredients(kPieCream + 1, false), IsEmpty());
+    EXPECT_EQ(config.getItemName(kFridge), "Fridge");
+    EXPECT_EQ(config.getImageNameT(kSteakRaw), "T26_S_MeatRaw.png");
+    for (int level : {0, -1, 31}) {
+        EXPECT_EQ(config.getKeyIndex(level), 0);
+        EXPECT_EQ(config.getHardLevelIndex(level), 0);
+        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
+    }
+    EXPECT_EQ(config.getKeyIndex(4), 2);
+    EXPECT_EQ(config.getHardLevelIndex(29), 3);
+    EXPECT_EQ(config.getHardLevelIndex(30), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(28), 1);
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+
+    const auto narrow = config.getUpgradePOST(0);
+    const auto wide = config.getUpgradePOST(1);
+    ASSERT_EQ(narrow.size(), 16u);
+    ASSERT_EQ(wide.size(), 16u);
+    EXPECT_EQ(wide[kMeatGriller], (engine::Vec2{219, 467}));
+    EXPECT_EQ(wide[kTacosFilling], (engine::Vec2{190, 252}));
+    EXPECT_EQ(wide[kPastryPlate], (engine::Vec2{465, 252}));
+    EXPECT_EQ(wide[kSteakPlate], (engine::Vec2{909, 52}));
+    EXPECT_EQ(narrow[kJuiceGlass], (engine::Vec2{330, 232}));
+}
+
+}  // namespace

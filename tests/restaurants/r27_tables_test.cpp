@@ -1,0 +1,131 @@
+// Restaurant 27's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "foundation/level_state.h"
+#include "restaurants/r27/t27_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r27;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant27Test = EngineTest;
+
+const ShiftRow& row(const T27_Cfg& config, int level, int shift) {
+    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+// Over all 90 scripts: how many orders and dishes there are, how many orders have three dishes, how often the juice
+// and the rarest jelly are asked for, and the juice standing last in every order that mixes it with another dish.
+TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
+    const T27_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    int orders = 0, dishes = 0, threes = 0, juices = 0, berryKiwi = 0, juiceNotLast = 0;
+    for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
+        const ShiftRow& shift = config.tables().shifts[i];
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        const auto script = parseOrders(shift.orders);
+        if (shift.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value) << shift.level << "." << shift.shift;
+        }
+        for (const auto& order : script) {
+            ++orders;
+            dishes += static_cast<int>(order.size());
+            threes += order.size() == 3;
+            juices += static_cast<int>(std::ranges::count(order, kCherryJuice));
+            berryKiwi += static_cast<int>(std::ranges::count(order, kBerryKiwi));
+            const auto juice = std::ranges::find(order, kCherryJuice);
+            if (juice != order.end() && std::any_of(juice, order.end(), [](int d) { return d != kCherryJuice; })) {
+                ++juiceNotLast;
+            }
+        }
+    }
+    EXPECT_EQ(orders, 1370);
+    EXPECT_EQ(dishes, 3294);
+    EXPECT_EQ(threes, 707);
+    EXPECT_EQ(juices, 644);
+    EXPECT_EQ(berryKiwi, 88);
+    EXPECT_EQ(juiceNotLast, 0);
+}
+
+// Each dish is first ordered on the first shift of the level that unlocks it, but for the waffle with both toppings,
+// which waits for the second.
+TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T27_Cfg config;
+    for (int recipe = kHotDog; recipe <= kJellyCombo; ++recipe) {
+        SCOPED_TRACE(testing::Message() << "dish " << recipe);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
+        EXPECT_EQ(at->shift, recipe == kWaffleIceCreamStrawberry ? 2 : 1);
+    }
+    // The tutorials' shifts open with the dishes that they teach.
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kHotDog));
+    EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kWaffle));
+    EXPECT_THAT(parseOrders(row(config, 10, 1).orders).front(), ElementsAre(kKiwi));
+}
+
+TEST_F(Restaurant27Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+    T27_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 24, 1);
+    EXPECT_FALSE(CustOrder[29].empty());
+    config.generateOrders(base + 1, 3);
+    EXPECT_THAT(CustOrder[1], ElementsAre(kHotDog, kCherryJuice, kCherryJuice));
+    EXPECT_THAT(CustOrder[6], ElementsAre(kHotDog, kHotDog, kCherryJuice));
+    EXPECT_THAT(CustOrder[8], IsEmpty());
+    config.generateOrders(base + 30, 3);
+    EXPECT_THAT(CustOrder[6], ElementsAre(kWaffle));
+    EXPECT_THAT(CustOrder[14], ElementsAre(kHotDog));
+    EXPECT_THAT(CustOrder[15], IsEmpty());
+    config.generateOrders(base + 31, 1);
+    EXPECT_THAT(CustOrder[0], IsEmpty());
+
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(109, 10));
+    EXPECT_FLOAT_EQ(CustWaitTime, 25);
+    EXPECT_FLOAT_EQ(FCustSpawn, 2.5);
+    EXPECT_EQ(Multiplier, 0);
+
+    config.setLevelTarget(base + 2, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(14, 75));
+    EXPECT_FLOAT_EQ(NextCustTime, 5.5);
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 29, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoBurn));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(1599, 25));
+    EXPECT_FLOAT_EQ(CustWaitTime, 18);
+}
+
+TEST_F(Restaurant27Test, AnswersItsLookUps) {
+    const T27_Cfg config;
+    EXPECT_THAT(config.getIngredients(kHotDogCabbageCheese, true), ElementsAre(kMeatRaw, kHotDogBread, kCheese));
+    EXPECT_THAT(config.getIngredients(kJellyCombo, false), ElementsAre(kBerryJelly, kKiwiJelly, kOrangeJelly));
+    EXPECT_THAT(config.getIngredients(kJellyCombo + 1, false), IsEmpty());
+    EXPECT_EQ(config.getKeyIndex(4), 2);
+    EXPECT_EQ(config.getKeyIndex(31), 0);
+    EXPECT_EQ(config.getHardLevelIndex(23), 3);
+    EXPECT_EQ(config.getHardLevelIndex(24), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(19), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(0), 0);
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+    ASSERT_EQ(config.getUpgradePOST(0).size(), 17u);
+    EXPECT_EQ(config.getUpgradePOST(0)[4].x, 384);
+    EXPECT_EQ(config.getUpgradePOST(1)[16].y, 52);
+    EXPECT_THAT(config.tables().items[kWaffleMachine].price, ElementsAre(0, 1999, 11001));
+    EXPECT_THAT(config.tables().items[kOnion].coins, ElementsAre(8, 10, 12));
+    EXPECT_THAT(config.tables().items[kDrinkJug].burn, ElementsAre(0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// What a restaurant's order scripts promise level by level, for the tests of its tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "restaurants/kit/restaurant_tables.h"
+
+// What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
+// and every dish that is ordered (as its id less 500).
+struct LevelMix {
+    int level;
+    std::array<int, 3> lengths;
+    std::array<int, 3> orderSizes;
+    std::set<int> dishes;
+};
+
+inline const ShiftRow& shiftRow(const RestaurantTables& tables, int level, int shift) {
+    return tables.shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+// Each level's scripts keep their mix, and order no dish before the level that unlocks it.
+inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes) {
+    for (const LevelMix& mix : mixes) {
+        SCOPED_TRACE(testing::Message() << "level " << mix.level);
+        std::array<int, 3> sizes{};
+        std::set<int> dishes;
+        for (int shift = 1; shift <= 3; ++shift) {
+            const ShiftRow& row = shiftRow(tables, mix.level, shift);
+            EXPECT_EQ(row.level, mix.level);
+            EXPECT_EQ(row.shift, shift);
+            const auto orders = parseOrders(row.orders);
+            EXPECT_EQ(static_cast<int>(orders.size()), mix.lengths[static_cast<size_t>(shift - 1)])
+                << "shift " << shift;
+            for (const auto& order : orders) {
+                ASSERT_GE(order.size(), 1u);
+                ASSERT_LE(order.size(), 3u);
+                ++sizes[order.size() - 1];
+                for (int recipe : order) {
+                    dishes.insert(recipe - kFirstRecipe + 1);
+                    EXPECT_LE(tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock, mix.level);
+                }
+            }
+        }
+        EXPECT_EQ(sizes, mix.orderSizes);
+        EXPECT_EQ(dishes, mix.dishes);
+    }
+}
+
+// The first shift whose script orders the dish, or null.
+inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int recipe) {
+    const auto at = std::ranges::find_if(tables.shifts, [&](const ShiftRow& shift) {
+        return std::ranges::any_of(parseOrders(shift.orders),
+                                   [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
+    });
+    return at == tables.shifts.end() ? nullptr : &*at;
+}
