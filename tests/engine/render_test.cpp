@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/debian_fonts.h"
 #include "engine/fx/particles.h"
 #include "engine/gfx/clip.h"
@@ -272,6 +274,65 @@ TEST_F(Drawing, FineArtIsSmoothWhenScaledDown) {
         expectShot({{48, 50, {64, 64, 64}}, {49, 50, {64, 64, 64}}});
         sprite->removeFromParent();
     }
+}
+
+// The bytes of a texture made from art of that size at that level, with its mipmaps if it has them.
+std::size_t bytesAt(PixelSize full, float level, bool mipmapped) {
+    Image image(static_cast<int>(std::lround(full.width * level)), static_cast<int>(std::lround(full.height * level)));
+    std::size_t bytes = image.byteCount();
+    while (mipmapped && (image.width() > 1 || image.height() > 1)) bytes += (image = image.mipmapped()).byteCount();
+    return bytes;
+}
+
+// Art at two pixels a point in a scene of 1136 by 640 points, drawn in windows of players' sizes.
+TEST_F(Drawing, ArtIsMadeAsLargeAsTheWindowShowsIt) {
+    constexpr PixelSize kArt{400, 200};
+    constexpr Rect kDesign{{}, {1136, 640}};
+    const struct {
+        PixelSize window;
+        float zoom;
+        float level;
+        bool mipmapped;
+    } cases[] = {
+        {{1136, 640}, 1, 0.5f, false},     {{1280, 720}, 1, 1, false},        {{1920, 1080}, 1, 1, false},
+        {{3840, 2160}, 1, 1, false},       {{568, 320}, 1, 0.25f, false},     {{1136, 640}, 1.5f, 1, false},
+        {{1136, 640}, 0.5f, 0.25f, false}, {{1920, 1080}, 0.5f, 0.5f, false}, {{1280, 720}, 0.8f, 0.5f, false},
+        {{1136, 640}, 0.1f, 0.125f, true}, {{100, 56}, 1, 0.125f, true},
+    };
+    for (const auto& [window, zoom, level, mipmapped] : cases) {
+        Node scene;
+        auto* sprite = put(scene, frameFromImage(Image(kArt.width, kArt.height, kRed), 2), {500, 300});
+        sprite->setScale(zoom);
+        renderer.begin(kDesign, window);
+        scene.visit(renderer, {});
+        renderer.end();
+        renderer.present();
+        EXPECT_EQ(sprite->frame().texture->residentBytes(), bytesAt(kArt, level, mipmapped))
+            << window.width << "x" << window.height << " at " << zoom;
+    }
+}
+
+// A press that swells a picture a little is served by the texture it has; coming in, a lasting zoom or a shrink makes
+// it again.
+TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
+    constexpr PixelSize kArt{400, 200};
+    constexpr Rect kDesign{{}, {1136, 640}};
+    auto* sprite = put(root, frameFromImage(Image(kArt.width, kArt.height, kRed), 2), {500, 300});
+    const auto drawnAt = [&](float zoom) {
+        sprite->setScale(zoom);
+        renderer.begin(kDesign, {1136, 640});
+        root.visit(renderer, {});
+        renderer.end();
+        renderer.present();
+        return sprite->frame().texture->residentBytes();
+    };
+    EXPECT_EQ(drawnAt(0.4f), bytesAt(kArt, 0.25f, false));
+    EXPECT_EQ(drawnAt(0.6f), bytesAt(kArt, 0.25f, false));
+    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, false));
+    EXPECT_EQ(drawnAt(1.2f), bytesAt(kArt, 0.5f, false));
+    EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, false));
+    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 1, true));
+    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 1, true));
 }
 
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {

@@ -146,15 +146,53 @@ TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
     addSheet("Pans.plist");
     auto pan = make<Sprite>("Pan1.png");
     const std::weak_ptr<Texture> texture = pan->frame().texture;
-    dropUnusedTextures(100, 10);
+    pan->frame().texture->setResidentBytes(100);
+    trimTextures(0);
     EXPECT_EQ(frameNamed("Pan2.png").texture, texture.lock());
 
     pan.reset();
-    dropUnusedTextures(109, 10);
+    trimTextures(100);
     EXPECT_FALSE(texture.expired());
-    dropUnusedTextures(111, 10);
+    trimTextures(99);
     EXPECT_TRUE(texture.expired());
     EXPECT_TRUE(frameNamed("Pan2.png").texture);
+}
+
+// The GPU's copies are stood in for by the bytes it would report.
+TEST_F(Sheets, PastTheBudgetTheTexturesHeldLongestAgoGoFirstAndThoseHeldStay) {
+    constexpr std::size_t kEach = 1000;
+    for (const char* name : {"Open.png", "Old.png", "Recent.png", "Undrawn.png"}) {
+        files::write(profile / name, Image(2, 2, kRed).encodePng());
+    }
+    const auto drawn = [&](const char* name) {
+        auto texture = frameNamed(name).texture;
+        texture->setResidentBytes(kEach);
+        return texture;
+    };
+    const TexturePtr open = drawn("Open.png");
+    TexturePtr old = drawn("Old.png");
+    TexturePtr recent = drawn("Recent.png");
+    const std::weak_ptr<Texture> undrawn = frameNamed("Undrawn.png").texture;
+    const std::weak_ptr<Texture> oldSeen = old;
+    const std::weak_ptr<Texture> recentSeen = recent;
+    trimTextures();
+    old.reset();
+    trimTextures();
+    recent.reset();
+
+    // Under the budget the closed screens' textures stay, for a popup opened again; a texture not on the GPU costs
+    // nothing to make again and goes at once.
+    trimTextures(3 * kEach);
+    EXPECT_FALSE(oldSeen.expired());
+    EXPECT_FALSE(recentSeen.expired());
+    EXPECT_TRUE(undrawn.expired());
+    trimTextures(2 * kEach);
+    EXPECT_TRUE(oldSeen.expired());
+    EXPECT_FALSE(recentSeen.expired());
+    EXPECT_EQ(frameNamed("Recent.png").texture, recentSeen.lock());
+    trimTextures(0);
+    EXPECT_TRUE(recentSeen.expired());
+    EXPECT_EQ(frameNamed("Open.png").texture, open);
 }
 
 TEST_F(Sheets, AnimationShowsEachFrameAndMayRestoreTheFirst) {

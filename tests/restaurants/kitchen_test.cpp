@@ -653,6 +653,7 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
          3},
         {"reach 17 13\n set Level17Hint502 0\n shift 17 13 1", "Customer wants Cookies. Let's get cooking!",
          "use 22\n wait 2.5", 2},
+        {"reach 21 1\n set Level21Hint506 0\n shift 21 1 1", "Customer wants a BBQ Duck. Let's get cooking!", "", 3},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.text);

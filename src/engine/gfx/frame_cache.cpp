@@ -1,6 +1,7 @@
 #include "engine/gfx/frame_cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/gfx/sheet_format.h"
@@ -32,7 +33,8 @@ struct LoosePicture {
 
 struct TextureEntry {
     TexturePtr texture;
-    double lastHeld = 0;
+    // The trim that last found it held.
+    std::uint64_t lastHeld = 0;
 };
 
 struct Cache {
@@ -42,6 +44,7 @@ struct Cache {
     std::map<std::string_view, FrameEntry> frames;
     std::map<std::string, LoosePicture, std::less<>> pictures;
     std::map<std::string, TextureEntry> textures;
+    std::uint64_t trims = 0;
 };
 
 Cache& cache() {
@@ -106,16 +109,22 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     for (const auto& [name, frame] : sheet.index.frames) {
         if (frame.page == page && !frame.isBlank()) frames.push_back(frame);
     }
-    return texture = std::make_shared<Texture>([path, frames] {
-               Image image = loadPixels(path);
-               for (const SheetFrame& frame : frames) extendEdges(image, frame);
-               return image;
-           });
+    const PixelSize pixels{sheet.index.pages[page].width, sheet.index.pages[page].height};
+    return texture = std::make_shared<Texture>(
+               [path, frames] {
+                   Image image = loadPixels(path);
+                   for (const SheetFrame& frame : frames) extendEdges(image, frame);
+                   return image;
+               },
+               pixels, sheet.index.scale);
 }
 
-TexturePtr pictureTexture(const std::string& path) {
-    TexturePtr& texture = cache().textures[path].texture;
-    if (!texture) texture = std::make_shared<Texture>([path] { return loadPixels(path); });
+TexturePtr pictureTexture(const LoosePicture& picture) {
+    TexturePtr& texture = cache().textures[picture.path].texture;
+    if (!texture) {
+        texture =
+            std::make_shared<Texture>([path = picture.path] { return loadPixels(path); }, picture.pixels, kArtScale);
+    }
     return texture;
 }
 
@@ -214,7 +223,7 @@ std::optional<SpriteFrame> findFrame(std::string_view name) {
     }
     const LoosePicture* picture = loosePicture(name);
     if (!picture) return std::nullopt;
-    return wholeFrame(name, pictureTexture(picture->path), picture->pixels, kArtScale);
+    return wholeFrame(name, pictureTexture(*picture), picture->pixels, kArtScale);
 }
 
 SpriteFrame frameNamed(std::string_view name) {
@@ -232,14 +241,34 @@ void forgetPicture(std::string_view name) {
 
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
     if (image.empty()) return {};
-    return wholeFrame("", std::make_shared<Texture>([image] { return image; }), image.size(), pixelsPerPoint);
+    return wholeFrame("", std::make_shared<Texture>([image] { return image; }, image.size(), pixelsPerPoint),
+                      image.size(), pixelsPerPoint);
 }
 
-void dropUnusedTextures(double now, double patience) {
+void trimTextures(std::size_t budgetBytes) {
+    const std::uint64_t now = ++cache().trims;
+    std::size_t total = 0;
+    std::vector<std::pair<std::uint64_t, std::string_view>> idle;
     for (auto& [path, entry] : cache().textures) {
-        if (entry.texture.use_count() > 1) entry.lastHeld = now;
+        total += entry.texture->residentBytes();
+        if (entry.texture.use_count() > 1) {
+            entry.lastHeld = now;
+        } else if (entry.texture->residentBytes() == 0) {
+            // Never drawn, or no longer on the GPU: it costs nothing to make again.
+            entry.texture.reset();
+        } else {
+            idle.emplace_back(entry.lastHeld, path);
+        }
     }
-    std::erase_if(cache().textures, [&](const auto& entry) { return now - entry.second.lastHeld > patience; });
+    std::erase_if(cache().textures, [](const auto& entry) { return !entry.second.texture; });
+    if (total <= budgetBytes) return;
+    std::ranges::sort(idle);
+    for (const auto& [lastHeld, path] : idle) {
+        if (total <= budgetBytes) break;
+        const auto entry = cache().textures.find(std::string(path));
+        total -= entry->second.texture->residentBytes();
+        cache().textures.erase(entry);
+    }
 }
 
 }  // namespace engine

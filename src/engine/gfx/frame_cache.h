@@ -1,7 +1,8 @@
 // Finds pictures by name. A sheet stays registered for the run and costs only its index; a texture is decoded when it
-// is first drawn and dropped once nothing has held it for a while.
+// is first drawn, and kept when nothing holds it any longer for as long as the textures kept fit in a budget.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,13 @@ SpriteFrame frameNamed(std::string_view name);
 void forgetPicture(std::string_view name);
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);
 
-// Drops the textures that no call of the last `patience` seconds found held. The renderer calls it as it presents
-// frames.
-void dropUnusedTextures(double now, double patience);
+// What the GPU may keep of textures that no screen holds, so that a popup opened again or a scene gone back to finds
+// them still there.
+inline constexpr std::size_t kTextureBudgetBytes = std::size_t{48} << 20;
+
+// While the textures found by name take more than `budgetBytes` on the GPU, drops those that nothing else holds, the
+// one held longest ago first; those that are on the GPU no longer go at once. What is held stays, whatever it takes.
+// The renderer calls it as it presents frames.
+void trimTextures(std::size_t budgetBytes = kTextureBudgetBytes);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/gfx/art_level.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/log.h"
 
@@ -23,6 +25,9 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 
 constexpr std::size_t kStencilBits = 8;
 constexpr int kLargeBlockBytes = 1 << 20;
+// What the textures being made may take at once: their pictures as loaded, and what is made of them.
+constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
+constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
@@ -124,6 +129,20 @@ void setScissor(const DrawList& list, const Rect& rect) {
     glScissor(left, bottom, column(rect.right()) - left, row(rect.top()) - bottom);
 }
 
+// What `taskset` or a container leaves the process, which may be far fewer than the machine has.
+std::size_t usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::size_t bytesOf(const std::vector<Image>& levels) {
+    std::size_t bytes = 0;
+    for (const Image& level : levels) bytes += level.byteCount();
+    return bytes;
+}
+
 }  // namespace
 
 GlDevice::GlDevice()
@@ -132,10 +151,14 @@ GlDevice::GlDevice()
     // Files of art are read on worker threads, megabytes at a time. Blocks that large go straight back to the system
     // when freed, rather than stay resident in the arena of a thread that has ended.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // All at once, so that no scene waits for the driver to compile one.
+    for (const bool forMask : {false, true}) {
+        for (int textureCount = 1; textureCount <= kTexturesPerBatch; ++textureCount) program(textureCount, forMask);
+    }
 }
 
 GlDevice::~GlDevice() {
-    for (const auto& [texture, name] : textures_) glDeleteTextures(1, &name);
+    for (const auto& [texture, made] : textures_) glDeleteTextures(1, &made.name);
     for (const auto& family : programs_) {
         for (const Program& member : family) glDeleteProgram(member.name);
     }
@@ -144,7 +167,6 @@ GlDevice::~GlDevice() {
 
 void GlDevice::draw(const DrawList& list) {
     freeDeadTextures();
-    halvesArt_ = list.pixels.width <= list.view.size.width && list.pixels.height <= list.view.size.height;
     makeNewTextures(list);
     glViewport(0, 0, list.pixels.width, list.pixels.height);
     applyClip(list, kNoClip);
@@ -231,12 +253,12 @@ const GlDevice::Program& GlDevice::program(int textureCount, bool forMask) {
 }
 
 void GlDevice::bindTexture(const TexturePtr& texture) {
-    const auto [entry, isNew] = textures_.try_emplace(texture, 0);
-    if (isNew) glGenTextures(1, &entry->second);
-    glBindTexture(GL_TEXTURE_2D, entry->second);
+    const auto [entry, isNew] = textures_.try_emplace(texture);
+    if (isNew) glGenTextures(1, &entry->second.name);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
     const Texture::Rows changed = texture->takeChangedRows();
     if (isNew) {
-        upload(*texture, texture->isCanvas() ? std::vector<Image>() : artLevels(*texture));
+        upload(*texture, texture->isCanvas() ? std::vector<Image>() : artLevels(*texture, entry->second));
     } else if (changed.count > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, texture->canvas().width(), changed.count, GL_RGBA,
                         GL_UNSIGNED_BYTE, &texture->canvas().at(0, changed.first));
@@ -244,71 +266,117 @@ void GlDevice::bindTexture(const TexturePtr& texture) {
 }
 
 void GlDevice::makeNewTextures(const DrawList& list) {
-    std::vector<TexturePtr> wanted;
+    const float pixelsPerPoint = static_cast<float>(list.pixels.height) / list.view.size.height;
+    struct Job {
+        TexturePtr texture;
+        Made made;
+    };
+    std::vector<Job> jobs;
     const auto collect = [&](const std::vector<Batch>& batches) {
         for (const Batch& batch : batches) {
             for (int slot = 0; slot < batch.textureCount; ++slot) {
                 const TexturePtr& texture = batch.textures[slot];
-                if (texture->isCanvas() || textures_.contains(texture) || std::ranges::count(wanted, texture) > 0) {
+                if (texture->isCanvas() ||
+                    std::ranges::any_of(jobs, [&](const Job& job) { return job.texture == texture; })) {
                     continue;
                 }
-                wanted.push_back(texture);
+                if (const auto made = wanted(texture, pixelsPerPoint)) jobs.push_back({texture, *made});
             }
         }
     };
     collect(list.batches);
     for (const Mask& mask : list.masks) collect(mask.batches);
-    if (wanted.empty()) return;
+    if (jobs.empty()) return;
 
-    // Each texture goes to GL as soon as it is made, while the workers go on with the others.
-    struct Made {
+    // Each texture goes to GL as soon as it is made, while the workers go on with the others. A worker starts on a
+    // texture only while those being made and not yet handed over fit in a bound, or the scene's peak of memory would
+    // hold a full-size picture for every core.
+    struct Finished {
         std::size_t index;
         std::vector<Image> levels;
     };
-    std::vector<Made> finished;
+    std::vector<Finished> finished;
     std::mutex guard;
     std::condition_variable told;
+    std::condition_variable roomMade;
+    std::size_t bytesInFlight = 0;
     std::atomic<std::size_t> next = 0;
+    const auto costOf = [&](std::size_t index) {
+        const PixelSize pixels = jobs[index].texture->pixels();
+        return static_cast<std::size_t>(pixels.width) * pixels.height * kBytesMadeForAPixel;
+    };
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < wanted.size();) {
-            Made made{index, artLevels(*wanted[index])};
+        for (std::size_t index; (index = next++) < jobs.size();) {
+            {
+                std::unique_lock lock(guard);
+                roomMade.wait(lock,
+                              [&] { return bytesInFlight == 0 || bytesInFlight + costOf(index) <= kBytesInFlight; });
+                bytesInFlight += costOf(index);
+            }
+            Finished made{index, artLevels(*jobs[index].texture, jobs[index].made)};
             const std::scoped_lock lock(guard);
             finished.push_back(std::move(made));
             told.notify_one();
         }
     };
-    const auto workerCount =
-        wanted.size() > 1 ? std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()) : 0;
+    const auto workerCount = jobs.size() > 1 ? std::min(jobs.size(), usableCores()) : 0;
     std::vector<std::jthread> workers;
     for (std::size_t count = 0; count < workerCount; ++count) workers.emplace_back(work);
     if (workers.empty()) work();
-    for (std::size_t uploaded = 0; uploaded < wanted.size(); ++uploaded) {
+    for (std::size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
         std::unique_lock lock(guard);
         told.wait(lock, [&] { return !finished.empty(); });
-        const Made made = std::move(finished.back());
+        Finished made = std::move(finished.back());
         finished.pop_back();
         lock.unlock();
-        GLuint& name = textures_[wanted[made.index]];
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        upload(*wanted[made.index], made.levels);
+        Job& job = jobs[made.index];
+        Made& standing = textures_[job.texture];
+        if (standing.name == 0) glGenTextures(1, &standing.name);
+        standing.level = job.made.level;
+        standing.mipmapped = job.made.mipmapped;
+        glBindTexture(GL_TEXTURE_2D, standing.name);
+        upload(*job.texture, made.levels);
+        made.levels.clear();
+        lock.lock();
+        bytesInFlight -= costOf(made.index);
+        roomMade.notify_all();
     }
-    workers.clear();
-    // Their smaller blocks were freed into the workers' own allocator arenas.
-    malloc_trim(0);
+}
+
+std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float pixelsPerPoint) const {
+    const auto standing = textures_.find(texture);
+    const Texture::Coverage coverage = texture->takeCoverage();
+    if (!coverage.isKnown()) {
+        // Art of unknown size is made whole, smooth however small it is drawn.
+        if (standing != textures_.end()) return std::nullopt;
+        return Made{.level = 1, .mipmapped = canMipmap_};
+    }
+    const auto mipmapsFor = [&](float level) { return canMipmap_ && coverage.smallest < level * kMipmapBelow; };
+    if (standing == textures_.end()) {
+        const float level = artLevel(coverage.largest);
+        return Made{.level = level, .mipmapped = mipmapsFor(level)};
+    }
+    // A picture that grows is most often coming in, on its way to its full size, so it is made for that at least.
+    const Made& made = standing->second;
+    const bool grew = artLevel(coverage.largest / kBriefZoom) > made.level;
+    const float plain = plainCoverage(pixelsPerPoint, texture->pixelsPerPoint());
+    const float level = grew ? std::max(made.level, artLevel(std::max(plain, coverage.largest))) : made.level;
+    const bool mipmapped = made.mipmapped || mipmapsFor(level);
+    if (!grew && mipmapped == made.mipmapped) return std::nullopt;
+    return Made{.level = level, .mipmapped = mipmapped};
 }
 
 // The mipmaps are made here rather than by the driver, which for a software one costs far more.
-std::vector<Image> GlDevice::artLevels(const Texture& texture) const {
-    std::vector<Image> levels{texture.load(halvesArt_)};
-    while (canMipmap_ && (levels.back().width() > 1 || levels.back().height() > 1)) {
+std::vector<Image> GlDevice::artLevels(const Texture& texture, const Made& made) const {
+    std::vector<Image> levels{texture.load(made.level)};
+    while (made.mipmapped && (levels.back().width() > 1 || levels.back().height() > 1)) {
         levels.push_back(levels.back().mipmapped());
     }
     return levels;
 }
 
 // A canvas has no levels of its own: it is sent as it stands.
-void GlDevice::upload(const Texture& texture, const std::vector<Image>& levels) const {
+void GlDevice::upload(Texture& texture, const std::vector<Image>& levels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -317,23 +385,23 @@ void GlDevice::upload(const Texture& texture, const std::vector<Image>& levels) 
         const Image& canvas = texture.canvas();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas.width(), canvas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      canvas.bytes());
+        texture.setResidentBytes(canvas.byteCount());
+        return;
     }
     for (int level = 0; level < std::ssize(levels); ++level) {
         const Image& image = levels[level];
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.bytes());
     }
+    texture.setResidentBytes(bytesOf(levels));
 }
 
 void GlDevice::freeDeadTextures() {
-    const auto freed = std::erase_if(textures_, [](const auto& entry) {
+    std::erase_if(textures_, [](const auto& entry) {
         if (!entry.first.expired()) return false;
-        glDeleteTextures(1, &entry.second);
+        glDeleteTextures(1, &entry.second.name);
         return true;
     });
-    // A texture and its picture are tens of megabytes, which the allocator would otherwise keep for itself between
-    // smaller blocks, resident, long after the scene that drew them is gone.
-    if (freed > 0) malloc_trim(0);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -27,22 +28,29 @@ private:
         int alphaThreshold = 0;
     };
 
+    // How a texture stands on the GPU: made at a share of its full size, with or without smaller levels.
+    struct Made {
+        unsigned name = 0;
+        float level = 1;
+        bool mipmapped = false;
+    };
+
     const Program& program(int textureCount, bool forMask);
     void bindTexture(const std::shared_ptr<Texture>& texture);
-    // Art new to this frame is decoded side by side on worker threads, and then handed to GL in turn.
+    // Art new to this frame, or now drawn larger or smaller than it was made for, is decoded side by side on worker
+    // threads, and then handed to GL in turn.
     void makeNewTextures(const DrawList& list);
-    std::vector<Image> artLevels(const Texture& texture) const;
-    void upload(const Texture& texture, const std::vector<Image>& levels) const;
-    // Art is drawn at twice the design size. A window with no more pixels than design points shows it at half size,
-    // so its textures are made at half size as well: a quarter of the memory and of the upload.
-    bool halvesArt_ = false;
+    // What the texture should be made as for the way this frame draws it, or nothing when it may stay as it is.
+    std::optional<Made> wanted(const std::shared_ptr<Texture>& texture, float pixelsPerPoint) const;
+    std::vector<Image> artLevels(const Texture& texture, const Made& made) const;
+    void upload(Texture& texture, const std::vector<Image>& levels) const;
     void freeDeadTextures();
     void applyClip(const DrawList& list, int clip);
     void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);
 
     // One program for each number of textures, so that a batch pays only for the ones it has.
     std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;
-    std::map<std::weak_ptr<Texture>, unsigned, std::owner_less<>> textures_;
+    std::map<std::weak_ptr<Texture>, Made, std::owner_less<>> textures_;
     unsigned vertexBuffer_ = 0;
     bool canMipmap_ = false;
 };

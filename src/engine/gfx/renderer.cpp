@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/gl_device.h"
 #include "engine/gfx/texture.h"
-#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -14,8 +14,6 @@ namespace {
 constexpr int kNoMask = -1;
 // What covers more of the screen than this is a backdrop.
 constexpr float kBackdropShare = 0.4f;
-// Long enough that a popup opened again, or a level played again, finds its textures still there.
-constexpr double kSecondsToKeepUnusedTextures = 10;
 
 Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
@@ -39,6 +37,28 @@ Rect boundsOf(std::span<const GpuVertex> vertices) {
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// Screen pixels a texel covers along the two edges of each triangle, the least and the most. Edges along which the
+// texture does not change say nothing.
+Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSize texels, float pixelsPerPoint) {
+    constexpr float kNoTexels = 1e-6f;
+    Texture::Coverage coverage;
+    const auto measure = [&](const GpuVertex& from, const GpuVertex& to) {
+        const Vec2 edge = to.position - from.position;
+        const float u = (to.uv.x - from.uv.x) * texels.width;
+        const float v = (to.uv.y - from.uv.y) * texels.height;
+        const float texelsCrossed = u * u + v * v;
+        if (texelsCrossed < kNoTexels) return;
+        const float ratio = std::sqrt((edge.x * edge.x + edge.y * edge.y) / texelsCrossed) * pixelsPerPoint;
+        coverage.smallest = std::min(coverage.smallest, ratio);
+        coverage.largest = std::max(coverage.largest, ratio);
+    };
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        measure(vertices[corner], vertices[corner + 1]);
+        measure(vertices[corner], vertices[corner + 2]);
+    }
+    return coverage;
 }
 
 Color blendable(Color color, Blend blend) {
@@ -105,8 +125,11 @@ void Renderer::batch(const Command& command) {
 
 void Renderer::present() {
     if (!device_) device_ = std::make_unique<GlDevice>();
-    dropUnusedTextures(director().time(), kSecondsToKeepUnusedTextures);
+    // Once before, so that what the last screen left is gone before this one's textures come, and once after, for
+    // what they brought over the budget.
+    trimTextures();
     device_->draw(list_);
+    trimTextures();
 }
 
 Image Renderer::readPixels() const {
@@ -138,12 +161,17 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
     const Vertex bottomRight{{rect.right(), rect.bottom()}, {uvTopRight.x, uvBottomLeft.y}};
     const Vertex topRight{{rect.right(), rect.top()}, uvTopRight};
     const Vertex topLeft{{rect.left(), rect.top()}, {uvBottomLeft.x, uvTopRight.y}};
-    drawTriangles(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld,
-                  paint);
+    record(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld, paint,
+           false);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
                              const Paint& paint) {
+    record(texture, vertices, toWorld, paint, true);
+}
+
+void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                      const Paint& paint, bool measuresVertices) {
     if (vertices.empty() || (paint.color.a == 0 && !isMasking())) return;
     const auto first = recorded_.size();
     const Color plain = blendable(paint.color, paint.blend);
@@ -157,6 +185,9 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
         recorded_.resize(first);
         return;
     }
+    if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
+        noteCoverage(*texture, std::span(recorded_).subspan(first), toWorld, measuresVertices);
+    }
     commands_.push_back({.texture = texture ? texture : white_,
                          .firstVertex = static_cast<int>(first),
                          .vertexCount = static_cast<int>(vertices.size()),
@@ -164,6 +195,21 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
                          .clip = isMasking() ? kNoClip : currentClip(),
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
                          .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
+}
+
+// A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
+// stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
+void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
+                            bool measuresVertices) const {
+    if (measuresVertices) {
+        const Texture::Coverage coverage = measuredCoverage(vertices, texture.pixels(), pixelsPerPoint());
+        if (coverage.isKnown()) texture.noteCoverage(coverage.smallest, coverage.largest);
+        return;
+    }
+    const float across = std::hypot(toWorld.a, toWorld.b);
+    const float up = std::hypot(toWorld.c, toWorld.d);
+    const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
+    texture.noteCoverage(std::min(across, up) * plain, std::max(across, up) * plain);
 }
 
 ClipState& Renderer::pushClip() {

@@ -80,6 +80,10 @@ private:
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
     void batch(const Command& command);
+    void record(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                const Paint& paint, bool measuresVertices);
+    void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
+                      bool measuresVertices) const;
 
     DrawList list_;
     std::vector<Command> commands_;

@@ -5,10 +5,14 @@
 
 namespace engine {
 
-Image Texture::load(bool halved) const {
+Image Texture::load(float level) const {
     Image image = loader_();
-    if (halved) return image.halvedAndPremultiplied();
-    image.premultiply();
+    if (level >= 1) {
+        image.premultiply();
+        return image;
+    }
+    image = image.halvedAndPremultiplied();
+    for (level *= 2; level < 1; level *= 2) image = image.mipmapped();
     return image;
 }
 

@@ -2,8 +2,12 @@
 // copy when the last owner lets go.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/gfx/image.h"
 
@@ -18,14 +22,40 @@ public:
         int count = 0;
     };
 
-    // Art: loaded on demand, and smooth however far it is scaled down.
+    // How many screen pixels a texel of the full-size art covered in the frames drawn since the GPU last looked.
+    struct Coverage {
+        float largest = 0;
+        float smallest = std::numeric_limits<float>::max();
+
+        bool isKnown() const { return largest > 0; }
+    };
+
+    // Art: loaded on demand, and smooth however far it is scaled down. Art of a known size and density is made no
+    // larger than the screen shows it; without them it is always made whole.
     explicit Texture(Loader loader) : loader_(std::move(loader)) {}
+    Texture(Loader loader, PixelSize pixels, float pixelsPerPoint)
+        : loader_(std::move(loader)), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
     // A canvas: premultiplied pixels that stay in memory and may change between frames.
     explicit Texture(Image canvas) : canvas_(std::move(canvas)) {}
 
     bool isCanvas() const { return !loader_; }
-    // Art only. Premultiplied, and halved if asked. Safe to call from any thread while the loader's files stay put.
-    Image load(bool halved = false) const;
+    // Art only. Premultiplied, and made `level` times as large, where the level is one, a half, a quarter or an eighth.
+    // Safe to call from any thread while the loader's files stay put.
+    Image load(float level = 1) const;
+    // The full size, or nothing when it is not known before loading.
+    PixelSize pixels() const { return pixels_; }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+
+    // The renderer notes how large it draws the art; the GPU takes what has been noted.
+    void noteCoverage(float smallest, float largest) {
+        coverage_.smallest = std::min(coverage_.smallest, smallest);
+        coverage_.largest = std::max(coverage_.largest, largest);
+    }
+    Coverage takeCoverage() { return std::exchange(coverage_, {}); }
+
+    // The bytes of its copy on the GPU, zero while there is none.
+    std::size_t residentBytes() const { return residentBytes_; }
+    void setResidentBytes(std::size_t bytes) { residentBytes_ = bytes; }
 
     // Canvas only. Gives access to rows that are about to change.
     Image& edit(Rows rows);
@@ -34,6 +64,10 @@ public:
 
 private:
     Loader loader_;
+    PixelSize pixels_;
+    float pixelsPerPoint_ = 1;
+    Coverage coverage_;
+    std::size_t residentBytes_ = 0;
     Image canvas_;
     Rows changed_;
 };

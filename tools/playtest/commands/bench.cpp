@@ -1,10 +1,11 @@
 // Measurements of speed and memory, one "name value" a line. They mean most in a release build on an idle machine.
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "engine/core/format.h"
 #include "engine/gfx/renderer.h"
@@ -39,11 +40,28 @@ double timeTaken(clockid_t clock, const std::function<void()>& work) {
     return milliseconds(clock) - start;
 }
 
-double residentMegabytes() {
-    long size = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+// A figure of /proc/self/status, such as "VmHWM" (the peak of resident memory) or "VmRSS", in megabytes.
+double statusMegabytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(figure) || line.size() <= figure.size() || line[figure.size()] != ':') continue;
+        return std::strtod(line.c_str() + figure.size() + 1, nullptr) / 1024;
+    }
+    return 0;
+}
+
+// The peak of the process before its last reset.
+double earlierPeak = 0;
+
+// The peak of the whole process, resets included.
+double peakMegabytes() {
+    return std::max(earlierPeak, statusMegabytes("VmHWM"));
+}
+
+// From here on the kernel's peak is that of what follows.
+void resetPeak() {
+    earlierPeak = peakMegabytes();
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 ShiftId lastLevelOf(const RestaurantEntry& restaurant) {
@@ -118,20 +136,22 @@ void measureHeadless() {
 void measureSceneBuilding() {
     drawForReal();
     double longest = 0;
-    const auto measure = [&](const std::function<void()>& open) {
+    std::string slowest;
+    const auto measure = [&](const std::string& scene, const std::function<void()>& open) {
         const double taken = timeTaken(CLOCK_MONOTONIC, [&] {
             open();
             drawForReal();
         });
-        longest = std::max(longest, taken);
+        if (taken > longest) longest = taken, slowest = scene;
     };
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
         const ShiftId id = lastLevelOf(restaurant);
         reachShift(id, true);
-        measure([&] { openMap(id.truck); });
-        measure([&] { openShift(id.truck, id.level, id.shift); });
+        measure(format("map-%d", id.truck), [&] { openMap(id.truck); });
+        measure(format("kitchen-%d", id.truck), [&] { openShift(id.truck, id.level, id.shift); });
     }
     print(format("scene_build_ms_max %.0f", longest));
+    print(format("scene_build_slowest %s", slowest));
 }
 
 // Shifts and maps of all restaurants in turn, each really drawn. What is resident depends on the scene and on the
@@ -143,15 +163,15 @@ void measureMemory() {
     for (int played = 0; played < kAllShifts; ++played) {
         const ShiftId id = lastLevelOf(catalog[played % catalog.size()]);
         reachShift(id, true);
+        resetPeak();
         openMap(id.truck);
         drawForReal();
         openShift(id.truck, id.level, id.shift);
         drawForReal();
-        peaks.push_back(residentMegabytes());
         playOpenShift();
         wait(2);
         drawForReal();
-        peaks.back() = std::max(peaks.back(), residentMegabytes());
+        peaks.push_back(statusMegabytes("VmHWM"));
     }
     const auto round = static_cast<std::ptrdiff_t>(catalog.size());
     const auto lastRound = peaks.begin() + (std::ssize(peaks) / round - 1) * round;
@@ -159,6 +179,7 @@ void measureMemory() {
     const double late = *std::max_element(lastRound, lastRound + round);
     print(format("rss_mb %.0f", *std::ranges::max_element(peaks)));
     print(format("rss_growth_percent %.1f", (late / early - 1) * 100));
+    print(format("rss_end_mb %.0f", statusMegabytes("VmRSS")));
 }
 
 void measureStartUp() {
@@ -166,17 +187,34 @@ void measureStartUp() {
     print(format("startup_config_ms %.1f", timeTaken(CLOCK_MONOTONIC, InitDefaultConfiguration)));
 }
 
-// One after another, each in a new game.
+struct Round {
+    const char* name;
+    void (*measure)();
+};
+
+// One after another, each in a new game, and each followed by its peak of resident memory.
 void bench(const Words&) {
-    for (const auto measure : {measureFrames, measureHeadless, measureStartUp, measureSceneBuilding, measureMemory}) {
-        const Outcome outcome = runApart(1, [measure](int) {
+    const Round rounds[] = {{"frames", measureFrames},
+                            {"headless", measureHeadless},
+                            {"startup", measureStartUp},
+                            {"scenes", measureSceneBuilding},
+                            {"memory", measureMemory}};
+    double highest = 0;
+    for (const Round& round : rounds) {
+        const Outcome outcome = runApart(1, [&round](int) {
                                     Session game;
-                                    if (measure != measureStartUp) launch();
-                                    measure();
+                                    if (round.measure != measureStartUp) launch();
+                                    round.measure();
+                                    print(format("peak_mb_%s %.0f", round.name, peakMegabytes()));
                                 }).front();
         print(outcome.printed);
         if (outcome.status != 0) throw Exit{outcome.status};
+        for (const std::string& line : outcome.printed) {
+            if (line.starts_with("peak_mb_"))
+                highest = std::max(highest, std::strtod(line.c_str() + line.find(' '), nullptr));
+        }
     }
+    print(format("peak_mb_max %.0f", highest));
 }
 
 const Commands kCommands{

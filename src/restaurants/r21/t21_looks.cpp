@@ -1,0 +1,148 @@
+#include "restaurants/r21/t21_looks.h"
+
+#include "engine/core/format.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r21 {
+
+namespace {
+
+constexpr int kWorktopZ = 1;
+constexpr int kDecorZ = 3;
+constexpr const char* kDuck = "Duck";
+constexpr const char* kBun = "Bun";
+constexpr const char* kLid = "Lid";
+constexpr const char* kStream = "Stream";
+
+// The parts of the food that the pan holds.
+Parts fried(const Station& pan, int tag) {
+    Parts found = pan.parts(tag);
+    const char* food = pan.holds(kDuckInPan) ? kDuck : kBun;
+    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
+    return found;
+}
+
+// The lid drops on at the start and lifts off just before the rice is done.
+constexpr float kLidSeconds = 0.1f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T21_MainBg.png", kScreenCenter);
+    kitchen.addScenery("T21_Counter.png", kScreenCenter, kWorktopZ);
+    decor::sway(kitchen.addBackdrop("T21_Lantern.png", {40, 560}, 1), 3, 2.5f);
+    decor::sway(kitchen.addBackdrop("T21_Lantern.png", {1096, 566}, 1), -3, 2.8f);
+}
+
+void addStove(Kitchen& kitchen) {
+    kitchen.addScenery("T21_Stove.png", {726, 272}, kDecorZ);
+}
+
+void dressJuicer(Station& juicer) {
+    juicer.addPart("T21_Juicer2.png", {.name = "Fruit"});
+    juicer.addPart("T21_Juicer3.png", {.hidden = true, .name = kStream});
+}
+
+// The press turns and the stream runs while the glasses fill.
+void pressJuice(Station& juicer, float seconds) {
+    juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
+    juicer.part(kStream).run(anim::showFor(0, seconds));
+    juicer.run(forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1)));
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), seconds);
+}
+
+void restJuicer(Station& juicer) {
+    juicer.part("Fruit").rest();
+    juicer.part(kStream).setVisible(false);
+    anim::restMachine(juicer);
+}
+
+const PartRows kGlassParts{
+    {"T21_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T21_JuiceGlass3.png", {.tag = kJuiceLayer}},
+};
+
+const PartRows kBoilerParts{
+    {"T21_RiceBoiler2.png", {.tag = kTagRaw}},
+    {"T21_RiceBoiler3.png", {.tag = kTagCooked}},
+    {"T21_RiceBoiler4.png", {.tag = kTagBurnt}},
+    {"T21_RiceBoiler5.png", {.z = 2}},
+};
+
+void dressBoiler(Station& boiler) {
+    boiler.addPart("T21_RiceBoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
+    boiler.addSteamAndSmoke({60, 70}, 0.8f);
+}
+
+void boilRice(Station& boiler, float seconds) {
+    anim::brown(boiler, seconds);
+    Part& lid = boiler.part(kLid);
+    lid.restart();
+    const Vec2 home = lid.position();
+    lid.setPosition(home + Vec2{20, 30});
+    lid.setRotation(40);
+    lid.run(together(moveTo(kLidSeconds, home), rotateTo(kLidSeconds, 0)));
+    lid.run(sequence(delay(std::max(seconds - kLidSeconds, 0.f)), hide()));
+    boiler.run(forever(scaleTo(0.1f, 1.03f, 0.97f), scaleTo(0.1f, 1)));
+}
+
+void restBoiler(Station& boiler) {
+    boiler.part(kLid).rest();
+    anim::standStill(boiler);
+}
+
+const PartRows kRicePlateParts{
+    {"T21_RicePlate2.png", {.tag = kRiceLayer}},
+    {"T21_RicePlate3.png", {.tag = kCabbageLayer}},
+    {"T21_RicePlate4.png", {.tag = kCutletLayer}},
+};
+
+void dressPan(Station& pan) {
+    pan.addPart("T21_FryPanOil.png");
+    for (const char* food : {kDuck, kBun}) {
+        const int raw = food == kDuck ? kDuckInPan : kBunInPan;
+        pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});
+        pan.addPart(format("T21_Pan%s_Ready.png", food), {.tag = kTagCooked, .name = food});
+        // A batch of burnt food is one picture, so that it flies as one.
+        pan.addPart(format("T21_Pan%s_Burnt.png", food), {.tag = kTagBurnt, .name = food});
+    }
+    pan.addPart("T21_FryPan2.png", {.z = 2});
+    pan.addSteamAndSmoke({64, 60}, 0.8f);
+}
+
+void fry(Station& pan, float seconds) {
+    const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
+    for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
+    for (Part* cooked : fried(pan, kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(sequence(delay(seconds * 0.2f), fadeIn(seconds * 0.6f)));
+        cooked->run(anim::sizzle());
+    }
+}
+
+void scorchFried(Station& pan, float seconds) {
+    for (Part* cooked : fried(pan, kTagCooked)) cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    for (Part* burnt : fried(pan, kTagBurnt)) {
+        burnt->restart();
+        burnt->setOpacity(0);
+        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
+// The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.
+const PartRows kDuckPlateParts{
+    {"T21_DuckPlate2.png", {.tag = kBunLayer}},
+    {"T21_DuckPlate3.png", {.tag = kDuckLayer}},
+    {"T21_DuckPlate4.png", {.tag = kAsparagusLayer}},
+    {"T21_DuckPlate5.png", {.tag = kSauceLayer}},
+};
+
+}  // namespace r21

@@ -1,0 +1,236 @@
+#include "restaurants/r21/t21_peking_duck.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r21/t21_cfg.h"
+#include "restaurants/r21/t21_looks.h"
+
+using namespace engine;
+using namespace r21;
+
+namespace {
+
+enum Identity : int {
+    kJuicer = 4,
+    kGlasses = 5,
+    kRiceStorage = 8,
+    kCabbageBowl = 9,
+    kCutletTray = 10,
+    kBoilers = 11,
+    kRicePlates = 14,
+    kDuckRack = 17,
+    kBunBasket = 18,
+    kSauceBowl = 19,
+    kAsparagusTray = 20,
+    kPans = 21,
+    kDuckPlates = 25,
+};
+
+// The duck for the customer at the right, rice for the one at the left, and juice for the next.
+KitchenStyle describeKitchen() {
+    constexpr float kRing = 0.8f;
+    constexpr Vec2 kAboveBoiler{0, 30};
+    return {.truck = 21,
+            .tapOrder = {kGlasses, kRicePlates, kCabbageBowl, kCutletTray, kRiceStorage, kBoilers, kDuckPlates,
+                         kAsparagusTray, kSauceBowl, kDuckRack, kBunBasket, kPans},
+            .presented = {kSauceBowl, kCabbageBowl, kBunBasket, kCutletTray, kAsparagusTray},
+            .tutorials = {{kDuck,
+                           {{.tap = kDuckRack,
+                             .scale = kRing,
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants a BBQ Duck. Let's get cooking!")},
+                            {.wait = kPans, .scale = kRing, .ring = false},
+                            {.tap = kPans, .scale = kRing, .bubble = 3},
+                            {.tap = kDuckPlates, .scale = kRing, .bubble = 3},
+                            {.tap = kRiceStorage,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants Rice. Let's get cooking!")},
+                            {.wait = kBoilers, .scale = kRing, .offset = kAboveBoiler, .ring = false},
+                            {.tap = kBoilers, .scale = kRing, .offset = kAboveBoiler, .bubble = 0},
+                            {.tap = kRicePlates, .scale = kRing, .bubble = 0},
+                            {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}}};
+}
+
+}  // namespace
+
+T21_PekingDuck::T21_PekingDuck() : Kitchen(describeKitchen()) {}
+
+void T21_PekingDuck::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kJuice)) setupJuice();
+    if (isUnlocked(kRice)) setupRice();
+    setupDuck();
+}
+
+// The juicer presses by itself into every empty glass, and again whenever one is served.
+void T21_PekingDuck::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceMaker,
+        .slots = {{{120, 221}, 7}, {{163, 263}, 6, 0.95f}, {{205, 308}, 5, 0.9f}},
+        .look = {.picture = "T21_JuiceGlass1.png", .parts = kGlassParts},
+        .dishes = {{kJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJuicer,
+        .item = kJuiceMaker,
+        .slot = {.at = {107, 95}, .z = 2, .bar = Vec2{187, 34}},
+        .look = {.picture = "T21_Juicer1.png", .dress = dressJuicer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pressJuice,
+        .onFilling = fillGlasses,
+        .onFinish = restJuicer,
+    });
+}
+
+// Rice boils under a lid and goes onto an empty plate, where cabbage and a cutlet may join it.
+void T21_PekingDuck::setupRice() {
+    auto& plates = add(Containers{
+        .firstIdentity = kRicePlates,
+        .capacityOf = kRicePlate,
+        .slots = {{{514, 163}, 9}, {{521, 253}, 8, 0.9f}, {{528, 335}, 7, 0.8f}},
+        .look = {.picture = "T21_RicePlate1.png", .parts = kRicePlateParts},
+        .dishes = {{kRice, {kRiceLayer}},
+                   {kRiceCutlet, {kRiceLayer, kCutletLayer}},
+                   {kRiceCabbage, {kRiceLayer, kCabbageLayer}},
+                   {kRiceCombo, {kRiceLayer, kCutletLayer, kCabbageLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& boilers = add(Cookers{
+        .firstIdentity = kBoilers,
+        .item = kRiceBoiler,
+        .slots = {{.at = {243, 120}, .z = 9, .bar = Vec2{285, 148}},
+                  {.at = {277, 212}, .z = 8, .scale = 0.9f, .bar = Vec2{316, 246}, .barScale = 0.9f},
+                  {.at = {307, 294}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}, .barScale = 0.8f}},
+        .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = boilRice,
+        .onReset = restBoiler,
+    });
+    add(Source{
+        .identity = kRiceStorage,
+        .item = kRawRice,
+        .slot = {{384, 54}, 8},
+        .look = {"T21_RiceSack1.png", {{"T21_RiceSack2.png"}}},
+        .gives = {.onto = boilers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{383, 208}, 8},
+        .look = {"T21_Cabbage1.png", {{"T21_Cabbage2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCabbageLayer,
+                  .needs = {kRiceLayer},
+                  .sound = kSoundAdd,
+                  .entrance = {.from = {0, 40}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f}},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.07f}),
+    });
+    add(Topping{
+        .identity = kCutletTray,
+        .item = kCutlet,
+        .slot = {{409, 302}, 8, 0.9f},
+        .look = {"T21_CutletTray1.png", {{"T21_CutletTray2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCutletLayer,
+                  .needs = {kRiceLayer},
+                  .sound = kSoundAdd,
+                  .entrance = {.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .stagger = 0.05f}},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// Ducks and buns share the pans. Each pan remembers which it fries, and a plate takes one duck and one bun, in either
+// order; sauce and asparagus go on a plate that holds either.
+void T21_PekingDuck::setupDuck() {
+    addStove(*this);
+    const Layers duckOrBun{kDuckLayer, kBunLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kDuckPlates,
+        .capacityOf = kDuckPlate,
+        .slots = {{{1011, 162}, 8}, {{962, 250}, 7, 0.9f}, {{922, 332}, 6, 0.85f}},
+        .look = {.picture = "T21_DuckPlate1.png", .parts = kDuckPlateParts},
+        .dishes = {{kDuck, {kDuckLayer}},
+                   {kDuckSauce, {kDuckLayer, kSauceLayer}},
+                   {kDuckAsparagus, {kDuckLayer, kAsparagusLayer}},
+                   {kDuckAsparagusSauce, {kDuckLayer, kAsparagusLayer, kSauceLayer}},
+                   {kDuckBun, {kDuckLayer, kBunLayer}},
+                   {kDuckBunSauce, {kDuckLayer, kBunLayer, kSauceLayer}},
+                   {kDuckBunAsparagus, {kDuckLayer, kBunLayer, kAsparagusLayer}},
+                   {kPekingDuck, {kDuckLayer, kBunLayer, kAsparagusLayer, kSauceLayer}},
+                   {kBun, {kBunLayer}},
+                   {kBunSauce, {kBunLayer, kSauceLayer}},
+                   {kBunAsparagus, {kBunLayer, kAsparagusLayer}},
+                   {kBunAsparagusSauce, {kBunLayer, kAsparagusLayer, kSauceLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kFrypan,
+        .slots = {{.at = {792, 227}, .z = 10, .bar = Vec2{858, 200}},
+                  {.at = {663, 225}, .z = 9, .bar = Vec2{609, 197}},
+                  {.at = {773, 322}, .z = 8, .scale = 0.9f, .bar = Vec2{842, 342}, .barScale = 0.9f},
+                  {.at = {658, 320}, .z = 7, .scale = 0.9f, .bar = Vec2{594, 348}, .barScale = 0.9f}},
+        .look = {"T21_FryPan1.png", {}, dressPan},
+        .hintTime = kHintHalfTime,
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fry,
+        .onBurning = scorchFried,
+    });
+    add(Source{
+        .identity = kDuckRack,
+        .item = kRawDuck,
+        .slot = {{685, 50}, 2},
+        .look = {"T21_DuckRack1.png", {{"T21_DuckRack2.png"}}},
+        .gives = {.onto = pans, .layer = kDuckInPan, .entrance = kSlideIn},
+        .then = {.onto = plates, .layer = kDuckLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kLandIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Source{
+        .identity = kBunBasket,
+        .item = kRawBun,
+        .slot = {{905, 44}, 1},
+        .look = {"T21_BunBasket1.png", {{"T21_BunBasket2.png"}}},
+        .gives = {.onto = pans, .layer = kBunInPan, .entrance = {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.1f}},
+        .then = {.onto = plates,
+                 .layer = kBunLayer,
+                 .fit = Fit::Any,
+                 .sound = kSoundAdd,
+                 .entrance = {.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .stagger = 0.05f}},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kSauce,
+        .slot = {{694, 122}, 10},
+        .look = {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kSauceLayer,
+                  .needsAnyOf = duckOrBun,
+                  .sound = kSoundCream,
+                  .entrance = {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f}},
+        .onGive = anim::pulseAndHop(0.02f),
+    });
+    add(Topping{
+        .identity = kAsparagusTray,
+        .item = kAsparagus,
+        .slot = {{826, 131}, 11},
+        .look = {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kAsparagusLayer,
+                  .needsAnyOf = duckOrBun,
+                  .sound = kSoundAdd,
+                  .entrance = kStalksIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}

@@ -1,0 +1,155 @@
+// Restaurant 21's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/level_state.h"
+#include "restaurants/r21/t21_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r21;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant21Test = EngineTest;
+
+bool holds(const std::vector<int>& order, int first, int last) {
+    return std::ranges::any_of(order, [&](int recipe) { return recipe >= first && recipe <= last; });
+}
+
+// Over all ninety scripts: how many customers and dishes, how many orders of one, two and three dishes, and the mixes
+// that make the kitchen run from station to station.
+TEST_F(Restaurant21Test, TheScriptsKeepTheirCountsAndMixes) {
+    const T21_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    int customers = 0;
+    int dishes = 0;
+    int juices = 0;
+    int riceAndDuck = 0;
+    int threeOfAKind = 0;
+    std::array<int, 3> sizes{};
+    for (const ShiftRow& shift : config.tables().shifts) {
+        const auto orders = parseOrders(shift.orders);
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        EXPECT_GE(orders.size(), 8u);
+        EXPECT_LE(orders.size(), 26u);
+        // Where the limit is customers, the script is that long, but for one shift whose last customer comes back.
+        if (shift.limit.kind == kGoalCustomers) {
+            const int extra = shift.level == 20 && shift.shift == 2 ? 1 : 0;
+            EXPECT_EQ(static_cast<int>(orders.size()) + extra, shift.limit.value);
+        }
+        for (const auto& order : orders) {
+            ++customers;
+            dishes += static_cast<int>(order.size());
+            ++sizes[order.size() - 1];
+            juices += std::ranges::count(order, kJuice) > 0 ? 1 : 0;
+            riceAndDuck += holds(order, kRice, kRiceCombo) && holds(order, kDuckAsparagusSauce, kDuckBunAsparagus);
+            threeOfAKind += order.size() == 3 && std::ranges::count(order, order.front()) == 3;
+            if (shift.level >= 10 && order.size() == 1) {
+                EXPECT_THAT(order, testing::ElementsAre(testing::AnyOf(kRiceCombo, kDuckBun, kPekingDuck)));
+            }
+        }
+    }
+    EXPECT_EQ(customers, 1378);
+    EXPECT_EQ(dishes, 3139);
+    EXPECT_EQ(sizes, (std::array{71, 853, 454}));
+    EXPECT_EQ(threeOfAKind, 87);
+    EXPECT_EQ(juices, 761);
+    EXPECT_EQ(riceAndDuck, 332);
+}
+
+// Each dish is first ordered on the level that unlocks it, some on a later shift of it.
+TEST_F(Restaurant21Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    struct FirstOrder {
+        int recipe;
+        int level;
+        int shift;
+    };
+    const FirstOrder firsts[] = {
+        {kRice, 1, 1},
+        {kDuck, 1, 1},
+        {kJuice, 1, 1},
+        {kDuckSauce, 3, 1},
+        {kRiceCabbage, 5, 1},
+        {kDuckBun, 7, 1},
+        {kBun, 7, 1},
+        {kDuckBunSauce, 7, 2},
+        {kBunSauce, 8, 2},
+        {kRiceCutlet, 9, 1},
+        {kRiceCombo, 9, 1},
+        {kDuckAsparagusSauce, 12, 1},
+        {kDuckAsparagus, 12, 1},
+        {kPekingDuck, 12, 1},
+        {kBunAsparagus, 12, 2},
+        {kBunAsparagusSauce, 12, 2},
+        {kDuckBunAsparagus, 12, 3},
+    };
+    const T21_Cfg config;
+    for (const FirstOrder& first : firsts) {
+        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, first.level);
+        EXPECT_EQ(at->shift, first.shift);
+        EXPECT_LE(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
+    }
+}
+
+TEST_F(Restaurant21Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+    T21_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 25, 3);
+    EXPECT_FALSE(CustOrder[25].empty());
+    EXPECT_THAT(CustOrder[26], IsEmpty());
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[0], ElementsAre(kDuck, kDuck));
+    EXPECT_THAT(CustOrder[7], ElementsAre(kDuck, kJuice));
+    EXPECT_THAT(CustOrder[8], IsEmpty());
+
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
+    EXPECT_FLOAT_EQ(NextCustTime, 4.5);
+    EXPECT_FLOAT_EQ(FCustSpawn, 3);
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 16, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(15, 60));
+    config.setLevelTarget(base + 21, 3);
+    EXPECT_FLOAT_EQ(CustWaitTime, 27);
+    config.setLevelTarget(base + 26, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(1398, 24));
+}
+
+TEST_F(Restaurant21Test, AnswersItsLookUps) {
+    const T21_Cfg config;
+    EXPECT_THAT(config.getIngredients(kPekingDuck, false), ElementsAre(kRawDuck, kRawBun, kAsparagus, kSauce));
+    EXPECT_THAT(config.getIngredients(kJuice, true), ElementsAre(kJuiceGlass));
+    EXPECT_THAT(config.getIngredients(kDuck, false), IsEmpty());
+    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
+    EXPECT_EQ(config.getKeyIndex(0), 0);
+    EXPECT_EQ(config.getKeyIndex(5), 2);
+    EXPECT_EQ(config.getKeyIndex(31), 0);
+    EXPECT_EQ(config.getHardLevelIndex(4), 3);
+    EXPECT_EQ(config.getHardLevelIndex(28), 2);
+    EXPECT_EQ(config.getHardLevelIndex(29), 2);
+    EXPECT_EQ(config.getHardLevelIndex(30), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(28), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(27), 0);
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+    EXPECT_EQ(config.getUpgradePOST(0).size(), 13u);
+    EXPECT_EQ(config.getUpgradePOST(0).front(), (engine::Vec2{209, 432}));
+    EXPECT_EQ(config.getUpgradePOST(0).back(), (engine::Vec2{909, 32}));
+    EXPECT_THAT(config.tables().items[kSauce].price, ElementsAre(0, 2799));
+    EXPECT_THAT(config.tables().items[kFrypan].capacity, ElementsAre(2, 3, 4));
+}
+
+}  // namespace
