@@ -43,10 +43,12 @@
 #include "restaurants/r18/t18_kofta.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "restaurants/r19/t19_crab.h"
-#include "restaurants/r26/t26_cfg.h"
-#include "restaurants/r26/t26_steak.h"
+#include "restaurants/r23/t23_cfg.h"
+#include "restaurants/r23/t23_christmas_pie.h"
 #include "restaurants/r24/t24_cfg.h"
 #include "restaurants/r24/t24_cutlet.h"
+#include "restaurants/r26/t26_cfg.h"
+#include "restaurants/r26/t26_steak.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -89,6 +91,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T18_Cfg, T18_Kofta>(18),
         restaurant<T19_Cfg, T19_Crab>(19),
+        restaurant<T23_Cfg, T23_ChristmasPie>(23),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T24_Cfg, T24_Cutlet>(24),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
