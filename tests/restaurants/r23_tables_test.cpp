@@ -245,7 +245,7 @@ TEST_F(Restaurant23Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kPieBerryCream, false), ElementsAre(kPieRaw, kPieCream));
     EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
     EXPECT_THAT(config.getIngredients(kCake3Both + 1, false), IsEmpty());
-    EXPECT_EQ(config.getItemName(kWatermelonJuice), "WaterMelon Juice");
+    EXPECT_EQ(config.getItemName(kWatermelonJuice), "Watermelon Juice");
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getKeyIndex(41), 0);
     for (int level = 1; level <= 40; ++level) EXPECT_EQ(config.getHardLevelIndex(level), 0) << level;

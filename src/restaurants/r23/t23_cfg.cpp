@@ -36,7 +36,7 @@ RestaurantTables describeRestaurant() {
             {"Pie With Strawberry Cream and Fruits",      "T23_R_PieStrCreamFruits.png", 10, {kPieRaw, kStrawberryCream, kFruits}},
             // Its strawberry cream earns nothing: only the pie cream is counted.
             {"Pie With Strawberry Cream and Berry Cream", "T23_R_PieStrCreamBRCream.png", 17, {kPieRaw, kPieCream}},
-            {"WaterMelon Juice",                          "T23_R_WMJuice.png",           1,  {kJuiceGlass}},
+            {"Watermelon Juice",                          "T23_R_WMJuice.png",           1,  {kJuiceGlass}},
             {"Christmas Bread",                           "T23_R_Bread.png",             3,  {kBreadRaw}},
             {"Christmas Bread with Lemon",                "T23_R_BreadLemon.png",        7,  {kBreadRaw, kLemon}},
             {"Christmas Bread with Sauce",                "T23_R_BreadSauce.png",        15, {kBreadRaw, kSauce}},
