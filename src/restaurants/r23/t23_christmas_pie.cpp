@@ -115,7 +115,7 @@ void T23_ChristmasPie::setupBread() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{322, 120}, 6},
+        .slot = {{322, 134}, 6},
         .look = {"T23_Lemon1.png", {{"T23_Lemon2.png"}}},
         .gives = {.onto = plates, .layer = kLemonLayer, .needs = bread, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -123,7 +123,7 @@ void T23_ChristmasPie::setupBread() {
     add(Topping{
         .identity = kSauceBowl,
         .item = kSauce,
-        .slot = {{66, 126}, 6},
+        .slot = {{62, 134}, 6},
         .look = {"T23_Sauce1.png", {{"T23_Sauce2.png"}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
