@@ -15,14 +15,6 @@ Restaurant& configOrFirst(int truck) {
     return restaurantConfig(isRestaurant(truck) ? truck : 1);
 }
 
-float upgradePriceFactor(int truck) {
-    switch (truck) {
-        case 44: return 1.5f;
-        case 46: return 0.5f;
-        default: return 1;
-    }
-}
-
 bool allShiftsPlayed(int truck, int firstLevel, int lastLevel) {
     for (int level = firstLevel; level <= lastLevel; ++level) {
         if (getTruckSubLevel(truck, level) < kShiftsPerLevel) return false;
@@ -90,7 +82,7 @@ bool isUpgradeAvailable(int truck, bool checkMoney) {
 }
 
 int getUpgradePriceOfItem(int item, int level, int truck) {
-    UpgradeMultiper = upgradePriceFactor(truck);
+    UpgradeMultiper = configOrFirst(truck).upgradePriceFactor();
     const std::vector<int> prices = CMNGetItemDetails(item, truck).upgradePrice;
     if (level < 0 || level >= std::ssize(prices)) return kPriceBeyondLastUpgrade;
     return static_cast<int>(static_cast<float>(prices[level]) * UpgradeMultiper);

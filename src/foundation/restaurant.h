@@ -15,8 +15,9 @@ struct Item {
     int level = 0;        // 0 or less while locked.
     std::vector<int> upgradePrice;
     std::vector<int> coinValue;
-    std::vector<int> cookTime;
-    std::vector<int> burnTime;
+    // Seconds, which may be fractional.
+    std::vector<float> cookTime;
+    std::vector<float> burnTime;
     std::vector<int> capacity;
 };
 
@@ -42,6 +43,9 @@ public:
         static const ShiftRules plain;
         return plain;
     }
+
+    // What every upgrade of its items costs, as a share of the price in its tables.
+    virtual float upgradePriceFactor() const { return 1; }
 
     // Sets up the saved state, unlocks what is due, refreshes the items and publishes the id ranges.
     virtual void CMNCfgOnLevelScreenT() = 0;

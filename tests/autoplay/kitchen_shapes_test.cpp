@@ -48,6 +48,9 @@ public:
                            .timerPerSlot = timerPerSlot,
                            .gives = gives});
     }
+    void mixer(Delivery gives) {
+        add(Mixer{.identity = next(), .item = r01::kMixer, .slot = slots(1)[0], .look = kLook, .gives = gives});
+    }
     StationGroup& stock(Delivery gives = {}) {
         return add(Stock{.firstIdentity = next(), .slots = slots(3), .look = kLook, .gives = gives});
     }
@@ -102,6 +105,45 @@ const Shape kShapes[] = {
          k.source({.onto = plates, .layer = kBase});
          k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kMeat, .needs = {kBase}}})});
          for (int layer : {kRed, kGreen, kBlue}) k.topping({.onto = plates, .layer = layer});
+     }},
+    {"ASauceOnEitherBase",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}},
+                                  {502, {kBase, kRed}},
+                                  {503, {kOtherBase, kRed}},
+                                  {504, {kBase, kOtherBase, kRed}},
+                                  {505, {kOtherBase}}});
+         k.source({.onto = plates, .layer = kBase, .fit = Fit::Any});
+         k.source({.onto = k.pans({.gives = {.onto = plates, .layer = kOtherBase, .fit = Fit::Any}})});
+         k.topping({.onto = plates, .layer = kRed, .needsAnyOf = {kBase, kOtherBase}});
+     }},
+    {"AJamMakerSpreadsAPlateForEachLevel",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}, {503, {kBase, kRed, kGreen}}});
+         k.source({.onto = plates, .layer = kBase});
+         k.pans({.startsBy = StartsBy::Tap, .portionPerLevel = true, .gives = {plates, kRed, {kBase}}}, 1);
+         k.topping({.onto = plates, .layer = kGreen, .needs = {kRed}});
+     }},
+    {"OneOvenBakesForThePlatesOfTheBoxThatStartedIt",
+     [](MadeUpKitchen& k) {
+         auto& dogs = k.plates({{501, {kBase}}, {502, {kBase, kRed}}}, {}, 2);
+         auto& sausages = k.plates({{503, {kOtherBase}}}, {}, 2);
+         auto& oven = k.machine({}, StartsBy::Food);
+         k.source({.onto = oven}, {.onto = dogs, .layer = kBase});
+         k.source({.onto = oven}, {.onto = sausages, .layer = kOtherBase});
+         k.topping({.onto = dogs, .layer = kRed});
+     }},
+    {"CakesOfOneToThreeLayersCreamedByABeater",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}},
+                                  {502, {kBase, kBase}},
+                                  {503, {kBase, kBase, kBase}},
+                                  {504, {kBase, kRed}},
+                                  {505, {kBase, kBase, kRed, kRed}},
+                                  {506, {kBase, kBase, kGreen}}});
+         k.source({.onto = plates, .layer = kBase, .excludes = {kRed, kGreen}, .fit = Fit::Any, .upTo = 3});
+         k.mixer({.onto = plates, .layer = kRed, .needs = {kBase}, .perLayer = kBase});
+         k.topping({.onto = plates, .layer = kGreen, .needs = {kBase}});
      }},
     {"TwoFoodsShareThePans",
      [](MadeUpKitchen& k) {

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/director.h"
+#include "foundation/dispatch.h"
 #include "foundation/glv.h"
 #include "foundation/hint_gate.h"
+#include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "foundation/wallet.h"
 #include "level/hint/hint_spotlight.h"
@@ -173,6 +175,127 @@ TEST_F(KitchenTest, APlateGoesIntoTheOvenAndIsServedFromThere) {
     play("use 40 41 10 40 10\n expect station 10 = empty\n expect station 20 = busy");
     play("wait 6\n expect station 20 = 503\n expect station 21 = 502");
     play("use 20\n expect station 20 = empty\n discard 21\n expect station 21 = empty");
+}
+
+// A sauce that goes on either base, and on nothing else.
+TEST_F(KitchenTest, AToppingThatNeedsAnyOfSeveralLayersTakesEitherButNotAnEmptyPlate) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = column(100),
+                                              .look = kLook,
+                                              .dishes = {{kSweetCake, {kBase}},
+                                                         {kChocoCake, {kBase, kTopping}},
+                                                         {kKiwiCake, {kOther}},
+                                                         {kPearlsCake, {kOther, kTopping}}}});
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Source{.identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kOther}});
+        kitchen.add(Topping{.identity = kMachine,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {.onto = plates, .layer = kTopping, .needsAnyOf = {kBase, kOther}}});
+    });
+    const auto sauce = [] {
+        for (const GroupPlan& group : playtest::kitchen().describe()) {
+            if (group.identity == kMachine) return group;
+        }
+        return GroupPlan{};
+    };
+    ASSERT_TRUE(sauce().gives);
+    EXPECT_THAT(sauce().gives->needsAnyOf, ElementsAre(kBase, kOther));
+    EXPECT_EQ(sauce().gives->fit, Fit::Filled);
+    EXPECT_EQ(sauce().slots.front().tap.action, TapPlan::Nothing);
+    play("use 42\n expect station 10 = empty");
+    play("use 41 42\n expect station 10 = 504");
+    play("use 40 42\n expect station 11 = 503");
+    play("use 42\n expect station 10 = 504\n expect station 11 = 503");
+}
+
+// The jam maker's level is how many pies one tap spreads, in plate order.
+TEST_F(KitchenTest, ACookerCanFillAPlateForEachOfItsUpgradeLevels) {
+    for (int level : {1, 2}) {
+        setItemLevel(1, kFryer, level);
+        CMNUpdateItemLevel();
+        open([](TestKitchen& kitchen) {
+            auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                                  .slots = {{.at = {100, 60}}, {.at = {100, 200}}, {.at = {100, 340}}},
+                                                  .look = kLook,
+                                                  .dishes = kDishes});
+            kitchen.addTray({plates, kBase});
+            kitchen.add(Cookers{.firstIdentity = kCookers,
+                                .item = kFryer,
+                                .slots = column(300),
+                                .look = kLook,
+                                .startsBy = StartsBy::Tap,
+                                .portionPerLevel = true,
+                                .gives = {plates, kTopping, {kBase}}});
+        });
+        EXPECT_EQ(slot(kCookers).tap.action, TapPlan::Start);
+        play("use 20 40 40 40\n wait 5\n expect station 20 = ready");
+        EXPECT_EQ(slot(kCookers).tap.targets.size(), static_cast<std::size_t>(level));
+        play("use 20\n expect station 20 = empty\n expect station 10 = 503\n expect station 12 = 502");
+        play(level == 1 ? "expect station 11 = 502" : "expect station 11 = 503");
+    }
+}
+
+// One oven, started by either box, bakes for the plates of the box that started it.
+TEST_F(KitchenTest, AMachineWithoutARouteOfItsOwnFollowsTheSourceThatStartedIt) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& others = kitchen.add(
+            Containers{.firstIdentity = kSecondCookers, .slots = column(1050), .look = kLook, .dishes = kDishes});
+        auto& oven = kitchen.add(Machine{
+            .identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .startsBy = StartsBy::Food});
+        kitchen.add(
+            Source{.identity = kTray, .slot = {{700, 60}}, .look = kLook, .gives = {oven}, .then = {plates, kBase}});
+        kitchen.add(Source{
+            .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {oven}, .then = {others, kOther}});
+    });
+    EXPECT_FALSE(slot(kMachine).gives);
+    play("use 40\n expect station 42 = busy");
+    ASSERT_TRUE(slot(kMachine).gives);
+    EXPECT_EQ(slot(kMachine).gives->onto, kPlates);
+    play("use 41\n wait 5\n expect station 42 = empty");
+    play("expect station 10 = 502\n expect station 11 = 502\n expect station 50 = empty");
+    play("use 41\n wait 5\n expect station 50 = 505\n expect station 51 = 505\n expect station 10 = 502");
+    // Food that finds no plate is lost, and the oven is free again.
+    play("use 40\n wait 5\n expect station 42 = empty\n expect station 10 = 502");
+}
+
+// Cake layers stack up to three, each with parts of its own, and the beater creams every layer of one cake at once.
+TEST_F(KitchenTest, LayersStackAndAMixerSpendsOnePortionOnEveryLayer) {
+    open([](TestKitchen& kitchen) {
+        const Look stacked{.picture = kLook.picture,
+                           .parts = {{kLook.picture, {.tag = kBase}}, {kLook.picture, {.tag = kBase + 1}}}};
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = column(100),
+                                              .look = stacked,
+                                              .dishes = {{kSweetCake, {kBase}},
+                                                         {kChocoCake, {kBase, kBase}},
+                                                         {kPearlsCake, {kBase, kBase, kBase}},
+                                                         {kKiwiCake, {kBase, kBase, kTopping, kTopping}}}});
+        kitchen.addTray({.onto = plates, .layer = kBase, .excludes = {kTopping}, .fit = Fit::Any, .upTo = 3});
+        kitchen.add(Mixer{.identity = kMachine,
+                          .item = kMixer,
+                          .slot = {{900, 200}},
+                          .look = kLook,
+                          .gives = {.onto = plates, .layer = kTopping, .needs = {kBase}, .perLayer = kBase}});
+    });
+    const auto shows = [](int tag) { return playtest::kitchen().station(kPlates)->part(tag).isVisible(); };
+    play("use 40\n expect station 10 = 502");
+    EXPECT_TRUE(shows(kBase));
+    EXPECT_FALSE(shows(kBase + 1));
+    play("use 40 40\n expect station 10 = 504\n use 40\n expect station 11 = 502\n discard 10");
+    EXPECT_FALSE(shows(kBase));
+    play("wait 1\n use 40 40\n expect station 10 = 503");
+    EXPECT_TRUE(shows(kBase + 1));
+
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+    play("use 42\n expect station 42 = busy\n wait 5");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Give);
+    play("use 42\n expect station 10 = 505\n expect station 11 = 502");
+    // The creamed cake takes no more layers, and the one portion of the beater's first level is spent.
+    play("use 40\n expect station 10 = 505");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
 }
 
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
@@ -371,6 +494,30 @@ TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
                                                             "CommonProgressFillNew2.png"}));
     EXPECT_THAT(burnBarPictures(50), testing::IsSupersetOf({"CommonProgressBack2.png", "CommonProgressTop1.png",
                                                             "CommonProgressFillNew2.png"}));
+}
+
+TEST_F(KitchenTest, BarsCanStayOutOfSightWhileAHintRuns) {
+    const auto barScale = [](int identity) { return playtest::kitchen().station(identity)->runningTimer()->scale(); };
+    for (bool hidden : {false, true}) {
+        open(
+            [](TestKitchen& kitchen) {
+                auto& plates = kitchen.addPlates();
+                kitchen.addTray({kitchen.add(Cookers{
+                    .firstIdentity = kCookers,
+                    .item = kFryer,
+                    .slots = {{.at = {300, 60}, .bar = Vec2{300, 120}}, {.at = {300, 200}, .bar = Vec2{300, 260}}},
+                    .look = kLook,
+                    .gives = {plates, kBase}})});
+            },
+            {.barsHiddenDuringHint = hidden});
+        closeHintGate(kSweetCake);
+        HintIdentity = kTray;
+        play("use 40");
+        EXPECT_EQ(barScale(kCookers) == 0, hidden) << hidden;
+        openHintGate();
+        play("use 40\n expect station 21 = busy");
+        EXPECT_GT(barScale(kCookers + 1), 0) << hidden;
+    }
 }
 
 TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {

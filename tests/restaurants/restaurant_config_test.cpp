@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
@@ -72,6 +74,68 @@ TEST_F(RestaurantConfigTest, InstallsAShiftByItsGlobalLevelAndLeavesNothingOfThe
     install(1, 1);
     EXPECT_THAT(LevelGoalType, IsEmpty());
     EXPECT_THAT(CustOrder[0], IsEmpty());
+}
+
+TEST_F(RestaurantConfigTest, CookAndBurnTimesKeepTheirFractionsOfASecond) {
+    RestaurantConfig config({.truck = 2, .items = {{.price = {0, 10}, .cook = {3.35f, 1.5f}, .burn = {1.1f, 6}}}});
+    const Item item = config.getItemDetails(0);
+    EXPECT_THAT(item.cookTime, ElementsAre(3.35f, 1.5f));
+    EXPECT_THAT(item.burnTime, ElementsAre(1.1f, 6.f));
+}
+
+// Late restaurants pay more, ask for a share of the coins that their rows state, and let the first customer come at a
+// random moment, also on a shift that has no row.
+TEST_F(RestaurantConfigTest, TheTablesCanScaleCoinGoalsMultiplyTipsAndDrawTheFirstDelay) {
+    static constexpr ShiftRow kShifts[] = {{1, 1, coins(275), seconds(35), kNoLoss, 19, 3, 9, "1"},
+                                           {1, 2, likes(8), customers(8), kFree, 23, 4.4f, 9, "1 2+3 1"}};
+    RestaurantConfig config({.truck = 2,
+                             .shifts = kShifts,
+                             .tipsMultiplier = 3,
+                             .comboMultiplier = 2,
+                             .coinGoalScale = 0.3,
+                             .customerLimitFromOrders = true,
+                             .firstDelayDrawn = {{2.5f, 3}}});
+    std::set<float> delays;
+    for (int shift : {1, 2, 3}) {
+        TipsMultiper = ComboMultiper = 1;
+        FCustSpawn = 0;
+        config.setLevelTarget(11, shift);
+        EXPECT_EQ(TipsMultiper, 3);
+        EXPECT_EQ(ComboMultiper, 2);
+        EXPECT_GE(FCustSpawn, 2.5f);
+        EXPECT_LT(FCustSpawn, 3);
+        delays.insert(FCustSpawn);
+        const std::vector<std::vector<int>> goals{{82, 35}, {8, 3}, {}};
+        EXPECT_EQ(LevelGoalValue, goals[shift - 1]);
+    }
+    EXPECT_EQ(delays.size(), 3u);
+
+    RestaurantConfig plain({.truck = 2, .shifts = kShifts});
+    plain.setLevelTarget(11, 1);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(275, 35));
+    EXPECT_EQ(FCustSpawn, 9);
+    EXPECT_EQ(TipsMultiper, 1);
+    EXPECT_EQ(plain.upgradePriceFactor(), 1);
+}
+
+// An item that is never bought rises to its second and third level as the player reaches them; others stay. Items 3
+// and 4 are those that restaurant 1 lets rise to a third level.
+TEST_F(RestaurantConfigTest, ItemsOnAScheduleRiseByThemselves) {
+    const ItemRow plain{.price = {0, 10, 20}};
+    ItemRow scheduled = plain;
+    scheduled.upgradesAt = {{3, 5}};
+    RestaurantConfig config(
+        {.truck = 1, .items = {plain, plain, plain, scheduled, plain}, .keyIndex = {0, 0, 0, 0, 0}});
+    config.CMNCfgOnLevelScreenT();
+    const auto levels = [&](int reach) {
+        setReachLevel(1, reach);
+        config.CMNCfgOnLevelScreenT();
+        return std::vector{getItemLevel(1, 3), getItemLevel(1, 4)};
+    };
+    EXPECT_THAT(levels(2), ElementsAre(1, 1));
+    EXPECT_THAT(levels(3), ElementsAre(2, 1));
+    EXPECT_THAT(levels(4), ElementsAre(2, 1));
+    EXPECT_THAT(levels(5), ElementsAre(3, 1));
 }
 
 }  // namespace

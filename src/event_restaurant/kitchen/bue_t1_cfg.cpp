@@ -1,22 +1,15 @@
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
 
-#include "foundation/progress.h"
-
 using namespace engine;
 using namespace bue;
 
 namespace {
 
-constexpr int kTopLevel = 3;
 // No screen shows this restaurant's items, so they have no pictures of their own.
 constexpr const char* kIcon = "BUE_T1_R_Burger.png";
 
 // For each item, the levels from which it has its second and its third upgrade level.
-struct Schedule {
-    int second;
-    int third;
-};
-constexpr Schedule kSchedules[] = {
+constexpr ItemRow::Schedule kSchedules[] = {
     {7, 10},   // kFridge
     {4, 7},    // kGrill
     {5, 8},    // kDrinkPot
@@ -35,7 +28,7 @@ constexpr Schedule kSchedules[] = {
 };
 
 // clang-format off
-RestaurantTables describeRestaurant() {
+RestaurantTables describeTables() {
     return {
         .truck = kEventTruck,
         .items = {
@@ -82,26 +75,12 @@ RestaurantTables describeRestaurant() {
 }
 // clang-format on
 
+RestaurantTables describeRestaurant() {
+    RestaurantTables tables = describeTables();
+    for (std::size_t item = 0; item < std::size(kSchedules); ++item) tables.items[item].upgradesAt = kSchedules[item];
+    return tables;
+}
+
 }  // namespace
 
 BUE_T1_Cfg::BUE_T1_Cfg() : RestaurantConfig(describeRestaurant()) {}
-
-void BUE_T1_Cfg::writeUnlockLevels() {
-    RestaurantConfig::writeUnlockLevels();
-    for (int item = 0; item <= lastItem(); ++item) {
-        // These count the levels that come before.
-        const auto [second, third] = kSchedules[item];
-        setItemUpgradeLevel(truck(), item, tables().items[item].unlock, second - 1, third - 1, levelBase());
-    }
-}
-
-void BUE_T1_Cfg::everyInit() {
-    RestaurantConfig::everyInit();
-    const int reach = getReachLevel(truck());
-    for (int item = 0; item <= lastItem(); ++item) {
-        for (int level = 2; level <= kTopLevel; ++level) {
-            const bool isDue = getItemUpgradeLevel(truck(), item, level) <= reach;
-            if (isDue && getItemLevel(truck(), item) == level - 1) setItemLevel(truck(), item, level);
-        }
-    }
-}

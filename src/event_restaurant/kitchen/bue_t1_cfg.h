@@ -43,8 +43,4 @@ std::span<const ShiftRow> shifts();
 class BUE_T1_Cfg : public RestaurantConfig {
 public:
     BUE_T1_Cfg();
-
-protected:
-    void writeUnlockLevels() override;
-    void everyInit() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/actions.h"
+#include "foundation/hint_gate.h"
 #include "foundation/kitchen_utils.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -19,9 +20,10 @@ Action shrink(float seconds) {
 
 }  // namespace
 
-CookTimer::CookTimer(float fullScale)
+CookTimer::CookTimer(float fullScale, bool hiddenDuringHint)
     : MSSprite("CommonProgressBack1.png"),
       fullScale_(fullScale),
+      hiddenDuringHint_(hiddenDuringHint),
       fill_(addChild(make<Progress>("CommonProgressFillNew1.png"), 1)),
       top_(createTPSprite(this, "CommonProgressTop1.png", centerOf(this), 10)),
       flame_(createTPSprite(this, "CommonProgressFire1.png", kFlameAt, -1)) {
@@ -35,7 +37,7 @@ void CookTimer::startItemProgress(float seconds, std::function<void()> ready) {
     putOutFlame();
     BurnEffectStopCommon(this);
     setScale(0);
-    run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
+    if (!(hiddenDuringHint_ && isHintAvailable)) run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
     fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready] {
         Sound_ItemPrepared();
         // Instant cooking is over before the bar has grown.

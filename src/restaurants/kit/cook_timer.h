@@ -9,7 +9,8 @@
 
 class CookTimer : public MSSprite {
 public:
-    explicit CookTimer(float fullScale);
+    // With `hiddenDuringHint` the bar does not show for cooking that starts while a hint runs.
+    CookTimer(float fullScale, bool hiddenDuringHint);
 
     // Fills the green bar, rings the bell and calls `ready`.
     void startItemProgress(float seconds, std::function<void()> ready);
@@ -35,6 +36,7 @@ private:
     float remaining() const;
 
     float fullScale_;
+    bool hiddenDuringHint_;
     engine::Progress* fill_;
     MSSprite* top_;
     MSSprite* flame_;

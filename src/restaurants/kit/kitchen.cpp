@@ -19,6 +19,7 @@
 #include "restaurants/kit/groups/cooker_group.h"
 #include "restaurants/kit/groups/dispenser_group.h"
 #include "restaurants/kit/groups/machine_group.h"
+#include "restaurants/kit/groups/mixer_group.h"
 
 using namespace engine;
 
@@ -37,7 +38,8 @@ constexpr const char* kDoubleTapTimer = "resetDoubleTap";
 Handle<Kitchen> runningKitchen;
 
 // The entry for the item's upgrade level; 0 while it is locked or has no such sequence.
-int atLevel(const Item& item, const std::vector<int>& sequence) {
+template <typename T>
+T atLevel(const Item& item, const std::vector<T>& sequence) {
     if (item.level < 1 || sequence.empty()) return 0;
     return sequence[std::min<std::size_t>(item.level, sequence.size()) - 1];
 }
@@ -119,6 +121,10 @@ StationGroup& Kitchen::add(Stock stock) {
     return add(std::make_unique<ContainerGroup>(*this, stock));
 }
 
+StationGroup& Kitchen::add(Mixer mixer) {
+    return add(std::make_unique<MixerGroup>(*this, std::move(mixer)));
+}
+
 StationGroup& Kitchen::add(Containers containers) {
     return add(std::make_unique<ContainerGroup>(*this, std::move(containers)));
 }
@@ -153,13 +159,13 @@ int Kitchen::level(int item) const {
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
     if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    const auto own = static_cast<float>(atLevel(record, record.cookTime));
+    const float own = atLevel(record, record.cookTime);
     return isHintAvailable ? duringHint.of(own) : own;
 }
 
 float Kitchen::burnSeconds(int item) const {
     const Item record = CMNGetItemDetails(item, style_.truck);
-    return static_cast<float>(atLevel(record, record.burnTime));
+    return atLevel(record, record.burnTime);
 }
 
 bool Kitchen::canBurn() const {

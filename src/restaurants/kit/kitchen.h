@@ -27,6 +27,8 @@ struct KitchenStyle {
     const char* music = "PLAY AREA MUSIC.mp3";
     // Machines that run by themselves start this long after the kitchen is built; without it, when play starts.
     std::optional<float> machinesStartAfter;
+    // Progress bars that start while a hint runs stay out of sight, so that only the hand guides the player.
+    bool barsHiddenDuringHint = false;
     // It is a layer of another screen, which has centred it already.
     bool embedded = false;
 };
@@ -89,6 +91,7 @@ protected:
     StationGroup& add(Cookers cookers);
     StationGroup& add(Machine machine);
     StationGroup& add(Stock stock);
+    StationGroup& add(Mixer mixer);
     StationGroup& add(Containers containers);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 

@@ -32,10 +32,20 @@ struct Route {
     int layer = kNoLayer;
     Layers needs;
     Layers excludes;
+    // At least one of these, when there are any.
+    Layers needsAnyOf;
     Fit fit = Fit::Empty;
     bool toAll = false;    // Every slot that fits, not only the first.
     bool carries = false;  // The giver's own layers come along.
     int slot = kAnySlot;   // Only the slot of this index.
+    // One tap fills up to this many slots that fit, in their order.
+    int portions = 1;
+    // The slot may hold this many of the layer.
+    int upTo = 1;
+    // It brings one of the layer for each of these that the slot holds, onto a slot that has none of it.
+    int perLayer = kNoLayer;
+
+    bool fillsSeveral() const { return toAll || portions > 1; }
 };
 
 enum class StationKind { Source, Topping, Cooker, Machine, Stock, Container };

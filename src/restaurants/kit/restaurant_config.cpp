@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/io/store.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kLocked = -1;
 constexpr int kHardShift = 3;
 constexpr float kPictureLift = 20;
+// An item on a schedule rises to its second and third level.
+constexpr int kScheduledLevels = 3;
 
 bool lists(const std::vector<int>& levels, int level) {
     return std::ranges::find(levels, level) != levels.end();
@@ -89,6 +92,13 @@ void RestaurantConfig::startProgress() const {
 
 void RestaurantConfig::writeUnlockLevels() {
     for (const Item& item : items_) setItemUnlockLevel(truck(), item.id, item.unlockLevel);
+    for (int item = 0; item <= lastItem(); ++item) {
+        const ItemRow& row = tables_.items[item];
+        if (!row.upgradesAt) continue;
+        // The store counts the levels that come before.
+        const auto [second, third] = *row.upgradesAt;
+        setItemUpgradeLevel(truck(), item, row.unlock, second - 1, third - 1, levelBase_);
+    }
     for (int id = kFirstRecipe; id <= lastRecipe(); ++id) {
         setItemUnlockLevel(truck(), id, levelBase_ + findRecipe(id)->unlock);
     }
@@ -98,6 +108,13 @@ void RestaurantConfig::everyInit() {
     const int reach = getReachLevel(truck());
     for (int id : unlockableIds()) {
         if (getItemUnlockLevel(truck(), id) <= reach && getItemLevel(truck(), id) <= 0) setItemLevel(truck(), id, 1);
+    }
+    for (int item = 0; item <= lastItem(); ++item) {
+        if (!tables_.items[item].upgradesAt) continue;
+        for (int level = 2; level <= kScheduledLevels; ++level) {
+            const bool isDue = getItemUpgradeLevel(truck(), item, level) <= reach;
+            if (isDue && getItemLevel(truck(), item) == level - 1) setItemLevel(truck(), item, level);
+        }
     }
 }
 
@@ -149,6 +166,12 @@ void RestaurantConfig::setLevelTarget(int level, int shift) {
     Multiplier = 0;
     LevelGoalType.clear();
     LevelGoalValue.clear();
+    if (const auto& drawn = tables_.firstDelayDrawn) {
+        FCustSpawn = randomFloat(drawn->from, drawn->to);
+    }
+    // They must not follow the player into another restaurant.
+    TipsMultiper = tables_.tipsMultiplier;
+    ComboMultiper = tables_.comboMultiplier;
     const ShiftRow* row = findShift(level, shift);
     if (!row) return;
 
@@ -157,11 +180,15 @@ void RestaurantConfig::setLevelTarget(int level, int shift) {
     LevelGoalValue = {row->goal.value, row->limit.value};
     CustWaitTime = row->patience;
     NextCustTime = row->interval;
-    FCustSpawn = row->firstDelay;
-    if (row->goal.kind != kGoalCoins) Multiplier = row->dishCoins;
-    // A restaurant that pays more sets these after this call; they must not follow the player into another one.
-    TipsMultiper = 1;
-    ComboMultiper = 1;
+    if (!tables_.firstDelayDrawn) FCustSpawn = row->firstDelay;
+    if (row->goal.kind != kGoalCoins) {
+        Multiplier = row->dishCoins;
+    } else {
+        LevelGoalValue[0] = static_cast<int>(row->goal.value * tables_.coinGoalScale);
+    }
+    if (tables_.customerLimitFromOrders && row->limit.kind == kGoalCustomers) {
+        LevelGoalValue[1] = static_cast<int>(std::min(parseOrders(row->orders).size(), CustOrder.size()));
+    }
 }
 
 void RestaurantConfig::generateOrders(int level, int shift) {

@@ -14,6 +14,7 @@ public:
     int lastItem() const { return lastItem_; }
     int lastRecipe() const { return kFirstRecipe + static_cast<int>(tables_.recipes.size()) - 1; }
     const ShiftRules& shiftRules() const override { return tables_.rules; }
+    float upgradePriceFactor() const override { return tables_.upgradePriceFactor; }
 
     void CMNCfgOnLevelScreenT() override;
 

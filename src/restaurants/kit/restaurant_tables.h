@@ -2,6 +2,7 @@
 // All levels here are local.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,17 @@ struct ItemRow {
     // range that is unlocked and upgraded.
     std::vector<int> price;
     std::vector<int> coins;
-    std::vector<int> cook;
-    std::vector<int> burn;
+    // Seconds: 3.35 is as good as 3.
+    std::vector<float> cook;
+    std::vector<float> burn;
     std::vector<int> capacity;
+    // For an item that is never bought: the local levels from which it has its second and third upgrade level, which
+    // it then gets by itself.
+    struct Schedule {
+        int second;
+        int third;
+    };
+    std::optional<Schedule> upgradesAt;
 };
 
 inline constexpr int kNoItem = -1;
@@ -104,4 +113,21 @@ struct RestaurantTables {
     std::vector<Lift> pictureLifts;
 
     ShiftRules rules;
+
+    // What a restaurant changes for all its shifts.
+    float upgradePriceFactor = 1;
+    // Tips and combo coins are paid this many times over.
+    float tipsMultiplier = 1;
+    float comboMultiplier = 1;
+    // A coin goal is the row's value times this, cut to whole coins.
+    double coinGoalScale = 1;
+    // A limit of customers is the number in the row's orders, whatever the row states.
+    bool customerLimitFromOrders = false;
+    // When set, the first customer's delay is drawn from the game's random source on every set-up, also of a shift
+    // that has no row, in place of the row's.
+    struct Range {
+        float from;
+        float to;
+    };
+    std::optional<Range> firstDelayDrawn;
 };

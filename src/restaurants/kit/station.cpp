@@ -164,7 +164,8 @@ void Station::clear() {
 
 CookTimer& Station::timer() {
     if (!timer_) {
-        timer_ = kitchen().playLayer().addChild(make<CookTimer>(slot_.barScale), kBarZ);
+        timer_ = kitchen().playLayer().addChild(make<CookTimer>(slot_.barScale, kitchen().style().barsHiddenDuringHint),
+                                                kBarZ);
         timer_->setPosition(slot_.bar.value_or(Vec2{}));
         timer_->setVisible(slot_.bar.has_value());
     }

@@ -12,18 +12,18 @@ using namespace engine;
 namespace {
 
 Fit fitOf(const Delivery& delivery) {
-    return delivery.fit.value_or(delivery.needs.empty() ? Fit::Empty : Fit::Filled);
+    return delivery.fit.value_or(delivery.needs.empty() && delivery.needsAnyOf.empty() ? Fit::Empty : Fit::Filled);
 }
 
 }  // namespace
 
-std::vector<Station*> takersOf(const Delivery& delivery) {
+std::vector<Station*> takersOf(const Delivery& delivery, int portions) {
     std::vector<Station*> takers;
     if (!delivery.onto) return takers;
     for (Station* slot : delivery.onto->stations()) {
         if (!delivery.onto->accepts(*slot, delivery)) continue;
         takers.push_back(slot);
-        if (!delivery.toAll) break;
+        if (!delivery.toAll && std::ssize(takers) >= portions) break;
     }
     return takers;
 }
@@ -43,10 +43,13 @@ std::optional<Route> routeOf(const Delivery& delivery) {
                  .layer = delivery.layer,
                  .needs = delivery.needs,
                  .excludes = delivery.excludes,
+                 .needsAnyOf = delivery.needsAnyOf,
                  .fit = fitOf(delivery),
                  .toAll = delivery.toAll,
                  .carries = delivery.carries,
-                 .slot = delivery.slot};
+                 .slot = delivery.slot,
+                 .upTo = delivery.upTo,
+                 .perLayer = delivery.perLayer};
 }
 
 bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const {
@@ -55,17 +58,22 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     const Fit fit = fitOf(delivery);
     if (fit != Fit::Any && slot.isEmpty() != (fit == Fit::Empty)) return false;
     const auto isHeld = [&](int layer) { return slot.holds(layer); };
-    return !isHeld(delivery.layer) && std::ranges::all_of(delivery.needs, isHeld) &&
-           std::ranges::none_of(delivery.excludes, isHeld);
+    const auto held = std::ranges::count(slot.layers(), delivery.layer);
+    const bool hasRoom = delivery.perLayer != kNoLayer ? held == 0 && isHeld(delivery.perLayer) : held < delivery.upTo;
+    return hasRoom && std::ranges::all_of(delivery.needs, isHeld) && std::ranges::none_of(delivery.excludes, isHeld) &&
+           (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
 }
 
 void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
     Layers arriving = delivery.carries ? giver.layers() : Layers{};
-    if (delivery.layer != kNoLayer || arriving.empty()) arriving.push_back(delivery.layer);
+    const auto copies = delivery.perLayer != kNoLayer ? std::ranges::count(slot.layers(), delivery.perLayer) : 1;
+    if (delivery.layer != kNoLayer || arriving.empty()) arriving.insert(arriving.end(), copies, delivery.layer);
     slot.setVisible(true);
     for (int layer : arriving) {
+        // The parts of a stack's further layers are tagged one after the other.
+        const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);
         slot.hold(layer);
-        anim::enter(slot.parts(layer), delivery.entrance);
+        anim::enter(slot.parts(layer + static_cast<int>(below)), delivery.entrance);
     }
 }
 
@@ -97,15 +105,15 @@ void StationGroup::clear(Station& slot) const {
     slot.setVisible(!slot.isLocked() && !hiddenWhenEmpty_);
 }
 
-TapPlan StationGroup::planGiving(const Delivery& delivery) {
+TapPlan StationGroup::planGiving(const Delivery& delivery, int portions) {
     TapPlan plan;
-    for (const Station* slot : takersOf(delivery)) plan.targets.push_back(slot->getIdentity());
+    for (const Station* slot : takersOf(delivery, portions)) plan.targets.push_back(slot->getIdentity());
     if (!plan.targets.empty()) plan.action = TapPlan::Give;
     return plan;
 }
 
-bool StationGroup::give(const Delivery& delivery, const Station& giver) {
-    const std::vector<Station*> takers = takersOf(delivery);
+bool StationGroup::give(const Delivery& delivery, const Station& giver, int portions) {
+    const std::vector<Station*> takers = takersOf(delivery, portions);
     for (Station* slot : takers) deliver(delivery, *slot, giver);
     if (!takers.empty() && delivery.sound) playSound(delivery.sound);
     return !takers.empty();

@@ -49,9 +49,9 @@ protected:
     // Empties a slot without a sound or a hook.
     void clear(Station& slot) const;
 
-    static TapPlan planGiving(const Delivery& delivery);
+    static TapPlan planGiving(const Delivery& delivery, int portions = 1);
     // Hands the food to the slots that take it; false when there are none.
-    static bool give(const Delivery& delivery, const Station& giver);
+    static bool give(const Delivery& delivery, const Station& giver, int portions = 1);
     static void updateRecipe(Station& slot, const Dishes& dishes);
 
 private:
@@ -61,8 +61,8 @@ private:
     bool hiddenWhenEmpty_ = false;
 };
 
-// The slots that would take this now.
-std::vector<Station*> takersOf(const Delivery& delivery);
+// The slots that would take this now; with `portions`, up to that many of them.
+std::vector<Station*> takersOf(const Delivery& delivery, int portions = 1);
 // Puts it into one slot that accepts it, with its entrance.
 void deliver(const Delivery& delivery, Station& slot, const Station& giver);
 std::optional<Route> routeOf(const Delivery& delivery);

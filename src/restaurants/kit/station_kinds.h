@@ -65,11 +65,18 @@ struct Delivery {
     // Layers that the slot must hold, and must not.
     Layers needs;
     Layers excludes;
+    // At least one of these, as well: a sauce that goes on a duck or a bun.
+    Layers needsAnyOf;
     // Usually a topping and whatever has needs go on a filled slot, and all else on an empty one.
     std::optional<Fit> fit;
     bool toAll = false;    // Every slot that fits. A machine always fills all.
     bool carries = false;  // The giver's layers come along: a filled bowl goes into the oven.
     int slot = kAnySlot;   // Only the slot of this index.
+    // A stack: the slot may hold this many of the layer, and the nth shows the parts tagged `layer` + n - 1.
+    int upTo = 1;
+    // One of the layer for each of these that the slot holds, all in one go, onto a slot that has none of it yet: cream
+    // on every layer of a cake.
+    int perLayer = kNoLayer;
 
     const char* sound = nullptr;
     Entrance entrance;
@@ -139,6 +146,8 @@ struct Cookers {
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
+    // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.
+    bool portionPerLevel = false;
 
     Delivery gives;
     // In place of `gives`: it serves these itself, and can be thrown away whole.
@@ -165,6 +174,8 @@ struct Machine {
     HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
+    // Without `gives`, started by food: each run's food goes where the `then` of the source that started it says, as
+    // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
     Delivery gives;
@@ -176,6 +187,23 @@ struct Machine {
     // Without it: after onStart, the containers that the run is to fill when it ends, so that they fill while it pours.
     FillingHook onFilling;
     Hook onFinish;  // Before the containers are filled.
+};
+
+// A station with portions of its own, as a cake beater: a tap while it has none mixes a batch of as many as the item's
+// capacity; otherwise a tap spends one on the first slot that takes it. With `gives.perLayer` one portion covers every
+// layer of a stack.
+struct Mixer {
+    int identity = kNoStation;
+    int item = kNoItem;  // Its mixing time, the portions of a batch, and its lock.
+    Slot slot;
+    Look look;
+    HintTime hintTime;
+    Delivery gives;
+
+    const char* sound = nullptr;  // While it mixes.
+    TimedHook onStart;
+    // After a batch is mixed and after each portion is spent, with the portions left.
+    std::function<void(Station&, int portions)> onPortions;
 };
 
 // Portions that a machine or a cooker fills. A source or topping spends them, or each gives itself when tapped.

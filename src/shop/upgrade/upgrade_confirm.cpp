@@ -1,5 +1,6 @@
 #include "shop/upgrade/upgrade_confirm.h"
 
+#include "engine/core/format.h"
 #include "foundation/alert.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
@@ -21,17 +22,35 @@ constexpr Color kPriceColor{152, 45, 152};
 constexpr Color kTooDearColor{255, 11, 0};
 constexpr TextLook kJoiningWord{.size = 28, .box = {70, 36}, .color = kPriceColor, .bold = true};
 
+// The value at a level, or at the last one.
+template <typename T>
+T valueAt(const std::vector<T>& values, int level) {
+    return values[std::clamp(level, 1, static_cast<int>(values.size())) - 1];
+}
+
+std::string asText(int value) {
+    return std::to_string(value);
+}
+
+std::string asText(float seconds) {
+    return format("%g", static_cast<double>(seconds));
+}
+
+// What an upgrade improves: its icon, and the text of its value at a level, which is empty where it does not apply.
 struct Benefit {
     const char* icon;
-    std::vector<int> Item::*values;
+    std::string (*at)(const Item& item, int level);
 };
 
-constexpr Benefit kBenefits[] = {
-    {"UPCCoin.png", &Item::coinValue}, {"UPCSpeed.png", &Item::cookTime}, {"UPCPlate.png", &Item::capacity}};
-
-std::string valueAt(const std::vector<int>& values, int level) {
-    return std::to_string(values[std::clamp(level, 1, static_cast<int>(values.size())) - 1]);
+template <auto values>
+std::string benefitAt(const Item& item, int level) {
+    const auto& sequence = item.*values;
+    return sequence.empty() ? std::string{} : asText(valueAt(sequence, level));
 }
+
+constexpr Benefit kBenefits[] = {{"UPCCoin.png", benefitAt<&Item::coinValue>},
+                                 {"UPCSpeed.png", benefitAt<&Item::cookTime>},
+                                 {"UPCPlate.png", benefitAt<&Item::capacity>}};
 
 }  // namespace
 
@@ -72,17 +91,16 @@ std::vector<Node*> UpgradeConfirm::createBenefits() {
 
     std::vector<Benefit> shown;
     for (const Benefit& benefit : kBenefits) {
-        if (!(item_.*benefit.values).empty()) shown.push_back(benefit);
+        if (!benefit.at(item_, item_.level).empty()) shown.push_back(benefit);
     }
     const float rowHeight = kRoom / static_cast<float>(std::max<std::size_t>(shown.size(), 1));
     float y = kMiddle + (kRoom - rowHeight) / 2;
 
     std::vector<Node*> parts;
     for (const Benefit& benefit : shown) {
-        const std::vector<int>& values = item_.*benefit.values;
         parts.insert(parts.end(),
-                     {label(valueAt(values, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
-                      picture("UPCArrow.png", {566, y}), label(valueAt(values, item_.level + 1), {630, y}, kValue),
+                     {label(benefit.at(item_, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
+                      picture("UPCArrow.png", {566, y}), label(benefit.at(item_, item_.level + 1), {630, y}, kValue),
                       picture(benefit.icon, {685, y})});
         y -= rowHeight;
     }

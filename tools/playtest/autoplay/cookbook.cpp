@@ -25,12 +25,37 @@ Layers joined(Layers layers, const Layers& more) {
     return layers;
 }
 
+// Counting each layer as often as it stands: a cake of two layers holds two of them.
+bool holdsAll(const Layers& layers, const Layers& part) {
+    return std::ranges::all_of(
+        part, [&](int layer) { return std::ranges::count(layers, layer) >= std::ranges::count(part, layer); });
+}
+
+// Takes one of each layer of `part` out of `layers`.
+Layers without(Layers layers, const Layers& part) {
+    for (int layer : part) {
+        if (const auto found = std::ranges::find(layers, layer); found != layers.end()) layers.erase(found);
+    }
+    return layers;
+}
+
+// Whether the slot has room for what the route brings: one of each layer, or a stack up to its height.
+bool hasRoomFor(const Route& route, const Layers& held, const Layers& brings) {
+    if (route.perLayer != kNoLayer) return !has(held, route.layer) && has(held, route.perLayer);
+    return std::ranges::all_of(brings, [&](int layer) {
+        const int most = layer == route.layer ? route.upTo : 1;
+        return std::ranges::count(held, layer) + std::ranges::count(brings, layer) <= most;
+    });
+}
+
 bool canTake(const Step& step, const Layers& held, bool filled) {
-    if (hasAny(held, step.brings) || (filled && step.brings.empty())) return false;
+    if (filled && step.brings.empty()) return false;
     return std::ranges::any_of(step.ways, [&](const Supply& way) {
         const Route& route = way.route;
+        if (!hasRoomFor(route, held, step.brings)) return false;
         const bool fits = route.fit == Fit::Any || filled == (route.fit == Fit::Filled);
-        return fits && hasAll(held, route.needs) && !hasAny(held, route.excludes);
+        const bool hasOneOf = route.needsAnyOf.empty() || hasAny(held, route.needsAnyOf);
+        return fits && hasAll(held, route.needs) && !hasAny(held, route.excludes) && hasOneOf;
     });
 }
 
@@ -73,10 +98,12 @@ private:
     static bool extend(Need& need, const std::vector<Step>& steps, const Layers& wanted, int secondStage) {
         const bool filled = !need.steps.empty();
         const bool cooked = secondStage == kNoLayer || has(need.layers, secondStage);
-        if (filled && cooked && hasAll(need.layers, wanted)) return true;
+        if (filled && cooked && holdsAll(need.layers, wanted)) return true;
         const Layers held = need.layers;
         for (const Step& step : steps) {
             if (!canTake(step, held, filled)) continue;
+            // A stack grows only as high as the dish.
+            if (!need.anyContent && !holdsAll(wanted, joined(held, step.brings))) continue;
             need.steps.push_back(step);
             need.layers = joined(held, step.brings);
             if (extend(need, steps, wanted, secondStage)) return true;
@@ -121,8 +148,12 @@ private:
 
     void addSupplies(std::vector<Step>& steps, const GroupPlan& giver, const Exit& exit,
                      const std::optional<Layers>& layers) {
-        const Layers own = exit.route.layer == kNoLayer ? Layers{} : Layers{exit.route.layer};
-        if (layers && !hasAll(*layers, own)) return;
+        Layers own = exit.route.layer == kNoLayer ? Layers{} : Layers{exit.route.layer};
+        if (exit.route.perLayer != kNoLayer && layers) {
+            own.assign(std::ranges::count(*layers, exit.route.perLayer), exit.route.layer);
+            if (own.empty()) return;
+        }
+        if (layers && !holdsAll(*layers, own)) return;
 
         Supply supply{.giver = giver.identity, .route = exit.route};
         if (giver.spends != kNoStation) {
@@ -215,11 +246,17 @@ const GroupPlan* findGroup(const KitchenPlan& kitchen, int identity) {
 
 std::optional<std::vector<const Step*>> stepsLeft(const Need& need, const Layers& held, bool filled) {
     std::vector<const Step*> left;
-    if (!need.anyContent && !hasAll(need.layers, held)) return std::nullopt;
+    if (!need.anyContent && !holdsAll(need.layers, held)) return std::nullopt;
     Layers growing = held;
+    // What is held and not yet matched to a step, so that each layer of a stack is its own step.
+    Layers unmatched = held;
     for (const Step& step : need.steps) {
         const bool anyBaseWillDo = need.anyContent && &step == &need.steps.front();
-        if (filled && (anyBaseWillDo || hasAll(held, step.brings))) continue;
+        if (filled && anyBaseWillDo) continue;
+        if (filled && holdsAll(unmatched, step.brings)) {
+            unmatched = without(unmatched, step.brings);
+            continue;
+        }
         if (!canTake(step, growing, filled || !left.empty())) return std::nullopt;
         growing = joined(growing, step.brings);
         left.push_back(&step);

@@ -80,7 +80,7 @@ const SlotPlan* Planner::pursue(const Need& need, const Job& job) {
 
     Claim claim{&need, job};
     // One pot fills every bowl, so it is there for the next demand too.
-    if (taker && !(need.leavesBy && need.leavesBy->toAll)) claims_[taker->identity] = claim;
+    if (taker && !(need.leavesBy && need.leavesBy->fillsSeveral())) claims_[taker->identity] = claim;
     if (!taker && job.ahead == 0) crowded_.insert(need.group);
 
     const auto steps = *stepsLeft(need, filled ? taker->layers : Layers{}, filled);
@@ -116,6 +116,9 @@ void Planner::supply(const Step& step, const SlotPlan* taker, const Claim& claim
         pursue(*way.stock, stocking);
     }
     const SlotPlan* from = way.input ? pursue(*way.input, claim.job) : &giver.slots.front();
+    // A giver with portions of its own makes them on a tap when it has none.
+    if (isNext && from && from->tap.action == TapPlan::Start)
+        moves_.push_back({from, false, claim.job.rank - kHeadStart});
     if (isNext && from && !taker->busy && from->tap.action == TapPlan::Give) {
         proposals_.push_back({from, taker, &step, claim});
     }

@@ -24,6 +24,13 @@ std::string joined(const std::vector<int>& numbers, const char* between) {
     return text.empty() ? "-" : text;
 }
 
+// Whole seconds print as integers, so a table reads as it is written.
+std::string joined(const std::vector<float>& seconds, const char* between) {
+    std::string text;
+    for (float each : seconds) text += format("%s%g", text.empty() ? "" : between, static_cast<double>(each));
+    return text.empty() ? "-" : text;
+}
+
 const char* goalWord(LevelGoalEntry entry) {
     constexpr const char* kWords[] = {"customers", "coins", "dustbin", "lost", "burnt", "likes", "dishes", "seconds"};
     return goalKind(entry) < 0 ? "none" : kWords[goalKind(entry)];
@@ -59,9 +66,9 @@ void printItems(const Words& words) {
     for (int id = ItemStart; id <= ItemEnd; ++id) {
         const Item item = CMNGetItemDetails(id, truck);
         std::string line = format("%d\t%s\t%d", id, CMNGetItemName(id), item.unlockLevel);
-        for (const auto& sequence : {item.upgradePrice, item.coinValue, item.cookTime, item.burnTime, item.capacity}) {
-            line += "\t" + joined(sequence, ",");
-        }
+        for (const auto& sequence : {item.upgradePrice, item.coinValue}) line += "\t" + joined(sequence, ",");
+        for (const auto& sequence : {item.cookTime, item.burnTime}) line += "\t" + joined(sequence, ",");
+        line += "\t" + joined(item.capacity, ",");
         print(line);
     }
 }

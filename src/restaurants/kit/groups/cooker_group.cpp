@@ -32,7 +32,7 @@ TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
     if (!slot.getIsItemReady()) return {};
     if (doubleTap && (slot.getIsBurned() || servesItself())) return {TapPlan::Throw};
     if (slot.getIsBurned()) return {};
-    if (!servesItself()) return planGiving(routeFrom(slot));
+    if (!servesItself()) return planGiving(routeFrom(slot), portions());
     return slot.getReceipe() != kNoRecipe ? TapPlan{TapPlan::Serve, {slot.getIdentity()}} : TapPlan{};
 }
 
@@ -46,7 +46,7 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
             cook(slot);
             break;
         case TapPlan::Give:
-            give(routeFrom(slot), slot);
+            give(routeFrom(slot), slot, portions());
             kitchen().resetItem(slot);
             break;
     }
@@ -70,6 +70,7 @@ void CookerGroup::resetItem(Station& slot) {
 GroupPlan CookerGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
+    if (plan.gives) plan.gives->portions = portions();
     plan.startsBy = spec_.startsBy;
     plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
@@ -136,6 +137,10 @@ void CookerGroup::throwAway(Station& slot) const {
 const Delivery& CookerGroup::routeFrom(const Station& slot) const {
     const Delivery* own = ownRoute(slot);
     return own ? *own : spec_.gives;
+}
+
+int CookerGroup::portions() const {
+    return spec_.portionPerLevel ? std::max(kitchen().level(spec_.item), 1) : 1;
 }
 
 float CookerGroup::burnSeconds() const {

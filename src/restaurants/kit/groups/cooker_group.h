@@ -22,6 +22,8 @@ private:
     const Delivery& routeFrom(const Station& slot) const;
     bool servesItself() const { return !spec_.dishes.empty(); }
     float burnSeconds() const;
+    // How many slots one tap on ready food fills.
+    int portions() const;
 
     Cookers spec_;
     // For each slot, the route that its food's source asked for.

@@ -9,7 +9,7 @@ MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
     spec_.gives.toAll = true;
     // A machine that stands over one glass is locked with that glass.
     const int own = spec_.gives.slot;
-    const bool hasSlot = own == kAnySlot || !spec_.gives.onto->stations().at(own)->isLocked();
+    const bool hasSlot = own == kAnySlot || followsSources() || !spec_.gives.onto->stations().at(own)->isLocked();
     build(spec_.identity, {spec_.slot}, spec_.look, kitchen.isUnlocked(spec_.item) && hasSlot ? 1 : 0);
 }
 
@@ -21,6 +21,16 @@ bool MachineGroup::tap(Station& machine, bool doubleTap) {
     if (plan(machine, doubleTap).action == TapPlan::Nothing) return false;
     start();
     return true;
+}
+
+void MachineGroup::receive(Station&, const Delivery&, const Station& giver) {
+    if (followsSources()) {
+        if (const Delivery* then = giver.group().routeAfterCooking()) {
+            following_ = *then;
+            following_->toAll = true;
+        }
+    }
+    start();
 }
 
 void MachineGroup::runIfDue() {
@@ -37,6 +47,7 @@ GroupPlan MachineGroup::describe() const {
 
 bool MachineGroup::canStart() const {
     if (first().isLocked()) return false;
+    if (followsSources()) return !first().getIsBusy();
     const bool hasWork = !takersOf(spec_.gives).empty();
     if (spec_.timerPerSlot) return hasWork;
     return !first().getIsBusy() && (hasWork || spec_.runsWhenFull);
@@ -52,7 +63,7 @@ void MachineGroup::start() {
         if (spec_.onStart) spec_.onStart(machine, seconds);
     }
     if (spec_.timerPerSlot) {
-        for (Station* slot : takersOf(spec_.gives)) pour(*slot, seconds);
+        for (Station* slot : takersOf(route())) pour(*slot, seconds);
     } else {
         if (spec_.onFilling) spec_.onFilling(machine, takersOf(spec_.gives), seconds);
         machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
@@ -67,22 +78,24 @@ void MachineGroup::pour(Station& slot, float seconds) {
 }
 
 void MachineGroup::finishBatch() {
+    const Delivery delivery = route();
     stop();
-    give(spec_.gives, first());
+    give(delivery, first());
     kitchen().reportFinished(first());
 }
 
 void MachineGroup::finishPour(Station& slot) {
     slot.setIsBusy(false);
-    deliver(spec_.gives, slot, first());
-    if (spec_.gives.sound) playSound(spec_.gives.sound);
+    deliver(route(), slot, first());
+    if (route().sound) playSound(route().sound);
     kitchen().reportFinished(slot);
     if (--pouring_ > 0) return;
     stop();
     kitchen().reportFinished(first());
 }
 
-void MachineGroup::stop() const {
+void MachineGroup::stop() {
+    following_.reset();
     first().setIsBusy(false);
     first().stopEmitter(kTagSteam);
     if (spec_.onFinish) spec_.onFinish(first());

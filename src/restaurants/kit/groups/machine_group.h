@@ -10,9 +10,10 @@ public:
     TapPlan plan(const Station& machine, bool doubleTap) const override;
     bool tap(Station& machine, bool doubleTap) override;
     bool accepts(const Station&, const Delivery&) const override { return canStart(); }
-    void receive(Station&, const Delivery&, const Station&) override { start(); }
+    void receive(Station&, const Delivery&, const Station& giver) override;
     void runIfDue() override;
     GroupPlan describe() const override;
+    const Delivery* ownRoute(const Station&) const override { return following_ ? &*following_ : nullptr; }
 
 private:
     bool canStart() const;
@@ -20,8 +21,13 @@ private:
     void pour(Station& slot, float seconds);
     void finishBatch();
     void finishPour(Station& slot);
-    void stop() const;
+    void stop();
+    bool followsSources() const { return !spec_.gives.onto && spec_.startsBy == StartsBy::Food; }
+    // Where this run's food goes.
+    const Delivery& route() const { return following_ ? *following_ : spec_.gives; }
 
     Machine spec_;
+    // The route of the source that started this run, for a machine that follows its sources.
+    std::optional<Delivery> following_;
     int pouring_ = 0;
 };
