@@ -43,6 +43,8 @@
 #include "restaurants/r18/t18_kofta.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "restaurants/r19/t19_crab.h"
+#include "restaurants/r22/t22_cfg.h"
+#include "restaurants/r22/t22_pie.h"
 #include "restaurants/r26/t26_cfg.h"
 #include "restaurants/r26/t26_steak.h"
 #include "restaurants/r24/t24_cfg.h"
@@ -89,6 +91,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T17_Cfg, T17_CresentRoll>(17),
         restaurant<T18_Cfg, T18_Kofta>(18),
         restaurant<T19_Cfg, T19_Crab>(19),
+        restaurant<T22_Cfg, T22_Pie>(22),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T24_Cfg, T24_Cutlet>(24),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),

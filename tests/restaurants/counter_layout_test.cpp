@@ -60,7 +60,7 @@ TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout, testing::Values(14, 16, 24, 26),
+INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout, testing::Values(14, 16, 22, 24, 26),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace
