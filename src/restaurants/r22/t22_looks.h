@@ -1,6 +1,8 @@
 // How restaurant 22 looks and moves: its orchard bakery, the parts of its stations and their animations.
 #pragma once
 
+#include <array>
+
 #include "restaurants/kit/animations.h"
 
 namespace r22 {
@@ -32,7 +34,9 @@ void addChurrosTop(Kitchen& kitchen);
 void addPancakeTop(Kitchen& kitchen);
 void addPieTop(Kitchen& kitchen);
 void addShakeTop(Kitchen& kitchen);
+// The chocolate cups stand in a row on their tray, placed from its lower left corner.
 engine::Node& addCupTray(Kitchen& kitchen);
+inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{26, 30}, {70, 30}, {114, 30}}};
 
 // Pie
 extern const PartRows kPiePlateParts;

@@ -103,7 +103,7 @@ void T22_Pie::setupSoup() {
     add(Machine{
         .identity = kPot,
         .item = kSoupPot,
-        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{176, 40}},
+        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{176, 30}},
         .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -128,7 +128,7 @@ void T22_Pie::setupChurros() {
     add(Machine{
         .identity = kFryer,
         .item = kChurrosFryer,
-        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{360, 40}},
+        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{364, 30}},
         .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kChurrosLayer, .sound = kSoundAdd, .entrance = kPopIn},
@@ -166,7 +166,7 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{700, 36}}},
+        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{700, 30}}},
         .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -180,9 +180,9 @@ void T22_Pie::setupPancake() {
     auto& cups = add(Stock{
         .firstIdentity = kChocolateCups,
         .capacityOf = kChocolateMaker,
-        .slots = {{.at = {-40, 8}, .z = 2, .parent = &tray},
-                  {.at = {0, 8}, .z = 3, .parent = &tray},
-                  {.at = {40, 8}, .z = 4, .parent = &tray}},
+        .slots = {{.at = kCupsOnTray[0], .z = 2, .parent = &tray},
+                  {.at = kCupsOnTray[1], .z = 3, .parent = &tray},
+                  {.at = kCupsOnTray[2], .z = 4, .parent = &tray}},
         .look = {.picture = "T22_ChocolateCup1.png", .parts = kCupParts},
         .gives = {.onto = plates,
                   .layer = kChocolateLayer,
@@ -194,7 +194,7 @@ void T22_Pie::setupPancake() {
     add(Machine{
         .identity = kChocolatePan,
         .item = kChocolateMaker,
-        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{420, 36}},
+        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{428, 30}},
         .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -256,7 +256,7 @@ void T22_Pie::setupPie() {
     add(Cookers{
         .firstIdentity = kJamMakerPot,
         .item = kJamMaker,
-        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{732, 36}}},
+        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{830, 30}}},
         .look = {"T22_JamMaker1.png", kJamMakerParts, dressJamMaker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
