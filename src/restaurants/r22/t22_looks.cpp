@@ -52,7 +52,7 @@ void addShakeTop(Kitchen& kitchen) {
 }
 
 Node& addCupTray(Kitchen& kitchen) {
-    return kitchen.addScenery("T22_CupTray.png", {462, 176}, 11);
+    return kitchen.addScenery("T22_CupTray.png", {466, 176}, 11);
 }
 
 const PartRows kPiePlateParts{

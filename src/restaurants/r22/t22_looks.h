@@ -36,7 +36,7 @@ void addPieTop(Kitchen& kitchen);
 void addShakeTop(Kitchen& kitchen);
 // The chocolate cups stand in a row on their tray, placed from its lower left corner.
 engine::Node& addCupTray(Kitchen& kitchen);
-inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{26, 30}, {70, 30}, {114, 30}}};
+inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{23, 30}, {63, 30}, {103, 30}}};
 
 // Pie
 extern const PartRows kPiePlateParts;

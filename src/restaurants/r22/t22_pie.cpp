@@ -120,7 +120,7 @@ void T22_Pie::setupChurros() {
     auto& plates = add(Containers{
         .firstIdentity = kChurrosPlates,
         .capacityOf = kChurrosFryer,
-        .slots = {{{296, 180}, 9}, {{312, 264}, 8, 0.9f}, {{326, 342}, 7, 0.8f}},
+        .slots = {{{306, 180}, 9}, {{318, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
@@ -246,9 +246,9 @@ void T22_Pie::setupPie() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kPieOven,
-        .slots = {{.at = {880, 176}, .z = 9, .bar = Vec2{928, 140}},
-                  {.at = {862, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{906, 230}, .barScale = 0.9f},
-                  {.at = {846, 342}, .z = 7, .scale = 0.8f, .bar = Vec2{886, 314}, .barScale = 0.8f}},
+        .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{918, 140}},
+                  {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{896, 230}, .barScale = 0.9f},
+                  {.at = {838, 342}, .z = 7, .scale = 0.8f, .bar = Vec2{878, 314}, .barScale = 0.8f}},
         .look = {"T22_Oven1.png", kOvenParts, dressOven},
         .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
