@@ -20,6 +20,10 @@ constexpr const char* kBasket = "Basket";
 // The wooden spoon stirs the jam once a second, from one side of the pot to the other.
 constexpr float kStirSeconds = 1;
 constexpr float kStirTurn = 20;
+// The cups hop this high, this long, and this far apart.
+constexpr float kCupHop = 30;
+constexpr float kCupHopSeconds = 0.2f;
+constexpr float kCupHopStagger = 0.1f;
 // The fryer's basket sinks this far into the oil while the churros fry.
 constexpr Vec2 kBasketDip{0, -10};
 
@@ -141,12 +145,14 @@ void meltChocolate(Station& pan, float) {
 
 const PartRows kCupParts{{"T22_ChocolateCup2.png"}};
 
-// The tray gives a wobble, and the cup that poured hops.
-void squashTray(Station& cup) {
-    Node& tray = *cup.parent();
-    tray.stopAllActions();
-    tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
-    anim::hop(cup.parts(), {.height = 20, .seconds = 0.2f});
+// The cups still on the board hop one after another, as the one that poured is set down.
+void hopCups(Station& cup) {
+    float wait = 0;
+    for (Node* other : cup.parent()->children()) {
+        if (other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(kCupHopSeconds, {0, 0}, kCupHop)));
+        wait += kCupHopStagger;
+    }
 }
 
 const PartRows kChurrosPlateParts{

@@ -59,7 +59,7 @@ void dressPancakePan(Station& pan);
 void dressChocolatePan(Station& pan);
 void meltChocolate(Station& pan, float seconds);
 extern const PartRows kCupParts;
-void squashTray(Station& cup);
+void hopCups(Station& cup);
 
 // Churros
 extern const PartRows kChurrosPlateParts;

@@ -189,7 +189,7 @@ void T22_Pie::setupPancake() {
                   .needs = {kPancakeLayer},
                   .sound = kSoundCream,
                   .entrance = kDropOn},
-        .onGive = squashTray,
+        .onGive = hopCups,
     });
     add(Machine{
         .identity = kChocolatePan,
