@@ -47,6 +47,10 @@
 #include "restaurants/r20/t20_cutlet_rice.h"
 #include "restaurants/r21/t21_cfg.h"
 #include "restaurants/r21/t21_peking_duck.h"
+#include "restaurants/r22/t22_cfg.h"
+#include "restaurants/r22/t22_pie.h"
+#include "restaurants/r23/t23_cfg.h"
+#include "restaurants/r23/t23_christmas_pie.h"
 #include "restaurants/r24/t24_cfg.h"
 #include "restaurants/r24/t24_cutlet.h"
 #include "restaurants/r25/t25_cfg.h"
@@ -99,6 +103,8 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T19_Cfg, T19_Crab>(19),
         restaurant<T20_Cfg, T20_CutletRice>(20),
         restaurant<T21_Cfg, T21_PekingDuck>(21),
+        restaurant<T22_Cfg, T22_Pie>(22),
+        restaurant<T23_Cfg, T23_ChristmasPie>(23),
         restaurant<T24_Cfg, T24_Cutlet>(24),
         restaurant<T25_Cfg, T25_CornDog>(25),
         restaurant<T26_Cfg, T26_Steak>(26),

@@ -65,7 +65,7 @@ void MachineGroup::start() {
     if (spec_.timerPerSlot) {
         for (Station* slot : takersOf(route())) pour(*slot, seconds);
     } else {
-        if (spec_.onFilling) spec_.onFilling(machine, takersOf(spec_.gives), seconds);
+        if (spec_.onFilling) spec_.onFilling(machine, takersOf(route()), seconds);
         machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
     }
 }

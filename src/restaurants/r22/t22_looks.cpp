@@ -1,0 +1,188 @@
+#include "restaurants/r22/t22_looks.h"
+
+#include <algorithm>
+
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r22 {
+
+namespace {
+
+constexpr const char* kSpoon = "Spoon";
+constexpr const char* kSwirl = "Swirl";
+constexpr const char* kMelt = "Melt";
+constexpr const char* kBubbles = "Bubbles";
+constexpr const char* kBasket = "Basket";
+
+// The wooden spoon stirs the jam once a second, from one side of the pot to the other.
+constexpr float kStirSeconds = 1;
+constexpr float kStirTurn = 20;
+// The cups hop this high, this long, and this far apart.
+constexpr float kCupHop = 30;
+constexpr float kCupHopSeconds = 0.2f;
+constexpr float kCupHopStagger = 0.1f;
+// The fryer's basket sinks this far into the oil while the churros fry.
+constexpr Vec2 kBasketDip{0, -10};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T22_Bg.png", kScreenCenter);
+    kitchen.addScenery("T22_Counter.png", kScreenCenter, 1);
+}
+
+// Each family's worktop comes with the family.
+void addSoupTop(Kitchen& kitchen) {
+    kitchen.addScenery("T22_SoupTop.png", {186, 248}, 1);
+}
+
+void addChurrosTop(Kitchen& kitchen) {
+    kitchen.addScenery("T22_ChurrosTop.png", {330, 248}, 1);
+}
+
+void addPancakeTop(Kitchen& kitchen) {
+    kitchen.addScenery("T22_PancakeTop.png", {530, 248}, 1);
+}
+
+void addPieTop(Kitchen& kitchen) {
+    kitchen.addScenery("T22_PieTop.png", {796, 248}, 1);
+}
+
+void addShakeTop(Kitchen& kitchen) {
+    kitchen.addScenery("T22_ShakeTop.png", {1000, 248}, 1);
+}
+
+Node& addCupTray(Kitchen& kitchen) {
+    return kitchen.addScenery("T22_CupTray.png", {466, 176}, 11);
+}
+
+const PartRows kPiePlateParts{
+    {"T22_PiePlate2.png", {.tag = kCrustLayer}},
+    {"T22_PiePlate3.png", {.tag = kJamLayer}},
+};
+
+// The pie bakes behind the oven's window, and its door stays in front of it.
+const PartRows kOvenParts{
+    {"T22_Oven2.png", {.tag = kTagRaw}},
+    {"T22_Oven3.png", {.tag = kTagCooked}},
+    {"T22_Oven4.png", {.tag = kTagBurnt}},
+    {"T22_Oven5.png", {.z = 2}},
+};
+
+void dressOven(Station& oven) {
+    oven.addSteamAndSmoke({48, 40}, 0.6f);
+}
+
+const PartRows kJamMakerParts{
+    {"T22_JamMaker2.png", {.tag = kTagRaw}},   {"T22_JamMaker3.png", {.tag = kTagCooked}},
+    {"T22_JamMaker4.png", {.tag = kTagBurnt}}, {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
+    {"T22_JamMaker6.png", {.z = 3}},
+};
+
+void dressJamMaker(Station& jamMaker) {
+    jamMaker.addSteamAndSmoke({60, 66}, 0.85f);
+}
+
+// The berries cook down into jam while the spoon stirs; a short cooking shows no spoon.
+void stirJam(Station& jamMaker, float seconds) {
+    anim::brown(jamMaker, seconds);
+    Part& spoon = jamMaker.part(kSpoon);
+    const int strokes = static_cast<int>(seconds / kStirSeconds);
+    if (strokes < 2) return;
+    spoon.run(anim::showFor(0, seconds));
+    spoon.run(sequence(repeat(sequence(rotateTo(kStirSeconds / 2, -kStirTurn), rotateTo(kStirSeconds / 2, kStirTurn)),
+                              static_cast<std::uint32_t>(strokes - 1)),
+                       rotateTo(kStirSeconds / 2, 0)));
+}
+
+const PartRows kGlassParts{
+    {"T22_Glass2.png", {.tag = kShakeLayer, .fills = true}},
+    {"T22_Glass3.png", {.tag = kShakeLayer}},
+};
+
+void dressMixer(Station& mixer) {
+    mixer.addPart("T22_Mixer2.png", {.hidden = true, .name = kSwirl});
+}
+
+// The jar shakes on its base and the shake swirls in it while the motor runs.
+void mix(Station& mixer, float seconds) {
+    mixer.run(anim::vibrate(0.02f, 0.04f));
+    mixer.part(kSwirl).run(anim::showFor(0, seconds));
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) anim::rise(glass->parts(kShakeLayer), seconds);
+}
+
+const PartRows kPancakePlateParts{
+    {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
+    {"T22_PancakePlate3.png", {.tag = kChocolateLayer}},
+    {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
+    {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
+};
+
+const PartRows kPancakePanParts{
+    {"T22_PancakePan2.png", {.tag = kTagRaw}},
+    {"T22_PancakePan3.png", {.tag = kTagCooked}},
+    {"T22_PancakePan4.png", {.tag = kTagBurnt}},
+};
+
+void dressPancakePan(Station& pan) {
+    pan.addSteamAndSmoke({70, 52}, 0.8f);
+}
+
+void dressChocolatePan(Station& pan) {
+    pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
+}
+
+// The chocolate heaves in the pan while it melts, and settles when it is done.
+void meltChocolate(Station& pan, float) {
+    pan.part(kMelt).run(anim::sizzle(1.5f));
+}
+
+const PartRows kCupParts{{"T22_ChocolateCup2.png"}};
+
+// The cups still on the board hop one after another, as the one that poured is set down.
+void hopCups(Station& cup) {
+    float wait = 0;
+    for (Node* other : cup.parent()->children()) {
+        if (other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(kCupHopSeconds, {0, 0}, kCupHop)));
+        wait += kCupHopStagger;
+    }
+}
+
+const PartRows kChurrosPlateParts{
+    {"T22_ChurrosPlate2.png", {.tag = kChurrosLayer}},
+    {"T22_ChurrosPlate3.png", {.tag = kDipLayer}},
+};
+
+void dressFryer(Station& fryer) {
+    fryer.addPart("T22_Fryer2.png", {.z = 0, .name = kBubbles});
+    fryer.addPart("T22_Fryer3.png", {.name = kBasket});
+}
+
+// The basket goes down into the oil, which bubbles, and comes up again when the churros are done.
+void fry(Station& fryer, float seconds) {
+    const float swing = std::min(0.2f, seconds / 3);
+    fryer.part(kBasket).run(
+        sequence(moveBy(swing, kBasketDip), delay(std::max(seconds - 2 * swing, 0.f)), moveBy(swing, -kBasketDip)));
+    fryer.part(kBubbles).run(anim::sizzle());
+}
+
+const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
+
+void dressSoupPot(Station& pot) {
+    pot.addPart("T22_SoupPot2.png", {.name = kBubbles});
+    pot.addSteamAndSmoke({60, 82}, 0.95f);
+}
+
+// The soup bubbles harder while it boils.
+void boilSoup(Station& pot, float) {
+    pot.part(kBubbles).run(anim::sizzle(2));
+}
+
+}  // namespace r22

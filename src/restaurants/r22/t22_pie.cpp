@@ -1,0 +1,304 @@
+#include "restaurants/r22/t22_pie.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r22/t22_cfg.h"
+#include "restaurants/r22/t22_looks.h"
+
+using namespace engine;
+using namespace r22;
+
+namespace {
+
+enum Identity : int {
+    kOvens = 4,
+    kPiePlates = 7,
+    kJamMakerPot = 10,
+    kRawPies = 11,
+    kPot = 12,
+    kBowls = 13,
+    kPancakePan = 16,
+    kPancakePlates = 17,
+    kChocolatePan = 20,
+    kChocolateCups = 21,
+    kKiwiBowl = 24,
+    kStrawberryBowl = 25,
+    kFryer = 26,
+    kDipBowl = 27,
+    kChurrosPlates = 28,
+    kMixer = 31,
+    kGlasses = 32,
+};
+
+// The tutorial's ring is smaller round the crowded pie corner than round the pans and the pot.
+constexpr float kPieRing = 0.7f;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 22,
+            .tapOrder = {kGlasses, kFryer, kChurrosPlates, kDipBowl, kPot, kBowls, kRawPies, kOvens, kPiePlates,
+                         kJamMakerPot, kPancakePlates, kChocolatePan, kChocolateCups, kKiwiBowl, kStrawberryBowl,
+                         kPancakePan},
+            .presented = {kDipBowl, kFryer, kChocolatePan, kKiwiBowl, kStrawberryBowl},
+            .tutorials = {{kPie,
+                           {{.tap = kRawPies,
+                             .scale = kPieRing,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants a Pie. Let's get cooking!")},
+                            {.wait = kOvens, .scale = kPieRing, .ring = false},
+                            {.tap = kOvens, .scale = kPieRing},
+                            {.tap = kJamMakerPot, .scale = kPieRing},
+                            {.wait = kJamMakerPot, .scale = kPieRing, .ring = false},
+                            {.tap = kJamMakerPot, .scale = kPieRing},
+                            {.tap = kPiePlates, .scale = kPieRing},
+                            {.tap = kGlasses,
+                             .scale = kPieRing,
+                             .seat = 3,
+                             .bubble = 3,
+                             .text = phrase("Customer wants a Chocolate Shake!")}}},
+                          {kPlainPancake,
+                           {{.tap = kPancakePan,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants a Pancake. Let's get cooking!")},
+                            {.wait = kPancakePan, .scale = kRing, .ring = false},
+                            {.tap = kPancakePan, .scale = kRing},
+                            {.tap = kPancakePlates, .scale = kRing, .bubble = 1}}},
+                          {kSoup,
+                           {{.tap = kPot,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants a Soup. Let's get cooking!")},
+                            {.wait = kPot, .scale = kRing, .ring = false},
+                            {.tap = kBowls, .scale = kRing, .bubble = 1}}}}};
+}
+
+}  // namespace
+
+T22_Pie::T22_Pie() : Kitchen(describeKitchen()) {}
+
+void T22_Pie::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kSoup)) setupSoup();
+    if (isUnlocked(kChurros)) setupChurros();
+    if (isUnlocked(kPlainPancake)) setupPancake();
+    if (isUnlocked(kPie)) setupPie();
+    if (isUnlocked(kChocolateShake)) setupShake();
+}
+
+// The pot fills every empty bowl; soup that finds none is lost.
+void T22_Pie::setupSoup() {
+    addSoupTop(*this);
+    auto& bowls = add(Containers{
+        .firstIdentity = kBowls,
+        .capacityOf = kSoupPot,
+        .slots = {{{150, 180}, 9}, {{186, 264}, 8, 0.9f}, {{218, 342}, 7, 0.8f}},
+        .look = {.picture = "T22_SoupBowl1.png", .parts = kBowlParts},
+        .dishes = {{kSoup, {kSoupLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 7_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPot,
+        .item = kSoupPot,
+        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{176, 30}},
+        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = boilSoup,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the fryer fries churros for every empty plate; dip only on churros.
+void T22_Pie::setupChurros() {
+    addChurrosTop(*this);
+    auto& plates = add(Containers{
+        .firstIdentity = kChurrosPlates,
+        .capacityOf = kChurrosFryer,
+        .slots = {{{306, 180}, 9}, {{318, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
+        .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
+        .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kFryer,
+        .item = kChurrosFryer,
+        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{364, 30}},
+        .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kChurrosLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fry,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kDip,
+        .slot = {{396, 258}, 6},
+        .look = {"T22_Dip1.png", {{"T22_Dip2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.005f}),
+    });
+}
+
+// The pan lays a pancake on as many empty plates as its upgrade level; the chocolate pan fills the cups by itself, a
+// cup pours on a pancake, and one fruit goes on the chocolate.
+void T22_Pie::setupPancake() {
+    addPancakeTop(*this);
+    const Layers chocolate{kPancakeLayer, kChocolateLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kPancakePlates,
+        .capacityOf = kPancakePlate,
+        .slots = {{{586, 176}, 9}, {{584, 262}, 8, 0.9f}, {{582, 342}, 7, 0.8f}},
+        .look = {.picture = "T22_PancakePlate1.png", .parts = kPancakePlateParts},
+        .dishes = {{kPlainPancake, {kPancakeLayer}},
+                   {kPancakeChocolate, chocolate},
+                   {kPancakeStrawberry, {kPancakeLayer, kChocolateLayer, kStrawberryLayer}},
+                   {kPancakeKiwi, {kPancakeLayer, kChocolateLayer, kKiwiLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    add(Cookers{
+        .firstIdentity = kPancakePan,
+        .item = kPancakeMaker,
+        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{700, 30}}},
+        .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .portionPerLevel = true,
+        .gives = {.onto = plates, .layer = kPancakeLayer, .sound = kSoundAdd, .entrance = kSlideIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+    });
+    if (!isUnlocked(kPancakeChocolate)) return;
+
+    Node& tray = addCupTray(*this);
+    auto& cups = add(Stock{
+        .firstIdentity = kChocolateCups,
+        .capacityOf = kChocolateMaker,
+        .slots = {{.at = kCupsOnTray[0], .z = 2, .parent = &tray},
+                  {.at = kCupsOnTray[1], .z = 3, .parent = &tray},
+                  {.at = kCupsOnTray[2], .z = 4, .parent = &tray}},
+        .look = {.picture = "T22_ChocolateCup1.png", .parts = kCupParts},
+        .gives = {.onto = plates,
+                  .layer = kChocolateLayer,
+                  .needs = {kPancakeLayer},
+                  .sound = kSoundCream,
+                  .entrance = kDropOn},
+        .onGive = hopCups,
+    });
+    add(Machine{
+        .identity = kChocolatePan,
+        .item = kChocolateMaker,
+        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{428, 30}},
+        .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan},
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = cups, .entrance = kPopIn},
+        .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .onStart = meltChocolate,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kKiwiBowl,
+        .item = kFruit,
+        .slot = {{470, 262}, 8},
+        .look = {"T22_Kiwi1.png", {{"T22_Kiwi2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kKiwiLayer,
+                  .needs = chocolate,
+                  .excludes = {kStrawberryLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.025f}),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kFruit,
+        .slot = {{476, 342}, 7},
+        .look = {"T22_Strawberry1.png", {{"T22_Strawberry2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kStrawberryLayer,
+                  .needs = chocolate,
+                  .excludes = {kKiwiLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.019f}),
+    });
+}
+
+// A raw pie goes into the first free oven; a baked one onto an empty plate as its crust, and the jam maker spreads as
+// many crusts as its upgrade level.
+void T22_Pie::setupPie() {
+    addPieTop(*this);
+    auto& plates = add(Containers{
+        .firstIdentity = kPiePlates,
+        .capacityOf = kPiePlate,
+        .slots = {{{738, 176}, 9}, {{724, 262}, 8, 0.9f}, {{710, 342}, 7, 0.8f}},
+        .look = {.picture = "T22_PiePlate1.png", .parts = kPiePlateParts},
+        .dishes = {{kPie, {kCrustLayer, kJamLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& ovens = add(Cookers{
+        .firstIdentity = kOvens,
+        .item = kPieOven,
+        .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{918, 140}},
+                  {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{896, 230}, .barScale = 0.9f},
+                  {.at = {838, 342}, .z = 7, .scale = 0.8f, .bar = Vec2{878, 314}, .barScale = 0.8f}},
+        .look = {"T22_Oven1.png", kOvenParts, dressOven},
+        .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+    });
+    add(Cookers{
+        .firstIdentity = kJamMakerPot,
+        .item = kJamMaker,
+        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{830, 30}}},
+        .look = {"T22_JamMaker1.png", kJamMakerParts, dressJamMaker},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .portionPerLevel = true,
+        .gives =
+            {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kDropOn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = stirJam,
+    });
+    add(Source{
+        .identity = kRawPies,
+        .item = kPieRaw,
+        .slot = {{900, 52}, 12},
+        .look = {"T22_PieRaw1.png", {{"T22_PieRaw2.png"}}},
+        .gives = {.onto = ovens},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// The mixer runs by itself whenever a glass is empty; a tap on any glass serves the first that is full.
+void T22_Pie::setupShake() {
+    addShakeTop(*this);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kShakeMixer,
+        .slots = {{{1030, 190}, 9}, {{994, 268}, 8, 0.9f}, {{960, 342}, 7, 0.8f}},
+        .look = {.picture = "T22_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kChocolateShake, {kShakeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kMixer,
+        .item = kShakeMixer,
+        .slot = {.at = {1050, 64}, .z = 12, .bar = Vec2{1000, 36}},
+        .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mix,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}

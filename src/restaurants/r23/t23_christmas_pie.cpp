@@ -1,0 +1,301 @@
+#include "restaurants/r23/t23_christmas_pie.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r23/t23_cfg.h"
+#include "restaurants/r23/t23_looks.h"
+
+using namespace engine;
+using namespace r23;
+
+namespace {
+
+enum Identity : int {
+    kRawBread = 4,
+    kLemonBowl = 5,
+    kSauceBowl = 6,
+    kPans = 7,
+    kBreadPlates = 9,
+    kRawPie = 12,
+    kStrawberryBowl = 13,
+    kBerryCreamBowl = 14,
+    kFruitBowl = 15,
+    kOvens = 16,
+    kPiePlates = 19,
+    kJug = 22,
+    kGlasses = 23,
+    kRawCake = 26,
+    kBeater = 28,
+    kBerryBowl = 29,
+    kCakePlate = 30,
+};
+
+// The size of the tutorial's ring round most stations.
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 23,
+            .tapOrder = {kGlasses, kRawPie, kStrawberryBowl, kFruitBowl, kBerryCreamBowl, kOvens, kPiePlates, kRawBread,
+                         kBreadPlates, kLemonBowl, kSauceBowl, kPans, kRawCake, kBeater, kBerryBowl, kCakePlate},
+            .presented = {kLemonBowl, kSauceBowl, kStrawberryBowl, kFruitBowl, kBerryCreamBowl, kBeater, kBerryBowl},
+            .tutorials = {{kPie,
+                           {{.tap = kRawPie,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants Christmas Pie. Let's get cooking!")},
+                            {.wait = kOvens, .scale = 1, .ring = false},
+                            {.tap = kOvens, .scale = 1},
+                            {.tap = kPiePlates, .scale = kRing, .bubble = 0},
+                            {.tap = kGlasses,
+                             .scale = kRing,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants Watermelon Juice!")}}},
+                          {kBread,
+                           {{.tap = kRawBread,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants Christmas Bread. Let's get cooking!")},
+                            {.wait = kPans, .scale = 1, .ring = false},
+                            {.tap = kPans, .scale = 1},
+                            {.tap = kBreadPlates, .scale = kRing, .bubble = 1}}},
+                          {kCake1,
+                           {{.tap = kRawCake,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants Christmas Cake. Let's get cooking!")},
+                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}}};
+}
+
+}  // namespace
+
+T23_ChristmasPie::T23_ChristmasPie() : Kitchen(describeKitchen()) {}
+
+void T23_ChristmasPie::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kBread)) setupBread();
+    if (isUnlocked(kPie)) setupPie();
+    if (isUnlocked(kCake1)) setupCake();
+    if (isUnlocked(kWatermelonJuice)) setupJuice();
+}
+
+// Dough from the basket into the first free pan, and from the pan onto a plate; lemon and sauce only on bread.
+void T23_ChristmasPie::setupBread() {
+    addBreadTop(*this);
+    const Layers bread{kBreadLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kBreadPlates,
+        .capacityOf = kBreadPlate,
+        .slots = {{{118, 330}, 3}, {{226, 330}, 4}, {{334, 330}, 5}},
+        .look = {.picture = "T23_BreadPlate1.png", .parts = kBreadPlateParts},
+        .dishes = {{kBread, bread},
+                   {kBreadLemon, {kBreadLayer, kLemonLayer}},
+                   {kBreadSauce, {kBreadLayer, kSauceLayer}},
+                   {kBreadLemonSauce, {kBreadLayer, kLemonLayer, kSauceLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kBreadPan,
+        .slots = {{.at = {150, 218}, .z = 6, .bar = Vec2{150, 270}}, {.at = {306, 218}, .z = 6, .bar = Vec2{306, 270}}},
+        .look = {"T23_BreadPan1.png", kBreadPanParts, dressPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+    });
+    add(Source{
+        .identity = kRawBread,
+        .slot = {{160, 56}, 7},
+        .look = {"T23_BreadRaw1.png", {{"T23_BreadRaw2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kLemonBowl,
+        .item = kLemon,
+        .slot = {{322, 134}, 6},
+        .look = {"T23_Lemon1.png", {{"T23_Lemon2.png"}}},
+        .gives = {.onto = plates, .layer = kLemonLayer, .needs = bread, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kSauce,
+        .slot = {{62, 134}, 6},
+        .look = {"T23_Sauce1.png", {{"T23_Sauce2.png"}}},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// A raw pie bakes in the first free oven and goes from there onto a plate; strawberry cream goes on a pie, and then
+// either fruit or berry cream.
+void T23_ChristmasPie::setupPie() {
+    addPieTop(*this);
+    const Layers pie{kPieLayer};
+    const Layers creamed{kPieLayer, kStrawberryLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kPiePlates,
+        .capacityOf = kPiePlate,
+        .slots = {{{520, 168}, 12}, {{524, 256}, 11, 0.9f}, {{528, 336}, 10, 0.8f}},
+        .look = {.picture = "T23_PiePlate1.png", .parts = kPiePlateParts},
+        .dishes = {{kPie, pie},
+                   {kPieStrawberry, creamed},
+                   {kPieStrawberryFruits, {kPieLayer, kStrawberryLayer, kFruitLayer}},
+                   {kPieBerryCream, {kPieLayer, kStrawberryLayer, kBerryCreamLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& ovens = add(Cookers{
+        .firstIdentity = kOvens,
+        .item = kPieOven,
+        .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{444, 112}},
+                  {.at = {556, 52}, .z = 6, .bar = Vec2{556, 112}},
+                  {.at = {668, 52}, .z = 6, .bar = Vec2{668, 112}}},
+        .look = {"T23_Oven1.png", kOvenParts, dressOven},
+        .hintTime = kHintSecond,
+        .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bake,
+        .onReady = restOven,
+        .onReset = restOven,
+    });
+    add(Source{
+        .identity = kRawPie,
+        .slot = {{404, 176}, 6},
+        .look = {"T23_PieRaw1.png", {{"T23_PieRaw2.png"}}},
+        .gives = {.onto = ovens},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kStrawberryCream,
+        .slot = {{660, 180}, 8},
+        .look = {"T23_StrawberryCream1.png", {{"T23_StrawberryCream2.png"}}},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = pie, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kFruitBowl,
+        .item = kFruits,
+        .slot = {{656, 266}, 7},
+        .look = {"T23_Fruit1.png", {{"T23_Fruit2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kFruitLayer,
+                  .needs = creamed,
+                  .excludes = {kBerryCreamLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.016f}),
+    });
+    add(Topping{
+        .identity = kBerryCreamBowl,
+        .item = kPieCream,
+        .slot = {{652, 348}, 7},
+        .look = {"T23_BerryCream1.png", {{"T23_BerryCream2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kBerryCreamLayer,
+                  .needs = creamed,
+                  .excludes = {kFruitLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+}
+
+// Up to three layers of sponge on the cake stand while it carries neither cream nor berries; one portion of the
+// beater creams every layer at once, and an empty beater mixes a new batch.
+void T23_ChristmasPie::setupCake() {
+    addCakeTop(*this);
+    auto& plate = add(Containers{
+        .firstIdentity = kCakePlate,
+        .slots = {{{800, 300}, 6}},
+        .look = {.picture = "T23_CakePlate1.png", .parts = kCakePlateParts},
+        .dishes =
+            {{kCake1, {kCakeLayer}},
+             {kCake1Cream, {kCakeLayer, kCakeCreamLayer}},
+             {kCake1Berries, {kCakeLayer, kBerriesLayer}},
+             {kCake1Both, {kCakeLayer, kCakeCreamLayer, kBerriesLayer}},
+             {kCake2, {kCakeLayer, kCakeLayer}},
+             {kCake2Cream, {kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer}},
+             {kCake2Berries, {kCakeLayer, kCakeLayer, kBerriesLayer}},
+             {kCake2Both, {kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}},
+             {kCake3, {kCakeLayer, kCakeLayer, kCakeLayer}},
+             {kCake3Cream, {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer}},
+             {kCake3Berries, {kCakeLayer, kCakeLayer, kCakeLayer, kBerriesLayer}},
+             {kCake3Both,
+              {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Source{
+        .identity = kRawCake,
+        .slot = {{804, 66}, 1},
+        .look = {"T23_CakeRaw1.png", {{"T23_CakeRaw2.png"}}},
+        .gives = {.onto = plate,
+                  .layer = kCakeLayer,
+                  .excludes = {kCakeCreamLayer, kBerriesLayer},
+                  .fit = Fit::Any,
+                  .upTo = 3,
+                  .sound = kSoundAdd,
+                  .entrance = kLandOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Mixer{
+        .identity = kBeater,
+        .item = kBeaterMachine,
+        .slot = {.at = {964, 96}, .z = 3, .bar = Vec2{964, 176}},
+        .look = {.picture = "T23_Beater1.png", .dress = dressBeater},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plate,
+                  .layer = kCakeCreamLayer,
+                  .needs = {kCakeLayer},
+                  .perLayer = kCakeLayer,
+                  .sound = kSoundCream,
+                  .entrance = kPopIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mix,
+        .onPortions = showPortions,
+    });
+    add(Topping{
+        .identity = kBerryBowl,
+        .item = kBerries,
+        .slot = {{840, 186}, 7},
+        .look = {"T23_Berries1.png", {{"T23_Berries2.png"}}},
+        .gives = {.onto = plate,
+                  .layer = kBerriesLayer,
+                  .needs = {kCakeLayer},
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kDropOn,
+                  .onArrive = crownCake},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.13f, .stagger = 0.012f}),
+    });
+}
+
+// The jug pours by itself into every empty glass; each glass is served by its own tap and is never thrown away.
+void T23_ChristmasPie::setupJuice() {
+    addJuiceTop(*this);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuicePot,
+        .slots = {{{944, 262}, 5}, {{912, 338}, 4, 0.95f}, {{986, 338}, 3, 0.95f}},
+        .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuicePot,
+        .slot = {.at = {1062, 290}, .z = 7, .bar = Vec2{1070, 216}},
+        .look = {.picture = "T23_Jug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintSecond,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}

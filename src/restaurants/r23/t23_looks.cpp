@@ -1,0 +1,168 @@
+#include "restaurants/r23/t23_looks.h"
+
+#include <algorithm>
+
+#include "foundation/popup_effects.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r23 {
+
+namespace {
+
+constexpr const char* kDoor = "Door";
+constexpr const char* kLamp = "Lamp";
+constexpr const char* kWhisk = "Whisk";
+constexpr const char* kBatter = "Batter";
+constexpr const char* kPortions = "Portions";
+constexpr const char* kStream = "Stream";
+
+// Each sponge stands this much above the one under it.
+constexpr float kSpongeRise = 22;
+
+// The most portions that a batch of the beater holds, one picture for each count.
+constexpr int kMostPortions = 3;
+
+// The jug swings this far up and over the glasses, and tips this far, while it pours.
+constexpr Vec2 kJugReach{-62, 34};
+constexpr float kJugTip = -42;
+constexpr float kJugSwing = 0.2f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T23_Bg.png", kScreenCenter);
+    kitchen.addScenery("T23_Counter.png", kScreenCenter, 1);
+}
+
+// Each family's worktop comes with the family.
+void addBreadTop(Kitchen& kitchen) {
+    kitchen.addScenery("T23_BreadTop.png", {206, 239}, 1);
+}
+
+void addPieTop(Kitchen& kitchen) {
+    kitchen.addScenery("T23_PieTop.png", {544, 239}, 1);
+}
+
+void addCakeTop(Kitchen& kitchen) {
+    kitchen.addScenery("T23_CakeTop.png", {836, 239}, 1);
+}
+
+void addJuiceTop(Kitchen& kitchen) {
+    kitchen.addScenery("T23_JuiceTop.png", {1010, 250}, 1);
+}
+
+const PartRows kBreadPlateParts{
+    {"T23_BreadPlate2.png", {.tag = kBreadLayer}},
+    {"T23_BreadPlate3.png", {.tag = kLemonLayer}},
+    {"T23_BreadPlate4.png", {.tag = kSauceLayer}},
+};
+
+const PartRows kBreadPanParts{
+    {"T23_BreadPan2.png", {.tag = kTagRaw}},
+    {"T23_BreadPan3.png", {.tag = kTagCooked}},
+    {"T23_BreadPan4.png", {.tag = kTagBurnt}},
+};
+
+void dressPan(Station& pan) {
+    pan.addSteamAndSmoke({72, 44}, 0.7f);
+}
+
+const PartRows kPiePlateParts{
+    {"T23_PiePlate2.png", {.tag = kPieLayer}},
+    {"T23_PiePlate3.png", {.tag = kStrawberryLayer}},
+    {"T23_PiePlate4.png", {.tag = kBerryCreamLayer}},
+    {"T23_PiePlate5.png", {.tag = kFruitLayer}},
+};
+
+const PartRows kOvenParts{
+    {"T23_Oven2.png", {.tag = kTagRaw}},
+    {"T23_Oven3.png", {.tag = kTagCooked}},
+    {"T23_Oven4.png", {.tag = kTagBurnt}},
+};
+
+// The door's glass over the pie, and the lamp that blinks while it bakes.
+void dressOven(Station& oven) {
+    oven.addPart("T23_Oven5.png", {.z = 2, .name = kDoor});
+    oven.addPart("T23_Oven6.png", {.z = 3, .hidden = true, .name = kLamp});
+    oven.addSteamAndSmoke({54, 60}, 0.6f);
+}
+
+void bake(Station& oven, float seconds) {
+    anim::brown(oven, seconds);
+    anim::play(oven.parts(kLamp), forever(fadeTo(0.5f, 150), delay(0.1f), fadeTo(0.5f, 255), delay(0.1f)));
+}
+
+void restOven(Station& oven) {
+    anim::hide(oven.parts(kLamp));
+}
+
+// Three sponges stacked one above the other, each with its cream, and the berries on the top one.
+const PartRows kCakePlateParts{
+    {"T23_CakePlate2.png", {.tag = kCakeLayer}},
+    {"T23_CakePlate3.png", {.tag = kCakeCreamLayer}},
+    {"T23_CakePlate4.png", {.tag = kCakeLayer + 1}},
+    {"T23_CakePlate5.png", {.tag = kCakeCreamLayer + 1}},
+    {"T23_CakePlate6.png", {.tag = kCakeLayer + 2}},
+    {"T23_CakePlate7.png", {.tag = kCakeCreamLayer + 2}},
+    {"T23_CakePlate%d.png", 8, 10, {.tag = kBerriesLayer}},
+};
+
+// The berries crown whichever sponge is on top: they are drawn on the first and rise with the stack.
+void crownCake(Station& plate) {
+    const auto sponges = std::ranges::count(plate.layers(), kCakeLayer);
+    const Vec2 lift{0, kSpongeRise * static_cast<float>(std::max<std::ptrdiff_t>(sponges - 1, 0))};
+    for (Part* berry : plate.parts(kBerriesLayer)) berry->setPosition(berry->position() + lift);
+    TapEffect(&plate);
+}
+
+// The whisk in the bowl, the batter that turns as it mixes, and the cups of cream that a batch fills.
+void dressBeater(Station& beater) {
+    beater.addPart("T23_Beater2.png", {.hidden = true, .name = kBatter});
+    beater.addPart("T23_Beater3.png", {.z = 2, .name = kWhisk});
+    beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
+}
+
+void mix(Station& beater, float seconds) {
+    anim::show(beater.parts(kBatter));
+    anim::play(beater.parts(kBatter), sequence(scaleTo(seconds * 0.8f, 1.1f), scaleTo(seconds * 0.2f, 1)));
+    anim::play(beater.parts(kWhisk), forever(moveBy(0.1f, {5, 0}), moveBy(0.2f, {-10, 0}), moveBy(0.1f, {5, 0})));
+    anim::hide(beater.parts(kPortions));
+}
+
+// A cup of cream for each portion left.
+void showPortions(Station& beater, int portions) {
+    anim::rest(beater.parts(kWhisk));
+    anim::hide(beater.parts(kBatter));
+    const Parts cups = beater.parts(kPortions);
+    for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
+}
+
+const PartRows kGlassParts{
+    {"T23_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T23_Glass3.png", {.tag = kJuiceLayer}},
+};
+
+void dressJug(Station& jug) {
+    jug.addPart("T23_Jug2.png", {.hidden = true, .name = kStream});
+}
+
+// Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
+// the jug back at home and upright when it finishes.
+void pourJuice(Station& jug, float seconds) {
+    const float swing = std::min(kJugSwing, seconds / 3);
+    const float running = std::max(seconds - 2 * swing, 0.f);
+    jug.run(sequence(together(moveBy(swing, kJugReach), rotateTo(swing, kJugTip)), delay(running),
+                     together(moveBy(swing, -kJugReach), rotateTo(swing, 0))));
+    jug.part(kStream).run(anim::showFor(swing, running));
+}
+
+// The juice rises in every glass that the run fills while the jug is tipped over them.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    const float swing = std::min(kJugSwing, seconds / 3);
+    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * swing, 0.f), swing);
+}
+
+}  // namespace r23

@@ -1,0 +1,64 @@
+// How restaurant 23 looks and moves: its Christmas market, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r23 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kBreadLayer = 1016,
+    kLemonLayer,
+    kSauceLayer,
+    kPieLayer = 1020,
+    kStrawberryLayer,
+    kBerryCreamLayer,
+    kFruitLayer,
+    // A cake's nth layer and its cream show the parts tagged these + n - 1.
+    kCakeLayer = 1024,
+    kCakeCreamLayer = 1027,
+    kBerriesLayer = 1030,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kLemonLayer, kSauceLayer, kPieLayer, kStrawberryLayer,
+                                     kBerryCreamLayer, kFruitLayer, kCakeLayer, kCakeLayer + 1, kCakeLayer + 2,
+                                     kCakeCreamLayer, kCakeCreamLayer + 1, kCakeCreamLayer + 2, kBerriesLayer}));
+
+// Bread and pie wobble onto their plates; toppings drop on; cake layers land with a bounce.
+inline constexpr Entrance kWobbleIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kLandOn{
+    .from = {0, 40}, .scale = {1.15f, 1.15f}, .seconds = 0.3f, .ease = engine::Ease::BackOut};
+
+void addRoom(Kitchen& kitchen);
+void addBreadTop(Kitchen& kitchen);
+void addPieTop(Kitchen& kitchen);
+void addCakeTop(Kitchen& kitchen);
+void addJuiceTop(Kitchen& kitchen);
+
+// Christmas bread
+extern const PartRows kBreadPlateParts;
+extern const PartRows kBreadPanParts;
+void dressPan(Station& pan);
+
+// Pie
+extern const PartRows kPiePlateParts;
+extern const PartRows kOvenParts;
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+void restOven(Station& oven);
+
+// Cake
+extern const PartRows kCakePlateParts;
+void crownCake(Station& plate);
+void dressBeater(Station& beater);
+void mix(Station& beater, float seconds);
+void showPortions(Station& beater, int portions);
+
+// Watermelon juice
+extern const PartRows kGlassParts;
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+
+}  // namespace r23

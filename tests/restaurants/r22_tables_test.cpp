@@ -1,0 +1,160 @@
+// Restaurant 22's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "foundation/level_state.h"
+#include "restaurants/r22/t22_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r22;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant22Test = EngineTest;
+
+// What a dish brings at the top upgrade level, with the coin of tip that each of its ingredients earns.
+int bestPay(const T22_Cfg& config, int recipe) {
+    int pay = 0;
+    for (int item : config.getIngredients(recipe, false)) {
+        pay += config.tables().items[static_cast<size_t>(item)].coins.back() + 1;
+    }
+    return pay;
+}
+
+TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
+    const T22_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    std::map<int, std::set<int>> dishesOfLevel;
+    size_t orders = 0, dishes = 0, pairs = 0, triples = 0;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        const auto script = parseOrders(shift.orders);
+        ASSERT_GE(script.size(), 8u);
+        ASSERT_LE(script.size(), 30u);
+        if (shift.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value);
+        }
+        int held = 0, pay = 0;
+        for (const auto& order : script) {
+            ASSERT_GE(order.size(), 1u);
+            ASSERT_LE(order.size(), 3u);
+            pairs += order.size() == 2;
+            triples += order.size() == 3;
+            for (int recipe : order) {
+                // Nothing is asked for before the level that brings it.
+                EXPECT_GE(shift.level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
+                dishesOfLevel[shift.level].insert(recipe);
+                pay += bestPay(config, recipe);
+            }
+            held += static_cast<int>(order.size());
+        }
+        orders += script.size();
+        dishes += static_cast<size_t>(held);
+        if (shift.goal.kind == kGoalDishes) {
+            EXPECT_GE(held, shift.goal.value);
+        }
+        // A fully upgraded kitchen that serves every customer reaches the coin goal with room to spare.
+        if (shift.goal.kind == kGoalCoins) {
+            EXPECT_GE(pay, shift.goal.value * 105 / 100);
+        }
+    }
+    EXPECT_EQ(orders, 1561u);
+    EXPECT_EQ(dishes, 3688u);
+    EXPECT_EQ(pairs, 815u);
+    EXPECT_EQ(triples, 656u);
+    for (int level = 16; level <= 30; ++level) EXPECT_EQ(dishesOfLevel[level].size(), 9u) << level;
+    EXPECT_THAT(dishesOfLevel[4], ElementsAre(kPie, kChocolateShake, kPlainPancake));
+}
+
+// Each dish is first ordered on the first shift of the level that unlocks it.
+TEST_F(Restaurant22Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T22_Cfg config;
+    for (const RecipeRow& recipe : config.tables().recipes) {
+        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
+        SCOPED_TRACE(testing::Message() << "dish " << id);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, recipe.unlock);
+        EXPECT_EQ(at->shift, 1);
+    }
+}
+
+TEST_F(Restaurant22Test, InstallsAShiftAndItsTargets) {
+    T22_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 21, 2);
+    EXPECT_THAT(CustOrder[29], ElementsAre(kChurros, kSoup, kChurrosDip));
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[6], ElementsAre(kPie, kChocolateShake));
+    EXPECT_THAT(CustOrder[8], ElementsAre(kPie));
+    EXPECT_THAT(CustOrder[9], IsEmpty());
+    for (auto [level, shift] : {std::pair{31, 1}, {0, 2}, {5, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_THAT(CustOrder[0], IsEmpty());
+    }
+
+    config.setLevelTarget(base + 2, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoDustbin));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(129, 9));
+    EXPECT_FLOAT_EQ(CustWaitTime, 22);
+    EXPECT_FLOAT_EQ(NextCustTime, 4);
+    EXPECT_FLOAT_EQ(FCustSpawn, 2);
+    EXPECT_EQ(Multiplier, 0);
+
+    config.setLevelTarget(base + 6, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(15, 70));
+    EXPECT_EQ(Multiplier, 10);
+    config.setLevelTarget(base + 1, 2);
+    EXPECT_FLOAT_EQ(NextCustTime, 4.25f);
+    config.setLevelTarget(base + 8, 3);
+    EXPECT_FLOAT_EQ(CustWaitTime, 26);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoBurn));
+
+    config.setLevelTarget(base + 31, 1);
+    EXPECT_THAT(LevelGoalType, IsEmpty());
+    EXPECT_THAT(LevelGoalValue, IsEmpty());
+    EXPECT_EQ(Multiplier, 0);
+}
+
+TEST_F(Restaurant22Test, AnswersItsLookUps) {
+    const T22_Cfg config;
+    EXPECT_EQ(config.levelBase(), 650);
+    EXPECT_THAT(config.getIngredients(kPancakeKiwi, true), ElementsAre(kPancake, kChocolate, kFruit));
+    EXPECT_EQ(config.getIngredients(kPancakeStrawberry, false), config.getIngredients(kPancakeKiwi, true));
+    EXPECT_THAT(config.getIngredients(kChocolateShake, true), ElementsAre(kShakeGlass));
+    EXPECT_THAT(config.getIngredients(kSoup + 1, false), IsEmpty());
+    EXPECT_EQ(config.getItemName(kShakeMixer), "Mixture");
+    EXPECT_EQ(config.getItemName(18), "Item");
+    EXPECT_EQ(config.getImageNameT(18), "");
+    EXPECT_EQ(config.tables().items[kFruit].price.size(), 2u);
+    for (int level : {0, -1, 31}) {
+        EXPECT_EQ(config.getKeyIndex(level), 0);
+        EXPECT_EQ(config.getHardLevelIndex(level), 0);
+        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
+    }
+    EXPECT_EQ(config.getKeyIndex(3), 1);
+    EXPECT_EQ(config.getKeyIndex(11), 2);
+    EXPECT_EQ(config.getHardLevelIndex(30), 3);
+    EXPECT_EQ(config.getHardLevelIndex(29), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(23), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(22), 0);
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+
+    const auto cards = config.getUpgradePOST(0);
+    const auto raised = config.getUpgradePOST(5);
+    ASSERT_EQ(cards.size(), 18u);
+    EXPECT_EQ(raised, config.getUpgradePOST(1));
+    EXPECT_EQ(cards[kChocolate], (engine::Vec2{180, 232}));
+    EXPECT_EQ(raised[kPancakeMaker], (engine::Vec2{980, 52}));
+}
+
+}  // namespace
