@@ -105,7 +105,7 @@ void T28_Dhuleti::setupKhichdi() {
         .dishes = {{kKhichdiCucumber, {kKhichdiLayer, kCucumberLayer}}, {kKhichdiGatta, {kKhichdiLayer, kGattaLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    addScenery("T28_Stove.png", {144, 60}, 10);
+    addScenery("T28_Stove.png", {110, 72}, 9);
     add(Machine{
         .identity = kKhichdiPot,
         .item = kKhichdiPan,
