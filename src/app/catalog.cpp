@@ -53,6 +53,8 @@
 #include "restaurants/r26/t26_steak.h"
 #include "restaurants/r27/t27_cfg.h"
 #include "restaurants/r27/t27_ham_cheese_hot_dog.h"
+#include "restaurants/r28/t28_cfg.h"
+#include "restaurants/r28/t28_dhuleti.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -100,6 +102,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T24_Cfg, T24_Cutlet>(24),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
+        restaurant<T28_Cfg, T28_Dhuleti>(28),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
