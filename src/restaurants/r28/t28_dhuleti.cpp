@@ -31,6 +31,8 @@ enum Identity : int {
 };
 
 constexpr int kLastPlace = 3;
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
@@ -64,6 +66,7 @@ void T28_Dhuleti::setupPlayArea() {
 
 // A tap on the kadai fries malpua for every free plate; rabdi goes only on malpua.
 void T28_Dhuleti::setupMalpua() {
+    addScenery("T28_MalpuaTop.png", kMalpuaTopAt, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kMalpuaPlates,
         .capacityOf = kMalpuaKadai,
@@ -96,6 +99,7 @@ void T28_Dhuleti::setupMalpua() {
 // The pan cooks for every free plate at a tap and never burns. Khichdi alone is no dish: it goes out with cucumber or
 // with gatta, never both.
 void T28_Dhuleti::setupKhichdi() {
+    addScenery("T28_KhichdiTop.png", kKhichdiTopAt, kWorktopZ);
     const Layers khichdi{kKhichdiLayer};
     auto& plates = add(Containers{
         .firstIdentity = kKhichdiPlates,
@@ -148,6 +152,7 @@ void T28_Dhuleti::setupKhichdi() {
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
 // drawn. Petals go only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
+    addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kThandaiMaker,
@@ -183,6 +188,7 @@ void T28_Dhuleti::setupThandai() {
 // Dough onto the first free tawa, a cooked thepla onto an empty plate. Dal comes from the bowls that the pot fills,
 // one bowl a helping; chilly goes on any thepla, and curd only on one that has dal or chilly already.
 void T28_Dhuleti::setupThepla() {
+    addScenery("T28_TheplaTop.png", kTheplaTopAt, kWorktopZ);
     const Layers thepla{kTheplaLayer};
     auto& plates = add(Containers{
         .firstIdentity = kTheplaPlates,

@@ -35,6 +35,12 @@ inline constexpr Entrance kPetalsIn{.from = {0, 32}, .scale = {0, 0}, .seconds =
 
 void addRoom(Kitchen& kitchen);
 
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kKhichdiTopAt{215, 236};
+inline constexpr engine::Vec2 kTheplaTopAt{557, 236};
+inline constexpr engine::Vec2 kMalpuaTopAt{870, 236};
+inline constexpr engine::Vec2 kThandaiTopAt{1040, 236};
+
 // Thepla
 extern const PartRows kTawaParts;
 void dressTawa(Station& tawa);
