@@ -59,6 +59,8 @@
 #include "restaurants/r26/t26_steak.h"
 #include "restaurants/r27/t27_cfg.h"
 #include "restaurants/r27/t27_ham_cheese_hot_dog.h"
+#include "restaurants/r28/t28_cfg.h"
+#include "restaurants/r28/t28_dhuleti.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -109,6 +111,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T25_Cfg, T25_CornDog>(25),
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
+        restaurant<T28_Cfg, T28_Dhuleti>(28),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

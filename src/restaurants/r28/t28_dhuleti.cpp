@@ -1,0 +1,276 @@
+#include "restaurants/r28/t28_dhuleti.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r28/t28_cfg.h"
+#include "restaurants/r28/t28_looks.h"
+
+using namespace engine;
+using namespace r28;
+
+namespace {
+
+enum Identity : int {
+    kCucumberBowl = 4,
+    kGattaBowl = 5,
+    kKhichdiPot = 6,
+    kKhichdiPlates = 7,
+    kDough = 10,
+    kCurdPot = 11,
+    kChillyBowl = 12,
+    kDalStorage = 13,
+    kDalPot = 14,
+    kTawas = 15,
+    kTheplaPlates = 18,
+    kDalBowls = 21,
+    kKadai = 24,
+    kRabdiPot = 25,
+    kMalpuaPlates = 26,
+    kThandaiJug = 29,
+    kGlasses = 30,
+    kRoseBowl = 33,
+};
+
+constexpr int kLastPlace = 3;
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 28,
+            .tapOrder = {kGlasses, kRoseBowl, kKhichdiPlates, kGattaBowl, kCucumberBowl, kKhichdiPot, kTheplaPlates,
+                         kDough, kTawas, kDalStorage, kDalPot, kChillyBowl, kCurdPot, kMalpuaPlates, kKadai, kRabdiPot},
+            .presented = {kRoseBowl, kCucumberBowl, kGattaBowl, kKhichdiPot, kRabdiPot, kKadai},
+            .tutorials = {{kThepla,
+                           {{.tap = kDough,
+                             .scale = kRing,
+                             .seat = kLastPlace,
+                             .bubble = kLastPlace,
+                             .text = phrase("Customer wants Thepla. Let's get cooking!")},
+                            {.wait = kTawas, .scale = kRing, .ring = false},
+                            {.tap = kTawas, .scale = kRing, .bubble = kLastPlace},
+                            {.tap = kTheplaPlates, .scale = kRing, .bubble = kLastPlace}}}},
+            .barsHiddenDuringHint = true};
+}
+
+}  // namespace
+
+T28_Dhuleti::T28_Dhuleti() : Kitchen(describeKitchen()) {}
+
+void T28_Dhuleti::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kMalpua)) setupMalpua();
+    if (isUnlocked(kKhichdiCucumber)) setupKhichdi();
+    if (isUnlocked(kThandai)) setupThandai();
+    if (isUnlocked(kThepla)) setupThepla();
+}
+
+// A tap on the kadai fries malpua for every free plate; rabdi goes only on malpua.
+void T28_Dhuleti::setupMalpua() {
+    addScenery("T28_MalpuaTop.png", kMalpuaTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kMalpuaPlates,
+        .capacityOf = kMalpuaKadai,
+        .slots = {{{885, 157}, 9}, {{849, 252}, 8, 0.9f}, {{817, 334}, 7, 0.8f}},
+        .look = {.picture = "T28_MalpuaPlate1.png", .parts = kMalpuaPlateParts},
+        .dishes = {{kMalpua, {kMalpuaLayer}}, {kMalpuaRabdi, {kMalpuaLayer, kRabdiLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kKadai,
+        .item = kMalpuaKadai,
+        .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{833, 90}},
+        .look = {.picture = "T28_Kadai1.png", .parts = kKadaiParts, .dress = dressKadai},
+        .gives = {.onto = plates, .layer = kMalpuaLayer, .sound = kSoundAdd, .entrance = kBatchIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryMalpua,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kRabdiPot,
+        .item = kRabdi,
+        .slot = {{735, 60}, 1},
+        .look = {"T28_Rabdi1.png", {{"T28_Rabdi2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f}),
+    });
+}
+
+// The pan cooks for every free plate at a tap and never burns. Khichdi alone is no dish: it goes out with cucumber or
+// with gatta, never both.
+void T28_Dhuleti::setupKhichdi() {
+    addScenery("T28_KhichdiTop.png", kKhichdiTopAt, kWorktopZ);
+    const Layers khichdi{kKhichdiLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kKhichdiPlates,
+        .capacityOf = kKhichdiPan,
+        .slots = {{{253, 157}, 9}, {{287, 255}, 8, 0.9f}, {{320, 342}, 7, 0.8f}},
+        .look = {.picture = "T28_KhichdiPlate1.png", .parts = kKhichdiPlateParts},
+        .dishes = {{kKhichdiCucumber, {kKhichdiLayer, kCucumberLayer}}, {kKhichdiGatta, {kKhichdiLayer, kGattaLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    addScenery("T28_Stove.png", {110, 72}, 9);
+    add(Machine{
+        .identity = kKhichdiPot,
+        .item = kKhichdiPan,
+        .slot = {.at = {110, 100}, .z = 10, .bar = Vec2{75, 95}},
+        .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kKhichdiLayer, .sound = kSoundAdd, .entrance = kBatchIn},
+        .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = cookKhichdi,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kGattaBowl,
+        .item = kGatta,
+        .slot = {{178, 330}, 6},
+        .look = {"T28_Gatta1.png", {{"T28_Gatta2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kGattaLayer,
+                  .needs = khichdi,
+                  .excludes = {kCucumberLayer},
+                  .sound = kSoundCream,
+                  .entrance = kGarnishIn},
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.09f, .stagger = 0.033f}),
+    });
+    add(Topping{
+        .identity = kCucumberBowl,
+        .item = kCucumber,
+        .slot = {{113, 215}, 6},
+        .look = {"T28_Cucumber1.png", {{"T28_Cucumber2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCucumberLayer,
+                  .needs = khichdi,
+                  .excludes = {kGattaLayer},
+                  .sound = kSoundCream,
+                  .entrance = kGarnishIn},
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.09f, .stagger = 0.018f}),
+    });
+}
+
+// The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
+// drawn. Petals go only on thandai, and a glass can be thrown away like any dish.
+void T28_Dhuleti::setupThandai() {
+    addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kThandaiMaker,
+        .slots = {{{1077, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
+        .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
+        .hiddenWhenEmpty = true,
+        .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    addScenery("T28_ThandaiStand.png", {1076, 60}, 9);
+    add(Machine{
+        .identity = kThandaiJug,
+        .item = kThandaiMaker,
+        .slot = {.at = {1076, 70}, .z = 11, .bar = Vec2{1005, 95}},
+        .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourThandai,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kRoseBowl,
+        .item = kRosePetals,
+        .slot = {{953, 350}, 6},
+        .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
+        .gives =
+            {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.01f}),
+    });
+}
+
+// Dough onto the first free tawa, a cooked thepla onto an empty plate. Dal comes from the bowls that the pot fills,
+// one bowl a helping; chilly goes on any thepla, and curd only on one that has dal or chilly already.
+void T28_Dhuleti::setupThepla() {
+    addScenery("T28_TheplaTop.png", kTheplaTopAt, kWorktopZ);
+    const Layers thepla{kTheplaLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kTheplaPlates,
+        .capacityOf = kTheplaPlate,
+        .slots = {{{576, 165}, 9}, {{575, 258}, 8, 0.9f}, {{576, 342}, 7, 0.8f}},
+        .look = {.picture = "T28_TheplaPlate1.png", .parts = kTheplaPlateParts},
+        .dishes = {{kThepla, thepla},
+                   {kTheplaDal, {kTheplaLayer, kDalLayer}},
+                   {kTheplaChilly, {kTheplaLayer, kChillyLayer}},
+                   {kTheplaChillyDal, {kTheplaLayer, kChillyLayer, kDalLayer}},
+                   {kTheplaCurdDal, {kTheplaLayer, kDalLayer, kCurdLayer}},
+                   {kTheplaCurdChilly, {kTheplaLayer, kChillyLayer, kCurdLayer}},
+                   {kTheplaCombo, {kTheplaLayer, kChillyLayer, kDalLayer, kCurdLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& tawas = add(Cookers{
+        .firstIdentity = kTawas,
+        .item = kTheplaTawa,
+        .slots = {{.at = {417, 153}, .z = 9, .bar = Vec2{363, 170}},
+                  {.at = {432, 248}, .z = 8, .scale = 0.9f, .bar = Vec2{381, 261}, .barScale = 0.9f},
+                  {.at = {446, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{394, 348}, .barScale = 0.8f}},
+        .look = {"T28_Tawa1.png", kTawaParts, dressTawa},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kTheplaLayer, .sound = kSoundAdd, .entrance = kTheplaIn},
+        .sound = "egg fry_mumbai truck.mp3",
+    });
+    add(Source{
+        .identity = kDough,
+        .item = kTheplaRaw,
+        .slot = {{368, 60}, 1},
+        .look = {"T28_Dough1.png", {{"T28_Dough2.png"}}},
+        .gives = {tawas},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
+    });
+    add(Topping{
+        .identity = kCurdPot,
+        .item = kCurd,
+        .slot = {{706, 360}, 9},
+        .look = {"T28_Curd1.png", {{"T28_Curd2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCurdLayer,
+                  .needs = thepla,
+                  .needsAnyOf = {kDalLayer, kChillyLayer},
+                  .sound = kSoundCream,
+                  .entrance = kCurdIn},
+        .onGive = anim::hopParts({.height = 15, .seconds = 0.09f, .stagger = 0.033f}),
+    });
+    add(Topping{
+        .identity = kChillyBowl,
+        .item = kChilly,
+        .slot = {{722, 270}, 9},
+        .look = {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
+        .gives = {.onto = plates, .layer = kChillyLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
+    });
+    if (!isUnlocked(kTheplaDal)) return;
+    auto& bowls = add(Stock{
+        .firstIdentity = kDalBowls,
+        .capacityOf = kDalMaker,
+        .slots = {{.at = {735, 168}, .z = 10, .picture = "T28_DalBowl1.png"},
+                  {.at = {735, 168}, .z = 10, .picture = "T28_DalBowl2.png"},
+                  {.at = {735, 168}, .z = 10, .picture = "T28_DalBowl3.png"}},
+    });
+    add(Topping{
+        .identity = kDalStorage,
+        .item = kDal,
+        .slot = {{735, 168}, 9},
+        .look = {"T28_DalStorage1.png"},
+        .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
+        .spends = bowls,
+        .holdsStock = true,
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.033f}),
+    });
+    addScenery("T28_DalStove.png", {529, 40}, 1);
+    add(Machine{
+        .identity = kDalPot,
+        .item = kDalMaker,
+        .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
+        .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::arrive(kDalIn)},
+        .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .onStart = boilDal,
+        .onFinish = anim::restMachine,
+    });
+}

@@ -1,0 +1,125 @@
+#include "restaurants/r28/t28_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r28 {
+
+namespace {
+
+constexpr const char* kFlame = "Flame";
+constexpr const char* kJug = "Jug";
+constexpr const char* kOil = "Oil";
+
+// The jug dips into the maker for this share of the run, and pours over the glasses for the rest.
+constexpr float kDipShare = 0.5f;
+constexpr float kPourDegrees = 30;
+constexpr Vec2 kJugLift{0, 80};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T28_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T28_Garland.png", {568, 600}, 2), 1.5f, 2.5f);
+    kitchen.addScenery("T28_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kTawaParts{
+    {"T28_Tawa2.png", {.tag = kTagRaw}},
+    {"T28_Tawa3.png", {.tag = kTagCooked}},
+    {"T28_Tawa4.png", {.tag = kTagBurnt}},
+};
+
+void dressTawa(Station& tawa) {
+    tawa.addSteamAndSmoke({58, 45}, 0.8f);
+}
+
+// The dal lies under the chilly and the curd, which keeps its dollops on top.
+const PartRows kTheplaPlateParts{
+    {"T28_TheplaPlate2.png", {.tag = kTheplaLayer}},
+    {"T28_TheplaPlate3.png", {.tag = kDalLayer}},
+    {"T28_TheplaPlate4.png", {.tag = kChillyLayer}},
+    {"T28_TheplaPlate5.png", {.tag = kCurdLayer}},
+};
+
+const PartRows kDalMakerParts{
+    {"T28_DalMaker2.png", {.hidden = true, .name = "Boil"}},
+};
+
+void dressDalMaker(Station& maker) {
+    maker.addPart("T28_DalMaker3.png", {.hidden = true, .name = kFlame});
+    maker.addSteamAndSmoke({115, 85});
+}
+
+// The pot bubbles over its flame while the dal cooks.
+void boilDal(Station& maker, float seconds) {
+    maker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    maker.part(kFlame).run(sequence(show(), forever(scaleTo(0.1f, 1.05f, 0.95f), scaleTo(0.1f, 1)), delay(seconds)));
+    maker.part(kFlame).run(sequence(delay(seconds), hide()));
+}
+
+const PartRows kThandaiMakerParts{
+    {"T28_ThandaiMaker2.png", {.name = kJug}},
+};
+
+// The jug dips into the pot and rises over the glasses, tips and rights itself.
+void pourThandai(Station& maker, float seconds) {
+    const float dip = seconds * kDipShare;
+    const float tip = (seconds - dip) / 3;
+    maker.part(kJug).run(sequence(moveBy(dip / 2, -kJugLift * 0.25f), moveBy(dip / 2, kJugLift * 0.25f),
+                                  moveBy(tip, kJugLift), rotateTo(tip, kPourDegrees),
+                                  together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
+}
+
+const PartRows kGlassParts{
+    {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer}},
+    {"T28_ThandaiGlass3.png", {.tag = kRoseLayer}},
+};
+
+const PartRows kKhichdiPanParts{
+    {"T28_KhichdiPan2.png", {.hidden = true, .name = "Raw"}},
+    {"T28_KhichdiPan3.png", {.hidden = true, .name = "Done"}},
+};
+
+void dressKhichdiPan(Station& pan) {
+    pan.addSteamAndSmoke({75, 55}, 0.7f);
+}
+
+// The rice and lentils turn into khichdi as they simmer.
+void cookKhichdi(Station& pan, float seconds) {
+    pan.part("Raw").run(sequence(show(), fadeIn(0), delay(seconds * 0.4f), fadeOut(seconds * 0.3f), hide()));
+    pan.part("Done").run(
+        sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
+}
+
+const PartRows kKhichdiPlateParts{
+    {"T28_KhichdiPlate2.png", {.tag = kKhichdiLayer}},
+    {"T28_KhichdiPlate3.png", {.tag = kCucumberLayer}},
+    {"T28_KhichdiPlate4.png", {.tag = kGattaLayer}},
+};
+
+const PartRows kKadaiParts{
+    {"T28_Kadai2.png", {.name = kOil}},
+    {"T28_Kadai3.png", {.hidden = true, .name = "Malpua"}},
+};
+
+void dressKadai(Station& kadai) {
+    kadai.addSteamAndSmoke({85, 60});
+}
+
+// The batter swells in the oil and browns.
+void fryMalpua(Station& kadai, float seconds) {
+    Part& malpua = kadai.part("Malpua");
+    malpua.run(sequence(show(), scaleTo(0, 0.8f), scaleTo(seconds * 0.5f, 1), delay(seconds * 0.5f), hide()));
+    kadai.part(kOil).run(anim::sizzle());
+}
+
+const PartRows kMalpuaPlateParts{
+    {"T28_MalpuaPlate2.png", {.tag = kMalpuaLayer}},
+    {"T28_MalpuaPlate3.png", {.tag = kRabdiLayer}},
+};
+
+}  // namespace r28

@@ -1,0 +1,69 @@
+// How restaurant 28 looks and moves: its courtyard in the festival of colours, the parts of its stations and their
+// animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r28 {
+
+enum Layer : int {
+    kThandaiLayer = 1010,
+    kRoseLayer,
+    kKhichdiLayer,
+    kCucumberLayer,
+    kGattaLayer,
+    kMalpuaLayer,
+    kRabdiLayer,
+    kTheplaLayer,
+    kCurdLayer,
+    kChillyLayer,
+    kDalLayer,
+};
+static_assert(clearOfFoundationTags({kThandaiLayer, kRoseLayer, kKhichdiLayer, kCucumberLayer, kGattaLayer,
+                                     kMalpuaLayer, kRabdiLayer, kTheplaLayer, kCurdLayer, kChillyLayer, kDalLayer}));
+
+// The thepla lands on its plate with a hop, the dal slides on, chilly and curd drop in piece by piece, the khichdi
+// and the malpua spring up, petals fall into the glass.
+inline constexpr Entrance kTheplaIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kDalIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.12f, .wait = 0.06f};
+inline constexpr Entrance kPiecesIn{.scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
+inline constexpr Entrance kCurdIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.03f};
+inline constexpr Entrance kBatchIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kGarnishIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.08f};
+inline constexpr Entrance kRabdiIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.24f, .stagger = 0.05f};
+inline constexpr Entrance kPetalsIn{.from = {0, 32}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kKhichdiTopAt{215, 236};
+inline constexpr engine::Vec2 kTheplaTopAt{557, 236};
+inline constexpr engine::Vec2 kMalpuaTopAt{870, 236};
+inline constexpr engine::Vec2 kThandaiTopAt{1040, 236};
+
+// Thepla
+extern const PartRows kTawaParts;
+void dressTawa(Station& tawa);
+extern const PartRows kTheplaPlateParts;
+
+// Dal: the pot boils, and its portions stand in the storage's three bowls.
+extern const PartRows kDalMakerParts;
+void dressDalMaker(Station& maker);
+void boilDal(Station& maker, float seconds);
+
+// Thandai: the jug dips into the maker and pours; the glasses spring up as they fill.
+extern const PartRows kThandaiMakerParts;
+void pourThandai(Station& maker, float seconds);
+extern const PartRows kGlassParts;
+
+// Khichdi and malpua: a pan and a kadai that fill every free plate at once.
+extern const PartRows kKhichdiPanParts;
+void dressKhichdiPan(Station& pan);
+void cookKhichdi(Station& pan, float seconds);
+extern const PartRows kKhichdiPlateParts;
+extern const PartRows kKadaiParts;
+void dressKadai(Station& kadai);
+void fryMalpua(Station& kadai, float seconds);
+extern const PartRows kMalpuaPlateParts;
+
+}  // namespace r28

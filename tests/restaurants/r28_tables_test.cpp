@@ -1,0 +1,198 @@
+// Restaurant 28's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "foundation/level_state.h"
+#include "restaurants/r28/t28_cfg.h"
+#include "support/engine_test.h"
+
+using namespace r28;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant28Test = EngineTest;
+
+const ShiftRow& row(const T28_Cfg& config, int level, int shift) {
+    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+bool repeatsADish(const std::vector<int>& order) {
+    return std::set<int>(order.begin(), order.end()).size() != order.size();
+}
+
+// Over all 90 scripts: how many orders of one, two and three dishes there are, how many ask for one dish more than
+// once, and where the largest and smallest orders stand.
+TEST_F(Restaurant28Test, TheScriptsKeepTheirShape) {
+    const T28_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    int bySize[4] = {}, repeats = 0;
+    const ShiftRow* firstThree = nullptr;
+    const ShiftRow* lastSingle = nullptr;
+    for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
+        const ShiftRow& shift = config.tables().shifts[i];
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        const auto script = parseOrders(shift.orders);
+        int threes = 0;
+        for (const auto& order : script) {
+            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
+            ++bySize[order.size()];
+            repeats += repeatsADish(order);
+            threes += order.size() == 3;
+            if (order.size() == 3 && firstThree == nullptr) firstThree = &shift;
+            if (order.size() == 1) lastSingle = &shift;
+        }
+        const bool busiest = (shift.level == 28 || shift.level == 29) && shift.shift == 2;
+        if (busiest) {
+            EXPECT_EQ(threes, 18);
+        } else {
+            EXPECT_LT(threes, 18);
+        }
+    }
+    EXPECT_EQ(bySize[1], 171);
+    EXPECT_EQ(bySize[2], 721);
+    EXPECT_EQ(bySize[3], 487);
+    EXPECT_EQ(repeats, 152);
+    ASSERT_NE(firstThree, nullptr);
+    EXPECT_EQ(firstThree->level * 10 + firstThree->shift, 32);
+    ASSERT_NE(lastSingle, nullptr);
+    EXPECT_EQ(lastSingle->level * 10 + lastSingle->shift, 273);
+}
+
+// A customer limit is the script's length, but for two shifts: one wraps its script of 11 orders, the other cuts its
+// 15 to 14. Shifts against the clock hold scripts long enough for their time.
+TEST_F(Restaurant28Test, EachScriptHasItsLength) {
+    const T28_Cfg config;
+    const int lengths[30][3] = {{10, 8, 8},   {10, 10, 10}, {12, 11, 12}, {12, 14, 12}, {12, 14, 15}, {15, 15, 12},
+                                {16, 15, 12}, {16, 10, 15}, {15, 10, 15}, {15, 17, 12}, {12, 12, 16}, {12, 18, 15},
+                                {15, 15, 20}, {18, 18, 15}, {15, 20, 12}, {18, 12, 20}, {26, 15, 20}, {16, 14, 20},
+                                {15, 16, 21}, {16, 18, 15}, {15, 16, 10}, {15, 20, 15}, {16, 24, 15}, {25, 20, 20},
+                                {10, 15, 20}, {30, 16, 14}, {15, 16, 15}, {17, 25, 10}, {10, 25, 10}, {10, 15, 20}};
+    int limitedByCustomers = 0, matching = 0;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        const int length = static_cast<int>(parseOrders(shift.orders).size());
+        EXPECT_EQ(length, lengths[shift.level - 1][shift.shift - 1]);
+        if (shift.limit.kind == kGoalCustomers) {
+            ++limitedByCustomers;
+            matching += length == shift.limit.value;
+        }
+    }
+    EXPECT_EQ(limitedByCustomers, 76);
+    EXPECT_EQ(matching, 74);
+    EXPECT_EQ(row(config, 3, 2).limit.value, 12);
+    EXPECT_EQ(row(config, 22, 3).limit.value, 14);
+}
+
+// Each dish is first ordered on the first shift of the level that unlocks it, and never before.
+TEST_F(Restaurant28Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T28_Cfg config;
+    for (int recipe = kThepla; recipe <= kMalpuaRabdi; ++recipe) {
+        SCOPED_TRACE(testing::Message() << "dish " << recipe);
+        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
+            return std::ranges::any_of(parseOrders(shift.orders),
+                                       [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
+        });
+        ASSERT_NE(at, config.tables().shifts.end());
+        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
+        EXPECT_EQ(at->shift, 1);
+    }
+    // The thepla's tutorial opens its shift.
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kThepla));
+}
+
+// What a script can pay at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal
+// limited by customers, and every dish goal has its dishes in the script.
+TEST_F(Restaurant28Test, EveryGoalFitsItsScript) {
+    const T28_Cfg config;
+    const auto& tables = config.tables();
+    for (const ShiftRow& shift : tables.shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        int coins = 0, dishes = 0;
+        for (const auto& order : parseOrders(shift.orders)) {
+            for (const int dish : order) {
+                ++dishes;
+                for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
+                    coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
+                }
+            }
+        }
+        if (shift.goal.kind == kGoalCoins) {
+            EXPECT_GE(coins, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalDishes) {
+            EXPECT_GE(dishes, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
+            EXPECT_LE(shift.goal.value, shift.limit.value);
+        }
+    }
+}
+
+TEST_F(Restaurant28Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+    T28_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 26, 1);
+    EXPECT_THAT(CustOrder[0], ElementsAre(kTheplaCurdChilly, kTheplaCurdDal));
+    EXPECT_THAT(CustOrder[29], ElementsAre(kTheplaDal, kTheplaChilly));
+    config.generateOrders(base + 1, 2);
+    EXPECT_THAT(CustOrder[6], ElementsAre(kThandai, kThandai));
+    EXPECT_THAT(CustOrder[7], ElementsAre(kThepla));
+    EXPECT_THAT(CustOrder[8], IsEmpty());
+    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
+    }
+
+    config.setLevelTarget(base + 1, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
+    EXPECT_FLOAT_EQ(CustWaitTime, 26);
+    EXPECT_FLOAT_EQ(NextCustTime, 5.5);
+    EXPECT_FLOAT_EQ(FCustSpawn, 2.5);
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 1, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(99, 8));
+    EXPECT_EQ(Multiplier, 0);
+
+    config.setLevelTarget(base + 30, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalTime));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(649, 70));
+}
+
+TEST_F(Restaurant28Test, AnswersItsLookUps) {
+    const T28_Cfg config;
+    EXPECT_THAT(config.getIngredients(kTheplaChillyDal, true), ElementsAre(kTheplaRaw, kChilly, kDal));
+    EXPECT_THAT(config.getIngredients(kTheplaChillyDal, false), ElementsAre(kTheplaRaw, kChilly, kDal));
+    EXPECT_THAT(config.getIngredients(kTheplaCombo, false), ElementsAre(kTheplaRaw, kCurd, kChilly, kDal));
+    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
+    EXPECT_EQ(config.getKeyIndex(30), 2);
+    EXPECT_EQ(config.getKeyIndex(31), 0);
+    EXPECT_EQ(config.getHardLevelIndex(5), 3);
+    EXPECT_EQ(config.getHardLevelIndex(6), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(24), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(25), 0);
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+    const auto cards = config.getUpgradePOST(0);
+    const auto raised = config.getUpgradePOST(1);
+    ASSERT_EQ(cards.size(), 17u);
+    EXPECT_EQ(cards[kCurd].x, 389);
+    EXPECT_EQ(cards[kCurd].y, 36);
+    EXPECT_EQ(cards[kTheplaPlate].x, 185);
+    EXPECT_EQ(cards[kTheplaPlate].y, 440);
+    EXPECT_EQ(raised[kCurd].y, 41);
+    EXPECT_EQ(raised[kTheplaPlate].y, 460);
+    EXPECT_THAT(config.tables().items[kTheplaTawa].burn, ElementsAre(20, 19, 18));
+    EXPECT_THAT(config.tables().items[kDalMaker].burn, ElementsAre(0, 0, 0));
+    EXPECT_THAT(config.tables().items[kMalpuaPlate].price, ElementsAre(0, 1799, 4498));
+}
+
+}  // namespace
