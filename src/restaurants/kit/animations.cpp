@@ -1,5 +1,7 @@
 #include "restaurants/kit/animations.h"
 
+#include <algorithm>
+
 #include "foundation/kitchen_utils.h"
 #include "restaurants/kit/fill.h"
 
@@ -147,6 +149,30 @@ void rise(const Parts& parts, float seconds, float wait) {
         const Action up = tween(seconds, [](Node& node, float done) { static_cast<Fill&>(node).setLevel(done); });
         fill->run(sequence(delay(wait), up));
     }
+}
+
+namespace {
+
+float swingSeconds(const JugPour& pour, float seconds) {
+    return std::min(pour.swing, seconds / 3);
+}
+
+float holdSeconds(const JugPour& pour, float seconds) {
+    return std::max(seconds - 2 * swingSeconds(pour, seconds), 0.f);
+}
+
+}  // namespace
+
+void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream) {
+    const float swing = swingSeconds(pour, seconds);
+    const float hold = holdSeconds(pour, seconds);
+    jug.run(sequence(together(moveBy(swing, pour.reach), rotateTo(swing, pour.tip)), delay(hold),
+                     together(moveBy(swing, -pour.reach), rotateTo(swing, 0))));
+    for (Part* part : stream) part->run(showFor(swing, hold));
+}
+
+void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds) {
+    for (Station* glass : glasses) rise(glass->parts(layer), holdSeconds(pour, seconds), swingSeconds(pour, seconds));
 }
 
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
