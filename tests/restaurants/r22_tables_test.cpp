@@ -7,6 +7,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r22/t22_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r22;
@@ -136,11 +137,7 @@ TEST_F(Restaurant22Test, AnswersItsLookUps) {
     EXPECT_EQ(config.getItemName(18), "Item");
     EXPECT_EQ(config.getImageNameT(18), "");
     EXPECT_EQ(config.tables().items[kFruit].price.size(), 2u);
-    for (int level : {0, -1, 31}) {
-        EXPECT_EQ(config.getKeyIndex(level), 0);
-        EXPECT_EQ(config.getHardLevelIndex(level), 0);
-        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
-    }
+    expectNoLevelIndices(config, {0, -1, 31});
     EXPECT_EQ(config.getKeyIndex(3), 1);
     EXPECT_EQ(config.getKeyIndex(11), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);

@@ -5,6 +5,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r27/t27_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r27;
@@ -16,7 +17,7 @@ namespace {
 using Restaurant27Test = EngineTest;
 
 const ShiftRow& row(const T27_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+    return shiftRow(config.tables(), level, shift);
 }
 
 // Over all 90 scripts: how many orders and dishes there are, how many orders have three dishes, how often the juice
