@@ -108,6 +108,21 @@ void scorch(Station& cooker, float seconds) {
     }
 }
 
+Parts named(const Parts& parts, std::string_view name) {
+    Parts found = parts;
+    std::erase_if(found, [&](const Part* part) { return part->name() != name; });
+    return found;
+}
+
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds) {
+    for (Part* piece : cooked) piece->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    for (Part* piece : burnt) {
+        piece->restart();
+        piece->setOpacity(0);
+        piece->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
 Action flip(float seconds, float height, std::function<void()> turned) {
     const Action over = sequence(scaleBy(seconds / 2, 1, 0.1f), call(std::move(turned)), scaleBy(seconds / 2, 1, 10));
     return together(jumpBy(seconds, {}, height), over);

@@ -29,6 +29,10 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
 void scorch(Station& cooker, float seconds);
+// A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
+Parts named(const Parts& parts, std::string_view name);
+// The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
 // Up, over and down again, as a pancake; `turned` is called at the top.
 engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
