@@ -58,11 +58,8 @@ TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     for (const RecipeRow& recipe : config.tables().recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), id);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, recipe.unlock);
         EXPECT_EQ(at->shift, 1);
     }

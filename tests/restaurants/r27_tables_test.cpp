@@ -60,11 +60,8 @@ TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T27_Cfg config;
     for (int recipe = kHotDog; recipe <= kJellyCombo; ++recipe) {
         SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
         EXPECT_EQ(at->shift, recipe == kWaffleIceCreamStrawberry ? 2 : 1);
     }
