@@ -6,6 +6,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r21/t21_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r21;
@@ -90,11 +91,8 @@ TEST_F(Restaurant21Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T21_Cfg config;
     for (const FirstOrder& first : firsts) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, first.level);
         EXPECT_EQ(at->shift, first.shift);
         EXPECT_LE(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);

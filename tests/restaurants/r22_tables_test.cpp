@@ -7,6 +7,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r22/t22_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r22;
@@ -77,11 +78,8 @@ TEST_F(Restaurant22Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     for (const RecipeRow& recipe : config.tables().recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), id);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, recipe.unlock);
         EXPECT_EQ(at->shift, 1);
     }
@@ -136,11 +134,7 @@ TEST_F(Restaurant22Test, AnswersItsLookUps) {
     EXPECT_EQ(config.getItemName(18), "Item");
     EXPECT_EQ(config.getImageNameT(18), "");
     EXPECT_EQ(config.tables().items[kFruit].price.size(), 2u);
-    for (int level : {0, -1, 31}) {
-        EXPECT_EQ(config.getKeyIndex(level), 0);
-        EXPECT_EQ(config.getHardLevelIndex(level), 0);
-        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
-    }
+    expectNoLevelIndices(config, {0, -1, 31});
     EXPECT_EQ(config.getKeyIndex(3), 1);
     EXPECT_EQ(config.getKeyIndex(11), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);

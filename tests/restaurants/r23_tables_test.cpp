@@ -7,6 +7,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r23/t23_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r23;
@@ -107,7 +108,7 @@ const FirstOrder kFirstOrders[] = {
 const std::set<std::pair<int, int>> kShortOfTheirGoal = {{2, 3}, {28, 2}};
 
 const ShiftRow& row(const T23_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+    return shiftRow(config.tables(), level, shift);
 }
 
 int valueAtTop(const RestaurantTables& tables, int recipe) {

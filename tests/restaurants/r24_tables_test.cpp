@@ -7,6 +7,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r24/t24_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r24;
@@ -16,15 +17,6 @@ using testing::IsEmpty;
 namespace {
 
 using Restaurant24Test = EngineTest;
-
-// What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
-// and every dish that is ordered (as its id less 500).
-struct LevelMix {
-    int level;
-    std::array<int, 3> lengths;
-    std::array<int, 3> orderSizes;
-    std::set<int> dishes;
-};
 
 // clang-format off
 const LevelMix kMixes[] = {
@@ -88,7 +80,7 @@ const FirstOrder kFirstOrders[] = {
 const std::set<std::pair<int, int>> kShortOfTheirGoal = {{2, 3}, {4, 2}, {5, 2}, {12, 1}, {13, 3}, {22, 1}};
 
 const ShiftRow& row(const T24_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+    return shiftRow(config.tables(), level, shift);
 }
 
 // The customers that come: a script that is shorter than its limit starts again from its first order.
@@ -104,42 +96,15 @@ std::vector<std::vector<int>> arrivals(const ShiftRow& shift) {
 TEST_F(Restaurant24Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     const T24_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
-    for (const LevelMix& mix : kMixes) {
-        SCOPED_TRACE(testing::Message() << "level " << mix.level);
-        std::array<int, 3> sizes{};
-        std::set<int> dishes;
-        for (int shift = 1; shift <= 3; ++shift) {
-            const ShiftRow& shiftRow = row(config, mix.level, shift);
-            EXPECT_EQ(shiftRow.level, mix.level);
-            EXPECT_EQ(shiftRow.shift, shift);
-            const auto orders = parseOrders(shiftRow.orders);
-            EXPECT_EQ(static_cast<int>(orders.size()), mix.lengths[static_cast<size_t>(shift - 1)])
-                << "shift " << shift;
-            for (const auto& order : orders) {
-                ASSERT_GE(order.size(), 1u);
-                ASSERT_LE(order.size(), 3u);
-                ++sizes[order.size() - 1];
-                for (int recipe : order) {
-                    dishes.insert(recipe - kFirstRecipe + 1);
-                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock,
-                              mix.level + 1);
-                }
-            }
-        }
-        EXPECT_EQ(sizes, mix.orderSizes);
-        EXPECT_EQ(dishes, mix.dishes);
-    }
+    expectLevelMixes(config.tables(), kMixes, 1);
 }
 
 TEST_F(Restaurant24Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T24_Cfg config;
     for (const FirstOrder& first : kFirstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, first.level);
         EXPECT_EQ(at->shift, first.shift);
     }

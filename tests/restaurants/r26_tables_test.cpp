@@ -17,7 +17,7 @@ namespace {
 using Restaurant26Test = EngineTest;
 
 const ShiftRow& row(const T26_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+    return shiftRow(config.tables(), level, shift);
 }
 
 TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
@@ -99,11 +99,7 @@ TEST_F(Restaurant26Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kPieCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kFridge), "Fridge");
     EXPECT_EQ(config.getImageNameT(kSteakRaw), "T26_S_MeatRaw.png");
-    for (int level : {0, -1, 31}) {
-        EXPECT_EQ(config.getKeyIndex(level), 0);
-        EXPECT_EQ(config.getHardLevelIndex(level), 0);
-        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
-    }
+    expectNoLevelIndices(config, {0, -1, 31});
     EXPECT_EQ(config.getKeyIndex(4), 2);
     EXPECT_EQ(config.getHardLevelIndex(29), 3);
     EXPECT_EQ(config.getHardLevelIndex(30), 0);

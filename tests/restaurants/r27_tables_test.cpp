@@ -5,6 +5,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r27/t27_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r27;
@@ -16,7 +17,7 @@ namespace {
 using Restaurant27Test = EngineTest;
 
 const ShiftRow& row(const T27_Cfg& config, int level, int shift) {
-    return config.tables().shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+    return shiftRow(config.tables(), level, shift);
 }
 
 // Over all 90 scripts: how many orders and dishes there are, how many orders have three dishes, how often the juice
@@ -59,11 +60,8 @@ TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T27_Cfg config;
     for (int recipe = kHotDog; recipe <= kJellyCombo; ++recipe) {
         SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
+        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
         EXPECT_EQ(at->shift, recipe == kWaffleIceCreamStrawberry ? 2 : 1);
     }

@@ -1,10 +1,11 @@
-// What a restaurant's order scripts promise level by level, for the tests of its tables.
+// What a restaurant's levels and their order scripts promise, for the tests of its tables.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <set>
 
 #include "restaurants/kit/restaurant_tables.h"
@@ -22,8 +23,8 @@ inline const ShiftRow& shiftRow(const RestaurantTables& tables, int level, int s
     return tables.shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
 }
 
-// Each level's scripts keep their mix, and order no dish before the level that unlocks it.
-inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes) {
+// Each level's scripts keep their mix, and order no dish that unlocks more than `unlockAhead` levels after theirs.
+inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes, int unlockAhead = 0) {
     for (const LevelMix& mix : mixes) {
         SCOPED_TRACE(testing::Message() << "level " << mix.level);
         std::array<int, 3> sizes{};
@@ -41,7 +42,8 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
                 ++sizes[order.size() - 1];
                 for (int recipe : order) {
                     dishes.insert(recipe - kFirstRecipe + 1);
-                    EXPECT_LE(tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock, mix.level);
+                    EXPECT_LE(tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock,
+                              mix.level + unlockAhead);
                 }
             }
         }
@@ -64,12 +66,20 @@ inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables)
     for (const RecipeRow& recipe : tables.recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
-        const auto at = std::ranges::find_if(tables.shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, id) > 0; });
-        });
-        ASSERT_NE(at, tables.shifts.end());
+        const ShiftRow* at = firstShiftOrdering(tables, id);
+        ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, recipe.unlock);
         EXPECT_EQ(at->shift, 1);
+    }
+}
+
+// Levels off the restaurant's map have no key, hard level or extra shift.
+template <class Config>
+void expectNoLevelIndices(const Config& config, std::initializer_list<int> levels) {
+    for (int level : levels) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_EQ(config.getKeyIndex(level), 0);
+        EXPECT_EQ(config.getHardLevelIndex(level), 0);
+        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "restaurants/kit/animations.h"
 
+#include <algorithm>
+
 #include "foundation/kitchen_utils.h"
 #include "restaurants/kit/fill.h"
 
@@ -106,6 +108,21 @@ void scorch(Station& cooker, float seconds) {
     }
 }
 
+Parts named(const Parts& parts, std::string_view name) {
+    Parts found = parts;
+    std::erase_if(found, [&](const Part* part) { return part->name() != name; });
+    return found;
+}
+
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds) {
+    for (Part* piece : cooked) piece->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    for (Part* piece : burnt) {
+        piece->restart();
+        piece->setOpacity(0);
+        piece->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
+}
+
 Action flip(float seconds, float height, std::function<void()> turned) {
     const Action over = sequence(scaleBy(seconds / 2, 1, 0.1f), call(std::move(turned)), scaleBy(seconds / 2, 1, 10));
     return together(jumpBy(seconds, {}, height), over);
@@ -147,6 +164,30 @@ void rise(const Parts& parts, float seconds, float wait) {
         const Action up = tween(seconds, [](Node& node, float done) { static_cast<Fill&>(node).setLevel(done); });
         fill->run(sequence(delay(wait), up));
     }
+}
+
+namespace {
+
+float swingSeconds(const JugPour& pour, float seconds) {
+    return std::min(pour.swing, seconds / 3);
+}
+
+float holdSeconds(const JugPour& pour, float seconds) {
+    return std::max(seconds - 2 * swingSeconds(pour, seconds), 0.f);
+}
+
+}  // namespace
+
+void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream) {
+    const float swing = swingSeconds(pour, seconds);
+    const float hold = holdSeconds(pour, seconds);
+    jug.run(sequence(together(moveBy(swing, pour.reach), rotateTo(swing, pour.tip)), delay(hold),
+                     together(moveBy(swing, -pour.reach), rotateTo(swing, 0))));
+    for (Part* part : stream) part->run(showFor(swing, hold));
+}
+
+void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds) {
+    for (Station* glass : glasses) rise(glass->parts(layer), holdSeconds(pour, seconds), swingSeconds(pour, seconds));
 }
 
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {

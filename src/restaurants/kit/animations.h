@@ -29,6 +29,10 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
 void scorch(Station& cooker, float seconds);
+// A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
+Parts named(const Parts& parts, std::string_view name);
+// The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
 // Up, over and down again, as a pancake; `turned` is called at the top.
 engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
@@ -46,6 +50,18 @@ void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
 // A vessel being filled: its fills (fill.h) show empty after `wait` and rise to the brim over `seconds`, and its other
 // parts, a straw or a slice on the rim, come once it is full.
 void rise(const Parts& parts, float seconds, float wait = 0);
+// A jug that pours into the glasses beside it: it swings `reach` up and over them while it leans to `tip` degrees,
+// holds while the liquid runs, and swings back upright where it stood. Each swing takes `swing` seconds, and never
+// more than a third of the pour, so that even the shortest pour ends with the jug at home.
+struct JugPour {
+    engine::Vec2 reach{};
+    float tip = 0;
+    float swing = 0.2f;
+};
+// The jug's motion over a pour of `seconds`; the stream shows only while the jug holds tipped.
+void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream = {});
+// The liquid of that layer rises in each glass while the jug holds tipped over them.
+void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds);
 
 // Feedback of a station that has given something
 // To each of the scales in turn, relative to the station's own, and back.

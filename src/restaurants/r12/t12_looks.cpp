@@ -30,10 +30,7 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
 
 // The parts of the food that the pan holds.
 Parts fried(const Station& pan, int tag) {
-    Parts found = pan.parts(tag);
-    const char* food = pan.holds(kChickenInPan) ? kChicken : kFish;
-    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
-    return found;
+    return anim::named(pan.parts(tag), pan.holds(kChickenInPan) ? kChicken : kFish);
 }
 
 }  // namespace
@@ -135,12 +132,7 @@ void fry(Station& pan, float seconds) {
 }
 
 void scorchFried(Station& pan, float seconds) {
-    for (Part* cooked : fried(pan, kTagCooked)) cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
-    for (Part* burnt : fried(pan, kTagBurnt)) {
-        burnt->restart();
-        burnt->setOpacity(0);
-        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
+    anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
 }
 
 // Rice or cucumber lies on the left, the fried food in the middle, onion rings on the chicken and the dip on the right.

@@ -14,12 +14,8 @@ constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
 
-constexpr float kTipDegrees = -25;
-
-// The jug takes this long to tip over, and as long to stand up again.
-float tipSeconds(float pour) {
-    return std::min(0.2f, pour / 3);
-}
+// The jug tips where it stands, taking this long to tip over and as long to stand up again.
+constexpr anim::JugPour kJugPour{.tip = -25, .swing = 0.2f};
 
 }  // namespace
 
@@ -37,13 +33,11 @@ void dressJug(Station& jug) {
 }
 
 void pourJuice(Station& jug, float seconds) {
-    const float tip = tipSeconds(seconds);
-    jug.run(sequence(rotateTo(tip, kTipDegrees), delay(std::max(seconds - 2 * tip, 0.f)), rotateTo(tip, 0)));
+    anim::pourJug(jug, kJugPour, seconds);
 }
 
 void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    const float tip = tipSeconds(seconds);
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * tip, 0.f), tip);
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 void restJug(Station& jug) {

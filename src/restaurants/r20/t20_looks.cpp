@@ -28,10 +28,7 @@ constexpr std::array<float, 4> kStickTilt{5, 0, -5, -8};
 
 // The parts of the food that the stick holds.
 Parts skewered(const Station& stick, int tag) {
-    Parts found = stick.parts(tag);
-    const char* food = stick.holds(kPaneerOnStick) ? kPaneer : kChicken;
-    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
-    return found;
+    return anim::named(stick.parts(tag), stick.holds(kPaneerOnStick) ? kPaneer : kChicken);
 }
 
 }  // namespace

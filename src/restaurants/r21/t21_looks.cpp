@@ -20,10 +20,7 @@ constexpr const char* kStream = "Stream";
 
 // The parts of the food that the pan holds.
 Parts fried(const Station& pan, int tag) {
-    Parts found = pan.parts(tag);
-    const char* food = pan.holds(kDuckInPan) ? kDuck : kBun;
-    std::erase_if(found, [&](const Part* part) { return part->name() != food; });
-    return found;
+    return anim::named(pan.parts(tag), pan.holds(kDuckInPan) ? kDuck : kBun);
 }
 
 // The lid drops on at the start and lifts off just before the rice is done.
@@ -129,12 +126,7 @@ void fry(Station& pan, float seconds) {
 }
 
 void scorchFried(Station& pan, float seconds) {
-    for (Part* cooked : fried(pan, kTagCooked)) cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
-    for (Part* burnt : fried(pan, kTagBurnt)) {
-        burnt->restart();
-        burnt->setOpacity(0);
-        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
+    anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.

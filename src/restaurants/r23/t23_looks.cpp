@@ -26,9 +26,7 @@ constexpr float kSpongeRise = 22;
 constexpr int kMostPortions = 3;
 
 // The jug swings this far up and over the glasses, and tips this far, while it pours.
-constexpr Vec2 kJugReach{-62, 34};
-constexpr float kJugTip = -42;
-constexpr float kJugSwing = 0.2f;
+constexpr anim::JugPour kJugPour{.reach = {-62, 34}, .tip = -42, .swing = 0.2f};
 
 }  // namespace
 
@@ -152,17 +150,12 @@ void dressJug(Station& jug) {
 // Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
 // the jug back at home and upright when it finishes.
 void pourJuice(Station& jug, float seconds) {
-    const float swing = std::min(kJugSwing, seconds / 3);
-    const float running = std::max(seconds - 2 * swing, 0.f);
-    jug.run(sequence(together(moveBy(swing, kJugReach), rotateTo(swing, kJugTip)), delay(running),
-                     together(moveBy(swing, -kJugReach), rotateTo(swing, 0))));
-    jug.part(kStream).run(anim::showFor(swing, running));
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
 }
 
 // The juice rises in every glass that the run fills while the jug is tipped over them.
 void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    const float swing = std::min(kJugSwing, seconds / 3);
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * swing, 0.f), swing);
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 }  // namespace r23

@@ -1,7 +1,5 @@
 #include "restaurants/r26/t26_looks.h"
 
-#include <algorithm>
-
 #include "foundation/screen.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -19,9 +17,7 @@ constexpr const char* kFrost = "Frost";
 constexpr const char* kStream = "Stream";
 
 // The jug swings this far up and over the glasses, and tips this far, while it pours.
-constexpr Vec2 kJugReach{-44, 30};
-constexpr float kJugTip = -40;
-constexpr float kJugSwing = 0.2f;
+constexpr anim::JugPour kJugPour{.reach = {-44, 30}, .tip = -40, .swing = 0.2f};
 
 }  // namespace
 
@@ -136,17 +132,12 @@ void dressJug(Station& jug) {
 // Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
 // the jug back at home and upright when it finishes.
 void pourJuice(Station& jug, float seconds) {
-    const float swing = std::min(kJugSwing, seconds / 3);
-    const float running = std::max(seconds - 2 * swing, 0.f);
-    jug.run(sequence(together(moveBy(swing, kJugReach), rotateTo(swing, kJugTip)), delay(running),
-                     together(moveBy(swing, -kJugReach), rotateTo(swing, 0))));
-    jug.part(kStream).run(anim::showFor(swing, running));
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
 }
 
 // The juice rises in every glass that the run fills while the jug is tipped over them.
 void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    const float swing = std::min(kJugSwing, seconds / 3);
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * swing, 0.f), swing);
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 }  // namespace r26

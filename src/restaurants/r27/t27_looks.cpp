@@ -20,16 +20,9 @@ constexpr Vec2 kWheelAt{930, 560};
 constexpr float kWheelTurnSeconds = 40;
 
 // The jug leans over the glasses, which stand to its right, and rises a little as it does.
-constexpr float kTipDegrees = 35;
-constexpr Vec2 kJugLift{14, 18};
+constexpr anim::JugPour kJugPour{.reach = {14, 18}, .tip = 35, .swing = 0.2f};
 // The lid comes down after this share of the baking.
 constexpr float kLidShare = 0.3f;
-
-// The jug takes this long to tip over, and as long to stand up again; never longer than a third of the pour, so that
-// even the shortest pour ends with the jug upright.
-float tipSeconds(float pour) {
-    return std::min(0.2f, pour / 3);
-}
 
 }  // namespace
 
@@ -46,16 +39,12 @@ void dressJug(Station& jug) {
 
 // The jug lifts towards the glasses as it tips, holds while the juice runs, and comes down upright where it stood.
 void pourJuice(Station& jug, float seconds) {
-    const float tip = tipSeconds(seconds);
-    const float hold = std::max(seconds - 2 * tip, 0.f);
-    jug.run(sequence(together(moveBy(tip, kJugLift), rotateTo(tip, kTipDegrees)), delay(hold),
-                     together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
+    anim::pourJug(jug, kJugPour, seconds);
 }
 
 // The juice rises in every glass that the pour is filling while the jug holds over them.
 void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    const float tip = tipSeconds(seconds);
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), std::max(seconds - 2 * tip, 0.f), tip);
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 const PartRows kGlassParts{
