@@ -111,7 +111,7 @@ void T29_EasterBento::setupCoffee() {
     add(Machine{
         .identity = kCoffeeMachine,
         .item = kCoffeeJug,
-        .slot = {.at = {986, 375}, .z = 5},
+        .slot = {.at = {1004, 345}, .z = 5},
         .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},

@@ -36,9 +36,9 @@ void addRoom(Kitchen& kitchen);
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 inline constexpr int kWorktopZ = 1;
-inline constexpr engine::Vec2 kCakeTopAt{235, 236};
-inline constexpr engine::Vec2 kBentoTopAt{596, 236};
-inline constexpr engine::Vec2 kToastTopAt{880, 236};
+inline constexpr engine::Vec2 kCakeTopAt{225, 184};
+inline constexpr engine::Vec2 kBentoTopAt{655, 184};
+inline constexpr engine::Vec2 kToastTopAt{962, 184};
 inline constexpr engine::Vec2 kCoffeeTopAt{945, 300};
 inline constexpr engine::Vec2 kGrillerAt{596, 52};
 inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
