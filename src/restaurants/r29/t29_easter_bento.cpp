@@ -188,13 +188,14 @@ void T29_EasterBento::setupBento() {
     auto& places = add(Cookers{
         .firstIdentity = kGrillPlaces,
         .item = kGriller,
-        .slots = {{.at = {700, 55}, .z = 17, .bar = Vec2{705, 35}},
-                  {.at = {596, 55}, .z = 16, .bar = Vec2{597, 35}},
-                  {.at = {492, 55}, .z = 15, .bar = Vec2{491, 35}}},
+        .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{660, 50}},
+                  {.at = {596, 78}, .z = 16, .bar = Vec2{556, 50}},
+                  {.at = {492, 78}, .z = 15, .bar = Vec2{452, 50}}},
         .look = {"KQ2T29_Fish_GrillerFood0.png", kGrillPlaceParts, dressGrillPlace},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillFish,
     });
     add(Source{
         .identity = kFishTray,

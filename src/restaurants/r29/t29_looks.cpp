@@ -1,5 +1,7 @@
 #include "restaurants/r29/t29_looks.h"
 
+#include <cmath>
+
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -13,9 +15,23 @@ namespace {
 constexpr const char* kStream = "Stream";
 constexpr const char* kLever = "Lever";
 constexpr const char* kBread = "Bread";
+constexpr const char* kSizzle = "Sizzle";
+constexpr const char* kBrew = "Brew";
 
-// The jug tips towards the cups below it while it pours.
-constexpr anim::JugPour kJugPour{.reach = {-20, 10}, .tip = -40, .swing = 0.2f};
+// The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
+constexpr int kBubbleFrames = 12;
+constexpr float kBubbleFrameSeconds = 0.06f;
+
+// The loop runs for as long as the station works, whole loops at the least once.
+void bubbleFor(Part& part, const char* pattern, float seconds) {
+    const float loop = kBubbleFrames * kBubbleFrameSeconds;
+    const auto loops = static_cast<std::uint32_t>(std::max(1.f, std::ceil(seconds / loop)));
+    part.run(
+        sequence(show(), repeat(decor::frames(pattern, 0, kBubbleFrames - 1, kBubbleFrameSeconds), loops), hide()));
+}
+
+// The jug swings down over the cups and tips while it pours.
+constexpr anim::JugPour kJugPour{.reach = {-50, -40}, .tip = -40, .swing = 0.2f};
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
 constexpr float kTraySlideShare = 0.05f;
@@ -31,11 +47,13 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kJugParts{
+    {"KQ2T29_Coffee_Brew0.png", {.hidden = true, .name = kBrew}},
     {"KQ2T29_Coffee_Jug2.png", {.hidden = true, .name = kStream}},
 };
 
 void pourCoffee(Station& jug, float seconds) {
     anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+    bubbleFor(jug.part(kBrew), "KQ2T29_Coffee_Brew%d.png", seconds);
 }
 
 void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
@@ -78,7 +96,14 @@ const PartRows kGrillPlaceParts{
 };
 
 void dressGrillPlace(Station& place) {
+    place.addPart("KQ2T29_Fish_Sizzle0.png", {.hidden = true, .name = kSizzle});
     place.addSteamAndSmoke({50, 30}, 0.9f);
+}
+
+// The fish browns while the fat spits under it.
+void grillFish(Station& place, float seconds) {
+    anim::brown(place, seconds);
+    bubbleFor(place.part(kSizzle), "KQ2T29_Fish_Sizzle%d.png", seconds);
 }
 
 // Each part of the bento has its own box: the fish in the large one, the cabbage, egg and rice in the small ones.

@@ -40,10 +40,10 @@ inline constexpr engine::Vec2 kCakeTopAt{225, 184};
 inline constexpr engine::Vec2 kBentoTopAt{655, 184};
 inline constexpr engine::Vec2 kToastTopAt{962, 184};
 inline constexpr engine::Vec2 kCoffeeTopAt{945, 300};
-inline constexpr engine::Vec2 kGrillerAt{596, 52};
+inline constexpr engine::Vec2 kGrillerAt{596, 70};
 inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
 
-// Coffee: the jug tips over the cups, and the coffee rises in each.
+// Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
 extern const PartRows kJugParts;
 void pourCoffee(Station& jug, float seconds);
 void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
@@ -55,9 +55,10 @@ void dressToaster(Station& toaster);
 void runToaster(Station& toaster, float seconds);
 extern const PartRows kToastPlateParts;
 
-// Bento: the fish browns on the griller.
+// Bento: the fish browns on the griller, over spitting fat.
 extern const PartRows kGrillPlaceParts;
 void dressGrillPlace(Station& place);
+void grillFish(Station& place, float seconds);
 extern const PartRows kBentoPlateParts;
 
 // Bundt cake: a tray slides into the oven and the cake rises.
