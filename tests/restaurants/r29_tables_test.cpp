@@ -99,33 +99,9 @@ TEST_F(Restaurant29Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     EXPECT_THAT(parseOrders(row(config, 7, 1).orders).front(), ElementsAre(kToast));
 }
 
-// What a script can pay at the top upgrades, dish and tip (a coin for each ingredient), covers every coin goal
-// limited by customers, and every dish goal limited by customers has its dishes in the script.
+// What the customers pay at the top upgrades covers every coin goal, and they ask for every dish that a goal counts.
 TEST_F(Restaurant29Test, EveryGoalFitsItsScript) {
-    const T29_Cfg config;
-    const auto& tables = config.tables();
-    for (const ShiftRow& shift : tables.shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        int coins = 0, dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) {
-            for (const int dish : order) {
-                ++dishes;
-                for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
-                    coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
-                }
-            }
-        }
-        if (shift.limit.kind != kGoalCustomers) continue;
-        if (shift.goal.kind == kGoalCoins) {
-            EXPECT_GE(coins, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalLikes) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
-        }
-    }
+    expectEveryGoalFitsItsScript(T29_Cfg().tables());
 }
 
 TEST_F(Restaurant29Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
