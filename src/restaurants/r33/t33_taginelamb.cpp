@@ -184,12 +184,8 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .slots = {{.at = kKuboosDishAt + Vec2{-40, 4}, .z = 7, .picture = "T33_KuboosPlace1.png"},
                   {.at = kKuboosDishAt + Vec2{0, 8}, .z = 8, .picture = "T33_KuboosPlace2.png"},
                   {.at = kKuboosDishAt + Vec2{40, 4}, .z = 7, .picture = "T33_KuboosPlace3.png"}},
-        .gives = {.onto = plates,
-                  .layer = kKuboosLayer,
-                  .needs = {kLambLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kKuboosIn,
-                  .onArrive = anim::arrive(kKuboosIn)},
+        .gives =
+            {.onto = plates, .layer = kKuboosLayer, .needs = {kLambLayer}, .sound = kSoundAdd, .entrance = kKuboosIn},
     });
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
