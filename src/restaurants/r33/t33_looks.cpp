@@ -16,6 +16,8 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
 constexpr const char* kBread = "Bread";
 
+constexpr int kOilFrames = 8;
+constexpr float kOilFrameSeconds = 0.08f;
 // The jug swings up and over the cups, leans while the coffee runs, and comes home upright.
 constexpr anim::JugPour kJugPour{.reach = {95, 25}, .tip = 40, .swing = 0.2f};
 // The kuboos is tossed halfway through the bake and comes down browned.
@@ -93,12 +95,13 @@ const PartRows kTaginePlateParts{
 };
 
 const PartRows kKuboosPanParts{
-    {"T33_KuboosPan2.png", {.hidden = true, .name = kOil}},
+    {"T33_KuboosOil1.png", {.hidden = true, .name = kOil}},
     {"T33_KuboosPan3.png", {.hidden = true, .name = kDough}},
     {"T33_KuboosPan4.png", {.hidden = true, .name = kBread}},
 };
 
 void dressKuboosPan(Station& pan) {
+    decor::loopFrames(pan.part(kOil), "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({70, 50}, 0.75f);
 }
 
@@ -108,7 +111,6 @@ void bakeKuboos(Station& pan, float seconds) {
     const float flight = seconds * 0.05f;
     Part& oil = pan.part(kOil);
     oil.restart();
-    oil.run(anim::sizzle());
     oil.run(sequence(delay(seconds), hide()));
     Part& dough = pan.part(kDough);
     dough.restart();
@@ -121,20 +123,21 @@ void bakeKuboos(Station& pan, float seconds) {
 }
 
 const PartRows kRollPanParts{
-    {"T33_RollPan2.png", {.name = kOil}},
     {"T33_RollPan3.png", {.tag = kTagRaw}},
     {"T33_RollPan4.png", {.tag = kTagCooked}},
     {"T33_RollPan5.png", {.tag = kTagBurnt}},
 };
 
+// The oil lies under the rolls and bubbles all the time.
 void dressRollPan(Station& pan) {
+    Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
+    decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
 void fryRolls(Station& pan, float seconds) {
     anim::brown(pan, seconds);
     for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
-    pan.part(kOil).run(sequence(anim::vibrate(0.01f, 0.08f), delay(seconds)));
 }
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
