@@ -19,7 +19,7 @@ constexpr const char* kBread = "Bread";
 constexpr int kOilFrames = 8;
 constexpr float kOilFrameSeconds = 0.08f;
 // The jug swings up and over the cups, leans while the coffee runs, and comes home upright.
-constexpr anim::JugPour kJugPour{.reach = {95, 25}, .tip = 40, .swing = 0.2f};
+constexpr anim::JugPour kJugPour{.reach = {90, 5}, .tip = 40, .swing = 0.2f};
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
