@@ -11,6 +11,7 @@ namespace r33 {
 namespace {
 
 constexpr const char* kLid = "Lid";
+constexpr const char* kFoam = "Foam";
 constexpr const char* kDoor = "Door";
 constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
@@ -18,6 +19,7 @@ constexpr const char* kBread = "Bread";
 
 constexpr int kOilFrames = 8;
 constexpr float kOilFrameSeconds = 0.08f;
+constexpr int kFoamFrames = 8;
 // The jug swings up and over the cups, leans while the coffee runs, and comes home upright.
 constexpr anim::JugPour kJugPour{.reach = {90, 5}, .tip = 40, .swing = 0.2f};
 // The kuboos is tossed halfway through the bake and comes down browned.
@@ -36,13 +38,15 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
 }
 
-const PartRows kJugParts{
-    {"T33_CoffeeJug2.png", {.name = kLid}},
-};
+// The foam in the cezve simmers all the time, and rattles while it pours.
+void dressJug(Station& jug) {
+    decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
+                      kOilFrameSeconds);
+}
 
 void pourCoffee(Station& jug, float seconds) {
     anim::pourJug(jug, kJugPour, seconds);
-    jug.part(kLid).run(sequence(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4)));
+    jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
 }
 
 void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {

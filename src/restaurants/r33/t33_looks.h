@@ -38,7 +38,7 @@ inline constexpr engine::Vec2 kRollTopAt{935, 236};
 inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
 
 // Coffee: the jug swings over the cups and pours; the coffee rises in them.
-extern const PartRows kJugParts;
+void dressJug(Station& jug);
 void pourCoffee(Station& jug, float seconds);
 void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
 extern const PartRows kCupParts;

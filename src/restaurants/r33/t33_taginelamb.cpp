@@ -115,7 +115,7 @@ void T33_Taginelamb::setupCoffee() {
         .identity = kJug,
         .item = kCoffeeJug,
         .slot = {.at = {110, 340}, .z = 3, .bar = Vec2{60, 360}},
-        .look = {.picture = "T33_CoffeeJug1.png", .parts = kJugParts},
+        .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
