@@ -63,6 +63,8 @@
 #include "restaurants/r28/t28_dhuleti.h"
 #include "restaurants/r29/t29_cfg.h"
 #include "restaurants/r29/t29_easter_bento.h"
+#include "restaurants/r33/t33_cfg.h"
+#include "restaurants/r33/t33_taginelamb.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -115,6 +117,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<T28_Cfg, T28_Dhuleti>(28),
         restaurant<T29_Cfg, T29_EasterBento>(29),
+        restaurant<T33_Cfg, T33_Taginelamb>(33),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
