@@ -170,7 +170,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     add(Machine{
         .identity = kOven,
         .item = kCakeOven,
-        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{1112, 104}},
+        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{990, 124}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = "OVEN DOOR_TRUCK 2.mp3", .entrance = kBatchIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

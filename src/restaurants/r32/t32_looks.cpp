@@ -80,7 +80,7 @@ const PartRows kCakePlateParts{
 };
 
 const PartRows kHalwaPanParts{
-    {"T32_HalwaPan3.png", {.at = {82, 40}, .anchor = {0.2f, 0.1f}, .byAnchor = true, .z = 2, .name = kSpoon}},
+    {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
 };
 
 // The thickening halwa turns in its frames whenever it shows.
