@@ -24,7 +24,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Pan"),                     "T31_M_PotatoPan.png",     11, {0, 2502, 5998},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Roll Griller"),            "T31_M_ConeGriller.png",   6,  {0, 2501, 6002},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Mixer"),                   "T31_M_Mixer.png",         1,  {0, 1802, 6002},  {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},
-            {phrase("Boiler"),                  "T31_M_Boiler.png",        15, {0, 2498, 6001},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
+            {phrase("Sauce Boiler"),            "T31_M_Boiler.png",        15, {0, 2498, 6001},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Corn Griller"),            "T31_M_CornGriller.png",   1,  {0, 2499, 5998},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Fryer"),                   "T31_M_BeagleFryer.png",   3,  {0, 1999, 6999},  {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Donut Plate"),             "T31_S_BeaglePlate.png",   3,  {0, 1802, 4001},  {},          {},        {},           {1, 2, 3}},
