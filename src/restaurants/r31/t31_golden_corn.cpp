@@ -283,8 +283,8 @@ void T31_GoldenCorn::setupMixPlate() {
                        .cookerPicture = "T31_CornGriller1.png",
                        .cookerParts = kCornGrillerParts,
                        .dress = dressGriller,
-                       .storagePicture = "T31_ConeStorage1.png",
-                       .piecePictures = {"T31_ConeStorage2.png", "T31_ConeStorage3.png", "T31_ConeStorage4.png"},
+                       .storagePicture = "T31_CornStorage1.png",
+                       .piecePictures = {"T31_CornStorage2.png", "T31_CornStorage3.png", "T31_CornStorage4.png"},
                        .sound = "FIRE BBQ_TRUCK 20.mp3",
                        .entrance = kFoodDropIn,
                        .hopStagger = 0.025f});
