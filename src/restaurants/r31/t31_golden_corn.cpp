@@ -102,7 +102,7 @@ void T31_GoldenCorn::setupShake() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
-        .slots = {{{103, 165}, 5}, {{151, 250}, 4, 0.9f}, {{197, 330}, 3, 0.8f}},
+        .slots = {{{100, 170}, 5}, {{151, 256}, 4, 0.9f}, {{197, 336}, 3, 0.8f}},
         .look = {.picture = "T31_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMousse, shake},
                    {kMousseCream, {kShakeLayer, kCreamLayer}},
@@ -135,7 +135,7 @@ void T31_GoldenCorn::setupShake() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBlueberry,
-        .slot = {{284, 310}, 4},
+        .slot = {{278, 312}, 4},
         .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.09f, .stagger = 0.006f}),
