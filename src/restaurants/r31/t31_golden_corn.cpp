@@ -42,7 +42,6 @@ enum Identity : int {
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
-constexpr int kGlassCount = 3;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr int kCookerZ = 8;
@@ -93,9 +92,8 @@ void T31_GoldenCorn::setupPlayArea() {
     if (isUnlocked(kGoldenCorn)) setupMixPlate();
 }
 
-// The mixer runs by itself and fills every empty glass at the end of a run; cream and blueberries go only on a shake,
-// and a glass is never thrown away. While some glasses are still locked it keeps running, for nothing, since it counts
-// them as empty.
+// The mixer runs by itself whenever a glass is empty, and fills every empty glass at the end of a run, also one that
+// was served while it ran; cream and blueberries go only on a shake, and a glass is never thrown away.
 void T31_GoldenCorn::setupShake() {
     addScenery("T31_ShakeTop.png", kShakeTopAt, kWorktopZ);
     const Layers shake{kShakeLayer};
@@ -118,7 +116,6 @@ void T31_GoldenCorn::setupShake() {
         .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts, .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .runsWhenFull = capacity(kMixer) < kGlassCount,
         .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .entrance = kShakeIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mixShake,
