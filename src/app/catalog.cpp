@@ -67,6 +67,8 @@
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r32/t32_cfg.h"
 #include "restaurants/r32/t32_chicken_cheese_balls.h"
+#include "restaurants/r31/t31_cfg.h"
+#include "restaurants/r31/t31_golden_corn.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -121,6 +123,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T29_Cfg, T29_EasterBento>(29),
         restaurant<T33_Cfg, T33_Taginelamb>(33),
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
+        restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
