@@ -36,10 +36,10 @@ inline constexpr Entrance kCakesIn{.scale = {0, 0}, .seconds = 0.3f, .ease = eng
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kCupcakeTopAt{175, 262};
-inline constexpr engine::Vec2 kTeaTopAt{352, 262};
-inline constexpr engine::Vec2 kRollTopAt{590, 262};
-inline constexpr engine::Vec2 kPakoraTopAt{925, 262};
+inline constexpr engine::Vec2 kCupcakeTopAt{175, 252};
+inline constexpr engine::Vec2 kTeaTopAt{352, 252};
+inline constexpr engine::Vec2 kRollTopAt{590, 252};
+inline constexpr engine::Vec2 kPakoraTopAt{925, 252};
 
 // The two ovens: the dough rises and browns behind the glass while the heat glows.
 extern const PartRows kRollOvenParts;
