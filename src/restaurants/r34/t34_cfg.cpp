@@ -27,7 +27,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Pakora Plate"),       "T34_S_PakoraPlate.png",      3,  {0, 1699, 5501}, {}, {},        {},           {1, 2, 3}},
             {phrase("Zaatar Rolls Plate"), "T34_S_ZTPlate.png",          1,  {0, 1799, 6001}, {}, {},        {},           {1, 2, 3}},
             {phrase("Tea Cup"),            "T34_S_TeaCup.png",           11, {0, 1701, 4199}, {5, 7, 9}},
-            {phrase("CupCake Plate"),      "T34_S_CKPlate.png",          1,  {0, 1799, 4502}, {6, 8, 10}},
+            {phrase("Cupcake Plate"),      "T34_S_CKPlate.png",          1,  {0, 1799, 4502}, {6, 8, 10}},
             {phrase("Strawberry"),         "T34_S_CKStrawberry.png",     19, {0, 2599},       {5, 6}},
             {phrase("Chocolate Dates"),    "T34_S_TeaChoco.png",         17, {0, 2802},       {4, 6}},
             {phrase("Sour Cream"),         "T34_S_CKCream.png",          9,  {0, 2302},       {4, 5}},
