@@ -16,6 +16,9 @@ constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
 constexpr const char* kStream = "Stream";
 
+// The loops of simmering liquid, bubbling oil and steam.
+constexpr int kSimmerFrames = 8;
+
 // The heat behind the oven's glass glows up and down while it bakes.
 constexpr int kHeatHigh = 250;
 constexpr int kHeatLow = 80;
@@ -78,6 +81,11 @@ const PartRows kTeaPotParts{
     {"T34_TeaPot2.png", {.hidden = true, .name = kStream}},
 };
 
+// Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
+void dressTeaPot(Station& pot) {
+    decor::loopFrames(pot.addPart("T34_PotSteam1.png"), "T34_PotSteam%d.png", 1, kSimmerFrames, 0.12f);
+}
+
 void pourTea(Station& pot, float seconds) {
     anim::pourJug(pot, kPotPour, seconds, pot.parts(kStream));
 }
@@ -92,12 +100,15 @@ const PartRows kCupParts{
 };
 
 const PartRows kKhirPanParts{
-    {"T34_KhirPan2.png", {.tag = kTagRaw}},
-    {"T34_KhirPan3.png", {.tag = kTagCooked}},
+    {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
+    {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
+// The milk simmers with the rice, and the thick khir bubbles more slowly.
 void dressKhirPan(Station& pan) {
+    decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
+    decor::loopFrames(pan.part(kTagCooked), "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
     pan.addSteamAndSmoke(pan.center(), 0.9f);
 }
 
@@ -116,13 +127,15 @@ const PartRows kCupcakePlateParts{
 };
 
 const PartRows kFryerParts{
-    {"T34_Fryer2.png"},
-    {"T34_Fryer3.png", {.tag = kTagRaw}},
-    {"T34_Fryer4.png", {.tag = kTagCooked}},
-    {"T34_Fryer5.png", {.tag = kTagBurnt}},
+    {"T34_Fryer2.png", {.tag = kTagRaw}},
+    {"T34_Fryer3.png", {.tag = kTagCooked}},
+    {"T34_Fryer4.png", {.tag = kTagBurnt}},
 };
 
+// Bubbles rise through the oil under the fritters all the time.
 void dressFryer(Station& fryer) {
+    Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
+    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kSimmerFrames, 0.1f);
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }
 

@@ -51,6 +51,7 @@ void coolDown(Station& oven);
 
 // Tea: the pot lifts and pours over the cups, which fill while it pours.
 extern const PartRows kTeaPotParts;
+void dressTeaPot(Station& pot);
 void pourTea(Station& pot, float seconds);
 void fillCups(Station& pot, const std::vector<Station*>& cups, float seconds);
 extern const PartRows kCupParts;

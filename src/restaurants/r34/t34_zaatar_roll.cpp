@@ -109,7 +109,7 @@ void T34_ZaatarRoll::setupTea() {
         .identity = kTeaPotStation,
         .item = kTeaPot,
         .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
-        .look = {.picture = "T34_TeaPot1.png", .parts = kTeaPotParts, .tapEffect = false},
+        .look = {.picture = "T34_TeaPot1.png", .parts = kTeaPotParts, .dress = dressTeaPot, .tapEffect = false},
         .gives = {.onto = cups, .layer = kTeaLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourTea,
