@@ -15,6 +15,9 @@ constexpr const char* kDough = "Dough";
 constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
 constexpr const char* kStream = "Stream";
+constexpr const char* kMilkJug = "MilkJug";
+// The milk pours for this share of the khir's time.
+constexpr float kPourShare = 0.4f;
 
 // The loops of simmering liquid, bubbling oil and steam.
 constexpr int kSimmerFrames = 8;
@@ -109,7 +112,18 @@ const PartRows kKhirPanParts{
 void dressKhirPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
     decor::loopFrames(pan.part(kTagCooked), "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
+    pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
     pan.addSteamAndSmoke(pan.center(), 0.9f);
+}
+
+// The milk pours in from its jug for the first part of the time, and the rice turns into khir.
+void cookKhir(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    pan.part(kMilkJug).run(anim::showFor(0, seconds * kPourShare));
+}
+
+void restKhirPan(Station& pan) {
+    anim::rest(pan.parts(kMilkJug));
 }
 
 // The khir fills the split roll; the syrup runs over it and the pistachios lie on top.

@@ -56,9 +56,11 @@ void pourTea(Station& pot, float seconds);
 void fillCups(Station& pot, const std::vector<Station*>& cups, float seconds);
 extern const PartRows kCupParts;
 
-// Zaatar rolls: milk and rice simmer into khir.
+// Zaatar rolls: milk poured over rice simmers into khir.
 extern const PartRows kKhirPanParts;
 void dressKhirPan(Station& pan);
+void cookKhir(Station& pan, float seconds);
+void restKhirPan(Station& pan);
 extern const PartRows kRollPlateParts;
 
 // Cupcakes

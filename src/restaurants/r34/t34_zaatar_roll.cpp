@@ -154,6 +154,8 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kKhirIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = cookKhir,
+        .onReset = restKhirPan,
     });
     add(Source{
         .identity = kKhirSource,
