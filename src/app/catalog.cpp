@@ -61,6 +61,12 @@
 #include "restaurants/r27/t27_ham_cheese_hot_dog.h"
 #include "restaurants/r28/t28_cfg.h"
 #include "restaurants/r28/t28_dhuleti.h"
+#include "restaurants/r29/t29_cfg.h"
+#include "restaurants/r29/t29_easter_bento.h"
+#include "restaurants/r32/t32_cfg.h"
+#include "restaurants/r32/t32_chicken_cheese_balls.h"
+#include "restaurants/r33/t33_cfg.h"
+#include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
 #include "worldmap/level_screen.h"
@@ -114,6 +120,9 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<T28_Cfg, T28_Dhuleti>(28),
+        restaurant<T29_Cfg, T29_EasterBento>(29),
+        restaurant<T33_Cfg, T33_Taginelamb>(33),
+        restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };

@@ -658,7 +658,7 @@ bool aSpotlightIsOnTheBubble(int seat) {
 }
 
 // Wherever the tutorial seats its customer, and also when a later step points at the bubble again (restaurant 17's
-// cookies, once they are baked).
+// cookies, once they are baked) or at a second customer's (restaurant 29's coffee after the bento).
 TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
     struct Case {
         const char* open;
@@ -674,6 +674,9 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
          "use 22\n wait 2.5", 2},
         {"reach 21 1\n set Level21Hint506 0\n shift 21 1 1", "Customer wants a BBQ Duck. Let's get cooking!", "", 3},
         {"reach 25 1\n set Level25Hint501 0\n shift 25 1 1", "Customer wants French Bread. Let's get cooking!", "", 3},
+        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants Easter Bento. Let's get cooking!", "", 3},
+        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants Easter Bento. Let's get cooking!",
+         "use 14\n wait 4\n use 18\n use 21\n wait 1.5", 2},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.text);

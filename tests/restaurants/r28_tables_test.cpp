@@ -7,6 +7,7 @@
 
 #include "foundation/level_state.h"
 #include "restaurants/r28/t28_cfg.h"
+#include "script_mix.h"
 #include "support/engine_test.h"
 
 using namespace r28;
@@ -107,32 +108,9 @@ TEST_F(Restaurant28Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kThepla));
 }
 
-// What a script can pay at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal
-// limited by customers, and every dish goal has its dishes in the script.
+// What the customers pay at the top upgrades covers every coin goal, and they ask for every dish that a goal counts.
 TEST_F(Restaurant28Test, EveryGoalFitsItsScript) {
-    const T28_Cfg config;
-    const auto& tables = config.tables();
-    for (const ShiftRow& shift : tables.shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        int coins = 0, dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) {
-            for (const int dish : order) {
-                ++dishes;
-                for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
-                    coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
-                }
-            }
-        }
-        if (shift.goal.kind == kGoalCoins) {
-            EXPECT_GE(coins, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
-        }
-    }
+    expectEveryGoalFitsItsScript(T28_Cfg().tables());
 }
 
 TEST_F(Restaurant28Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {

@@ -83,3 +83,46 @@ void expectNoLevelIndices(const Config& config, std::initializer_list<int> level
         EXPECT_EQ(config.ExtraShiftIndex(level), 0);
     }
 }
+
+// What the customers of a shift pay at the top upgrades, dish and tip (a coin for each ingredient), and how many
+// dishes they ask for. Against the clock as many come as the interval lets in, and the script wraps round.
+struct ShiftWorth {
+    int coins = 0;
+    int dishes = 0;
+};
+
+inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const ShiftRow& shift) {
+    const auto orders = parseOrders(shift.orders);
+    const size_t customers =
+        shift.limit.kind == kGoalCustomers
+            ? orders.size()
+            : static_cast<size_t>((static_cast<float>(shift.limit.value) - shift.firstDelay) / shift.interval) + 1;
+    ShiftWorth worth;
+    for (size_t customer = 0; customer < customers && !orders.empty(); ++customer) {
+        for (const int dish : orders[customer % orders.size()]) {
+            ++worth.dishes;
+            for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
+                worth.coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
+            }
+        }
+    }
+    return worth;
+}
+
+// Every coin and dish goal is within what its customers pay and ask for, and no like goal asks for more customers
+// than come.
+inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables) {
+    for (const ShiftRow& shift : tables.shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        const ShiftWorth worth = worthAtTopUpgrades(tables, shift);
+        if (shift.goal.kind == kGoalCoins) {
+            EXPECT_GE(worth.coins, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalDishes) {
+            EXPECT_GE(worth.dishes, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
+            EXPECT_LE(shift.goal.value, shift.limit.value);
+        }
+    }
+}

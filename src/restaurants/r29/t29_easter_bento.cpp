@@ -1,0 +1,297 @@
+#include "restaurants/r29/t29_easter_bento.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r29/t29_cfg.h"
+#include "restaurants/r29/t29_looks.h"
+
+using namespace engine;
+using namespace r29;
+
+namespace {
+
+enum Identity : int {
+    kCoffeeMachine = 4,
+    kCups = 5,
+    kToasterStation = 8,
+    kSauceBowl = 9,
+    kHalfFryTray = 10,
+    kToastPlates = 11,
+    kFishTray = 14,
+    kCabbageBowl = 15,
+    kEggTray = 16,
+    kRiceBowl = 17,
+    kGrillPlaces = 18,
+    kBentoPlates = 21,
+    kDoughTray = 24,
+    kCreamBowl = 25,
+    kChocoBowl = 26,
+    kOvens = 27,
+    kCakePlates = 30,
+};
+
+constexpr float kRing = 0.8f;
+// The tutorials seat their customers at these places.
+constexpr int kBentoSeat = 3;
+constexpr int kCoffeeSeat = 2;
+constexpr int kToastSeat = 1;
+constexpr int kCakeSeat = 0;
+// The coffee's highlight stands on the cup's rim, the toaster's over its slot.
+constexpr Vec2 kCupRim{0, 30};
+constexpr Vec2 kToasterSlot{0, 20};
+
+KitchenStyle describeKitchen() {
+    return {.truck = 29,
+            .tapOrder = {kCups, kToasterStation, kToastPlates, kSauceBowl, kHalfFryTray, kFishTray, kGrillPlaces,
+                         kBentoPlates, kCabbageBowl, kEggTray, kRiceBowl, kOvens, kDoughTray, kCakePlates, kCreamBowl,
+                         kChocoBowl},
+            .presented = {kCabbageBowl, kEggTray, kRiceBowl, kCreamBowl, kChocoBowl, kSauceBowl, kHalfFryTray},
+            .tutorials = {{kBento,
+                           {{.tap = kFishTray,
+                             .scale = kRing,
+                             .seat = kBentoSeat,
+                             .bubble = kBentoSeat,
+                             .text = phrase("Customer wants Easter Bento. Let's get cooking!")},
+                            {.wait = kGrillPlaces, .ring = false},
+                            {.tap = kGrillPlaces},
+                            {.tap = kBentoPlates, .scale = kRing, .bubble = kBentoSeat},
+                            {.tap = kCups,
+                             .scale = kRing,
+                             .offset = kCupRim,
+                             .seat = kCoffeeSeat,
+                             .bubble = kCoffeeSeat,
+                             .text = phrase("Customer wants Coffee!")}}},
+                          {kToast,
+                           {{.tap = kToasterStation,
+                             .scale = kRing,
+                             .offset = kToasterSlot,
+                             .seat = kToastSeat,
+                             .bubble = kToastSeat,
+                             .text = phrase("Customer wants Omelette Toast. Let's get cooking!")},
+                            {.wait = kToasterStation, .offset = kToasterSlot, .ring = false},
+                            {.tap = kToastPlates, .scale = kRing, .bubble = kToastSeat}}},
+                          {kBundtCake,
+                           {{.tap = kDoughTray,
+                             .scale = kRing,
+                             .seat = kCakeSeat,
+                             .bubble = kCakeSeat,
+                             .text = phrase("Customer wants a Bundt Cake. Let's get cooking!")},
+                            {.wait = kOvens, .ring = false},
+                            {.tap = kOvens},
+                            {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}}};
+}
+
+}  // namespace
+
+T29_EasterBento::T29_EasterBento() : Kitchen(describeKitchen()) {}
+
+void T29_EasterBento::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kBundtCake)) setupBundtCake();
+    if (isUnlocked(kBento)) setupBento();
+    if (isUnlocked(kToast)) setupToast();
+    if (isUnlocked(kCoffee)) setupCoffee();
+}
+
+// The jug pours by itself into every empty cup, and again as soon as one is served; a tap on any cup serves the
+// first that is full, and a cup is never thrown away.
+void T29_EasterBento::setupCoffee() {
+    addScenery("KQ2T29_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
+    auto& cups = add(Containers{
+        .firstIdentity = kCups,
+        .capacityOf = kCoffeeJug,
+        .slots = {{.at = {890, 262}, .z = 8, .bar = Vec2{855, 245}},
+                  {.at = {858, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{815, 321}, .barScale = 0.9f},
+                  {.at = {992, 262}, .z = 6, .scale = 0.95f, .bar = Vec2{968, 238}, .barScale = 0.95f}},
+        .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
+        .dishes = {{kCoffee, {kCoffeeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCoffeeMachine,
+        .item = kCoffeeJug,
+        .slot = {.at = {1004, 345}, .z = 5},
+        .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourCoffee,
+        .onFilling = fillCups,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the toaster toasts for every plate that holds no dish; sauce and the half-fried egg go on any toast.
+void T29_EasterBento::setupToast() {
+    addScenery("KQ2T29_ToastTop.png", kToastTopAt, kWorktopZ);
+    const Layers toast{kToastLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kToastPlates,
+        .capacityOf = kToaster,
+        .slots = {{{772, 153}, 11}, {{755, 245}, 10, 0.9f}, {{740, 327}, 9, 0.8f}},
+        .look = {.picture = "KQ2T29_Bread_Plate1.png", .parts = kToastPlateParts},
+        .dishes = {{kToast, toast},
+                   {kToastSauce, {kToastLayer, kSauceLayer}},
+                   {kToastEgg, {kToastLayer, kHalfFryLayer}},
+                   {kToastCombo, {kToastLayer, kSauceLayer, kHalfFryLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kToasterStation,
+        .item = kToaster,
+        .slot = {.at = {1047, 52}, .z = 15, .bar = Vec2{1007, 30}},
+        .look = {.picture = "KQ2T29_Bread_Toaster1.png", .parts = kToasterParts, .dress = dressToaster},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
+        .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .onStart = runToaster,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kGreenSauce,
+        .slot = {{905, 165}, 9},
+        .look = {"KQ2T29_Bread_Dip1.png", {{"KQ2T29_Bread_Dip2.png"}}},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = toast, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.01f}),
+    });
+    add(Topping{
+        .identity = kHalfFryTray,
+        .item = kHalfFryStorage,
+        .slot = {{1040, 165}, 9},
+        .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg2.png"}}},
+        .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kEggIn},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// Fish onto the first free place of the griller, a grilled fish onto an empty bento plate. Cabbage, egg and rice go on
+// any fish; a bento of fish and rice alone, or of fish, egg and rice, is no dish until it has its cabbage.
+void T29_EasterBento::setupBento() {
+    addScenery("KQ2T29_BentoTop.png", kBentoTopAt, kWorktopZ);
+    const Layers fish{kFishLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kBentoPlates,
+        .capacityOf = kBentoPlate,
+        .slots = {{{639, 159}, 12}, {{636, 249}, 11, 0.9f}, {{632, 333}, 10, 0.8f}},
+        .look = {.picture = "KQ2T29_Fish_Plate1.png", .parts = kBentoPlateParts},
+        .dishes = {{kBento, fish},
+                   {kBentoCabbage, {kFishLayer, kCabbageLayer}},
+                   {kBentoCabbageEgg, {kFishLayer, kCabbageLayer, kEggLayer}},
+                   {kBentoCombo, {kFishLayer, kCabbageLayer, kEggLayer, kRiceLayer}},
+                   {kBentoCabbageRice, {kFishLayer, kCabbageLayer, kRiceLayer}},
+                   {kBentoEgg, {kFishLayer, kEggLayer}}},
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    addScenery("KQ2T29_Fish_Griller.png", kGrillerAt, 9);
+    auto& places = add(Cookers{
+        .firstIdentity = kGrillPlaces,
+        .item = kGriller,
+        .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{660, 50}},
+                  {.at = {596, 78}, .z = 16, .bar = Vec2{556, 50}},
+                  {.at = {492, 78}, .z = 15, .bar = Vec2{452, 50}}},
+        .look = {"KQ2T29_Fish_GrillerFood0.png", kGrillPlaceParts, dressGrillPlace},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFishIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillFish,
+    });
+    add(Source{
+        .identity = kFishTray,
+        .item = kFishStorage,
+        .slot = {{842, 50}, 15},
+        .look = {"KQ2T29_Fish_Raw1.png", {{"KQ2T29_Fish_Raw2.png"}}},
+        .gives = {places},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{512, 160}, 14},
+        .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage2.png"}}},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = fish, .sound = kSoundAdd, .entrance = kLeavesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kEggTray,
+        .item = kEggStorage,
+        .slot = {{517, 246}, 13},
+        .look = {"KQ2T29_Fish_Egg1.png", {{"KQ2T29_Fish_Egg2.png"}}},
+        .gives = {.onto = plates, .layer = kEggLayer, .needs = fish, .sound = kSoundAdd, .entrance = kEggIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kRiceBowl,
+        .item = kRiceStorage,
+        .slot = {{516, 331}, 12},
+        .look = {"KQ2T29_Fish_Rice1.png", {{"KQ2T29_Fish_Rice2.png"}}},
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = fish, .sound = kSoundAdd, .entrance = kRiceIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+}
+
+// Dough goes into the first free oven, which shows only while it holds a cake; a baked cake goes onto an empty plate,
+// and takes cream or chocolate, never both.
+void T29_EasterBento::setupBundtCake() {
+    addScenery("KQ2T29_CakeTop.png", kCakeTopAt, kWorktopZ);
+    const Layers cake{kCakeLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kCakePlates,
+        .capacityOf = kCakePlate,
+        .slots = {{{151, 224}, 12}, {{272, 268}, 11, 0.92f}, {{205, 338}, 10, 0.85f}},
+        .look = {.picture = "KQ2T29_Donut_Plate1.png", .parts = kCakePlateParts},
+        .dishes = {{kBundtCake, cake},
+                   {kBundtCakeCream, {kCakeLayer, kCreamLayer}},
+                   {kBundtCakeChoco, {kCakeLayer, kChocoLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2);
+    auto& ovens = add(Cookers{
+        .firstIdentity = kOvens,
+        .item = kOven,
+        .slots = {{.at = {194, 60}, .z = 3, .bar = Vec2{145, 33}},
+                  {.at = {285, 60}, .z = 4, .bar = Vec2{236, 33}},
+                  {.at = {378, 60}, .z = 5, .bar = Vec2{337, 33}}},
+        .look = {"KQ2T29_Donut_Oven1.png", kOvenTrayParts, dressOvenTray},
+        .hiddenWhenEmpty = true,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = slideIntoOven,
+    });
+    add(Source{
+        .identity = kDoughTray,
+        .item = kDough,
+        .slot = {{64, 100}, 10},
+        .look = {"KQ2T29_Donut_Raw1.png", {{"KQ2T29_Donut_Raw2.png"}}},
+        .gives = {ovens},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{380, 228}, 13},
+        .look = {"KQ2T29_Donut_Cream1.png", {{"KQ2T29_Donut_Cream2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCreamLayer,
+                  .needs = cake,
+                  .excludes = {kChocoLayer},
+                  .sound = kSoundCream,
+                  .entrance = kCreamIn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kChocoBowl,
+        .item = kChocoStorage,
+        .slot = {{392, 330}, 11},
+        .look = {"KQ2T29_Donut_Choco1.png", {{"KQ2T29_Donut_Choco2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kChocoLayer,
+                  .needs = cake,
+                  .excludes = {kCreamLayer},
+                  .sound = kSoundCream,
+                  .entrance = kCreamIn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
+    });
+}

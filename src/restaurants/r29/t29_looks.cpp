@@ -1,0 +1,141 @@
+#include "restaurants/r29/t29_looks.h"
+
+#include <cmath>
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r29 {
+
+namespace {
+
+constexpr const char* kStream = "Stream";
+constexpr const char* kLever = "Lever";
+constexpr const char* kBread = "Bread";
+constexpr const char* kSizzle = "Sizzle";
+constexpr const char* kBrew = "Brew";
+
+// The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
+constexpr int kBubbleFrames = 12;
+constexpr float kBubbleFrameSeconds = 0.06f;
+
+// The loop runs for as long as the station works, whole loops at the least once.
+void bubbleFor(Part& part, const char* pattern, float seconds) {
+    const float loop = kBubbleFrames * kBubbleFrameSeconds;
+    const auto loops = static_cast<std::uint32_t>(std::max(1.f, std::ceil(seconds / loop)));
+    part.run(
+        sequence(show(), repeat(decor::frames(pattern, 0, kBubbleFrames - 1, kBubbleFrameSeconds), loops), hide()));
+}
+
+// The jug swings down over the cups and tips while it pours.
+constexpr anim::JugPour kJugPour{.reach = {-50, -40}, .tip = -40, .swing = 0.2f};
+// The tray slides in from the oven's mouth.
+constexpr Vec2 kTrayOut{-10, -30};
+constexpr float kTraySlideShare = 0.05f;
+// The lever goes down this far while the bread toasts.
+constexpr Vec2 kLeverDown{0, -22};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("KQ2T29_MainBg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("KQ2T29_Garland.png", {568, 600}, 2), 1.5f, 2.5f);
+    kitchen.addScenery("KQ2T29_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kJugParts{
+    {"KQ2T29_Coffee_Brew0.png", {.hidden = true, .name = kBrew}},
+    {"KQ2T29_Coffee_Jug2.png", {.hidden = true, .name = kStream}},
+};
+
+void pourCoffee(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+    bubbleFor(jug.part(kBrew), "KQ2T29_Coffee_Brew%d.png", seconds);
+}
+
+void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
+    anim::fillUnderJug(cups, kCoffeeLayer, kJugPour, seconds);
+}
+
+const PartRows kCupParts{
+    {"KQ2T29_Coffee_Cup2.png", {.tag = kCoffeeLayer, .fills = true}},
+    {"KQ2T29_Coffee_Cup3.png", {.tag = kCoffeeLayer}},
+};
+
+const PartRows kToasterParts{
+    {"KQ2T29_Bread_Toaster2.png", {.hidden = true, .name = kBread}},
+    {"KQ2T29_Bread_Toaster3.png", {.name = kLever}},
+};
+
+void dressToaster(Station& toaster) {
+    toaster.addSteamAndSmoke({0, 40}, 0.7f);
+}
+
+// The lever holds the bread down while it toasts; at the end both come up, the toast with a hop.
+void runToaster(Station& toaster, float seconds) {
+    toaster.part(kLever).run(
+        sequence(moveBy(0.1f, kLeverDown), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, -kLeverDown)));
+    toaster.part(kBread).run(sequence(show(), delay(seconds), jumpBy(0.15f, {0, 0}, 30, 1), hide()));
+    toaster.run(anim::vibrate());
+}
+
+// The egg lies on the sauce.
+const PartRows kToastPlateParts{
+    {"KQ2T29_Bread_Plate2.png", {.tag = kToastLayer}},
+    {"KQ2T29_Bread_Plate3.png", {.tag = kSauceLayer}},
+    {"KQ2T29_Bread_Plate4.png", {.tag = kHalfFryLayer}},
+};
+
+const PartRows kGrillPlaceParts{
+    {"KQ2T29_Fish_GrillerFood1.png", {.tag = kTagRaw}},
+    {"KQ2T29_Fish_GrillerFood2.png", {.tag = kTagCooked}},
+    {"KQ2T29_Fish_GrillerFood3.png", {.tag = kTagBurnt}},
+};
+
+void dressGrillPlace(Station& place) {
+    place.addPart("KQ2T29_Fish_Sizzle0.png", {.hidden = true, .name = kSizzle});
+    place.addSteamAndSmoke({50, 30}, 0.9f);
+}
+
+// The fish browns while the fat spits under it.
+void grillFish(Station& place, float seconds) {
+    anim::brown(place, seconds);
+    bubbleFor(place.part(kSizzle), "KQ2T29_Fish_Sizzle%d.png", seconds);
+}
+
+// Each part of the bento has its own box: the fish in the large one, the cabbage, egg and rice in the small ones.
+const PartRows kBentoPlateParts{
+    {"KQ2T29_Fish_Plate2.png", {.tag = kFishLayer}},
+    {"KQ2T29_Fish_Plate3.png", {.tag = kCabbageLayer}},
+    {"KQ2T29_Fish_Plate4.png", {.tag = kEggLayer}},
+    {"KQ2T29_Fish_Plate5.png", {.tag = kRiceLayer}},
+};
+
+const PartRows kOvenTrayParts{
+    {"KQ2T29_Donut_Oven2.png", {.tag = kTagRaw}},
+    {"KQ2T29_Donut_Oven3.png", {.tag = kTagCooked}},
+    {"KQ2T29_Donut_Oven4.png", {.tag = kTagBurnt}},
+};
+
+void dressOvenTray(Station& tray) {
+    tray.addSteamAndSmoke({40, 40}, 0.8f);
+}
+
+// The tray slides in from the oven's mouth, and the cake rises and browns.
+void slideIntoOven(Station& tray, float seconds) {
+    const Vec2 home = tray.slot().at;
+    tray.setPosition(home + kTrayOut);
+    tray.run(moveTo(seconds * kTraySlideShare, home));
+    anim::brown(tray, seconds);
+}
+
+const PartRows kCakePlateParts{
+    {"KQ2T29_Donut_Plate2.png", {.tag = kCakeLayer}},
+    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer}},
+    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer}},
+};
+
+}  // namespace r29

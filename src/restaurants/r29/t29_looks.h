@@ -1,0 +1,70 @@
+// How restaurant 29 looks and moves: its Easter garden, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r29 {
+
+enum Layer : int {
+    kCoffeeLayer = 1010,
+    kToastLayer,
+    kSauceLayer,
+    kHalfFryLayer,
+    kFishLayer,
+    kCabbageLayer,
+    kEggLayer,
+    kRiceLayer,
+    kCakeLayer,
+    kCreamLayer,
+    kChocoLayer,
+};
+static_assert(clearOfFoundationTags({kCoffeeLayer, kToastLayer, kSauceLayer, kHalfFryLayer, kFishLayer, kCabbageLayer,
+                                     kEggLayer, kRiceLayer, kCakeLayer, kCreamLayer, kChocoLayer}));
+
+// The fish and the cake land on their plates with a hop, the toast springs up, the leaves and the rice fall into the
+// box, the egg slides on, the sauce and the cream swell.
+inline constexpr Entrance kFishIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kCakeIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kToastIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kLeavesIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f};
+inline constexpr Entrance kRiceIn{.from = {0, 60}, .seconds = 0.15f};
+inline constexpr Entrance kEggIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
+inline constexpr Entrance kCreamIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
+
+void addRoom(Kitchen& kitchen);
+
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+inline constexpr int kWorktopZ = 1;
+inline constexpr engine::Vec2 kCakeTopAt{225, 184};
+inline constexpr engine::Vec2 kBentoTopAt{655, 184};
+inline constexpr engine::Vec2 kToastTopAt{962, 184};
+inline constexpr engine::Vec2 kCoffeeTopAt{945, 300};
+inline constexpr engine::Vec2 kGrillerAt{596, 70};
+inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
+
+// Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
+extern const PartRows kJugParts;
+void pourCoffee(Station& jug, float seconds);
+void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
+extern const PartRows kCupParts;
+
+// Toast: the lever goes down, the bread browns in the slot and pops up.
+extern const PartRows kToasterParts;
+void dressToaster(Station& toaster);
+void runToaster(Station& toaster, float seconds);
+extern const PartRows kToastPlateParts;
+
+// Bento: the fish browns on the griller, over spitting fat.
+extern const PartRows kGrillPlaceParts;
+void dressGrillPlace(Station& place);
+void grillFish(Station& place, float seconds);
+extern const PartRows kBentoPlateParts;
+
+// Bundt cake: a tray slides into the oven and the cake rises.
+extern const PartRows kOvenTrayParts;
+void dressOvenTray(Station& tray);
+void slideIntoOven(Station& tray, float seconds);
+extern const PartRows kCakePlateParts;
+
+}  // namespace r29

@@ -1,0 +1,276 @@
+#include "restaurants/r32/t32_chicken_cheese_balls.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r32/t32_cfg.h"
+#include "restaurants/r32/t32_looks.h"
+
+using namespace engine;
+using namespace r32;
+
+namespace {
+
+enum Identity : int {
+    kCoffeeJugStation = 4,
+    kGlasses = 5,
+    kOven = 8,
+    kCakePlates = 9,
+    kHalwaPanStation = 12,
+    kRoseBowl = 13,
+    kHalwaPlates = 14,
+    kBallTray = 17,
+    kRedSauceBottle = 18,
+    kGreenSauceBottle = 19,
+    kFryPans = 20,
+    kBallPlates = 23,
+    kEggTray = 26,
+    kRotiBasket = 27,
+    kBoilers = 28,
+    kCurryPlates = 31,
+};
+
+// The counter places, from the left, where the tutorials seat their customers.
+constexpr int kFirstPlace = 0;
+constexpr int kThirdPlace = 2;
+constexpr int kLastPlace = 3;
+constexpr float kRing = 0.8f;
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+
+KitchenStyle describeKitchen() {
+    return {
+        .truck = 32,
+        .tapOrder = {kGlasses, kRoseBowl, kHalwaPanStation, kHalwaPlates, kBoilers, kRotiBasket, kEggTray, kCurryPlates,
+                     kBallPlates, kBallTray, kRedSauceBottle, kGreenSauceBottle, kFryPans, kCakePlates, kOven},
+        .presented = {kRotiBasket, kRoseBowl, kRedSauceBottle, kGreenSauceBottle},
+        // The cheese balls, then a cake and a coffee for the customers after them; the egg curry; the halwa.
+        .tutorials = {{kCheeseBall,
+                       {{.tap = kBallTray,
+                         .scale = kRing,
+                         .offset = {0, 20},
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants Chicken Cheese Ball. Let's get cooking!")},
+                        {.wait = kFryPans, .scale = kRing, .ring = false},
+                        {.tap = kFryPans, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kBallPlates, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kOven,
+                         .scale = kRing,
+                         .seat = kLastPlace,
+                         .bubble = kLastPlace,
+                         .text = phrase("Customer wants Fenugreek Cake. Let's get cooking!")},
+                        {.wait = kOven, .scale = kRing, .ring = false},
+                        {.tap = kCakePlates, .scale = kRing, .bubble = kLastPlace},
+                        {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}},
+                      {kEggCurry,
+                       {{.tap = kEggTray,
+                         .scale = kRing,
+                         .seat = kLastPlace,
+                         .bubble = kLastPlace,
+                         .text = phrase("Customer wants Egg Curry. Let's get cooking!")},
+                        {.wait = kBoilers, .scale = kRing, .ring = false},
+                        {.tap = kBoilers, .scale = kRing, .bubble = kLastPlace},
+                        {.tap = kCurryPlates, .scale = kRing, .bubble = kLastPlace}}},
+                      {kTarHalwa,
+                       {{.tap = kHalwaPanStation,
+                         .scale = kRing,
+                         .offset = {20, 0},
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants Tar Halwa. Let's get cooking!")},
+                        {.wait = kHalwaPanStation, .scale = kRing, .offset = {20, 0}, .ring = false},
+                        {.tap = kHalwaPlates, .scale = kRing, .bubble = kFirstPlace}}}}};
+}
+
+}  // namespace
+
+T32_ChickenCheeseBalls::T32_ChickenCheeseBalls() : Kitchen(describeKitchen()) {}
+
+void T32_ChickenCheeseBalls::setupPlayArea() {
+    addRoom(*this);
+    addScenery("T32_LeftTop.png", kLeftTopAt, kWorktopZ);
+    if (isUnlocked(kRootsCoffee)) setupRootsCoffee();
+    if (isUnlocked(kTarHalwa)) setupHalwa();
+    if (isUnlocked(kFenugreekCake)) setupCake();
+    if (isUnlocked(kEggCurry)) setupEggCurry();
+    if (isUnlocked(kCheeseBall)) setupCheeseBall();
+}
+
+// The jug pours by itself into every empty glass, and again whenever a glass is emptied; a tap on any glass serves
+// the first full one, and a glass is never thrown away.
+void T32_ChickenCheeseBalls::setupRootsCoffee() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kCoffeeJug,
+        .slots = {{{196, 290}, 6}, {{258, 290}, 5}, {{227, 348}, 4, 0.9f}},
+        .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
+        .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCoffeeJugStation,
+        .item = kCoffeeJug,
+        .slot = {.at = {104, 322}, .z = 7, .bar = Vec2{60, 368}},
+        .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourCoffee,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the pan cooks halwa for every free plate; rose goes only on halwa.
+void T32_ChickenCheeseBalls::setupHalwa() {
+    auto& plates = add(Containers{
+        .firstIdentity = kHalwaPlates,
+        .capacityOf = kHalwaPan,
+        .slots = {{{62, 180}, 10}, {{158, 180}, 9}, {{254, 180}, 8}},
+        .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts},
+        .dishes = {{kTarHalwa, {kHalwaLayer}}, {kTarHalwaRose, {kHalwaLayer, kRoseLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    addScenery("T32_Stove.png", {180, 50}, 11);
+    add(Machine{
+        .identity = kHalwaPanStation,
+        .item = kHalwaPan,
+        .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{262, 62}},
+        .look = {.picture = "T32_HalwaPan1.png", .parts = kHalwaPanParts, .dress = dressHalwaPan},
+        .gives = {.onto = plates, .layer = kHalwaLayer, .sound = kSoundAdd, .entrance = kBatchIn},
+        .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .onStart = stirHalwa,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kRoseBowl,
+        .item = kRose,
+        .slot = {{56, 66}, 11},
+        .look = {"T32_Rose1.png", {{"T32_Rose2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kRoseLayer, .needs = {kHalwaLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.005f}),
+    });
+}
+
+// A tap on the oven bakes a cake for every free plate; a tap on any plate serves the first full one.
+void T32_ChickenCheeseBalls::setupCake() {
+    addScenery("T32_CakeTop.png", kCakeTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kCakePlates,
+        .capacityOf = kCakeOven,
+        .slots = {{{1062, 166}, 6}, {{1034, 256}, 5, 0.9f}, {{1008, 338}, 4, 0.81f}},
+        .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
+        .dishes = {{kFenugreekCake, {kCakeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kOven,
+        .item = kCakeOven,
+        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{990, 124}},
+        .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
+        .gives = {.onto = plates, .layer = kCakeLayer, .sound = "OVEN DOOR_TRUCK 2.mp3", .entrance = kBatchIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeCake,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Eggs and vegetables into the first free boiler, the curry onto an empty plate, and roti only beside the curry.
+void T32_ChickenCheeseBalls::setupEggCurry() {
+    addScenery("T32_CurryTop.png", kCurryTopAt, kWorktopZ);
+    const Layers curry{kCurryLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kCurryPlates,
+        .capacityOf = kEggCurryPlate,
+        .slots = {{{752, 170}, 7}, {{742, 258}, 6, 0.9f}, {{732, 340}, 5, 0.8f}},
+        .look = {.picture = "T32_CurryPlate1.png", .parts = kCurryPlateParts},
+        .dishes = {{kEggCurry, curry}, {kEggCurryRoti, {kCurryLayer, kRotiLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& boilers = add(Cookers{
+        .firstIdentity = kBoilers,
+        .item = kBoiler,
+        .slots = {{.at = {882, 170}, .z = 9, .bar = Vec2{830, 200}},
+                  {.at = {866, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{818, 284}, .barScale = 0.9f},
+                  {.at = {850, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{806, 362}, .barScale = 0.8f}},
+        .look = {"T32_Boiler1.png", kBoilerParts, dressBoiler},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+    });
+    add(Source{
+        .identity = kEggTray,
+        .item = kEggRaw,
+        .slot = {{886, 56}, 10},
+        .look = {"T32_EggTray1.png", {{"T32_EggTray2.png"}}},
+        .gives = {boilers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+    });
+    add(Topping{
+        .identity = kRotiBasket,
+        .item = kRotiStorage,
+        .slot = {{752, 52}, 3},
+        .look = {"T32_Roti1.png", {{"T32_Roti2.png"}}},
+        .gives = {.onto = plates, .layer = kRotiLayer, .needs = curry, .sound = kSoundAdd, .entrance = kRotiIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
+
+// Raw balls into the first free pan, the fried balls onto an empty plate; red and green sauce go on the balls, each
+// once and in either order.
+void T32_ChickenCheeseBalls::setupCheeseBall() {
+    addScenery("T32_BallsTop.png", kBallsTopAt, kWorktopZ);
+    const Layers balls{kBallsLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kBallPlates,
+        .capacityOf = kCheeseBallPlate,
+        .slots = {{{384, 334}, 8}, {{496, 334}, 7}, {{608, 334}, 6}},
+        .look = {.picture = "T32_BallPlate1.png", .parts = kBallPlateParts},
+        .dishes = {{kCheeseBall, balls},
+                   {kCheeseBallRed, {kBallsLayer, kRedSauceLayer}},
+                   {kCheeseBallGreen, {kBallsLayer, kGreenSauceLayer}},
+                   {kCheeseBallRedGreen, {kBallsLayer, kRedSauceLayer, kGreenSauceLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kFryPans,
+        .item = kFryPan,
+        .slots = {{.at = {378, 150}, .z = 10, .bar = Vec2{330, 186}},
+                  {.at = {496, 150}, .z = 10, .bar = Vec2{448, 186}},
+                  {.at = {614, 150}, .z = 10, .bar = Vec2{566, 186}}},
+        .look = {"T32_FryPan1.png", kFryPanParts, dressFryPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kBallsLayer, .sound = kSoundAdd, .entrance = kBallsIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryBalls,
+    });
+    add(Source{
+        .identity = kBallTray,
+        .item = kCheeseBallRaw,
+        .slot = {{496, 52}, 14},
+        .look = {"T32_BallTray1.png", {{"T32_BallTray2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+    });
+    add(Topping{
+        .identity = kRedSauceBottle,
+        .item = kRedSauce,
+        .slot = {{424, 244}, 9},
+        .look = {"T32_RedSauce1.png", {{"T32_RedSauce2.png"}}},
+        .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kGreenSauceBottle,
+        .item = kGreenSauce,
+        .slot = {{568, 244}, 9},
+        .look = {"T32_GreenSauce1.png", {{"T32_GreenSauce2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kGreenSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+    });
+}

@@ -1,0 +1,153 @@
+#include "restaurants/r32/t32_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r32 {
+
+namespace {
+
+constexpr const char* kGlow = "Glow";
+constexpr const char* kRising = "Rising";
+constexpr const char* kStirring = "Stirring";
+constexpr const char* kSpoon = "Spoon";
+
+// The jug leans over the glasses, which stand to its right, and rises a little as it does.
+constexpr anim::JugPour kJugPour{.reach = {16, 22}, .tip = 38, .swing = 0.2f};
+// Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
+constexpr int kLoopFrames = 8;
+constexpr float kFrameSeconds = 0.08f;
+// The spoon goes once round the pan in this long, leaning this far either way.
+constexpr float kStirSeconds = 0.8f;
+constexpr float kStirDegrees = 14;
+// The lanterns along the awning glow and fade at their own pace.
+constexpr float kLanternSeconds = 2.4f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T32_Bg.png", kScreenCenter);
+    decor::glimmer(kitchen.addBackdrop("T32_Lanterns.png", {568, 596}, 2), kLanternSeconds, 150);
+    kitchen.addScenery("T32_Counter.png", kScreenCenter, 1);
+}
+
+void dressCoffeeJug(Station& jug) {
+    jug.addPart("T32_CoffeeJug2.png", {.name = "Steam"});
+}
+
+// The jug lifts towards the glasses as it tips, holds while the coffee runs, and comes down upright where it stood.
+void pourCoffee(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
+}
+
+// The coffee rises in every glass that the pour is filling while the jug holds over them.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kCoffeeLayer, kJugPour, seconds);
+}
+
+const PartRows kGlassParts{
+    {"T32_CoffeeGlass2.png", {.tag = kCoffeeLayer, .fills = true}},
+    {"T32_CoffeeGlass3.png", {.tag = kCoffeeLayer}},
+};
+
+const PartRows kOvenParts{
+    {"T32_Oven2.png", {.hidden = true, .name = kGlow}},
+    {"T32_Oven3.png", {.hidden = true, .name = kRising}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T32_Oven4.png", {.z = 2});
+    oven.addSteamAndSmoke({70, 96}, 0.7f);
+}
+
+// Behind the door's glass the oven glows and the cake rises as it bakes.
+void bakeCake(Station& oven, float seconds) {
+    oven.startEmitter(kTagSteam);
+    Part& glow = oven.part(kGlow);
+    glow.run(anim::showFor(0, seconds));
+    decor::glimmer(glow, 0.7f, 90);
+    Part& cake = oven.part(kRising);
+    cake.run(sequence(show(), scaleTo(0, 1, 0.4f), scaleTo(seconds, 1, 1)));
+}
+
+// The cake's crumb first, then its glaze and fenugreek leaves on top.
+const PartRows kCakePlateParts{
+    {"T32_CakePlate2.png", {.tag = kCakeLayer}},
+    {"T32_CakePlate3.png", {.tag = kCakeLayer}},
+};
+
+const PartRows kHalwaPanParts{
+    {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
+};
+
+// The thickening halwa turns in its frames whenever it shows.
+void dressHalwaPan(Station& pan) {
+    Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
+    decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addSteamAndSmoke({66, 60}, 0.75f);
+}
+
+// The halwa thickens in the pan while the spoon goes round it.
+void stirHalwa(Station& pan, float seconds) {
+    pan.startEmitter(kTagSteam);
+    pan.part(kStirring).run(anim::showFor(0, seconds));
+    pan.part(kSpoon).run(forever(rotateTo(kStirSeconds / 2, -kStirDegrees), rotateTo(kStirSeconds / 2, kStirDegrees)));
+}
+
+// The rose petals lie over the halwa.
+const PartRows kHalwaPlateParts{
+    {"T32_HalwaPlate2.png", {.tag = kHalwaLayer}},
+    {"T32_HalwaPlate3.png", {.tag = kRoseLayer}},
+};
+
+const PartRows kFryPanParts{
+    {"T32_FryPan2.png", {.tag = kTagRaw}},
+    {"T32_FryPan3.png", {.tag = kTagCooked}},
+    // The burnt batch is one picture, so that it flies into the dustbin as one.
+    {"T32_FryPan4.png", {.tag = kTagBurnt}},
+};
+
+// The oil bubbles in the pan all the time, and the balls tremble as they fry.
+void dressFryPan(Station& pan) {
+    Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
+    decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addSteamAndSmoke({56, 44}, 0.75f);
+}
+
+void fryBalls(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    anim::play(pan.parts(kTagRaw), anim::sizzle());
+    anim::play(pan.parts(kTagCooked), anim::sizzle());
+}
+
+// The red sauce goes over the balls and the green beside them, so each shows with the other.
+const PartRows kBallPlateParts{
+    {"T32_BallPlate2.png", {.tag = kBallsLayer}},
+    {"T32_BallPlate3.png", {.tag = kRedSauceLayer}},
+    {"T32_BallPlate4.png", {.tag = kGreenSauceLayer}},
+};
+
+const PartRows kBoilerParts{
+    {"T32_Boiler2.png", {.tag = kTagRaw}},
+    {"T32_Boiler3.png", {.tag = kTagCooked}},
+    {"T32_Boiler4.png", {.tag = kTagBurnt}},
+};
+
+// The water simmers in the boiler all the time; the front of the pot stands over the food.
+void dressBoiler(Station& boiler) {
+    Part& water = boiler.addPart("T32_BoilerWater1.png", {.z = 0, .idles = true});
+    decor::loopFrames(water, "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
+    boiler.addPart("T32_Boiler5.png", {.z = 3});
+    boiler.addSteamAndSmoke({58, 66}, 0.75f);
+}
+
+// The roti lies beside the curry.
+const PartRows kCurryPlateParts{
+    {"T32_CurryPlate2.png", {.tag = kCurryLayer}},
+    {"T32_CurryPlate3.png", {.tag = kRotiLayer}},
+};
+
+}  // namespace r32

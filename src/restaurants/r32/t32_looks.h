@@ -1,0 +1,70 @@
+// How restaurant 32 looks and moves: its roadside stall on the spice road at dusk, the parts of its stations and
+// their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r32 {
+
+enum Layer : int {
+    kCoffeeLayer = 1010,
+    kCakeLayer,
+    kHalwaLayer,
+    kRoseLayer,
+    kBallsLayer = 1017,
+    kGreenSauceLayer,
+    kRedSauceLayer,
+    kCurryLayer,
+    kRotiLayer,
+};
+static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kHalwaLayer, kRoseLayer, kBallsLayer, kGreenSauceLayer,
+                                     kRedSauceLayer, kCurryLayer, kRotiLayer}));
+
+// The balls roll onto their plate one after another, the sauces splash on with a turn, the curry and the halwa
+// spring up, the cake lands with a hop, rose petals and roti drop in.
+inline constexpr Entrance kBallsIn{.from = {0, 50}, .seconds = 0.14f, .stagger = 0.05f};
+inline constexpr Entrance kSauceIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kCurryIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kRotiIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kBatchIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kPetalsIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kLeftTopAt{162, 236};
+inline constexpr engine::Vec2 kBallsTopAt{496, 236};
+inline constexpr engine::Vec2 kCurryTopAt{815, 236};
+inline constexpr engine::Vec2 kCakeTopAt{1030, 236};
+
+// Roots coffee: the jug tips over the glasses, which fill while it pours.
+void dressCoffeeJug(Station& jug);
+void pourCoffee(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+// Fenugreek cake: the oven glows and its door light pulses while the cake bakes.
+extern const PartRows kOvenParts;
+void dressOven(Station& oven);
+void bakeCake(Station& oven, float seconds);
+extern const PartRows kCakePlateParts;
+
+// Tar halwa: the spoon stirs the pan while the halwa thickens.
+extern const PartRows kHalwaPanParts;
+void dressHalwaPan(Station& pan);
+void stirHalwa(Station& pan, float seconds);
+extern const PartRows kHalwaPlateParts;
+
+// Chicken cheese balls: the balls fry in bubbling oil.
+extern const PartRows kFryPanParts;
+void dressFryPan(Station& pan);
+void fryBalls(Station& pan, float seconds);
+extern const PartRows kBallPlateParts;
+
+// Egg curry: the eggs and vegetables simmer in the boiler.
+extern const PartRows kBoilerParts;
+void dressBoiler(Station& boiler);
+extern const PartRows kCurryPlateParts;
+
+}  // namespace r32

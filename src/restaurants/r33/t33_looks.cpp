@@ -1,0 +1,187 @@
+#include "restaurants/r33/t33_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r33 {
+
+namespace {
+
+constexpr const char* kLid = "Lid";
+constexpr const char* kFoam = "Foam";
+constexpr const char* kDoor = "Door";
+constexpr const char* kOil = "Oil";
+constexpr const char* kDough = "Dough";
+constexpr const char* kBread = "Bread";
+
+constexpr int kOilFrames = 8;
+constexpr float kOilFrameSeconds = 0.08f;
+constexpr int kFoamFrames = 8;
+// The jug swings up and over the cups, leans while the coffee runs, and comes home upright.
+constexpr anim::JugPour kJugPour{.reach = {90, 5}, .tip = 40, .swing = 0.2f};
+// The kuboos is tossed halfway through the bake and comes down browned.
+constexpr float kTossShare = 0.5f;
+constexpr Vec2 kTossHeight{0, 50};
+// Where the tagine's lid rests while it is off, and how far it is turned there.
+constexpr Vec2 kLidOff{24, 44};
+constexpr float kLidTurn = 30;
+constexpr float kLidSeconds = 0.12f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T33_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T33_Lanterns.png", {568, 600}, 2), 1.5f, 2.5f);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T33_Rugs.png", {-110, 505}, 1);
+    kitchen.addBackdrop("T33_Palm.png", {1250, 525}, 1);
+    kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
+}
+
+// The foam in the cezve simmers all the time, and rattles while it pours.
+void dressJug(Station& jug) {
+    decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
+                      kOilFrameSeconds);
+}
+
+void pourCoffee(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
+    jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
+}
+
+void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
+    anim::fillUnderJug(cups, kCoffeeLayer, kJugPour, seconds);
+}
+
+const PartRows kCupParts{
+    {"T33_CoffeeCup2.png", {.tag = kCoffeeLayer, .fills = true}},
+    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer}},
+};
+
+const PartRows kTagineParts{
+    {"T33_Tagine2.png", {.tag = kTagRaw}},
+    {"T33_Tagine3.png", {.tag = kTagCooked}},
+    {"T33_Tagine4.png", {.tag = kTagBurnt}},
+    {"T33_Tagine5.png", {.z = 2, .hidden = true, .name = kLid}},
+};
+
+void dressTagine(Station& tagine) {
+    tagine.addSteamAndSmoke({70, 70}, 0.8f);
+}
+
+// The lid comes down over the lamb, which simmers under it with a gentle rocking, and lifts off when it is done.
+void simmerLamb(Station& tagine, float seconds) {
+    anim::brown(tagine, seconds);
+    Part& lid = tagine.part(kLid);
+    lid.restart();
+    lid.setPosition(lid.position() + kLidOff);
+    lid.setRotation(kLidTurn);
+    lid.run(sequence(together(moveBy(kLidSeconds, -kLidOff), rotateTo(kLidSeconds, 0)),
+                     forever(rotateTo(0.2f, -2), rotateTo(0.2f, 2))));
+}
+
+void liftLid(Station& tagine) {
+    Part& lid = tagine.part(kLid);
+    lid.rest();
+    lid.setVisible(true);
+    lid.run(sequence(together(moveBy(kLidSeconds, kLidOff), rotateTo(kLidSeconds, kLidTurn)), hide()));
+}
+
+void restLid(Station& tagine) {
+    tagine.part(kLid).rest();
+}
+
+// Kuboos lies over the lamb, and the tomato in front of both.
+const PartRows kTaginePlateParts{
+    {"T33_TaginePlate2.png", {.tag = kLambLayer}},
+    {"T33_TaginePlate3.png", {.tag = kKuboosLayer}},
+    {"T33_TaginePlate4.png", {.tag = kTomatoLayer}},
+};
+
+const PartRows kKuboosPanParts{
+    {"T33_KuboosOil1.png", {.hidden = true, .name = kOil}},
+    {"T33_KuboosPan3.png", {.hidden = true, .name = kDough}},
+    {"T33_KuboosPan4.png", {.hidden = true, .name = kBread}},
+};
+
+void dressKuboosPan(Station& pan) {
+    decor::loopFrames(pan.part(kOil), "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addSteamAndSmoke({70, 50}, 0.75f);
+}
+
+// The dough sizzles flat, flies up at the toss and comes down as kuboos.
+void bakeKuboos(Station& pan, float seconds) {
+    const float toss = seconds * kTossShare;
+    const float flight = seconds * 0.05f;
+    Part& oil = pan.part(kOil);
+    oil.restart();
+    oil.run(sequence(delay(seconds), hide()));
+    Part& dough = pan.part(kDough);
+    dough.restart();
+    dough.run(sequence(delay(toss), moveBy(flight, kTossHeight), hide()));
+    Part& bread = pan.part(kBread);
+    bread.rest();
+    bread.setPosition(bread.position() + kTossHeight);
+    bread.run(sequence(delay(toss + flight), show(), moveBy(flight, -kTossHeight), delay(seconds - toss - 2 * flight),
+                       hide()));
+}
+
+const PartRows kRollPanParts{
+    {"T33_RollPan3.png", {.tag = kTagRaw}},
+    {"T33_RollPan4.png", {.tag = kTagCooked}},
+    {"T33_RollPan5.png", {.tag = kTagBurnt}},
+};
+
+// The oil lies under the rolls and bubbles all the time.
+void dressRollPan(Station& pan) {
+    Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
+    decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addSteamAndSmoke({75, 60}, 0.8f);
+}
+
+void fryRolls(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+}
+
+// The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
+const PartRows kRollPlateParts{
+    {"T33_RollPlate2.png", {.tag = kRollLayer}},
+    {"T33_RollPlate3.png", {.tag = kSauceLayer}},
+    {"T33_RollPlate4.png", {.tag = kMayoLayer}},
+};
+
+const PartRows kChillerParts{
+    {"T33_Chiller2.png", {.tag = kTagRaw}},
+    {"T33_Chiller3.png", {.tag = kTagCooked}},
+    {"T33_Chiller4.png", {.tag = kTagBurnt}},
+    {"T33_Chiller5.png", {.z = 3, .hidden = true, .name = kDoor}},
+};
+
+void dressChiller(Station& chiller) {
+    chiller.addSteamAndSmoke({75, 80}, 0.7f);
+}
+
+// The door shuts on the pastry and frosts over while it sets; it opens again on the chilled pastry.
+void chillPastry(Station& chiller, float seconds) {
+    anim::brown(chiller, seconds);
+    Part& door = chiller.part(kDoor);
+    door.stopAllActions();
+    door.setOpacity(255);
+    door.run(sequence(delay(0.1f), show()));
+}
+
+void openChiller(Station& chiller) {
+    Part& door = chiller.part(kDoor);
+    door.stopAllActions();
+    door.setVisible(false);
+}
+
+const PartRows kPastryPlateParts{
+    {"T33_PastryPlate2.png", {.tag = kPastryLayer}},
+};
+
+}  // namespace r33

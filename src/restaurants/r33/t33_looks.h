@@ -1,0 +1,72 @@
+// How restaurant 33 looks and moves: its souk at dusk, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r33 {
+
+enum Layer : int {
+    kCoffeeLayer = 1010,
+    kPastryLayer,
+    kRollLayer,
+    kSauceLayer,
+    kMayoLayer,
+    kLambLayer,
+    kTomatoLayer,
+    kKuboosLayer,
+};
+static_assert(clearOfFoundationTags({kCoffeeLayer, kPastryLayer, kRollLayer, kSauceLayer, kMayoLayer, kLambLayer,
+                                     kTomatoLayer, kKuboosLayer}));
+
+// The lamb is ladled on with a hop, tomato drops on piece by piece, a kuboos flies over and settles, the rolls slide
+// on, the sauces spring on in a swirl, and a pastry lands on each plate.
+inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPiecesIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
+inline constexpr Entrance kKuboosIn{.from = {0, 50}, .rotation = -30, .seconds = 0.18f, .stagger = 0.08f};
+inline constexpr Entrance kRollIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPastryIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kPastryTopAt{185, 178};
+inline constexpr engine::Vec2 kCoffeeTopAt{185, 320};
+inline constexpr engine::Vec2 kTagineTopAt{545, 236};
+inline constexpr engine::Vec2 kRollTopAt{935, 236};
+// The dish whose places hold the baked kuboos.
+inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
+
+// Coffee: the jug swings over the cups and pours; the coffee rises in them.
+void dressJug(Station& jug);
+void pourCoffee(Station& jug, float seconds);
+void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
+extern const PartRows kCupParts;
+
+// Tagine: the lid closes over the simmering lamb and lifts when it is done.
+extern const PartRows kTagineParts;
+void dressTagine(Station& tagine);
+void simmerLamb(Station& tagine, float seconds);
+void liftLid(Station& tagine);
+void restLid(Station& tagine);
+extern const PartRows kTaginePlateParts;
+
+// Kuboos: the dough bakes flat in the pan and is tossed.
+extern const PartRows kKuboosPanParts;
+void dressKuboosPan(Station& pan);
+void bakeKuboos(Station& pan, float seconds);
+
+// Cheese rolls fry in bubbling oil.
+extern const PartRows kRollPanParts;
+void dressRollPan(Station& pan);
+void fryRolls(Station& pan, float seconds);
+extern const PartRows kRollPlateParts;
+
+// Pastry: the chiller's door shuts while the pastry sets behind it.
+extern const PartRows kChillerParts;
+void dressChiller(Station& chiller);
+void chillPastry(Station& chiller, float seconds);
+void openChiller(Station& chiller);
+extern const PartRows kPastryPlateParts;
+
+}  // namespace r33

@@ -1,0 +1,298 @@
+#include "restaurants/r33/t33_taginelamb.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r33/t33_cfg.h"
+#include "restaurants/r33/t33_looks.h"
+
+using namespace engine;
+using namespace r33;
+
+namespace {
+
+enum Identity : int {
+    kRollTray = 4,
+    kSauceBottle = 5,
+    kMayoBottle = 6,
+    kRollPans = 7,
+    kRollPlates = 10,
+    kLambTray = 13,
+    kTomatoBowl = 14,
+    kDough = 15,
+    kKuboosPanStation = 16,
+    kTaginePans = 17,
+    kTaginePlates = 20,
+    kKuboosPlaces = 23,
+    kPastryTray = 26,
+    kChiller = 27,
+    kPastryPlates = 29,
+    kJug = 32,
+    kCups = 33,
+};
+
+// The seats of the customers whom the tutorials seat first.
+constexpr int kTagineSeat = 1;
+constexpr int kRollSeat = 2;
+constexpr int kPastrySeat = 0;
+constexpr float kRing = 0.8f;
+constexpr float kSmallRing = 0.7f;
+constexpr int kWorktopZ = 1;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 33,
+            .tapOrder = {kCups, kLambTray, kDough, kKuboosPlaces, kTomatoBowl, kTaginePans, kTaginePlates, kRollTray,
+                         kSauceBottle, kMayoBottle, kRollPans, kRollPlates, kPastryPlates, kPastryTray, kChiller},
+            .presented = {kSauceBottle, kMayoBottle, kTomatoBowl},
+            .tutorials = {{kTagineLamb,
+                           {{.tap = kLambTray,
+                             .scale = kRing,
+                             .seat = kTagineSeat,
+                             .bubble = kTagineSeat,
+                             .text = phrase("Customer wants a Tagine Lamb. Let's get cooking!")},
+                            {.wait = kTaginePans, .scale = kRing, .ring = false},
+                            {.tap = kTaginePans, .scale = kRing},
+                            {.tap = kTaginePlates, .scale = kRing, .bubble = kTagineSeat},
+                            {.tap = kCups, .scale = kRing, .bubble = kTagineSeat}}},
+                          {kLambKuboos,
+                           {{.tap = kLambTray,
+                             .scale = kRing,
+                             .seat = kTagineSeat,
+                             .bubble = kTagineSeat,
+                             .text = phrase("Customer wants a Tagine Lamb with Kuboos. Let's get cooking!")},
+                            {.wait = kTaginePans, .scale = kSmallRing, .ring = false},
+                            {.tap = kTaginePans, .scale = kSmallRing},
+                            {.tap = kDough, .scale = kSmallRing},
+                            {.wait = kKuboosPanStation, .scale = kSmallRing, .ring = false},
+                            {.tap = kKuboosPlaces, .scale = kSmallRing},
+                            {.tap = kTaginePlates, .scale = kRing, .bubble = kTagineSeat}}},
+                          {kCheeseRoll,
+                           {{.tap = kRollTray,
+                             .scale = kRing,
+                             .seat = kRollSeat,
+                             .bubble = kRollSeat,
+                             .text = phrase("Customer wants a Crispy Cheese Roll. Let's get cooking!")},
+                            {.wait = kRollPans, .scale = kSmallRing, .ring = false},
+                            {.tap = kRollPans, .scale = kSmallRing},
+                            {.tap = kRollPlates, .scale = kRing, .bubble = kRollSeat}}},
+                          {kMangoPastry,
+                           {{.tap = kPastryTray,
+                             .scale = kRing,
+                             .seat = kPastrySeat,
+                             .bubble = kPastrySeat,
+                             .text = phrase("Customer wants a Mango Pastry. Let's get cooking!")},
+                            {.wait = kChiller, .scale = kSmallRing, .ring = false},
+                            {.tap = kChiller, .scale = kSmallRing},
+                            {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}}};
+}
+
+}  // namespace
+
+T33_Taginelamb::T33_Taginelamb() : Kitchen(describeKitchen()) {}
+
+void T33_Taginelamb::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kTurkishCoffee)) setupCoffee();
+    if (isUnlocked(kTagineLamb)) setupTagine();
+    if (isUnlocked(kCheeseRoll)) setupCheeseRoll();
+    if (isUnlocked(kMangoPastry)) setupPastry();
+}
+
+// The jug pours by itself whenever a cup is empty and fills every empty cup in one pour. A tap on the cups serves the
+// first full one, and a cup is never thrown away.
+void T33_Taginelamb::setupCoffee() {
+    addScenery("T33_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
+    auto& cups = add(Containers{
+        .firstIdentity = kCups,
+        .capacityOf = kCoffeeJug,
+        .slots = {{{243, 290}, 6}, {{323, 290}, 5}, {{283, 350}, 7}},
+        .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
+        .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    addScenery("T33_JugBase.png", {110, 306}, 2);
+    add(Machine{
+        .identity = kJug,
+        .item = kCoffeeJug,
+        .slot = {.at = {110, 340}, .z = 3, .bar = Vec2{60, 360}},
+        .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourCoffee,
+        .onFilling = fillCups,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Lamb goes into the first free tagine, which stands on its own stove, and a cooked one onto an empty plate; tomato and
+// kuboos go on any lamb, in either order.
+void T33_Taginelamb::setupTagine() {
+    addScenery("T33_TagineTop.png", kTagineTopAt, kWorktopZ);
+    const Layers lamb{kLambLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kTaginePlates,
+        .capacityOf = kTaginePlate,
+        .slots = {{{545, 160}, 9}, {{545, 240}, 8, 0.9f}, {{546, 315}, 7, 0.8f}},
+        .look = {.picture = "T33_TaginePlate1.png", .parts = kTaginePlateParts},
+        .dishes = {{kTagineLamb, lamb},
+                   {kLambKuboos, {kLambLayer, kKuboosLayer}},
+                   {kLambTomato, {kLambLayer, kTomatoLayer}},
+                   {kLambKuboosTomato, {kLambLayer, kKuboosLayer, kTomatoLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kTaginePans,
+        .item = kTaginePan,
+        .slots = {{.at = {396, 155}, .z = 10, .bar = Vec2{462, 185}},
+                  {.at = {414, 234}, .z = 9, .scale = 0.9f, .bar = Vec2{476, 260}, .barScale = 0.9f},
+                  {.at = {430, 307}, .z = 8, .scale = 0.8f, .bar = Vec2{485, 328}, .barScale = 0.8f}},
+        .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = simmerLamb,
+        .onReady = liftLid,
+        .onReset = restLid,
+    });
+    add(Source{
+        .identity = kLambTray,
+        .item = kLambRaw,
+        .slot = {{388, 50}, 11},
+        .look = {"T33_LambTray1.png", {{"T33_LambTray2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kTomatoBowl,
+        .item = kTomato,
+        .slot = {{668, 320}, 6},
+        .look = {"T33_Tomato1.png", {{"T33_Tomato2.png"}}},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = lamb, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    if (isUnlocked(kKuboosRaw)) setupKuboos(plates);
+}
+
+// The kuboos pan bakes at a tap on the dough and never burns; each bake fills as many empty places of the dish as
+// the pan's upgrade level, and a bake that finds them full is lost. A tap on a kuboos lays it on lamb that has none.
+void T33_Taginelamb::setupKuboos(GroupRef plates) {
+    addScenery("T33_KuboosDish.png", kKuboosDishAt, 6);
+    auto& places = add(Stock{
+        .firstIdentity = kKuboosPlaces,
+        .levelOf = kKuboosPan,
+        .slots = {{.at = kKuboosDishAt + Vec2{-40, 4}, .z = 7, .picture = "T33_KuboosPlace1.png"},
+                  {.at = kKuboosDishAt + Vec2{0, 8}, .z = 8, .picture = "T33_KuboosPlace2.png"},
+                  {.at = kKuboosDishAt + Vec2{40, 4}, .z = 7, .picture = "T33_KuboosPlace3.png"}},
+        .gives =
+            {.onto = plates, .layer = kKuboosLayer, .needs = {kLambLayer}, .sound = kSoundAdd, .entrance = kKuboosIn},
+    });
+    auto& pan = add(Machine{
+        .identity = kKuboosPanStation,
+        .item = kKuboosPan,
+        .slot = {.at = {723, 62}, .z = 11, .bar = Vec2{655, 40}},
+        .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
+        .startsBy = StartsBy::Food,
+        .runsWhenFull = true,
+        .gives = {.onto = places, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = bakeKuboos,
+        .onFinish = anim::restMachine,
+    });
+    add(Source{
+        .identity = kDough,
+        .item = kKuboosRaw,
+        .slot = {{545, 50}, 11},
+        .look = {"T33_Dough1.png", {{"T33_Dough2.png"}}},
+        .gives = {pan},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
+
+// Rolls go into the first free pan and a fried pair onto an empty plate; green sauce and mayonnaise go on any roll,
+// in either order.
+void T33_Taginelamb::setupCheeseRoll() {
+    addScenery("T33_RollTop.png", kRollTopAt, kWorktopZ);
+    const Layers roll{kRollLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kRollPlates,
+        .capacityOf = kRollPlate,
+        .slots = {{{853, 163}, 9}, {{822, 249}, 8, 0.9f}, {{797, 323}, 7, 0.8f}},
+        .look = {.picture = "T33_RollPlate1.png", .parts = kRollPlateParts},
+        .dishes = {{kCheeseRoll, roll},
+                   {kRollSauce, {kRollLayer, kSauceLayer}},
+                   {kRollMayo, {kRollLayer, kMayoLayer}},
+                   {kRollSauceMayo, {kRollLayer, kSauceLayer, kMayoLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kRollPans,
+        .item = kFryPan,
+        .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{1060, 240}},
+                  {.at = {981, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{1040, 305}, .barScale = 0.9f},
+                  {.at = {944, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{1005, 362}, .barScale = 0.8f}},
+        .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryRolls,
+    });
+    add(Source{
+        .identity = kRollTray,
+        .item = kRollRaw,
+        .slot = {{1069, 60}, 11},
+        .look = {"T33_RollTray1.png", {{"T33_RollTray2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kGreenSauce,
+        .slot = {{940, 55}, 11},
+        .look = {"T33_GreenSauce1.png"},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::pulseAndHop(0.03f),
+    });
+    add(Topping{
+        .identity = kMayoBottle,
+        .item = kMayonnaise,
+        .slot = {{830, 55}, 11},
+        .look = {"T33_Mayo1.png"},
+        .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::pulseAndHop(0.03f),
+    });
+}
+
+// Pastry goes into the chiller at a tap on the tray, and a tap on the chilled pastry lays one on every empty plate.
+// Left too long it spoils. The plates are never thrown away.
+void T33_Taginelamb::setupPastry() {
+    addScenery("T33_PastryTop.png", kPastryTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kPastryPlates,
+        .capacityOf = kPastryOven,
+        .slots = {{{75, 185}, 6}, {{180, 185}, 7}, {{285, 185}, 8}},
+        .look = {.picture = "T33_PastryPlate1.png", .parts = kPastryPlateParts},
+        .dishes = {{kMangoPastry, {kPastryLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& chiller = add(Cookers{
+        .firstIdentity = kChiller,
+        .item = kPastryOven,
+        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{60, 40}}},
+        .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
+        .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = chillPastry,
+        .onReady = openChiller,
+        .onReset = openChiller,
+    });
+    add(Source{
+        .identity = kPastryTray,
+        .item = kPastryRaw,
+        .slot = {{276, 75}, 3},
+        .look = {"T33_PastryTray1.png", {{"T33_PastryTray2.png"}}},
+        .gives = {chiller},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
