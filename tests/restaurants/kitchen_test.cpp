@@ -418,6 +418,25 @@ TEST_F(KitchenTest, EachGlassCanFillOnItsOwnTimer) {
     play("wait 3\n expect station 11 = 505\n expect station 42 = empty");
 }
 
+// A tap makes a station bounce, but for one that moves by itself when tapped and goes without.
+TEST_F(KitchenTest, AGroupCanGoWithoutTheBounceOfATap) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Source{.identity = kOtherTray,
+                           .slot = {{700, 200}},
+                           .look = {.picture = kLook.picture, .tapEffect = false},
+                           .gives = {plates, kBase}});
+    });
+    for (const auto& [tray, bounces] : {std::pair{kTray, true}, {kOtherTray, false}}) {
+        Station& station = *playtest::kitchen().station(tray);
+        playtest::tap(station.worldCenter(), 0.05);
+        EXPECT_EQ(station.isActing(), bounces) << tray;
+    }
+    // Both gave their food all the same.
+    play("expect station 10 = 502\n expect station 11 = 502");
+}
+
 TEST_F(KitchenTest, ABatchNamesTheContainersItWillFillAsItStarts) {
     static std::vector<int> filling;
     static float seconds = 0;

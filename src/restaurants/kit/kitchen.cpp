@@ -196,7 +196,7 @@ void Kitchen::onTouchesEnded(Vec2 world) {
     if (!touched) return;
     Station& meant = *touched->group().aim(*touched);
     Sound_CommonTap();
-    TapEffect(&meant);
+    if (meant.group().tapEffect()) TapEffect(&meant);
     startAction(meant);
 }
 

@@ -37,6 +37,8 @@ struct Look {
     // by then.
     Hook dress;
     engine::Vec2 anchor{0.5, 0.5};
+    // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
+    bool tapEffect = true;
 };
 
 // How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.
