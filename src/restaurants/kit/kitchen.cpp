@@ -18,6 +18,7 @@
 #include "restaurants/kit/groups/container_group.h"
 #include "restaurants/kit/groups/cooker_group.h"
 #include "restaurants/kit/groups/dispenser_group.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/groups/machine_group.h"
 #include "restaurants/kit/groups/mixer_group.h"
 
@@ -127,6 +128,10 @@ StationGroup& Kitchen::add(Mixer mixer) {
 
 StationGroup& Kitchen::add(Containers containers) {
     return add(std::make_unique<ContainerGroup>(*this, std::move(containers)));
+}
+
+StationGroup& Kitchen::add(Gauge gauge) {
+    return add(std::make_unique<GaugeGroup>(*this, std::move(gauge)));
 }
 
 StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {

@@ -74,6 +74,8 @@ public:
     void resetItem(Station& slot);
     void playFor(const char* sound, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
+    // Starts the machines that run by themselves and have work to do, once play lets them.
+    void runMachines();
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
@@ -93,6 +95,7 @@ protected:
     StationGroup& add(Stock stock);
     StationGroup& add(Mixer mixer);
     StationGroup& add(Containers containers);
+    StationGroup& add(Gauge gauge);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;
@@ -103,7 +106,6 @@ private:
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
-    void runMachines();
     SlotPlan describe(const Station& station) const;
     std::optional<engine::Vec2> tapPoint(const Station& station) const;
 

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/director.h"
 #include "foundation/glv.h"
+#include "foundation/hint_gate.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
 
 namespace {
+
+constexpr const char* kRefill = "refill";
+constexpr const char* kWaitForHint = "freshAfterHint";
+constexpr float kHintLook = 0.1f;
 
 bool isBurningSwitchedOff() {
     return GLV::instance().isBoosterEnable(kBoosterNoBurn);
@@ -28,7 +34,7 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
 
 TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
     if (slot.getIsBusy()) return {};
-    if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap ? TapPlan::Start : TapPlan::Nothing};
+    if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap && !refilledAt_ ? TapPlan::Start : TapPlan::Nothing};
     if (!slot.getIsItemReady()) return {};
     if (doubleTap && (slot.getIsBurned() || servesItself())) return {TapPlan::Throw};
     if (slot.getIsBurned()) return {};
@@ -47,10 +53,31 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
             break;
         case TapPlan::Give:
             give(routeFrom(slot), slot, portions());
-            kitchen().resetItem(slot);
+            wearOnce();
+            if (!spec_.givesUntilStale) kitchen().resetItem(slot);
             break;
     }
     return true;
+}
+
+bool CookerGroup::accepts(const Station& slot, const Delivery& delivery) const {
+    const bool startsAnew = slot.isEmpty();
+    return !(startsAnew && refilledAt_) && StationGroup::accepts(slot, delivery);
+}
+
+void CookerGroup::wearOnce() {
+    const Wear& wear = spec_.wear;
+    if (wear.batches <= 0) return;
+    worn_ = std::min(worn_ + 1, wear.batches);
+    if (spec_.onWear) spec_.onWear(first(), static_cast<float>(worn_) / static_cast<float>(wear.batches));
+    if (worn_ < wear.batches) return;
+    worn_ = 0;
+    refilledAt_ = engine::director().time() + wear.refillSeconds;
+    if (spec_.onRefill) spec_.onRefill(first(), wear.refillSeconds);
+    first().scheduleOnce(kRefill, wear.refillSeconds, [this] {
+        refilledAt_.reset();
+        kitchen().runMachines();
+    });
 }
 
 void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
@@ -63,6 +90,7 @@ void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station
 
 void CookerGroup::resetItem(Station& slot) {
     clear(slot);
+    slot.unschedule(kWaitForHint);
     routes_[slot.getIndex()] = nullptr;
     if (spec_.onReset) spec_.onReset(slot);
 }
@@ -73,10 +101,11 @@ GroupPlan CookerGroup::describe() const {
     if (plan.gives) plan.gives->portions = portions();
     plan.startsBy = spec_.startsBy;
     plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
-    plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
+    plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() && !spec_.givesUntilStale ? burnSeconds() : 0;
     plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
     plan.throwable = servesItself();
+    if (refilledAt_) plan.blockedFor = std::max(0.f, static_cast<float>(*refilledAt_ - engine::director().time()));
     return plan;
 }
 
@@ -100,6 +129,11 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
     }
     slot.setIsItemReady(true);
     if (spec_.onReady) spec_.onReady(slot);
+    if (spec_.givesUntilStale) {
+        keepFresh(slot);
+        kitchen().reportFinished(slot);
+        return;
+    }
     // The booster can be switched on from the pause screen while the food cooks.
     if (mayBurn && !isBurningSwitchedOff()) {
         spec_.onBurning(slot, burnSeconds());
@@ -108,6 +142,19 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
             [this, &slot] { kitchen().reportBurnt(slot); });
     }
     kitchen().reportFinished(slot);
+}
+
+// The freshness bar waits while a hint runs, and then drains from full.
+void CookerGroup::keepFresh(Station& slot) {
+    if (isHintAvailable) {
+        slot.schedule(kWaitForHint, kHintLook, [this, &slot] {
+            if (isHintAvailable) return;
+            slot.unschedule(kWaitForHint);
+            keepFresh(slot);
+        });
+        return;
+    }
+    slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] { kitchen().resetItem(slot); });
 }
 
 void CookerGroup::burn(Station& slot) const {

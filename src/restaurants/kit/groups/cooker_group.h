@@ -9,6 +9,7 @@ public:
 
     TapPlan plan(const Station& slot, bool doubleTap) const override;
     bool tap(Station& slot, bool doubleTap) override;
+    bool accepts(const Station& slot, const Delivery& delivery) const override;
     void receive(Station& slot, const Delivery& delivery, const Station& giver) override;
     void resetItem(Station& slot) override;
     GroupPlan describe() const override;
@@ -24,8 +25,13 @@ private:
     float burnSeconds() const;
     // How many slots one tap on ready food fills.
     int portions() const;
+    void wearOnce();
+    void keepFresh(Station& slot);
 
     Cookers spec_;
     // For each slot, the route that its food's source asked for.
     std::vector<const Delivery*> routes_;
+    int worn_ = 0;
+    // While the wear is refilled: when it ends, in game time.
+    std::optional<double> refilledAt_;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/sound.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
 
 MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
@@ -47,6 +48,10 @@ GroupPlan MachineGroup::describe() const {
 
 bool MachineGroup::canStart() const {
     if (first().isLocked()) return false;
+    if (const auto* gauge = dynamic_cast<const GaugeGroup*>(static_cast<StationGroup*>(spec_.whileInBand));
+        gauge && !gauge->inBand()) {
+        return false;
+    }
     if (followsSources()) return !first().getIsBusy();
     const bool hasWork = !takersOf(spec_.gives).empty();
     if (spec_.timerPerSlot) return hasWork;
