@@ -19,6 +19,7 @@
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
 
 using namespace engine;
@@ -723,6 +724,12 @@ TEST_F(KitchenTest, AGaugeRunsToEitherEndAndItsMachineStartsOnlyInsideTheBand) {
     play("use 61");
     EXPECT_NEAR(band().perSecond, -6.25f, 0.01);
     play("wait 3.5\n expect station 42 = busy");
+    // A kitchen can put the heat out at once.
+    dynamic_cast<GaugeGroup&>(playtest::kitchen().station(kRaise)->group()).settle(0);
+    EXPECT_EQ(band().value, 0);
+    EXPECT_EQ(band().perSecond, 0);
+    play("wait 1");
+    EXPECT_EQ(band().value, 0);
 }
 
 // A fryer's oil lasts two batches here; while it is refilled no food goes in, and the description says for how long.

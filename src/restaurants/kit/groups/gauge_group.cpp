@@ -39,6 +39,14 @@ bool GaugeGroup::tap(Station& button, bool doubleTap) {
     return true;
 }
 
+void GaugeGroup::settle(float value) {
+    bar_->stopAllActions();
+    bar_->setPercentage(value);
+    heading_.reset();
+    wasInBand_ = inBand();
+    if (spec_.onMove) spec_.onMove(first(), this->value());
+}
+
 GroupPlan GaugeGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.band = Band{.value = value(),

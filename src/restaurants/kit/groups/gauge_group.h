@@ -16,6 +16,8 @@ public:
 
     float value() const { return bar_->percentage(); }
     bool inBand() const { return value() >= spec_.low && value() <= spec_.high; }
+    // Stops it where it is told, as when a pot that burns puts the heat out.
+    void settle(float value);
 
 private:
     bool raises(const Station& button) const { return button.getIndex() == 0; }
