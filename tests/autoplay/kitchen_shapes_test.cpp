@@ -232,6 +232,16 @@ const Shape kShapes[] = {
          k.pans({.startsBy = StartsBy::Tap, .givesUntilStale = true, .gives = {.onto = plates, .layer = kBase}}, 1);
          k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
      }},
+    {"AGrillerOfItsOwnTimeServesOnePlateATapFromTheLast",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         k.pans({.startsBy = StartsBy::Tap,
+                 .seconds = 1.5f,
+                 .portionsOneATap = true,
+                 .gives = {.onto = plates, .layer = kBase, .fromLast = true}},
+                1);
+         k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
+     }},
     {"AJuiceThatNobodyWantsWaitsInAHoldingSlot",
      [](MadeUpKitchen& k) {
          auto& glasses = k.glasses({{503, {kBlue}}, {504, {kGreen}}});

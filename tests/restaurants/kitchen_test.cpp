@@ -842,4 +842,29 @@ TEST_F(KitchenTest, ADishThatNobodyTakesWaitsInAHoldingSlot) {
     play("use 11\n expect station 71 = 505\n wait 5\n use 10\n expect station 10 = 505");
 }
 
+// A griller of a fixed 1.5 s whose pork serves as many plates as its level, one a tap, from the last empty plate back.
+TEST_F(KitchenTest, ACookerCanTakeATimeOfItsOwnAndGiveOnePortionATapFromTheLastPlate) {
+    setItemLevel(1, kFryer, 2);
+    CMNUpdateItemLevel();
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = {{.at = {100, 60}}, {.at = {100, 200}}, {.at = {100, 340}}},
+                                              .look = kLook,
+                                              .dishes = kDishes});
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .seconds = 1.5f,
+                            .portionsOneATap = true,
+                            .gives = {.onto = plates, .layer = kBase, .fromLast = true}});
+    });
+    EXPECT_FLOAT_EQ(group(kCookers).cookSeconds, 1.5f);
+    play("use 20\n wait 1\n expect station 20 = ready");
+    EXPECT_THAT(slot(kCookers).tap.targets, ElementsAre(12));
+    play("use 20\n expect station 12 = 502\n expect station 20 = ready");
+    play("use 20\n expect station 11 = 502\n expect station 20 = empty\n expect station 10 = empty");
+}
+
 }  // namespace

@@ -20,7 +20,9 @@ Fit fitOf(const Delivery& delivery) {
 std::vector<Station*> takersOf(const Delivery& delivery, int portions) {
     std::vector<Station*> takers;
     if (!delivery.onto) return takers;
-    for (Station* slot : delivery.onto->stations()) {
+    std::vector<Station*> slots = delivery.onto->stations();
+    if (delivery.fromLast) std::ranges::reverse(slots);
+    for (Station* slot : slots) {
         if (!delivery.onto->accepts(*slot, delivery)) continue;
         takers.push_back(slot);
         if (!delivery.toAll && std::ssize(takers) >= portions) break;

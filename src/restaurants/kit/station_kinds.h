@@ -69,9 +69,10 @@ struct Delivery {
     Layers needsAnyOf;
     // Usually a topping and whatever has needs go on a filled slot, and all else on an empty one.
     std::optional<Fit> fit;
-    bool toAll = false;    // Every slot that fits. A machine always fills all.
-    bool carries = false;  // The giver's layers come along: a filled bowl goes into the oven.
-    int slot = kAnySlot;   // Only the slot of this index.
+    bool toAll = false;     // Every slot that fits. A machine always fills all.
+    bool carries = false;   // The giver's layers come along: a filled bowl goes into the oven.
+    int slot = kAnySlot;    // Only the slot of this index.
+    bool fromLast = false;  // The last slot that fits, not the first: pork onto the highest empty plate.
     // A stack: the slot may hold this many of the layer, and the nth shows the parts tagged `layer` + n - 1.
     int upTo = 1;
     // One of the layer for each of these that the slot holds, all in one go, onto a slot that has none of it yet: cream
@@ -154,6 +155,8 @@ struct Cookers {
     bool hiddenWhenEmpty = false;
     StartsBy startsBy = StartsBy::Food;
     HintTime hintTime;
+    // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
+    std::optional<float> seconds;
     bool burns = true;  // Nor does it when the item has no burn time.
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
@@ -163,6 +166,9 @@ struct Cookers {
     // Ready food stays after each tap that gives it, until a bar of the item's burn time drains and the cooker is
     // empty again, unburnt: a boiler that gives noodles while they are fresh. The bar waits while a hint runs.
     bool givesUntilStale = false;
+    // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
+    // that serves one to three plates of pork.
+    bool portionsOneATap = false;
     Wear wear;
 
     Delivery gives;

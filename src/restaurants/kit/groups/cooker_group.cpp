@@ -23,7 +23,10 @@ bool isBurningSwitchedOff() {
 }  // namespace
 
 CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
-    : StationGroup(kitchen, StationKind::Cooker), spec_(std::move(cookers)), routes_(spec_.slots.size()) {
+    : StationGroup(kitchen, StationKind::Cooker),
+      spec_(std::move(cookers)),
+      routes_(spec_.slots.size()),
+      portionsLeft_(spec_.slots.size()) {
     if (!spec_.onStart) spec_.onStart = anim::brown;
     if (!spec_.onBurning) spec_.onBurning = anim::scorch;
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
@@ -54,7 +57,7 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
         case TapPlan::Give:
             give(routeFrom(slot), slot, portions());
             wearOnce();
-            if (!spec_.givesUntilStale) kitchen().resetItem(slot);
+            if (!staysAfterGiving(slot)) kitchen().resetItem(slot);
             break;
     }
     return true;
@@ -63,6 +66,16 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
 bool CookerGroup::accepts(const Station& slot, const Delivery& delivery) const {
     const bool startsAnew = slot.isEmpty();
     return !(startsAnew && refilledAt_) && StationGroup::accepts(slot, delivery);
+}
+
+bool CookerGroup::staysAfterGiving(Station& slot) {
+    if (spec_.givesUntilStale) return true;
+    return spec_.portionsOneATap && --portionsLeft_[slot.getIndex()] > 0;
+}
+
+float CookerGroup::cookSeconds() const {
+    return spec_.seconds ? kitchen().cookSeconds(*spec_.seconds, spec_.hintTime)
+                         : kitchen().cookSeconds(spec_.item, spec_.hintTime);
 }
 
 void CookerGroup::wearOnce() {
@@ -100,7 +113,7 @@ GroupPlan CookerGroup::describe() const {
     plan.gives = routeOf(spec_.gives);
     if (plan.gives) plan.gives->portions = portions();
     plan.startsBy = spec_.startsBy;
-    plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
+    plan.cookSeconds = cookSeconds();
     plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() && !spec_.givesUntilStale ? burnSeconds() : 0;
     plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
@@ -110,7 +123,7 @@ GroupPlan CookerGroup::describe() const {
 }
 
 void CookerGroup::cook(Station& slot) {
-    const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
+    const float seconds = cookSeconds();
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
@@ -128,6 +141,7 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
         return;
     }
     slot.setIsItemReady(true);
+    portionsLeft_[slot.getIndex()] = std::max(kitchen().level(spec_.item), 1);
     if (spec_.onReady) spec_.onReady(slot);
     if (spec_.givesUntilStale) {
         keepFresh(slot);

@@ -26,12 +26,17 @@ private:
     // How many slots one tap on ready food fills.
     int portions() const;
     void wearOnce();
+    float cookSeconds() const;
+    // After a tap that gave: whether the food is still there to give again.
+    bool staysAfterGiving(Station& slot);
     void keepFresh(Station& slot);
 
     Cookers spec_;
     // For each slot, the route that its food's source asked for.
     std::vector<const Delivery*> routes_;
     int worn_ = 0;
+    // For each slot, the portions that its ready food still gives, one a tap.
+    std::vector<int> portionsLeft_;
     // While the wear is refilled: when it ends, in game time.
     std::optional<double> refilledAt_;
 };
