@@ -48,6 +48,15 @@ public:
                            .timerPerSlot = timerPerSlot,
                            .gives = gives});
     }
+    // A tapped machine whose one run fills several places.
+    void boil(Delivery gives, std::vector<Delivery> alsoGives) {
+        add(Machine{.identity = next(),
+                    .item = r01::kMixer,
+                    .slot = slots(1)[0],
+                    .look = kLook,
+                    .gives = gives,
+                    .alsoGives = std::move(alsoGives)});
+    }
     // Filled only while the heat of its own gauge is inside the band.
     void boiler(Delivery gives) {
         auto& heat = add(Gauge{.identity = next(), .raise = slots(2)[0], .lower = slots(2)[1], .look = kLook});
@@ -241,6 +250,16 @@ const Shape kShapes[] = {
                  .gives = {.onto = plates, .layer = kBase, .fromLast = true}},
                 1);
          k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
+     }},
+    {"OneBoilFillsTheStoragesOfTwoFoods",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase, kRed}}, {502, {kBase, kGreen}}});
+         auto& meat = k.stock();
+         auto& fish = k.stock();
+         k.boil({.onto = meat}, {{.onto = fish}});
+         k.source({.onto = plates, .layer = kBase});
+         k.topping({.onto = plates, .layer = kRed}, meat);
+         k.topping({.onto = plates, .layer = kGreen}, fish);
      }},
     {"AJuiceThatNobodyWantsWaitsInAHoldingSlot",
      [](MadeUpKitchen& k) {

@@ -867,4 +867,24 @@ TEST_F(KitchenTest, ACookerCanTakeATimeOfItsOwnAndGiveOnePortionATapFromTheLastP
     play("use 20\n expect station 11 = 502\n expect station 20 = empty\n expect station 10 = empty");
 }
 
+// One boil fills the storages of two foods, and runs while either has room.
+TEST_F(KitchenTest, AMachineRunCanFillSeveralStores) {
+    open([](TestKitchen& kitchen) {
+        auto& meat = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook});
+        auto& fish = kitchen.add(Stock{.firstIdentity = kHolding, .slots = column(600), .look = kLook});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {meat},
+                            .alsoGives = {{fish}}});
+    });
+    ASSERT_EQ(group(kMachine).alsoGives.size(), 1u);
+    EXPECT_EQ(group(kMachine).alsoGives.front().onto, kHolding);
+    play("use 42\n wait 5\n expect station 31 = ready\n expect station 71 = ready");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Nothing);
+    playtest::kitchen().resetItem(*playtest::kitchen().station(71));
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+}
+
 }  // namespace

@@ -124,6 +124,8 @@ struct GroupPlan {
 
     // What a tap gives; of a machine, what the end of its run gives.
     std::optional<Route> gives;
+    // Of a machine, what the same run fills as well.
+    std::vector<Route> alsoGives;
     // Of a source that feeds a shared cooker: where its food goes once cooked.
     std::optional<Route> then;
     // The stock of which each tap uses up a portion.

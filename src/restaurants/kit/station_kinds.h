@@ -207,6 +207,9 @@ struct Machine {
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
     Delivery gives;
+    // More that the same run fills, each by its own route: a boiler that fills three storages at once. Not with
+    // `timerPerSlot`.
+    std::vector<Delivery> alsoGives;
 
     const char* sound = nullptr;
     float soundShare = 1;  // Of the run.

@@ -138,6 +138,7 @@ private:
     std::vector<Exit> exitsOf(const GroupPlan& group) const {
         std::vector<Exit> exits;
         if (group.gives) exits.push_back({*group.gives});
+        for (const Route& more : group.alsoGives) exits.push_back({more});
         for (const GroupPlan& source : kitchen_) {
             if (source.then && source.gives && source.gives->onto == group.identity) {
                 exits.push_back({*source.then, source.identity});
