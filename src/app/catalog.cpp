@@ -61,6 +61,8 @@
 #include "restaurants/r27/t27_ham_cheese_hot_dog.h"
 #include "restaurants/r28/t28_cfg.h"
 #include "restaurants/r28/t28_dhuleti.h"
+#include "restaurants/r30/t30_cfg.h"
+#include "restaurants/r30/t30_fish_amok.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -112,6 +114,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T26_Cfg, T26_Steak>(26),
         restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
         restaurant<T28_Cfg, T28_Dhuleti>(28),
+        restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
