@@ -38,10 +38,10 @@ inline constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f};
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations, and the bodies of the stove and the fish grill.
-inline constexpr engine::Vec2 kSalmonTopAt{190, 230};
-inline constexpr engine::Vec2 kAmokTopAt{570, 236};
-inline constexpr engine::Vec2 kRollTopAt{880, 220};
-inline constexpr engine::Vec2 kDrinkTopAt{1040, 150};
+inline constexpr engine::Vec2 kSalmonTopAt{190, 200};
+inline constexpr engine::Vec2 kAmokTopAt{570, 200};
+inline constexpr engine::Vec2 kRollTopAt{880, 200};
+inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
 inline constexpr engine::Vec2 kStoveAt{567, 300};
 inline constexpr engine::Vec2 kFishGrillAt{555, 30};
 
