@@ -73,7 +73,7 @@ KitchenStyle describeKitchen() {
                              .scale = kRing,
                              .seat = kLastPlace,
                              .bubble = kLastPlace,
-                             .text = phrase("Customer wants a Cresent Roll. Let's get cooking!")},
+                             .text = phrase("Customer wants a Crescent Roll. Let's get cooking!")},
                             {.wait = kOven, .ring = false},
                             {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}}};
 }
