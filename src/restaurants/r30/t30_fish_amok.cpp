@@ -210,7 +210,7 @@ void T30_FishAmok::setupSalmon() {
     add(Topping{
         .identity = kBrownSauceJug,
         .item = kBrownSauce,
-        .slot = {{172, 372}, 4},
+        .slot = {{174, 364}, 4},
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kBrownSauceLayer, .needs = salmon, .sound = kSoundCream, .entrance = kSauceIn},
