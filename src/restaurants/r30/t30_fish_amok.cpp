@@ -279,9 +279,9 @@ void T30_FishAmok::setupAmok() {
     auto& fishGrills = add(Cookers{
         .firstIdentity = kFishGrills,
         .item = kFishGriller,
-        .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{391, 40}},
-                  {.at = {552, 40}, .z = 4, .bar = Vec2{508, 40}},
-                  {.at = {675, 40}, .z = 3, .bar = Vec2{631, 40}}},
+        .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{435, 88}},
+                  {.at = {552, 40}, .z = 4, .bar = Vec2{552, 88}},
+                  {.at = {675, 40}, .z = 3, .bar = Vec2{675, 88}}},
         .look = {"KQ2T30_AMK_FishBbq1.png", kFishGrillParts, dressFishGrill},
         .hiddenWhenEmpty = false,
         .hintTime = kHintHalfTime,
