@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kLadle = "Ladle";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kCharred = "Charred";
+constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 constexpr int kLoopFrames = 8;
 // One stir of the ladle: out along the rim and back, twice in the first part of a run.
 constexpr float kStirShare = 0.2f;
@@ -66,8 +68,9 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({80, 60}, 0.9f);
 }
 
-// The rolls rise and brown behind the door while the coils glow.
+// The door shuts on the rolls, which rise and brown behind it while the coils glow.
 void bakeRolls(Station& oven, float seconds) {
+    playSound(kDoorSound);
     Part& rolls = oven.part("Rolls");
     rolls.run(sequence(show(), scaleTo(0, 0.85f), scaleTo(seconds, 1), hide()));
     oven.part(kGlow).run(forever(fadeTo(0.6f, 250), fadeTo(0.6f, kOvenGlowLow)));
