@@ -283,7 +283,6 @@ void T30_FishAmok::setupAmok() {
                   {.at = {552, 40}, .z = 4, .bar = Vec2{552, 88}},
                   {.at = {675, 40}, .z = 3, .bar = Vec2{675, 88}}},
         .look = {"KQ2T30_AMK_FishBbq1.png", kFishGrillParts, dressFishGrill},
-        .hiddenWhenEmpty = false,
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kFishLayer, .needs = amok, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
