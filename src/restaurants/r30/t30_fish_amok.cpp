@@ -241,9 +241,9 @@ void T30_FishAmok::setupAmok() {
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
-        .slots = {{.at = {588, 284}, .z = 10, .bar = Vec2{579, 248}},
-                  {.at = {522, 321}, .z = 9, .bar = Vec2{500, 295}},
-                  {.at = {602, 337}, .z = 8, .bar = Vec2{637, 316}}},
+        .slots = {{.at = {530, 292}, .z = 10, .bar = Vec2{530, 252}},
+                  {.at = {610, 292}, .z = 9, .bar = Vec2{610, 252}},
+                  {.at = {570, 346}, .z = 8, .bar = Vec2{630, 350}}},
         .look = {"KQ2T30_AMK_GrillerFood0.png", kStovePotParts, dressStovePot},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},

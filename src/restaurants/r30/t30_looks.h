@@ -42,7 +42,7 @@ inline constexpr engine::Vec2 kSalmonTopAt{190, 200};
 inline constexpr engine::Vec2 kAmokTopAt{570, 200};
 inline constexpr engine::Vec2 kRollTopAt{880, 200};
 inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
-inline constexpr engine::Vec2 kStoveAt{567, 300};
+inline constexpr engine::Vec2 kStoveAt{570, 312};
 inline constexpr engine::Vec2 kFishGrillAt{555, 40};
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
