@@ -115,7 +115,7 @@ void cleanSalmonGrill(Station& grill) {
     charred.setVisible(false);
 }
 
-// The fish lies on the amok, the rice beside it and the red sauce over all.
+// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other.
 const PartRows kSalmonPlateParts{
     {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer}},
     {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
@@ -150,6 +150,7 @@ void dressFishGrill(Station& grill) {
     grill.addSteamAndSmoke({55, 35}, 0.9f);
 }
 
+// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another.
 const PartRows kAmokPlateParts{
     {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer}},
     {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer}},
