@@ -313,7 +313,8 @@ TEST_F(Drawing, ArtIsMadeAsLargeAsTheWindowShowsIt) {
 }
 
 // A press that swells a picture a little is served by the texture it has; coming in, a lasting zoom or a shrink makes
-// it again.
+// it again. Shrunk, it is made as small as it is drawn, not as large with mipmaps; back large, it keeps mipmaps, so
+// that shrinking once more makes nothing again.
 TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     constexpr PixelSize kArt{400, 200};
     constexpr Rect kDesign{{}, {1136, 640}};
@@ -331,8 +332,12 @@ TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, false));
     EXPECT_EQ(drawnAt(1.2f), bytesAt(kArt, 0.5f, false));
     EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, false));
-    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 1, true));
-    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 1, true));
+    EXPECT_EQ(drawnAt(1.8f), bytesAt(kArt, 1, false));
+    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 0.125f, false));
+    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, true));
+    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 0.5f, true));
+    EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, true));
+    EXPECT_EQ(drawnAt(0.1f), bytesAt(kArt, 1, true));
 }
 
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {

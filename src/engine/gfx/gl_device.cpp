@@ -334,6 +334,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         if (standing.name == 0) glGenTextures(1, &standing.name);
         standing.level = job.made.level;
         standing.mipmapped = job.made.mipmapped;
+        standing.shrank = job.made.shrank;
         glBindTexture(GL_TEXTURE_2D, standing.name);
         upload(*job.texture, made.levels);
         made.levels.clear();
@@ -358,12 +359,18 @@ std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float 
     }
     // A picture that grows is most often coming in, on its way to its full size, so it is made for that at least.
     const Made& made = standing->second;
-    const bool grew = artLevel(coverage.largest / kBriefZoom) > made.level;
-    const float plain = plainCoverage(pixelsPerPoint, texture->pixelsPerPoint());
-    const float level = grew ? std::max(made.level, artLevel(std::max(plain, coverage.largest))) : made.level;
-    const bool mipmapped = made.mipmapped || mipmapsFor(level);
-    if (!grew && mipmapped == made.mipmapped) return std::nullopt;
-    return Made{.level = level, .mipmapped = mipmapped};
+    if (artLevel(coverage.largest / kBriefZoom) > made.level) {
+        const float plain = plainCoverage(pixelsPerPoint, texture->pixelsPerPoint());
+        const float level = std::max(made.level, artLevel(std::max(plain, coverage.largest)));
+        // One that went small and comes back keeps its mipmaps, so that going small again costs nothing.
+        return Made{
+            .level = level, .mipmapped = made.mipmapped || made.shrank || mipmapsFor(level), .shrank = made.shrank};
+    }
+    if (made.mipmapped || !mipmapsFor(made.level)) return std::nullopt;
+    // Drawn too small for the texture it has, it is made again anyway: as it would be made for this screen first, which
+    // for a sheet that another screen showed large is a fraction of adding mipmaps to its full size.
+    const float level = std::min(made.level, artLevel(coverage.largest));
+    return Made{.level = level, .mipmapped = mipmapsFor(level), .shrank = level < made.level};
 }
 
 // The mipmaps are made here rather than by the driver, which for a software one costs far more.

@@ -28,11 +28,13 @@ private:
         int alphaThreshold = 0;
     };
 
-    // How a texture stands on the GPU: made at a share of its full size, with or without smaller levels.
+    // How a texture stands on the GPU: made at a share of its full size, with or without smaller levels, and whether it
+    // was once made again smaller.
     struct Made {
         unsigned name = 0;
         float level = 1;
         bool mipmapped = false;
+        bool shrank = false;
     };
 
     const Program& program(int textureCount, bool forMask);
