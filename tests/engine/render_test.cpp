@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kSide = 100;
 constexpr Size kScreen{kSide, kSide};
+constexpr Size kDesignSize{1136, 640};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
@@ -46,12 +47,13 @@ T* put(Node& parent, SpriteFrame frame, Vec2 at = {50, 50}) {
     return sprite;
 }
 
-void record(Renderer& renderer, Node& root) {
-    renderer.begin({{}, kScreen}, {kSide, kSide});
+void record(Renderer& renderer, Node& root, Size view = kScreen) {
+    renderer.begin({{}, view}, {kSide, kSide});
     root.visit(renderer, {});
     renderer.end();
 }
 
+// Small pictures of a few textures, and text, in a scene of the design size.
 TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
     useDebianFonts();
     int decoded = 0;
@@ -72,12 +74,33 @@ TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
     root.add<Clip>()->makeStencil<Sprite>(sheet());
 
     Renderer renderer;
-    record(renderer, root);
+    record(renderer, root, kDesignSize);
     EXPECT_EQ(renderer.drawCalls(), 1);
     put(root, sheet());
-    record(renderer, root);
+    record(renderer, root, kDesignSize);
     EXPECT_EQ(renderer.drawCalls(), 2);
     EXPECT_EQ(decoded, 0);
+}
+
+// Each pixel of a batch samples all of its textures, so a picture that covers much of the screen is drawn by a batch
+// of its texture alone, and so are the pictures after it while that batch is large.
+TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
+    const SpriteFrame one = block(10, 10, kRed);
+    const SpriteFrame other = block(10, 10, kGreen);
+    const struct {
+        float scale;
+        int drawCalls;
+    } cases[] = {{1, 1}, {2, 1}, {20, 3}, {50, 3}};
+    for (const auto& [scale, drawCalls] : cases) {
+        Node root;
+        put(root, one, {100, 100});
+        put(root, other, {200, 100});
+        put(root, one, {500, 300})->setScale(scale);
+        put(root, other, {300, 100});
+        Renderer renderer;
+        record(renderer, root, kDesignSize);
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "scaled " << scale;
+    }
 }
 
 // Draws with real OpenGL, off screen.

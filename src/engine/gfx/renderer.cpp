@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kNoMask = -1;
-// What covers more of the screen than this is a backdrop.
-constexpr float kBackdropShare = 0.4f;
+// A software renderer spends about as much on a draw call as on sampling this share of the screen once more.
+constexpr float kDrawCallShare = 1.0f / 256;
 
 Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
@@ -65,15 +65,28 @@ Color blendable(Color color, Blend blend) {
     return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
 }
 
-// The texture's slot in the batch, taking a free one if need be.
-std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, bool isBackdrop) {
-    if (isBackdrop || batch.hasBackdrop) {
-        if (batch.textureCount > 1 || (batch.textureCount == 1 && batch.textures[0] != texture)) return std::nullopt;
-        batch.hasBackdrop = true;
+float trianglesArea(std::span<const GpuVertex> vertices) {
+    float total = 0;
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const Vec2 one = vertices[corner + 1].position - vertices[corner].position;
+        const Vec2 other = vertices[corner + 2].position - vertices[corner].position;
+        total += std::abs(one.x * other.y - one.y * other.x) / 2;
     }
-    for (int slot = 0; slot < batch.textureCount; ++slot) {
-        if (batch.textures[slot] == texture) return slot;
-    }
+    return total;
+}
+
+// The texture's slot in the batch, taking a free one if need be, or nothing when the picture is cheaper drawn by a
+// batch of its own. Each pixel of a batch samples all of its textures, so a further texture costs a sample more for
+// every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
+// instead of one.
+std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+    const auto begun = batch.textures.begin();
+    const auto held = std::find(begun, begun + batch.textureCount, texture);
+    const bool isNew = held == begun + batch.textureCount;
+    const float count = static_cast<float>(batch.textureCount);
+    const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
+    if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
+    if (!isNew) return static_cast<int>(held - begun);
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
     batch.textures[batch.textureCount] = texture;
     return batch.textureCount++;
@@ -109,13 +122,15 @@ void Renderer::end() {
 
 void Renderer::batch(const Command& command) {
     std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
+    const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::optional<int> slot;
     if (!batches.empty() && batches.back().clip == command.clip)
-        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
+        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
     if (!slot) {
         batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
-        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
+        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
     }
+    batches.back().area += command.area;
     for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
         vertex.textureSlot = static_cast<std::uint8_t>(*slot);
         list_.vertices.push_back(vertex);
@@ -188,13 +203,14 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
         noteCoverage(*texture, std::span(recorded_).subspan(first), toWorld, measuresVertices);
     }
-    commands_.push_back({.texture = texture ? texture : white_,
-                         .firstVertex = static_cast<int>(first),
-                         .vertexCount = static_cast<int>(vertices.size()),
-                         .globalZ = paint.globalZ,
-                         .clip = isMasking() ? kNoClip : currentClip(),
-                         .mask = isMasking() ? openMasks_.back() : kNoMask,
-                         .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
+    commands_.push_back(
+        {.texture = texture ? texture : white_,
+         .firstVertex = static_cast<int>(first),
+         .vertexCount = static_cast<int>(vertices.size()),
+         .globalZ = paint.globalZ,
+         .clip = isMasking() ? kNoClip : currentClip(),
+         .mask = isMasking() ? openMasks_.back() : kNoMask,
+         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view)))});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be

@@ -72,7 +72,8 @@ private:
         float globalZ;
         int clip;
         int mask;
-        bool isBackdrop;
+        // Of the view that its triangles cover.
+        float area;
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
