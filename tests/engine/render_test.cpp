@@ -363,6 +363,44 @@ TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     EXPECT_EQ(drawnAt(0.1f), bytesAt(kArt, 1, true));
 }
 
+// A picture of its own texture that the screen shows only in part is made of that part, and draws as the whole one
+// does; once more of it shows, it is made whole for good. A sheet's page is always made whole.
+TEST_F(Drawing, APictureShownInPartIsMadeOfThatPart) {
+    constexpr PixelSize kArt{200, 100};
+    Image art(kArt.width, kArt.height);
+    for (int y = 0; y < kArt.height; ++y) {
+        for (int x = 0; x < kArt.width; ++x) art.at(x, y) = Color{std::uint8_t(x * 37), std::uint8_t(y * 11), 90};
+    }
+    const std::size_t whole = art.byteCount();
+    SpriteFrame asPage = frameFromImage(art);
+    asPage.texture = std::make_shared<Texture>([art] { return art; }, kArt, 1);
+    auto* page = put(root, asPage, {100, 50});
+    shoot();
+    const Image fromPage = shot;
+    EXPECT_EQ(page->frame().texture->residentBytes(), whole);
+    page->removeFromParent();
+
+    auto* picture = put(root, frameFromImage(art), {100, 50});
+    const auto drawnAt = [&](Vec2 at, float scale) {
+        picture->setPosition(at);
+        picture->setScale(scale);
+        shoot();
+        return picture->frame().texture->residentBytes();
+    };
+    EXPECT_LT(drawnAt({100, 50}, 1), whole * 6 / 10);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color one = shot.at(x, y);
+            const Color other = fromPage.at(x, y);
+            differing += std::max({abs(one.r - other.r), abs(one.g - other.g), abs(one.b - other.b)}) > 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(drawnAt({50, 50}, 0.5f), whole);
+    EXPECT_EQ(drawnAt({100, 50}, 1), whole);
+}
+
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {
     useDebianFonts();
     auto* label = root.add<Label>("I", "Sans", 80);

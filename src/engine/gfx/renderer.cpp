@@ -61,6 +61,51 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
     return coverage;
 }
 
+// The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
+// its box inside the window, which holds all that it shows there, kept within the triangle's own.
+std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& window) {
+    constexpr float kFlat = 1e-6f;
+    Vec2 low{1, 1};
+    Vec2 high{0, 0};
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const auto triangle = vertices.subspan(corner, 3);
+        const Rect shown = overlap(boundsOf(triangle), window);
+        if (!hasArea(shown)) continue;
+        Vec2 own[2] = {triangle[0].uv, triangle[0].uv};
+        for (const GpuVertex& vertex : triangle) {
+            own[0] = {std::min(own[0].x, vertex.uv.x), std::min(own[0].y, vertex.uv.y)};
+            own[1] = {std::max(own[1].x, vertex.uv.x), std::max(own[1].y, vertex.uv.y)};
+        }
+        const Vec2 one = triangle[1].position - triangle[0].position;
+        const Vec2 other = triangle[2].position - triangle[0].position;
+        const float determinant = one.x * other.y - one.y * other.x;
+        Vec2 reached[2] = {own[1], own[0]};
+        const auto reach = [&](Vec2 uv) {
+            reached[0] = {std::max(own[0].x, std::min(reached[0].x, uv.x)),
+                          std::max(own[0].y, std::min(reached[0].y, uv.y))};
+            reached[1] = {std::min(own[1].x, std::max(reached[1].x, uv.x)),
+                          std::min(own[1].y, std::max(reached[1].y, uv.y))};
+        };
+        if (std::abs(determinant) < kFlat) {
+            reach(own[0]);
+            reach(own[1]);
+        } else {
+            const Vec2 alongOne = triangle[1].uv - triangle[0].uv;
+            const Vec2 alongOther = triangle[2].uv - triangle[0].uv;
+            for (const Vec2 point : {shown.origin, Vec2{shown.right(), shown.bottom()}, Vec2{shown.left(), shown.top()},
+                                     Vec2{shown.right(), shown.top()}}) {
+                const Vec2 offset = point - triangle[0].position;
+                const float s = (offset.x * other.y - offset.y * other.x) / determinant;
+                const float t = (one.x * offset.y - one.y * offset.x) / determinant;
+                reach(triangle[0].uv + alongOne * s + alongOther * t);
+            }
+        }
+        low = {std::min(low.x, reached[0].x), std::min(low.y, reached[0].y)};
+        high = {std::max(high.x, reached[1].x), std::max(high.y, reached[1].y)};
+    }
+    return {low, high};
+}
+
 Color blendable(Color color, Blend blend) {
     return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
 }
@@ -217,6 +262,10 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
 void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
                             bool measuresVertices) const {
+    if (texture.isOnePicture()) {
+        const auto [low, high] = shownTexels(vertices, visibleWindow());
+        texture.noteShown(low, high);
+    }
     if (measuresVertices) {
         const Texture::Coverage coverage = measuredCoverage(vertices, texture.pixels(), pixelsPerPoint());
         if (coverage.isKnown()) texture.noteCoverage(coverage.smallest, coverage.largest);
@@ -263,9 +312,12 @@ void Renderer::popClip() {
     clipStack_.pop_back();
 }
 
+Rect Renderer::visibleWindow() const {
+    return currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
+}
+
 bool Renderer::isVisible(const Rect& worldRect) const {
-    const Rect window = currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
-    return hasArea(overlap(worldRect, window));
+    return hasArea(overlap(worldRect, visibleWindow()));
 }
 
 float Renderer::pixelsPerPoint() const {

@@ -77,6 +77,8 @@ private:
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
+    // What the current clip lets through, as a box of the world.
+    Rect visibleWindow() const;
     ClipState& pushClip();
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
