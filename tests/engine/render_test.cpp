@@ -336,8 +336,8 @@ TEST_F(Drawing, ArtIsMadeAsLargeAsTheWindowShowsIt) {
 }
 
 // A press that swells a picture a little is served by the texture it has; coming in, a lasting zoom or a shrink makes
-// it again. Shrunk, it is made as small as it is drawn, not as large with mipmaps; back large, it keeps mipmaps, so
-// that shrinking once more makes nothing again.
+// it again. Shrunk, it is made as small as it is drawn, not as large with mipmaps, and shrinking on it gets mipmaps at
+// that size; back large, it keeps mipmaps, so that shrinking once more makes nothing again.
 TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     constexpr PixelSize kArt{400, 200};
     constexpr Rect kDesign{{}, {1136, 640}};
@@ -356,7 +356,9 @@ TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     EXPECT_EQ(drawnAt(1.2f), bytesAt(kArt, 0.5f, false));
     EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, false));
     EXPECT_EQ(drawnAt(1.8f), bytesAt(kArt, 1, false));
-    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 0.125f, false));
+    EXPECT_EQ(drawnAt(0.4f), bytesAt(kArt, 0.25f, false));
+    EXPECT_EQ(drawnAt(0.1f), bytesAt(kArt, 0.25f, true));
+    EXPECT_EQ(drawnAt(0.02f), bytesAt(kArt, 0.25f, true));
     EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, true));
     EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 0.5f, true));
     EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, true));

@@ -472,7 +472,10 @@ std::optional<GlDevice::Made> GlDevice::resized(const Texture& texture, const Te
     }
     if (made.mipmapped || !mipmapsFor(made.level)) return std::nullopt;
     // Drawn too small for the texture it has, it is made again anyway: as it would be made for this screen first, which
-    // for a sheet that another screen showed large is a fraction of adding mipmaps to its full size.
+    // for a sheet that another screen showed large is a fraction of adding mipmaps to its full size. One that shrinks
+    // on, as a picture going out does, gets its mipmaps the second time, so that it is made at most twice on its way,
+    // both together less than the whole with mipmaps.
+    if (made.shrank) return Made{.level = made.level, .mipmapped = true, .shrank = true};
     const float level = std::min(made.level, artLevel(coverage.largest));
     return Made{.level = level, .mipmapped = mipmapsFor(level), .shrank = level < made.level};
 }
