@@ -342,27 +342,24 @@ TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     constexpr PixelSize kArt{400, 200};
     constexpr Rect kDesign{{}, {1136, 640}};
     auto* sprite = put(root, frameFromImage(Image(kArt.width, kArt.height, kRed), 2), {500, 300});
-    const auto drawnAt = [&](float zoom) {
+    // One zoom after another, and what the texture stands as after each.
+    const struct {
+        float zoom;
+        float level;
+        bool mipmapped;
+    } steps[] = {
+        {0.4f, 0.25f, false}, {0.6f, 0.25f, false}, {1, 0.5f, false},    {1.2f, 0.5f, false},  {2, 1, false},
+        {1.8f, 1, false},     {0.4f, 0.25f, false}, {0.1f, 0.25f, true}, {0.02f, 0.25f, true}, {1, 0.5f, true},
+        {0.25f, 0.5f, true},  {2, 1, true},         {0.1f, 1, true},
+    };
+    for (const auto& [zoom, level, mipmapped] : steps) {
         sprite->setScale(zoom);
         renderer.begin(kDesign, {1136, 640});
         root.visit(renderer, {});
         renderer.end();
         renderer.present();
-        return sprite->frame().texture->residentBytes();
-    };
-    EXPECT_EQ(drawnAt(0.4f), bytesAt(kArt, 0.25f, false));
-    EXPECT_EQ(drawnAt(0.6f), bytesAt(kArt, 0.25f, false));
-    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, false));
-    EXPECT_EQ(drawnAt(1.2f), bytesAt(kArt, 0.5f, false));
-    EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, false));
-    EXPECT_EQ(drawnAt(1.8f), bytesAt(kArt, 1, false));
-    EXPECT_EQ(drawnAt(0.4f), bytesAt(kArt, 0.25f, false));
-    EXPECT_EQ(drawnAt(0.1f), bytesAt(kArt, 0.25f, true));
-    EXPECT_EQ(drawnAt(0.02f), bytesAt(kArt, 0.25f, true));
-    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, true));
-    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 0.5f, true));
-    EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, true));
-    EXPECT_EQ(drawnAt(0.1f), bytesAt(kArt, 1, true));
+        EXPECT_EQ(sprite->frame().texture->residentBytes(), bytesAt(kArt, level, mipmapped)) << "at " << zoom;
+    }
 }
 
 // A picture of its own texture that the screen shows only in part is made of that part, and draws as the whole one
