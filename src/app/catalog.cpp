@@ -63,10 +63,12 @@
 #include "restaurants/r28/t28_dhuleti.h"
 #include "restaurants/r29/t29_cfg.h"
 #include "restaurants/r29/t29_easter_bento.h"
-#include "restaurants/r33/t33_cfg.h"
-#include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r32/t32_cfg.h"
 #include "restaurants/r32/t32_chicken_cheese_balls.h"
+#include "restaurants/r33/t33_cfg.h"
+#include "restaurants/r33/t33_taginelamb.h"
+#include "restaurants/r40/t40_cfg.h"
+#include "restaurants/r40/t40_grilled_steak.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -120,6 +122,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T28_Cfg, T28_Dhuleti>(28),
         restaurant<T29_Cfg, T29_EasterBento>(29),
         restaurant<T33_Cfg, T33_Taginelamb>(33),
+        restaurant<T40_Cfg, T40_GrilledSteak>(40),
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
