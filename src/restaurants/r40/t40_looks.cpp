@@ -27,6 +27,13 @@ constexpr float kSoupDepth = 14;
 constexpr float kStockTip = -40;
 constexpr anim::JugPour kJugPour{.reach = {-30, 20}, .tip = -40, .swing = 0.2f};
 
+// The soup shows at the brim and simmers in frames.
+void simmerSoup(Part& soup) {
+    soup.rest();
+    soup.setVisible(true);
+    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, 3, 0.15f);
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -65,13 +72,12 @@ const PartRows kPotParts{
 
 // The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs.
 void dressPot(Station& pot) {
-    Part& soup = pot.addPart("T40_SoupPot6.png", {.z = 3, .hidden = true, .name = kSoup, .idles = true});
-    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, 3, 0.15f);
+    pot.addPart("T40_SoupPot6.png", {.z = 3, .hidden = true, .name = kSoup, .idles = true});
     Part& bubbles = pot.addPart("T40_SoupPot7.png", {.z = 4, .hidden = true, .name = kBubbles, .idles = true});
     decor::loopFrames(bubbles, "T40_SoupBubbles%d.png", 1, 3, 0.1f);
-    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 70}, .z = 5});
+    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5});
     pot.addPart("T40_SoupPot8.png", {.z = 6});
-    pot.addPart("T40_SoupPot9.png", {.at = {120, 60},
+    pot.addPart("T40_SoupPot9.png", {.at = {100, 96},
                                      .anchor = {0.45, 0.75},
                                      .byAnchor = true,
                                      .z = 7,
@@ -99,15 +105,13 @@ void soupReady(Station& pot) {
     for (int layer : {kStockLayer, kMeatLayer, kCucumberLayer, kCornLayer}) anim::hide(pot.parts(layer));
     pot.part(kBubbles).setVisible(false);
     pot.part(kLadle).rest();
-    Part& soup = pot.part(kSoup);
-    soup.rest();
-    soup.setVisible(true);
+    simmerSoup(pot.part(kSoup));
 }
 
 void ladle(Station& pot, float share) {
-    // The soup fills the pot's canvas, so its middle stands at the canvas's middle when the pot is full.
     Part& soup = pot.part(kSoup);
-    soup.setPosition(soup.size().center() - Vec2{0, kSoupDepth * (1 - share)});
+    simmerSoup(soup);
+    soup.setPosition(soup.position() - Vec2{0, kSoupDepth * (1 - share)});
 }
 
 void emptyPot(Station& pot) {
