@@ -48,6 +48,36 @@ public:
                            .timerPerSlot = timerPerSlot,
                            .gives = gives});
     }
+    // A tapped machine whose one run fills several places.
+    void boil(Delivery gives, std::vector<Delivery> alsoGives) {
+        add(Machine{.identity = next(),
+                    .item = r01::kMixer,
+                    .slot = slots(1)[0],
+                    .look = kLook,
+                    .gives = gives,
+                    .alsoGives = std::move(alsoGives)});
+    }
+    // Filled only while the heat of its own gauge is inside the band.
+    void boiler(Delivery gives) {
+        auto& heat = add(Gauge{.identity = next(), .raise = slots(2)[0], .lower = slots(2)[1], .look = kLook});
+        add(Machine{.identity = next(),
+                    .item = r01::kMixer,
+                    .slot = slots(1)[0],
+                    .look = kLook,
+                    .startsBy = StartsBy::Itself,
+                    .whileInBand = heat,
+                    .gives = gives});
+    }
+    // Glasses that are never thrown away; what nobody wants waits in holding slots.
+    StationGroup& glasses(Dishes dishes) {
+        auto& holding = add(Containers{.firstIdentity = next(), .slots = slots(2), .look = kLook, .dishes = dishes});
+        return add(Containers{.firstIdentity = next(),
+                              .slots = slots(2),
+                              .look = kLook,
+                              .dishes = dishes,
+                              .throwable = false,
+                              .parksIn = {holding}});
+    }
     void mixer(Delivery gives) {
         add(Mixer{.identity = next(), .item = r01::kMixer, .slot = slots(1)[0], .look = kLook, .gives = gives});
     }
@@ -189,6 +219,53 @@ const Shape kShapes[] = {
          auto& skillets = k.pans({.dishes = {{502, {kOtherBase}}, {503, {kOtherBase, kRed}}}});
          k.source({.onto = skillets, .layer = kOtherBase});
          k.topping({.onto = skillets, .layer = kRed});
+     }},
+    {"ABoilerThatBoilsOnlyWhileTheHeatIsInItsBand",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         auto& meat = k.stock();
+         k.boiler({.onto = meat});
+         k.source({.onto = plates, .layer = kBase});
+         k.topping({.onto = plates, .layer = kRed}, meat);
+     }},
+    {"AFryerWhoseOilIsRefilledAfterTenBatches",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         k.source({.onto = k.pans(
+                       {.wear = {.batches = 10, .refillSeconds = 3.35f}, .gives = {.onto = plates, .layer = kBase}})});
+         k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
+     }},
+    {"ABoilerThatGivesUntilItsNoodlesAreStale",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         k.pans({.startsBy = StartsBy::Tap, .givesUntilStale = true, .gives = {.onto = plates, .layer = kBase}}, 1);
+         k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
+     }},
+    {"AGrillerOfItsOwnTimeServesOnePlateATapFromTheLast",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+         k.pans({.startsBy = StartsBy::Tap,
+                 .seconds = 1.5f,
+                 .portionsOneATap = true,
+                 .gives = {.onto = plates, .layer = kBase, .fromLast = true}},
+                1);
+         k.topping({.onto = plates, .layer = kRed, .needs = {kBase}});
+     }},
+    {"OneBoilFillsTheStoragesOfTwoFoods",
+     [](MadeUpKitchen& k) {
+         auto& plates = k.plates({{501, {kBase, kRed}}, {502, {kBase, kGreen}}});
+         auto& meat = k.stock();
+         auto& fish = k.stock();
+         k.boil({.onto = meat}, {{.onto = fish}});
+         k.source({.onto = plates, .layer = kBase});
+         k.topping({.onto = plates, .layer = kRed}, meat);
+         k.topping({.onto = plates, .layer = kGreen}, fish);
+     }},
+    {"AJuiceThatNobodyWantsWaitsInAHoldingSlot",
+     [](MadeUpKitchen& k) {
+         auto& glasses = k.glasses({{503, {kBlue}}, {504, {kGreen}}});
+         k.machine({.onto = glasses, .layer = kBlue}, StartsBy::Tap);
+         k.machine({.onto = glasses, .layer = kGreen}, StartsBy::Tap);
      }},
     {"OnePotForAllBowlsAndATapForEachGlass",
      [](MadeUpKitchen& k) {

@@ -19,6 +19,7 @@
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
 
 using namespace engine;
@@ -28,7 +29,18 @@ using testing::ElementsAre;
 
 namespace {
 
-enum Identity : int { kPlates = 10, kCookers = 20, kStock = 30, kTray = 40, kOtherTray, kMachine, kSecondCookers = 50 };
+enum Identity : int {
+    kPlates = 10,
+    kCookers = 20,
+    kStock = 30,
+    kTray = 40,
+    kOtherTray,
+    kMachine,
+    kSecondCookers = 50,
+    kRaise = 60,
+    kLower,
+    kHolding = 70,
+};
 enum Layer : int { kBase = 1, kOther, kTopping };
 
 // At their first level the fryer takes 5 s, burns in 20 s and has two slots; the mixer takes 5 s.
@@ -57,7 +69,7 @@ public:
 private:
     static KitchenStyle withTaps(KitchenStyle style) {
         style.truck = 1;
-        style.tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine, kSecondCookers};
+        style.tapOrder = {kPlates, kCookers, kStock, kTray, kOtherTray, kMachine, kSecondCookers, kRaise, kHolding};
         return style;
     }
     void setupPlayArea() override { setup_(*this); }
@@ -102,6 +114,13 @@ protected:
     }
 
     static PATopPanel::Stage stage() { return playtest::kitchen().referee().stage(); }
+
+    static GroupPlan group(int identity) {
+        for (const GroupPlan& each : playtest::kitchen().describe()) {
+            if (each.identity == identity) return each;
+        }
+        return {};
+    }
 
     playtest::Session session;
 };
@@ -418,6 +437,25 @@ TEST_F(KitchenTest, EachGlassCanFillOnItsOwnTimer) {
     play("wait 3\n expect station 11 = 505\n expect station 42 = empty");
 }
 
+// A tap makes a station bounce, but for one that moves by itself when tapped and goes without.
+TEST_F(KitchenTest, AGroupCanGoWithoutTheBounceOfATap) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Source{.identity = kOtherTray,
+                           .slot = {{700, 200}},
+                           .look = {.picture = kLook.picture, .tapEffect = false},
+                           .gives = {plates, kBase}});
+    });
+    for (const auto& [tray, bounces] : {std::pair{kTray, true}, {kOtherTray, false}}) {
+        Station& station = *playtest::kitchen().station(tray);
+        playtest::tap(station.worldCenter(), 0.05);
+        EXPECT_EQ(station.isActing(), bounces) << tray;
+    }
+    // Both gave their food all the same.
+    play("expect station 10 = 502\n expect station 11 = 502");
+}
+
 TEST_F(KitchenTest, ABatchNamesTheContainersItWillFillAsItStarts) {
     static std::vector<int> filling;
     static float seconds = 0;
@@ -668,6 +706,207 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
         EXPECT_TRUE(aSpotlightIsOnTheBubble(tutorial.place));
         play("screen 1136 640");
     }
+}
+
+// Heat under a pot: either button runs it to its end in 16 s from wherever it stands, and the boiler that waits on it
+// starts only inside the band.
+TEST_F(KitchenTest, AGaugeRunsToEitherEndAndItsMachineStartsOnlyInsideTheBand) {
+    open([](TestKitchen& kitchen) {
+        auto& heat = kitchen.add(Gauge{.identity = kRaise,
+                                       .raise = {{900, 340}},
+                                       .lower = {{1050, 340}},
+                                       .look = kLook,
+                                       .bar = "CommonProgressFillNew1.png",
+                                       .barAt = {975, 420}});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .startsBy = StartsBy::Itself,
+                            .whileInBand = heat,
+                            .gives = {kitchen.addPlates(), kOther}});
+    });
+    const auto band = [] { return group(kRaise).band.value_or(Band{.value = -1}); };
+    EXPECT_EQ(band().value, 0);
+    EXPECT_EQ(band().raise, kRaise);
+    EXPECT_EQ(band().lower, kLower);
+    EXPECT_EQ(slot(kLower).tap.action, TapPlan::Nothing);
+    play("use 61\n wait 1\n expect station 42 = empty");
+
+    play("use 60");
+    EXPECT_FLOAT_EQ(band().perSecond, 6.25f);
+    EXPECT_NEAR(band().value, 3.1, 0.2);
+    play("wait 2.5\n expect station 42 = empty\n wait 0.5\n expect station 42 = busy");
+    // Above the band the boiler finishes its run but starts no other.
+    play("wait 10\n discard 10\n wait 5\n expect station 10 = empty\n expect station 42 = empty");
+    EXPECT_EQ(slot(kRaise).tap.action, TapPlan::Nothing);
+    EXPECT_EQ(band().value, 100);
+    EXPECT_EQ(band().perSecond, 0);
+    // From the top the way down takes 16 s as well, and the band is met again on the way.
+    play("use 61");
+    EXPECT_NEAR(band().perSecond, -6.25f, 0.01);
+    play("wait 3.5\n expect station 42 = busy");
+    // A kitchen can put the heat out at once.
+    dynamic_cast<GaugeGroup&>(playtest::kitchen().station(kRaise)->group()).settle(0);
+    EXPECT_EQ(band().value, 0);
+    EXPECT_EQ(band().perSecond, 0);
+    play("wait 1");
+    EXPECT_EQ(band().value, 0);
+}
+
+// A fryer's oil lasts two batches here; while it is refilled no food goes in, and the description says for how long.
+TEST_F(KitchenTest, WornCookersTakeNoFoodWhileTheyRefill) {
+    static std::vector<float> wear;
+    static float refill = 0;
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({kitchen.add(Cookers{.firstIdentity = kCookers,
+                                             .item = kFryer,
+                                             .slots = column(300),
+                                             .look = kLook,
+                                             .wear = {.batches = 2, .refillSeconds = 3.35f},
+                                             .gives = {plates, kBase},
+                                             .onWear = [](Station&, float share) { wear.push_back(share); },
+                                             .onRefill = [](Station&, float seconds) { refill = seconds; }})});
+    });
+    play("use 40 40\n wait 5\n use 20");
+    EXPECT_EQ(group(kCookers).blockedFor, 0);
+    play("use 21\n expect station 11 = 502");
+    EXPECT_THAT(wear, ElementsAre(0.5f, 1.f));
+    EXPECT_FLOAT_EQ(refill, 3.35f);
+    // A tap runs the game for 0.5 s.
+    EXPECT_NEAR(group(kCookers).blockedFor, 2.85, 0.05);
+    EXPECT_EQ(slot(kTray).tap.action, TapPlan::Nothing);
+    play("use 40\n expect station 20 = empty\n wait 2.5");
+    play("use 40\n expect station 20 = busy");
+    EXPECT_EQ(group(kCookers).blockedFor, 0);
+}
+
+// Noodles that serve plate after plate until their bar drains; the bar waits while a hint runs.
+TEST_F(KitchenTest, ACookerCanGiveUntilItsFoodIsStale) {
+    open([](TestKitchen& kitchen) {
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .givesUntilStale = true,
+                            .gives = {kitchen.addPlates(), kBase}});
+    });
+    EXPECT_EQ(group(kCookers).burnSeconds, 0);
+    play("use 20\n wait 5\n use 20\n use 20\n expect station 10 = 502\n expect station 11 = 502");
+    play("expect station 20 = ready");
+    EXPECT_FALSE(slot(kCookers).burnsIn);
+    // Ready 0.5 s before the first of two taps, each of which runs the game for 0.5 s.
+    EXPECT_NEAR(slot(kCookers).emptiesIn.value_or(0), 18.5, 0.1);
+    play("wait 19\n expect station 20 = empty");
+
+    closeHintGate(kSweetCake);
+    HintIdentity = kCookers;
+    play("use 20\n wait 1.5\n expect station 20 = ready");
+    EXPECT_FALSE(slot(kCookers).emptiesIn);
+    play("wait 5");
+    openHintGate();
+    play("wait 0.2");
+    EXPECT_NEAR(slot(kCookers).emptiesIn.value_or(0), 19.85, 0.15);
+}
+
+// At most one of two toppings on a plate, and portions that go from the last one back.
+TEST_F(KitchenTest, AToppingCanBeCappedAndStockSpentHighestFirst) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& stock = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook});
+        kitchen.addTray({plates, kBase});
+        kitchen.add(
+            Machine{.identity = kMachine, .item = kMixer, .slot = {{900, 200}}, .look = kLook, .gives = {stock}});
+        const Cap oneOfThem{.of = {kTopping, kOther}, .most = 1};
+        kitchen.add(Topping{.identity = kOtherTray,
+                            .slot = {{900, 60}},
+                            .look = kLook,
+                            .gives = {.onto = plates, .layer = kTopping, .cap = oneOfThem},
+                            .spends = stock,
+                            .spendsHighestFirst = true});
+        kitchen.add(Topping{.identity = kSecondCookers,
+                            .slot = {{1050, 60}},
+                            .look = kLook,
+                            .gives = {.onto = plates, .layer = kOther, .cap = oneOfThem}});
+    });
+    play(
+        "use 42\n wait 5\n use 40 41\n expect station 10 = 503\n expect station 31 = empty\n expect station 30 = "
+        "ready");
+    ASSERT_TRUE(group(kSecondCookers).gives);
+    EXPECT_EQ(group(kSecondCookers).gives->cap.most, 1);
+    EXPECT_EQ(slot(kSecondCookers).tap.action, TapPlan::Nothing);
+    play("use 50\n expect station 10 = 503\n use 41\n expect station 10 = 503\n expect station 30 = ready");
+}
+
+// Nobody here orders the kiwi juice, so a tap parks it in a free holding slot, and with none free it stays.
+TEST_F(KitchenTest, ADishThatNobodyTakesWaitsInAHoldingSlot) {
+    open([](TestKitchen& kitchen) {
+        auto& holding =
+            kitchen.add(Containers{.firstIdentity = kHolding, .slots = column(600), .look = kLook, .dishes = kDishes});
+        auto& glasses = kitchen.add(Containers{.firstIdentity = kPlates,
+                                               .slots = column(100),
+                                               .look = kLook,
+                                               .dishes = kDishes,
+                                               .throwable = false,
+                                               .parksIn = {holding}});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .startsBy = StartsBy::Itself,
+                            .gives = {glasses, kOther}});
+    });
+    ASSERT_TRUE(group(kPlates).parks);
+    EXPECT_EQ(group(kPlates).parks->onto, kHolding);
+    play("wait 5.5\n use 10\n expect station 10 = empty\n expect station 70 = 505\n expect station 42 = busy");
+    play("use 11\n expect station 71 = 505\n wait 5\n use 10\n expect station 10 = 505");
+}
+
+// A griller of a fixed 1.5 s whose pork serves as many plates as its level, one a tap, from the last empty plate back.
+TEST_F(KitchenTest, ACookerCanTakeATimeOfItsOwnAndGiveOnePortionATapFromTheLastPlate) {
+    setItemLevel(1, kFryer, 2);
+    CMNUpdateItemLevel();
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.add(Containers{.firstIdentity = kPlates,
+                                              .slots = {{.at = {100, 60}}, {.at = {100, 200}}, {.at = {100, 340}}},
+                                              .look = kLook,
+                                              .dishes = kDishes});
+        kitchen.add(Cookers{.firstIdentity = kCookers,
+                            .item = kFryer,
+                            .slots = column(300),
+                            .look = kLook,
+                            .startsBy = StartsBy::Tap,
+                            .seconds = 1.5f,
+                            .portionsOneATap = true,
+                            .gives = {.onto = plates, .layer = kBase, .fromLast = true}});
+    });
+    EXPECT_FLOAT_EQ(group(kCookers).cookSeconds, 1.5f);
+    play("use 20\n wait 1\n expect station 20 = ready");
+    EXPECT_THAT(slot(kCookers).tap.targets, ElementsAre(12));
+    play("use 20\n expect station 12 = 502\n expect station 20 = ready");
+    play("use 20\n expect station 11 = 502\n expect station 20 = empty\n expect station 10 = empty");
+}
+
+// One boil fills the storages of two foods, and runs while either has room.
+TEST_F(KitchenTest, AMachineRunCanFillSeveralStores) {
+    open([](TestKitchen& kitchen) {
+        auto& meat = kitchen.add(Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook});
+        auto& fish = kitchen.add(Stock{.firstIdentity = kHolding, .slots = column(600), .look = kLook});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {meat},
+                            .alsoGives = {{fish}}});
+    });
+    ASSERT_EQ(group(kMachine).alsoGives.size(), 1u);
+    EXPECT_EQ(group(kMachine).alsoGives.front().onto, kHolding);
+    play("use 42\n wait 5\n expect station 31 = ready\n expect station 71 = ready");
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Nothing);
+    playtest::kitchen().resetItem(*playtest::kitchen().station(71));
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
 }
 
 }  // namespace

@@ -118,6 +118,55 @@ TEST_F(RestaurantConfigTest, TheTablesCanScaleCoinGoalsMultiplyTipsAndDrawTheFir
     EXPECT_EQ(plain.upgradePriceFactor(), 1);
 }
 
+// Later restaurants also scale likes goals and limits of seconds, pay a dish of their own on goals that are not coins,
+// and put a patience or interval that falls out of range back to a fixed one, also the one kept by a shift without a
+// row.
+TEST_F(RestaurantConfigTest, TheTablesCanScaleLikesAndTimePayADishAndKeepTimingInRange) {
+    static constexpr ShiftRow kShifts[] = {{1, 1, likes(9), seconds(66), kFree, 19, 3, 9, "1"},
+                                           {1, 2, dishes(8), seconds(55), kFree, 50, 0.5f, 9, "1"},
+                                           {1, 3, coins(300), customers(5), kFree, 19, 3, 9, "1"}};
+    RestaurantConfig config({.truck = 2,
+                             .shifts = kShifts,
+                             .likeGoalScale = 0.9,
+                             .timeLimitScale = 1.1,
+                             .dishCoins = 20,
+                             .patienceKept = {{5, 45, 25}},
+                             .intervalKept = {{1, 7, 3}}});
+    config.setLevelTarget(11, 1);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(8, 72));
+    EXPECT_EQ(Multiplier, 20);
+    EXPECT_EQ(CustWaitTime, 19);
+    config.setLevelTarget(11, 2);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(8, 60));
+    EXPECT_EQ(CustWaitTime, 25);
+    EXPECT_EQ(NextCustTime, 3);
+    config.setLevelTarget(11, 3);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(300, 5));
+    EXPECT_EQ(Multiplier, 0);
+    CustWaitTime = 60;
+    NextCustTime = 0;
+    config.setLevelTarget(12, 1);
+    EXPECT_THAT(LevelGoalValue, IsEmpty());
+    EXPECT_EQ(CustWaitTime, 25);
+    EXPECT_EQ(NextCustTime, 3);
+}
+
+// A storage whose picture grows with its upgrades; any level beyond the list, or none, shows the last.
+TEST_F(RestaurantConfigTest, AnItemsIconCanFollowItsLevel) {
+    ItemRow storage{.picture = "Storage.png", .price = {0, 10, 20}};
+    storage.pictureByLevel = {"Storage1.png", "Storage2.png", "Storage3.png"};
+    RestaurantConfig config({.truck = 1, .items = {storage, {.picture = "Plain.png", .price = {0}}}});
+    const auto iconAt = [&](int level) {
+        setItemLevel(1, 0, level);
+        config.updateItemLevel();
+        return config.getImageNameT(0);
+    };
+    EXPECT_EQ(iconAt(1), "Storage1.png");
+    EXPECT_EQ(iconAt(2), "Storage2.png");
+    EXPECT_EQ(iconAt(-1), "Storage3.png");
+    EXPECT_EQ(config.getImageNameT(1), "Plain.png");
+}
+
 // An item that is never bought rises to its second and third level as the player reaches them; others stay. Items 3
 // and 4 are those that restaurant 1 lets rise to a third level.
 TEST_F(RestaurantConfigTest, ItemsOnAScheduleRiseByThemselves) {

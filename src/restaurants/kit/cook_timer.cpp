@@ -64,6 +64,24 @@ void CookTimer::startBurning(float seconds, BurnBar look, std::function<void()> 
          });
 }
 
+void CookTimer::startDraining(float seconds, std::function<void()> stale) {
+    stopAllActions();
+    putOutFlame();
+    setScale(fullScale_);
+    setPicture(format("CommonProgressBack%d.png", kCookingPictures));
+    top_->setPicture(format("CommonProgressTop%d.png", kCookingPictures));
+    fill_->setPicture(format("CommonProgressFillNew%d.png", kCookingPictures));
+    phase_ = Phase::Draining;
+    seconds_ = seconds;
+    fill_->stopAllActions();
+    fill_->setPercentage(100);
+    fill_->run(sequence(progressFromTo(seconds, 100, 0), call([this, stale] {
+                            phase_ = Phase::Idle;
+                            run(shrink(0.1f));
+                            stale();
+                        })));
+}
+
 void CookTimer::stopItemProgress() {
     stopAllActions();
     if (scale() != 0) run(shrink(0.2f));
@@ -78,6 +96,10 @@ float CookTimer::secondsLeft() const {
 
 std::optional<float> CookTimer::burnsIn() const {
     return phase_ == Phase::Burning ? std::optional(remaining()) : std::nullopt;
+}
+
+std::optional<float> CookTimer::emptiesIn() const {
+    return phase_ == Phase::Draining ? std::optional(seconds_ * fill_->percentage() / 100) : std::nullopt;
 }
 
 void CookTimer::fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full) {

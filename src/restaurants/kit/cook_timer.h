@@ -16,15 +16,18 @@ public:
     void startItemProgress(float seconds, std::function<void()> ready);
     // Fills the red bar and calls `burnt`; then `gone`, when the bar has shrunk away.
     void startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone);
+    // Shows the bar full and empties it, as food grows stale, and then calls `stale`.
+    void startDraining(float seconds, std::function<void()> stale);
     // Nothing more is called.
     void stopItemProgress();
 
-    // Until the food is ready, and until it is burnt.
+    // Until the food is ready, until it is burnt, and until it has gone stale.
     float secondsLeft() const;
     std::optional<float> burnsIn() const;
+    std::optional<float> emptiesIn() const;
 
 private:
-    enum class Phase { Idle, Cooking, Burning };
+    enum class Phase { Idle, Cooking, Burning, Draining };
     // The numbers of the back and fill, and of the rim on top.
     struct Pictures {
         int bar;

@@ -18,6 +18,7 @@
 #include "restaurants/kit/groups/container_group.h"
 #include "restaurants/kit/groups/cooker_group.h"
 #include "restaurants/kit/groups/dispenser_group.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/groups/machine_group.h"
 #include "restaurants/kit/groups/mixer_group.h"
 
@@ -129,6 +130,10 @@ StationGroup& Kitchen::add(Containers containers) {
     return add(std::make_unique<ContainerGroup>(*this, std::move(containers)));
 }
 
+StationGroup& Kitchen::add(Gauge gauge) {
+    return add(std::make_unique<GaugeGroup>(*this, std::move(gauge)));
+}
+
 StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {
     return *groups_.emplace_back(std::move(group));
 }
@@ -157,9 +162,12 @@ int Kitchen::level(int item) const {
 }
 
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
-    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    const float own = atLevel(record, record.cookTime);
+    return cookSeconds(atLevel(record, record.cookTime), duringHint);
+}
+
+float Kitchen::cookSeconds(float own, const HintTime& duringHint) const {
+    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     return isHintAvailable ? duringHint.of(own) : own;
 }
 
@@ -196,7 +204,7 @@ void Kitchen::onTouchesEnded(Vec2 world) {
     if (!touched) return;
     Station& meant = *touched->group().aim(*touched);
     Sound_CommonTap();
-    TapEffect(&meant);
+    if (meant.group().tapEffect()) TapEffect(&meant);
     startAction(meant);
 }
 

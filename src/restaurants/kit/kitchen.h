@@ -59,6 +59,8 @@ public:
     int level(int item) const;
     // With the tutorial's and the booster's short times.
     float cookSeconds(int item, const HintTime& duringHint = kHintSecond) const;
+    // The same for a time of the station's own.
+    float cookSeconds(float own, const HintTime& duringHint) const;
     float burnSeconds(int item) const;
     // Asked as food starts to cook. The booster is asked when it is ready.
     virtual bool canBurn() const;
@@ -74,6 +76,8 @@ public:
     void resetItem(Station& slot);
     void playFor(const char* sound, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
+    // Starts the machines that run by themselves and have work to do, once play lets them.
+    void runMachines();
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
@@ -93,6 +97,7 @@ protected:
     StationGroup& add(Stock stock);
     StationGroup& add(Mixer mixer);
     StationGroup& add(Containers containers);
+    StationGroup& add(Gauge gauge);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;
@@ -103,7 +108,6 @@ private:
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
-    void runMachines();
     SlotPlan describe(const Station& station) const;
     std::optional<engine::Vec2> tapPoint(const Station& station) const;
 

@@ -28,6 +28,7 @@ SlotPlan Kitchen::describe(const Station& station) const {
     if (const CookTimer* timer = station.runningTimer()) {
         plan.secondsLeft = timer->secondsLeft();
         plan.burnsIn = timer->burnsIn();
+        plan.emptiesIn = timer->emptiesIn();
     }
     if (const Delivery* own = group.ownRoute(station)) plan.gives = routeOf(*own);
     if (const Station* meant = group.aim(*this->station(plan.identity))) {

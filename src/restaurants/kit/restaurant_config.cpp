@@ -18,6 +18,10 @@ constexpr float kPictureLift = 20;
 // An item on a schedule rises to its second and third level.
 constexpr int kScheduledLevels = 3;
 
+void keepInRange(float& seconds, const std::optional<RestaurantTables::Kept>& kept) {
+    if (kept && (seconds < kept->from || seconds > kept->to)) seconds = kept->otherwise;
+}
+
 bool lists(const std::vector<int>& levels, int level) {
     return std::ranges::find(levels, level) != levels.end();
 }
@@ -141,7 +145,12 @@ std::string RestaurantConfig::getItemName(int itemOrRecipe) const {
 }
 
 std::string RestaurantConfig::getImageNameT(int itemOrRecipe) const {
-    if (const ItemRow* item = findItem(itemOrRecipe)) return item->picture;
+    if (const ItemRow* item = findItem(itemOrRecipe)) {
+        const auto& pictures = item->pictureByLevel;
+        if (pictures.empty()) return item->picture;
+        const int level = items_[itemOrRecipe].level;
+        return level >= 1 && level <= std::ssize(pictures) ? pictures[level - 1] : pictures.back();
+    }
     if (const RecipeRow* recipe = findRecipe(itemOrRecipe)) return recipe->picture;
     return {};
 }
@@ -173,21 +182,27 @@ void RestaurantConfig::setLevelTarget(int level, int shift) {
     TipsMultiper = tables_.tipsMultiplier;
     ComboMultiper = tables_.comboMultiplier;
     const ShiftRow* row = findShift(level, shift);
-    if (!row) return;
+    if (row) setRowTarget(*row);
+    keepInRange(CustWaitTime, tables_.patienceKept);
+    keepInRange(NextCustTime, tables_.intervalKept);
+}
 
-    LevelGoalType = {row->goal.kind, row->limit.kind};
-    if (row->special != goals::kFree) LevelGoalType.push_back(row->special);
-    LevelGoalValue = {row->goal.value, row->limit.value};
-    CustWaitTime = row->patience;
-    NextCustTime = row->interval;
-    if (!tables_.firstDelayDrawn) FCustSpawn = row->firstDelay;
-    if (row->goal.kind != kGoalCoins) {
-        Multiplier = row->dishCoins;
+void RestaurantConfig::setRowTarget(const ShiftRow& row) {
+    LevelGoalType = {row.goal.kind, row.limit.kind};
+    if (row.special != goals::kFree) LevelGoalType.push_back(row.special);
+    LevelGoalValue = {row.goal.value, row.limit.value};
+    CustWaitTime = row.patience;
+    NextCustTime = row.interval;
+    if (!tables_.firstDelayDrawn) FCustSpawn = row.firstDelay;
+    if (row.goal.kind != kGoalCoins) {
+        Multiplier = tables_.dishCoins.value_or(row.dishCoins);
     } else {
-        LevelGoalValue[0] = static_cast<int>(row->goal.value * tables_.coinGoalScale);
+        LevelGoalValue[0] = static_cast<int>(row.goal.value * tables_.coinGoalScale);
     }
-    if (tables_.customerLimitFromOrders && row->limit.kind == kGoalCustomers) {
-        LevelGoalValue[1] = static_cast<int>(std::min(parseOrders(row->orders).size(), CustOrder.size()));
+    if (row.goal.kind == kGoalLikes) LevelGoalValue[0] = static_cast<int>(row.goal.value * tables_.likeGoalScale);
+    if (row.limit.kind == kGoalTime) LevelGoalValue[1] = static_cast<int>(row.limit.value * tables_.timeLimitScale);
+    if (tables_.customerLimitFromOrders && row.limit.kind == kGoalCustomers) {
+        LevelGoalValue[1] = static_cast<int>(std::min(parseOrders(row.orders).size(), CustOrder.size()));
     }
 }
 

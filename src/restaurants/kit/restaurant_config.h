@@ -43,6 +43,7 @@ protected:
     virtual void everyInit();
 
 private:
+    void setRowTarget(const ShiftRow& row);
     void setCommonConfig();
     void startProgress() const;
     std::vector<int> unlockableIds() const;

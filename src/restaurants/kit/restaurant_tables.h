@@ -31,6 +31,8 @@ struct ItemRow {
         int third;
     };
     std::optional<Schedule> upgradesAt;
+    // An icon for each upgrade level, in place of `picture`; any other level shows the last.
+    std::vector<const char*> pictureByLevel;
 };
 
 inline constexpr int kNoItem = -1;
@@ -119,8 +121,12 @@ struct RestaurantTables {
     // Tips and combo coins are paid this many times over.
     float tipsMultiplier = 1;
     float comboMultiplier = 1;
-    // A coin goal is the row's value times this, cut to whole coins.
+    // A coin goal is the row's value times this, cut to whole coins; so are a likes goal and a limit of seconds.
     double coinGoalScale = 1;
+    double likeGoalScale = 1;
+    double timeLimitScale = 1;
+    // What a dish pays when the goal is not coins, for every row, in place of the row's.
+    std::optional<int> dishCoins;
     // A limit of customers is the number in the row's orders, whatever the row states.
     bool customerLimitFromOrders = false;
     // When set, the first customer's delay is drawn from the game's random source on every set-up, also of a shift
@@ -130,4 +136,12 @@ struct RestaurantTables {
         float to;
     };
     std::optional<Range> firstDelayDrawn;
+    // A patience or interval outside its range becomes `otherwise`, also the one that a shift without a row keeps.
+    struct Kept {
+        float from;
+        float to;
+        float otherwise;
+    };
+    std::optional<Kept> patienceKept;
+    std::optional<Kept> intervalKept;
 };

@@ -20,7 +20,9 @@ Fit fitOf(const Delivery& delivery) {
 std::vector<Station*> takersOf(const Delivery& delivery, int portions) {
     std::vector<Station*> takers;
     if (!delivery.onto) return takers;
-    for (Station* slot : delivery.onto->stations()) {
+    std::vector<Station*> slots = delivery.onto->stations();
+    if (delivery.fromLast) std::ranges::reverse(slots);
+    for (Station* slot : slots) {
         if (!delivery.onto->accepts(*slot, delivery)) continue;
         takers.push_back(slot);
         if (!delivery.toAll && std::ssize(takers) >= portions) break;
@@ -49,7 +51,8 @@ std::optional<Route> routeOf(const Delivery& delivery) {
                  .carries = delivery.carries,
                  .slot = delivery.slot,
                  .upTo = delivery.upTo,
-                 .perLayer = delivery.perLayer};
+                 .perLayer = delivery.perLayer,
+                 .cap = delivery.cap};
 }
 
 bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const {
@@ -60,7 +63,8 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     const auto isHeld = [&](int layer) { return slot.holds(layer); };
     const auto held = std::ranges::count(slot.layers(), delivery.layer);
     const bool hasRoom = delivery.perLayer != kNoLayer ? held == 0 && isHeld(delivery.perLayer) : held < delivery.upTo;
-    return hasRoom && std::ranges::all_of(delivery.needs, isHeld) && std::ranges::none_of(delivery.excludes, isHeld) &&
+    return hasRoom && isUnderCap(slot.layers(), delivery.cap) && std::ranges::all_of(delivery.needs, isHeld) &&
+           std::ranges::none_of(delivery.excludes, isHeld) &&
            (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
 }
 
@@ -86,6 +90,7 @@ GroupPlan StationGroup::describe() const {
 }
 
 void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, const Look& look, int usable) {
+    tapEffect_ = look.tapEffect;
     for (const Slot& slot : slots) {
         const int index = static_cast<int>(stations_.size());
         Node& parent = slot.parent ? *slot.parent : kitchen_.playLayer();

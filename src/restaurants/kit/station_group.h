@@ -18,6 +18,8 @@ public:
     const std::vector<Station*>& stations() const { return stations_; }
     Station& first() const { return *stations_.front(); }
     int identity() const { return first().getIdentity(); }
+    // Whether a tap makes its stations bounce.
+    bool tapEffect() const { return tapEffect_; }
 
     // Taps
     // The station that a tap on `touched` is meant for; null lets the tap go on to what lies behind.
@@ -59,6 +61,7 @@ private:
     StationKind kind_;
     std::vector<Station*> stations_;
     bool hiddenWhenEmpty_ = false;
+    bool tapEffect_ = true;
 };
 
 // The slots that would take this now; with `portions`, up to that many of them.

@@ -37,6 +37,8 @@ struct Look {
     // by then.
     Hook dress;
     engine::Vec2 anchor{0.5, 0.5};
+    // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
+    bool tapEffect = true;
 };
 
 // How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.
@@ -69,14 +71,17 @@ struct Delivery {
     Layers needsAnyOf;
     // Usually a topping and whatever has needs go on a filled slot, and all else on an empty one.
     std::optional<Fit> fit;
-    bool toAll = false;    // Every slot that fits. A machine always fills all.
-    bool carries = false;  // The giver's layers come along: a filled bowl goes into the oven.
-    int slot = kAnySlot;   // Only the slot of this index.
+    bool toAll = false;     // Every slot that fits. A machine always fills all.
+    bool carries = false;   // The giver's layers come along: a filled bowl goes into the oven.
+    int slot = kAnySlot;    // Only the slot of this index.
+    bool fromLast = false;  // The last slot that fits, not the first: pork onto the highest empty plate.
     // A stack: the slot may hold this many of the layer, and the nth shows the parts tagged `layer` + n - 1.
     int upTo = 1;
     // One of the layer for each of these that the slot holds, all in one go, onto a slot that has none of it yet: cream
     // on every layer of a cake.
     int perLayer = kNoLayer;
+    // At most so many of these layers on the slot: `{.of = {kDip, kFig}, .most = 2}`.
+    Cap cap;
 
     const char* sound = nullptr;
     Entrance entrance;
@@ -96,6 +101,8 @@ struct Source {
     // Each helping uses up a portion of this stock. With `holdsStock` the portions stand on this station's canvas.
     GroupRef spends;
     bool holdsStock = false;
+    // The stock's last ready portion goes first, in place of its first.
+    bool spendsHighestFirst = false;
     Hook onGive;
 };
 
@@ -108,6 +115,7 @@ struct Topping {
     Delivery gives;
     GroupRef spends;
     bool holdsStock = false;
+    bool spendsHighestFirst = false;
     Hook onGive;
 };
 
@@ -132,6 +140,13 @@ struct HintTime {
 inline constexpr HintTime kHintSecond{};
 inline constexpr HintTime kHintHalfTime{.share = 0.5f};
 
+// What wears out as cookers give, as a fryer's oil: after `batches` taps that give food, they take none for
+// `refillSeconds`, and then start afresh.
+struct Wear {
+    int batches = 0;  // 0 for nothing that wears.
+    float refillSeconds = 0;
+};
+
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
 struct Cookers {
     int firstIdentity = kNoStation;
@@ -142,12 +157,21 @@ struct Cookers {
     bool hiddenWhenEmpty = false;
     StartsBy startsBy = StartsBy::Food;
     HintTime hintTime;
+    // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
+    std::optional<float> seconds;
     bool burns = true;  // Nor does it when the item has no burn time.
     BurnBar burnBar;
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
     // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.
     bool portionPerLevel = false;
+    // Ready food stays after each tap that gives it, until a bar of the item's burn time drains and the cooker is
+    // empty again, unburnt: a boiler that gives noodles while they are fresh. The bar waits while a hint runs.
+    bool givesUntilStale = false;
+    // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
+    // that serves one to three plates of pork.
+    bool portionsOneATap = false;
+    Wear wear;
 
     Delivery gives;
     // In place of `gives`: it serves these itself, and can be thrown away whole.
@@ -162,6 +186,10 @@ struct Cookers {
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;
     Hook onReset;  // Also at set-up.
+    // On the first cooker: after each tap that gives, with the share of the wear (1 when it is worn out), and as the
+    // refill starts, with its seconds.
+    std::function<void(Station&, float share)> onWear;
+    TimedHook onRefill;
 };
 
 // Fills every free container, or stock, in one run. Nothing in it burns.
@@ -174,11 +202,16 @@ struct Machine {
     HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
+    // A gauge inside whose band alone it starts, as a boiler that boils only while the heat is right.
+    GroupRef whileInBand;
     // Without `gives`, started by food: each run's food goes where the `then` of the source that started it says, as
     // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
     Delivery gives;
+    // More that the same run fills, each by its own route: a boiler that fills three storages at once. Not with
+    // `timerPerSlot`.
+    std::vector<Delivery> alsoGives;
 
     const char* sound = nullptr;
     float soundShare = 1;  // Of the run.
@@ -233,8 +266,34 @@ struct Containers {
     bool throwable = true;
     // In place of serving: a tap sends the food on, into an oven. With `dishes`, only a whole dish goes.
     Delivery gives;
+    // Where a tap sends a finished dish that no customer takes, with its layers: a juice nobody wants, to the first
+    // free holding slot. Without a free one it stays.
+    Delivery parksIn;
 
     const char* serveSound = nullptr;
     const char* resetSound = nullptr;  // However it was emptied.
     Hook onReset;                      // Not at set-up.
+};
+
+// A value from 0 to 100 that two buttons steer, as the heat under a pot, shown by a bar that fills from the left. A tap
+// on either button sends it towards its end, which it reaches in `seconds` from wherever it stands; a tap on the end
+// where it stands does nothing. A machine whose `whileInBand` names it starts only while the value is inside the band.
+struct Gauge {
+    int identity = kNoStation;  // The raising button; the lowering one is the next identity.
+    int item = kNoItem;         // Its lock.
+    Slot raise;
+    Slot lower;
+    Look look;  // Of both buttons; each slot may have a picture of its own.
+    // The bar, in the play layer. Without a picture it is not drawn.
+    const char* bar = nullptr;
+    engine::Vec2 barAt;
+    int barZ = 0;
+    float seconds = 16;
+    float low = 20;
+    float high = 80;  // Both ends are inside.
+
+    // On the raising button, each frame in which the value moves, with the value.
+    std::function<void(Station&, float value)> onMove;
+    // On the button that was tapped, with the seconds to the end it runs to.
+    TimedHook onTap;
 };

@@ -1,6 +1,5 @@
 #include "restaurants/r40/t40_cfg.h"
 
-#include "foundation/level_state.h"
 #include "foundation/progress.h"
 
 using namespace r40;
@@ -59,12 +58,15 @@ RestaurantTables describeRestaurant() {
                   {209, 32},  {384, 32},  {559, 32},  {734, 32},  {909, 32}},
         .tipsMultiplier = 5,
         .comboMultiplier = 4,
+        .likeGoalScale = 0.9,
+        .timeLimitScale = 1.1,
+        .dishCoins = 50,
         .customerLimitFromOrders = true,
         .firstDelayDrawn = {{2.5f, 3}},
     };
 }
 
-// The local levels from which each item's second, third and fourth card is offered, item by item.
+// The local levels of each item's three upgrade levels, item by item; the store keeps them and play reads none of them.
 struct UpgradeLevels {
     int first;
     int second;
@@ -77,26 +79,9 @@ constexpr UpgradeLevels kUpgradesAt[] = {
 };
 // clang-format on
 
-// On goals that are not coins every dish pays the same.
-constexpr int kDishCoins = 50;
-constexpr double kLikeGoalScale = 0.9;
-constexpr double kTimeLimitScale = 1.1;
-
-int scaled(int value, double scale) {
-    return static_cast<int>(value * scale);
-}
-
 }  // namespace
 
 T40_Cfg::T40_Cfg() : RestaurantConfig(describeRestaurant()) {}
-
-void T40_Cfg::setLevelTarget(int level, int shift) {
-    RestaurantConfig::setLevelTarget(level, shift);
-    if (LevelGoalType.size() < 2 || LevelGoalValue.size() < 2) return;
-    if (LevelGoalType[1] == kGoalTime) LevelGoalValue[1] = scaled(LevelGoalValue[1], kTimeLimitScale);
-    if (LevelGoalType[0] == kGoalLikes) LevelGoalValue[0] = scaled(LevelGoalValue[0], kLikeGoalScale);
-    if (LevelGoalType[0] != kGoalCoins) Multiplier = kDishCoins;
-}
 
 void T40_Cfg::writeUnlockLevels() {
     RestaurantConfig::writeUnlockLevels();

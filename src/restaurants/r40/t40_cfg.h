@@ -48,10 +48,7 @@ class T40_Cfg : public RestaurantConfig {
 public:
     T40_Cfg();
 
-    // Likes goals and limits of seconds are scaled, and a dish earns the same on every goal that is not coins.
-    void setLevelTarget(int level, int shift) override;
-
 protected:
-    // Also the local levels from which each item's upgrade levels are offered.
+    // Also the local levels of each item's three upgrade levels.
     void writeUnlockLevels() override;
 };

@@ -52,7 +52,7 @@ bool canTake(const Step& step, const Layers& held, bool filled) {
     if (filled && step.brings.empty()) return false;
     return std::ranges::any_of(step.ways, [&](const Supply& way) {
         const Route& route = way.route;
-        if (!hasRoomFor(route, held, step.brings)) return false;
+        if (!hasRoomFor(route, held, step.brings) || !isUnderCap(held, route.cap)) return false;
         const bool fits = route.fit == Fit::Any || filled == (route.fit == Fit::Filled);
         const bool hasOneOf = route.needsAnyOf.empty() || hasAny(held, route.needsAnyOf);
         return fits && hasAll(held, route.needs) && !hasAny(held, route.excludes) && hasOneOf;
@@ -138,6 +138,7 @@ private:
     std::vector<Exit> exitsOf(const GroupPlan& group) const {
         std::vector<Exit> exits;
         if (group.gives) exits.push_back({*group.gives});
+        for (const Route& more : group.alsoGives) exits.push_back({more});
         for (const GroupPlan& source : kitchen_) {
             if (source.then && source.gives && source.gives->onto == group.identity) {
                 exits.push_back({*source.then, source.identity});

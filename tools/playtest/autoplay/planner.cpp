@@ -13,6 +13,8 @@ constexpr int kRescueRank = -1000;
 constexpr float kRescueSeconds = 1.5f;
 // Below this patience a dish made for a later customer may be spoiled.
 constexpr float kDesperatePatience = 45;
+// A value is turned back this long before it would leave its band, which covers a look and the taps queued before.
+constexpr float kSteerSeconds = 1;
 
 Layers with(Layers layers, const Layers& more) {
     layers.insert(layers.end(), more.begin(), more.end());
@@ -45,7 +47,10 @@ Planner::Planner(const KitchenPlan& kitchen, const Cookbook& cookbook, const Tac
     }
 
     for (const Proposal& proposal : proposals_) weigh(proposal);
-    for (const GroupPlan& each : kitchen) tidy(each, mayDiscard);
+    for (const GroupPlan& each : kitchen) {
+        tidy(each, mayDiscard);
+        if (each.band) steer(each);
+    }
     for (int identity : crowded_) makeRoom(group(identity), mayDiscard);
     for (Offer& offer : offers_) {
         offer.inTheWay = inTheWay_.contains(offer.slot->identity) || crowded_.contains(groupOf(*offer.slot).identity);
@@ -98,7 +103,9 @@ void Planner::supply(const Step& step, const SlotPlan* taker, const Claim& claim
     const Supply& way = *std::ranges::min_element(step.ways, {}, [&](const Supply& each) {
         const bool elsewhere =
             taker && each.route.slot != kAnySlot && each.route.onto + each.route.slot != taker->identity;
-        return elsewhere ? 2 * kUnreachable : distance(each.input.get());
+        // A station that takes nothing for a while is the last choice, as long as it is blocked.
+        const bool blocked = group(each.route.onto).blockedFor > 0 || group(each.giver).blockedFor > 0;
+        return (elsewhere ? 2 * kUnreachable : distance(each.input.get())) + (blocked ? kUnreachable : 0);
     });
     const GroupPlan& giver = group(way.giver);
     if (giver.kind == StationKind::Machine) {
@@ -213,11 +220,33 @@ void Planner::makeRoom(const GroupPlan& group, bool mayDiscard) {
     const auto [soonest, latest] = std::ranges::minmax_element(group.slots, {}, aheadOf);
     const bool stuck = aheadOf(*soonest) > 1;
     if (!latest->filled || (aheadOf(*latest) < kUnreachable && !stuck)) return;
-    if (mayDiscard && latest->doubleTap.action == TapPlan::Throw) {
+    if (latest->tap.action == TapPlan::Serve && canPark(group)) {
+        moves_.push_back({.slot = &*latest, .parks = true});
+    } else if (mayDiscard && latest->doubleTap.action == TapPlan::Throw) {
         moves_.push_back({&*latest, true, 0});
     } else if (latest->tap.action == TapPlan::Give && !slot(latest->tap.targets.front()).filled) {
         moves_.push_back({&*latest, false, 0});
     }
+}
+
+// A dish that nobody wants has somewhere to wait.
+bool Planner::canPark(const GroupPlan& group) const {
+    if (!group.parks) return false;
+    const GroupPlan* holding = findGroup(kitchen_, group.parks->onto);
+    return holding && std::ranges::any_of(holding->slots, [](const SlotPlan& each) { return !each.filled; });
+}
+
+// Keeps the value inside its band: it is sent back before it would leave, and sent up from below.
+void Planner::steer(const GroupPlan& group) {
+    const Band& band = *group.band;
+    const float soon = band.value + band.perSecond * kSteerSeconds;
+    const int button = soon > band.high && band.perSecond >= 0  ? band.lower
+                       : soon < band.low && band.perSecond <= 0 ? band.raise
+                                                                : kNoStation;
+    if (button == kNoStation) return;
+    const auto found = std::ranges::find(group.slots, button, &SlotPlan::identity);
+    if (found != group.slots.end() && found->tap.action == TapPlan::Start)
+        moves_.push_back({&*found, false, kRescueRank});
 }
 
 const GroupPlan& Planner::groupOf(const SlotPlan& slot) const {

@@ -17,6 +17,8 @@ struct Move {
     bool discards = false;
     // Lower comes first.
     int rank = 0;
+    // A dish that nobody wants goes to a holding slot.
+    bool parks = false;
 };
 
 // A finished dish that a waiting customer wants.
@@ -71,6 +73,8 @@ private:
     bool mayLandOn(const SlotPlan& target, const Proposal& proposal) const;
     void tidy(const GroupPlan& group, bool mayDiscard);
     void makeRoom(const GroupPlan& group, bool mayDiscard);
+    void steer(const GroupPlan& group);
+    bool canPark(const GroupPlan& group) const;
 
     const GroupPlan& group(int identity) const { return *findGroup(kitchen_, identity); }
     const SlotPlan& slot(int identity) const;

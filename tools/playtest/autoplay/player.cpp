@@ -104,7 +104,9 @@ bool Player::cook() {
             faults_.insert(format("no tap reaches station %d", slot.identity));
         }
         if (!canTouch(move)) continue;
-        if (move.discards) {
+        if (move.parks) {
+            note(format("park %d from %d", slot.recipe, slot.identity));
+        } else if (move.discards) {
             note(format("throw away %d%s", slot.identity, slot.burnt ? ", burnt" : ""));
             ++discarded_;
             touch(*slot.tapPoint);

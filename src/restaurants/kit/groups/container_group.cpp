@@ -55,7 +55,7 @@ bool ContainerGroup::tap(Station& slot, bool doubleTap) {
             if (onGive_) onGive_(slot);
             return true;
         case TapPlan::Serve:
-            if (!kitchen().serve(slot)) return false;
+            if (!kitchen().serve(slot)) return park(slot);
             if (spec_.serveSound) playSound(spec_.serveSound);
             return true;
         default: return false;
@@ -74,9 +74,23 @@ void ContainerGroup::resetItem(Station& slot) {
     if (spec_.onReset) spec_.onReset(slot);
 }
 
+// A dish that nobody took moves to a free holding slot, layers and all.
+bool ContainerGroup::park(Station& slot) {
+    if (!spec_.parksIn.onto) return false;
+    Delivery parking = spec_.parksIn;
+    parking.carries = true;
+    if (!give(parking, slot)) return false;
+    kitchen().resetItem(slot);
+    return true;
+}
+
 GroupPlan ContainerGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
+    if (auto parking = routeOf(spec_.parksIn)) {
+        parking->carries = true;
+        plan.parks = parking;
+    }
     plan.dishes = spec_.dishes;
     plan.throwable = spec_.throwable;
     return plan;

@@ -16,6 +16,8 @@ public:
     GroupPlan describe() const override;
 
 private:
+    bool park(Station& slot);
+
     Containers spec_;
     Hook onGive_;
 };

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/director.h"
 #include "foundation/glv.h"
+#include "foundation/hint_gate.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
 
 namespace {
+
+constexpr const char* kRefill = "refill";
+constexpr const char* kWaitForHint = "freshAfterHint";
+constexpr float kHintLook = 0.1f;
 
 bool isBurningSwitchedOff() {
     return GLV::instance().isBoosterEnable(kBoosterNoBurn);
@@ -17,7 +23,10 @@ bool isBurningSwitchedOff() {
 }  // namespace
 
 CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
-    : StationGroup(kitchen, StationKind::Cooker), spec_(std::move(cookers)), routes_(spec_.slots.size()) {
+    : StationGroup(kitchen, StationKind::Cooker),
+      spec_(std::move(cookers)),
+      routes_(spec_.slots.size()),
+      portionsLeft_(spec_.slots.size()) {
     if (!spec_.onStart) spec_.onStart = anim::brown;
     if (!spec_.onBurning) spec_.onBurning = anim::scorch;
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
@@ -28,7 +37,7 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
 
 TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
     if (slot.getIsBusy()) return {};
-    if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap ? TapPlan::Start : TapPlan::Nothing};
+    if (slot.isEmpty()) return {spec_.startsBy == StartsBy::Tap && !refilledAt_ ? TapPlan::Start : TapPlan::Nothing};
     if (!slot.getIsItemReady()) return {};
     if (doubleTap && (slot.getIsBurned() || servesItself())) return {TapPlan::Throw};
     if (slot.getIsBurned()) return {};
@@ -47,10 +56,41 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
             break;
         case TapPlan::Give:
             give(routeFrom(slot), slot, portions());
-            kitchen().resetItem(slot);
+            wearOnce();
+            if (!staysAfterGiving(slot)) kitchen().resetItem(slot);
             break;
     }
     return true;
+}
+
+bool CookerGroup::accepts(const Station& slot, const Delivery& delivery) const {
+    const bool startsAnew = slot.isEmpty();
+    return !(startsAnew && refilledAt_) && StationGroup::accepts(slot, delivery);
+}
+
+bool CookerGroup::staysAfterGiving(Station& slot) {
+    if (spec_.givesUntilStale) return true;
+    return spec_.portionsOneATap && --portionsLeft_[slot.getIndex()] > 0;
+}
+
+float CookerGroup::cookSeconds() const {
+    return spec_.seconds ? kitchen().cookSeconds(*spec_.seconds, spec_.hintTime)
+                         : kitchen().cookSeconds(spec_.item, spec_.hintTime);
+}
+
+void CookerGroup::wearOnce() {
+    const Wear& wear = spec_.wear;
+    if (wear.batches <= 0) return;
+    worn_ = std::min(worn_ + 1, wear.batches);
+    if (spec_.onWear) spec_.onWear(first(), static_cast<float>(worn_) / static_cast<float>(wear.batches));
+    if (worn_ < wear.batches) return;
+    worn_ = 0;
+    refilledAt_ = engine::director().time() + wear.refillSeconds;
+    if (spec_.onRefill) spec_.onRefill(first(), wear.refillSeconds);
+    first().scheduleOnce(kRefill, wear.refillSeconds, [this] {
+        refilledAt_.reset();
+        kitchen().runMachines();
+    });
 }
 
 void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
@@ -63,6 +103,7 @@ void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station
 
 void CookerGroup::resetItem(Station& slot) {
     clear(slot);
+    slot.unschedule(kWaitForHint);
     routes_[slot.getIndex()] = nullptr;
     if (spec_.onReset) spec_.onReset(slot);
 }
@@ -72,16 +113,17 @@ GroupPlan CookerGroup::describe() const {
     plan.gives = routeOf(spec_.gives);
     if (plan.gives) plan.gives->portions = portions();
     plan.startsBy = spec_.startsBy;
-    plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
-    plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
+    plan.cookSeconds = cookSeconds();
+    plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() && !spec_.givesUntilStale ? burnSeconds() : 0;
     plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
     plan.throwable = servesItself();
+    if (refilledAt_) plan.blockedFor = std::max(0.f, static_cast<float>(*refilledAt_ - engine::director().time()));
     return plan;
 }
 
 void CookerGroup::cook(Station& slot) {
-    const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
+    const float seconds = cookSeconds();
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
@@ -99,7 +141,13 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
         return;
     }
     slot.setIsItemReady(true);
+    portionsLeft_[slot.getIndex()] = std::max(kitchen().level(spec_.item), 1);
     if (spec_.onReady) spec_.onReady(slot);
+    if (spec_.givesUntilStale) {
+        keepFresh(slot);
+        kitchen().reportFinished(slot);
+        return;
+    }
     // The booster can be switched on from the pause screen while the food cooks.
     if (mayBurn && !isBurningSwitchedOff()) {
         spec_.onBurning(slot, burnSeconds());
@@ -108,6 +156,19 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
             [this, &slot] { kitchen().reportBurnt(slot); });
     }
     kitchen().reportFinished(slot);
+}
+
+// The freshness bar waits while a hint runs, and then drains from full.
+void CookerGroup::keepFresh(Station& slot) {
+    if (isHintAvailable) {
+        slot.schedule(kWaitForHint, kHintLook, [this, &slot] {
+            if (isHintAvailable) return;
+            slot.unschedule(kWaitForHint);
+            keepFresh(slot);
+        });
+        return;
+    }
+    slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] { kitchen().resetItem(slot); });
 }
 
 void CookerGroup::burn(Station& slot) const {

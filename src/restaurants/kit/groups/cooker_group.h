@@ -9,6 +9,7 @@ public:
 
     TapPlan plan(const Station& slot, bool doubleTap) const override;
     bool tap(Station& slot, bool doubleTap) override;
+    bool accepts(const Station& slot, const Delivery& delivery) const override;
     void receive(Station& slot, const Delivery& delivery, const Station& giver) override;
     void resetItem(Station& slot) override;
     GroupPlan describe() const override;
@@ -24,8 +25,18 @@ private:
     float burnSeconds() const;
     // How many slots one tap on ready food fills.
     int portions() const;
+    void wearOnce();
+    float cookSeconds() const;
+    // After a tap that gave: whether the food is still there to give again.
+    bool staysAfterGiving(Station& slot);
+    void keepFresh(Station& slot);
 
     Cookers spec_;
     // For each slot, the route that its food's source asked for.
     std::vector<const Delivery*> routes_;
+    int worn_ = 0;
+    // For each slot, the portions that its ready food still gives, one a tap.
+    std::vector<int> portionsLeft_;
+    // While the wear is refilled: when it ends, in game time.
+    std::optional<double> refilledAt_;
 };

@@ -1,5 +1,7 @@
 #include "restaurants/kit/groups/dispenser_group.h"
 
+#include <algorithm>
+
 #include "restaurants/kit/kitchen.h"
 
 namespace {
@@ -12,6 +14,7 @@ Source asSource(const Topping& topping) {
                   .gives = topping.gives,
                   .spends = topping.spends,
                   .holdsStock = topping.holdsStock,
+                  .spendsHighestFirst = topping.spendsHighestFirst,
                   .onGive = topping.onGive};
     source.gives.fit = topping.gives.fit.value_or(Fit::Filled);
     return source;
@@ -53,8 +56,12 @@ GroupPlan DispenserGroup::describe() const {
 
 Station* DispenserGroup::nextPortion() const {
     if (!spec_.spends) return nullptr;
-    for (Station* portion : spec_.spends->stations()) {
-        if (portion->getIsItemReady()) return portion;
+    const auto& portions = spec_.spends->stations();
+    const auto isReady = [](const Station* portion) { return portion->getIsItemReady(); };
+    if (spec_.spendsHighestFirst) {
+        const auto last = std::ranges::find_if(portions.rbegin(), portions.rend(), isReady);
+        return last != portions.rend() ? *last : nullptr;
     }
-    return nullptr;
+    const auto found = std::ranges::find_if(portions, isReady);
+    return found != portions.end() ? *found : nullptr;
 }

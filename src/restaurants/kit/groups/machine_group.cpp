@@ -1,12 +1,16 @@
 #include "restaurants/kit/groups/machine_group.h"
 
+#include <algorithm>
+
 #include "foundation/sound.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
 
 MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
     : StationGroup(kitchen, StationKind::Machine), spec_(std::move(machine)) {
     spec_.gives.toAll = true;
+    for (Delivery& more : spec_.alsoGives) more.toAll = true;
     // A machine that stands over one glass is locked with that glass.
     const int own = spec_.gives.slot;
     const bool hasSlot = own == kAnySlot || followsSources() || !spec_.gives.onto->stations().at(own)->isLocked();
@@ -40,6 +44,9 @@ void MachineGroup::runIfDue() {
 GroupPlan MachineGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
+    for (const Delivery& more : spec_.alsoGives) {
+        if (auto route = routeOf(more)) plan.alsoGives.push_back(*route);
+    }
     plan.startsBy = spec_.startsBy;
     plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     return plan;
@@ -47,8 +54,14 @@ GroupPlan MachineGroup::describe() const {
 
 bool MachineGroup::canStart() const {
     if (first().isLocked()) return false;
+    if (const auto* gauge = dynamic_cast<const GaugeGroup*>(static_cast<StationGroup*>(spec_.whileInBand));
+        gauge && !gauge->inBand()) {
+        return false;
+    }
     if (followsSources()) return !first().getIsBusy();
-    const bool hasWork = !takersOf(spec_.gives).empty();
+    const bool hasWork =
+        !takersOf(spec_.gives).empty() ||
+        std::ranges::any_of(spec_.alsoGives, [](const Delivery& more) { return !takersOf(more).empty(); });
     if (spec_.timerPerSlot) return hasWork;
     return !first().getIsBusy() && (hasWork || spec_.runsWhenFull);
 }
@@ -81,6 +94,7 @@ void MachineGroup::finishBatch() {
     const Delivery delivery = route();
     stop();
     give(delivery, first());
+    for (const Delivery& more : spec_.alsoGives) give(more, first());
     kitchen().reportFinished(first());
 }
 

@@ -1,0 +1,161 @@
+#include "restaurants/r30/t30_looks.h"
+
+#include <algorithm>
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r30 {
+
+namespace {
+
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kSwirl = "Swirl";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kCharred = "Charred";
+constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
+constexpr int kLoopFrames = 8;
+// One stir of the ladle: out along the rim and back, twice in the first part of a run.
+constexpr float kStirShare = 0.2f;
+constexpr float kStirDegrees = 20;
+constexpr float kOvenGlowLow = 80;
+constexpr Vec2 kWindmillAt{1080, 520};
+constexpr float kWindmillTurn = 5;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("KQ2T30_MainBG.png", kScreenCenter);
+    kitchen.addBackdrop("KQ2T30_LD_WindMil3.png", kWindmillAt, 1).run(forever(rotateBy(kWindmillTurn, 360)));
+    decor::addSnow(kitchen);
+    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", {60, 480}, 2),
+                      "KQ2T30_RD_XmasTreeLight%d.png", 1, 3, 0.2f);
+    kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
+}
+
+const PartRows kPotParts{
+    {"KQ2T30_FrozenBlue_Liquid1.png", {.name = kSwirl}},
+    {"KQ2T30_FrozenBlue_Pot2.png", {.z = 2}},
+    {"KQ2T30_FrozenBlue_Pot3.png", {.at = {96, 34}, .anchor = {0.3, 0.1}, .byAnchor = true, .z = 3, .name = kLadle}},
+};
+
+// The drink swirls while the ladle goes out along the rim and back, twice.
+void stirFrozenBlue(Station& pot, float seconds) {
+    decor::loopFrames(pot.part(kSwirl), "KQ2T30_FrozenBlue_Liquid%d.png", 1, kLoopFrames,
+                      std::max(seconds, 0.1f) / (2 * kLoopFrames));
+    const float stir = seconds * kStirShare / 2;
+    const Action once = sequence(together(bezierBy(stir, {0, 0}, {-30, -17}, {-60, 10}), rotateTo(stir, kStirDegrees)),
+                                 together(bezierBy(stir, {0, 0}, {35, 15}, {60, -10}), rotateTo(stir, 0)));
+    pot.part(kLadle).run(sequence(once, once));
+}
+
+const PartRows kGlassParts{
+    {"KQ2T30_FrozenBlue_Glass2.png", {.tag = kDrinkLayer, .anchor = {0.5, 0.05}}},
+    {"KQ2T30_FrozenBlue_Glass3.png"},
+};
+
+const PartRows kOvenParts{
+    {"KQ2T30_CR_Oven2.png", {.hidden = true, .name = "Rolls"}},
+    {"KQ2T30_CR_Oven3.png", {.opacity = 0, .name = kGlow}},
+    {"KQ2T30_CR_Oven4.png", {.z = 2}},
+};
+
+void dressOven(Station& oven) {
+    oven.addSteamAndSmoke({80, 60}, 0.9f);
+}
+
+// The door shuts on the rolls, which rise and brown behind it while the coils glow.
+void bakeRolls(Station& oven, float seconds) {
+    playSound(kDoorSound);
+    Part& rolls = oven.part("Rolls");
+    rolls.run(sequence(show(), scaleTo(0, 0.85f), scaleTo(seconds, 1), hide()));
+    oven.part(kGlow).run(forever(fadeTo(0.6f, 250), fadeTo(0.6f, kOvenGlowLow)));
+}
+
+// The cream lies over the roll and the coffee beans over both, so each shows with the other.
+const PartRows kRollPlateParts{
+    {"KQ2T30_CR_Plate2.png", {.tag = kRollLayer}},
+    {"KQ2T30_CR_Plate3.png", {.tag = kCreamLayer}},
+    {"KQ2T30_CR_Plate4.png", {.tag = kCoffeeLayer}},
+};
+
+const PartRows kSalmonGrillParts{
+    {"KQ2T30_GS_FishOnGrill1.png", {.tag = kTagRaw}},
+    {"KQ2T30_GS_FishOnGrill2.png", {.tag = kTagCooked}},
+    {"KQ2T30_GS_FishOnGrill3.png", {.hidden = true, .name = kCharred}},
+};
+
+void dressSalmonGrill(Station& grill) {
+    grill.addSteamAndSmoke({70, 50}, 0.9f);
+}
+
+// The fillet browns and pulses on the bars as its fat spits.
+void grillSalmon(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    anim::play(grill.parts(kTagCooked), anim::sizzle());
+}
+
+// Burnt salmon has no part of its own, so that the grill flies into the dustbin whole.
+void charSalmon(Station& grill, float seconds) {
+    Part& charred = grill.part(kCharred);
+    charred.restart();
+    charred.setVisible(true);
+    charred.setOpacity(0);
+    charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+}
+
+void cleanSalmonGrill(Station& grill) {
+    Part& charred = grill.part(kCharred);
+    charred.restart();
+    charred.setVisible(false);
+}
+
+// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other.
+const PartRows kSalmonPlateParts{
+    {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer}},
+    {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
+    {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer}},
+};
+
+const PartRows kStovePotParts{
+    {"KQ2T30_AMK_GrillerFood1.png", {.tag = kTagRaw}},
+    {"KQ2T30_AMK_Simmer1.png", {.tag = kTagCooked, .idles = true}},
+    {"KQ2T30_AMK_GrillerFood3.png", {.tag = kTagBurnt}},
+    {"KQ2T30_AMK_GrillerFood4.png", {.z = 2}},
+};
+
+void dressStovePot(Station& pot) {
+    decor::loopFrames(*pot.parts(kTagCooked).front(), "KQ2T30_AMK_Simmer%d.png", 1, kLoopFrames, 0.1f);
+    pot.addSteamAndSmoke({39, 42}, 0.7f);
+}
+
+// The curry bubbles in its pot as it thickens.
+void simmerAmok(Station& pot, float seconds) {
+    anim::brown(pot, seconds);
+    anim::play(pot.parts(kTagRaw), anim::sizzle());
+}
+
+const PartRows kFishGrillParts{
+    {"KQ2T30_AMK_FishBbq2.png", {.tag = kTagRaw}},
+    {"KQ2T30_AMK_FishBbq3.png", {.tag = kTagCooked}},
+    {"KQ2T30_AMK_FishBbq4.png", {.tag = kTagBurnt}},
+};
+
+void dressFishGrill(Station& grill) {
+    grill.addSteamAndSmoke({55, 35}, 0.9f);
+}
+
+// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another.
+const PartRows kAmokPlateParts{
+    {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer}},
+    {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer}},
+    {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer}},
+    {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer}},
+};
+
+}  // namespace r30

@@ -1,0 +1,75 @@
+// How restaurant 30 looks and moves: its riverside market on a winter evening, the parts of its stations and their
+// animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r30 {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kRollLayer,
+    kCreamLayer,
+    kCoffeeLayer,
+    kAmokLayer,
+    kFishLayer,
+    kRiceLayer,
+    kRedSauceLayer,
+    kSalmonLayer,
+    kBroccoliLayer,
+    kBrownSauceLayer,
+};
+static_assert(clearOfFoundationTags({kDrinkLayer, kRollLayer, kCreamLayer, kCoffeeLayer, kAmokLayer, kFishLayer,
+                                     kRiceLayer, kRedSauceLayer, kSalmonLayer, kBroccoliLayer, kBrownSauceLayer}));
+
+// The drink rises in its glass, the roll and the amok land with a hop, the salmon and the fish slide on from above,
+// broccoli and rice drop in, the sauces and the cream spread from the middle, the coffee beans fall.
+inline constexpr Entrance kDrinkIn{.scale = {1, 0}, .seconds = 0.15f};
+inline constexpr Entrance kRollIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kAmokIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSalmonIn{.from = {0, 50}, .rotation = 50, .seconds = 0.15f};
+inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kRiceIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations, and the bodies of the stove and the fish grill.
+inline constexpr engine::Vec2 kSalmonTopAt{190, 200};
+inline constexpr engine::Vec2 kAmokTopAt{570, 200};
+inline constexpr engine::Vec2 kRollTopAt{880, 200};
+inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
+inline constexpr engine::Vec2 kStoveAt{570, 312};
+inline constexpr engine::Vec2 kFishGrillAt{555, 40};
+
+// Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
+extern const PartRows kPotParts;
+void stirFrozenBlue(Station& pot, float seconds);
+extern const PartRows kGlassParts;
+
+// Crescent rolls: the oven glows while the rolls turn golden behind its door.
+extern const PartRows kOvenParts;
+void dressOven(Station& oven);
+void bakeRolls(Station& oven, float seconds);
+extern const PartRows kRollPlateParts;
+
+// Salmon: one fillet on the grill, which chars whole when left too long.
+extern const PartRows kSalmonGrillParts;
+void dressSalmonGrill(Station& grill);
+void grillSalmon(Station& grill, float seconds);
+void charSalmon(Station& grill, float seconds);
+void cleanSalmonGrill(Station& grill);
+extern const PartRows kSalmonPlateParts;
+
+// Amok: the curry simmers in its clay pot; the fish grills in pieces over the coals.
+extern const PartRows kStovePotParts;
+void dressStovePot(Station& pot);
+void simmerAmok(Station& pot, float seconds);
+extern const PartRows kFishGrillParts;
+void dressFishGrill(Station& grill);
+extern const PartRows kAmokPlateParts;
+
+}  // namespace r30

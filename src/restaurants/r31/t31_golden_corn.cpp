@@ -1,0 +1,353 @@
+#include "restaurants/r31/t31_golden_corn.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r31/t31_cfg.h"
+#include "restaurants/r31/t31_looks.h"
+
+using namespace engine;
+using namespace r31;
+
+namespace {
+
+enum Identity : int {
+    kShakeMixer = 4,
+    kGlasses = 5,
+    kCreamBowl = 8,
+    kBerryBowl = 9,
+    kDoughTray = 10,
+    kFryers = 11,
+    kChocoPot = 14,
+    kBerryCreamPot = 15,
+    kDonutPlates = 16,
+    kConeTray = 19,
+    kStrawberryBasket = 20,
+    kPotatoTray = 21,
+    kCornBasket = 22,
+    kConeGriller = 23,
+    kStrawberryPan = 24,
+    kNestPan = 25,
+    kCornGrill = 26,
+    kConeStorage = 27,
+    kSauceStorage = 28,
+    kNestStorage = 29,
+    kCornStorage = 30,
+    kMixPlate = 31,
+    // The pieces that wait in each storage, three apiece.
+    kConePieces = 32,
+    kSaucePieces = 35,
+    kNestPieces = 38,
+    kCornPieces = 41,
+};
+
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr int kLastPlace = 3;
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+constexpr int kCookerZ = 8;
+constexpr int kStorageZ = 5;
+constexpr float kRing = 0.8f;
+// The shake glass stands on a tall foot: the hand points a little above its middle.
+constexpr Vec2 kGlassRaised{0, 20};
+
+KitchenStyle describeKitchen() {
+    return {
+        .truck = 31,
+        .tapOrder = {kCreamBowl,     kBerryBowl,   kGlasses,    kDonutPlates,      kChocoPot,    kBerryCreamPot,
+                     kDoughTray,     kFryers,      kMixPlate,   kConeStorage,      kNestStorage, kSauceStorage,
+                     kCornStorage,   kConeTray,    kPotatoTray, kStrawberryBasket, kCornBasket,  kNestPan,
+                     kStrawberryPan, kConeGriller, kCornGrill},
+        .presented = {kDoughTray, kChocoPot, kBerryCreamPot, kConeTray, kPotatoTray, kStrawberryBasket, kCornBasket},
+        .tutorials = {
+            {kGoldenCorn,
+             {{.tap = kCornBasket,
+               .scale = kRing,
+               .seat = kFirstPlace,
+               .bubble = kFirstPlace,
+               .text = phrase("Customer wants Golden Corn. Let's get cooking!")},
+              {.wait = kCornGrill, .scale = kRing, .ring = false},
+              {.tap = kCornGrill, .scale = kRing, .bubble = kFirstPlace},
+              {.tap = kCornStorage, .scale = kRing, .bubble = kFirstPlace},
+              {.tap = kMixPlate, .scale = kRing, .bubble = kFirstPlace},
+              {.tap = kGlasses, .scale = kRing, .offset = kGlassRaised, .seat = kSecondPlace, .bubble = kSecondPlace}}},
+            {kDonut,
+             {{.tap = kDoughTray,
+               .scale = kRing,
+               .seat = kLastPlace,
+               .bubble = kLastPlace,
+               .text = phrase("Customer wants a Donut. Let's get cooking!")},
+              {.wait = kFryers, .scale = kRing, .ring = false},
+              {.tap = kFryers, .scale = kRing, .bubble = kLastPlace},
+              {.tap = kDonutPlates, .scale = kRing, .bubble = kLastPlace}}}}};
+}
+
+}  // namespace
+
+T31_GoldenCorn::T31_GoldenCorn() : Kitchen(describeKitchen()) {}
+
+void T31_GoldenCorn::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kMousse)) setupShake();
+    if (isUnlocked(kDonut)) setupDonut();
+    if (isUnlocked(kGoldenCorn)) setupMixPlate();
+}
+
+// The mixer runs by itself whenever a glass is empty, and fills every empty glass at the end of a run, also one that
+// was served while it ran; cream and blueberries go only on a shake, and a glass is never thrown away.
+void T31_GoldenCorn::setupShake() {
+    addScenery("T31_ShakeTop.png", kShakeTopAt, kWorktopZ);
+    const Layers shake{kShakeLayer};
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kMixer,
+        .slots = {{{100, 170}, 5}, {{151, 256}, 4, 0.9f}, {{197, 336}, 3, 0.8f}},
+        .look = {.picture = "T31_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kMousse, shake},
+                   {kMousseCream, {kShakeLayer, kCreamLayer}},
+                   {kMousseBerry, {kShakeLayer, kBerryLayer}},
+                   {kMousseCreamBerry, {kShakeLayer, kCreamLayer, kBerryLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kShakeMixer,
+        .item = kMixer,
+        .slot = {.at = {130, 62}, .z = 8, .bar = Vec2{119, 39}},
+        .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts, .dress = dressMixer},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .entrance = kShakeIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mixShake,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kShakeCream,
+        .slot = {{240, 190}, 4},
+        .look = {"T31_Cream1.png", {{"T31_Cream2.png"}}},
+        .gives = {.onto = glasses, .layer = kCreamLayer, .needs = shake, .sound = kSoundAdd, .entrance = kCreamIn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.04f}),
+    });
+    add(Topping{
+        .identity = kBerryBowl,
+        .item = kBlueberry,
+        .slot = {{278, 312}, 4},
+        .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
+        .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.09f, .stagger = 0.006f}),
+    });
+}
+
+// Dough into the first free basket of the fryer, a fried donut onto an empty plate; berry cream and chocolate syrup
+// go only on a donut.
+void T31_GoldenCorn::setupDonut() {
+    addScenery("T31_DonutTop.png", kDonutTopAt, kWorktopZ);
+    const Layers donut{kDonutLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kDonutPlates,
+        .capacityOf = kDonutPlate,
+        .slots = {{{1032, 174}, 6}, {{985, 258}, 5, 0.9f}, {{942, 334}, 4, 0.8f}},
+        .look = {.picture = "T31_DonutPlate1.png", .parts = kDonutPlateParts},
+        .dishes = {{kDonut, donut},
+                   {kDonutBerryCream, {kDonutLayer, kBerryCreamLayer}},
+                   {kDonutChoco, {kDonutLayer, kChocoLayer}},
+                   {kDonutCreamChoco, {kDonutLayer, kChocoLayer, kBerryCreamLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    addFryerBody(*this);
+    auto& fryers = add(Cookers{
+        .firstIdentity = kFryers,
+        .item = kFryer,
+        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}},
+                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}},
+                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}}},
+        .look = {"T31_Basket1.png", kBasketParts, dressBasket},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kDonutLayer, .sound = kSoundAdd, .entrance = kDonutIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryDonut,
+    });
+    addFryerFront(*this);
+    add(Source{
+        .identity = kDoughTray,
+        .item = kDonutRaw,
+        .slot = {{840, 60}, 2},
+        .look = {"T31_Dough1.png", {{"T31_Dough2.png"}}},
+        .gives = {fryers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kChocoPot,
+        .item = kChocoSyrup,
+        .slot = {{850, 330}, 5},
+        .look = {"T31_Choco1.png", {{"T31_Choco2.png"}}},
+        .gives = {.onto = plates, .layer = kChocoLayer, .needs = donut, .sound = kSoundCream, .entrance = kSyrupIn},
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.022f}),
+    });
+    add(Topping{
+        .identity = kBerryCreamPot,
+        .item = kBerryCream,
+        .slot = {{880, 205}, 5},
+        .look = {"T31_BerryCream1.png", {{"T31_BerryCream2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+    });
+}
+
+// Each of the four foods goes from its store onto its cooker, from the cooker into its storage of three pieces, and
+// from the storage onto the one mix plate, which takes any choice of them, each once.
+void T31_GoldenCorn::setupMixPlate() {
+    addScenery("T31_MixTop.png", kMixTopAt, kWorktopZ);
+    auto& plate = add(Containers{
+        .firstIdentity = kMixPlate,
+        .slots = {{{569, 300}, 9}},
+        .look = {.picture = "T31_MixPlate1.png", .parts = kMixPlateParts},
+        .dishes = {{kCreamRoll, {kRollLayer}},
+                   {kGoldenCorn, {kCornLayer}},
+                   {kPotatoNest, {kNestLayer}},
+                   {kStrawberrySauce, {kSauceLayer}},
+                   {kRollCorn, {kRollLayer, kCornLayer}},
+                   {kSauceCorn, {kSauceLayer, kCornLayer}},
+                   {kSauceNest, {kSauceLayer, kNestLayer}},
+                   {kSauceRoll, {kSauceLayer, kRollLayer}},
+                   {kNestCorn, {kNestLayer, kCornLayer}},
+                   {kRollNest, {kRollLayer, kNestLayer}},
+                   {kSauceRollCorn, {kSauceLayer, kRollLayer, kCornLayer}},
+                   {kNestSauceRoll, {kNestLayer, kSauceLayer, kRollLayer}},
+                   {kNestRollCorn, {kNestLayer, kRollLayer, kCornLayer}},
+                   {kSauceNestCorn, {kSauceLayer, kNestLayer, kCornLayer}},
+                   {kComboDish, {kNestLayer, kSauceLayer, kRollLayer, kCornLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    addMixLine(plate, {.store = kConeTray,
+                       .cooker = kConeGriller,
+                       .storage = kConeStorage,
+                       .pieces = kConePieces,
+                       .food = kConeRaw,
+                       .machine = kRollGriller,
+                       .layer = kRollLayer,
+                       .storeAt = {445, 44},
+                       .cookerAt = {500, 142},
+                       .barAt = {461, 119},
+                       .storageAt = {411, 345},
+                       .storePicture = "T31_ConeRaw1.png",
+                       .heapPicture = "T31_ConeRaw2.png",
+                       .cookerPicture = "T31_ConeGriller1.png",
+                       .cookerParts = kConeGrillerParts,
+                       .dress = dressGriller,
+                       .storagePicture = "T31_ConeStorage1.png",
+                       .piecePictures = {"T31_ConeStorage2.png", "T31_ConeStorage3.png", "T31_ConeStorage4.png"},
+                       .sound = "FIRE BBQ_TRUCK 20.mp3",
+                       .entrance = kFoodDropIn,
+                       .hopStagger = 0.005f});
+    addMixLine(plate, {.store = kPotatoTray,
+                       .cooker = kNestPan,
+                       .storage = kNestStorage,
+                       .pieces = kNestPieces,
+                       .food = kPotatoRaw,
+                       .machine = kPotatoPan,
+                       .layer = kNestLayer,
+                       .storeAt = {320, 44},
+                       .cookerAt = {354, 140},
+                       .barAt = {314, 126},
+                       .storageAt = {395, 251},
+                       .storePicture = "T31_PotatoRaw1.png",
+                       .heapPicture = "T31_PotatoRaw2.png",
+                       .cookerPicture = "T31_PotatoPan1.png",
+                       .cookerParts = kPotatoPanParts,
+                       .dress = dressPotatoPan,
+                       .storagePicture = "T31_NestStorage1.png",
+                       .piecePictures = {"T31_NestStorage2.png", "T31_NestStorage3.png", "T31_NestStorage4.png"},
+                       .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+                       .onStart = fryNest,
+                       .entrance = kFoodDropIn,
+                       .hopStagger = 0.04f});
+    addMixLine(plate, {.store = kCornBasket,
+                       .cooker = kCornGrill,
+                       .storage = kCornStorage,
+                       .pieces = kCornPieces,
+                       .food = kCornRaw,
+                       .machine = kCornGriller,
+                       .layer = kCornLayer,
+                       .storeAt = {584, 46},
+                       .cookerAt = {630, 142},
+                       .barAt = {599, 126},
+                       .storageAt = {727, 334},
+                       .storePicture = "T31_CornRaw1.png",
+                       .heapPicture = "T31_CornRaw2.png",
+                       .cookerPicture = "T31_CornGriller1.png",
+                       .cookerParts = kCornGrillerParts,
+                       .dress = dressGriller,
+                       .storagePicture = "T31_CornStorage1.png",
+                       .piecePictures = {"T31_CornStorage2.png", "T31_CornStorage3.png", "T31_CornStorage4.png"},
+                       .sound = "FIRE BBQ_TRUCK 20.mp3",
+                       .entrance = kFoodDropIn,
+                       .hopStagger = 0.025f});
+    addMixLine(plate, {.store = kStrawberryBasket,
+                       .cooker = kStrawberryPan,
+                       .storage = kSauceStorage,
+                       .pieces = kSaucePieces,
+                       .food = kStrawberryRaw,
+                       .machine = kBoiler,
+                       .layer = kSauceLayer,
+                       .storeAt = {718, 46},
+                       .cookerAt = {738, 128},
+                       .barAt = {772, 124},
+                       .storageAt = {743, 249},
+                       .storePicture = "T31_StrRaw1.png",
+                       .heapPicture = "T31_StrRaw2.png",
+                       .cookerPicture = "T31_StrPan1.png",
+                       .cookerParts = kStrawberryPanParts,
+                       .dress = dressStrawberryPan,
+                       .storagePicture = "T31_SauceStorage1.png",
+                       .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
+                       .sound = "SOUP BOIL_TRUCK 13.mp3",
+                       .onStart = simmerSauce,
+                       .entrance = kSauceIn,
+                       .hopStagger = 0.008f});
+}
+
+// One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills and the
+// storage's tap that puts one piece on the plate.
+void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
+    auto& pieces = add(Stock{
+        .firstIdentity = line.pieces,
+        .slots = {{.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[0]},
+                  {.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[1]},
+                  {.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[2]}},
+    });
+    add(Topping{
+        .identity = line.storage,
+        .item = line.food,
+        .slot = {line.storageAt, kStorageZ},
+        .look = {line.storagePicture},
+        .gives = {.onto = plate,
+                  .layer = line.layer,
+                  .fit = Fit::Any,
+                  .sound = line.layer == kSauceLayer ? kSoundCream : kSoundAdd,
+                  .entrance = line.entrance},
+        .spends = pieces,
+        .holdsStock = true,
+        .onGive = anim::pulseAndHop(0.025f),
+    });
+    auto& cooker = add(Cookers{
+        .firstIdentity = line.cooker,
+        .item = line.machine,
+        .slots = {{.at = line.cookerAt, .z = kCookerZ, .bar = line.barAt}},
+        .look = {line.cookerPicture, line.cookerParts, line.dress},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arrive(kPieceIn)},
+        .sound = line.sound,
+        .onStart = line.onStart,
+    });
+    add(Source{
+        .identity = line.store,
+        .item = line.food,
+        .slot = {line.storeAt, 1},
+        .look = {line.storePicture, {{line.heapPicture}}},
+        .gives = {cooker},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = line.hopStagger}),
+    });
+}

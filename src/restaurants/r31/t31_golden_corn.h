@@ -1,0 +1,49 @@
+// The kitchen of restaurant 31: four cookers whose foods wait in storages of three pieces and meet on one mix plate in
+// any choice; a mixer that fills the shake glasses by itself, topped with cream and blueberries; and donuts from a
+// fryer of three baskets, with berry cream and chocolate syrup.
+#pragma once
+
+#include <array>
+
+#include "restaurants/kit/kitchen.h"
+
+// One food of the mix plate, from its store to the storage that holds three cooked pieces.
+struct MixLine {
+    int store;
+    int cooker;
+    int storage;
+    int pieces;  // The first of the storage's three.
+    int food;
+    int machine;
+    int layer;
+
+    engine::Vec2 storeAt;
+    engine::Vec2 cookerAt;
+    engine::Vec2 barAt;
+    engine::Vec2 storageAt;
+
+    const char* storePicture;
+    const char* heapPicture;
+    const char* cookerPicture;
+    PartRows cookerParts;
+    Hook dress;
+    const char* storagePicture;
+    std::array<const char*, 3> piecePictures;
+
+    const char* sound;
+    TimedHook onStart;
+    Entrance entrance;
+    float hopStagger;
+};
+
+class T31_GoldenCorn : public Kitchen {
+public:
+    T31_GoldenCorn();
+
+private:
+    void setupPlayArea() override;
+    void setupShake();
+    void setupDonut();
+    void setupMixPlate();
+    void addMixLine(GroupRef plate, const MixLine& line);
+};

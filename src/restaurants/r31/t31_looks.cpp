@@ -1,0 +1,154 @@
+#include "restaurants/r31/t31_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r31 {
+
+namespace {
+
+constexpr const char* kSwirl = "Swirl";
+constexpr const char* kGlow = "Glow";
+constexpr float kFrameSeconds = 0.06f;
+// The embers under a grill brighten and fade, never quite going out.
+constexpr float kGlowSeconds = 1.5f;
+constexpr int kFaintestGlow = 110;
+
+// An endless frame loop on a part that keeps moving while the station is emptied.
+void loopPart(Station& station, const char* first, const char* pattern, int frames, Vec2 at = {}) {
+    Part& part = station.addPart(first, {.tag = kTagRunningLayer, .at = at});
+    decor::loopFrames(part, pattern, 1, frames, kFrameSeconds);
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T31_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T31_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
+    kitchen.addScenery("T31_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kMixerParts{
+    {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
+};
+
+void dressMixer(Station& mixer) {
+    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kFrameSeconds);
+}
+
+// The mousse whirls in the jug while the motor hums, and settles when the run ends.
+void mixShake(Station& mixer, float seconds) {
+    mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
+    mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
+}
+
+// The shake fills the glass to the brim, the cream sits on it and the berries on the cream.
+const PartRows kGlassParts{
+    {"T31_Glass2.png", {.tag = kShakeLayer}},
+    {"T31_Glass3.png", {.tag = kCreamLayer}},
+    {"T31_Glass4.png", {.tag = kBerryLayer}},
+};
+
+// The oil of the fryer's three baskets bubbles all shift; its front lip stands before them.
+void addFryerBody(Kitchen& kitchen) {
+    decor::loopFrames(kitchen.addScenery("T31_FryerOil1.png", kFryerAt, 7), "T31_FryerOil%d.png", 1, 6, kFrameSeconds);
+}
+
+void addFryerFront(Kitchen& kitchen) {
+    kitchen.addScenery("T31_FryerFront.png", kFryerFrontAt, 11);
+}
+
+const PartRows kBasketParts{
+    {"T31_Basket2.png", {.tag = kTagRaw}},
+    {"T31_Basket3.png", {.tag = kTagCooked}},
+    {"T31_Basket4.png", {.tag = kTagBurnt}},
+};
+
+// A basket that is still to be bought is covered by a lid, so the fryer shows no empty oil.
+void dressBasket(Station& basket) {
+    if (basket.isLocked()) basket.kitchen().addScenery("T31_BasketLid.png", basket.position(), 9);
+    basket.addEmitter("CMNBubbleMin.plist", {.at = {32, 24}, .z = 2, .scale = 0.6f, .running = true});
+    basket.addSteamAndSmoke({32, 30}, 0.8f);
+}
+
+// The dough trembles in the oil as it puffs up and browns.
+void fryDonut(Station& basket, float seconds) {
+    anim::brown(basket, seconds);
+    for (Part* part : basket.parts(kTagRaw)) part->run(anim::sizzle());
+    for (Part* part : basket.parts(kTagCooked)) part->run(anim::sizzle());
+}
+
+// The syrup lies over the berry cream, so each shows with the other.
+const PartRows kDonutPlateParts{
+    {"T31_DonutPlate2.png", {.tag = kDonutLayer}},
+    {"T31_DonutPlate3.png", {.tag = kBerryCreamLayer}},
+    {"T31_DonutPlate4.png", {.tag = kChocoLayer}},
+};
+
+// Each food has its own place on the plate, so any choice of them reads at a glance.
+const PartRows kMixPlateParts{
+    {"T31_MixPlate2.png", {.tag = kNestLayer}},
+    {"T31_MixPlate3.png", {.tag = kRollLayer}},
+    {"T31_MixPlate4.png", {.tag = kSauceLayer}},
+    {"T31_MixPlate5.png", {.tag = kCornLayer}},
+};
+
+const PartRows kConeGrillerParts{
+    {"T31_ConeGriller2.png", {.tag = kTagRaw}},
+    {"T31_ConeGriller3.png", {.tag = kTagCooked}},
+    {"T31_ConeGriller4.png", {.tag = kTagBurnt}},
+};
+
+const PartRows kCornGrillerParts{
+    {"T31_CornGriller2.png", {.tag = kTagRaw}},
+    {"T31_CornGriller3.png", {.tag = kTagCooked}},
+    {"T31_CornGriller4.png", {.tag = kTagBurnt}},
+};
+
+void dressGriller(Station& griller) {
+    Part& glow = griller.addPart("T31_GrillGlow.png", {.tag = kTagRunningLayer, .z = 0, .name = kGlow});
+    decor::glimmer(glow, kGlowSeconds, kFaintestGlow);
+    griller.addSteamAndSmoke({55, 48}, 0.9f);
+}
+
+const PartRows kPotatoPanParts{
+    {"T31_PotatoPan2.png", {.tag = kTagRaw, .z = 2}},
+    {"T31_PotatoPan3.png", {.tag = kTagCooked, .z = 2}},
+    {"T31_PotatoPan4.png", {.tag = kTagBurnt, .z = 2}},
+};
+
+void dressPotatoPan(Station& pan) {
+    loopPart(pan, "T31_PanOil1.png", "T31_PanOil%d.png", 6);
+    pan.addSteamAndSmoke({55, 46}, 0.85f);
+}
+
+// The shreds tremble in the oil while they crisp into a nest.
+void fryNest(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* part : pan.parts(kTagRaw)) part->run(anim::sizzle(2));
+    for (Part* part : pan.parts(kTagCooked)) part->run(anim::sizzle(2));
+}
+
+// The sauce bubbles as it thickens: its surface is a loop of frames.
+const PartRows kStrawberryPanParts{
+    {"T31_StrPan2.png", {.tag = kTagRaw}},
+    {"T31_StrPan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T31_StrPan4.png", {.tag = kTagBurnt}},
+    {"T31_StrPan5.png", {.z = 3}},
+};
+
+void dressStrawberryPan(Station& pan) {
+    for (Part* part : pan.parts(kTagCooked)) decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+    pan.addSteamAndSmoke({50, 40}, 0.9f);
+}
+
+// The pot throbs on the boil and the strawberries melt into sauce.
+void simmerSauce(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    pan.run(sequence(repeat(sequence(scaleTo(0.1f, 1.03f), scaleTo(0.1f, 1)), seconds / 0.2f), scaleTo(0, 1)));
+}
+
+}  // namespace r31

@@ -1,0 +1,71 @@
+// How restaurant 31 looks and moves: its harvest fair, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r31 {
+
+enum Layer : int {
+    kShakeLayer = 1010,
+    kCreamLayer,
+    kBerryLayer,
+    kDonutLayer,
+    kChocoLayer,
+    kBerryCreamLayer,
+    kRollLayer,
+    kCornLayer,
+    kNestLayer,
+    kSauceLayer,
+};
+static_assert(clearOfFoundationTags({kShakeLayer, kCreamLayer, kBerryLayer, kDonutLayer, kChocoLayer, kBerryCreamLayer,
+                                     kRollLayer, kCornLayer, kNestLayer, kSauceLayer}));
+
+// The shake swells up in its glass, cream drops on, berries bounce in; the donut lands with a hop and its syrup
+// spreads; each food of the mix plate drops onto it, and a cooked piece rises into its storage.
+inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kBerriesIn{
+    .from = {-20, 40}, .scale = {0, 0}, .seconds = 0.15f, .ease = engine::Ease::BounceOut};
+inline constexpr Entrance kDonutIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kFoodDropIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.025f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPieceIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kShakeTopAt{190, 236};
+inline constexpr engine::Vec2 kMixTopAt{565, 236};
+inline constexpr engine::Vec2 kDonutTopAt{960, 236};
+inline constexpr engine::Vec2 kFryerAt{1011, 66};
+inline constexpr engine::Vec2 kFryerFrontAt{1011, 40};
+
+// Shake: the mixer whirls the mousse; the glasses fill at the end of its run.
+extern const PartRows kMixerParts;
+void dressMixer(Station& mixer);
+void mixShake(Station& mixer, float seconds);
+extern const PartRows kGlassParts;
+
+// Donut: three baskets in one fryer of bubbling oil.
+void addFryerBody(Kitchen& kitchen);
+void addFryerFront(Kitchen& kitchen);
+extern const PartRows kBasketParts;
+void dressBasket(Station& basket);
+void fryDonut(Station& basket, float seconds);
+extern const PartRows kDonutPlateParts;
+
+// Mix plate: the cone and the corn on their grills, potato nests in hot oil, strawberries simmering into sauce.
+extern const PartRows kMixPlateParts;
+extern const PartRows kConeGrillerParts;
+extern const PartRows kCornGrillerParts;
+void dressGriller(Station& griller);
+extern const PartRows kPotatoPanParts;
+void dressPotatoPan(Station& pan);
+void fryNest(Station& pan, float seconds);
+extern const PartRows kStrawberryPanParts;
+void dressStrawberryPan(Station& pan);
+void simmerSauce(Station& pan, float seconds);
+
+}  // namespace r31

@@ -1,0 +1,169 @@
+#include "restaurants/r34/t34_looks.h"
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r34 {
+
+namespace {
+
+constexpr const char* kDough = "Dough";
+constexpr const char* kBaked = "Baked";
+constexpr const char* kHeat = "Heat";
+constexpr const char* kStream = "Stream";
+constexpr const char* kMilkJug = "MilkJug";
+// The milk pours for this share of the khir's time.
+constexpr float kPourShare = 0.4f;
+
+// The loops of simmering liquid, bubbling oil and steam.
+constexpr int kSimmerFrames = 8;
+
+// The heat behind the oven's glass glows up and down while it bakes.
+constexpr int kHeatHigh = 250;
+constexpr int kHeatLow = 80;
+constexpr float kHeatPulse = 0.7f;
+
+// The pot rises over the cups and leans towards them while the tea runs.
+constexpr anim::JugPour kPotPour{.reach = {20, 30}, .tip = 25, .swing = 0.2f};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T34_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T34_Lanterns.png", {568, 596}, 2), 1.5f, 3);
+    kitchen.addScenery("T34_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kRollOvenParts{
+    {"T34_RollOven2.png", {.hidden = true, .name = kDough}},
+    {"T34_RollOven3.png", {.opacity = 0, .name = kBaked}},
+    {"T34_RollOven4.png", {.opacity = 0, .name = kHeat}},
+};
+
+const PartRows kCakeOvenParts{
+    {"T34_CakeOven2.png", {.hidden = true, .name = kDough}},
+    {"T34_CakeOven3.png", {.opacity = 0, .name = kBaked}},
+    {"T34_CakeOven4.png", {.opacity = 0, .name = kHeat}},
+};
+
+void dressOven(Station& oven) {
+    oven.addSteamAndSmoke({oven.center().x + 10, oven.center().y + 15}, 0.9f);
+}
+
+namespace {
+
+// The door shuts on the dough, which rises and browns behind the glass while the heat glows.
+void bake(Station& oven, float seconds, const char* door) {
+    playSound(door);
+    oven.part(kDough).run(sequence(show(), scaleTo(0, 0), scaleTo(0.2f, 1), delay(seconds * 0.6f), fadeOut(0.2f)));
+    oven.part(kBaked).run(sequence(fadeTo(0, 0), fadeIn(seconds)));
+    oven.part(kHeat).run(forever(fadeTo(kHeatPulse, kHeatHigh), fadeTo(kHeatPulse, kHeatLow)));
+    oven.startEmitter(kTagSteam);
+}
+
+}  // namespace
+
+void bakeRolls(Station& oven, float seconds) {
+    bake(oven, seconds, "OVEN DOOR 2_TRUCK 6.mp3");
+}
+
+void bakeCupcakes(Station& oven, float seconds) {
+    bake(oven, seconds, "OVEN DOOR_TRUCK 2.mp3");
+}
+
+void coolDown(Station& oven) {
+    oven.stopEmitter(kTagSteam);
+    anim::restMachine(oven);
+}
+
+const PartRows kTeaPotParts{
+    {"T34_TeaPot2.png", {.hidden = true, .name = kStream}},
+};
+
+// Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
+void dressTeaPot(Station& pot) {
+    decor::loopFrames(pot.addPart("T34_PotSteam1.png"), "T34_PotSteam%d.png", 1, kSimmerFrames, 0.12f);
+}
+
+void pourTea(Station& pot, float seconds) {
+    anim::pourJug(pot, kPotPour, seconds, pot.parts(kStream));
+}
+
+void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
+    anim::fillUnderJug(cups, kTeaLayer, kPotPour, seconds);
+}
+
+const PartRows kCupParts{
+    {"T34_TeaCup2.png", {.tag = kTeaLayer, .fills = true}},
+    {"T34_TeaCup3.png", {.tag = kDatesLayer}},
+};
+
+const PartRows kKhirPanParts{
+    {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
+    {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T34_KhirPan4.png", {.tag = kTagBurnt}},
+};
+
+// The milk simmers with the rice, and the thick khir bubbles more slowly.
+void dressKhirPan(Station& pan) {
+    decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
+    decor::loopFrames(pan.part(kTagCooked), "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
+    pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
+    pan.addSteamAndSmoke(pan.center(), 0.9f);
+}
+
+// The milk pours in from its jug for the first part of the time, and the rice turns into khir.
+void cookKhir(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    pan.part(kMilkJug).run(anim::showFor(0, seconds * kPourShare));
+}
+
+void restKhirPan(Station& pan) {
+    anim::rest(pan.parts(kMilkJug));
+}
+
+// The khir fills the split roll; the syrup runs over it and the pistachios lie on top.
+const PartRows kRollPlateParts{
+    {"T34_RollPlate2.png", {.tag = kRollLayer}},
+    {"T34_RollPlate3.png", {.tag = kKhirLayer}},
+    {"T34_RollPlate4.png", {.tag = kChocoLayer}},
+    {"T34_RollPlate5.png", {.tag = kPistaLayer}},
+};
+
+const PartRows kCupcakePlateParts{
+    {"T34_CakePlate2.png", {.tag = kCakeLayer}},
+    {"T34_CakePlate3.png", {.tag = kCreamLayer}},
+    {"T34_CakePlate4.png", {.tag = kStrawberryLayer}},
+};
+
+const PartRows kFryerParts{
+    {"T34_Fryer2.png", {.tag = kTagRaw}},
+    {"T34_Fryer3.png", {.tag = kTagCooked}},
+    {"T34_Fryer4.png", {.tag = kTagBurnt}},
+};
+
+// Bubbles rise through the oil under the fritters all the time.
+void dressFryer(Station& fryer) {
+    Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
+    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kSimmerFrames, 0.1f);
+    fryer.addSteamAndSmoke(fryer.center(), 0.8f);
+}
+
+// The fritters brown and tremble in the oil, which simmers while they fry.
+void fry(Station& fryer, float seconds) {
+    anim::brown(fryer, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) fryer.part(tag).run(anim::sizzle());
+}
+
+// The cabbage lies beside the fritters and the sauce on top of them.
+const PartRows kPakoraPlateParts{
+    {"T34_PakoraPlate2.png", {.tag = kCabbageLayer}},
+    {"T34_PakoraPlate3.png", {.tag = kPakoraLayer}},
+    {"T34_PakoraPlate4.png", {.tag = kSauceLayer}},
+};
+
+}  // namespace r34

@@ -1,0 +1,75 @@
+// How restaurant 34 looks and moves: a tea house in the souk, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r34 {
+
+enum Layer : int {
+    kTeaLayer = 1010,
+    kDatesLayer,
+    kRollLayer,
+    kKhirLayer,
+    kChocoLayer,
+    kPistaLayer,
+    kCakeLayer,
+    kStrawberryLayer,
+    kCreamLayer,
+    kPakoraLayer,
+    kSauceLayer,
+    kCabbageLayer,
+};
+static_assert(clearOfFoundationTags({kTeaLayer, kDatesLayer, kRollLayer, kKhirLayer, kChocoLayer, kPistaLayer,
+                                     kCakeLayer, kStrawberryLayer, kCreamLayer, kPakoraLayer, kSauceLayer,
+                                     kCabbageLayer}));
+
+// The roll tumbles onto its plate and the khir is spooned on; pistachios and dates drop in, the syrup and the sauce
+// spread where they land; pakora pieces fall one after another, cabbage springs up, cupcakes pop out of the oven.
+inline constexpr Entrance kRollIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kKhirIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
+inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.08f};
+inline constexpr Entrance kDollopIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .stagger = 0.08f};
+inline constexpr Entrance kCakesIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kCupcakeTopAt{175, 252};
+inline constexpr engine::Vec2 kTeaTopAt{352, 252};
+inline constexpr engine::Vec2 kRollTopAt{590, 252};
+inline constexpr engine::Vec2 kPakoraTopAt{925, 252};
+
+// The two ovens: the dough rises and browns behind the glass while the heat glows.
+extern const PartRows kRollOvenParts;
+extern const PartRows kCakeOvenParts;
+void dressOven(Station& oven);
+void bakeRolls(Station& oven, float seconds);
+void bakeCupcakes(Station& oven, float seconds);
+void coolDown(Station& oven);
+
+// Tea: the pot lifts and pours over the cups, which fill while it pours.
+extern const PartRows kTeaPotParts;
+void dressTeaPot(Station& pot);
+void pourTea(Station& pot, float seconds);
+void fillCups(Station& pot, const std::vector<Station*>& cups, float seconds);
+extern const PartRows kCupParts;
+
+// Zaatar rolls: milk poured over rice simmers into khir.
+extern const PartRows kKhirPanParts;
+void dressKhirPan(Station& pan);
+void cookKhir(Station& pan, float seconds);
+void restKhirPan(Station& pan);
+extern const PartRows kRollPlateParts;
+
+// Cupcakes
+extern const PartRows kCupcakePlateParts;
+
+// Pakora: the fritters fry in bubbling oil.
+extern const PartRows kFryerParts;
+void dressFryer(Station& fryer);
+void fry(Station& fryer, float seconds);
+extern const PartRows kPakoraPlateParts;
+
+}  // namespace r34

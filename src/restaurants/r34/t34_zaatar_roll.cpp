@@ -1,0 +1,319 @@
+#include "restaurants/r34/t34_zaatar_roll.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r34/t34_cfg.h"
+#include "restaurants/r34/t34_looks.h"
+
+using namespace engine;
+using namespace r34;
+
+namespace {
+
+enum Identity : int {
+    kStoredRolls = 1,
+    kCakeOven = 4,
+    kCupcakePlates = 5,
+    kDatesBowl = 8,
+    kKhirSource = 9,
+    kSyrupBottle = 10,
+    kPistaBowl = 11,
+    kRollDough = 12,
+    kRollOvenStation = 13,
+    kRollStorage = 14,
+    kKhirPans = 15,
+    kRollPlates = 18,
+    kPakoraBatter = 21,
+    kSauceBottle = 22,
+    kCabbageBowl = 23,
+    kFryers = 24,
+    kPakoraPlates = 27,
+    kTeaPotStation = 30,
+    kStrawberryBowl = 31,
+    kCreamBowl = 32,
+    kCups = 33,
+};
+
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {
+        .truck = 34,
+        .tapOrder = {kRollDough, kRollStorage, kKhirSource, kPistaBowl, kSyrupBottle, kKhirPans, kRollPlates,
+                     kStrawberryBowl, kCreamBowl, kCupcakePlates, kDatesBowl, kTeaPotStation, kCups, kCabbageBowl,
+                     kSauceBottle, kFryers, kPakoraPlates, kPakoraBatter},
+        .presented = {kDatesBowl, kSyrupBottle, kPistaBowl, kStrawberryBowl, kCreamBowl, kSauceBottle, kCabbageBowl},
+        // The roll is served to the second place, and then the cupcake that the oven has baked meanwhile to the
+        // first.
+        .tutorials = {{kZaatarRoll,
+                       {{.tap = kRollDough,
+                         .scale = kRing,
+                         .seat = 1,
+                         .bubble = 1,
+                         .text = phrase("Customer wants Zaatar Roll. Let's get cooking!")},
+                        {.wait = kRollOvenStation, .scale = kRing, .offset = {10, -40}, .ring = false},
+                        {.tap = kRollStorage, .scale = kRing},
+                        {.tap = kKhirSource, .scale = kRing},
+                        {.wait = kKhirPans, .scale = kRing, .ring = false},
+                        {.tap = kKhirPans, .scale = kRing},
+                        {.tap = kRollPlates, .scale = kRing, .bubble = 1},
+                        {.tap = kCupcakePlates, .scale = kRing, .seat = 0, .bubble = 0}}},
+                      {kPakora,
+                       {{.tap = kPakoraBatter,
+                         .scale = kRing,
+                         .offset = {0, 15},
+                         .seat = 3,
+                         .bubble = 3,
+                         .text = phrase("Customer wants Crispy Pakora. Let's get cooking!")},
+                        {.wait = kFryers, .ring = false},
+                        {.tap = kFryers},
+                        {.tap = kPakoraPlates, .scale = kRing, .bubble = 3}}},
+                      {kArabicTea,
+                       {{.tap = kTeaPotStation,
+                         .scale = kRing,
+                         .offset = {0, -20},
+                         .seat = 0,
+                         .bubble = 0,
+                         .text = phrase("Customer wants Arabic Tea. Let's get cooking!")},
+                        {.wait = kTeaPotStation, .scale = kRing, .offset = {0, -20}, .ring = false},
+                        {.tap = kCups, .scale = kRing, .bubble = 0}}}}};
+}
+
+}  // namespace
+
+T34_ZaatarRoll::T34_ZaatarRoll() : Kitchen(describeKitchen()) {}
+
+void T34_ZaatarRoll::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kArabicTea)) setupTea();
+    if (isUnlocked(kZaatarRoll)) setupZaatarRoll();
+    if (isUnlocked(kCupcake)) setupCupcake();
+    if (isUnlocked(kPakora)) setupPakora();
+}
+
+// A tap on the pot pours tea into every free cup; the pot lifts to pour, so a tap leaves it without a bounce. Dates
+// go only on tea.
+void T34_ZaatarRoll::setupTea() {
+    addScenery("T34_TeaTop.png", kTeaTopAt, kWorktopZ);
+    auto& cups = add(Containers{
+        .firstIdentity = kCups,
+        .capacityOf = kTeaPot,
+        .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.9f}, {{377, 337}, 6, 0.8f}},
+        .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
+        .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    addScenery("T34_PotStand.png", {268, 39}, 6);
+    add(Machine{
+        .identity = kTeaPotStation,
+        .item = kTeaPot,
+        .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
+        .look = {.picture = "T34_TeaPot1.png", .parts = kTeaPotParts, .dress = dressTeaPot, .tapEffect = false},
+        .gives = {.onto = cups, .layer = kTeaLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourTea,
+        .onFilling = fillCups,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kDatesBowl,
+        .item = kChocoDates,
+        .slot = {{216, 160}, 5},
+        .look = {"T34_Dates1.png", {{"T34_Dates2.png"}}},
+        .gives =
+            {.onto = cups, .layer = kDatesLayer, .needs = {kTeaLayer}, .sound = kSoundCream, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
+    });
+}
+
+// A zaatar roll is built in two parts: the oven bakes rolls into the storage, as many as its upgrade level, and a
+// roll goes onto an empty plate; khir from a pan goes only onto a plate that holds a roll and nothing else, which
+// makes it a dish. Syrup and pistachio go on the khir, in either order.
+void T34_ZaatarRoll::setupZaatarRoll() {
+    addScenery("T34_RollTop.png", kRollTopAt, kWorktopZ);
+    const Layers filled{kRollLayer, kKhirLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kRollPlates,
+        .capacityOf = kRollPlate,
+        .slots = {{{601, 155}, 5}, {{603, 244}, 4, 0.9f}, {{600, 322}, 3, 0.8f}},
+        .look = {.picture = "T34_RollPlate1.png", .parts = kRollPlateParts},
+        .dishes = {{kZaatarRoll, filled},
+                   {kZaatarRollPista, {kRollLayer, kKhirLayer, kPistaLayer}},
+                   {kZaatarRollChoco, {kRollLayer, kKhirLayer, kChocoLayer}},
+                   {kZaatarRollPistaChoco, {kRollLayer, kKhirLayer, kChocoLayer, kPistaLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kKhirPans,
+        .item = kKhirPan,
+        .slots = {{.at = {457, 167}, .z = 9, .bar = Vec2{414, 168}},
+                  {.at = {469, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{426, 256}, .barScale = 0.9f},
+                  {.at = {479, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{435, 336}, .barScale = 0.8f}},
+        .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kKhirIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = cookKhir,
+        .onReset = restKhirPan,
+    });
+    add(Source{
+        .identity = kKhirSource,
+        .item = kKhirRaw,
+        .slot = {{430, 47}, 10},
+        .look = {"T34_KhirRaw1.png", {{"T34_KhirRaw2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kSyrupBottle,
+        .item = kChocoSyrup,
+        .slot = {{715, 330}, 4},
+        .look = {"T34_Syrup1.png"},
+        .gives = {.onto = plates, .layer = kChocoLayer, .needs = filled, .sound = kSoundCream, .entrance = kSpreadIn},
+        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+    });
+    add(Topping{
+        .identity = kPistaBowl,
+        .item = kPistachio,
+        .slot = {{728, 247}, 4},
+        .look = {"T34_Pista1.png", {{"T34_Pista2.png"}}},
+        .gives = {.onto = plates, .layer = kPistaLayer, .needs = filled, .sound = kSoundCream, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.006f}),
+    });
+    auto& rolls = add(Stock{
+        .firstIdentity = kStoredRolls,
+        .levelOf = kRollOven,
+        .slots = {{.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll1.png"},
+                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll2.png"},
+                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll3.png"}},
+    });
+    add(Source{
+        .identity = kRollStorage,
+        .slot = {{749, 166}, 5},
+        .look = {"T34_RollStorage1.png"},
+        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
+        .spends = rolls,
+        .holdsStock = true,
+        .onGive = anim::pulseAndHop(0.04f),
+    });
+    auto& oven = add(Machine{
+        .identity = kRollOvenStation,
+        .item = kRollOven,
+        .slot = {.at = {733, 66}, .z = 1, .bar = Vec2{795, 38}},
+        .look = {.picture = "T34_RollOven1.png", .parts = kRollOvenParts, .dress = dressOven},
+        .startsBy = StartsBy::Food,
+        .runsWhenFull = true,
+        .gives = {.onto = rolls, .sound = kSoundAdd, .onArrive = anim::arrive(kCakesIn)},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeRolls,
+        .onFinish = coolDown,
+    });
+    add(Source{
+        .identity = kRollDough,
+        .item = kRollRaw,
+        .slot = {{577, 43}, 1},
+        .look = {"T34_RollDough1.png", {{"T34_RollDough2.png"}}},
+        .gives = {oven},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+}
+
+// The oven bakes by itself for every free plate, and again whenever a plate is emptied. Strawberry and sour cream go
+// on the cupcake, in either order.
+void T34_ZaatarRoll::setupCupcake() {
+    addScenery("T34_CupcakeTop.png", kCupcakeTopAt, kWorktopZ);
+    const Layers cake{kCakeLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kCupcakePlates,
+        .capacityOf = kCupcakeOven,
+        .slots = {{{98, 197}, 5}, {{143, 274}, 4, 0.9f}, {{184, 343}, 3, 0.8f}},
+        .look = {.picture = "T34_CakePlate1.png", .parts = kCupcakePlateParts},
+        .dishes = {{kCupcake, cake},
+                   {kCupcakeStrawberry, {kCakeLayer, kStrawberryLayer}},
+                   {kCupcakeStrawberryCream, {kCakeLayer, kCreamLayer, kStrawberryLayer}},
+                   {kCupcakeCream, {kCakeLayer, kCreamLayer}}},
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCakeOven,
+        .item = kCupcakeOven,
+        .slot = {.at = {121, 66}, .z = 1, .bar = Vec2{148, 34}},
+        .look = {.picture = "T34_CakeOven1.png", .parts = kCakeOvenParts, .dress = dressOven},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakesIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeCupcakes,
+        .onFinish = coolDown,
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kSourCream,
+        .slot = {{280, 336}, 4},
+        .look = {"T34_Cream1.png", {{"T34_Cream2.png"}}},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = cake, .sound = kSoundCream, .entrance = kDollopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kStrawberry,
+        .slot = {{252, 254}, 4},
+        .look = {"T34_Strawberry1.png", {{"T34_Strawberry2.png"}}},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// Batter into the first free fryer, fried pakora onto an empty plate; sauce and cabbage go on pakora in either
+// order. The batter and the sauce stand close, so their pictures are cut to the room between them.
+void T34_ZaatarRoll::setupPakora() {
+    addScenery("T34_PakoraTop.png", kPakoraTopAt, kWorktopZ);
+    const Layers pakora{kPakoraLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kPakoraPlates,
+        .capacityOf = kPakoraPlate,
+        .slots = {{{879, 162}, 8}, {{847, 247}, 7, 0.9f}, {{818, 324}, 6, 0.8f}},
+        .look = {.picture = "T34_PakoraPlate1.png", .parts = kPakoraPlateParts},
+        .dishes = {{kPakora, pakora},
+                   {kPakoraCabbage, {kPakoraLayer, kCabbageLayer}},
+                   {kPakoraCabbageSauce, {kPakoraLayer, kSauceLayer, kCabbageLayer}},
+                   {kPakoraSauce, {kPakoraLayer, kSauceLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& fryers = add(Cookers{
+        .firstIdentity = kFryers,
+        .item = kPakoraFryer,
+        .slots = {{.at = {1026, 174}, .z = 5, .bar = Vec2{1080, 160}},
+                  {.at = {981, 247}, .z = 4, .scale = 0.9f, .bar = Vec2{1034, 250}, .barScale = 0.9f},
+                  {.at = {948, 314}, .z = 3, .scale = 0.8f, .bar = Vec2{997, 323}, .barScale = 0.8f}},
+        .look = {"T34_Fryer1.png", kFryerParts, dressFryer},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kPakoraLayer, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fry,
+    });
+    add(Source{
+        .identity = kPakoraBatter,
+        .item = kPakoraRaw,
+        .slot = {{1017, 81}, 1},
+        .look = {"T34_Batter1.png", {{"T34_Batter2.png"}}},
+        .gives = {fryers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kTomatoSauce,
+        .slot = {{964, 72}, 9},
+        .look = {"T34_Sauce1.png"},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = pakora, .sound = kSoundCream, .entrance = kSpreadIn},
+        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+    });
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{872, 65}, 9},
+        .look = {"T34_Cabbage1.png", {{"T34_Cabbage2.png"}}},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = pakora, .sound = kSoundAdd, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}

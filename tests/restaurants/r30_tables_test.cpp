@@ -1,0 +1,212 @@
+// Restaurant 30's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "foundation/level_state.h"
+#include "restaurants/r30/t30_cfg.h"
+#include "script_mix.h"
+#include "support/engine_test.h"
+
+using namespace r30;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant30Test = EngineTest;
+
+bool repeatsADish(const std::vector<int>& order) {
+    return std::set<int>(order.begin(), order.end()).size() != order.size();
+}
+
+// Over all 90 scripts: how many orders of one, two and three dishes there are, how many ask for one dish more than
+// once, how often the most wanted dishes are asked for, and where one-dish orders stand after level 9.
+TEST_F(Restaurant30Test, TheScriptsKeepTheirShape) {
+    const T30_Cfg config;
+    const auto& tables = config.tables();
+    ASSERT_EQ(tables.shifts.size(), 90u);
+    int bySize[4] = {}, repeats = 0, dishes = 0;
+    std::map<int, int> asked;
+    std::set<int> lateSingles;
+    for (size_t i = 0; i < tables.shifts.size(); ++i) {
+        const ShiftRow& shift = tables.shifts[i];
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        for (const auto& order : parseOrders(shift.orders)) {
+            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
+            ++bySize[order.size()];
+            repeats += repeatsADish(order);
+            dishes += static_cast<int>(order.size());
+            for (int dish : order) ++asked[dish];
+            if (order.size() == 1 && shift.level > 9) lateSingles.insert(shift.level * 10 + shift.shift);
+            if (order.size() == 3 && shift.level <= 4) {
+                EXPECT_EQ(shift.level * 10 + shift.shift, 42);
+            }
+        }
+    }
+    EXPECT_EQ(bySize[1], 80);
+    EXPECT_EQ(bySize[2], 497);
+    EXPECT_EQ(bySize[3], 789);
+    EXPECT_EQ(dishes, 3441);
+    EXPECT_EQ(repeats, 184);
+    EXPECT_THAT(lateSingles, ElementsAre(232));
+    // The drink is asked for most and amok with fish and sauce least; the others come close to their shares.
+    const auto [least, most] = std::ranges::minmax_element(asked, {}, [](const auto& each) { return each.second; });
+    EXPECT_EQ(most->first, kFrozenBlue);
+    EXPECT_EQ(least->first, kAmokFishSauce);
+    for (const auto& [dish, share] : std::map<int, int>{{kFrozenBlue, 846},
+                                                        {kAmokFishRice, 372},
+                                                        {kGrilledSalmon, 262},
+                                                        {kAmokRice, 247},
+                                                        {kRollCombo, 230},
+                                                        {kCrescentRoll, 226}}) {
+        EXPECT_NEAR(asked[dish], share, share / 20) << dish;
+    }
+}
+
+// A customer limit is always the script's length; shifts against the clock hold the scripts that the table gives.
+TEST_F(Restaurant30Test, EachScriptHasItsLength) {
+    const T30_Cfg config;
+    const int lengths[30][3] = {{10, 8, 8},   {10, 10, 10}, {12, 12, 12}, {12, 14, 12}, {12, 14, 14}, {14, 15, 12},
+                                {16, 12, 15}, {16, 15, 12}, {15, 10, 15}, {12, 14, 16}, {15, 17, 12}, {12, 18, 15},
+                                {15, 15, 20}, {18, 18, 15}, {15, 20, 12}, {26, 15, 20}, {15, 12, 16}, {16, 14, 20},
+                                {15, 15, 21}, {16, 18, 15}, {15, 16, 10}, {15, 20, 14}, {16, 24, 15}, {25, 16, 20},
+                                {10, 12, 20}, {30, 16, 14}, {15, 16, 15}, {17, 25, 10}, {10, 25, 10}, {10, 15, 20}};
+    int limitedByCustomers = 0;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        const int length = static_cast<int>(parseOrders(shift.orders).size());
+        EXPECT_EQ(length, lengths[shift.level - 1][shift.shift - 1]);
+        if (shift.limit.kind == kGoalCustomers) {
+            ++limitedByCustomers;
+            EXPECT_EQ(length, shift.limit.value);
+        }
+    }
+    EXPECT_EQ(limitedByCustomers, 76);
+}
+
+// The scripts that the table writes out stand as written.
+TEST_F(Restaurant30Test, TheWrittenScriptsStandAsGiven) {
+    const T30_Cfg config;
+    const auto script = [&](int level, int shift) {
+        return std::string(shiftRow(config.tables(), level, shift).orders);
+    };
+    EXPECT_EQ(script(1, 1), "1 8 8 1+8 1 8 1 8 1 8+8");
+    EXPECT_EQ(script(1, 2), "1 1+8 1+8 1 8+8 1 8+8 1+8");
+    EXPECT_EQ(script(1, 3), "8+8 1+1 1 1+8 1+8 8 1+8 1+8");
+    EXPECT_EQ(script(4, 2), "1+1 6+8 6 8+8 1+6 1+8 6+8 1+8 1 8 1+8 6 8+8+8 6");
+    EXPECT_EQ(script(6, 2), "6+6 8+8 4+4 9+9 2+2 4+4 8+8 9+9 8+8 4+4 8+8 6+6 4+4 9+9 8+8");
+    EXPECT_EQ(script(19, 1),
+              "13+15+16 8+8+8 14+14+14 2+9+12 8+8+8 15+15+15 5+3+11 8+8+8 16+16+16 5+5+5 8+8+8 16+16+16 7+10+8 "
+              "8+8+8 13+13+13");
+}
+
+// Each dish is first ordered on the first shift of its level, whose first customer asks for a dish new there; the
+// tutorials open their shifts with their dish.
+TEST_F(Restaurant30Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T30_Cfg config;
+    const auto& tables = config.tables();
+    expectEachDishFirstOrderedOnItsLevel(tables);
+    std::set<int> newLevels;
+    for (const RecipeRow& recipe : tables.recipes) newLevels.insert(recipe.unlock);
+    for (int level : newLevels) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const auto first = parseOrders(shiftRow(tables, level, 1).orders).front();
+        EXPECT_TRUE(std::ranges::any_of(
+            first, [&](int dish) { return tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].unlock == level; }));
+    }
+    EXPECT_THAT(parseOrders(shiftRow(tables, 1, 1).orders).front(), ElementsAre(kAmok));
+    EXPECT_THAT(parseOrders(shiftRow(tables, 1, 1).orders)[1], ElementsAre(kFrozenBlue));
+    EXPECT_THAT(parseOrders(shiftRow(tables, 6, 1).orders).front(), ElementsAre(kGrilledSalmon));
+    EXPECT_THAT(parseOrders(shiftRow(tables, 9, 1).orders).front(), ElementsAre(kCrescentRoll));
+}
+
+// What a script pays at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal, and
+// every dish goal has its dishes in the script.
+TEST_F(Restaurant30Test, EveryGoalFitsItsScript) {
+    const T30_Cfg config;
+    const auto& tables = config.tables();
+    for (const ShiftRow& shift : tables.shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        int coins = 0, dishes = 0;
+        for (const auto& order : parseOrders(shift.orders)) {
+            for (const int dish : order) {
+                ++dishes;
+                for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
+                    coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
+                }
+            }
+        }
+        if (shift.goal.kind == kGoalCoins) {
+            EXPECT_GE(coins, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalDishes) {
+            EXPECT_GE(dishes, shift.goal.value);
+        }
+        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
+            EXPECT_LE(shift.goal.value, shift.limit.value);
+        }
+    }
+}
+
+TEST_F(Restaurant30Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+    T30_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 26, 1);
+    EXPECT_EQ(CustOrder[29].size(), parseOrders(shiftRow(config.tables(), 26, 1).orders)[29].size());
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[3], ElementsAre(kAmok, kFrozenBlue));
+    EXPECT_THAT(CustOrder[9], ElementsAre(kFrozenBlue, kFrozenBlue));
+    EXPECT_THAT(CustOrder[10], IsEmpty());
+    for (const auto& [level, shift] : {std::pair{0, 2}, {31, 1}, {1, 0}, {1, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
+    }
+
+    config.setLevelTarget(base + 5, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoBurn));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(19, 80));
+    EXPECT_FLOAT_EQ(CustWaitTime, 24);
+    EXPECT_FLOAT_EQ(NextCustTime, 5.5);
+    EXPECT_FLOAT_EQ(FCustSpawn, 2.5);
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 28, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoBurn));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(1299, 25));
+    EXPECT_FLOAT_EQ(CustWaitTime, 19);
+    EXPECT_FLOAT_EQ(NextCustTime, 3);
+    EXPECT_FLOAT_EQ(FCustSpawn, 1);
+    EXPECT_EQ(Multiplier, 0);
+}
+
+TEST_F(Restaurant30Test, AnswersItsLookUps) {
+    const T30_Cfg config;
+    EXPECT_THAT(config.getIngredients(kAmokCombo, true), ElementsAre(kAmokRaw, kFishRaw, kRice, kRedSauce));
+    EXPECT_THAT(config.getIngredients(kAmokCombo, false), ElementsAre(kAmokRaw, kFishRaw, kRice, kRedSauce));
+    EXPECT_THAT(config.getIngredients(kRollCombo + 1, true), IsEmpty());
+    EXPECT_EQ(config.getHardLevelIndex(17), 3);
+    EXPECT_EQ(config.ExtraShiftIndex(19), 1);
+    EXPECT_EQ(config.getKeyIndex(30), 2);
+    expectNoLevelIndices(config, {-1, 0, 31});
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+    const auto cards = config.getUpgradePOST(0);
+    const auto raised = config.getUpgradePOST(1);
+    ASSERT_EQ(cards.size(), 17u);
+    EXPECT_EQ(cards[kSalmonRaw].x, 209);
+    EXPECT_EQ(cards[kSalmonRaw].y, 232);
+    EXPECT_EQ(raised[kSalmonRaw].y, 252);
+    EXPECT_EQ(raised[kFishGriller].y, 52);
+    // Seven items have two upgrade levels, the others three.
+    int twoLevels = 0;
+    for (const ItemRow& item : config.tables().items) twoLevels += item.price.size() == 2;
+    EXPECT_EQ(twoLevels, 7);
+    EXPECT_THAT(config.tables().items[kFrozenPot].price, ElementsAre(0, 2499, 9001));
+    EXPECT_THAT(config.tables().items[kRollOven].burn, ElementsAre(0, 0, 0));
+}
+
+}  // namespace
