@@ -84,6 +84,8 @@ void T40_GrilledSteak::setupPlayArea() {
     addRoom(*this);
     if (isUnlocked(kSoup)) setupSoup();
     if (isUnlocked(kSteak)) setupSteak();
+    // The sandwiches and the juice share a cloth, which the juice has from the first level.
+    if (isUnlocked(kSandwich) || isUnlocked(kCherryJuice)) addSandwichTop(*this);
     if (isUnlocked(kSandwich)) setupSandwich();
     if (isUnlocked(kCherryJuice)) setupCherryJuice();
 }
@@ -251,7 +253,6 @@ void T40_GrilledSteak::setupSteak() {
 
 // A tap on the toaster lays a slice of toast on every empty plate; cabbage or tomato (one of them) goes on the toast.
 void T40_GrilledSteak::setupSandwich() {
-    addSandwichTop(*this);
     const Layers bread{kBreadLayer};
     auto& plates = add(Containers{
         .firstIdentity = kSandwichPlates,
