@@ -35,6 +35,8 @@ enum Identity : int {
 // The stock takes this long to pour into the pot, whatever the pot's level.
 constexpr float kPourSeconds = 1.5f;
 constexpr float kRing = 0.8f;
+// The griller's bars stand on its left rail, clear of the eggplant on the grates.
+constexpr float kGrillBarX = 518;
 
 KitchenStyle describeKitchen() {
     return {
@@ -232,9 +234,9 @@ void T40_GrilledSteak::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kGriller,
-        .slots = {{.at = {573, 169}, .z = 9, .bar = Vec2{531, 142}},
-                  {.at = {573, 248}, .z = 8, .scale = 0.9f, .bar = Vec2{530, 237}, .barScale = 0.9f},
-                  {.at = {568, 320}, .z = 7, .scale = 0.8f, .bar = Vec2{532, 313}, .barScale = 0.8f}},
+        .slots = {{.at = {573, 169}, .z = 9, .bar = Vec2{kGrillBarX, 150}},
+                  {.at = {573, 248}, .z = 8, .scale = 0.9f, .bar = Vec2{kGrillBarX, 238}, .barScale = 0.9f},
+                  {.at = {568, 320}, .z = 7, .scale = 0.8f, .bar = Vec2{kGrillBarX, 312}, .barScale = 0.8f}},
         .look = {"T40_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kEggplantLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropIn},
