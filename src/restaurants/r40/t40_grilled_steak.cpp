@@ -114,6 +114,7 @@ void T40_GrilledSteak::setupSoup() {
                    .ingredients = {kMeatLayer, kCucumberLayer, kCornLayer, kStockLayer},
                    .pourSeconds = kPourSeconds,
                    .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPopIn},
+                   .pourSound = "DRINK POUR_TRUCK 1.mp3",
                    .sound = "SOUP BOIL_TRUCK 13.mp3",
                    .onPour = pourStock,
                    .onStart = simmer,

@@ -20,6 +20,7 @@ struct SoupPot {
     // The soup, into the bowls.
     Delivery gives;
 
+    const char* pourSound = nullptr;
     const char* sound = nullptr;  // While it cooks.
     TimedHook onPour;
     TimedHook onStart;
