@@ -43,7 +43,7 @@ void addRoom(Kitchen& kitchen) {
 
 // Each family's worktop comes with the family.
 void addSoupTop(Kitchen& kitchen) {
-    kitchen.addScenery("T40_SoupTop.png", {165, 239}, 1);
+    kitchen.addScenery("T40_SoupTop.png", {200, 239}, 1);
 }
 
 void addSteakTop(Kitchen& kitchen) {
