@@ -163,7 +163,7 @@ void T40_GrilledSteak::setupSoup() {
                   .excludes = {kStockLayer},
                   .sound = kSoundAdd,
                   .entrance = kPourIn},
-        .onGive = tipStockPot,
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.2f}),
     });
 }
 

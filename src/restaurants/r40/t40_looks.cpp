@@ -17,14 +17,16 @@ constexpr const char* kLadle = "Ladle";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
 constexpr const char* kStream = "Stream";
+constexpr const char* kPouring = "Pouring";
 constexpr const char* kOil = "Oil";
 constexpr const char* kLever = "Lever";
 constexpr const char* kGlow = "Glow";
 
 // The soup sinks this far in the pot as it is ladled out.
 constexpr float kSoupDepth = 14;
-// The stock pot leans this far over the soup pot while it pours, and the jug over its glass.
-constexpr float kStockTip = -40;
+// The stock leans this much further over the soup pot while it pours, after a tip of this long.
+constexpr float kStockTip = -12;
+constexpr float kTipSeconds = 0.25f;
 constexpr anim::JugPour kJugPour{.reach = {-30, 20}, .tip = -40, .swing = 0.2f};
 
 // The soup shows at the brim and simmers in frames.
@@ -84,10 +86,15 @@ void dressPot(Station& pot) {
                                      .rotation = 50,
                                      .hidden = true,
                                      .name = kLadle});
+    pot.addPart("T40_StockPour.png", {.at = {146, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
 }
 
+// Stock from the pot on the shelf is tipped in over the rim, and rises in the pot while it runs.
 void pourStock(Station& pot, float seconds) {
-    anim::rise(pot.parts(kStockLayer), seconds * 2 / 3, seconds / 3);
+    Part& pouring = pot.part(kPouring);
+    pouring.run(anim::showFor(0, seconds));
+    pouring.run(sequence(rotateTo(kTipSeconds, kStockTip), delay(seconds - 2 * kTipSeconds), rotateTo(kTipSeconds, 0)));
+    anim::rise(pot.parts(kStockLayer), seconds - 2 * kTipSeconds, kTipSeconds);
 }
 
 void simmer(Station& pot, float seconds) {
@@ -129,14 +136,6 @@ const PartRows kStockPotParts{
 void dressStockPot(Station& stockPot) {
     Part& surface = stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true});
     decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
-    stockPot.addPart("T40_StockPot3.png", {.z = 3, .hidden = true, .name = kStream});
-}
-
-// It leans over the soup pot while the stock runs, and stands up again.
-void tipStockPot(Station& stockPot) {
-    if (stockPot.isActing()) return;
-    stockPot.run(sequence(rotateTo(0.3f, kStockTip), delay(0.9f), rotateTo(0.3f, 0)));
-    stockPot.part(kStream).run(anim::showFor(0.3f, 0.9f));
 }
 
 const PartRows kSteakPlateParts{

@@ -49,7 +49,6 @@ void ladle(Station& pot, float share);
 void emptyPot(Station& pot);
 extern const PartRows kStockPotParts;
 void dressStockPot(Station& stockPot);
-void tipStockPot(Station& stockPot);
 
 // Steak
 extern const PartRows kSteakPlateParts;

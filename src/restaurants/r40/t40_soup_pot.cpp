@@ -66,7 +66,9 @@ void SoupPotGroup::resetItem(Station& pot) {
 GroupPlan SoupPotGroup::describe() const {
     GroupPlan plan = StationGroup::describe();
     plan.gives = routeOf(spec_.gives);
-    if (plan.gives) plan.gives->portions = std::max(servingsLeft_, 1);
+    // A pot that is yet to cook will be as many servings as the pot holds.
+    const bool ready = first().getIsItemReady();
+    if (plan.gives) plan.gives->portions = ready ? servingsLeft_ : kitchen().capacity(spec_.item);
     plan.startsBy = StartsBy::Tap;
     plan.cookSeconds = kitchen().cookSeconds(spec_.item);
     plan.dishes = {{kNotServed, spec_.ingredients}};
