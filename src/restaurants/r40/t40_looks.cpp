@@ -27,6 +27,8 @@ constexpr float kSoupDepth = 14;
 // The stock leans this much further over the soup pot while it pours, after a tip of this long.
 constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
+// Above the griller's fire box, as its grates are.
+constexpr int kGrillLockZ = 9;
 constexpr anim::JugPour kJugPour{.reach = {-30, 20}, .tip = -40, .swing = 0.2f};
 
 // The soup shows at the brim and simmers in frames.
@@ -169,8 +171,11 @@ const PartRows kGrillParts{
     {"T40_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// A grate that is not bought yet is covered and locked.
 void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({50, 36}, 0.6f);
+    if (!grill.isLocked()) return;
+    grill.group().kitchen().addScenery("T40_GrillLock.png", grill.position(), kGrillLockZ).setScale(grill.scale());
 }
 
 void grillEggplant(Station& grill, float seconds) {
