@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kSide = 100;
 constexpr Size kScreen{kSide, kSide};
+constexpr Size kDesignSize{1136, 640};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
@@ -46,12 +47,13 @@ T* put(Node& parent, SpriteFrame frame, Vec2 at = {50, 50}) {
     return sprite;
 }
 
-void record(Renderer& renderer, Node& root) {
-    renderer.begin({{}, kScreen}, {kSide, kSide});
+void record(Renderer& renderer, Node& root, Size view = kScreen) {
+    renderer.begin({{}, view}, {kSide, kSide});
     root.visit(renderer, {});
     renderer.end();
 }
 
+// Small pictures of a few textures, and text, in a scene of the design size.
 TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
     useDebianFonts();
     int decoded = 0;
@@ -72,12 +74,33 @@ TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
     root.add<Clip>()->makeStencil<Sprite>(sheet());
 
     Renderer renderer;
-    record(renderer, root);
+    record(renderer, root, kDesignSize);
     EXPECT_EQ(renderer.drawCalls(), 1);
     put(root, sheet());
-    record(renderer, root);
+    record(renderer, root, kDesignSize);
     EXPECT_EQ(renderer.drawCalls(), 2);
     EXPECT_EQ(decoded, 0);
+}
+
+// Each pixel of a batch samples all of its textures, so a picture that covers much of the screen is drawn by a batch
+// of its texture alone, and so are the pictures after it while that batch is large.
+TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
+    const SpriteFrame one = block(10, 10, kRed);
+    const SpriteFrame other = block(10, 10, kGreen);
+    const struct {
+        float scale;
+        int drawCalls;
+    } cases[] = {{1, 1}, {2, 1}, {20, 3}, {50, 3}};
+    for (const auto& [scale, drawCalls] : cases) {
+        Node root;
+        put(root, one, {100, 100});
+        put(root, other, {200, 100});
+        put(root, one, {500, 300})->setScale(scale);
+        put(root, other, {300, 100});
+        Renderer renderer;
+        record(renderer, root, kDesignSize);
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "scaled " << scale;
+    }
 }
 
 // Draws with real OpenGL, off screen.
@@ -313,26 +336,68 @@ TEST_F(Drawing, ArtIsMadeAsLargeAsTheWindowShowsIt) {
 }
 
 // A press that swells a picture a little is served by the texture it has; coming in, a lasting zoom or a shrink makes
-// it again.
+// it again. Shrunk, it is made as small as it is drawn, not as large with mipmaps, and shrinking on it gets mipmaps at
+// that size; back large, it keeps mipmaps, so that shrinking once more makes nothing again.
 TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     constexpr PixelSize kArt{400, 200};
     constexpr Rect kDesign{{}, {1136, 640}};
     auto* sprite = put(root, frameFromImage(Image(kArt.width, kArt.height, kRed), 2), {500, 300});
-    const auto drawnAt = [&](float zoom) {
+    // One zoom after another, and what the texture stands as after each.
+    const struct {
+        float zoom;
+        float level;
+        bool mipmapped;
+    } steps[] = {
+        {0.4f, 0.25f, false}, {0.6f, 0.25f, false}, {1, 0.5f, false},    {1.2f, 0.5f, false},  {2, 1, false},
+        {1.8f, 1, false},     {0.4f, 0.25f, false}, {0.1f, 0.25f, true}, {0.02f, 0.25f, true}, {1, 0.5f, true},
+        {0.25f, 0.5f, true},  {2, 1, true},         {0.1f, 1, true},
+    };
+    for (const auto& [zoom, level, mipmapped] : steps) {
         sprite->setScale(zoom);
         renderer.begin(kDesign, {1136, 640});
         root.visit(renderer, {});
         renderer.end();
         renderer.present();
-        return sprite->frame().texture->residentBytes();
+        EXPECT_EQ(sprite->frame().texture->residentBytes(), bytesAt(kArt, level, mipmapped)) << "at " << zoom;
+    }
+}
+
+// A picture of its own texture that the screen shows only in part is made of that part, and draws as the whole one
+// does; once more of it shows, it is made whole for good. A sheet's page is always made whole.
+TEST_F(Drawing, APictureShownInPartIsMadeOfThatPart) {
+    constexpr PixelSize kArt{200, 100};
+    Image art(kArt.width, kArt.height);
+    for (int y = 0; y < kArt.height; ++y) {
+        for (int x = 0; x < kArt.width; ++x) art.at(x, y) = Color{std::uint8_t(x * 37), std::uint8_t(y * 11), 90};
+    }
+    const std::size_t whole = art.byteCount();
+    SpriteFrame asPage = frameFromImage(art);
+    asPage.texture = std::make_shared<Texture>([art] { return art; }, kArt, 1);
+    auto* page = put(root, asPage, {100, 50});
+    shoot();
+    const Image fromPage = shot;
+    EXPECT_EQ(page->frame().texture->residentBytes(), whole);
+    page->removeFromParent();
+
+    auto* picture = put(root, frameFromImage(art), {100, 50});
+    const auto drawnAt = [&](Vec2 at, float scale) {
+        picture->setPosition(at);
+        picture->setScale(scale);
+        shoot();
+        return picture->frame().texture->residentBytes();
     };
-    EXPECT_EQ(drawnAt(0.4f), bytesAt(kArt, 0.25f, false));
-    EXPECT_EQ(drawnAt(0.6f), bytesAt(kArt, 0.25f, false));
-    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 0.5f, false));
-    EXPECT_EQ(drawnAt(1.2f), bytesAt(kArt, 0.5f, false));
-    EXPECT_EQ(drawnAt(2), bytesAt(kArt, 1, false));
-    EXPECT_EQ(drawnAt(0.25f), bytesAt(kArt, 1, true));
-    EXPECT_EQ(drawnAt(1), bytesAt(kArt, 1, true));
+    EXPECT_LT(drawnAt({100, 50}, 1), whole * 6 / 10);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color one = shot.at(x, y);
+            const Color other = fromPage.at(x, y);
+            differing += std::max({abs(one.r - other.r), abs(one.g - other.g), abs(one.b - other.b)}) > 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(drawnAt({50, 50}, 0.5f), whole);
+    EXPECT_EQ(drawnAt({100, 50}, 1), whole);
 }
 
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {

@@ -32,8 +32,9 @@ struct Batch {
     int firstVertex = 0;
     int vertexCount = 0;
     int clip = kNoClip;
-    // A backdrop shares its batch with no other texture: without a GPU, each pixel pays for all of a batch's textures.
-    bool hasBackdrop = false;
+    // The area its triangles cover, in the units of the view. Without a GPU each of those pixels pays for all of the
+    // batch's textures.
+    float area = 0;
     int textureCount = 0;
     std::array<std::shared_ptr<Texture>, kTexturesPerBatch> textures;
 };

@@ -124,6 +124,7 @@ TexturePtr pictureTexture(const LoosePicture& picture) {
     if (!texture) {
         texture =
             std::make_shared<Texture>([path = picture.path] { return loadPixels(path); }, picture.pixels, kArtScale);
+        texture->markOnePicture();
     }
     return texture;
 }
@@ -241,8 +242,9 @@ void forgetPicture(std::string_view name) {
 
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
     if (image.empty()) return {};
-    return wholeFrame("", std::make_shared<Texture>([image] { return image; }, image.size(), pixelsPerPoint),
-                      image.size(), pixelsPerPoint);
+    auto texture = std::make_shared<Texture>([image] { return image; }, image.size(), pixelsPerPoint);
+    texture->markOnePicture();
+    return wholeFrame("", std::move(texture), image.size(), pixelsPerPoint);
 }
 
 void trimTextures(std::size_t budgetBytes) {

@@ -129,6 +129,60 @@ void setScissor(const DrawList& list, const Rect& rect) {
     glScissor(left, bottom, column(rect.right()) - left, row(rect.top()) - bottom);
 }
 
+// Texels kept around the part of a picture that reached the screen, so that filtering at the part's edge reads what it
+// reads in the whole picture.
+constexpr int kPartBorder = 2;
+// A part is made only where it leaves out at least a fifth of the picture.
+constexpr float kWorthAPart = 0.8f;
+
+// The size of the art made at `level`, as `Texture::load` makes it.
+PixelSize sizeAtLevel(PixelSize full, float level) {
+    if (level >= 1) return full;
+    PixelSize size{(full.width + 1) / 2, (full.height + 1) / 2};
+    for (level *= 2; level < 1; level *= 2) size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+    return size;
+}
+
+// The texels of art of `size` that a part covers: left, top, right and bottom.
+std::array<int, 4> texelsOf(Vec2 low, Vec2 high, PixelSize size) {
+    return {static_cast<int>(std::lround(low.x * size.width)), static_cast<int>(std::lround(low.y * size.height)),
+            static_cast<int>(std::lround(high.x * size.width)), static_cast<int>(std::lround(high.y * size.height))};
+}
+
+// What reached the screen, with a border, where that is worth making alone.
+std::optional<std::pair<Vec2, Vec2>> partShown(const Texture::Coverage& coverage, PixelSize size) {
+    if (!coverage.isShownKnown()) return std::nullopt;
+    const auto texel = [](float at, int side, int border) {
+        return std::clamp(static_cast<int>(border < 0 ? std::floor(at * side) : std::ceil(at * side)) + border, 0,
+                          side);
+    };
+    const int left = texel(coverage.shownLow.x, size.width, -kPartBorder);
+    const int top = texel(coverage.shownLow.y, size.height, -kPartBorder);
+    const int right = texel(coverage.shownHigh.x, size.width, kPartBorder);
+    const int bottom = texel(coverage.shownHigh.y, size.height, kPartBorder);
+    const float share = static_cast<float>(right - left) * static_cast<float>(bottom - top) /
+                        (static_cast<float>(size.width) * static_cast<float>(size.height));
+    if (share > kWorthAPart) return std::nullopt;
+    const auto at = [](int texel, int side) { return static_cast<float>(texel) / static_cast<float>(side); };
+    return std::pair{Vec2{at(left, size.width), at(top, size.height)},
+                     Vec2{at(right, size.width), at(bottom, size.height)}};
+}
+
+// Whether what reached the screen stays a texel inside the part, except where the part ends with the picture.
+bool holdsShown(Vec2 low, Vec2 high, const Texture::Coverage& coverage, PixelSize size) {
+    if (!coverage.isShownKnown()) return true;
+    const auto [left, top, right, bottom] = texelsOf(low, high, size);
+    const auto inside = [](float at, int side, int from, int to) {
+        const float texel = at * static_cast<float>(side);
+        return (from == 0 || texel >= static_cast<float>(from + 1)) &&
+               (to == side || texel <= static_cast<float>(to - 1));
+    };
+    return inside(coverage.shownLow.x, size.width, left, right) &&
+           inside(coverage.shownHigh.x, size.width, left, right) &&
+           inside(coverage.shownLow.y, size.height, top, bottom) &&
+           inside(coverage.shownHigh.y, size.height, top, bottom);
+}
+
 // What `taskset` or a container leaves the process, which may be far fewer than the machine has.
 std::size_t usableCores() {
     cpu_set_t cores;
@@ -176,9 +230,10 @@ void GlDevice::draw(const DrawList& list) {
     // The surface stays opaque, or a compositor would let the desktop shine through.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
+    const std::vector<GpuVertex>& vertices = verticesFor(list);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(GpuVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     describeAttribute(kPosition, 2, GL_FLOAT, false, offsetof(GpuVertex, position));
     describeAttribute(kUv, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
@@ -189,6 +244,34 @@ void GlDevice::draw(const DrawList& list) {
         if (batch.clip != clip) applyClip(list, clip = batch.clip);
         drawBatch(list, batch, nullptr);
     }
+}
+
+const std::vector<GpuVertex>& GlDevice::verticesFor(const DrawList& list) {
+    bool copied = false;
+    const auto moveInto = [&](const Batch& batch) {
+        std::array<const Part*, kTexturesPerBatch> parts{};
+        bool any = false;
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const auto made = textures_.find(batch.textures[slot]);
+            if (made == textures_.end() || made->second.part.isWhole()) continue;
+            parts[slot] = &made->second.part;
+            any = true;
+        }
+        if (!any) return;
+        if (!copied) mappedVertices_ = list.vertices, copied = true;
+        for (int index = batch.firstVertex; index < batch.firstVertex + batch.vertexCount; ++index) {
+            GpuVertex& vertex = mappedVertices_[index];
+            if (const Part* part = parts[vertex.textureSlot]) {
+                const Vec2 span = part->high - part->low;
+                vertex.uv = {(vertex.uv.x - part->low.x) / span.x, (vertex.uv.y - part->low.y) / span.y};
+            }
+        }
+    };
+    for (const Batch& batch : list.batches) moveInto(batch);
+    for (const Mask& mask : list.masks) {
+        for (const Batch& batch : mask.batches) moveInto(batch);
+    }
+    return copied ? mappedVertices_ : list.vertices;
 }
 
 Image GlDevice::read(PixelSize size) const {
@@ -331,9 +414,10 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         lock.unlock();
         Job& job = jobs[made.index];
         Made& standing = textures_[job.texture];
+        const unsigned name = standing.name;
+        standing = job.made;
+        standing.name = name;
         if (standing.name == 0) glGenTextures(1, &standing.name);
-        standing.level = job.made.level;
-        standing.mipmapped = job.made.mipmapped;
         glBindTexture(GL_TEXTURE_2D, standing.name);
         upload(*job.texture, made.levels);
         made.levels.clear();
@@ -343,32 +427,67 @@ void GlDevice::makeNewTextures(const DrawList& list) {
     }
 }
 
+// A picture of one texture alone is made of the part that reaches the screen, where that leaves out enough; should
+// the screen show more of it later, it is made whole.
 std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float pixelsPerPoint) const {
-    const auto standing = textures_.find(texture);
+    const auto found = textures_.find(texture);
+    const Made* standing = found == textures_.end() ? nullptr : &found->second;
     const Texture::Coverage coverage = texture->takeCoverage();
+    const bool outgrown =
+        standing && !standing->part.isWhole() &&
+        !holdsShown(standing->part.low, standing->part.high, coverage, sizeAtLevel(texture->pixels(), standing->level));
+    std::optional<Made> made = resized(*texture, coverage, standing, pixelsPerPoint);
+    if (!made && !outgrown) return std::nullopt;
+    if (!made) made = *standing;
+    made->wholeForGood = standing && (standing->wholeForGood || outgrown);
+    made->part = {};
+    if (texture->isOnePicture() && !made->mipmapped && !made->wholeForGood) {
+        if (const auto part = partShown(coverage, sizeAtLevel(texture->pixels(), made->level))) {
+            made->part = {part->first, part->second};
+        }
+    }
+    return made;
+}
+
+std::optional<GlDevice::Made> GlDevice::resized(const Texture& texture, const Texture::Coverage& coverage,
+                                                const Made* standing, float pixelsPerPoint) const {
     if (!coverage.isKnown()) {
         // Art of unknown size is made whole, smooth however small it is drawn.
-        if (standing != textures_.end()) return std::nullopt;
+        if (standing) return std::nullopt;
         return Made{.level = 1, .mipmapped = canMipmap_};
     }
     const auto mipmapsFor = [&](float level) { return canMipmap_ && coverage.smallest < level * kMipmapBelow; };
-    if (standing == textures_.end()) {
+    if (!standing) {
         const float level = artLevel(coverage.largest);
         return Made{.level = level, .mipmapped = mipmapsFor(level)};
     }
     // A picture that grows is most often coming in, on its way to its full size, so it is made for that at least.
-    const Made& made = standing->second;
-    const bool grew = artLevel(coverage.largest / kBriefZoom) > made.level;
-    const float plain = plainCoverage(pixelsPerPoint, texture->pixelsPerPoint());
-    const float level = grew ? std::max(made.level, artLevel(std::max(plain, coverage.largest))) : made.level;
-    const bool mipmapped = made.mipmapped || mipmapsFor(level);
-    if (!grew && mipmapped == made.mipmapped) return std::nullopt;
-    return Made{.level = level, .mipmapped = mipmapped};
+    const Made& made = *standing;
+    if (artLevel(coverage.largest / kBriefZoom) > made.level) {
+        const float plain = plainCoverage(pixelsPerPoint, texture.pixelsPerPoint());
+        const float level = std::max(made.level, artLevel(std::max(plain, coverage.largest)));
+        // One that went small and comes back keeps its mipmaps, so that going small again costs nothing.
+        return Made{
+            .level = level, .mipmapped = made.mipmapped || made.shrank || mipmapsFor(level), .shrank = made.shrank};
+    }
+    if (made.mipmapped || !mipmapsFor(made.level)) return std::nullopt;
+    // Drawn too small for the texture it has, it is made again anyway: as it would be made for this screen first, which
+    // for a sheet that another screen showed large is a fraction of adding mipmaps to its full size. One that shrinks
+    // on, as a picture going out does, gets its mipmaps the second time, so that it is made at most twice on its way,
+    // both together less than the whole with mipmaps.
+    if (made.shrank) return Made{.level = made.level, .mipmapped = true, .shrank = true};
+    const float level = std::min(made.level, artLevel(coverage.largest));
+    return Made{.level = level, .mipmapped = mipmapsFor(level), .shrank = level < made.level};
 }
 
 // The mipmaps are made here rather than by the driver, which for a software one costs far more.
 std::vector<Image> GlDevice::artLevels(const Texture& texture, const Made& made) const {
     std::vector<Image> levels{texture.load(made.level)};
+    // Damaged art stands in as a picture of another size, which is the same everywhere.
+    if (!made.part.isWhole() && levels.back().size() == sizeAtLevel(texture.pixels(), made.level)) {
+        const auto [left, top, right, bottom] = texelsOf(made.part.low, made.part.high, levels.back().size());
+        levels.back() = levels.back().part(left, top, right - left, bottom - top);
+    }
     while (made.mipmapped && (levels.back().width() > 1 || levels.back().height() > 1)) {
         levels.push_back(levels.back().mipmapped());
     }

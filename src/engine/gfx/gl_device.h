@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture.h"
 
 namespace engine {
 
@@ -28,11 +29,24 @@ private:
         int alphaThreshold = 0;
     };
 
-    // How a texture stands on the GPU: made at a share of its full size, with or without smaller levels.
+    // The part of a picture that its texture holds, in the picture's texture coordinates.
+    struct Part {
+        Vec2 low{0, 0};
+        Vec2 high{1, 1};
+
+        bool isWhole() const { return low.x == 0 && low.y == 0 && high.x == 1 && high.y == 1; }
+    };
+
+    // How a texture stands on the GPU: made at a share of its full size, with or without smaller levels, whether it
+    // was once made again smaller, and what part of its picture it holds.
     struct Made {
         unsigned name = 0;
         float level = 1;
         bool mipmapped = false;
+        bool shrank = false;
+        Part part;
+        // Once the screen showed more than its part, a picture is made whole from then on.
+        bool wholeForGood = false;
     };
 
     const Program& program(int textureCount, bool forMask);
@@ -42,6 +56,10 @@ private:
     void makeNewTextures(const DrawList& list);
     // What the texture should be made as for the way this frame draws it, or nothing when it may stay as it is.
     std::optional<Made> wanted(const std::shared_ptr<Texture>& texture, float pixelsPerPoint) const;
+    std::optional<Made> resized(const Texture& texture, const Texture::Coverage& coverage, const Made* standing,
+                                float pixelsPerPoint) const;
+    // The vertices of the list, with the texture coordinates of pictures made in part moved into their part.
+    const std::vector<GpuVertex>& verticesFor(const DrawList& list);
     std::vector<Image> artLevels(const Texture& texture, const Made& made) const;
     void upload(Texture& texture, const std::vector<Image>& levels) const;
     void freeDeadTextures();
@@ -51,6 +69,7 @@ private:
     // One program for each number of textures, so that a batch pays only for the ones it has.
     std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;
     std::map<std::weak_ptr<Texture>, Made, std::owner_less<>> textures_;
+    std::vector<GpuVertex> mappedVertices_;
     unsigned vertexBuffer_ = 0;
     bool canMipmap_ = false;
 };

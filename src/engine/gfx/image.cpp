@@ -194,6 +194,12 @@ Image Image::mipmapped() const {
     return shrink<false>(*this, std::max(1, width() / 2), std::max(1, height() / 2));
 }
 
+Image Image::part(int left, int top, int width, int height) const {
+    Image part(width, height);
+    for (int y = 0; y < height; ++y) std::copy_n(&at(left, top + y), width, &part.at(0, y));
+    return part;
+}
+
 void Image::flipVertically() {
     for (int y = 0; y < height() / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + width(), &at(0, height() - 1 - y));
 }

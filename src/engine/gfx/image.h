@@ -71,6 +71,8 @@ public:
     // Multiplies each colour by its alpha, which is the form the renderer blends.
     void premultiply();
     void flipVertically();
+    // The pixels of a box that lies within the image.
+    Image part(int left, int top, int width, int height) const;
     // For straight pixels: half the width and height, rounded up, premultiplied. Each pixel is the mean of the
     // premultiplied two by two it stands for, which is the right blend, worked out without rounding in between.
     Image halvedAndPremultiplied() const;

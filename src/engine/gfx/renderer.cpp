@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kNoMask = -1;
-// What covers more of the screen than this is a backdrop.
-constexpr float kBackdropShare = 0.4f;
+// A software renderer spends about as much on a draw call as on sampling this share of the screen once more.
+constexpr float kDrawCallShare = 1.0f / 256;
 
 Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
@@ -61,19 +61,77 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
     return coverage;
 }
 
+// The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
+// its box inside the window, which holds all that it shows there, kept within the triangle's own.
+std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& window) {
+    constexpr float kFlat = 1e-6f;
+    Vec2 low{1, 1};
+    Vec2 high{0, 0};
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const auto triangle = vertices.subspan(corner, 3);
+        const Rect shown = overlap(boundsOf(triangle), window);
+        if (!hasArea(shown)) continue;
+        Vec2 own[2] = {triangle[0].uv, triangle[0].uv};
+        for (const GpuVertex& vertex : triangle) {
+            own[0] = {std::min(own[0].x, vertex.uv.x), std::min(own[0].y, vertex.uv.y)};
+            own[1] = {std::max(own[1].x, vertex.uv.x), std::max(own[1].y, vertex.uv.y)};
+        }
+        const Vec2 one = triangle[1].position - triangle[0].position;
+        const Vec2 other = triangle[2].position - triangle[0].position;
+        const float determinant = one.x * other.y - one.y * other.x;
+        Vec2 reached[2] = {own[1], own[0]};
+        const auto reach = [&](Vec2 uv) {
+            reached[0] = {std::max(own[0].x, std::min(reached[0].x, uv.x)),
+                          std::max(own[0].y, std::min(reached[0].y, uv.y))};
+            reached[1] = {std::min(own[1].x, std::max(reached[1].x, uv.x)),
+                          std::min(own[1].y, std::max(reached[1].y, uv.y))};
+        };
+        if (std::abs(determinant) < kFlat) {
+            reach(own[0]);
+            reach(own[1]);
+        } else {
+            const Vec2 alongOne = triangle[1].uv - triangle[0].uv;
+            const Vec2 alongOther = triangle[2].uv - triangle[0].uv;
+            for (const Vec2 point : {shown.origin, Vec2{shown.right(), shown.bottom()}, Vec2{shown.left(), shown.top()},
+                                     Vec2{shown.right(), shown.top()}}) {
+                const Vec2 offset = point - triangle[0].position;
+                const float s = (offset.x * other.y - offset.y * other.x) / determinant;
+                const float t = (one.x * offset.y - one.y * offset.x) / determinant;
+                reach(triangle[0].uv + alongOne * s + alongOther * t);
+            }
+        }
+        low = {std::min(low.x, reached[0].x), std::min(low.y, reached[0].y)};
+        high = {std::max(high.x, reached[1].x), std::max(high.y, reached[1].y)};
+    }
+    return {low, high};
+}
+
 Color blendable(Color color, Blend blend) {
     return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
 }
 
-// The texture's slot in the batch, taking a free one if need be.
-std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, bool isBackdrop) {
-    if (isBackdrop || batch.hasBackdrop) {
-        if (batch.textureCount > 1 || (batch.textureCount == 1 && batch.textures[0] != texture)) return std::nullopt;
-        batch.hasBackdrop = true;
+float trianglesArea(std::span<const GpuVertex> vertices) {
+    float total = 0;
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const Vec2 one = vertices[corner + 1].position - vertices[corner].position;
+        const Vec2 other = vertices[corner + 2].position - vertices[corner].position;
+        total += std::abs(one.x * other.y - one.y * other.x) / 2;
     }
-    for (int slot = 0; slot < batch.textureCount; ++slot) {
-        if (batch.textures[slot] == texture) return slot;
-    }
+    return total;
+}
+
+// The texture's slot in the batch, taking a free one if need be, or nothing when the picture is cheaper drawn by a
+// batch of its own. Each pixel of a batch samples all of its textures, so a further texture costs a sample more for
+// every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
+// instead of one.
+std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+    const auto begun = batch.textures.begin();
+    const auto held = std::find(begun, begun + batch.textureCount, texture);
+    const bool isNew = held == begun + batch.textureCount;
+    const float count = static_cast<float>(batch.textureCount);
+    const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
+    if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
+    if (!isNew) return static_cast<int>(held - begun);
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
     batch.textures[batch.textureCount] = texture;
     return batch.textureCount++;
@@ -109,13 +167,15 @@ void Renderer::end() {
 
 void Renderer::batch(const Command& command) {
     std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
+    const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::optional<int> slot;
     if (!batches.empty() && batches.back().clip == command.clip)
-        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
+        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
     if (!slot) {
         batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
-        slot = claimSlot(batches.back(), command.texture, command.isBackdrop);
+        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
     }
+    batches.back().area += command.area;
     for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
         vertex.textureSlot = static_cast<std::uint8_t>(*slot);
         list_.vertices.push_back(vertex);
@@ -188,19 +248,24 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
         noteCoverage(*texture, std::span(recorded_).subspan(first), toWorld, measuresVertices);
     }
-    commands_.push_back({.texture = texture ? texture : white_,
-                         .firstVertex = static_cast<int>(first),
-                         .vertexCount = static_cast<int>(vertices.size()),
-                         .globalZ = paint.globalZ,
-                         .clip = isMasking() ? kNoClip : currentClip(),
-                         .mask = isMasking() ? openMasks_.back() : kNoMask,
-                         .isBackdrop = area(overlap(bounds, list_.view)) > area(list_.view) * kBackdropShare});
+    commands_.push_back(
+        {.texture = texture ? texture : white_,
+         .firstVertex = static_cast<int>(first),
+         .vertexCount = static_cast<int>(vertices.size()),
+         .globalZ = paint.globalZ,
+         .clip = isMasking() ? kNoClip : currentClip(),
+         .mask = isMasking() ? openMasks_.back() : kNoMask,
+         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view)))});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
 void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
                             bool measuresVertices) const {
+    if (texture.isOnePicture()) {
+        const auto [low, high] = shownTexels(vertices, visibleWindow());
+        texture.noteShown(low, high);
+    }
     if (measuresVertices) {
         const Texture::Coverage coverage = measuredCoverage(vertices, texture.pixels(), pixelsPerPoint());
         if (coverage.isKnown()) texture.noteCoverage(coverage.smallest, coverage.largest);
@@ -247,9 +312,12 @@ void Renderer::popClip() {
     clipStack_.pop_back();
 }
 
+Rect Renderer::visibleWindow() const {
+    return currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
+}
+
 bool Renderer::isVisible(const Rect& worldRect) const {
-    const Rect window = currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
-    return hasArea(overlap(worldRect, window));
+    return hasArea(overlap(worldRect, visibleWindow()));
 }
 
 float Renderer::pixelsPerPoint() const {

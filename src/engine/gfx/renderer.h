@@ -72,10 +72,13 @@ private:
         float globalZ;
         int clip;
         int mask;
-        bool isBackdrop;
+        // Of the view that its triangles cover.
+        float area;
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
+    // What the current clip lets through, as a box of the world.
+    Rect visibleWindow() const;
     ClipState& pushClip();
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
 
 namespace engine {
@@ -22,12 +23,16 @@ public:
         int count = 0;
     };
 
-    // How many screen pixels a texel of the full-size art covered in the frames drawn since the GPU last looked.
+    // How many screen pixels a texel of the full-size art covered in the frames drawn since the GPU last looked, and
+    // the box of texture coordinates that reached the screen.
     struct Coverage {
         float largest = 0;
         float smallest = std::numeric_limits<float>::max();
+        Vec2 shownLow{1, 1};
+        Vec2 shownHigh{0, 0};
 
         bool isKnown() const { return largest > 0; }
+        bool isShownKnown() const { return shownLow.x <= shownHigh.x && shownLow.y <= shownHigh.y; }
     };
 
     // Art: loaded on demand, and smooth however far it is scaled down. Art of a known size and density is made no
@@ -51,7 +56,16 @@ public:
         coverage_.smallest = std::min(coverage_.smallest, smallest);
         coverage_.largest = std::max(coverage_.largest, largest);
     }
+    void noteShown(Vec2 low, Vec2 high) {
+        coverage_.shownLow = {std::min(coverage_.shownLow.x, low.x), std::min(coverage_.shownLow.y, low.y)};
+        coverage_.shownHigh = {std::max(coverage_.shownHigh.x, high.x), std::max(coverage_.shownHigh.y, high.y)};
+    }
     Coverage takeCoverage() { return std::exchange(coverage_, {}); }
+
+    // A texture that holds one picture, rather than a sheet of them, shows the same part of it for as long as the
+    // picture stands where it is, so only that part needs making.
+    bool isOnePicture() const { return onePicture_; }
+    void markOnePicture() { onePicture_ = true; }
 
     // The bytes of its copy on the GPU, zero while there is none.
     std::size_t residentBytes() const { return residentBytes_; }
@@ -67,6 +81,7 @@ private:
     PixelSize pixels_;
     float pixelsPerPoint_ = 1;
     Coverage coverage_;
+    bool onePicture_ = false;
     std::size_t residentBytes_ = 0;
     Image canvas_;
     Rows changed_;
