@@ -73,6 +73,10 @@
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
+#include "restaurants/r40/t40_cfg.h"
+#include "restaurants/r40/t40_grilled_steak.h"
+#include "restaurants/r30/t30_cfg.h"
+#include "restaurants/r30/t30_fish_amok.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -129,6 +133,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
+        restaurant<T40_Cfg, T40_GrilledSteak>(40),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };

@@ -1,0 +1,222 @@
+#include "restaurants/r40/t40_looks.h"
+
+#include <algorithm>
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r40 {
+
+namespace {
+
+constexpr const char* kSoup = "Soup";
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kBubbles = "Bubbles";
+constexpr const char* kSurface = "Surface";
+constexpr const char* kStream = "Stream";
+constexpr const char* kPouring = "Pouring";
+constexpr const char* kOil = "Oil";
+constexpr const char* kLever = "Lever";
+constexpr const char* kGlow = "Glow";
+
+// The soup sinks this far in the pot as it is ladled out.
+constexpr float kSoupDepth = 14;
+// The stock leans this much further over the soup pot while it pours, after a tip of this long.
+constexpr float kStockTip = -12;
+constexpr float kTipSeconds = 0.25f;
+// Above the griller's fire box, as its grates are.
+constexpr int kGrillLockZ = 9;
+constexpr anim::JugPour kJugPour{.reach = {-30, 20}, .tip = -40, .swing = 0.2f};
+
+// The soup shows at the brim and simmers in frames.
+void simmerSoup(Part& soup) {
+    soup.rest();
+    soup.setVisible(true);
+    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, 3, 0.15f);
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T40_Bg.png", kScreenCenter);
+    kitchen.addScenery("T40_Counter.png", kScreenCenter, 1);
+}
+
+// Each family's worktop comes with the family.
+void addSoupTop(Kitchen& kitchen) {
+    kitchen.addScenery("T40_SoupTop.png", {200, 239}, 1);
+}
+
+void addSteakTop(Kitchen& kitchen) {
+    kitchen.addScenery("T40_SteakTop.png", {553, 239}, 1);
+}
+
+void addGriller(Kitchen& kitchen) {
+    kitchen.addScenery("T40_Griller.png", {573, 246}, 2);
+}
+
+void addSandwichTop(Kitchen& kitchen) {
+    kitchen.addScenery("T40_SandwichTop.png", {948, 239}, 1);
+}
+
+const PartRows kBowlParts{
+    {"T40_SoupBowl2.png", {.tag = kSoupLayer}},
+    {"T40_SoupBowl3.png", {.z = 2}},
+};
+
+const PartRows kPotParts{
+    {"T40_SoupPot2.png", {.tag = kStockLayer, .fills = true}},
+    {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2}},
+    {"T40_SoupPot4.png", {.tag = kCucumberLayer, .z = 2}},
+    {"T40_SoupPot5.png", {.tag = kCornLayer, .z = 2}},
+};
+
+// The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs.
+void dressPot(Station& pot) {
+    pot.addPart("T40_SoupPot6.png", {.z = 3, .hidden = true, .name = kSoup, .idles = true});
+    Part& bubbles = pot.addPart("T40_SoupPot7.png", {.z = 4, .hidden = true, .name = kBubbles, .idles = true});
+    decor::loopFrames(bubbles, "T40_SoupBubbles%d.png", 1, 3, 0.1f);
+    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5});
+    pot.addPart("T40_SoupPot8.png", {.z = 6});
+    pot.addPart("T40_SoupPot9.png", {.at = {100, 96},
+                                     .anchor = {0.45, 0.75},
+                                     .byAnchor = true,
+                                     .z = 7,
+                                     .rotation = 50,
+                                     .hidden = true,
+                                     .name = kLadle});
+    pot.addPart("T40_StockPour.png", {.at = {146, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
+}
+
+// Stock from the pot on the shelf is tipped in over the rim, and rises in the pot while it runs.
+void pourStock(Station& pot, float seconds) {
+    Part& pouring = pot.part(kPouring);
+    pouring.run(anim::showFor(0, seconds));
+    pouring.run(sequence(rotateTo(kTipSeconds, kStockTip), delay(seconds - 2 * kTipSeconds), rotateTo(kTipSeconds, 0)));
+    anim::rise(pot.parts(kStockLayer), seconds - 2 * kTipSeconds, kTipSeconds);
+}
+
+void simmer(Station& pot, float seconds) {
+    pot.part(kBubbles).setVisible(true);
+    Part& ladle = pot.part(kLadle);
+    ladle.setVisible(true);
+    const float round = std::min(seconds, 1.2f);
+    ladle.run(forever(rotateTo(round / 2, 20), rotateTo(round / 2, 50)));
+    pot.run(forever(scaleTo(0.1f, 1.03f, 1), scaleTo(0.1f, 1)));
+}
+
+// The four ingredients have become soup.
+void soupReady(Station& pot) {
+    anim::standStill(pot);
+    for (int layer : {kStockLayer, kMeatLayer, kCucumberLayer, kCornLayer}) anim::hide(pot.parts(layer));
+    pot.part(kBubbles).setVisible(false);
+    pot.part(kLadle).rest();
+    simmerSoup(pot.part(kSoup));
+}
+
+void ladle(Station& pot, float share) {
+    Part& soup = pot.part(kSoup);
+    simmerSoup(soup);
+    soup.setPosition(soup.position() - Vec2{0, kSoupDepth * (1 - share)});
+}
+
+void emptyPot(Station& pot) {
+    for (const char* part : {kSoup, kBubbles, kLadle}) {
+        pot.part(part).rest();
+        pot.part(part).setVisible(false);
+    }
+    anim::standStill(pot);
+}
+
+const PartRows kStockPotParts{
+    {"T40_StockPot2.png", {.z = 2}},
+};
+
+void dressStockPot(Station& stockPot) {
+    Part& surface = stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true});
+    decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
+}
+
+const PartRows kSteakPlateParts{
+    {"T40_SteakPlate2.png", {.tag = kSteakLayer}},
+    {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2}},
+    {"T40_SteakPlate4.png", {.tag = kDipLayer, .z = 3}},
+    {"T40_SteakPlate5.png", {.tag = kOnionLayer, .z = 3}},
+};
+
+const PartRows kPanParts{
+    {"T40_SteakPan2.png", {.tag = kTagRaw, .z = 2}},
+    {"T40_SteakPan3.png", {.tag = kTagCooked, .z = 2}},
+    {"T40_SteakPan4.png", {.tag = kTagBurnt, .z = 2}},
+};
+
+// The oil shimmers in frames while the steak fries, and is gone with it.
+void dressPan(Station& pan) {
+    Part& oil = pan.addPart("T40_PanOil1.png", {.hidden = true, .name = kOil, .idles = true});
+    decor::loopFrames(oil, "T40_PanOil%d.png", 1, 3, 0.1f);
+    pan.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+void fryInOil(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    pan.part(kOil).run(anim::showFor(0, seconds));
+}
+
+const PartRows kGrillParts{
+    {"T40_Grill2.png", {.tag = kTagRaw}},
+    {"T40_Grill3.png", {.tag = kTagCooked}},
+    {"T40_Grill4.png", {.tag = kTagBurnt}},
+};
+
+// A grate that is not bought yet is covered and locked.
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke({50, 36}, 0.6f);
+    if (!grill.isLocked()) return;
+    grill.group().kitchen().addScenery("T40_GrillLock.png", grill.position(), kGrillLockZ).setScale(grill.scale());
+}
+
+void grillEggplant(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (Part* raw : grill.parts(kTagRaw)) raw->run(anim::sizzle());
+}
+
+const PartRows kSandwichPlateParts{
+    {"T40_SandwichPlate2.png", {.tag = kBreadLayer}},
+    {"T40_SandwichPlate3.png", {.tag = kCabbageLayer, .z = 2}},
+    {"T40_SandwichPlate4.png", {.tag = kTomatoLayer, .z = 2}},
+};
+
+void dressToaster(Station& toaster) {
+    toaster.addPart("T40_Toaster2.png", {.opacity = 0, .name = kGlow});
+    toaster.addPart("T40_Toaster3.png", {.z = 2, .name = kLever});
+}
+
+// The lever goes down, the slots glow while the bread browns, and the lever springs up as the toast pops.
+void toast(Station& toaster, float seconds) {
+    toaster.part(kLever).run(
+        sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
+    toaster.part(kGlow).run(sequence(fadeTo(seconds * 0.4f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.2f, 0)));
+}
+
+const PartRows kGlassParts{
+    {"T40_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2}},
+    {"T40_Glass4.png", {.z = 3}},
+};
+
+void dressJug(Station& jug) {
+    jug.addPart("T40_Jug2.png", {.hidden = true, .name = kStream});
+}
+
+void pourJuice(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+}
+
+void fillGlass(Station& glass, float seconds) {
+    anim::rise(glass.parts(kJuiceLayer), seconds);
+}
+
+}  // namespace r40

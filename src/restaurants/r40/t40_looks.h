@@ -1,0 +1,73 @@
+// How restaurant 40 looks and moves: its riverside grill, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r40 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kBreadLayer = 1013,
+    kCabbageLayer,
+    kTomatoLayer,
+    kSoupLayer,
+    kSteakLayer = 1018,
+    kOnionLayer,
+    kEggplantLayer,
+    kDipLayer,
+    kCucumberLayer = 1032,
+    kCornLayer,
+    kMeatLayer,
+    kStockLayer,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kCabbageLayer, kTomatoLayer, kSoupLayer, kSteakLayer,
+                                     kOnionLayer, kEggplantLayer, kDipLayer, kCucumberLayer, kCornLayer, kMeatLayer,
+                                     kStockLayer}));
+
+// Steak flops onto its plate; toast pops up and lands; the stock shows at once and rises as it pours.
+inline constexpr Entrance kFlopIn{
+    .from = {0, 30}, .scale = {0, 0}, .rotation = -50, .seconds = 0.15f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kToastIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .jump = 30};
+inline constexpr Entrance kPourIn{};
+
+void addRoom(Kitchen& kitchen);
+void addSoupTop(Kitchen& kitchen);
+void addSteakTop(Kitchen& kitchen);
+// The griller's fire box behind its three grates.
+void addGriller(Kitchen& kitchen);
+// Under the sandwiches and the juice.
+void addSandwichTop(Kitchen& kitchen);
+
+// Soup
+extern const PartRows kBowlParts;
+extern const PartRows kPotParts;
+void dressPot(Station& pot);
+void pourStock(Station& pot, float seconds);
+void simmer(Station& pot, float seconds);
+void soupReady(Station& pot);
+void ladle(Station& pot, float share);
+void emptyPot(Station& pot);
+extern const PartRows kStockPotParts;
+void dressStockPot(Station& stockPot);
+
+// Steak
+extern const PartRows kSteakPlateParts;
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+void fryInOil(Station& pan, float seconds);
+extern const PartRows kGrillParts;
+void dressGrill(Station& grill);
+void grillEggplant(Station& grill, float seconds);
+
+// Sandwich
+extern const PartRows kSandwichPlateParts;
+void dressToaster(Station& toaster);
+void toast(Station& toaster, float seconds);
+
+// Cherry juice
+extern const PartRows kGlassParts;
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void fillGlass(Station& glass, float seconds);
+
+}  // namespace r40
