@@ -75,8 +75,6 @@
 #include "restaurants/r34/t34_zaatar_roll.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_grilled_steak.h"
-#include "restaurants/r30/t30_cfg.h"
-#include "restaurants/r30/t30_fish_amok.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
