@@ -13,6 +13,29 @@ namespace {
 constexpr const char* kFlame = "Flame";
 constexpr const char* kJug = "Jug";
 constexpr const char* kOil = "Oil";
+constexpr const char* kRawDal = "RawDal";
+constexpr const char* kReadyDal = "ReadyDal";
+constexpr const char* kSurface = "Surface";
+
+// What simmers turns over in loops of frames: the dal while it cooks, the rabdi and the thandai all the time.
+struct FrameLoop {
+    const char* pattern;
+    int last;
+    float frameSeconds;
+};
+constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8, 0.08f};
+constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8, 0.1f};
+constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10, 0.14f};
+constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10, 0.1f};
+
+Action looping(const FrameLoop& loop) {
+    return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
+}
+
+// The raw lentils show for this share of the cooking and fade over the next; the dal fades in a little earlier.
+constexpr float kRawDalShare = 0.5f;
+constexpr float kReadyDalShare = 0.4f;
+constexpr float kDalFadeShare = 0.4f;
 
 // The jug dips into the maker for this share of the run, and pours over the glasses for the rest.
 constexpr float kDipShare = 0.5f;
@@ -46,24 +69,45 @@ const PartRows kTheplaPlateParts{
 };
 
 const PartRows kDalMakerParts{
-    {"T28_DalMaker2.png", {.hidden = true, .name = "Boil"}},
+    {"T28_DalRaw1.png", {.hidden = true, .name = kRawDal}},
+    {"T28_DalReady1.png", {.hidden = true, .name = kReadyDal}},
 };
 
 void dressDalMaker(Station& maker) {
-    maker.addPart("T28_DalMaker3.png", {.hidden = true, .name = kFlame});
+    maker.addPart("T28_DalMaker2.png", {.hidden = true, .name = kFlame});
     maker.addSteamAndSmoke({115, 85});
 }
 
-// The pot bubbles over its flame while the dal cooks.
+// Over its flame the watery lentils turn over and thicken into dal.
 void boilDal(Station& maker, float seconds) {
-    maker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    Part& raw = maker.part(kRawDal);
+    raw.run(looping(kRawDalLoop));
+    raw.run(sequence(show(), fadeIn(0), delay(seconds * kRawDalShare), fadeOut(seconds * kDalFadeShare), hide()));
+    Part& ready = maker.part(kReadyDal);
+    ready.setOpacity(0);
+    ready.run(looping(kReadyDalLoop));
+    ready.run(sequence(show(), delay(seconds * kReadyDalShare), fadeIn(seconds * kDalFadeShare)));
     maker.part(kFlame).run(sequence(show(), forever(scaleTo(0.1f, 1.05f, 0.95f), scaleTo(0.1f, 1)), delay(seconds)));
     maker.part(kFlame).run(sequence(delay(seconds), hide()));
 }
 
 const PartRows kThandaiMakerParts{
+    {"T28_ThandaiSwirl1.png", {.name = kSurface, .idles = true}},
     {"T28_ThandaiMaker2.png", {.name = kJug}},
 };
+
+void dressThandaiMaker(Station& maker) {
+    maker.part(kSurface).run(looping(kThandaiLoop));
+}
+
+const PartRows kRabdiParts{
+    {"T28_RabdiSurface1.png", {.name = kSurface, .idles = true}},
+    {"T28_Rabdi2.png"},
+};
+
+void dressRabdi(Station& rabdi) {
+    rabdi.part(kSurface).run(looping(kRabdiLoop));
+}
 
 // The jug dips into the pot and rises over the glasses, tips and rights itself.
 void pourThandai(Station& maker, float seconds) {

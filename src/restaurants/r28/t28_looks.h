@@ -51,8 +51,9 @@ extern const PartRows kDalMakerParts;
 void dressDalMaker(Station& maker);
 void boilDal(Station& maker, float seconds);
 
-// Thandai: the jug dips into the maker and pours; the glasses spring up as they fill.
+// Thandai: it swirls in the pot, and the jug dips into it and pours; the glasses spring up as they fill.
 extern const PartRows kThandaiMakerParts;
+void dressThandaiMaker(Station& maker);
 void pourThandai(Station& maker, float seconds);
 extern const PartRows kGlassParts;
 
@@ -65,5 +66,8 @@ extern const PartRows kKadaiParts;
 void dressKadai(Station& kadai);
 void fryMalpua(Station& kadai, float seconds);
 extern const PartRows kMalpuaPlateParts;
+// The rabdi simmers in its pan all the time.
+extern const PartRows kRabdiParts;
+void dressRabdi(Station& rabdi);
 
 }  // namespace r28
