@@ -34,6 +34,9 @@ constexpr int kLastPlace = 3;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The dough and the rabdi fill the shelf between their neighbours, and the dal storage the gap between two columns.
+constexpr float kShelfScale = 1.2f;
+constexpr float kDalStorageScale = 1.15f;
 // The dal bowls stand on the storage's canvas, each drawn in its own place over the storage's middle.
 constexpr Vec2 kDalBowlsOnStorage{55, 42};
 
@@ -90,7 +93,7 @@ void T28_Dhuleti::setupMalpua() {
     add(Topping{
         .identity = kRabdiPot,
         .item = kRabdi,
-        .slot = {{735, 60}, 1},
+        .slot = {{735, 58}, 1, kShelfScale},
         .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
         .gives =
             {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
@@ -220,7 +223,7 @@ void T28_Dhuleti::setupThepla() {
     add(Source{
         .identity = kDough,
         .item = kTheplaRaw,
-        .slot = {{368, 60}, 1},
+        .slot = {{368, 60}, 1, kShelfScale},
         .look = {"T28_Dough1.png", {{"T28_Dough2.png"}}},
         .gives = {tawas},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
@@ -257,7 +260,7 @@ void T28_Dhuleti::setupThepla() {
     add(Topping{
         .identity = kDalStorage,
         .item = kDal,
-        .slot = {{735, 168}, 9},
+        .slot = {{735, 168}, 9, kDalStorageScale},
         .look = {"T28_DalStorage1.png"},
         .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
         .spends = bowls,

@@ -17,7 +17,8 @@ constexpr const char* kRawDal = "RawDal";
 constexpr const char* kReadyDal = "ReadyDal";
 constexpr const char* kSurface = "Surface";
 
-// What simmers turns over in loops of frames: the dal while it cooks, the rabdi and the thandai all the time.
+// What simmers turns over in loops of frames: the dal while it cooks; the rabdi, the thandai and the kadai's ghee all
+// the time.
 struct FrameLoop {
     const char* pattern;
     int last;
@@ -27,6 +28,7 @@ constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8, 0.08f};
 constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8, 0.1f};
 constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10, 0.14f};
 constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10, 0.1f};
+constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8, 0.08f};
 
 Action looping(const FrameLoop& loop) {
     return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
@@ -146,19 +148,20 @@ const PartRows kKhichdiPlateParts{
 };
 
 const PartRows kKadaiParts{
-    {"T28_Kadai2.png", {.name = kOil}},
-    {"T28_Kadai3.png", {.hidden = true, .name = "Malpua"}},
+    {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
+    {"T28_Kadai2.png", {.hidden = true, .name = "Malpua"}},
 };
 
 void dressKadai(Station& kadai) {
+    kadai.part(kOil).run(looping(kKadaiOilLoop));
     kadai.addSteamAndSmoke({85, 60});
 }
 
-// The batter swells in the oil and browns.
+// The batter swells in the bubbling ghee and trembles as it browns.
 void fryMalpua(Station& kadai, float seconds) {
     Part& malpua = kadai.part("Malpua");
     malpua.run(sequence(show(), scaleTo(0, 0.8f), scaleTo(seconds * 0.5f, 1), delay(seconds * 0.5f), hide()));
-    kadai.part(kOil).run(anim::sizzle());
+    malpua.run(anim::sizzle());
 }
 
 const PartRows kMalpuaPlateParts{
