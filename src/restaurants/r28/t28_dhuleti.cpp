@@ -155,7 +155,7 @@ void T28_Dhuleti::setupKhichdi() {
 }
 
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
-// drawn. Petals go only on thandai, and a glass can be thrown away like any dish.
+// drawn until the jug comes to fill it. Petals go only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     auto& glasses = add(Containers{
@@ -174,10 +174,10 @@ void T28_Dhuleti::setupThandai() {
         .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1108, 30}},
         .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = settleGlass},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourThandai,
-        .onFinish = anim::restMachine,
+        .onFilling = pourThandai,
+        .onFinish = returnJug,
     });
     add(Topping{
         .identity = kRoseBowl,

@@ -1,5 +1,7 @@
 #include "restaurants/r28/t28_looks.h"
 
+#include <algorithm>
+
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -39,10 +41,22 @@ constexpr float kRawDalShare = 0.5f;
 constexpr float kReadyDalShare = 0.4f;
 constexpr float kDalFadeShare = 0.4f;
 
-// The jug dips into the maker for this share of the run, and pours over the glasses for the rest.
+constexpr const char* kStream = "Stream";
+
+// The jug dips into the pot for this share of the run, and pours into the glasses for the rest, a share for each.
 constexpr float kDipShare = 0.5f;
-constexpr float kPourDegrees = 30;
-constexpr Vec2 kJugLift{0, 80};
+constexpr Vec2 kDipDepth{0, -20};
+// It turns about its own middle, which stands here on the maker's canvas, and its spout is this far from there.
+constexpr Vec2 kJugPivot{79, 90};
+constexpr Vec2 kCanvasMiddle{55, 60};
+constexpr Vec2 kSpout{-18.6f, 18};
+// Leaning this far brings the spout down; the stream hangs turned back as far, so that it falls straight.
+constexpr float kTip = -35;
+constexpr float kStreamLength = 40;
+// The glass's mouth above its own place, where the end of the stream meets the thandai.
+constexpr Vec2 kMouth{0, 36};
+constexpr float kWalkSeconds = 0.3f;
+constexpr float kHomeSeconds = 0.2f;
 
 }  // namespace
 
@@ -95,33 +109,78 @@ void boilDal(Station& maker, float seconds) {
 
 const PartRows kThandaiMakerParts{
     {"T28_ThandaiSwirl1.png", {.name = kSurface, .idles = true}},
-    {"T28_ThandaiMaker2.png", {.name = kJug}},
+    {"T28_ThandaiMaker2.png",
+     {.at = kJugPivot, .anchor = {kJugPivot.x / 110, kJugPivot.y / 120}, .byAnchor = true, .name = kJug}},
 };
 
 void dressThandaiMaker(Station& maker) {
     maker.part(kSurface).run(looping(kThandaiLoop));
+    maker.part(kJug).addPart("T28_ThandaiStream.png", {.at = kJugPivot + kSpout,
+                                                       .anchor = {0.5, 1},
+                                                       .byAnchor = true,
+                                                       .z = -1,
+                                                       .rotation = -kTip,
+                                                       .hidden = true,
+                                                       .name = kStream});
 }
 
-const PartRows kRabdiParts{
-    {"T28_RabdiSurface1.png", {.name = kSurface, .idles = true}},
-    {"T28_Rabdi2.png"},
-};
+namespace {
 
-void dressRabdi(Station& rabdi) {
-    rabdi.part(kSurface).run(looping(kRabdiLoop));
+// Where the jug's middle stands on the maker's canvas, leaning, so that its stream ends in the glass's mouth.
+Vec2 pouringSpot(const Station& maker, const Station& glass) {
+    const Vec2 spout = Affine::placement({}, kTip, {1, 1}).apply(kSpout);
+    const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
+    return streamEnd + Vec2{0, kStreamLength} - spout - maker.slot().at + kCanvasMiddle;
 }
 
-// The jug dips into the pot and rises over the glasses, tips and rights itself.
-void pourThandai(Station& maker, float seconds) {
+}  // namespace
+
+// The jug dips into the pot, then pours into each glass in turn, the farthest first, so that it never stands in front
+// of one that is still to fill: each glass is set out empty as the jug comes, and the thandai rises in it while the
+// stream runs.
+void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds) {
+    Part& jug = maker.part(kJug);
+    Part& stream = jug.part(kStream);
+    jug.stopAllActions();
+    stream.rest();
     const float dip = seconds * kDipShare;
-    const float tip = (seconds - dip) / 3;
-    maker.part(kJug).run(sequence(moveBy(dip / 2, -kJugLift * 0.25f), moveBy(dip / 2, kJugLift * 0.25f),
-                                  moveBy(tip, kJugLift), rotateTo(tip, kPourDegrees),
-                                  together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
+    std::vector<Action> steps{moveTo(dip / 2, kJugPivot + kDipDepth), moveTo(dip / 2, kJugPivot)};
+    std::vector<Action> running{delay(dip)};
+    std::vector<Station*> order = glasses;
+    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
+    const float each = (seconds - dip) / static_cast<float>(std::max<std::size_t>(order.size(), 1));
+    const float walk = std::min(kWalkSeconds, each / 3);
+    float start = dip;
+    for (Station* glass : order) {
+        steps.push_back(together(moveTo(walk, pouringSpot(maker, *glass)), rotateTo(walk, kTip)));
+        steps.push_back(delay(each - walk));
+        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        anim::standStill(*glass);
+        glass->run(sequence(delay(start), show(), forever(delay(seconds))));
+        anim::rise(glass->parts(kThandaiLayer), each - walk, start + walk);
+        start += each;
+    }
+    jug.run(sequence(std::move(steps)));
+    stream.run(sequence(std::move(running)));
+}
+
+// A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
+void settleGlass(Station& glass) {
+    if (!glass.isActing()) return anim::springUp(0)(glass);
+    glass.stopAllActions();
+}
+
+// The jug walks home upright, however short the run was.
+void returnJug(Station& maker) {
+    anim::standStill(maker);
+    Part& jug = maker.part(kJug);
+    jug.part(kStream).rest();
+    jug.stopAllActions();
+    jug.run(together(moveTo(kHomeSeconds, kJugPivot), rotateTo(kHomeSeconds, 0)));
 }
 
 const PartRows kGlassParts{
-    {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer}},
+    {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer, .fills = true}},
     {"T28_ThandaiGlass3.png", {.tag = kRoseLayer}},
 };
 
@@ -162,6 +221,15 @@ void fryMalpua(Station& kadai, float seconds) {
     Part& malpua = kadai.part("Malpua");
     malpua.run(sequence(show(), scaleTo(0, 0.8f), scaleTo(seconds * 0.5f, 1), delay(seconds * 0.5f), hide()));
     malpua.run(anim::sizzle());
+}
+
+const PartRows kRabdiParts{
+    {"T28_RabdiSurface1.png", {.name = kSurface, .idles = true}},
+    {"T28_Rabdi2.png"},
+};
+
+void dressRabdi(Station& rabdi) {
+    rabdi.part(kSurface).run(looping(kRabdiLoop));
 }
 
 const PartRows kMalpuaPlateParts{

@@ -51,10 +51,12 @@ extern const PartRows kDalMakerParts;
 void dressDalMaker(Station& maker);
 void boilDal(Station& maker, float seconds);
 
-// Thandai: it swirls in the pot, and the jug dips into it and pours; the glasses spring up as they fill.
+// Thandai: it swirls in the pot, and the jug dips into it and pours into each glass, where the thandai rises.
 extern const PartRows kThandaiMakerParts;
 void dressThandaiMaker(Station& maker);
-void pourThandai(Station& maker, float seconds);
+void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds);
+void returnJug(Station& maker);
+void settleGlass(Station& glass);
 extern const PartRows kGlassParts;
 
 // Khichdi and malpua: a pan and a kadai that fill every free plate at once.
