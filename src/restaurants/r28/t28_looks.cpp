@@ -47,8 +47,9 @@ constexpr const char* kStream = "Stream";
 constexpr float kDipShare = 0.5f;
 constexpr Vec2 kDipDepth{0, -20};
 // It turns about its own middle, which stands here on the maker's canvas, and its spout is this far from there.
+constexpr Vec2 kMakerCanvas{110, 120};
+constexpr Vec2 kCanvasMiddle = kMakerCanvas * 0.5f;
 constexpr Vec2 kJugPivot{79, 90};
-constexpr Vec2 kCanvasMiddle{55, 60};
 constexpr Vec2 kSpout{-18.6f, 18};
 // Leaning this far brings the spout down; the stream hangs turned back as far, so that it falls straight.
 constexpr float kTip = -35;
@@ -110,7 +111,10 @@ void boilDal(Station& maker, float seconds) {
 const PartRows kThandaiMakerParts{
     {"T28_ThandaiSwirl1.png", {.name = kSurface, .idles = true}},
     {"T28_ThandaiMaker2.png",
-     {.at = kJugPivot, .anchor = {kJugPivot.x / 110, kJugPivot.y / 120}, .byAnchor = true, .name = kJug}},
+     {.at = kJugPivot,
+      .anchor = {kJugPivot.x / kMakerCanvas.x, kJugPivot.y / kMakerCanvas.y},
+      .byAnchor = true,
+      .name = kJug}},
 };
 
 void dressThandaiMaker(Station& maker) {
