@@ -34,6 +34,11 @@ constexpr int kLastPlace = 3;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The dough and the rabdi fill the shelf between their neighbours, and the dal storage the gap between two columns.
+constexpr float kShelfScale = 1.2f;
+constexpr float kDalStorageScale = 1.15f;
+// The dal bowls stand on the storage's canvas, each drawn in its own place over the storage's middle.
+constexpr Vec2 kDalBowlsOnStorage{55, 42};
 
 KitchenStyle describeKitchen() {
     return {.truck = 28,
@@ -88,8 +93,8 @@ void T28_Dhuleti::setupMalpua() {
     add(Topping{
         .identity = kRabdiPot,
         .item = kRabdi,
-        .slot = {{735, 60}, 1},
-        .look = {"T28_Rabdi1.png", {{"T28_Rabdi2.png"}}},
+        .slot = {{735, 58}, 1, kShelfScale},
+        .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
         .gives =
             {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f}),
@@ -150,7 +155,7 @@ void T28_Dhuleti::setupKhichdi() {
 }
 
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
-// drawn. Petals go only on thandai, and a glass can be thrown away like any dish.
+// drawn until the jug comes to fill it. Petals go only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     auto& glasses = add(Containers{
@@ -162,22 +167,22 @@ void T28_Dhuleti::setupThandai() {
         .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
         .resetSound = "PICK 4_COMMON.mp3",
     });
-    addScenery("T28_ThandaiStand.png", {1076, 60}, 9);
+    addScenery("T28_ThandaiStand.png", {1076, 28}, 9);
     add(Machine{
         .identity = kThandaiJug,
         .item = kThandaiMaker,
-        .slot = {.at = {1076, 70}, .z = 11, .bar = Vec2{1005, 95}},
-        .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts},
+        .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1108, 30}},
+        .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = settleGlass},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourThandai,
-        .onFinish = anim::restMachine,
+        .onFilling = pourThandai,
+        .onFinish = returnJug,
     });
     add(Topping{
         .identity = kRoseBowl,
         .item = kRosePetals,
-        .slot = {{953, 350}, 6},
+        .slot = {{953, 336}, 6},
         .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
         .gives =
             {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
@@ -218,7 +223,7 @@ void T28_Dhuleti::setupThepla() {
     add(Source{
         .identity = kDough,
         .item = kTheplaRaw,
-        .slot = {{368, 60}, 1},
+        .slot = {{368, 60}, 1, kShelfScale},
         .look = {"T28_Dough1.png", {{"T28_Dough2.png"}}},
         .gives = {tawas},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
@@ -226,7 +231,7 @@ void T28_Dhuleti::setupThepla() {
     add(Topping{
         .identity = kCurdPot,
         .item = kCurd,
-        .slot = {{706, 360}, 9},
+        .slot = {{706, 338}, 9},
         .look = {"T28_Curd1.png", {{"T28_Curd2.png"}}},
         .gives = {.onto = plates,
                   .layer = kCurdLayer,
@@ -239,7 +244,7 @@ void T28_Dhuleti::setupThepla() {
     add(Topping{
         .identity = kChillyBowl,
         .item = kChilly,
-        .slot = {{722, 270}, 9},
+        .slot = {{722, 262}, 9},
         .look = {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
         .gives = {.onto = plates, .layer = kChillyLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
@@ -248,14 +253,14 @@ void T28_Dhuleti::setupThepla() {
     auto& bowls = add(Stock{
         .firstIdentity = kDalBowls,
         .capacityOf = kDalMaker,
-        .slots = {{.at = {735, 168}, .z = 10, .picture = "T28_DalBowl1.png"},
-                  {.at = {735, 168}, .z = 10, .picture = "T28_DalBowl2.png"},
-                  {.at = {735, 168}, .z = 10, .picture = "T28_DalBowl3.png"}},
+        .slots = {{.at = kDalBowlsOnStorage, .z = 10, .picture = "T28_DalBowl1.png"},
+                  {.at = kDalBowlsOnStorage, .z = 10, .picture = "T28_DalBowl2.png"},
+                  {.at = kDalBowlsOnStorage, .z = 10, .picture = "T28_DalBowl3.png"}},
     });
     add(Topping{
         .identity = kDalStorage,
         .item = kDal,
-        .slot = {{735, 168}, 9},
+        .slot = {{735, 168}, 9, kDalStorageScale},
         .look = {"T28_DalStorage1.png"},
         .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
         .spends = bowls,

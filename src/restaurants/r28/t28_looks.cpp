@@ -1,5 +1,7 @@
 #include "restaurants/r28/t28_looks.h"
 
+#include <algorithm>
+
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -13,11 +15,49 @@ namespace {
 constexpr const char* kFlame = "Flame";
 constexpr const char* kJug = "Jug";
 constexpr const char* kOil = "Oil";
+constexpr const char* kRawDal = "RawDal";
+constexpr const char* kReadyDal = "ReadyDal";
+constexpr const char* kSurface = "Surface";
 
-// The jug dips into the maker for this share of the run, and pours over the glasses for the rest.
+// What simmers turns over in loops of frames: the dal while it cooks; the rabdi, the thandai and the kadai's ghee all
+// the time.
+struct FrameLoop {
+    const char* pattern;
+    int last;
+    float frameSeconds;
+};
+constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8, 0.08f};
+constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8, 0.1f};
+constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10, 0.14f};
+constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10, 0.1f};
+constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8, 0.08f};
+
+Action looping(const FrameLoop& loop) {
+    return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
+}
+
+// The raw lentils show for this share of the cooking and fade over the next; the dal fades in a little earlier.
+constexpr float kRawDalShare = 0.5f;
+constexpr float kReadyDalShare = 0.4f;
+constexpr float kDalFadeShare = 0.4f;
+
+constexpr const char* kStream = "Stream";
+
+// The jug dips into the pot for this share of the run, and pours into the glasses for the rest, a share for each.
 constexpr float kDipShare = 0.5f;
-constexpr float kPourDegrees = 30;
-constexpr Vec2 kJugLift{0, 80};
+constexpr Vec2 kDipDepth{0, -20};
+// It turns about its own middle, which stands here on the maker's canvas, and its spout is this far from there.
+constexpr Vec2 kMakerCanvas{110, 120};
+constexpr Vec2 kCanvasMiddle = kMakerCanvas * 0.5f;
+constexpr Vec2 kJugPivot{79, 90};
+constexpr Vec2 kSpout{-18.6f, 18};
+// Leaning this far brings the spout down; the stream hangs turned back as far, so that it falls straight.
+constexpr float kTip = -35;
+constexpr float kStreamLength = 40;
+// The glass's mouth above its own place, where the end of the stream meets the thandai.
+constexpr Vec2 kMouth{0, 36};
+constexpr float kWalkSeconds = 0.3f;
+constexpr float kHomeSeconds = 0.2f;
 
 }  // namespace
 
@@ -46,36 +86,105 @@ const PartRows kTheplaPlateParts{
 };
 
 const PartRows kDalMakerParts{
-    {"T28_DalMaker2.png", {.hidden = true, .name = "Boil"}},
+    {"T28_DalRaw1.png", {.hidden = true, .name = kRawDal}},
+    {"T28_DalReady1.png", {.hidden = true, .name = kReadyDal}},
 };
 
 void dressDalMaker(Station& maker) {
-    maker.addPart("T28_DalMaker3.png", {.hidden = true, .name = kFlame});
+    maker.addPart("T28_DalMaker2.png", {.hidden = true, .name = kFlame});
     maker.addSteamAndSmoke({115, 85});
 }
 
-// The pot bubbles over its flame while the dal cooks.
+// Over its flame the watery lentils turn over and thicken into dal.
 void boilDal(Station& maker, float seconds) {
-    maker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    Part& raw = maker.part(kRawDal);
+    raw.run(looping(kRawDalLoop));
+    raw.run(sequence(show(), fadeIn(0), delay(seconds * kRawDalShare), fadeOut(seconds * kDalFadeShare), hide()));
+    Part& ready = maker.part(kReadyDal);
+    ready.setOpacity(0);
+    ready.run(looping(kReadyDalLoop));
+    ready.run(sequence(show(), delay(seconds * kReadyDalShare), fadeIn(seconds * kDalFadeShare)));
     maker.part(kFlame).run(sequence(show(), forever(scaleTo(0.1f, 1.05f, 0.95f), scaleTo(0.1f, 1)), delay(seconds)));
     maker.part(kFlame).run(sequence(delay(seconds), hide()));
 }
 
 const PartRows kThandaiMakerParts{
-    {"T28_ThandaiMaker2.png", {.name = kJug}},
+    {"T28_ThandaiSwirl1.png", {.name = kSurface, .idles = true}},
+    {"T28_ThandaiMaker2.png",
+     {.at = kJugPivot,
+      .anchor = {kJugPivot.x / kMakerCanvas.x, kJugPivot.y / kMakerCanvas.y},
+      .byAnchor = true,
+      .name = kJug}},
 };
 
-// The jug dips into the pot and rises over the glasses, tips and rights itself.
-void pourThandai(Station& maker, float seconds) {
+void dressThandaiMaker(Station& maker) {
+    maker.part(kSurface).run(looping(kThandaiLoop));
+    maker.part(kJug).addPart("T28_ThandaiStream.png", {.at = kJugPivot + kSpout,
+                                                       .anchor = {0.5, 1},
+                                                       .byAnchor = true,
+                                                       .z = -1,
+                                                       .rotation = -kTip,
+                                                       .hidden = true,
+                                                       .name = kStream});
+}
+
+namespace {
+
+// Where the jug's middle stands on the maker's canvas, leaning, so that its stream ends in the glass's mouth.
+Vec2 pouringSpot(const Station& maker, const Station& glass) {
+    const Vec2 spout = Affine::placement({}, kTip, {1, 1}).apply(kSpout);
+    const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
+    return streamEnd + Vec2{0, kStreamLength} - spout - maker.slot().at + kCanvasMiddle;
+}
+
+}  // namespace
+
+// The jug dips into the pot, then pours into each glass in turn, the farthest first, so that it never stands in front
+// of one that is still to fill: each glass is set out empty as the jug comes, and the thandai rises in it while the
+// stream runs.
+void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds) {
+    Part& jug = maker.part(kJug);
+    Part& stream = jug.part(kStream);
+    jug.stopAllActions();
+    stream.rest();
     const float dip = seconds * kDipShare;
-    const float tip = (seconds - dip) / 3;
-    maker.part(kJug).run(sequence(moveBy(dip / 2, -kJugLift * 0.25f), moveBy(dip / 2, kJugLift * 0.25f),
-                                  moveBy(tip, kJugLift), rotateTo(tip, kPourDegrees),
-                                  together(moveBy(tip, -kJugLift), rotateTo(tip, 0))));
+    std::vector<Action> steps{moveTo(dip / 2, kJugPivot + kDipDepth), moveTo(dip / 2, kJugPivot)};
+    std::vector<Action> running{delay(dip)};
+    std::vector<Station*> order = glasses;
+    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
+    const float each = (seconds - dip) / static_cast<float>(std::max<std::size_t>(order.size(), 1));
+    const float walk = std::min(kWalkSeconds, each / 3);
+    float start = dip;
+    for (Station* glass : order) {
+        steps.push_back(together(moveTo(walk, pouringSpot(maker, *glass)), rotateTo(walk, kTip)));
+        steps.push_back(delay(each - walk));
+        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        anim::standStill(*glass);
+        glass->run(sequence(delay(start), show(), forever(delay(seconds))));
+        anim::rise(glass->parts(kThandaiLayer), each - walk, start + walk);
+        start += each;
+    }
+    jug.run(sequence(std::move(steps)));
+    stream.run(sequence(std::move(running)));
+}
+
+// A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
+void settleGlass(Station& glass) {
+    if (!glass.isActing()) return anim::springUp(0)(glass);
+    glass.stopAllActions();
+}
+
+// The jug walks home upright, however short the run was.
+void returnJug(Station& maker) {
+    anim::standStill(maker);
+    Part& jug = maker.part(kJug);
+    jug.part(kStream).rest();
+    jug.stopAllActions();
+    jug.run(together(moveTo(kHomeSeconds, kJugPivot), rotateTo(kHomeSeconds, 0)));
 }
 
 const PartRows kGlassParts{
-    {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer}},
+    {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer, .fills = true}},
     {"T28_ThandaiGlass3.png", {.tag = kRoseLayer}},
 };
 
@@ -102,19 +211,29 @@ const PartRows kKhichdiPlateParts{
 };
 
 const PartRows kKadaiParts{
-    {"T28_Kadai2.png", {.name = kOil}},
-    {"T28_Kadai3.png", {.hidden = true, .name = "Malpua"}},
+    {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
+    {"T28_Kadai2.png", {.hidden = true, .name = "Malpua"}},
 };
 
 void dressKadai(Station& kadai) {
+    kadai.part(kOil).run(looping(kKadaiOilLoop));
     kadai.addSteamAndSmoke({85, 60});
 }
 
-// The batter swells in the oil and browns.
+// The batter swells in the bubbling ghee and trembles as it browns.
 void fryMalpua(Station& kadai, float seconds) {
     Part& malpua = kadai.part("Malpua");
     malpua.run(sequence(show(), scaleTo(0, 0.8f), scaleTo(seconds * 0.5f, 1), delay(seconds * 0.5f), hide()));
-    kadai.part(kOil).run(anim::sizzle());
+    malpua.run(anim::sizzle());
+}
+
+const PartRows kRabdiParts{
+    {"T28_RabdiSurface1.png", {.name = kSurface, .idles = true}},
+    {"T28_Rabdi2.png"},
+};
+
+void dressRabdi(Station& rabdi) {
+    rabdi.part(kSurface).run(looping(kRabdiLoop));
 }
 
 const PartRows kMalpuaPlateParts{

@@ -51,9 +51,12 @@ extern const PartRows kDalMakerParts;
 void dressDalMaker(Station& maker);
 void boilDal(Station& maker, float seconds);
 
-// Thandai: the jug dips into the maker and pours; the glasses spring up as they fill.
+// Thandai: it swirls in the pot, and the jug dips into it and pours into each glass, where the thandai rises.
 extern const PartRows kThandaiMakerParts;
-void pourThandai(Station& maker, float seconds);
+void dressThandaiMaker(Station& maker);
+void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds);
+void returnJug(Station& maker);
+void settleGlass(Station& glass);
 extern const PartRows kGlassParts;
 
 // Khichdi and malpua: a pan and a kadai that fill every free plate at once.
@@ -65,5 +68,8 @@ extern const PartRows kKadaiParts;
 void dressKadai(Station& kadai);
 void fryMalpua(Station& kadai, float seconds);
 extern const PartRows kMalpuaPlateParts;
+// The rabdi simmers in its pan all the time.
+extern const PartRows kRabdiParts;
+void dressRabdi(Station& rabdi);
 
 }  // namespace r28
