@@ -65,6 +65,8 @@
 #include "restaurants/r29/t29_easter_bento.h"
 #include "restaurants/r33/t33_cfg.h"
 #include "restaurants/r33/t33_taginelamb.h"
+#include "restaurants/r36/t36_cfg.h"
+#include "restaurants/r36/t36_moon_fill.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -118,6 +120,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T28_Cfg, T28_Dhuleti>(28),
         restaurant<T29_Cfg, T29_EasterBento>(29),
         restaurant<T33_Cfg, T33_Taginelamb>(33),
+        restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
