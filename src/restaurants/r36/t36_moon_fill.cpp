@@ -65,7 +65,7 @@ KitchenStyle describeKitchen() {
                              .scale = kRing,
                              .seat = kNachosSeat,
                              .bubble = kNachosSeat,
-                             .text = phrase("Customer wants a Nachos. Let's get cooking!")},
+                             .text = phrase("Customer wants Nachos. Let's get cooking!")},
                             {.wait = kNachoPan, .ring = false},
                             {.tap = kNachoPan},
                             {.tap = kNachoPlates, .scale = kRing, .bubble = kNachosSeat}}},
