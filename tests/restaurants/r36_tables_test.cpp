@@ -71,8 +71,8 @@ TEST_F(Restaurant36Test, TheScriptsKeepTheirShape) {
         }
     }
     EXPECT_THAT(parseOrders(row(config, 25, 1).orders).front(), ElementsAre(kMoonFillSauceKiwi, kMoonFillRoseKiwi));
-    EXPECT_THAT(parseOrders(row(config, 30, 1).orders).back(), ElementsAre(kNachosCheese, kNachosOliveTomato,
-                                                                           kNachosCheeseTomato));
+    EXPECT_THAT(parseOrders(row(config, 30, 1).orders).back(),
+                ElementsAre(kNachosCheese, kNachosOliveTomato, kNachosCheeseTomato));
 }
 
 // A customer limit is the script's length but on 25.1, whose 28 orders serve 30 customers.
@@ -126,7 +126,8 @@ TEST_F(Restaurant36Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
     std::set<int> shortOfCoins;
     for (const ShiftRow& shift : config.tables().shifts) {
         const ShiftWorth worth = worthAtTopUpgrades(config.tables(), shift);
-        if (shift.goal.kind == kGoalCoins && worth.coins < shift.goal.value) shortOfCoins.insert(shift.level * 10 + shift.shift);
+        if (shift.goal.kind == kGoalCoins && worth.coins < shift.goal.value)
+            shortOfCoins.insert(shift.level * 10 + shift.shift);
         if (shift.goal.kind == kGoalDishes) {
             EXPECT_GE(worth.dishes, shift.goal.value) << shift.level << "." << shift.shift;
         }

@@ -1,6 +1,7 @@
 #include "restaurants/r36/t36_looks.h"
 
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kFire = "Fire";
 constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
@@ -33,8 +35,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T36_Bg.png", kScreenCenter);
     decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {568, 590}, 2), 2.5f, 200);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T36_LampLeft.png", {-100, 500}, 1);
-    kitchen.addBackdrop("T36_LampRight.png", {1236, 500}, 1);
+    kitchen.addBackdrop("T36_LampLeft.png", {-100, 440}, 1);
+    kitchen.addBackdrop("T36_LampRight.png", {1236, 440}, 1);
     kitchen.addScenery("T36_Counter.png", kScreenCenter, 1);
 }
 
@@ -124,6 +126,7 @@ void dressChocoOven(Station& oven) {
 
 // The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
 void bakeChoco(Station& oven, float seconds) {
+    playSound(kDoorSound);
     anim::brown(oven, seconds);
     Part& door = oven.part(kDoor);
     door.stopAllActions();
@@ -136,6 +139,11 @@ void bakeChoco(Station& oven, float seconds) {
 }
 
 void openChocoOven(Station& oven) {
+    playSound(kDoorSound);
+    restChocoOven(oven);
+}
+
+void restChocoOven(Station& oven) {
     for (const char* name : {kDoor, kGlow}) {
         Part& part = oven.part(name);
         part.stopAllActions();

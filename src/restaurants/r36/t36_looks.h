@@ -20,9 +20,9 @@ enum Layer : int {
     kStrawberryLayer,
     kBlueberryLayer,
 };
-static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCheeseLayer, kTomatoLayer,
-                                     kMoonFillLayer, kSauceLayer, kKiwiLayer, kRoseLayer, kChocoLayer, kCreamLayer,
-                                     kStrawberryLayer, kBlueberryLayer}));
+static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCheeseLayer, kTomatoLayer, kMoonFillLayer,
+                                     kSauceLayer, kKiwiLayer, kRoseLayer, kChocoLayer, kCreamLayer, kStrawberryLayer,
+                                     kBlueberryLayer}));
 
 // The chips tumble onto the plate, the cheese slides over them, the sauces spring on in a swirl, olives, kiwi and
 // berries drop on piece by piece, a moon fill lands with a hop, the rose rocks into place, the chocolate swells into
@@ -32,8 +32,8 @@ inline constexpr Entrance kCheeseIn{.from = {0, 50}, .rotation = -30, .seconds =
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kPiecesIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.05f};
 inline constexpr Entrance kMoonFillIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kRoseIn{.scale = {0, 0}, .rotation = 25, .seconds = 0.2f, .jump = 20,
-                                  .ease = engine::Ease::BackOut};
+inline constexpr Entrance kRoseIn{
+    .scale = {0, 0}, .rotation = 25, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kChocoIn{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .stagger = 0.1f};
 inline constexpr Entrance kCreamIn{.from = {0, 20}, .rotation = 40, .seconds = 0.1f, .wait = 0.1f};
 
@@ -68,6 +68,7 @@ extern const PartRows kChocoOvenParts;
 void dressChocoOven(Station& oven);
 void bakeChoco(Station& oven, float seconds);
 void openChocoOven(Station& oven);
+void restChocoOven(Station& oven);
 extern const PartRows kChocoBowlParts;
 
 }  // namespace r36

@@ -276,7 +276,7 @@ void T36_MoonFill::setupChoco() {
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bakeChoco,
         .onReady = openChocoOven,
-        .onReset = openChocoOven,
+        .onReset = restChocoOven,
     });
     add(Source{
         .identity = kChocoTray,
@@ -299,11 +299,7 @@ void T36_MoonFill::setupChoco() {
         .item = kStrawberry,
         .slot = {{1005, 268}, 11},
         .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kStrawberryLayer,
-                  .needs = choco,
-                  .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
     });
     add(Topping{
