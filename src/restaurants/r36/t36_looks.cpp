@@ -21,7 +21,7 @@ constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
 // The jug swings up from its stand over the glasses, leans while the drink runs, and comes home upright.
-constexpr anim::JugPour kJugPour{.reach = {0, 120}, .tip = -35, .swing = 0.2f};
+constexpr anim::JugPour kJugPour{.reach = {15, 140}, .tip = 35, .swing = 0.2f};
 // The fire under a moon-fill oven dims to this opacity and back.
 constexpr int kFireFaintest = 170;
 constexpr float kFireSeconds = 0.55f;

@@ -107,10 +107,11 @@ void T36_MoonFill::setupMocktail() {
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
+    addScenery("T36_JugStand.png", {110, 62}, 8);
     add(Machine{
         .identity = kJug,
         .item = kMocktailJug,
-        .slot = {.at = {110, 105}, .z = 9, .bar = Vec2{40, 60}},
+        .slot = {.at = {110, 118}, .z = 9, .bar = Vec2{38, 150}},
         .look = {.picture = "T36_Jug1.png", .dress = dressJug},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
