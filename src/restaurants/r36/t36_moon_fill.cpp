@@ -147,7 +147,7 @@ void T36_MoonFill::setupNachos() {
     auto& pan = add(Cookers{
         .firstIdentity = kNachoPan,
         .item = kFryPan,
-        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{470, 100}}},
+        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{318, 118}}},
         .look = {"T36_NachoPan1.png", kNachoPanParts, dressNachoPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kNachosLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChipsIn},
