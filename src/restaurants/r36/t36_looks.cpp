@@ -1,0 +1,162 @@
+#include "restaurants/r36/t36_looks.h"
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r36 {
+
+namespace {
+
+constexpr const char* kFizz = "Fizz";
+constexpr const char* kOil = "Oil";
+constexpr const char* kFire = "Fire";
+constexpr const char* kDoor = "Door";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
+
+constexpr int kLoopFrames = 8;
+constexpr float kFrameSeconds = 0.08f;
+// The jug swings up from its stand over the glasses, leans while the drink runs, and comes home upright.
+constexpr anim::JugPour kJugPour{.reach = {15, 140}, .tip = 35, .swing = 0.2f};
+// The fire under a moon-fill oven dims to this opacity and back.
+constexpr int kFireFaintest = 170;
+constexpr float kFireSeconds = 0.55f;
+// The chocolate oven's window glows from this opacity to full while it bakes.
+constexpr int kGlowFaintest = 60;
+constexpr float kGlowSeconds = 0.22f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T36_Bg.png", kScreenCenter);
+    decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {568, 590}, 2), 2.5f, 200);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T36_LampLeft.png", {-100, 440}, 1);
+    kitchen.addBackdrop("T36_LampRight.png", {1236, 440}, 1);
+    kitchen.addScenery("T36_Counter.png", kScreenCenter, 1);
+}
+
+// The mocktail fizzes in the jug all the time.
+void dressJug(Station& jug) {
+    decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
+                      kFrameSeconds);
+}
+
+void pourMocktail(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kDrinkLayer, kJugPour, seconds);
+}
+
+// The drink, then its slice of lime and straw over the rim.
+const PartRows kGlassParts{
+    {"T36_Glass2.png", {.tag = kDrinkLayer, .fills = true}},
+    {"T36_Glass3.png", {.tag = kDrinkLayer}},
+};
+
+const PartRows kNachoPanParts{
+    {"T36_NachoPan3.png", {.tag = kTagRaw}},
+    {"T36_NachoPan4.png", {.tag = kTagCooked}},
+    {"T36_NachoPan5.png", {.tag = kTagBurnt}},
+};
+
+// The oil lies under the chips and bubbles all the time.
+void dressNachoPan(Station& pan) {
+    Part& oil = pan.addPart("T36_NachoOil1.png", {.z = 0, .name = kOil});
+    decor::loopFrames(oil, "T36_NachoOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addSteamAndSmoke({80, 60}, 0.85f);
+}
+
+void fryNachos(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+}
+
+// Cheese melts over the chips, the tomato sauce runs over the cheese, and the olives sit on top.
+const PartRows kNachoPlateParts{
+    {"T36_NachoPlate2.png", {.tag = kNachosLayer}},
+    {"T36_NachoPlate3.png", {.tag = kCheeseLayer}},
+    {"T36_NachoPlate4.png", {.tag = kTomatoLayer}},
+    {"T36_NachoPlate5.png", {.tag = kOliveLayer}},
+};
+
+const PartRows kMoonFillOvenParts{
+    {"T36_MoonFillOven2.png", {.tag = kTagRaw}},
+    {"T36_MoonFillOven3.png", {.tag = kTagCooked}},
+    {"T36_MoonFillOven4.png", {.tag = kTagBurnt}},
+};
+
+// The fire under the oven flickers all the time, brighter while it bakes.
+void dressMoonFillOven(Station& oven) {
+    Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
+    decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
+    decor::flicker(fire, kFireFaintest, kFireSeconds);
+    oven.addSteamAndSmoke({0, 40}, 0.6f);
+}
+
+void bakeMoonFill(Station& oven, float seconds) {
+    anim::brown(oven, seconds);
+}
+
+// The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top.
+const PartRows kMoonFillPlateParts{
+    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}},
+    {"T36_MoonFillPlate3.png", {.tag = kSauceLayer}},
+    {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},
+    {"T36_MoonFillPlate5.png", {.tag = kRoseLayer}},
+};
+
+const PartRows kChocoOvenParts{
+    {"T36_ChocoOven2.png", {.tag = kTagRaw}},
+    {"T36_ChocoOven3.png", {.tag = kTagCooked}},
+    {"T36_ChocoOven4.png", {.tag = kTagBurnt}},
+    {"T36_ChocoOven5.png", {.z = 3, .hidden = true, .name = kDoor}},
+    {"T36_ChocoOven6.png", {.z = 4, .hidden = true, .name = kGlow}},
+};
+
+void dressChocoOven(Station& oven) {
+    oven.addSteamAndSmoke({0, 50}, 0.8f);
+}
+
+// The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
+void bakeChoco(Station& oven, float seconds) {
+    playSound(kDoorSound);
+    anim::brown(oven, seconds);
+    Part& door = oven.part(kDoor);
+    door.stopAllActions();
+    door.setOpacity(255);
+    door.run(sequence(delay(0.1f), show()));
+    Part& glow = oven.part(kGlow);
+    glow.stopAllActions();
+    glow.setVisible(true);
+    decor::flicker(glow, kGlowFaintest, kGlowSeconds);
+}
+
+void openChocoOven(Station& oven) {
+    playSound(kDoorSound);
+    restChocoOven(oven);
+}
+
+void restChocoOven(Station& oven) {
+    for (const char* name : {kDoor, kGlow}) {
+        Part& part = oven.part(name);
+        part.stopAllActions();
+        part.setVisible(false);
+    }
+}
+
+// The cream swirls over the chocolate, and the berries sit on both.
+const PartRows kChocoBowlParts{
+    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},
+    {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
+    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}},
+    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},
+};
+
+}  // namespace r36

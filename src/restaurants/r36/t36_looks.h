@@ -1,0 +1,74 @@
+// How restaurant 36 looks and moves: its moonlit sweet shop, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r36 {
+
+enum Layer : int {
+    kDrinkLayer = 1010,
+    kNachosLayer,
+    kOliveLayer,
+    kCheeseLayer,
+    kTomatoLayer,
+    kMoonFillLayer,
+    kSauceLayer,
+    kKiwiLayer,
+    kRoseLayer,
+    kChocoLayer,
+    kCreamLayer,
+    kStrawberryLayer,
+    kBlueberryLayer,
+};
+static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCheeseLayer, kTomatoLayer, kMoonFillLayer,
+                                     kSauceLayer, kKiwiLayer, kRoseLayer, kChocoLayer, kCreamLayer, kStrawberryLayer,
+                                     kBlueberryLayer}));
+
+// The chips tumble onto the plate, the cheese slides over them, the sauces spring on in a swirl, olives, kiwi and
+// berries drop on piece by piece, a moon fill lands with a hop, the rose rocks into place, the chocolate swells into
+// its bowl and the cream swings on.
+inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.08f, .jump = 40, .stagger = 0.03f};
+inline constexpr Entrance kCheeseIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPiecesIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.05f};
+inline constexpr Entrance kMoonFillIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kRoseIn{
+    .scale = {0, 0}, .rotation = 25, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kChocoIn{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .stagger = 0.1f};
+inline constexpr Entrance kCreamIn{.from = {0, 20}, .rotation = 40, .seconds = 0.1f, .wait = 0.1f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kMocktailTopAt{110, 200};
+inline constexpr engine::Vec2 kNachosTopAt{335, 200};
+inline constexpr engine::Vec2 kMoonFillTopAt{605, 200};
+inline constexpr engine::Vec2 kChocoTopAt{955, 200};
+
+// Mocktail: the jug swings up over the glasses and pours; the drink rises in them.
+void dressJug(Station& jug);
+void pourMocktail(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+// Nachos fry in bubbling oil.
+extern const PartRows kNachoPanParts;
+void dressNachoPan(Station& pan);
+void fryNachos(Station& pan, float seconds);
+extern const PartRows kNachoPlateParts;
+
+// Moon fills bake over a flickering fire.
+extern const PartRows kMoonFillOvenParts;
+void dressMoonFillOven(Station& oven);
+void bakeMoonFill(Station& oven, float seconds);
+extern const PartRows kMoonFillPlateParts;
+
+// Chocolate: the oven's door shuts and glows while it bakes, and opens on the baked chocolate.
+extern const PartRows kChocoOvenParts;
+void dressChocoOven(Station& oven);
+void bakeChoco(Station& oven, float seconds);
+void openChocoOven(Station& oven);
+void restChocoOven(Station& oven);
+extern const PartRows kChocoBowlParts;
+
+}  // namespace r36

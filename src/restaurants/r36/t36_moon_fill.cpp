@@ -1,0 +1,314 @@
+#include "restaurants/r36/t36_moon_fill.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r36/t36_cfg.h"
+#include "restaurants/r36/t36_looks.h"
+
+using namespace engine;
+using namespace r36;
+
+namespace {
+
+enum Identity : int {
+    kJug = 4,
+    kGlasses = 5,
+    kNachoPan = 8,
+    kOliveBowl = 9,
+    kCheeseBowl = 10,
+    kTomatoBottle = 11,
+    kNachoTray = 12,
+    kNachoPlates = 13,
+    kSauceBottle = 16,
+    kKiwiBowl = 17,
+    kRoseBox = 18,
+    kOvens = 19,
+    kMoonFillPlates = 22,
+    kChocoTray = 25,
+    kChocoOvenStation = 26,
+    kCreamBowl = 27,
+    kStrawberryBowl = 28,
+    kBlueberryBowl = 29,
+    kChocoPlates = 30,
+};
+
+// The seats of the customers whom the tutorials seat first.
+constexpr int kMoonFillSeat = 3;
+constexpr int kMocktailSeat = 0;
+constexpr int kNachosSeat = 1;
+constexpr int kChocoSeat = 3;
+constexpr float kRing = 0.8f;
+constexpr int kWorktopZ = 1;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 36,
+            .tapOrder = {kGlasses, kNachoTray, kNachoPan, kNachoPlates, kOliveBowl, kCheeseBowl, kTomatoBottle, kOvens,
+                         kMoonFillPlates, kSauceBottle, kKiwiBowl, kRoseBox, kChocoTray, kChocoPlates,
+                         kChocoOvenStation, kCreamBowl, kStrawberryBowl, kBlueberryBowl},
+            .presented = {kOliveBowl, kCheeseBowl, kTomatoBottle, kSauceBottle, kKiwiBowl, kRoseBox, kCreamBowl,
+                          kStrawberryBowl, kBlueberryBowl},
+            .tutorials = {{kMoonFill,
+                           {{.tap = kOvens,
+                             .scale = kRing,
+                             .seat = kMoonFillSeat,
+                             .bubble = kMoonFillSeat,
+                             .text = phrase("Customer wants a Moon Fill. Let's get cooking!")},
+                            {.wait = kOvens, .ring = false},
+                            {.tap = kOvens},
+                            {.tap = kMoonFillPlates, .scale = kRing, .bubble = kMoonFillSeat},
+                            {.tap = kGlasses,
+                             .scale = kRing,
+                             .seat = kMocktailSeat,
+                             .bubble = kMocktailSeat,
+                             .text = phrase("Customer wants Mocktail!")}}},
+                          {kNachos,
+                           {{.tap = kNachoTray,
+                             .scale = kRing,
+                             .seat = kNachosSeat,
+                             .bubble = kNachosSeat,
+                             .text = phrase("Customer wants Nachos. Let's get cooking!")},
+                            {.wait = kNachoPan, .ring = false},
+                            {.tap = kNachoPan},
+                            {.tap = kNachoPlates, .scale = kRing, .bubble = kNachosSeat}}},
+                          {kChocoBowl,
+                           {{.tap = kChocoTray,
+                             .scale = kRing,
+                             .seat = kChocoSeat,
+                             .bubble = kChocoSeat,
+                             .text = phrase("Customer wants a Chocolate Bowl. Let's get cooking!")},
+                            {.wait = kChocoOvenStation, .ring = false},
+                            {.tap = kChocoOvenStation},
+                            {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}}};
+}
+
+}  // namespace
+
+T36_MoonFill::T36_MoonFill() : Kitchen(describeKitchen()) {}
+
+void T36_MoonFill::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kMocktail)) setupMocktail();
+    if (isUnlocked(kNachos)) setupNachos();
+    if (isUnlocked(kMoonFill)) setupMoonFill();
+    if (isUnlocked(kChocoBowl)) setupChoco();
+}
+
+// The jug pours by itself after every serve and fills every empty glass in one pour; it counts the glasses that are
+// not yet bought as empty, so it pours even when all that stand are full. A tap on the glasses serves the first full
+// one, and a glass is never thrown away.
+void T36_MoonFill::setupMocktail() {
+    addScenery("T36_MocktailTop.png", kMocktailTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kMocktailJug,
+        .slots = {{{70, 250}, 8}, {{150, 250}, 7}, {{110, 330}, 6, 0.9f}},
+        .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kMocktail, {kDrinkLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    addScenery("T36_JugStand.png", {110, 62}, 8);
+    add(Machine{
+        .identity = kJug,
+        .item = kMocktailJug,
+        .slot = {.at = {110, 118}, .z = 9, .bar = Vec2{38, 150}},
+        .look = {.picture = "T36_Jug1.png", .dress = dressJug},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourMocktail,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the chips fries them in the pan, and a tap on the fried chips lays them on every empty plate. Cheese,
+// tomato sauce and olives go on any nachos, in any order, one plate a tap.
+void T36_MoonFill::setupNachos() {
+    addScenery("T36_NachosTop.png", kNachosTopAt, kWorktopZ);
+    const Layers nachos{kNachosLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kNachoPlates,
+        .capacityOf = kFryPan,
+        .slots = {{{395, 185}, 11}, {{405, 270}, 10, 0.9f}, {{412, 345}, 9, 0.8f}},
+        .look = {.picture = "T36_NachoPlate1.png", .parts = kNachoPlateParts},
+        .dishes = {{kNachos, nachos},
+                   {kNachosCheese, {kNachosLayer, kCheeseLayer}},
+                   {kNachosTomato, {kNachosLayer, kTomatoLayer}},
+                   {kNachosOlive, {kNachosLayer, kOliveLayer}},
+                   {kNachosCheeseTomato, {kNachosLayer, kCheeseLayer, kTomatoLayer}},
+                   {kNachosOliveCheese, {kNachosLayer, kCheeseLayer, kOliveLayer}},
+                   {kNachosOliveTomato, {kNachosLayer, kTomatoLayer, kOliveLayer}},
+                   {kNachosCombo, {kNachosLayer, kCheeseLayer, kTomatoLayer, kOliveLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& pan = add(Cookers{
+        .firstIdentity = kNachoPan,
+        .item = kFryPan,
+        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{318, 118}}},
+        .look = {"T36_NachoPan1.png", kNachoPanParts, dressNachoPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kNachosLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChipsIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryNachos,
+    });
+    add(Source{
+        .identity = kNachoTray,
+        .item = kNachosRaw,
+        .slot = {{250, 58}, 12},
+        .look = {"T36_NachoTray1.png", {{"T36_NachoTray2.png"}}},
+        .gives = {pan},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCheeseBowl,
+        .item = kCheese,
+        .slot = {{255, 175}, 10},
+        .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kCheeseIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kTomatoBottle,
+        .item = kTomatoSauce,
+        .slot = {{265, 262}, 9},
+        .look = {"T36_TomatoBottle1.png"},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kSauceIn},
+        .onGive = anim::pulseAndHop(0.03f),
+    });
+    add(Topping{
+        .identity = kOliveBowl,
+        .item = kOlive,
+        .slot = {{275, 345}, 8},
+        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
+
+// Each oven bakes a moon fill at a tap on itself, and a tap on the baked one lays it on the first empty plate.
+// Strawberry sauce, kiwi and a chocolate rose go on any moon fill, in any order.
+void T36_MoonFill::setupMoonFill() {
+    addScenery("T36_MoonFillTop.png", kMoonFillTopAt, kWorktopZ);
+    const Layers moonFill{kMoonFillLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kMoonFillPlates,
+        .capacityOf = kMoonFillPlate,
+        .slots = {{{560, 180}, 12}, {{565, 265}, 11, 0.9f}, {{568, 340}, 10, 0.8f}},
+        .look = {.picture = "T36_MoonFillPlate1.png", .parts = kMoonFillPlateParts},
+        .dishes = {{kMoonFill, moonFill},
+                   {kMoonFillSauce, {kMoonFillLayer, kSauceLayer}},
+                   {kMoonFillKiwi, {kMoonFillLayer, kKiwiLayer}},
+                   {kMoonFillRose, {kMoonFillLayer, kRoseLayer}},
+                   {kMoonFillSauceKiwi, {kMoonFillLayer, kSauceLayer, kKiwiLayer}},
+                   {kMoonFillSauceRose, {kMoonFillLayer, kSauceLayer, kRoseLayer}},
+                   {kMoonFillRoseKiwi, {kMoonFillLayer, kKiwiLayer, kRoseLayer}},
+                   {kMoonFillCombo, {kMoonFillLayer, kSauceLayer, kKiwiLayer, kRoseLayer}}},
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    add(Cookers{
+        .firstIdentity = kOvens,
+        .item = kMoonFillOven,
+        .slots = {{.at = {510, 62}, .z = 5, .bar = Vec2{510, 120}, .barScale = 0.7f},
+                  {.at = {600, 62}, .z = 5, .bar = Vec2{600, 120}, .barScale = 0.7f},
+                  {.at = {690, 62}, .z = 5, .bar = Vec2{690, 120}, .barScale = 0.7f}},
+        .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOven},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kMoonFillLayer, .sound = kSoundAdd, .entrance = kMoonFillIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = bakeMoonFill,
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kStrawberrySauce,
+        .slot = {{690, 175}, 14},
+        .look = {"T36_SauceBottle1.png"},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = moonFill, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = anim::pulseAndHop(0.03f),
+    });
+    add(Topping{
+        .identity = kKiwiBowl,
+        .item = kKiwi,
+        .slot = {{700, 258}, 13},
+        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kRoseBox,
+        .item = kChocolateRose,
+        .slot = {{702, 338}, 12},
+        .look = {"T36_RoseBox1.png", {{"T36_RoseBox2.png"}}},
+        .gives = {.onto = plates, .layer = kRoseLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kRoseIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
+
+// A tap on the chocolate bakes it in the oven, and a tap on the baked chocolate fills every empty bowl. Cream,
+// strawberries and blueberries go on any chocolate, in any order.
+void T36_MoonFill::setupChoco() {
+    addScenery("T36_ChocoTop.png", kChocoTopAt, kWorktopZ);
+    const Layers choco{kChocoLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kChocoPlates,
+        .capacityOf = kChocoOven,
+        .slots = {{{880, 185}, 12}, {{862, 270}, 11, 0.9f}, {{848, 345}, 10, 0.8f}},
+        .look = {.picture = "T36_ChocoBowl1.png", .parts = kChocoBowlParts},
+        .dishes = {{kChocoBowl, choco},
+                   {kChocoStrawberry, {kChocoLayer, kStrawberryLayer}},
+                   {kChocoBlueberry, {kChocoLayer, kBlueberryLayer}},
+                   {kChocoCream, {kChocoLayer, kCreamLayer}},
+                   {kChocoStrawberryBlueberry, {kChocoLayer, kStrawberryLayer, kBlueberryLayer}},
+                   {kChocoCreamStrawberry, {kChocoLayer, kCreamLayer, kStrawberryLayer}},
+                   {kChocoCreamBlueberry, {kChocoLayer, kCreamLayer, kBlueberryLayer}},
+                   {kChocoCombo, {kChocoLayer, kCreamLayer, kStrawberryLayer, kBlueberryLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& oven = add(Cookers{
+        .firstIdentity = kChocoOvenStation,
+        .item = kChocoOven,
+        .slots = {{.at = {890, 70}, .z = 3, .bar = Vec2{980, 110}}},
+        .look = {"T36_ChocoOven1.png", kChocoOvenParts, dressChocoOven},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kChocoLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChocoIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = bakeChoco,
+        .onReady = openChocoOven,
+        .onReset = restChocoOven,
+    });
+    add(Source{
+        .identity = kChocoTray,
+        .item = kChocolateRaw,
+        .slot = {{1065, 62}, 10},
+        .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray2.png"}}},
+        .gives = {oven},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{1030, 185}, 13},
+        .look = {"T36_CreamBowl1.png"},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = choco, .sound = kSoundCream, .entrance = kCreamIn},
+        .onGive = anim::pulseAndHop(0.03f),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kStrawberry,
+        .slot = {{1005, 268}, 11},
+        .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kBlueberryBowl,
+        .item = kBlueberry,
+        .slot = {{985, 345}, 10},
+        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl2.png"}}},
+        .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+    });
+}
