@@ -71,6 +71,8 @@
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
+#include "restaurants/r39/t39_cfg.h"
+#include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r30/t30_cfg.h"
 #include "restaurants/r30/t30_fish_amok.h"
 #include "worldmap/level_screen.h"
@@ -129,6 +131,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
+        restaurant<T39_Cfg, T39_SeaFood>(39),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
