@@ -113,7 +113,7 @@ void brew(Station& maker, float seconds) {
 
 const PartRows kGlassParts{
     {"T39_Glass2.png", {.tag = kCoffeeLayer}},
-    {"T39_Glass3.png"},
+    {"T39_Glass3.png", {.tag = kCoffeeLayer}},
 };
 
 }  // namespace r39

@@ -46,8 +46,8 @@ KitchenStyle describeKitchen() {
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
             .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
-            // The heat is turned up until the pot boils and down again; the meat goes to the first place, then the
-            // meat-egg and the coffee to the second.
+            // The heat is turned up, and the meat that the pot boils goes to the first place once it is in its
+            // storage; then the heat is turned down, and the meat-egg and the coffee go to the second place.
             .tutorials = {
                 {kMeatEgg,
                  {{.tap = kPlus,
@@ -55,10 +55,9 @@ KitchenStyle describeKitchen() {
                    .seat = 0,
                    .bubble = 0,
                    .text = phrase("Tap the Button to turn up the heat it has to be hot to cook the seafood")},
-                  {.wait = kBoilerStation, .scale = kRing, .ring = false},
-                  {.tap = kMinus, .scale = kRing, .text = phrase("Watch the heat Meter! tap to turn down the heat")},
                   {.tap = kMeatStorageStation, .scale = kRing},
                   {.tap = kSizzlerPlate, .scale = kRing, .bubble = 0},
+                  {.tap = kMinus, .scale = kRing, .text = phrase("Watch the heat Meter! tap to turn down the heat")},
                   {.tap = kRawMeat,
                    .scale = kRing,
                    .seat = 1,
