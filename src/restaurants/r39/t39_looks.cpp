@@ -14,6 +14,9 @@ constexpr const char* kBoiling = "Boiling";
 constexpr const char* kFlame = "Flame";
 constexpr const char* kStream = "Stream";
 constexpr const char* kBubbles = "Bubbles";
+constexpr const char* kRedFlame = "RedFlame";
+// The red flame flickers and the pot shakes while it overheats.
+constexpr float kFlickerSeconds = 0.15f;
 
 // The loops of boiling water, bubbling oil and the stove's flame.
 constexpr int kBoilFrames = 4;
@@ -35,6 +38,8 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kBoilerParts{
     {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
     {"T39_BoilerWater1.png", {.name = kBoiling}},
+    {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame}},
+    {"T39_Boiler4.png", {.hidden = true, .name = kBurntPot}},
 };
 
 void dressBoiler(Station& boiler) {
@@ -52,6 +57,25 @@ void boil(Station& boiler, float seconds) {
 void restBoiler(Station& boiler) {
     anim::restMachine(boiler);
     for (Part* flame : boiler.parts(kFlame)) flame->setOpacity(0);
+}
+
+void overheat(Station& boiler) {
+    for (Part* flame : boiler.parts(kRedFlame)) {
+        flame->setVisible(true);
+        decor::flicker(*flame, 150, kFlickerSeconds);
+    }
+    boiler.run(anim::vibrate(0.02f));
+}
+
+void coolOff(Station& boiler) {
+    anim::rest(boiler.parts(kRedFlame));
+    anim::hide(boiler.parts(kRedFlame));
+    anim::standStill(boiler);
+}
+
+void scorchPot(Station& boiler) {
+    anim::rest(boiler.parts(kBoiling));
+    anim::show(boiler.parts(kBurntPot));
 }
 
 const PartRows kSizzlerPlateParts{

@@ -40,6 +40,11 @@ extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boil(Station& boiler, float seconds);
 void restBoiler(Station& boiler);
+// Above the band a red flame licks the pot, which burns unless the heat is turned down.
+inline constexpr const char* kBurntPot = "BurntPot";
+void overheat(Station& boiler);
+void coolOff(Station& boiler);
+void scorchPot(Station& boiler);
 extern const PartRows kSizzlerPlateParts;
 
 // Grillers: the meat sizzles, the egg is cracked on it and sets.

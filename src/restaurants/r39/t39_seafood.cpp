@@ -1,5 +1,9 @@
 #include "restaurants/r39/t39_seafood.h"
 
+#include "foundation/glv.h"
+#include "foundation/kitchen_utils.h"
+#include "foundation/sound.h"
+#include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
@@ -35,6 +39,14 @@ enum Identity : int {
     kMeatPortions = 43,
     kCrabPortions = 46,
 };
+
+// Above this heat the pot overheats; it burns after the boiler's burn time, or at once with instant cooking.
+constexpr float kOverheatAbove = 80;
+constexpr float kInstantOverheatSeconds = 0.1f;
+constexpr const char* kOverheat = "overheat";
+
+// Where the portions stand in their storage's tray, on its canvas.
+constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
@@ -235,14 +247,20 @@ void T39_SeaFood::setupSizzler() {
         .bar = "T39_HeatBar.png",
         .barAt = {272, 31},
         .barZ = 10,
+        .onMove = [this](Station&, float value) { watchHeat(value); },
+        .onTap =
+            [this](Station& button, float) {
+                if (button.getIdentity() == kMinus && overheated_) endOverheat();
+            },
     });
+    heat_ = &dynamic_cast<GaugeGroup&>(heat);
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {
         auto& portions = add(Stock{
             .firstIdentity = firstPortion,
             .levelOf = kBoiler,
-            .slots = {{.at = at + Vec2{-25, 10}, .z = 6, .picture = portion},
-                      {.at = at + Vec2{0, 12}, .z = 6, .picture = portion},
-                      {.at = at + Vec2{25, 10}, .z = 6, .picture = portion}},
+            .slots = {{.at = kPortionAt[0], .z = 6, .picture = portion},
+                      {.at = kPortionAt[1], .z = 6, .picture = portion},
+                      {.at = kPortionAt[2], .z = 6, .picture = portion}},
         });
         add(Source{
             .identity = station,
@@ -279,6 +297,7 @@ void T39_SeaFood::setupSizzler() {
         .onStart = boil,
         .onFinish = restBoiler,
     });
+    boiler_ = station(kBoilerStation);
     const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer) {
         add(Topping{
             .identity = identity,
@@ -292,4 +311,60 @@ void T39_SeaFood::setupSizzler() {
     greens(kAsparagusBowl, kAsparagus, {436, 333}, "T39_Asparagus1.png", kAsparagusLayer);
     greens(kLemonBowl, kLemon, {439, 257}, "T39_Lemon1.png", kLemonLayer);
     greens(kBrinjalBowl, kBrinjal, {416, 180}, "T39_Brinjal1.png", kBrinjalLayer);
+}
+
+// A burnt pot takes no heat, and a double tap throws it away; then the stove is cold and ready again.
+void T39_SeaFood::startAction(Station& station) {
+    const int identity = station.getIdentity();
+    if (potBurnt_ && (identity == kPlus || identity == kMinus)) return;
+    if (potBurnt_ && identity == kBoilerStation) {
+        if (!checkIsDoubleTap()) return;
+        potBurnt_ = false;
+        station.setIsBurned(false);
+        station.stopEmitter(kTagSmoke);
+        const Parts burnt = station.parts(kBurntPot);
+        dustbinAction(station, std::vector<engine::Node*>(burnt.begin(), burnt.end()));
+        return;
+    }
+    Kitchen::startAction(station);
+}
+
+// The heat is watched while it moves. Nothing overheats while a hint runs or the no-burning booster is on.
+void T39_SeaFood::watchHeat(float value) {
+    if (potBurnt_) return;
+    if (value <= kOverheatAbove) {
+        if (overheated_) endOverheat();
+        return;
+    }
+    if (overheated_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    startOverheat();
+}
+
+void T39_SeaFood::startOverheat() {
+    overheated_ = true;
+    const bool instant = GLV::instance().isBoosterEnable(kBoosterInstantCook);
+    const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
+    overheat(*boiler_);
+    station(kMinus)->run(anim::sizzle(2));
+    scheduleOnce(kOverheat, seconds, [this] { burnPot(); });
+}
+
+void T39_SeaFood::endOverheat() {
+    overheated_ = false;
+    unschedule(kOverheat);
+    coolOff(*boiler_);
+    station(kMinus)->stopAllActions();
+}
+
+// The pot content burns and the heat goes out.
+void T39_SeaFood::burnPot() {
+    endOverheat();
+    potBurnt_ = true;
+    heat_->settle(0);
+    boiler_->setIsBurned(true);
+    boiler_->stopEmitter(kTagSteam);
+    boiler_->startEmitter(kTagSmoke);
+    scorchPot(*boiler_);
+    Sound_FoodBurn();
+    reportBurnt(*boiler_);
 }

@@ -3,6 +3,7 @@
 // fries for sausage plates with tomato sauce; and a coffee machine fills every free glass by itself.
 #pragma once
 
+#include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
 
 class T39_SeaFood : public Kitchen {
@@ -11,8 +12,21 @@ public:
 
 private:
     void setupPlayArea() override;
+    void startAction(Station& station) override;
     void setupCoffee();
     void setupSausage();
     void setupMeatEgg();
     void setupSizzler();
+
+    // Above the band the pot overheats, and burns unless the heat is turned down in time. A burnt pot takes no heat
+    // until it is thrown away.
+    void watchHeat(float value);
+    void startOverheat();
+    void endOverheat();
+    void burnPot();
+
+    GaugeGroup* heat_ = nullptr;
+    Station* boiler_ = nullptr;
+    bool overheated_ = false;
+    bool potBurnt_ = false;
 };
