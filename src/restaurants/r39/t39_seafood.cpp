@@ -356,9 +356,11 @@ void T39_SeaFood::endOverheat() {
     station(kMinus)->stopAllActions();
 }
 
-// The pot content burns and the heat goes out.
+// The pot content burns and the heat goes out. The no-burning booster may have been switched on from the pause
+// screen meanwhile, so it is asked again.
 void T39_SeaFood::burnPot() {
     endOverheat();
+    if (GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
     potBurnt_ = true;
     heat_->settle(0);
     boiler_->setIsBurned(true);
