@@ -75,6 +75,8 @@
 #include "restaurants/r34/t34_zaatar_roll.h"
 #include "restaurants/r36/t36_cfg.h"
 #include "restaurants/r36/t36_moon_fill.h"
+#include "restaurants/r39/t39_cfg.h"
+#include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_grilled_steak.h"
 #include "worldmap/level_screen.h"
@@ -134,6 +136,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
         restaurant<T40_Cfg, T40_GrilledSteak>(40),
+        restaurant<T39_Cfg, T39_SeaFood>(39),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),

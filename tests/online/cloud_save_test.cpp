@@ -252,3 +252,19 @@ TEST_F(CloudSave, AnUnusableServicesFileEndsSignInWithAMessage) {
 }
 
 }  // namespace
+
+// A restaurant left behind is completed from its cloud document, with its own configuration's set-up, in a frame of
+// the game thread after the answer came: never inside the request, where the answer's thread could run it.
+TEST_F(CloudSave, ALeftBehindRestaurantIsSetUpInALaterFrame) {
+    signIn("Ann");
+    sync();
+    setTruckStatus(39, kTruckOpen);
+    setTruckStatus(40, kTruckOpen);
+    server.writeDocuments(idOf("Ann"), {{"TruckDoc_39", {"HsetReachLevel_39"}, {3}}});
+    DataSave::getTruckData(39);
+    EXPECT_LT(getItemLevel(39, 16), 3) << "merged inside the request";
+    settle();
+    EXPECT_EQ(getItemLevel(39, 16), 3);
+    EXPECT_EQ(getItemLevel(39, 516), 1);
+    EXPECT_EQ(ItemEnd, 16);
+}

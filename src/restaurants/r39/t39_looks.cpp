@@ -1,0 +1,143 @@
+#include "restaurants/r39/t39_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r39 {
+
+namespace {
+
+constexpr const char* kBoiling = "Boiling";
+constexpr const char* kFlame = "Flame";
+constexpr const char* kStream = "Stream";
+constexpr const char* kBubbles = "Bubbles";
+constexpr const char* kRedFlame = "RedFlame";
+// The red flame flickers and the pot shakes while it overheats.
+constexpr float kFlickerSeconds = 0.15f;
+
+// The loops of boiling water, bubbling oil and the stove's flame.
+constexpr int kBoilFrames = 4;
+constexpr float kBoilFrameSeconds = 0.12f;
+constexpr int kOilFrames = 4;
+constexpr float kOilFrameSeconds = 0.1f;
+
+// The stream of coffee runs for this share of a brew, at its end.
+constexpr float kStreamShare = 0.4f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T39_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T39_Buoys.png", {568, 610}, 2), 1.5f, 3);
+    kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kBoilerParts{
+    {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
+    {"T39_BoilerWater1.png", {.name = kBoiling}},
+    {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame}},
+    {"T39_Boiler4.png", {.hidden = true, .name = kBurntPot}},
+};
+
+void dressBoiler(Station& boiler) {
+    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+}
+
+// The flame rises under the pot and the water rolls while it boils.
+void boil(Station& boiler, float seconds) {
+    anim::play(boiler.parts(kFlame), fadeIn(seconds / 2));
+    for (Part* water : boiler.parts(kBoiling)) {
+        decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
+    }
+}
+
+void restBoiler(Station& boiler) {
+    anim::restMachine(boiler);
+    for (Part* flame : boiler.parts(kFlame)) flame->setOpacity(0);
+}
+
+void overheat(Station& boiler) {
+    for (Part* flame : boiler.parts(kRedFlame)) {
+        flame->setVisible(true);
+        decor::flicker(*flame, 150, kFlickerSeconds);
+    }
+    boiler.run(anim::vibrate(0.02f));
+}
+
+void coolOff(Station& boiler) {
+    anim::rest(boiler.parts(kRedFlame));
+    anim::hide(boiler.parts(kRedFlame));
+    anim::standStill(boiler);
+}
+
+void scorchPot(Station& boiler) {
+    anim::rest(boiler.parts(kBoiling));
+    anim::show(boiler.parts(kBurntPot));
+}
+
+const PartRows kSizzlerPlateParts{
+    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}}, {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
+    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},   {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
+    {"T39_SizzlerPlate6.png", {.tag = kLemonLayer}},  {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer}},
+};
+
+const PartRows kGrillerParts{
+    {"T39_Griller2.png", {.tag = kTagRaw}},
+    {"T39_Griller3.png", {.tag = kTagCooked}},
+    {"T39_Griller4.png", {.tag = kEggLayer}},
+    {"T39_Griller5.png", {.tag = kTagBurnt}},
+};
+
+void dressGriller(Station& griller) {
+    griller.addSteamAndSmoke({griller.center().x, griller.center().y + 10}, 0.76f);
+}
+
+const PartRows kMeatEggPlateParts{
+    {"T39_MeatEggPlate2.png", {.tag = kMeatEggLayer}},
+};
+
+const PartRows kFryerParts{
+    {"T39_FryerOil1.png", {.name = kBubbles}},
+    {"T39_Fryer2.png", {.tag = kTagRaw}},
+    {"T39_Fryer3.png", {.tag = kTagCooked}},
+    {"T39_Fryer4.png", {.tag = kTagBurnt}},
+};
+
+void dressFryer(Station& fryer) {
+    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 15}, 0.8f);
+}
+
+// The oil bubbles and the fries shake in it while they turn golden.
+void fry(Station& fryer, float seconds) {
+    anim::brown(fryer, seconds);
+    for (Part* oil : fryer.parts(kBubbles))
+        decor::loopFrames(*oil, "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    for (Part* fries : fryer.parts(kTagCooked)) fries->run(anim::sizzle());
+}
+
+const PartRows kSausagePlateParts{
+    {"T39_SausagePlate2.png", {.tag = kSausageLayer}},
+    {"T39_SausagePlate3.png", {.tag = kSauceLayer}},
+    {"T39_SausagePlate4.png", {.tag = kFriesLayer}},
+};
+
+const PartRows kCoffeeMakerParts{
+    {"T39_CoffeeMaker2.png", {.hidden = true, .name = kStream}},
+};
+
+// The machine hums, and the coffee runs out of its spout at the end of the brew.
+void brew(Station& maker, float seconds) {
+    const float stream = seconds * kStreamShare;
+    anim::play(maker.parts(kStream), anim::showFor(seconds - stream, stream));
+    maker.run(anim::vibrate());
+}
+
+const PartRows kGlassParts{
+    {"T39_Glass2.png", {.tag = kCoffeeLayer}},
+    {"T39_Glass3.png", {.tag = kCoffeeLayer}},
+};
+
+}  // namespace r39

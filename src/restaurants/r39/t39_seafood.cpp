@@ -1,0 +1,372 @@
+#include "restaurants/r39/t39_seafood.h"
+
+#include "foundation/glv.h"
+#include "foundation/kitchen_utils.h"
+#include "foundation/sound.h"
+#include "foundation/wallet.h"
+#include "restaurants/kit/animations.h"
+#include "restaurants/r39/t39_cfg.h"
+#include "restaurants/r39/t39_looks.h"
+
+using namespace engine;
+using namespace r39;
+
+namespace {
+
+enum Identity : int {
+    kFryerStation = 4,
+    kSausagePlates = 5,
+    kRawSausage = 8,
+    kSauceBottle = 9,
+    kCoffeeMaker = 10,
+    kGlasses = 11,
+    kRawMeat = 14,
+    kEggs = 15,
+    kGrillers = 16,
+    kMeatEggPlates = 19,
+    kPlus = 22,
+    kMinus = 23,
+    kBoilerStation = 24,
+    kSizzlerPlate = 25,
+    kAsparagusBowl = 26,
+    kLemonBowl = 27,
+    kBrinjalBowl = 28,
+    kSpringStorage = 29,
+    kMeatStorageStation = 30,
+    kCrabStorageStation = 31,
+    // The portions in the three storages, three each.
+    kSpringPortions = 40,
+    kMeatPortions = 43,
+    kCrabPortions = 46,
+};
+
+// Above this heat the pot overheats; it burns after the boiler's burn time, or at once with instant cooking.
+constexpr float kOverheatAbove = 80;
+constexpr float kInstantOverheatSeconds = 0.1f;
+constexpr const char* kOverheat = "overheat";
+
+// Where the portions stand in their storage's tray, on its canvas.
+constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
+
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 39,
+            .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
+                         kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
+                         kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
+            .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
+            // The heat is turned up, and the meat that the pot boils goes to the first place once it is in its
+            // storage; then the heat is turned down, and the meat-egg and the coffee go to the second place.
+            .tutorials = {
+                {kMeatEgg,
+                 {{.tap = kPlus,
+                   .scale = kRing,
+                   .seat = 0,
+                   .bubble = 0,
+                   .text = phrase("Tap the button to turn up the heat: it has to be hot to cook the seafood!")},
+                  {.tap = kMeatStorageStation, .scale = kRing},
+                  {.tap = kSizzlerPlate, .scale = kRing, .bubble = 0},
+                  {.tap = kMinus, .scale = kRing, .text = phrase("Watch the heat meter! Tap to turn down the heat.")},
+                  {.tap = kRawMeat,
+                   .scale = kRing,
+                   .seat = 1,
+                   .bubble = 1,
+                   .text = phrase("Customer wants Meat with Egg. Let's get cooking!")},
+                  {.wait = kGrillers, .scale = kRing, .ring = false},
+                  {.tap = kEggs, .scale = kRing},
+                  {.wait = kGrillers, .scale = kRing, .ring = false},
+                  {.tap = kGrillers, .scale = kRing},
+                  {.tap = kMeatEggPlates, .scale = kRing, .bubble = 1},
+                  {.tap = kGlasses, .scale = kRing, .bubble = 1}}},
+                {kSausage,
+                 {{.tap = kRawSausage,
+                   .scale = kRing,
+                   .seat = 0,
+                   .bubble = 0,
+                   .text = phrase("Customer wants Sausage. Let's get cooking!")},
+                  {.tap = kFryerStation, .scale = kRing},
+                  {.wait = kFryerStation, .scale = kRing, .ring = false},
+                  {.tap = kFryerStation, .scale = kRing},
+                  {.tap = kSausagePlates, .scale = kRing, .bubble = 0}}}}};
+}
+
+}  // namespace
+
+T39_SeaFood::T39_SeaFood() : Kitchen(describeKitchen()) {}
+
+void T39_SeaFood::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kCoffee)) setupCoffee();
+    if (isUnlocked(kSausage)) setupSausage();
+    if (isUnlocked(kMeatEgg)) setupMeatEgg();
+    if (isUnlocked(kMeat)) setupSizzler();
+}
+
+// The machine brews by itself and fills every free glass at the end of a run; it has as many glasses as its level.
+void T39_SeaFood::setupCoffee() {
+    addScenery("T39_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kCoffeeMachine,
+        .slots = {{{1022, 194}, 9}, {{1047, 259}, 8, 0.95f}, {{973, 277}, 7, 0.9f}},
+        .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCoffee, {kCoffeeLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCoffeeMaker,
+        .item = kCoffeeMachine,
+        .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
+        .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = brew,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A sausage goes onto an empty plate; a tap on the fryer fries a batch, and a tap on the fries puts them beside every
+// sausage, one plate for each of the fryer's levels. Sauce goes on the sausage.
+void T39_SeaFood::setupSausage() {
+    addScenery("T39_SausageTop.png", kSausageTopAt, kWorktopZ);
+    const Layers sausage{kSausageLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kSausagePlates,
+        .capacityOf = kFryer,
+        .slots = {{{873, 168}, 8}, {{844, 251}, 7, 0.9f}, {{815, 325}, 6, 0.8f}},
+        .look = {.picture = "T39_SausagePlate1.png", .parts = kSausagePlateParts},
+        .dishes = {{kSausage, {kSausageLayer, kFriesLayer}},
+                   {kSausageSauce, {kSausageLayer, kSauceLayer, kFriesLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    add(Cookers{
+        .firstIdentity = kFryerStation,
+        .item = kFryer,
+        .slots = {{.at = {839, 54}, .z = 12, .bar = Vec2{760, 60}}},
+        .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .portionPerLevel = true,
+        .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kDropOn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fry,
+    });
+    add(Source{
+        .identity = kRawSausage,
+        .item = kSausageRaw,
+        .slot = {{975, 64}, 10},
+        .look = {"T39_RawSausage1.png", {{"T39_RawSausage2.png"}}},
+        .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kTomatoSauce,
+        .slot = {{1082, 69}, 10},
+        .look = {"T39_Sauce1.png"},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = sausage, .sound = kSoundCream, .entrance = kScatter},
+        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+    });
+}
+
+// Meat goes into the first free griller and cooks without burning; it then waits for an egg, and only the egg can
+// burn. A tap on the griller puts the meat-egg onto an empty plate.
+void T39_SeaFood::setupMeatEgg() {
+    addScenery("T39_GrillTop.png", kGrillTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kMeatEggPlates,
+        .capacityOf = kMeatEggPlate,
+        .slots = {{{719, 166}, 8}, {{702, 260}, 7, 0.9f}, {{685, 346}, 6, 0.8f}},
+        .look = {.picture = "T39_MeatEggPlate1.png", .parts = kMeatEggPlateParts},
+        .dishes = {{kMeatEgg, {kMeatEggLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& grillers = add(Cookers{
+        .firstIdentity = kGrillers,
+        .item = kGriller,
+        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{565, 215}},
+                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{567, 305}, .barScale = 0.9f},
+                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{568, 380}, .barScale = 0.8f}},
+        .look = {"T39_Griller1.png", kGrillerParts, dressGriller},
+        .hintTime = kHintHalfTime,
+        .secondStage = kEggLayer,
+        .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .sound = "BBQ_TRUCK 2.mp3",
+    });
+    add(Source{
+        .identity = kRawMeat,
+        .item = kMeatRaw,
+        .slot = {{568, 51}, 1},
+        .look = {"T39_RawMeat1.png", {{"T39_RawMeat2.png"}}},
+        .gives = {grillers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kEggs,
+        .item = kEggRaw,
+        .slot = {{716, 64}, 1},
+        .look = {"T39_Eggs1.png", {{"T39_Eggs2.png"}}},
+        .gives = {.onto = grillers, .layer = kEggLayer},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+}
+
+// The stove: plus and minus steer the heat, and while it is inside the band the boiler fills the storages of spring
+// meat, meat and crab, one portion for each of its levels. Each storage puts its seafood onto the sizzler plate, and
+// the greens go on any of them.
+void T39_SeaFood::setupSizzler() {
+    addScenery("T39_SizzlerTop.png", kSizzlerTopAt, kWorktopZ);
+    const Layers seafood{kSpringLayer, kMeatLayer, kCrabLayer};
+    auto& plate = add(Containers{
+        .firstIdentity = kSizzlerPlate,
+        .slots = {{{302, 267}, 9}},
+        .look = {.picture = "T39_SizzlerPlate1.png", .parts = kSizzlerPlateParts},
+        .dishes = {{kSpringMeatAsparagusLemonBrinjal, {kSpringLayer, kAsparagusLayer, kLemonLayer, kBrinjalLayer}},
+                   {kSpringMeatAsparagusLemon, {kSpringLayer, kAsparagusLayer, kLemonLayer}},
+                   {kSpringMeatAsparagus, {kSpringLayer, kAsparagusLayer}},
+                   {kSpringMeat, {kSpringLayer}},
+                   {kMeatLemonBrinjal, {kMeatLayer, kLemonLayer, kBrinjalLayer}},
+                   {kMeatAsparagus, {kMeatLayer, kAsparagusLayer}},
+                   {kMeatLemon, {kMeatLayer, kLemonLayer}},
+                   {kMeat, {kMeatLayer}},
+                   {kCrabAsparagusLemonBrinjal, {kCrabLayer, kAsparagusLayer, kLemonLayer, kBrinjalLayer}},
+                   {kCrabAsparagusBrinjal, {kCrabLayer, kAsparagusLayer, kBrinjalLayer}},
+                   {kCrabBrinjal, {kCrabLayer, kBrinjalLayer}},
+                   {kCrabAsparagus, {kCrabLayer, kAsparagusLayer}}},
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    auto& heat = add(Gauge{
+        .identity = kPlus,
+        .raise = {{364, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
+        .lower = {{188, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
+        .look = {"T39_StovePlus.png"},
+        .bar = "T39_HeatBar.png",
+        .barAt = {272, 31},
+        .barZ = 10,
+        .onMove = [this](Station&, float value) { watchHeat(value); },
+        .onTap =
+            [this](Station& button, float) {
+                if (button.getIdentity() == kMinus && overheated_) endOverheat();
+            },
+    });
+    heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {
+        auto& portions = add(Stock{
+            .firstIdentity = firstPortion,
+            .levelOf = kBoiler,
+            .slots = {{.at = kPortionAt[0], .z = 6, .picture = portion},
+                      {.at = kPortionAt[1], .z = 6, .picture = portion},
+                      {.at = kPortionAt[2], .z = 6, .picture = portion}},
+        });
+        add(Source{
+            .identity = station,
+            .item = item,
+            .slot = {at, 5},
+            .look = {"T39_Storage1.png"},
+            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
+            .spends = portions,
+            .holdsStock = true,
+            .onGive = anim::pulseAndHop(0.04f),
+        });
+        return GroupRef(portions);
+    };
+    const GroupRef spring =
+        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {201, 328}, "T39_SpringPortion.png", kSpringLayer);
+    const GroupRef meat =
+        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {147, 262}, "T39_MeatPortion.png", kMeatLayer);
+    std::vector<Delivery> more{{meat}};
+    if (isUnlocked(kCrabStorage)) {
+        more.push_back(
+            {storage(kCrabPortions, kCrabStorageStation, kCrabStorage, {119, 180}, "T39_CrabPortion.png", kCrabLayer)});
+    }
+    add(Machine{
+        .identity = kBoilerStation,
+        .item = kBoiler,
+        .slot = {.at = {268, 121}, .z = 9, .bar = Vec2{192, 119}},
+        .look = {.picture = "T39_Boiler1.png", .parts = kBoilerParts, .dress = dressBoiler},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .whileInBand = heat,
+        .gives = {spring},
+        .alsoGives = more,
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = boil,
+        .onFinish = restBoiler,
+    });
+    boiler_ = station(kBoilerStation);
+    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer) {
+        add(Topping{
+            .identity = identity,
+            .item = item,
+            .slot = {at, 9},
+            .look = {picture},
+            .gives = {.onto = plate, .layer = layer, .needsAnyOf = seafood, .sound = kSoundAdd, .entrance = kScatter},
+            .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.02f}),
+        });
+    };
+    greens(kAsparagusBowl, kAsparagus, {436, 333}, "T39_Asparagus1.png", kAsparagusLayer);
+    greens(kLemonBowl, kLemon, {439, 257}, "T39_Lemon1.png", kLemonLayer);
+    greens(kBrinjalBowl, kBrinjal, {416, 180}, "T39_Brinjal1.png", kBrinjalLayer);
+}
+
+// A burnt pot takes no heat, and a double tap throws it away; then the stove is cold and ready again.
+void T39_SeaFood::startAction(Station& station) {
+    const int identity = station.getIdentity();
+    if (potBurnt_ && (identity == kPlus || identity == kMinus)) return;
+    if (potBurnt_ && identity == kBoilerStation) {
+        if (!checkIsDoubleTap()) return;
+        potBurnt_ = false;
+        station.setIsBurned(false);
+        station.stopEmitter(kTagSmoke);
+        const Parts burnt = station.parts(kBurntPot);
+        dustbinAction(station, std::vector<engine::Node*>(burnt.begin(), burnt.end()));
+        return;
+    }
+    Kitchen::startAction(station);
+}
+
+// The heat is watched while it moves. Nothing overheats while a hint runs or the no-burning booster is on.
+void T39_SeaFood::watchHeat(float value) {
+    if (potBurnt_) return;
+    if (value <= kOverheatAbove) {
+        if (overheated_) endOverheat();
+        return;
+    }
+    if (overheated_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    startOverheat();
+}
+
+void T39_SeaFood::startOverheat() {
+    overheated_ = true;
+    const bool instant = GLV::instance().isBoosterEnable(kBoosterInstantCook);
+    const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
+    overheat(*boiler_);
+    station(kMinus)->run(anim::sizzle(2));
+    scheduleOnce(kOverheat, seconds, [this] { burnPot(); });
+}
+
+void T39_SeaFood::endOverheat() {
+    overheated_ = false;
+    unschedule(kOverheat);
+    coolOff(*boiler_);
+    station(kMinus)->stopAllActions();
+}
+
+// The pot content burns and the heat goes out. The no-burning booster may have been switched on from the pause
+// screen meanwhile, so it is asked again.
+void T39_SeaFood::burnPot() {
+    endOverheat();
+    if (GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    potBurnt_ = true;
+    heat_->settle(0);
+    boiler_->setIsBurned(true);
+    boiler_->stopEmitter(kTagSteam);
+    boiler_->startEmitter(kTagSmoke);
+    scorchPot(*boiler_);
+    Sound_FoodBurn();
+    reportBurnt(*boiler_);
+}

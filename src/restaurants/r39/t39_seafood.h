@@ -1,0 +1,32 @@
+// The kitchen of restaurant 39: a stove whose heat the player steers boils spring meat, meat and crab into their
+// storages for a sizzler plate with asparagus, lemon and brinjal; grillers cook meat and then an egg on it; a fryer
+// fries for sausage plates with tomato sauce; and a coffee machine fills every free glass by itself.
+#pragma once
+
+#include "restaurants/kit/groups/gauge_group.h"
+#include "restaurants/kit/kitchen.h"
+
+class T39_SeaFood : public Kitchen {
+public:
+    T39_SeaFood();
+
+private:
+    void setupPlayArea() override;
+    void startAction(Station& station) override;
+    void setupCoffee();
+    void setupSausage();
+    void setupMeatEgg();
+    void setupSizzler();
+
+    // Above the band the pot overheats, and burns unless the heat is turned down in time. A burnt pot takes no heat
+    // until it is thrown away.
+    void watchHeat(float value);
+    void startOverheat();
+    void endOverheat();
+    void burnPot();
+
+    GaugeGroup* heat_ = nullptr;
+    Station* boiler_ = nullptr;
+    bool overheated_ = false;
+    bool potBurnt_ = false;
+};
