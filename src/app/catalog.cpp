@@ -69,6 +69,8 @@
 #include "restaurants/r32/t32_chicken_cheese_balls.h"
 #include "restaurants/r31/t31_cfg.h"
 #include "restaurants/r31/t31_golden_corn.h"
+#include "restaurants/r42/t42_bean_soup.h"
+#include "restaurants/r42/t42_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -124,6 +126,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T33_Cfg, T33_Taginelamb>(33),
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
+        restaurant<T42_Cfg, T42_BeanSoup>(42),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

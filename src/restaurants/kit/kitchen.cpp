@@ -157,9 +157,12 @@ int Kitchen::level(int item) const {
 }
 
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
-    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     const Item record = CMNGetItemDetails(item, style_.truck);
-    const float own = atLevel(record, record.cookTime);
+    return workSeconds(atLevel(record, record.cookTime), duringHint);
+}
+
+float Kitchen::workSeconds(float own, const HintTime& duringHint) const {
+    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     return isHintAvailable ? duringHint.of(own) : own;
 }
 

@@ -59,6 +59,8 @@ public:
     int level(int item) const;
     // With the tutorial's and the booster's short times.
     float cookSeconds(int item, const HintTime& duringHint = kHintSecond) const;
+    // A station's own working time, shortened as a cook time is.
+    float workSeconds(float own, const HintTime& duringHint = kHintSecond) const;
     float burnSeconds(int item) const;
     // Asked as food starts to cook. The booster is asked when it is ready.
     virtual bool canBurn() const;

@@ -137,6 +137,9 @@ struct Cookers {
     int firstIdentity = kNoStation;
     int item = kNoItem;        // Its cook time, burn time and capacity.
     int capacityOf = kNoItem;  // When the capacity is another item's.
+    // Seconds: when above 0, a fixed working time in place of the item's cook time, as a press that takes as long at
+    // every upgrade level.
+    float seconds = 0;
     std::vector<Slot> slots;
     Look look;
     bool hiddenWhenEmpty = false;

@@ -72,7 +72,7 @@ GroupPlan CookerGroup::describe() const {
     plan.gives = routeOf(spec_.gives);
     if (plan.gives) plan.gives->portions = portions();
     plan.startsBy = spec_.startsBy;
-    plan.cookSeconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
+    plan.cookSeconds = cookSeconds();
     plan.burnSeconds = kitchen().canBurn() && !isBurningSwitchedOff() ? burnSeconds() : 0;
     plan.secondStage = spec_.secondStage;
     plan.dishes = spec_.dishes;
@@ -81,7 +81,7 @@ GroupPlan CookerGroup::describe() const {
 }
 
 void CookerGroup::cook(Station& slot) {
-    const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
+    const float seconds = cookSeconds();
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
@@ -141,6 +141,11 @@ const Delivery& CookerGroup::routeFrom(const Station& slot) const {
 
 int CookerGroup::portions() const {
     return spec_.portionPerLevel ? std::max(kitchen().level(spec_.item), 1) : 1;
+}
+
+float CookerGroup::cookSeconds() const {
+    return spec_.seconds > 0 ? kitchen().workSeconds(spec_.seconds, spec_.hintTime)
+                             : kitchen().cookSeconds(spec_.item, spec_.hintTime);
 }
 
 float CookerGroup::burnSeconds() const {

@@ -21,6 +21,7 @@ private:
     void throwAway(Station& slot) const;
     const Delivery& routeFrom(const Station& slot) const;
     bool servesItself() const { return !spec_.dishes.empty(); }
+    float cookSeconds() const;
     float burnSeconds() const;
     // How many slots one tap on ready food fills.
     int portions() const;
