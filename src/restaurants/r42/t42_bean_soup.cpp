@@ -39,45 +39,43 @@ constexpr int kWorktopZ = 1;
 constexpr float kPressSeconds = 1.5f;
 
 KitchenStyle describeKitchen() {
-    return {
-        .truck = 42,
-        .tapOrder = {kGlasses,    kDoughTray,   kOvenSlot,    kBunPress,   kBunPlates,  kMeatTray,  kGrillSlot,
-                     kCabbageBowl, kSauceBottle, kTomatoBowl, kMeatPlates, kPots,       kSausageBoard, kBeanSack,
-                     kCheeseBowl, kCouveBowl,   kLemonBowl,   kSoupPlates},
-        .presented = {kCouveBowl, kSauceBottle, kLemonBowl, kTomatoBowl, kDoughTray},
-        .tutorials = {
-            {kSoupCheese,
-             {{.tap = kBeanSack,
-               .scale = kRing,
-               .seat = kFirstPlace,
-               .bubble = kFirstPlace,
-               .text = phrase("Customer wants a Bean Soup With Cheese. Let's get cooking!")},
-              {.wait = kPots, .scale = kRing, .ring = false},
-              {.tap = kSausageBoard, .scale = kRing},
-              {.wait = kPots, .scale = kRing, .ring = false},
-              {.tap = kPots, .scale = kRing},
-              {.tap = kCheeseBowl, .scale = kRing},
-              {.tap = kSoupPlates, .scale = kRing, .bubble = kFirstPlace},
-              {.tap = kGlasses, .scale = kRing, .bubble = kFirstPlace},
-              {.tap = kMeatTray,
-               .scale = kRing,
-               .seat = kSecondPlace,
-               .bubble = kSecondPlace,
-               .text = phrase("Customer wants a Grilled Meat. Let's get cooking!")},
-              {.wait = kGrillSlot, .scale = kRing, .ring = false},
-              {.tap = kGrillSlot, .scale = kRing},
-              {.tap = kMeatPlates, .scale = kRing, .bubble = kSecondPlace}}},
-            {kCheeseBun,
-             {{.tap = kDoughTray,
-               .scale = kRing,
-               .seat = kSecondPlace,
-               .bubble = kSecondPlace,
-               .text = phrase("Customer wants a Cheese Bun. Let's get cooking!")},
-              {.wait = kBunPress, .scale = kRing, .ring = false},
-              {.tap = kBunPress, .scale = kRing},
-              {.wait = kOvenSlot, .scale = kRing, .ring = false},
-              {.tap = kOvenSlot, .scale = kRing},
-              {.tap = kBunPlates, .scale = kRing, .bubble = kSecondPlace}}}}};
+    return {.truck = 42,
+            .tapOrder = {kGlasses, kDoughTray, kOvenSlot, kBunPress, kBunPlates, kMeatTray, kGrillSlot, kCabbageBowl,
+                         kSauceBottle, kTomatoBowl, kMeatPlates, kPots, kSausageBoard, kBeanSack, kCheeseBowl,
+                         kCouveBowl, kLemonBowl, kSoupPlates},
+            .presented = {kCouveBowl, kSauceBottle, kLemonBowl, kTomatoBowl, kDoughTray},
+            .tutorials = {{kSoupCheese,
+                           {{.tap = kBeanSack,
+                             .scale = kRing,
+                             .seat = kFirstPlace,
+                             .bubble = kFirstPlace,
+                             .text = phrase("Customer wants a Bean Soup With Cheese. Let's get cooking!")},
+                            {.wait = kPots, .scale = kRing, .ring = false},
+                            {.tap = kSausageBoard, .scale = kRing},
+                            {.wait = kPots, .scale = kRing, .ring = false},
+                            {.tap = kPots, .scale = kRing},
+                            {.tap = kCheeseBowl, .scale = kRing},
+                            {.tap = kSoupPlates, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kGlasses, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kMeatTray,
+                             .scale = kRing,
+                             .seat = kSecondPlace,
+                             .bubble = kSecondPlace,
+                             .text = phrase("Customer wants Grilled Meat. Let's get cooking!")},
+                            {.wait = kGrillSlot, .scale = kRing, .ring = false},
+                            {.tap = kGrillSlot, .scale = kRing},
+                            {.tap = kMeatPlates, .scale = kRing, .bubble = kSecondPlace}}},
+                          {kCheeseBun,
+                           {{.tap = kDoughTray,
+                             .scale = kRing,
+                             .seat = kSecondPlace,
+                             .bubble = kSecondPlace,
+                             .text = phrase("Customer wants a Cheese Bun. Let's get cooking!")},
+                            {.wait = kBunPress, .scale = kRing, .ring = false},
+                            {.tap = kBunPress, .scale = kRing},
+                            {.wait = kOvenSlot, .scale = kRing, .ring = false},
+                            {.tap = kOvenSlot, .scale = kRing},
+                            {.tap = kBunPlates, .scale = kRing, .bubble = kSecondPlace}}}}};
 }
 
 }  // namespace
@@ -141,30 +139,31 @@ void T42_BeanSoup::setupSoup() {
         .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kDropIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
-    const struct {
-        int identity;
-        int item;
-        Vec2 at;
-        const char* picture;
-        const char* heap;
-        int layer;
-        const char* sound;
-    } toppings[] = {
-        {kCheeseBowl, kCheese, {90, 205}, "T42_Cheese1.png", "T42_Cheese2.png", kCheeseLayer, kSoundAdd},
-        {kCouveBowl, kCouve, {210, 205}, "T42_Couve1.png", "T42_Couve2.png", kCouveLayer, kSoundCream},
-        {kLemonBowl, kLemon, {330, 205}, "T42_Lemon1.png", "T42_Lemon2.png", kLemonLayer, kSoundAdd},
-    };
-    for (const auto& topping : toppings) {
-        add(Topping{
-            .identity = topping.identity,
-            .item = topping.item,
-            .slot = {topping.at, 9},
-            .look = {topping.picture, {{topping.heap}}},
-            .gives = {.onto = plates, .layer = topping.layer, .needs = soup, .sound = topping.sound,
-                      .entrance = kToppingIn},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
-        });
-    }
+    const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f});
+    add(Topping{
+        .identity = kCheeseBowl,
+        .item = kCheese,
+        .slot = {{90, 205}, 9},
+        .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
+        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kCouveBowl,
+        .item = kCouve,
+        .slot = {{210, 205}, 9},
+        .look = {"T42_Couve1.png", {{"T42_Couve2.png"}}},
+        .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kLemonBowl,
+        .item = kLemon,
+        .slot = {{330, 205}, 9},
+        .look = {"T42_Lemon1.png", {{"T42_Lemon2.png"}}},
+        .gives = {.onto = plates, .layer = kLemonLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
 }
 
 // Raw meat goes onto the one grill; the cooked meat onto an empty plate, where cabbage, sauce and tomato go in any
@@ -204,33 +203,31 @@ void T42_BeanSoup::setupMeat() {
         .gives = {grill},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
     });
-    const struct {
-        int identity;
-        int item;
-        Vec2 at;
-        const char* picture;
-        const char* heap;
-        int layer;
-        const char* sound;
-        Entrance entrance;
-    } toppings[] = {
-        {kCabbageBowl, kCabbage, {700, 200}, "T42_Cabbage1.png", "T42_Cabbage2.png", kCabbageLayer, kSoundAdd,
-         kToppingIn},
-        {kSauceBottle, kSauce, {700, 268}, "T42_Sauce1.png", "T42_Sauce2.png", kSauceLayer, kSoundCream, kSauceIn},
-        {kTomatoBowl, kTomato, {700, 334}, "T42_Tomato1.png", "T42_Tomato2.png", kTomatoLayer, kSoundAdd,
-         kToppingIn},
-    };
-    for (const auto& topping : toppings) {
-        add(Topping{
-            .identity = topping.identity,
-            .item = topping.item,
-            .slot = {topping.at, 10},
-            .look = {topping.picture, {{topping.heap}}},
-            .gives = {.onto = plates, .layer = topping.layer, .needs = meat, .sound = topping.sound,
-                      .entrance = topping.entrance},
-            .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
-        });
-    }
+    const Hook hop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{700, 200}, 10},
+        .look = {"T42_Cabbage1.png", {{"T42_Cabbage2.png"}}},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kSauce,
+        .slot = {{700, 268}, 10},
+        .look = {"T42_Sauce1.png", {{"T42_Sauce2.png"}}},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kTomatoBowl,
+        .item = kTomato,
+        .slot = {{700, 334}, 10},
+        .look = {"T42_Tomato1.png", {{"T42_Tomato2.png"}}},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
 }
 
 // A tap on the dough makes the press flatten one bun, which waits there until the oven is free; the baked bun goes

@@ -21,12 +21,12 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
 }
 
-// Beans simmer in the first stage; sausage slices and the finished soup come with the second.
+// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw}},
-    {"T42_Pot3.png", {.tag = kSausageLayer}},
     {"T42_Pot4.png", {.tag = kTagCooked}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
+    {"T42_Pot3.png", {.tag = kSausageLayer}},
 };
 
 void dressCooker(Station& cooker) {
