@@ -116,7 +116,7 @@ void T42_BeanSoup::setupSoup() {
         .slots = {{.at = {85, 82}, .z = 11, .bar = Vec2{85, 140}},
                   {.at = {205, 82}, .z = 12, .bar = Vec2{205, 140}},
                   {.at = {325, 82}, .z = 13, .bar = Vec2{325, 140}}},
-        .look = {"T42_Pot1.png", kPotParts, dressCooker},
+        .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
@@ -292,9 +292,10 @@ void T42_BeanSoup::setupJuice() {
         .look = {.picture = "T42_Jug1.png"},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kJuiceIn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
+        .onFilling = fillGlasses,
         .onFinish = anim::restMachine,
     });
 }

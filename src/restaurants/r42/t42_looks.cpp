@@ -10,7 +10,10 @@ namespace r42 {
 
 namespace {
 
-constexpr const char* kStream = "Stream";
+constexpr const char* kBeans = "Beans";
+constexpr const char* kSoup = "Soup";
+constexpr int kSimmerFrames = 6;
+constexpr float kFrameSeconds = 0.1f;
 // The jug swings over the glasses beside it and leans into the pour.
 constexpr anim::JugPour kJugPour{.reach = {-70, 30}, .tip = -35};
 
@@ -18,19 +21,28 @@ constexpr anim::JugPour kJugPour{.reach = {-70, 30}, .tip = -35};
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T42_Bg.png", kScreenCenter);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T42_Firewood.png", {-110, 480}, 1);
+    kitchen.addBackdrop("T42_PinePot.png", {1250, 495}, 1);
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
 }
 
 // Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
 const PartRows kPotParts{
-    {"T42_Pot2.png", {.tag = kTagRaw}},
-    {"T42_Pot4.png", {.tag = kTagCooked}},
+    {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
+    {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
 };
 
 void dressCooker(Station& cooker) {
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 10}, 0.8f);
+}
+
+void dressPot(Station& pot) {
+    decor::loopFrames(pot.part(kBeans), "T42_PotBeans%d.png", 1, kSimmerFrames, kFrameSeconds);
+    decor::loopFrames(pot.part(kSoup), "T42_PotSoup%d.png", 1, kSimmerFrames, kFrameSeconds);
+    dressCooker(pot);
 }
 
 // The sausage slices tremble in the boiling beans, which thicken into soup.
@@ -80,12 +92,18 @@ const PartRows kBunPlateParts{
     {"T42_BunPlate2.png", {.tag = kBunLayer}},
 };
 
-void pourJuice(Station& pot, float seconds) {
-    anim::pourJug(pot, kJugPour, seconds);
+void pourJuice(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
 }
 
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
+}
+
+// The juice rises in the glass while the jug pours, and the cherry comes with it.
 const PartRows kGlassParts{
-    {"T42_Glass2.png", {.tag = kJuiceLayer}},
+    {"T42_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T42_Glass3.png", {.tag = kJuiceLayer}},
 };
 
 }  // namespace r42

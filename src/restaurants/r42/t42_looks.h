@@ -28,7 +28,6 @@ inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 
 inline constexpr Entrance kMeatIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
 inline constexpr Entrance kSauceIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
 inline constexpr Entrance kBunIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
-inline constexpr Entrance kJuiceIn{.scale = {1, 0}, .seconds = 0.15f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -40,6 +39,7 @@ inline constexpr engine::Vec2 kBunTopAt{960, 200};
 // Soup: beans simmer in the pot, sausage goes in and it bubbles into soup; the sausage's slices sink as it boils.
 extern const PartRows kPotParts;
 void dressCooker(Station& cooker);
+void dressPot(Station& pot);
 void boilSoup(Station& pot, float seconds);
 extern const PartRows kSoupPlateParts;
 
@@ -54,7 +54,8 @@ extern const PartRows kOvenParts;
 extern const PartRows kBunPlateParts;
 
 // Juice: the jug pours cherry juice into every empty glass.
-void pourJuice(Station& pot, float seconds);
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 }  // namespace r42
