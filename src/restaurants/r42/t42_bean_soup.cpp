@@ -245,7 +245,7 @@ void T42_BeanSoup::setupBun() {
     auto& oven = add(Cookers{
         .firstIdentity = kOvenSlot,
         .item = kOven,
-        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{850, 150}}},
+        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{850, 135}}},
         .look = {"T42_Oven1.png", kOvenParts, dressCooker},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
@@ -255,7 +255,7 @@ void T42_BeanSoup::setupBun() {
         .firstIdentity = kBunPress,
         .capacityOf = kBunRaw,
         .seconds = kPressSeconds,
-        .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 140}}},
+        .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 135}}},
         .look = {"T42_Press1.png", kPressParts},
         .hintTime = kHintHalfTime,
         .burns = false,
