@@ -79,6 +79,8 @@
 #include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_grilled_steak.h"
+#include "restaurants/r42/t42_bean_soup.h"
+#include "restaurants/r42/t42_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -139,6 +141,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T39_Cfg, T39_SeaFood>(39),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
+        restaurant<T42_Cfg, T42_BeanSoup>(42),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -377,6 +377,42 @@ TEST_F(KitchenTest, ATwoStageCookerWaitsForItsSecondFoodWithoutBurning) {
     play("use 20\n expect station 10 = 502");
 }
 
+// A press takes its own time at every level of the fryer item, half of it in a tutorial, and holds its one bun until
+// the cooker after it is free.
+TEST_F(KitchenTest, ACookerOfAFixedTimeHoldsItsFoodUntilTheNextCookerIsFree) {
+    open([](TestKitchen& kitchen) {
+        auto& ovens = kitchen.add(Cookers{.firstIdentity = kSecondCookers,
+                                          .item = kFryer,
+                                          .slots = {{.at = {1050, 60}}},
+                                          .look = kLook,
+                                          .gives = {kitchen.addPlates(), kBase}});
+        kitchen.addTray({kitchen.add(Cookers{.firstIdentity = kCookers,
+                                             .capacityOf = kFryer,
+                                             .slots = {{.at = {300, 60}}},
+                                             .look = kLook,
+                                             .hintTime = kHintHalfTime,
+                                             .seconds = 1.5f,
+                                             .burns = false,
+                                             .gives = {ovens}})});
+    });
+    const auto pressSeconds = [] {
+        for (const GroupPlan& each : playtest::kitchen().describe()) {
+            if (each.identity == kCookers) return each.cookSeconds;
+        }
+        return -1.f;
+    };
+    EXPECT_FLOAT_EQ(pressSeconds(), 1.5f);
+    // The fryer takes 5 s; a tap runs the game for 0.5 s.
+    play("use 40\n expect station 20 = busy\n wait 1\n expect station 20 = ready");
+    EXPECT_FALSE(slot(kCookers).burnsIn);
+    play("use 20\n expect station 50 = busy\n use 40\n wait 1.5\n use 20\n expect station 20 = ready");
+    play("wait 4\n use 50\n use 20\n expect station 20 = empty\n expect station 50 = busy");
+    closeHintGate(kSweetCake);
+    EXPECT_FLOAT_EQ(pressSeconds(), 0.75f);
+    GLV::instance().enableBooster(kBoosterInstantCook);
+    EXPECT_FLOAT_EQ(pressSeconds(), 0.1f);
+}
+
 TEST_F(KitchenTest, StockIsFilledInABatchAndSpentOnlyWhenAPlateTakesIt) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();

@@ -1,0 +1,301 @@
+#include "restaurants/r42/t42_bean_soup.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r42/t42_cfg.h"
+#include "restaurants/r42/t42_looks.h"
+
+using namespace engine;
+using namespace r42;
+
+namespace {
+
+enum Identity : int {
+    kBeanSack = 4,
+    kSausageBoard = 5,
+    kPots = 6,
+    kCheeseBowl = 9,
+    kCouveBowl = 10,
+    kLemonBowl = 11,
+    kSoupPlates = 12,
+    kGrillSlot = 15,
+    kMeatTray = 16,
+    kCabbageBowl = 17,
+    kSauceBottle = 18,
+    kTomatoBowl = 19,
+    kMeatPlates = 20,
+    kDoughTray = 23,
+    kBunPress = 24,
+    kOvenSlot = 25,
+    kBunPlates = 26,
+    kJug = 29,
+    kGlasses = 30,
+};
+
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr float kRing = 0.8f;
+constexpr int kWorktopZ = 1;
+// The press flattens a bun in the same time at every level.
+constexpr float kPressSeconds = 1.5f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 42,
+            .tapOrder = {kGlasses, kDoughTray, kOvenSlot, kBunPress, kBunPlates, kMeatTray, kGrillSlot, kCabbageBowl,
+                         kSauceBottle, kTomatoBowl, kMeatPlates, kPots, kSausageBoard, kBeanSack, kCheeseBowl,
+                         kCouveBowl, kLemonBowl, kSoupPlates},
+            .presented = {kCouveBowl, kSauceBottle, kLemonBowl, kTomatoBowl, kDoughTray},
+            .tutorials = {{kSoupCheese,
+                           {{.tap = kBeanSack,
+                             .scale = kRing,
+                             .seat = kFirstPlace,
+                             .bubble = kFirstPlace,
+                             .text = phrase("Customer wants a Bean Soup With Cheese. Let's get cooking!")},
+                            {.wait = kPots, .scale = kRing, .ring = false},
+                            {.tap = kSausageBoard, .scale = kRing},
+                            {.wait = kPots, .scale = kRing, .ring = false},
+                            {.tap = kPots, .scale = kRing},
+                            {.tap = kCheeseBowl, .scale = kRing},
+                            {.tap = kSoupPlates, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kGlasses, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kMeatTray,
+                             .scale = kRing,
+                             .seat = kSecondPlace,
+                             .bubble = kSecondPlace,
+                             .text = phrase("Customer wants Grilled Meat. Let's get cooking!")},
+                            {.wait = kGrillSlot, .scale = kRing, .ring = false},
+                            {.tap = kGrillSlot, .scale = kRing},
+                            {.tap = kMeatPlates, .scale = kRing, .bubble = kSecondPlace}}},
+                          {kCheeseBun,
+                           {{.tap = kDoughTray,
+                             .scale = kRing,
+                             .seat = kSecondPlace,
+                             .bubble = kSecondPlace,
+                             .text = phrase("Customer wants a Cheese Bun. Let's get cooking!")},
+                            {.wait = kBunPress, .scale = kRing, .ring = false},
+                            {.tap = kBunPress, .scale = kRing},
+                            {.wait = kOvenSlot, .scale = kRing, .ring = false},
+                            {.tap = kOvenSlot, .scale = kRing},
+                            {.tap = kBunPlates, .scale = kRing, .bubble = kSecondPlace}}}}};
+}
+
+}  // namespace
+
+T42_BeanSoup::T42_BeanSoup() : Kitchen(describeKitchen()) {}
+
+void T42_BeanSoup::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kSoup)) setupSoup();
+    if (isUnlocked(kPlainMeat)) setupMeat();
+    if (isUnlocked(kCheeseBun)) setupBun();
+    if (isUnlocked(kCherryJuice)) setupJuice();
+}
+
+// Beans go into the first free pot and simmer; sausage then goes into the first pot whose beans are done, and only
+// that second stage can burn. The soup pours onto an empty plate, where cheese, couve and lemon go in any order.
+void T42_BeanSoup::setupSoup() {
+    addScenery("T42_SoupTop.png", kSoupTopAt, kWorktopZ);
+    const Layers soup{kSoupLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kSoupPlates,
+        .capacityOf = kSoupPlate,
+        .slots = {{{90, 312}, 5}, {{210, 312}, 6}, {{330, 312}, 7}},
+        .look = {.picture = "T42_SoupPlate1.png", .parts = kSoupPlateParts},
+        .dishes = {{kSoup, soup},
+                   {kSoupCouve, {kSoupLayer, kCouveLayer}},
+                   {kSoupCheese, {kSoupLayer, kCheeseLayer}},
+                   {kSoupLemon, {kSoupLayer, kLemonLayer}},
+                   {kSoupCouveLemon, {kSoupLayer, kCouveLayer, kLemonLayer}},
+                   {kSoupCheeseLemon, {kSoupLayer, kCheeseLayer, kLemonLayer}},
+                   {kSoupCheeseCouve, {kSoupLayer, kCheeseLayer, kCouveLayer}},
+                   {kSoupCombo, {kSoupLayer, kCheeseLayer, kCouveLayer, kLemonLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pots = add(Cookers{
+        .firstIdentity = kPots,
+        .item = kSoupPan,
+        .slots = {{.at = {85, 82}, .z = 11, .bar = Vec2{85, 140}},
+                  {.at = {205, 82}, .z = 12, .bar = Vec2{205, 140}},
+                  {.at = {325, 82}, .z = 13, .bar = Vec2{325, 140}}},
+        .look = {"T42_Pot1.png", kPotParts, dressPot},
+        .hintTime = kHintHalfTime,
+        .secondStage = kSausageLayer,
+        .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onSecondStage = boilSoup,
+    });
+    add(Source{
+        .identity = kBeanSack,
+        .item = kBeans,
+        .slot = {{440, 62}, 2},
+        .look = {"T42_Beans1.png", {{"T42_Beans2.png"}}},
+        .gives = {pots},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+    add(Topping{
+        .identity = kSausageBoard,
+        .item = kSausage,
+        .slot = {{440, 160}, 12},
+        .look = {"T42_Sausage1.png", {{"T42_Sausage2.png"}}},
+        .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kDropIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+    const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f});
+    add(Topping{
+        .identity = kCheeseBowl,
+        .item = kCheese,
+        .slot = {{90, 205}, 9},
+        .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
+        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kCouveBowl,
+        .item = kCouve,
+        .slot = {{210, 205}, 9},
+        .look = {"T42_Couve1.png", {{"T42_Couve2.png"}}},
+        .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kLemonBowl,
+        .item = kLemon,
+        .slot = {{330, 205}, 9},
+        .look = {"T42_Lemon1.png", {{"T42_Lemon2.png"}}},
+        .gives = {.onto = plates, .layer = kLemonLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+}
+
+// Raw meat goes onto the one grill; the cooked meat onto an empty plate, where cabbage, sauce and tomato go in any
+// order.
+void T42_BeanSoup::setupMeat() {
+    addScenery("T42_MeatTop.png", kMeatTopAt, kWorktopZ);
+    const Layers meat{kMeatLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kMeatPlates,
+        .capacityOf = kMeatPlate,
+        .slots = {{{580, 200}, 13}, {{580, 268}, 12, 0.9f}, {{580, 332}, 11, 0.8f}},
+        .look = {.picture = "T42_MeatPlate1.png", .parts = kMeatPlateParts},
+        .dishes = {{kPlainMeat, meat},
+                   {kMeatTomato, {kMeatLayer, kTomatoLayer}},
+                   {kMeatSauce, {kMeatLayer, kSauceLayer}},
+                   {kMeatCabbage, {kMeatLayer, kCabbageLayer}},
+                   {kMeatTomatoSauce, {kMeatLayer, kTomatoLayer, kSauceLayer}},
+                   {kMeatCabbageSauce, {kMeatLayer, kCabbageLayer, kSauceLayer}},
+                   {kMeatTomatoCabbage, {kMeatLayer, kCabbageLayer, kTomatoLayer}},
+                   {kMeatCombo, {kMeatLayer, kCabbageLayer, kTomatoLayer, kSauceLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& grill = add(Cookers{
+        .firstIdentity = kGrillSlot,
+        .item = kGrill,
+        .slots = {{.at = {640, 80}, .z = 10, .bar = Vec2{640, 140}}},
+        .look = {"T42_Grill1.png", kGrillParts, dressCooker},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+    });
+    add(Source{
+        .identity = kMeatTray,
+        .item = kMeat,
+        .slot = {{530, 72}, 11},
+        .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw2.png"}}},
+        .gives = {grill},
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
+    });
+    const Hook hop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
+    add(Topping{
+        .identity = kCabbageBowl,
+        .item = kCabbage,
+        .slot = {{700, 200}, 10},
+        .look = {"T42_Cabbage1.png", {{"T42_Cabbage2.png"}}},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kSauceBottle,
+        .item = kSauce,
+        .slot = {{700, 268}, 10},
+        .look = {"T42_Sauce1.png", {{"T42_Sauce2.png"}}},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kSauceIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kTomatoBowl,
+        .item = kTomato,
+        .slot = {{700, 334}, 10},
+        .look = {"T42_Tomato1.png", {{"T42_Tomato2.png"}}},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+}
+
+// A tap on the dough makes the press flatten one bun, which waits there until the oven is free; the baked bun goes
+// onto an empty plate, and there are as many plates as the oven's level gives.
+void T42_BeanSoup::setupBun() {
+    addScenery("T42_BunTop.png", kBunTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kBunPlates,
+        .capacityOf = kOven,
+        .slots = {{{830, 200}, 11}, {{830, 268}, 10, 0.9f}, {{830, 332}, 9, 0.8f}},
+        .look = {.picture = "T42_BunPlate1.png", .parts = kBunPlateParts},
+        .dishes = {{kCheeseBun, {kBunLayer}}},
+        .resetSound = "PICK 7_COMMON.mp3",
+    });
+    auto& oven = add(Cookers{
+        .firstIdentity = kOvenSlot,
+        .item = kOven,
+        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{850, 135}}},
+        .look = {"T42_Oven1.png", kOvenParts, dressCooker},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+    });
+    auto& maker = add(Cookers{
+        .firstIdentity = kBunPress,
+        .capacityOf = kBunRaw,
+        .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 135}}},
+        .look = {"T42_Press1.png", kPressParts},
+        .hintTime = kHintHalfTime,
+        .seconds = kPressSeconds,
+        .burns = false,
+        .gives = {.onto = oven, .sound = "OVEN DOOR_TRUCK 2.mp3"},
+        .onStart = press,
+    });
+    add(Source{
+        .identity = kDoughTray,
+        .item = kBunRaw,
+        .slot = {{1075, 90}, 10},
+        .look = {"T42_Dough1.png", {{"T42_Dough2.png"}}},
+        .gives = {maker},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+    });
+}
+
+// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
+// first full one, and a glass is never thrown away.
+void T42_BeanSoup::setupJuice() {
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuicePot,
+        .slots = {{{960, 210}, 11}, {{960, 274}, 10, 0.9f}, {{960, 334}, 9, 0.8f}},
+        .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuicePot,
+        .slot = {.at = {1070, 290}, .z = 5},
+        .look = {.picture = "T42_Jug1.png"},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}

@@ -1,0 +1,109 @@
+#include "restaurants/r42/t42_looks.h"
+
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r42 {
+
+namespace {
+
+constexpr const char* kBeans = "Beans";
+constexpr const char* kSoup = "Soup";
+constexpr int kSimmerFrames = 6;
+constexpr float kFrameSeconds = 0.1f;
+// The jug swings over the glasses beside it and leans into the pour.
+constexpr anim::JugPour kJugPour{.reach = {-70, 30}, .tip = -35};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T42_Bg.png", kScreenCenter);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T42_Firewood.png", {-110, 480}, 1);
+    kitchen.addBackdrop("T42_PinePot.png", {1250, 495}, 1);
+    kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
+}
+
+// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
+const PartRows kPotParts{
+    {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
+    {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
+    {"T42_Pot5.png", {.tag = kTagBurnt}},
+    {"T42_Pot3.png", {.tag = kSausageLayer}},
+};
+
+void dressCooker(Station& cooker) {
+    cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 10}, 0.8f);
+}
+
+void dressPot(Station& pot) {
+    decor::loopFrames(pot.part(kBeans), "T42_PotBeans%d.png", 1, kSimmerFrames, kFrameSeconds);
+    decor::loopFrames(pot.part(kSoup), "T42_PotSoup%d.png", 1, kSimmerFrames, kFrameSeconds);
+    dressCooker(pot);
+}
+
+// The sausage slices tremble in the boiling beans, which thicken into soup.
+void boilSoup(Station& pot, float seconds) {
+    anim::brown(pot, seconds);
+    for (Part* slice : pot.parts(kSausageLayer)) slice->run(anim::sizzle(0.5f));
+}
+
+const PartRows kSoupPlateParts{
+    {"T42_SoupPlate2.png", {.tag = kSoupLayer}},
+    {"T42_SoupPlate3.png", {.tag = kCouveLayer}},
+    {"T42_SoupPlate4.png", {.tag = kCheeseLayer}},
+    {"T42_SoupPlate5.png", {.tag = kLemonLayer}},
+};
+
+const PartRows kGrillParts{
+    {"T42_Grill2.png", {.tag = kTagRaw}},
+    {"T42_Grill3.png", {.tag = kTagCooked}},
+    {"T42_Grill4.png", {.tag = kTagBurnt}},
+};
+
+const PartRows kMeatPlateParts{
+    {"T42_MeatPlate2.png", {.tag = kMeatLayer}},
+    {"T42_MeatPlate3.png", {.tag = kCabbageLayer}},
+    {"T42_MeatPlate4.png", {.tag = kTomatoLayer}},
+    {"T42_MeatPlate5.png", {.tag = kSauceLayer}},
+};
+
+const PartRows kPressParts{
+    {"T42_Press2.png", {.tag = kTagRaw}},
+    {"T42_Press3.png", {.tag = kTagCooked}},
+};
+
+// The lid comes down on the dough and lifts off a flat bun.
+void press(Station& maker, float seconds) {
+    anim::brown(maker, seconds);
+    maker.run(sequence(scaleTo(seconds * 0.3f, 1, 0.92f), delay(seconds * 0.2f), scaleTo(seconds * 0.2f, 1)));
+}
+
+const PartRows kOvenParts{
+    {"T42_Oven2.png", {.tag = kTagRaw}},
+    {"T42_Oven3.png", {.tag = kTagCooked}},
+    {"T42_Oven4.png", {.tag = kTagBurnt}},
+};
+
+const PartRows kBunPlateParts{
+    {"T42_BunPlate2.png", {.tag = kBunLayer}},
+};
+
+void pourJuice(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
+}
+
+// The juice rises in the glass while the jug pours, and the cherry comes with it.
+const PartRows kGlassParts{
+    {"T42_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T42_Glass3.png", {.tag = kJuiceLayer}},
+};
+
+}  // namespace r42

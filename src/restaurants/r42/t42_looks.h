@@ -1,0 +1,61 @@
+// How restaurant 42 looks and moves: its cabin kitchen, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r42 {
+
+enum Layer : int {
+    kSoupLayer = 1010,
+    kCheeseLayer,
+    kCouveLayer,
+    kLemonLayer,
+    kMeatLayer,
+    kCabbageLayer,
+    kTomatoLayer,
+    kSauceLayer,
+    kBunLayer,
+    kJuiceLayer,
+    kSausageLayer,
+};
+static_assert(clearOfFoundationTags({kSoupLayer, kCheeseLayer, kCouveLayer, kLemonLayer, kMeatLayer, kCabbageLayer,
+                                     kTomatoLayer, kSauceLayer, kBunLayer, kJuiceLayer, kSausageLayer}));
+
+// The soup pours into its plate with a hop, toppings drop on it; the meat lands and squashes its plate, cabbage and
+// tomato pop up on it and the sauce slides down over it; the bun drops from the oven's peel.
+inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 30, .stagger = 0.03f};
+inline constexpr Entrance kMeatIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
+inline constexpr Entrance kSauceIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
+inline constexpr Entrance kBunIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kSoupTopAt{250, 200};
+inline constexpr engine::Vec2 kMeatTopAt{640, 200};
+inline constexpr engine::Vec2 kBunTopAt{960, 200};
+
+// Soup: beans simmer in the pot, sausage goes in and it bubbles into soup; the sausage's slices sink as it boils.
+extern const PartRows kPotParts;
+void dressCooker(Station& cooker);
+void dressPot(Station& pot);
+void boilSoup(Station& pot, float seconds);
+extern const PartRows kSoupPlateParts;
+
+// Meat: the cut sizzles over the embers of the grill.
+extern const PartRows kGrillParts;
+extern const PartRows kMeatPlateParts;
+
+// Buns: the press flattens the dough, the oven bakes it golden.
+extern const PartRows kPressParts;
+void press(Station& maker, float seconds);
+extern const PartRows kOvenParts;
+extern const PartRows kBunPlateParts;
+
+// Juice: the jug pours cherry juice into every empty glass.
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+}  // namespace r42
