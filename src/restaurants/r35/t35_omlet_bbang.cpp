@@ -135,7 +135,7 @@ void T35_OmletBbang::setupJuice() {
     add(Machine{
         .identity = kMortarMachine,
         .item = kMortar,
-        .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{84, 392}},
+        .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
         .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
@@ -252,7 +252,7 @@ void T35_OmletBbang::setupSteak() {
         add(Machine{
             .identity = kRiceCooker,
             .item = kCooker,
-            .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{860, 130}},
+            .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
             .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
             .hintTime = kHintHalfTime,
             .gives = {.onto = bowls, .entrance = kPopIn},
