@@ -146,6 +146,12 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke(grill.center(), 0.7f);
 }
 
+// The steak browns and trembles on the bars while it sizzles.
+void searSteak(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) grill.part(tag).run(anim::sizzle());
+}
+
 // The open pot shows the rice: it simmers in its water and then steams, dry and white.
 void dressCooker(Station& cooker) {
     Part& raw = cooker.addPart("T35_RiceRaw1.png", {.opacity = 0, .name = kRiceRaw});

@@ -56,6 +56,7 @@ void dressPan(Station& pan);
 extern const PartRows kSteakPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void searSteak(Station& grill, float seconds);
 void dressCooker(Station& cooker);
 void boilRice(Station& cooker, float seconds);
 void restCooker(Station& cooker);

@@ -230,6 +230,7 @@ void T35_OmletBbang::setupSteak() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = searSteak,
     });
     add(Source{
         .identity = kRawSteak,
