@@ -73,6 +73,8 @@
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
+#include "restaurants/r35/t35_cfg.h"
+#include "restaurants/r35/t35_omlet_bbang.h"
 #include "restaurants/r36/t36_cfg.h"
 #include "restaurants/r36/t36_moon_fill.h"
 #include "restaurants/r39/t39_cfg.h"
@@ -142,6 +144,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),
+        restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

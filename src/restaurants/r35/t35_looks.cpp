@@ -1,0 +1,179 @@
+#include "restaurants/r35/t35_looks.h"
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r35 {
+
+namespace {
+
+constexpr const char* kBaking = "Baking";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kPestle = "Pestle";
+constexpr const char* kCucumber = "Cucumber";
+constexpr const char* kLid = "Lid";
+constexpr const char* kRiceRaw = "RiceRaw";
+constexpr const char* kRiceReady = "RiceReady";
+
+// The loops of simmering rice, sizzling egg and steam.
+constexpr int kSimmerFrames = 8;
+
+// The oven's window glows up and down while the muffins bake.
+constexpr int kGlowHigh = 250;
+constexpr int kGlowLow = 90;
+constexpr float kGlowPulse = 0.6f;
+
+// The pestle comes down this often a second, and the juice runs through the strainer in the last share of the time.
+constexpr float kStrokeSeconds = 0.3f;
+constexpr float kStrainShare = 0.4f;
+constexpr const char* kSoundPound = "PESTLE POUND_TRUCK 35.mp3";
+
+// The lid that leans on the cooker rattles as the water comes to the boil.
+constexpr float kLidRattle = 6;
+constexpr float kRattleSeconds = 0.08f;
+constexpr std::uint32_t kRattles = 3;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T35_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T35_Lanterns.png", {568, 600}, 2), 1.5f, 3);
+    kitchen.addScenery("T35_Counter.png", kScreenCenter, 1);
+}
+
+void addMuffinTop(Kitchen& kitchen) {
+    kitchen.addScenery("T35_MuffinTop.png", {144, 173}, 1);
+}
+
+void addJuiceTop(Kitchen& kitchen) {
+    kitchen.addScenery("T35_JuiceTop.png", {164, 307}, 1);
+}
+
+void addOmeletteTop(Kitchen& kitchen) {
+    kitchen.addScenery("T35_OmeletteTop.png", {495, 243}, 1);
+}
+
+void addSteakTop(Kitchen& kitchen) {
+    kitchen.addScenery("T35_SteakTop.png", {910, 243}, 1);
+}
+
+const PartRows kMuffinPlateParts{
+    {"T35_MuffinPlate2.png", {.tag = kMuffinLayer}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T35_MuffinOven2.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T35_MuffinOven3.png", {.opacity = 0, .name = kGlow});
+    oven.addSteamAndSmoke({oven.center().x, oven.size().height}, 0.8f);
+}
+
+// The door shuts on the muffins, which rise behind the glass while the heat glows.
+void bakeMuffins(Station& oven, float seconds) {
+    playSound("OVEN DOOR_TRUCK 2.mp3");
+    oven.part(kBaking).run(sequence(show(), scaleTo(0, 0.6f), scaleTo(seconds * 0.8f, 1)));
+    oven.part(kGlow).run(forever(fadeTo(kGlowPulse, kGlowHigh), fadeTo(kGlowPulse, kGlowLow)));
+    oven.startEmitter(kTagSteam);
+}
+
+const PartRows kGlassParts{
+    {"T35_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T35_Glass3.png", {.tag = kJuiceLayer}},
+};
+
+// The pestle stands in the mortar over cucumber slices.
+void dressMortar(Station& mortar) {
+    mortar.addPart("T35_Mortar2.png", {.name = kCucumber});
+    mortar.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
+}
+
+// The pestle pounds the slices down while they shrink into pulp.
+void pound(Station& mortar, float seconds) {
+    const auto strokes = static_cast<std::uint32_t>(seconds * 0.9f / kStrokeSeconds);
+    Part& pestle = mortar.part(kPestle);
+    if (strokes > 0) {
+        pestle.run(repeat(sequence(moveBy(kStrokeSeconds * 0.4f, {6, -16}), call([] { playSound(kSoundPound); }),
+                                   moveBy(kStrokeSeconds * 0.6f, {-6, 16})),
+                          strokes));
+    }
+    mortar.part(kCucumber).run(sequence(scaleTo(seconds, 1, 0.4f)));
+}
+
+// The juice runs through the strainer into every glass that the run fills, in the last part of the pounding.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) {
+        anim::rise(glass->parts(kJuiceLayer), seconds * kStrainShare, seconds * (1 - kStrainShare));
+    }
+}
+
+// The omelette lies folded on its plate; strawberries go beside it and the cream on top.
+const PartRows kOmelettePlateParts{
+    {"T35_OmelettePlate2.png", {.tag = kOmeletteLayer}},
+    {"T35_OmelettePlate3.png", {.tag = kStrawberryLayer}},
+    {"T35_OmelettePlate4.png", {.tag = kCreamLayer}},
+};
+
+const PartRows kPanParts{
+    {"T35_Pan2.png", {.tag = kTagRaw, .idles = true}},
+    {"T35_Pan3.png", {.tag = kTagCooked}},
+    {"T35_Pan4.png", {.tag = kTagBurnt}},
+};
+
+// The egg bubbles as it sets.
+void dressPan(Station& pan) {
+    decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
+    pan.addSteamAndSmoke(pan.center(), 0.8f);
+}
+
+// The steak lies on its plate, the rice behind it, the dip in a saucer beside it and the figs in front.
+const PartRows kSteakPlateParts{
+    {"T35_SteakPlate2.png", {.tag = kRiceLayer}},
+    {"T35_SteakPlate3.png", {.tag = kSteakLayer}},
+    {"T35_SteakPlate4.png", {.tag = kDipLayer}},
+    {"T35_SteakPlate5.png", {.tag = kFigLayer}},
+};
+
+const PartRows kGrillParts{
+    {"T35_Grill2.png", {.tag = kTagRaw}},
+    {"T35_Grill3.png", {.tag = kTagCooked}},
+    {"T35_Grill4.png", {.tag = kTagBurnt}},
+};
+
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke(grill.center(), 0.7f);
+}
+
+// The steak browns and trembles on the bars while it sizzles.
+void searSteak(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) grill.part(tag).run(anim::sizzle());
+}
+
+// The open pot shows the rice: it simmers in its water and then steams, dry and white.
+void dressCooker(Station& cooker) {
+    Part& raw = cooker.addPart("T35_RiceRaw1.png", {.opacity = 0, .name = kRiceRaw});
+    decor::loopFrames(raw, "T35_RiceRaw%d.png", 1, kSimmerFrames, 0.1f);
+    Part& ready = cooker.addPart("T35_RiceReady1.png", {.opacity = 0, .name = kRiceReady});
+    decor::loopFrames(ready, "T35_RiceReady%d.png", 1, kSimmerFrames, 0.14f);
+    cooker.addPart("T35_RiceCooker2.png", {.z = 2, .name = kLid});
+    cooker.addSteamAndSmoke({cooker.center().x, cooker.size().height * 0.8f}, 0.8f);
+}
+
+// The rice simmers in its water, which boils away until the rice is done and steams.
+void boilRice(Station& cooker, float seconds) {
+    cooker.part(kLid).run(
+        repeat(sequence(rotateBy(kRattleSeconds, -kLidRattle), rotateBy(kRattleSeconds, kLidRattle)), kRattles));
+    cooker.part(kRiceRaw).run(sequence(fadeTo(0, 255), delay(seconds * 0.5f), fadeOut(seconds * 0.5f)));
+    cooker.part(kRiceReady).run(sequence(fadeTo(0, 0), delay(seconds * 0.4f), fadeIn(seconds * 0.6f)));
+    cooker.startEmitter(kTagSteam);
+}
+
+void restCooker(Station& cooker) {
+    cooker.stopEmitter(kTagSteam);
+    anim::restMachine(cooker);
+}
+
+}  // namespace r35

@@ -1,0 +1,64 @@
+// How restaurant 35 looks and moves: a street grill at night under paper lanterns, the parts of its stations and
+// their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r35 {
+
+enum Layer : int {
+    kJuiceLayer = 1010,
+    kMuffinLayer,
+    kSteakLayer,
+    kRiceLayer,
+    kDipLayer,
+    kFigLayer,
+    kOmeletteLayer,
+    kStrawberryLayer,
+    kCreamLayer,
+};
+static_assert(clearOfFoundationTags({kJuiceLayer, kMuffinLayer, kSteakLayer, kRiceLayer, kDipLayer, kFigLayer,
+                                     kOmeletteLayer, kStrawberryLayer, kCreamLayer}));
+
+// Steak wobbles onto its plate and the omelette folds down onto its own; fig and strawberries drop in, the dip and
+// the cream spring up, rice drops from its bowl and muffins rise from the oven.
+inline constexpr Entrance kWobbleIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f};
+inline constexpr Entrance kRiseOn{
+    .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.05f};
+
+void addRoom(Kitchen& kitchen);
+// Each family's worktop, added with the family.
+void addMuffinTop(Kitchen& kitchen);
+void addJuiceTop(Kitchen& kitchen);
+void addOmeletteTop(Kitchen& kitchen);
+void addSteakTop(Kitchen& kitchen);
+
+// Pizza muffins
+extern const PartRows kMuffinPlateParts;
+void dressOven(Station& oven);
+void bakeMuffins(Station& oven, float seconds);
+
+// Cucumber juice
+extern const PartRows kGlassParts;
+void dressMortar(Station& mortar);
+void pound(Station& mortar, float seconds);
+void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds);
+
+// Omelettes
+extern const PartRows kOmelettePlateParts;
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+
+// Steak
+extern const PartRows kSteakPlateParts;
+extern const PartRows kGrillParts;
+void dressGrill(Station& grill);
+void searSteak(Station& grill, float seconds);
+void dressCooker(Station& cooker);
+void boilRice(Station& cooker, float seconds);
+void restCooker(Station& cooker);
+
+}  // namespace r35

@@ -1,0 +1,291 @@
+#include "restaurants/r35/t35_omlet_bbang.h"
+
+#include "restaurants/r35/t35_cfg.h"
+#include "restaurants/r35/t35_looks.h"
+
+using namespace engine;
+using namespace r35;
+
+namespace {
+
+enum Identity : int {
+    kRawSteak = 4,
+    kRiceCooker = 5,
+    kRiceBowls = 6,
+    kDipBowl = 9,
+    kFigBowl = 10,
+    kGrills = 11,
+    kSteakPlates = 14,
+    kRawOmelette = 17,
+    kStrawberryBowl = 18,
+    kCreamBowl = 19,
+    kPans = 20,
+    kOmelettePlates = 23,
+    kMortarMachine = 26,
+    kGlasses = 27,
+    kMuffinOven = 30,
+    kMuffinPlates = 31,
+};
+
+// The size of the tutorial's ring round most stations, and round the pans and the oven.
+constexpr float kRing = 0.8f;
+constexpr float kWideRing = 0.9f;
+// The mortar's first pounding comes this long after the kitchen is built, whether or not play has started.
+constexpr float kMortarStartsAfter = 2;
+
+KitchenStyle describeKitchen() {
+    return {
+        .truck = 35,
+        .tapOrder = {kMuffinPlates, kMuffinOven, kSteakPlates, kRawSteak, kDipBowl, kFigBowl, kRiceBowls, kRiceCooker,
+                     kGrills, kOmelettePlates, kRawOmelette, kStrawberryBowl, kCreamBowl, kPans, kGlasses},
+        .presented = {kRiceBowls, kDipBowl, kFigBowl, kStrawberryBowl, kCreamBowl},
+        .tutorials = {{kSteak,
+                       {{.tap = kRawSteak,
+                         .scale = kRing,
+                         .seat = 0,
+                         .bubble = 0,
+                         .text = phrase("Customer wants Grilled Steak. Let's get cooking!")},
+                        {.wait = kGrills, .scale = kRing, .ring = false},
+                        {.tap = kGrills, .scale = kRing},
+                        {.tap = kSteakPlates, .scale = kRing, .bubble = 0},
+                        {.tap = kGlasses, .scale = kRing, .seat = 1, .bubble = 1}}},
+                      {kOmelette,
+                       {{.tap = kRawOmelette,
+                         .scale = kRing,
+                         .seat = 1,
+                         .bubble = 1,
+                         .text = phrase("Customer wants an Omelette. Let's get cooking!")},
+                        {.wait = kPans, .scale = kWideRing, .ring = false},
+                        {.tap = kPans, .scale = kWideRing},
+                        {.tap = kOmelettePlates, .scale = kRing, .bubble = 1}}},
+                      {kSteakRice,
+                       {{.tap = kRawSteak,
+                         .scale = kRing,
+                         .seat = 0,
+                         .bubble = 0,
+                         .text = phrase("Customer wants Steak With Rice. Let's get cooking!")},
+                        {.wait = kGrills, .scale = kRing, .ring = false},
+                        {.tap = kGrills, .scale = kRing},
+                        {.tap = kRiceCooker, .scale = kRing},
+                        {.wait = kRiceCooker, .scale = kRing, .ring = false},
+                        {.tap = kRiceBowls, .scale = kRing},
+                        {.tap = kSteakPlates, .scale = kRing, .bubble = 0}}},
+                      {kPizzaMuffin,
+                       {{.tap = kMuffinOven,
+                         .scale = kWideRing,
+                         .seat = 1,
+                         .bubble = 1,
+                         .text = phrase("Customer wants a Pizza Muffin. Let's get cooking!")},
+                        {.wait = kMuffinOven, .scale = kWideRing, .ring = false},
+                        {.tap = kMuffinPlates, .scale = kRing, .bubble = 1}}}},
+        .machinesStartAfter = kMortarStartsAfter};
+}
+
+}  // namespace
+
+T35_OmletBbang::T35_OmletBbang() : Kitchen(describeKitchen()) {}
+
+void T35_OmletBbang::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kPizzaMuffin)) setupMuffin();
+    if (isUnlocked(kCucumberJuice)) setupJuice();
+    if (isUnlocked(kOmelette)) setupOmelette();
+    if (isUnlocked(kSteak)) setupSteak();
+}
+
+// A tap on the oven bakes a muffin for every empty plate; a tap on any plate serves the first that holds one.
+void T35_OmletBbang::setupMuffin() {
+    addMuffinTop(*this);
+    auto& plates = add(Containers{
+        .firstIdentity = kMuffinPlates,
+        .capacityOf = kOven,
+        .slots = {{{64, 188}, 9}, {{144, 188}, 9}, {{224, 188}, 9}},
+        .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
+        .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 5_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kMuffinOven,
+        .item = kOven,
+        .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{236, 40}},
+        .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
+        .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kRiseOn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeMuffins,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// The mortar pounds cucumber by itself whenever a glass is empty; a tap on any glass serves the first that is full.
+void T35_OmletBbang::setupJuice() {
+    addJuiceTop(*this);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kMortar,
+        .slots = {{{176, 300}, 8}, {{226, 300}, 8}, {{276, 300}, 8}},
+        .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCucumberJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    // Locked glasses count as empty, so the mortar pounds on while the glasses it may fill are full.
+    add(Machine{
+        .identity = kMortarMachine,
+        .item = kMortar,
+        .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
+        .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .onStart = pound,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Batter from the bowl into the first free pan, and from the pan onto an empty plate; strawberry and cream only on
+// an omelette.
+void T35_OmletBbang::setupOmelette() {
+    addOmeletteTop(*this);
+    const Layers omelette{kOmeletteLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kOmelettePlates,
+        .capacityOf = kOmelettePlate,
+        .slots = {{{506, 168}, 9}, {{512, 252}, 8, 0.9f}, {{518, 328}, 7, 0.8f}},
+        .look = {.picture = "T35_OmelettePlate1.png", .parts = kOmelettePlateParts},
+        .dishes = {{kOmelette, omelette},
+                   {kOmeletteStrawberry, {kOmeletteLayer, kStrawberryLayer}},
+                   {kOmeletteCream, {kOmeletteLayer, kCreamLayer}},
+                   {kOmeletteCombo, {kOmeletteLayer, kStrawberryLayer, kCreamLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kFryPan,
+        .slots = {{.at = {376, 166}, .z = 9, .bar = Vec2{432, 126}},
+                  {.at = {384, 252}, .z = 8, .scale = 0.9f, .bar = Vec2{436, 218}, .barScale = 0.9f},
+                  {.at = {392, 328}, .z = 7, .scale = 0.8f, .bar = Vec2{440, 302}, .barScale = 0.8f}},
+        .look = {"T35_Pan1.png", kPanParts, dressPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kOmeletteLayer, .sound = kSoundAdd, .entrance = kFoldIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+    });
+    add(Source{
+        .identity = kRawOmelette,
+        .slot = {{380, 46}, 6},
+        .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw2.png"}}},
+        .gives = {.onto = pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+    });
+    add(Topping{
+        .identity = kStrawberryBowl,
+        .item = kStrawberry,
+        .slot = {{628, 196}, 8},
+        .look = {"T35_Strawberry1.png", {{"T35_Strawberry2.png"}}},
+        .gives =
+            {.onto = plates, .layer = kStrawberryLayer, .needs = omelette, .sound = kSoundAdd, .entrance = kDropIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+    add(Topping{
+        .identity = kCreamBowl,
+        .item = kCream,
+        .slot = {{628, 300}, 7},
+        .look = {"T35_Cream1.png", {{"T35_Cream2.png"}}},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = omelette, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// Steak from the tray onto the first free grill, and from the grill onto an empty plate. Rice from the cooker's
+// bowls goes on any steak; green dip and fig only while the steak has at most one other thing on it.
+void T35_OmletBbang::setupSteak() {
+    addSteakTop(*this);
+    const Layers steak{kSteakLayer};
+    const Cap twoToppings{.of = {kRiceLayer, kDipLayer, kFigLayer}, .most = 2};
+    auto& plates = add(Containers{
+        .firstIdentity = kSteakPlates,
+        .capacityOf = kSteakPlate,
+        .slots = {{{900, 166}, 9}, {{884, 254}, 8, 0.9f}, {{868, 332}, 7, 0.8f}},
+        .look = {.picture = "T35_SteakPlate1.png", .parts = kSteakPlateParts},
+        .dishes = {{kSteak, steak},
+                   {kSteakRice, {kSteakLayer, kRiceLayer}},
+                   {kSteakDip, {kSteakLayer, kDipLayer}},
+                   {kSteakFig, {kSteakLayer, kFigLayer}},
+                   {kSteakRiceDip, {kSteakLayer, kRiceLayer, kDipLayer}},
+                   {kSteakFigDip, {kSteakLayer, kDipLayer, kFigLayer}},
+                   {kSteakRiceFig, {kSteakLayer, kRiceLayer, kFigLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& grills = add(Cookers{
+        .firstIdentity = kGrills,
+        .item = kGrill,
+        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1100, 200}},
+                  {.at = {1030, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1084, 284}, .barScale = 0.9f},
+                  {.at = {1018, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{1068, 356}, .barScale = 0.8f}},
+        .look = {"T35_Grill1.png", kGrillParts, dressGrill},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = searSteak,
+    });
+    add(Source{
+        .identity = kRawSteak,
+        .slot = {{1000, 48}, 6},
+        .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw2.png"}}},
+        .gives = {.onto = grills},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
+    if (isUnlocked(kCooker)) {
+        MSSprite& riceTray = addScenery("T35_RiceTray.png", {640, 52}, 6);
+        auto& bowls = add(Stock{
+            .firstIdentity = kRiceBowls,
+            .capacityOf = kCooker,
+            .slots = {{.at = {184, 46}, .z = 3, .parent = &riceTray},
+                      {.at = {112, 46}, .z = 2, .parent = &riceTray},
+                      {.at = {40, 46}, .z = 1, .parent = &riceTray}},
+            .look = {.picture = "T35_RiceBowl.png"},
+            .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
+        });
+        add(Machine{
+            .identity = kRiceCooker,
+            .item = kCooker,
+            .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
+            .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
+            .hintTime = kHintHalfTime,
+            .gives = {.onto = bowls, .entrance = kPopIn},
+            .sound = "RICE BOIL_TRUCK 6.mp3",
+            .onStart = boilRice,
+            .onFinish = restCooker,
+        });
+    }
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kGreenDip,
+        .slot = {{760, 200}, 8},
+        .look = {"T35_GreenDip1.png", {{"T35_GreenDip2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kDipLayer,
+                  .needs = steak,
+                  .cap = twoToppings,
+                  .sound = kSoundCream,
+                  .entrance = kPopIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+    add(Topping{
+        .identity = kFigBowl,
+        .item = kFig,
+        .slot = {{760, 304}, 7},
+        .look = {"T35_Fig1.png", {{"T35_Fig2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kFigLayer,
+                  .needs = steak,
+                  .cap = twoToppings,
+                  .sound = kSoundAdd,
+                  .entrance = kDropIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f, .stagger = 0.02f}),
+    });
+}

@@ -1,0 +1,154 @@
+// Restaurant 35's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/level_state.h"
+#include "restaurants/r35/t35_cfg.h"
+#include "script_mix.h"
+#include "support/engine_test.h"
+
+using namespace r35;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant35Test = EngineTest;
+
+const ShiftRow& row(const T35_Cfg& config, int level, int shift) {
+    return shiftRow(config.tables(), level, shift);
+}
+
+// By groups of ten levels: customers, and orders of one, two and three dishes.
+struct TenLevels {
+    int customers;
+    std::array<int, 3> orderSizes;
+};
+
+TEST_F(Restaurant35Test, TheScriptsKeepTheirShape) {
+    const T35_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 90u);
+    const TenLevels expected[3] = {{381, {102, 232, 47}}, {489, {10, 254, 225}}, {499, {14, 244, 241}}};
+    TenLevels found[3] = {};
+    int dishes = 0, longest = 0;
+    for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
+        const ShiftRow& shift = config.tables().shifts[i];
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        const auto script = parseOrders(shift.orders);
+        TenLevels& group = found[(shift.level - 1) / 10];
+        group.customers += static_cast<int>(script.size());
+        longest = std::max(longest, static_cast<int>(script.size()));
+        for (const auto& order : script) {
+            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
+            ++group.orderSizes[order.size() - 1];
+            dishes += static_cast<int>(order.size());
+        }
+    }
+    for (int group = 0; group < 3; ++group) {
+        SCOPED_TRACE(testing::Message() << "levels from " << group * 10 + 1);
+        EXPECT_EQ(found[group].customers, expected[group].customers);
+        EXPECT_EQ(found[group].orderSizes, expected[group].orderSizes);
+    }
+    EXPECT_EQ(dishes, 3125);
+    EXPECT_EQ(longest, 30);
+    EXPECT_EQ(parseOrders(row(config, 24, 1).orders).size(), 30u);
+    EXPECT_STREQ(row(config, 1, 1).orders, "5 12 5 5+12 5+12 12 5 5 5 12+12");
+    EXPECT_THAT(parseOrders(row(config, 17, 1).orders)[2],
+                ElementsAre(kOmeletteCream, kOmeletteStrawberry, kOmeletteCombo));
+}
+
+// Every customer limit is its script's length; thirteen shifts run against the clock and start their script over.
+TEST_F(Restaurant35Test, EachCustomerLimitIsItsScriptsLength) {
+    const T35_Cfg config;
+    int timed = 0;
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        if (shift.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(static_cast<int>(parseOrders(shift.orders).size()), shift.limit.value);
+        } else {
+            ++timed;
+        }
+    }
+    EXPECT_EQ(timed, 13);
+}
+
+// Each dish is first ordered on the first shift of the level that unlocks it, and each tutorial's shift opens with
+// the dish that it teaches.
+TEST_F(Restaurant35Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T35_Cfg config;
+    expectEachDishFirstOrderedOnItsLevel(config.tables());
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSteak));
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[1], ElementsAre(kCucumberJuice));
+    EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kOmelette));
+    EXPECT_THAT(parseOrders(row(config, 5, 1).orders).front(), ElementsAre(kSteakRice));
+    EXPECT_THAT(parseOrders(row(config, 11, 1).orders).front(), ElementsAre(kPizzaMuffin));
+}
+
+TEST_F(Restaurant35Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+    T35_Cfg config;
+    const int base = config.levelBase();
+    config.generateOrders(base + 24, 1);
+    EXPECT_THAT(CustOrder[29], ElementsAre(kOmelette, kSteakRice, kCucumberJuice));
+    config.generateOrders(base + 1, 2);
+    EXPECT_THAT(CustOrder[7], ElementsAre(kSteak));
+    EXPECT_THAT(CustOrder[8], IsEmpty());
+    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
+    }
+
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(99, 10));
+    EXPECT_FLOAT_EQ(CustWaitTime, 25);
+    EXPECT_FLOAT_EQ(NextCustTime, 5);
+    EXPECT_FLOAT_EQ(FCustSpawn, 2.5);
+    EXPECT_EQ(Multiplier, 0);
+
+    config.setLevelTarget(base + 1, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
+    EXPECT_EQ(Multiplier, 10);
+
+    config.setLevelTarget(base + 2, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalTime, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(119, 75));
+
+    config.setLevelTarget(base + 28, 2);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(974, 60));
+    EXPECT_FLOAT_EQ(FCustSpawn, 1);
+}
+
+TEST_F(Restaurant35Test, AnswersItsLookUps) {
+    const T35_Cfg config;
+    EXPECT_THAT(config.getIngredients(kSteakRiceDip, true), ElementsAre(kMeatRaw, kGreenDip, kRiceBowl));
+    EXPECT_THAT(config.getIngredients(kSteakRiceDip, false), ElementsAre(kMeatRaw, kGreenDip, kRiceBowl));
+    EXPECT_THAT(config.getIngredients(kOmeletteCombo, false), ElementsAre(kOmeletteRaw, kCream, kStrawberry));
+    EXPECT_THAT(config.getIngredients(kPizzaMuffin + 1, false), IsEmpty());
+    EXPECT_EQ(config.getKeyIndex(3), 2);
+    EXPECT_EQ(config.getKeyIndex(18), 0);
+    EXPECT_EQ(config.getHardLevelIndex(14), 3);
+    EXPECT_EQ(config.getHardLevelIndex(30), 3);
+    // The 2 that level 8 carries in the hard table marks none of its shifts.
+    EXPECT_EQ(config.getHardLevelIndex(8), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(3), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(24), 1);
+    EXPECT_EQ(config.ExtraShiftIndex(30), 0);
+    expectNoLevelIndices(config, {0, 31, -1});
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
+    const auto cards = config.getUpgradePOST(0);
+    ASSERT_EQ(cards.size(), 16u);
+    EXPECT_EQ(cards[kSteakPlate].x, 990);
+    EXPECT_EQ(cards[kSteakPlate].y, 39);
+    EXPECT_EQ(config.getUpgradePOST(5)[kSteakPlate].y, 59);
+    EXPECT_EQ(cards[kCooker].y, 242);
+    EXPECT_THAT(config.tables().items[kGrill].price, ElementsAre(0, 2602, 10002));
+    EXPECT_THAT(config.tables().items[kGrill].burn, ElementsAre(20, 19, 18));
+    EXPECT_THAT(config.tables().items[kMortar].cook, ElementsAre(6, 5, 4));
+    EXPECT_THAT(config.tables().items[kOven].burn, ElementsAre(0, 0, 0));
+    EXPECT_THAT(config.tables().items[kRiceBowl].coins, ElementsAre(5, 7));
+}
+
+}  // namespace
