@@ -71,6 +71,8 @@
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
+#include "restaurants/r37/t37_cfg.h"
+#include "restaurants/r37/t37_salmon.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -127,6 +129,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
+        restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
