@@ -126,7 +126,7 @@ void T37_Salmon::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuiceJug,
-        .slot = {.at = {1091, 91}, .z = 11, .bar = Vec2{1104, 174}},
+        .slot = {.at = {1078, 91}, .z = 11, .bar = Vec2{1104, 174}},
         .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer},
@@ -181,9 +181,9 @@ void T37_Salmon::setupSalmon() {
         auto& portions = add(Stock{
             .firstIdentity = kPineapplePortions,
             .capacityOf = kPineappleCutter,
-            .slots = {{.at = {920, 170}, .z = 11, .picture = "T37_PineSlice1.png"},
-                      {.at = {944, 180}, .z = 11, .picture = "T37_PineSlice2.png"},
-                      {.at = {968, 170}, .z = 11, .picture = "T37_PineSlice3.png"}},
+            .slots = {{.at = {21, 28}, .z = 1, .picture = "T37_PineSlice1.png"},
+                      {.at = {45, 32}, .z = 1, .picture = "T37_PineSlice2.png"},
+                      {.at = {69, 28}, .z = 1, .picture = "T37_PineSlice3.png"}},
         });
         add(Topping{
             .identity = kPineappleTray,
@@ -282,9 +282,9 @@ void T37_Salmon::setupBread() {
         auto& bowls = add(Stock{
             .firstIdentity = kChocoBowls,
             .capacityOf = kChocoMaker,
-            .slots = {{.at = {186, 150}, .z = 11, .picture = "T37_ChocoBowl1.png"},
-                      {.at = {210, 172}, .z = 11, .picture = "T37_ChocoBowl2.png"},
-                      {.at = {232, 150}, .z = 11, .picture = "T37_ChocoBowl3.png"}},
+            .slots = {{.at = {17, 26}, .z = 1, .picture = "T37_ChocoBowl1.png"},
+                      {.at = {40, 30}, .z = 1, .picture = "T37_ChocoBowl2.png"},
+                      {.at = {63, 26}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
         });
         add(Topping{
             .identity = kChocoTray,
