@@ -95,10 +95,10 @@ void fry(Station& pan, float seconds) {
     for (int tag : {kTagRaw, kTagCooked}) pan.part(tag).run(anim::sizzle(0.4f));
 }
 
-// The chutney lies under the fillet's end, the cheese and the pineapple on top of it.
+// The chutney, the cheese and the pineapple lie along the fillet.
 const PartRows kSalmonPlateParts{
-    {"T37_SalmonPlate2.png", {.tag = kChutneyLayer}},
-    {"T37_SalmonPlate3.png", {.tag = kSalmonLayer}},
+    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}},
+    {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
     {"T37_SalmonPlate4.png", {.tag = kPineLayer}},
     {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
 };
