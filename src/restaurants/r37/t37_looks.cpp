@@ -29,8 +29,8 @@ constexpr int kFrostHigh = 250;
 constexpr int kFrostLow = 90;
 constexpr float kFrostPulse = 0.22f;
 
-// The jug rises over the glasses and leans towards them while the juice runs.
-constexpr anim::JugPour kJugPour{.reach = {-30, 40}, .tip = -55, .swing = 0.2f};
+// The jug comes forward over the glasses in front of it and leans into them while the juice runs.
+constexpr anim::JugPour kJugPour{.reach = {-30, -120}, .tip = 40, .swing = 0.2f};
 
 // The chocolate bars sink into the pot over most of the time.
 constexpr float kSinkShare = 0.75f;

@@ -112,13 +112,14 @@ void T37_Salmon::setupIceCream() {
     });
 }
 
-// The jug pours by itself into every free glass when play starts and again whenever a glass is emptied.
+// The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
+// glass is emptied.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceJug,
-        .slots = {{{1068, 257}, 9}, {{1031, 320}, 8, 0.9f}, {{999, 377}, 7, 0.8f}},
+        .slots = {{{1028, 150}, 9}, {{1058, 216}, 8, 0.9f}, {{1084, 276}, 7, 0.8f}},
         .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCherryJuice, {kJuiceLayer}}},
         .resetSound = "PICK 4_COMMON.mp3",
@@ -126,7 +127,7 @@ void T37_Salmon::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuiceJug,
-        .slot = {.at = {1078, 91}, .z = 11, .bar = Vec2{1104, 174}},
+        .slot = {.at = {1068, 352}, .z = 12, .bar = Vec2{1004, 300}},
         .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer},
