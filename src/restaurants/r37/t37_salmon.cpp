@@ -119,7 +119,7 @@ void T37_Salmon::setupJuice() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceJug,
-        .slots = {{{1028, 150}, 9}, {{1058, 216}, 8, 0.9f}, {{1084, 276}, 7, 0.8f}},
+        .slots = {{{1026, 146}, 9}, {{1056, 218}, 8, 0.9f}, {{1082, 282}, 7, 0.8f}},
         .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCherryJuice, {kJuiceLayer}}},
         .resetSound = "PICK 4_COMMON.mp3",
@@ -127,7 +127,7 @@ void T37_Salmon::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuiceJug,
-        .slot = {.at = {1068, 352}, .z = 12, .bar = Vec2{1004, 300}},
+        .slot = {.at = {1068, 356}, .z = 12, .bar = Vec2{1004, 300}},
         .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer},
@@ -283,14 +283,14 @@ void T37_Salmon::setupBread() {
         auto& bowls = add(Stock{
             .firstIdentity = kChocoBowls,
             .capacityOf = kChocoMaker,
-            .slots = {{.at = {17, 26}, .z = 1, .picture = "T37_ChocoBowl1.png"},
-                      {.at = {40, 30}, .z = 1, .picture = "T37_ChocoBowl2.png"},
-                      {.at = {63, 26}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
+            .slots = {{.at = {21, 30}, .z = 1, .picture = "T37_ChocoBowl1.png"},
+                      {.at = {48, 36}, .z = 1, .picture = "T37_ChocoBowl2.png"},
+                      {.at = {75, 30}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
         });
         add(Topping{
             .identity = kChocoTray,
             .item = kChocoStorage,
-            .slot = {{209, 162}, 10},
+            .slot = {{216, 160}, 10},
             .look = {"T37_ChocoTray1.png"},
             .gives = {.onto = plates,
                       .layer = kChocoLayer,
