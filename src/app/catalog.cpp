@@ -77,6 +77,8 @@
 #include "restaurants/r35/t35_omlet_bbang.h"
 #include "restaurants/r36/t36_cfg.h"
 #include "restaurants/r36/t36_moon_fill.h"
+#include "restaurants/r37/t37_cfg.h"
+#include "restaurants/r37/t37_salmon.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r40/t40_cfg.h"
@@ -145,6 +147,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),
         restaurant<T35_Cfg, T35_OmletBbang>(35),
+        restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -1,0 +1,171 @@
+#include "restaurants/r37/t37_looks.h"
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r37 {
+
+namespace {
+
+constexpr const char* kLid = "Lid";
+constexpr const char* kFrost = "Frost";
+constexpr const char* kStream = "Stream";
+constexpr const char* kKnife = "Knife";
+constexpr const char* kHalves = "Halves";
+constexpr const char* kWhole = "Whole";
+constexpr const char* kCoils = "Coils";
+constexpr const char* kMelt = "Melt";
+constexpr const char* kBars = "Bars";
+
+// The loops of bubbling oil, melting chocolate and glowing coils.
+constexpr int kLoopFrames = 8;
+
+// The frost inside the open freezer shimmers between these.
+constexpr int kFrostHigh = 250;
+constexpr int kFrostLow = 90;
+constexpr float kFrostPulse = 0.22f;
+
+// The jug comes forward over the glasses in front of it and leans into them while the juice runs.
+constexpr anim::JugPour kJugPour{.reach = {-30, -120}, .tip = 40, .swing = 0.2f};
+
+// The chocolate bars sink into the pot over most of the time.
+constexpr float kSinkShare = 0.75f;
+constexpr float kSinkDepth = 36;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T37_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T37_Pennants.png", {568, 600}, 2), 1.5f, 3);
+    kitchen.addScenery("T37_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kFreezerParts{
+    {"T37_Freezer2.png", {.opacity = 0, .name = kFrost}},
+    {"T37_Freezer3.png", {.hidden = true, .name = kLid}},
+};
+
+// The lid swings up on the frost, which shimmers until the scoops are ready.
+void freeze(Station& freezer, float seconds) {
+    playSound("OVEN DOOR 2_TRUCK 6.mp3");
+    freezer.part(kLid).run(anim::showFor(0, seconds));
+    freezer.part(kFrost).run(forever(fadeTo(kFrostPulse, kFrostHigh), fadeTo(kFrostPulse, kFrostLow)));
+}
+
+const PartRows kIcePlateParts{
+    {"T37_IcePlate2.png", {.tag = kIceLayer}},
+};
+
+const PartRows kJugParts{
+    {"T37_Jug2.png", {.hidden = true, .name = kStream}},
+};
+
+void pourJuice(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
+}
+
+const PartRows kGlassParts{
+    {"T37_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+};
+
+const PartRows kPanParts{
+    {"T37_Pan2.png", {.tag = kTagRaw, .idles = true}},
+    {"T37_Pan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T37_Pan4.png", {.tag = kTagBurnt}},
+};
+
+// Oil bubbles round the fillet all the time it fries.
+void dressPan(Station& pan) {
+    Part& oil = pan.addPart("T37_PanOil1.png", {.z = 0});
+    decor::loopFrames(oil, "T37_PanOil%d.png", 1, kLoopFrames, 0.1f);
+    pan.addSteamAndSmoke(pan.center(), 0.8f);
+}
+
+// The fillet trembles in the oil while it browns.
+void fry(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) pan.part(tag).run(anim::sizzle(0.4f));
+}
+
+// The chutney, the cheese and the pineapple lie along the fillet.
+const PartRows kSalmonPlateParts{
+    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}},
+    {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
+    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},
+    {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+};
+
+const PartRows kCutterParts{
+    {"T37_Cutter2.png", {.name = kWhole}},
+    {"T37_Cutter3.png", {.hidden = true, .name = kHalves}},
+    {"T37_Cutter4.png", {.at = {58, 30}, .anchor = {0.2f, 0.5f}, .byAnchor = true, .z = 3, .name = kKnife}},
+};
+
+// The knife comes down twice: the whole pineapple gives way to its slices at the second stroke.
+void cutPineapple(Station& cutter, float seconds) {
+    const float stroke = seconds * 0.2f;
+    cutter.part(kKnife).run(sequence(rotateTo(stroke, -60), rotateTo(stroke, 10), rotateTo(stroke, -60),
+                                     rotateTo(stroke, 10), rotateTo(stroke, 0)));
+    cutter.part(kWhole).run(sequence(delay(stroke * 3), hide()));
+    cutter.part(kHalves).run(sequence(delay(stroke * 3), show()));
+}
+
+const PartRows kToasterParts{
+    {"T37_Toaster2.png", {.tag = kTagRaw}},
+    {"T37_Toaster3.png", {.tag = kTagCooked}},
+    {"T37_Toaster4.png", {.tag = kTagBurnt}},
+    {"T37_Coils1.png", {.hidden = true, .name = kCoils, .idles = true}},
+};
+
+// The coils glow in the slot, in a loop, while the bread toasts.
+void dressToaster(Station& toaster) {
+    decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kLoopFrames, 0.1f);
+    toaster.addSteamAndSmoke(toaster.center(), 0.8f);
+}
+
+void toastBread(Station& toaster, float seconds) {
+    anim::brown(toaster, seconds);
+    toaster.part(kCoils).run(anim::showFor(0, seconds));
+}
+
+// The bread plate: toast, chocolate spread over it, then banana slices and kiwi.
+const PartRows kBreadPlateParts{
+    {"T37_BreadPlate2.png", {.tag = kToastLayer}},
+    {"T37_BreadPlate3.png", {.tag = kChocoLayer}},
+    {"T37_BreadPlate4.png", {.tag = kBananaLayer}},
+    {"T37_BreadPlate5.png", {.tag = kKiwiLayer}},
+};
+
+const PartRows kChocoPotParts{
+    {"T37_ChocoMelt1.png", {.hidden = true, .name = kMelt, .idles = true}},
+    {"T37_ChocoPot2.png", {.hidden = true, .name = kBars}},
+    {"T37_ChocoPot3.png", {.z = 3}},
+};
+
+void dressChocoPot(Station& pot) {
+    decor::loopFrames(pot.part(kMelt), "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
+    pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
+}
+
+// The bars sink into the pot as they melt, and the melted chocolate swirls.
+void meltChocolate(Station& pot, float seconds) {
+    Part& bars = pot.part(kBars);
+    bars.run(sequence(show(), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(), moveBy(0, {0, kSinkDepth})));
+    pot.part(kMelt).run(anim::showFor(0, seconds));
+    pot.startEmitter(kTagSteam);
+}
+
+void coolChocolate(Station& pot) {
+    pot.stopEmitter(kTagSteam);
+    anim::restMachine(pot);
+}
+
+}  // namespace r37

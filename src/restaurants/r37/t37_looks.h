@@ -1,0 +1,70 @@
+// How restaurant 37 looks and moves: an ice-cream parlour on a jetty by the fjord, the parts of its stations and
+// their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r37 {
+
+enum Layer : int {
+    kIceLayer = 1010,
+    kJuiceLayer,
+    kSalmonLayer,
+    kPineLayer,
+    kChutneyLayer,
+    kCheeseLayer,
+    kToastLayer,
+    kChocoLayer,
+    kBananaLayer,
+    kKiwiLayer,
+};
+static_assert(clearOfFoundationTags({kIceLayer, kJuiceLayer, kSalmonLayer, kPineLayer, kChutneyLayer, kCheeseLayer,
+                                     kToastLayer, kChocoLayer, kBananaLayer, kKiwiLayer}));
+
+// The scoop rises out of its cup, the fillet and the toast tumble onto their plates, the fruit drops in one piece
+// after another and the chutney and the chocolate spread where they land.
+inline constexpr Entrance kScoopIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.2f};
+inline constexpr Entrance kFilletIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
+inline constexpr Entrance kToastIn{
+    .scale = {0, 0}, .rotation = -25, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPiecesIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
+inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .wait = 0.1f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kIceTopAt{118, 252};
+inline constexpr engine::Vec2 kBreadTopAt{360, 252};
+inline constexpr engine::Vec2 kSalmonTopAt{770, 252};
+inline constexpr engine::Vec2 kJuiceTopAt{1045, 252};
+
+// Ice cream: the freezer's lid opens on frost while it churns.
+extern const PartRows kFreezerParts;
+void freeze(Station& freezer, float seconds);
+extern const PartRows kIcePlateParts;
+
+// Juice: the jug tips over the glasses, which fill while it pours.
+extern const PartRows kJugParts;
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+// Salmon: the fillet fries in bubbling oil; the knife splits a pineapple in two strokes.
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+void fry(Station& pan, float seconds);
+extern const PartRows kSalmonPlateParts;
+extern const PartRows kCutterParts;
+void cutPineapple(Station& cutter, float seconds);
+
+// Toast: the bread browns in the toaster's slot while its coils glow; chocolate bars melt in the pot.
+extern const PartRows kToasterParts;
+void dressToaster(Station& toaster);
+void toastBread(Station& toaster, float seconds);
+extern const PartRows kBreadPlateParts;
+extern const PartRows kChocoPotParts;
+void dressChocoPot(Station& pot);
+void meltChocolate(Station& pot, float seconds);
+void coolChocolate(Station& pot);
+
+}  // namespace r37

@@ -1,0 +1,341 @@
+#include "restaurants/r37/t37_salmon.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r37/t37_cfg.h"
+#include "restaurants/r37/t37_looks.h"
+
+using namespace engine;
+using namespace r37;
+
+namespace {
+
+enum Identity : int {
+    kPineapplePortions = 1,
+    kJug = 4,
+    kGlasses = 5,
+    kSalmonBox = 8,
+    kChutneyBowl = 9,
+    kCheeseBoard = 10,
+    kPineappleTray = 11,
+    kCutter = 12,
+    kPans = 13,
+    kSalmonPlates = 16,
+    kBreadBox = 19,
+    kChocoTray = 20,
+    kKiwiBowl = 21,
+    kBananaBowl = 22,
+    kChocoPot = 23,
+    kToasters = 24,
+    kBreadPlates = 27,
+    kFreezer = 30,
+    kIcePlates = 31,
+    kChocoBowls = 34,
+};
+
+constexpr int kWorktopZ = 1;
+constexpr float kRing = 0.8f;
+// A salmon takes at most two of its three toppings.
+const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
+
+KitchenStyle describeKitchen() {
+    return {.truck = 37,
+            .tapOrder = {kFreezer, kIcePlates, kSalmonBox, kPans, kSalmonPlates, kPineappleTray, kCutter, kChutneyBowl,
+                         kCheeseBoard, kGlasses, kBreadBox, kChocoPot, kChocoTray, kBananaBowl, kKiwiBowl, kToasters,
+                         kBreadPlates},
+            .presented = {kChutneyBowl, kCheeseBoard, kCutter, kPineappleTray, kKiwiBowl, kBananaBowl},
+            // The salmon and then the juice go to the customer at the third place; a second customer at the first
+            // place wants the toast.
+            .tutorials = {{kSalmon,
+                           {{.tap = kSalmonBox,
+                             .scale = kRing,
+                             .seat = 2,
+                             .bubble = 2,
+                             .text = phrase("Customer wants a Salmon Fish. Let's get cooking!")},
+                            {.wait = kPans, .scale = kRing, .ring = false},
+                            {.tap = kPans, .scale = kRing},
+                            {.tap = kSalmonPlates, .scale = kRing},
+                            {.tap = kGlasses, .scale = kRing, .bubble = 2},
+                            {.tap = kBreadBox,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants a Toast Bread With Chocolate. Let's get cooking!")},
+                            {.wait = kToasters, .scale = kRing, .ring = false},
+                            {.tap = kToasters, .scale = kRing},
+                            {.tap = kChocoPot, .scale = kRing},
+                            {.wait = kChocoPot, .scale = kRing, .ring = false},
+                            {.tap = kChocoTray, .scale = kRing},
+                            {.tap = kBreadPlates, .scale = kRing}}},
+                          {kIceCream,
+                           {{.tap = kFreezer,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants a Ice Cream. Let's get cooking!")},
+                            {.wait = kFreezer, .scale = kRing, .ring = false},
+                            {.tap = kIcePlates, .scale = kRing}}}}};
+}
+
+}  // namespace
+
+T37_Salmon::T37_Salmon() : Kitchen(describeKitchen()) {}
+
+void T37_Salmon::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kIceCream)) setupIceCream();
+    setupJuice();
+    if (isUnlocked(kSalmon)) setupSalmon();
+    if (isUnlocked(kToastChoco)) setupBread();
+}
+
+// A tap on the freezer scoops ice cream onto every free plate; a plate of ice cream is never thrown away.
+void T37_Salmon::setupIceCream() {
+    addScenery("T37_IceTop.png", kIceTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kIcePlates,
+        .capacityOf = kFridge,
+        .slots = {{{90, 214}, 8}, {{127, 283}, 7, 0.9f}, {{164, 346}, 6, 0.8f}},
+        .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
+        .dishes = {{kIceCream, {kIceLayer}}},
+        .throwable = false,
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kFreezer,
+        .item = kFridge,
+        .slot = {.at = {72, 89}, .z = 9, .bar = Vec2{52, 148}},
+        .look = {.picture = "T37_Freezer1.png", .parts = kFreezerParts},
+        .gives = {.onto = plates, .layer = kIceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = freeze,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
+// glass is emptied.
+void T37_Salmon::setupJuice() {
+    addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuiceJug,
+        .slots = {{{1026, 146}, 9}, {{1056, 218}, 8, 0.9f}, {{1082, 282}, 7, 0.8f}},
+        .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuiceJug,
+        .slot = {.at = {1068, 356}, .z = 12, .bar = Vec2{1004, 300}},
+        .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Salmon from the box into the first free pan, fried salmon onto an empty plate. The cutter slices pineapple into
+// the portions on its tray, which are taken from the last one back; pineapple, green chutney and cheese go on the
+// salmon in any order, at most two of them.
+void T37_Salmon::setupSalmon() {
+    addScenery("T37_SalmonTop.png", kSalmonTopAt, kWorktopZ);
+    const Layers salmon{kSalmonLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kSalmonPlates,
+        .capacityOf = kSalmonPlate,
+        .slots = {{{794, 161}, 10}, {{773, 252}, 9, 0.9f}, {{753, 336}, 8, 0.8f}},
+        .look = {.picture = "T37_SalmonPlate1.png", .parts = kSalmonPlateParts},
+        .dishes = {{kSalmon, salmon},
+                   {kSalmonPineapple, {kSalmonLayer, kPineLayer}},
+                   {kSalmonChutney, {kSalmonLayer, kChutneyLayer}},
+                   {kSalmonCheese, {kSalmonLayer, kCheeseLayer}},
+                   {kSalmonPineappleChutney, {kSalmonLayer, kPineLayer, kChutneyLayer}},
+                   {kSalmonPineappleCheese, {kSalmonLayer, kPineLayer, kCheeseLayer}},
+                   {kSalmonChutneyCheese, {kSalmonLayer, kChutneyLayer, kCheeseLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kFryPan,
+        .slots = {{.at = {647, 152}, .z = 10, .bar = Vec2{689, 174}},
+                  {.at = {645, 245}, .z = 9, .scale = 0.9f, .bar = Vec2{684, 259}, .barScale = 0.9f},
+                  {.at = {641, 330}, .z = 8, .scale = 0.8f, .bar = Vec2{676, 344}, .barScale = 0.8f}},
+        .look = {"T37_Pan1.png", kPanParts, dressPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundAdd, .entrance = kFilletIn},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fry,
+    });
+    add(Source{
+        .identity = kSalmonBox,
+        .item = kSalmonRaw,
+        .slot = {{647, 39}, 2},
+        .look = {"T37_SalmonBox1.png", {{"T37_SalmonBox2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+    if (isUnlocked(kPineappleCutter)) {
+        auto& portions = add(Stock{
+            .firstIdentity = kPineapplePortions,
+            .capacityOf = kPineappleCutter,
+            .slots = {{.at = {21, 28}, .z = 1, .picture = "T37_PineSlice1.png"},
+                      {.at = {45, 32}, .z = 1, .picture = "T37_PineSlice2.png"},
+                      {.at = {69, 28}, .z = 1, .picture = "T37_PineSlice3.png"}},
+        });
+        add(Topping{
+            .identity = kPineappleTray,
+            .item = kPineappleStorage,
+            .slot = {{944, 173}, 10},
+            .look = {"T37_PineTray1.png"},
+            .gives = {.onto = plates,
+                      .layer = kPineLayer,
+                      .needs = salmon,
+                      .fit = Fit::Any,
+                      .cap = kTwoToppings,
+                      .sound = kSoundAdd,
+                      .entrance = kPiecesIn},
+            .spends = portions,
+            .holdsStock = true,
+            .spendsHighestFirst = true,
+        });
+        addScenery("T37_CutterTable.png", {868, 20}, 10);
+        add(Machine{
+            .identity = kCutter,
+            .item = kPineappleCutter,
+            .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
+            .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
+            .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+            .sound = "meat cut_truck 46.mp3",
+            .onStart = cutPineapple,
+            .onFinish = anim::restMachine,
+        });
+    }
+    add(Topping{
+        .identity = kChutneyBowl,
+        .item = kGreenChutney,
+        .slot = {{918, 258}, 8},
+        .look = {"T37_Chutney1.png", {{"T37_Chutney2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kChutneyLayer,
+                  .needs = salmon,
+                  .fit = Fit::Any,
+                  .cap = kTwoToppings,
+                  .sound = kSoundAdd,
+                  .entrance = kSpreadIn},
+        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kCheeseBoard,
+        .item = kCheese,
+        .slot = {{878, 342}, 8},
+        .look = {"T37_Cheese1.png", {{"T37_Cheese2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kCheeseLayer,
+                  .needs = salmon,
+                  .fit = Fit::Any,
+                  .cap = kTwoToppings,
+                  .sound = kSoundAdd,
+                  .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+    });
+}
+
+// Bread from its box into the first free toaster, toast onto an empty plate. The pot melts chocolate into the bowls on
+// its tray, taken from the first one on; chocolate, banana and kiwi go on the toast in any order.
+void T37_Salmon::setupBread() {
+    addScenery("T37_BreadTop.png", kBreadTopAt, kWorktopZ);
+    const Layers toast{kToastLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kBreadPlates,
+        .capacityOf = kBreadPlate,
+        .slots = {{{346, 163}, 9}, {{363, 250}, 8, 0.9f}, {{382, 328}, 7, 0.82f}},
+        .look = {.picture = "T37_BreadPlate1.png", .parts = kBreadPlateParts},
+        .dishes = {{kToastChoco, {kToastLayer, kChocoLayer}},
+                   {kToastChocoKiwi, {kToastLayer, kChocoLayer, kKiwiLayer}},
+                   {kToastChocoBanana, {kToastLayer, kChocoLayer, kBananaLayer}},
+                   {kToastCombo, {kToastLayer, kChocoLayer, kBananaLayer, kKiwiLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    auto& toasters = add(Cookers{
+        .firstIdentity = kToasters,
+        .item = kToaster,
+        .slots = {{.at = {495, 166}, .z = 9, .bar = Vec2{475, 159}},
+                  {.at = {501, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{475, 249}, .barScale = 0.9f},
+                  {.at = {506, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{475, 332}, .barScale = 0.8f}},
+        .look = {"T37_Toaster1.png", kToasterParts, dressToaster},
+        .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
+        .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .onStart = toastBread,
+    });
+    add(Source{
+        .identity = kBreadBox,
+        .item = kBreadRaw,
+        .slot = {{484, 40}, 2},
+        .look = {"T37_BreadBox1.png", {{"T37_BreadBox2.png"}}},
+        .gives = {toasters},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+    });
+    if (isUnlocked(kChocoMaker)) {
+        auto& bowls = add(Stock{
+            .firstIdentity = kChocoBowls,
+            .capacityOf = kChocoMaker,
+            .slots = {{.at = {21, 30}, .z = 1, .picture = "T37_ChocoBowl1.png"},
+                      {.at = {48, 36}, .z = 1, .picture = "T37_ChocoBowl2.png"},
+                      {.at = {75, 30}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
+        });
+        add(Topping{
+            .identity = kChocoTray,
+            .item = kChocoStorage,
+            .slot = {{216, 160}, 10},
+            .look = {"T37_ChocoTray1.png"},
+            .gives = {.onto = plates,
+                      .layer = kChocoLayer,
+                      .needs = toast,
+                      .fit = Fit::Any,
+                      .sound = kSoundAdd,
+                      .entrance = kSpreadIn},
+            .spends = bowls,
+            .holdsStock = true,
+        });
+        add(Machine{
+            .identity = kChocoPot,
+            .item = kChocoMaker,
+            .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
+            .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
+            .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+            .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+            .onStart = meltChocolate,
+            .onFinish = coolChocolate,
+        });
+    }
+    add(Topping{
+        .identity = kBananaBowl,
+        .item = kBanana,
+        .slot = {{238, 257}, 7},
+        .look = {"T37_Banana1.png", {{"T37_Banana2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kBananaLayer,
+                  .needs = toast,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kKiwiBowl,
+        .item = kKiwi,
+        .slot = {{262, 339}, 6},
+        .look = {"T37_Kiwi1.png", {{"T37_Kiwi2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kKiwiLayer,
+                  .needs = toast,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kPiecesIn},
+        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+    });
+}

@@ -1,0 +1,144 @@
+// Restaurant 37's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/level_state.h"
+#include "restaurants/r37/t37_cfg.h"
+#include "script_mix.h"
+#include "support/engine_test.h"
+
+using namespace r37;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant37Test = EngineTest;
+
+const ShiftRow& row(const T37_Cfg& config, int level, int shift) {
+    return shiftRow(config.tables(), level, shift);
+}
+
+// By groups of ten levels: customers, and orders of one, two and three dishes.
+struct TenLevels {
+    int customers;
+    std::array<int, 3> orderSizes;
+};
+
+TEST_F(Restaurant37Test, TheScriptsKeepTheirShape) {
+    const T37_Cfg config;
+    ASSERT_EQ(config.tables().shifts.size(), 120u);
+    const TenLevels expected[4] = {
+        {253, {117, 103, 33}}, {301, {106, 135, 60}}, {360, {135, 134, 91}}, {529, {213, 209, 107}}};
+    TenLevels found[4] = {};
+    int dishes = 0, longest = 0;
+    for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
+        const ShiftRow& shift = config.tables().shifts[i];
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        const auto script = parseOrders(shift.orders);
+        TenLevels& group = found[(shift.level - 1) / 10];
+        group.customers += static_cast<int>(script.size());
+        longest = std::max(longest, static_cast<int>(script.size()));
+        for (const auto& order : script) {
+            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
+            ++group.orderSizes[order.size() - 1];
+            dishes += static_cast<int>(order.size());
+        }
+    }
+    for (int group = 0; group < 4; ++group) {
+        SCOPED_TRACE(testing::Message() << "levels from " << group * 10 + 1);
+        EXPECT_EQ(found[group].customers, expected[group].customers);
+        EXPECT_EQ(found[group].orderSizes, expected[group].orderSizes);
+    }
+    EXPECT_EQ(dishes, 2606);
+    EXPECT_EQ(longest, 30);
+    EXPECT_EQ(parseOrders(row(config, 39, 1).orders).size(), 30u);
+}
+
+// Each dish is first ordered where its level brings it; the banana toast and the salmon with pineapple and cheese
+// wait for their level's third shift.
+TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+    const T37_Cfg config;
+    for (int recipe = kFirstRecipe; recipe <= kIceCream; ++recipe) {
+        SCOPED_TRACE(testing::Message() << "dish " << recipe);
+        const RecipeRow& dish = config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)];
+        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->level, dish.unlock);
+        const bool third = recipe == kToastChocoBanana || recipe == kSalmonPineappleCheese;
+        EXPECT_EQ(at->shift, third ? 3 : 1);
+    }
+    // The tutorials' shifts open with the dishes that they teach: salmon and juice, then a chocolate toast; and one
+    // ice cream.
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSalmon, kCherryJuice));
+    EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[1], ElementsAre(kToastChoco));
+    EXPECT_THAT(parseOrders(row(config, 10, 1).orders).front(), ElementsAre(kIceCream));
+}
+
+TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
+    T37_Cfg config;
+    const int base = config.levelBase();
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalCustomers, kGoalNoDustbin));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(8, 9));
+    EXPECT_FLOAT_EQ(CustWaitTime, 23);
+    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
+    EXPECT_GE(FCustSpawn, 2.5f);
+    EXPECT_LE(FCustSpawn, 3);
+    EXPECT_EQ(Multiplier, 50);
+    EXPECT_FLOAT_EQ(TipsMultiper, 3);
+    EXPECT_FLOAT_EQ(ComboMultiper, 2);
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[0], ElementsAre(kSalmon, kCherryJuice));
+    EXPECT_THAT(CustOrder[9], IsEmpty());
+
+    // 275 coins scaled by 0.3 are cut, not rounded, to 82.
+    config.setLevelTarget(base + 2, 2);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalTime, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(82, 35));
+    EXPECT_EQ(Multiplier, 0);
+
+    config.setLevelTarget(base + 39, 1);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(28, 30));
+    config.setLevelTarget(base + 33, 2);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(1048, 14));
+
+    // A shift without a row keeps no goals, and a patience or interval out of range falls back.
+    CustWaitTime = 50;
+    NextCustTime = 0.5f;
+    config.setLevelTarget(base + 41, 1);
+    EXPECT_THAT(LevelGoalType, IsEmpty());
+    EXPECT_FLOAT_EQ(CustWaitTime, 25);
+    EXPECT_FLOAT_EQ(NextCustTime, 3);
+    EXPECT_FLOAT_EQ(TipsMultiper, 3);
+    for (const auto& [level, shift] : {std::pair{0, 1}, {41, 1}, {1, 0}, {1, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
+    }
+}
+
+TEST_F(Restaurant37Test, AnswersItsLookUps) {
+    const T37_Cfg config;
+    EXPECT_THAT(config.getIngredients(kToastCombo, false), ElementsAre(kBreadRaw, kChocoStorage, kKiwi, kBanana));
+    EXPECT_THAT(config.getIngredients(kIceCream + 1, false), IsEmpty());
+    EXPECT_EQ(config.getKeyIndex(6), 2);
+    EXPECT_EQ(config.getKeyIndex(41), 0);
+    EXPECT_EQ(config.getHardLevelIndex(40), 3);
+    EXPECT_EQ(config.getHardLevelIndex(39), 0);
+    EXPECT_EQ(config.ExtraShiftIndex(31), 1);
+    expectNoLevelIndices(config, {0, 41, -1});
+    EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));
+    const auto cards = config.getUpgradePOST(0);
+    ASSERT_EQ(cards.size(), 18u);
+    EXPECT_EQ(cards[kCheese].x, 960);
+    EXPECT_EQ(cards[kCheese].y, 36);
+    EXPECT_EQ(config.getUpgradePOST(1)[kJuiceGlass].y, 56);
+    EXPECT_THAT(config.tables().items[kToaster].burn, ElementsAre(20, 19, 18));
+    EXPECT_THAT(config.tables().items[kFridge].price, ElementsAre(0, 4600, 19000));
+    EXPECT_EQ(config.tables().items[kKiwi].unlock, 17);
+}
+
+}  // namespace
