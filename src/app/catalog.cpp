@@ -63,16 +63,18 @@
 #include "restaurants/r28/t28_dhuleti.h"
 #include "restaurants/r29/t29_cfg.h"
 #include "restaurants/r29/t29_easter_bento.h"
-#include "restaurants/r32/t32_cfg.h"
-#include "restaurants/r32/t32_chicken_cheese_balls.h"
+#include "restaurants/r30/t30_cfg.h"
+#include "restaurants/r30/t30_fish_amok.h"
 #include "restaurants/r31/t31_cfg.h"
 #include "restaurants/r31/t31_golden_corn.h"
+#include "restaurants/r32/t32_cfg.h"
+#include "restaurants/r32/t32_chicken_cheese_balls.h"
 #include "restaurants/r33/t33_cfg.h"
 #include "restaurants/r33/t33_taginelamb.h"
 #include "restaurants/r34/t34_cfg.h"
 #include "restaurants/r34/t34_zaatar_roll.h"
-#include "restaurants/r30/t30_cfg.h"
-#include "restaurants/r30/t30_fish_amok.h"
+#include "restaurants/r38/t38_cfg.h"
+#include "restaurants/r38/t38_fish_sizzler.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -130,6 +132,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
         restaurant<T30_Cfg, T30_FishAmok>(30),
+        restaurant<T38_Cfg, T38_FishSizzler>(38),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
