@@ -36,6 +36,8 @@ enum Identity : int {
     kFishPortions = 42,
 };
 
+// Portions stand in the middle of their storage tray.
+constexpr Vec2 kPortionsOnTray{62, 38};
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
@@ -185,9 +187,9 @@ void T38_FishSizzler::setupComboPlate() {
     auto& rice = add(Stock{
         .firstIdentity = kRicePortions,
         .capacityOf = kRiceCooker,
-        .slots = {{.at = {255, 222}, .z = 10, .picture = "T38_RicePortion1.png"},
-                  {.at = {255, 222}, .z = 10, .picture = "T38_RicePortion2.png"},
-                  {.at = {255, 222}, .z = 10, .picture = "T38_RicePortion3.png"}},
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion3.png"}},
     });
     add(Source{
         .identity = kRiceTray,
@@ -215,9 +217,9 @@ void T38_FishSizzler::setupComboPlate() {
     auto& fishes = add(Stock{
         .firstIdentity = kFishPortions,
         .capacityOf = kFryPan,
-        .slots = {{.at = {395, 222}, .z = 10, .picture = "T38_FishPortion1.png"},
-                  {.at = {395, 222}, .z = 10, .picture = "T38_FishPortion2.png"},
-                  {.at = {395, 222}, .z = 10, .picture = "T38_FishPortion3.png"}},
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion3.png"}},
     });
     add(Source{
         .identity = kFishTray,
@@ -266,9 +268,9 @@ void T38_FishSizzler::setupComboPlate() {
     auto& bbq = add(Stock{
         .firstIdentity = kBBQPortions,
         .capacityOf = kGrill,
-        .slots = {{.at = {535, 222}, .z = 10, .picture = "T38_BBQPortion1.png"},
-                  {.at = {535, 222}, .z = 10, .picture = "T38_BBQPortion2.png"},
-                  {.at = {535, 222}, .z = 10, .picture = "T38_BBQPortion3.png"}},
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion3.png"}},
     });
     add(Source{
         .identity = kBBQTray,
