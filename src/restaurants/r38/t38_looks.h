@@ -39,10 +39,10 @@ inline constexpr Entrance kCakeIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kCoffeeTopAt{95, 236};
-inline constexpr engine::Vec2 kComboTopAt{415, 236};
-inline constexpr engine::Vec2 kFryerTopAt{800, 236};
-inline constexpr engine::Vec2 kPastryTopAt{1050, 236};
+inline constexpr engine::Vec2 kCoffeeTopAt{95, 190};
+inline constexpr engine::Vec2 kComboTopAt{415, 190};
+inline constexpr engine::Vec2 kFryerTopAt{800, 190};
+inline constexpr engine::Vec2 kPastryTopAt{1050, 190};
 
 // Coffee: the machine brews into every empty glass.
 extern const PartRows kCoffeeMachineParts;
