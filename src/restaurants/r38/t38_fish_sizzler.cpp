@@ -75,7 +75,7 @@ KitchenStyle describeKitchen() {
                            .scale = kRing,
                            .seat = kLastPlace,
                            .bubble = kLastPlace,
-                           .text = phrase("Customer wants a French Fries. Let's get cooking!")},
+                           .text = phrase("Customer wants French Fries. Let's get cooking!")},
                           {.wait = kBigFryer, .scale = kRing, .ring = false},
                           {.tap = kBigFryer, .scale = kRing, .bubble = kLastPlace},
                           {.tap = kChipsPlates, .scale = kRing, .bubble = kLastPlace},
