@@ -170,7 +170,7 @@ void T38_FishSizzler::setupComboPlate() {
     const Layers avocado{kAvocadoLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{420, 92}, 12}},
+        .slots = {{{445, 92}, 12}},
         .look = {.picture = "T38_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kRice, {kRiceLayer}},
                    {kRiceFish, {kRiceLayer, kFishLayer}},
@@ -249,7 +249,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocado,
-        .slot = {{270, 92}, 11},
+        .slot = {{240, 92}, 11},
         .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
         .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
@@ -257,7 +257,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{565, 92}, 11},
+        .slot = {{322, 98}, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
         .onGive = hop(0),
@@ -293,7 +293,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Source{
         .identity = kRawBBQ,
         .item = kGrill,
-        .slot = {{622, 250}, 9},
+        .slot = {{585, 92}, 11},
         .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}},
         .gives = {grill},
         .onGive = hop(0.03f),
