@@ -30,7 +30,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Mayonnaise"),     "T38_I_Mayo.png",          21, {0, 2900, 3950}, {2, 3, 4}},
         },
         .recipes = {
-            {"Rice With Fish Avaocado And Mayonnaise", "T38_R_RiceFishAvoMayo.png", 21, {kRiceStorage, kFishStorage, kAvocado, kMayonnaise}},
+            {"Rice With Fish Avocado And Mayonnaise",  "T38_R_RiceFishAvoMayo.png", 21, {kRiceStorage, kFishStorage, kAvocado, kMayonnaise}},
             {"Rice With Fish",                         "T38_R_RiceFish.png",        1,  {kRiceStorage, kFishStorage}},
             {"Rice With Fish And Avocado",             "T38_R_RiceFishAvo.png",     14, {kRiceStorage, kFishStorage, kAvocado}},
             {"Rice",                                   "T38_R_Rice.png",            1,  {kRiceStorage}},
