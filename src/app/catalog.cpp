@@ -79,6 +79,8 @@
 #include "restaurants/r36/t36_moon_fill.h"
 #include "restaurants/r37/t37_cfg.h"
 #include "restaurants/r37/t37_salmon.h"
+#include "restaurants/r38/t38_cfg.h"
+#include "restaurants/r38/t38_fish_sizzler.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r40/t40_cfg.h"
@@ -148,6 +150,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T42_Cfg, T42_BeanSoup>(42),
         restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<T37_Cfg, T37_Salmon>(37),
+        restaurant<T38_Cfg, T38_FishSizzler>(38),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -1,0 +1,381 @@
+#include "restaurants/r38/t38_fish_sizzler.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r38/t38_cfg.h"
+#include "restaurants/r38/t38_looks.h"
+
+using namespace engine;
+using namespace r38;
+
+namespace {
+
+enum Identity : int {
+    kCoffeeMaker = 4,
+    kGlasses = 5,
+    kPastryOven = 8,
+    kCakePlates = 9,
+    kRawBBQ = 12,
+    kBBQGrill = 13,
+    kBBQTray = 14,
+    kCooker = 15,
+    kRiceTray = 16,
+    kFishPan = 17,
+    kFishTray = 18,
+    kAvocadoBowl = 19,
+    kMayoBottle = 20,
+    kBigFryer = 21,
+    kRawTikki = 23,
+    kTikkiPlates = 24,
+    kRawSausage = 27,
+    kSausagePlates = 28,
+    kRawChips = 31,
+    kChipsPlates = 32,
+    kComboPlate = 35,
+    kBBQPortions = 36,
+    kRicePortions = 39,
+    kFishPortions = 42,
+};
+
+// Portions stand in the middle of their storage tray.
+constexpr Vec2 kPortionsOnTray{62, 38};
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr int kLastPlace = 3;
+// The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
+constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f};
+// Each family stands on a worktop of its own, which lies on the counter under its stations.
+constexpr int kWorktopZ = 1;
+constexpr float kRing = 0.8f;
+
+Hook hop(float stagger) {
+    return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
+}
+
+KitchenStyle describeKitchen() {
+    const Tutorial bbq{kBBQ,
+                       {{.tap = kRawBBQ,
+                         .scale = kRing,
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants BBQ. Let's get cooking!")},
+                        {.wait = kBBQGrill, .scale = kRing, .ring = false},
+                        {.tap = kBBQGrill, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace}}};
+    const Tutorial cake{kCake,
+                        {{.tap = kPastryOven,
+                          .scale = kRing,
+                          .seat = kLastPlace,
+                          .bubble = kLastPlace,
+                          .text = phrase("Customer wants Pastry. Let's get cooking!")},
+                         {.wait = kPastryOven, .scale = kRing, .ring = false},
+                         {.tap = kCakePlates, .scale = kRing, .bubble = kLastPlace}}};
+    const Tutorial fries{kFrenchFries,
+                         {{.tap = kRawChips,
+                           .scale = kRing,
+                           .seat = kLastPlace,
+                           .bubble = kLastPlace,
+                           .text = phrase("Customer wants French Fries. Let's get cooking!")},
+                          {.wait = kBigFryer, .scale = kRing, .ring = false},
+                          {.tap = kBigFryer, .scale = kRing, .bubble = kLastPlace},
+                          {.tap = kChipsPlates, .scale = kRing, .bubble = kLastPlace},
+                          {.tap = kCooker,
+                           .scale = kRing,
+                           .seat = kFirstPlace,
+                           .bubble = kFirstPlace,
+                           .text = phrase("Customer wants Rice. Let's get cooking!")},
+                          {.wait = kCooker, .scale = kRing, .ring = false},
+                          {.tap = kRiceTray, .scale = kRing, .bubble = kFirstPlace},
+                          {.tap = kFishPan, .scale = kRing, .bubble = kFirstPlace},
+                          {.wait = kFishPan, .scale = kRing, .ring = false},
+                          {.tap = kFishPan, .scale = kRing, .bubble = kFirstPlace},
+                          {.tap = kFishTray, .scale = kRing, .bubble = kFirstPlace},
+                          {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace},
+                          {.tap = kGlasses, .scale = kRing, .seat = kSecondPlace, .bubble = kSecondPlace}}};
+    return {
+        .truck = 38,
+        .tapOrder = {kGlasses,     kCoffeeMaker,   kCakePlates,  kPastryOven, kComboPlate, kAvocadoBowl, kMayoBottle,
+                     kRiceTray,    kFishTray,      kBBQTray,     kCooker,     kFishPan,    kBBQGrill,    kRawBBQ,
+                     kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},
+        .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
+        .tutorials = {bbq, cake, fries},
+        .barsHiddenDuringHint = true};
+}
+
+}  // namespace
+
+T38_FishSizzler::T38_FishSizzler() : Kitchen(describeKitchen()) {}
+
+void T38_FishSizzler::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kCoffee)) setupCoffee();
+    if (isUnlocked(kCake)) setupPastry();
+    if (isUnlocked(kRice)) setupComboPlate();
+    if (isUnlocked(kFrenchFries)) setupBigFryer();
+}
+
+// The machine brews by itself into every empty glass, and again whenever a glass is served.
+void T38_FishSizzler::setupCoffee() {
+    addScenery("T38_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kCoffeeMachine,
+        .slots = {{{60, 190}, 9}, {{140, 190}, 8}, {{100, 90}, 10}},
+        .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
+        .dishes = {{kCoffee, {kCoffeeLayer}}},
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCoffeeMaker,
+        .item = kCoffeeMachine,
+        .slot = {.at = {98, 318}, .z = 7, .bar = Vec2{98, 228}},
+        .look = {.picture = "T38_CoffeeMachine1.png", .parts = kCoffeeMachineParts},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd, .entrance = kTumbleIn},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = brewCoffee,
+        .onFinish = restCoffee,
+    });
+}
+
+// A tap on the idle oven bakes a cake for every empty plate; a cake that finds none is lost.
+void T38_FishSizzler::setupPastry() {
+    addScenery("T38_PastryTop.png", kPastryTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kCakePlates,
+        .capacityOf = kOven,
+        .slots = {{{1005, 185}, 9}, {{1090, 185}, 8}, {{1048, 85}, 10}},
+        .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
+        .dishes = {{kCake, {kCakeLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kPastryOven,
+        .item = kOven,
+        .slot = {.at = {1050, 320}, .z = 7, .bar = Vec2{1050, 232}},
+        .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = bakeCake,
+        .onFinish = restOven,
+    });
+}
+
+// One plate takes a base of rice or BBQ, then fish, then avocado, then mayonnaise, in that order: each dish is a
+// first part of that list. The bases and the fish come from storages that a whole batch fills at once.
+void T38_FishSizzler::setupComboPlate() {
+    addScenery("T38_ComboTop.png", kComboTopAt, kWorktopZ);
+    const Layers fish{kFishLayer};
+    const Layers avocado{kAvocadoLayer};
+    auto& plate = add(Containers{
+        .firstIdentity = kComboPlate,
+        .slots = {{{445, 92}, 12}},
+        .look = {.picture = "T38_ComboPlate1.png", .parts = kComboPlateParts},
+        .dishes = {{kRice, {kRiceLayer}},
+                   {kRiceFish, {kRiceLayer, kFishLayer}},
+                   {kRiceFishAvocado, {kRiceLayer, kFishLayer, kAvocadoLayer}},
+                   {kRiceFishAvocadoMayo, {kRiceLayer, kFishLayer, kAvocadoLayer, kMayoLayer}},
+                   {kBBQ, {kBBQLayer}},
+                   {kBBQFish, {kBBQLayer, kFishLayer}},
+                   {kBBQFishAvocado, {kBBQLayer, kFishLayer, kAvocadoLayer}},
+                   {kBBQFishAvocadoMayo, {kBBQLayer, kFishLayer, kAvocadoLayer, kMayoLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+
+    // Rice: the cooker boils a batch for every free portion of its storage, and never burns.
+    auto& rice = add(Stock{
+        .firstIdentity = kRicePortions,
+        .capacityOf = kRiceCooker,
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion3.png"}},
+    });
+    add(Source{
+        .identity = kRiceTray,
+        .item = kRiceStorage,
+        .slot = {{255, 222}, 9},
+        .look = {"T38_RiceStorage1.png"},
+        .gives = {.onto = plate, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kRiceIn},
+        .spends = rice,
+        .holdsStock = true,
+    });
+    add(Machine{
+        .identity = kCooker,
+        .item = kRiceCooker,
+        .slot = {.at = {255, 330}, .z = 8, .bar = Vec2{255, 262}},
+        .look = {.picture = "T38_RiceCooker1.png", .parts = kRiceCookerParts, .dress = dressRiceCooker},
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = rice, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = boilRice,
+        .onFinish = restRiceCooker,
+    });
+
+    // Fish: the pan fries on a tap, and a tap on the fried fish fills every free portion of its storage.
+    auto& fishes = add(Stock{
+        .firstIdentity = kFishPortions,
+        .capacityOf = kFryPan,
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion3.png"}},
+    });
+    add(Source{
+        .identity = kFishTray,
+        .item = kFishStorage,
+        .slot = {{395, 222}, 9},
+        .look = {"T38_FishStorage1.png"},
+        .gives = {.onto = plate,
+                  .layer = kFishLayer,
+                  .needsAnyOf = {kRiceLayer, kBBQLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kSlantIn},
+        .spends = fishes,
+        .holdsStock = true,
+    });
+    addScenery("T38_FishStove.png", {395, 318}, 7);
+    add(Cookers{
+        .firstIdentity = kFishPan,
+        .item = kFryPan,
+        .slots = {{.at = {395, 335}, .z = 8, .bar = Vec2{395, 268}}},
+        .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+    });
+
+    add(Topping{
+        .identity = kAvocadoBowl,
+        .item = kAvocado,
+        .slot = {{240, 92}, 11},
+        .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
+        .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
+        .onGive = hop(0.02f),
+    });
+    add(Topping{
+        .identity = kMayoBottle,
+        .item = kMayonnaise,
+        .slot = {{322, 98}, 11},
+        .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
+        .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
+        .onGive = hop(0),
+    });
+
+    // BBQ: raw meat onto the grill, and a tap on the grilled meat fills every free portion of its storage.
+    if (!isUnlocked(kGrill)) return;
+    auto& bbq = add(Stock{
+        .firstIdentity = kBBQPortions,
+        .capacityOf = kGrill,
+        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion1.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion2.png"},
+                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion3.png"}},
+    });
+    add(Source{
+        .identity = kBBQTray,
+        .item = kBBQStorage,
+        .slot = {{535, 222}, 9},
+        .look = {"T38_BBQStorage1.png"},
+        .gives = {.onto = plate, .layer = kBBQLayer, .sound = kSoundAdd, .entrance = kSlantIn},
+        .spends = bbq,
+        .holdsStock = true,
+    });
+    auto& grill = add(Cookers{
+        .firstIdentity = kBBQGrill,
+        .item = kGrill,
+        .slots = {{.at = {540, 335}, .z = 8, .bar = Vec2{540, 268}}},
+        .look = {"T38_Grill1.png", kGrillParts, dressGrill},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
+    });
+    add(Source{
+        .identity = kRawBBQ,
+        .item = kGrill,
+        .slot = {{585, 92}, 11},
+        .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}},
+        .gives = {grill},
+        .onGive = hop(0.03f),
+    });
+}
+
+// One fryer for three foods, each with a column of plates of its own: a batch fills every free plate of its food. The
+// oil lasts ten batches, and while the bottle refills it the fryer takes no raw food.
+void T38_FishSizzler::setupBigFryer() {
+    addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
+    auto& fryer = add(Cookers{
+        .firstIdentity = kBigFryer,
+        .item = kFryer,
+        .slots = {{.at = {800, 330}, .z = 8, .bar = Vec2{800, 262}}},
+        .look = {"T38_Fryer1.png", kFryerParts, dressFryer},
+        .hintTime = kHintHalfTime,
+        .wear = kOil,
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryStart,
+        .onBurning = fryBurning,
+        .onReset = resetFryer,
+        .onWear = showOilUsed,
+        .onRefill = refillOil,
+    });
+    auto& chipsPlates = add(Containers{
+        .firstIdentity = kChipsPlates,
+        .capacityOf = kFryer,
+        .slots = {{{900, 150}, 9}, {{900, 100}, 10}, {{900, 50}, 11}},
+        .look = {.picture = "T38_ChipsPlate1.png", .parts = {{"T38_ChipsPlate2.png", {.tag = kChipsLayer}}}},
+        .dishes = {{kFrenchFries, {kChipsLayer}}},
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    add(Source{
+        .identity = kRawChips,
+        .item = kChipsPlate,
+        .slot = {{900, 228}, 9},
+        .look = {"T38_ChipsRaw1.png", {{"T38_ChipsRaw2.png"}}},
+        .gives = {.onto = fryer, .layer = kChipsInOil, .entrance = kTumbleIn},
+        .then = {.onto = chipsPlates, .layer = kChipsLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
+        .onGive = hop(0.02f),
+    });
+    if (isUnlocked(kTikki)) {
+        auto& tikkiPlates = add(Containers{
+            .firstIdentity = kTikkiPlates,
+            .capacityOf = kFryer,
+            .slots = {{{700, 150}, 9}, {{700, 100}, 10}, {{700, 50}, 11}},
+            .look = {.picture = "T38_TikkiPlate1.png", .parts = {{"T38_TikkiPlate2.png", {.tag = kTikkiLayer}}}},
+            .dishes = {{kTikki, {kTikkiLayer}}},
+            .resetSound = "PICK 1_COMMON.mp3",
+        });
+        add(Source{
+            .identity = kRawTikki,
+            .item = kTikkiPlate,
+            .slot = {{700, 228}, 9},
+            .look = {"T38_TikkiRaw1.png", {{"T38_TikkiRaw2.png"}}},
+            .gives = {.onto = fryer, .layer = kTikkiInOil, .entrance = kTumbleIn},
+            .then =
+                {.onto = tikkiPlates, .layer = kTikkiLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
+            .onGive = hop(0.02f),
+        });
+    }
+    if (isUnlocked(kSausage)) {
+        auto& sausagePlates = add(Containers{
+            .firstIdentity = kSausagePlates,
+            .capacityOf = kFryer,
+            .slots = {{{800, 150}, 9}, {{800, 100}, 10}, {{800, 50}, 11}},
+            .look = {.picture = "T38_SausagePlate1.png", .parts = {{"T38_SausagePlate2.png", {.tag = kSausageLayer}}}},
+            .dishes = {{kSausage, {kSausageLayer}}},
+            .resetSound = "PICK 1_COMMON.mp3",
+        });
+        add(Source{
+            .identity = kRawSausage,
+            .item = kSausagePlate,
+            .slot = {{800, 228}, 9},
+            .look = {"T38_SausageRaw1.png", {{"T38_SausageRaw2.png"}}},
+            .gives = {.onto = fryer, .layer = kSausageInOil, .entrance = kTumbleIn},
+            .then = {.onto = sausagePlates,
+                     .layer = kSausageLayer,
+                     .toAll = true,
+                     .sound = kSoundAdd,
+                     .entrance = kTumbleIn},
+            .onGive = hop(0.02f),
+        });
+    }
+}

@@ -1,0 +1,217 @@
+#include "restaurants/r38/t38_looks.h"
+
+#include "engine/core/format.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r38 {
+
+namespace {
+
+// Emitters of the machines, which a reset leaves alone.
+enum Effect : int { kBrewing = 1250, kBaking, kBoiling };
+static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
+
+constexpr int kDecorZ = 3;
+constexpr const char* kStream = "Stream";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kLid = "Lid";
+constexpr const char* kOilGauge = "OilGauge";
+constexpr const char* kBottle = "Bottle";
+constexpr const char* kOil = "Oil";
+
+// The foods of the fryer, each with the layer its raw pieces carry in the basket.
+struct FriedFood {
+    const char* name;
+    int raw;
+};
+constexpr FriedFood kFriedFoods[] = {{"Tikki", kTikkiInOil}, {"Sausage", kSausageInOil}, {"Chips", kChipsInOil}};
+
+const char* foodIn(const Station& fryer) {
+    for (const FriedFood& food : kFriedFoods) {
+        if (fryer.holds(food.raw)) return food.name;
+    }
+    return kFriedFoods[0].name;
+}
+
+// The parts of the food that the fryer holds.
+Parts fried(const Station& fryer, int tag) {
+    return anim::named(fryer.parts(tag), foodIn(fryer));
+}
+
+// The lid lifts a little as the rice boils, and the oven's window glows while it bakes.
+constexpr float kLidLift = 6;
+constexpr int kGlowLow = 90;
+constexpr float kGlowSeconds = 0.6f;
+// The bottle tips to pour into the fryer and comes home.
+constexpr float kBottleTilt = -70;
+constexpr Vec2 kBottleReach{-40, 20};
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T38_Bg.png", kScreenCenter);
+    decor::sway(kitchen.addBackdrop("T38_Flags.png", {568, 610}, 2), 1.5f, 2.5f);
+    kitchen.addScenery("T38_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kCoffeeMachineParts{
+    {"T38_CoffeeMachine2.png", {.hidden = true, .name = kStream}},
+};
+
+void brewCoffee(Station& machine, float seconds) {
+    machine.part(kStream).run(sequence(show(), delay(seconds), hide()));
+    machine.run(forever(scaleTo(0.1f, 1.01f, 0.99f), scaleTo(0.1f, 1)));
+}
+
+void restCoffee(Station& machine) {
+    machine.part(kStream).rest();
+    anim::restMachine(machine);
+}
+
+const PartRows kCoffeeGlassParts{
+    {"T38_CoffeeGlass2.png", {.tag = kCoffeeLayer}},
+};
+
+const PartRows kOvenParts{
+    {"T38_Oven2.png", {.hidden = true, .name = kGlow}},
+    {"T38_Oven3.png", {.hidden = true, .name = "Cake"}},
+};
+
+void dressOven(Station& oven) {
+    oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.6f});
+}
+
+void bakeCake(Station& oven, float seconds) {
+    oven.part(kGlow).run(sequence(show(), forever(fadeTo(kGlowSeconds, kGlowLow), fadeTo(kGlowSeconds, 255))));
+    Part& cake = oven.part("Cake");
+    cake.run(sequence(show(), scaleTo(0, 0.6f), scaleTo(seconds, 1)));
+    oven.startEmitter(kBaking);
+}
+
+void restOven(Station& oven) {
+    oven.stopEmitter(kBaking);
+    oven.part(kGlow).rest();
+    oven.part("Cake").rest();
+    anim::restMachine(oven);
+}
+
+const PartRows kCakePlateParts{
+    {"T38_CakePlate2.png", {.tag = kCakeLayer}},
+};
+
+const PartRows kRiceCookerParts{
+    {"T38_RiceCooker2.png", {.hidden = true, .name = "Boil"}},
+    {"T38_RiceCooker3.png", {.name = kLid}},
+};
+
+void dressRiceCooker(Station& cooker) {
+    Part& boil = cooker.part("Boil");
+    decor::loopFrames(boil, "T38_RiceBoil%d.png", 1, 6, 0.1f);
+    cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
+}
+
+void boilRice(Station& cooker, float seconds) {
+    cooker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    cooker.part(kLid).run(forever(moveBy(0.12f, {0, kLidLift}), moveBy(0.12f, {0, -kLidLift})));
+    cooker.startEmitter(kBoiling);
+}
+
+void restRiceCooker(Station& cooker) {
+    cooker.stopEmitter(kBoiling);
+    cooker.part(kLid).rest();
+    cooker.part("Boil").rest();
+    anim::restMachine(cooker);
+}
+
+const PartRows kFishPanParts{
+    {"T38_FishPan2.png", {.tag = kTagRaw}},
+    {"T38_FishPan3.png", {.tag = kTagCooked}},
+    {"T38_FishPan4.png", {.tag = kTagBurnt}},
+    {"T38_FishPan5.png", {.z = 2}},
+};
+
+void dressFishPan(Station& pan) {
+    pan.addSteamAndSmoke({62, 48}, 0.7f);
+}
+
+const PartRows kGrillParts{
+    {"T38_Grill2.png", {.tag = kTagRaw}},
+    {"T38_Grill3.png", {.tag = kTagCooked}},
+    {"T38_Grill4.png", {.tag = kTagBurnt}},
+};
+
+void dressGrill(Station& grill) {
+    grill.addSteamAndSmoke({70, 50}, 0.8f);
+}
+
+// The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
+const PartRows kComboPlateParts{
+    {"T38_ComboPlate2.png", {.tag = kRiceLayer}}, {"T38_ComboPlate3.png", {.tag = kBBQLayer}},
+    {"T38_ComboPlate4.png", {.tag = kFishLayer}}, {"T38_ComboPlate5.png", {.tag = kAvocadoLayer}},
+    {"T38_ComboPlate6.png", {.tag = kMayoLayer}},
+};
+
+const PartRows kFryerParts{
+    {"T38_Fryer2.png", {.name = kOil}},
+};
+
+void dressFryer(Station& fryer) {
+    Part& oil = fryer.part(kOil);
+    decor::loopFrames(oil, "T38_FryerOil%d.png", 1, 6, 0.1f);
+    for (const FriedFood& food : kFriedFoods) {
+        fryer.addPart(format("T38_Fryer%sRaw.png", food.name), {.tag = food.raw, .name = food.name});
+        fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
+        fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
+    }
+    fryer.addPart("T38_Fryer3.png", {.z = 2});
+    fryer.addPart("T38_OilGaugeBack.png", {.at = {20, 6}, .z = 3});
+    fryer.addPart("T38_OilGauge.png", {.at = {24, 10}, .anchor = {0, 0.5}, .z = 3, .scale = 0, .name = kOilGauge});
+    fryer.addPart("T38_OilBottle.png",
+                  {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
+    fryer.addSteamAndSmoke({85, 75});
+}
+
+void fryStart(Station& fryer, float seconds) {
+    for (const FriedFood& food : kFriedFoods) {
+        for (Part* piece : fryer.parts(food.raw)) piece->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    }
+    for (Part* cooked : fried(fryer, kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+        cooked->run(anim::sizzle());
+    }
+}
+
+void fryBurning(Station& fryer, float seconds) {
+    anim::scorchPieces(fried(fryer, kTagCooked), fried(fryer, kTagBurnt), seconds);
+}
+
+void resetFryer(Station& fryer) {
+    fryer.part(kOil).setOpacity(255);
+}
+
+// The gauge fills by a tenth for each batch; at full the oil is spent and darkens.
+void showOilUsed(Station& fryer, float share) {
+    Part& gauge = fryer.part(kOilGauge);
+    gauge.stopAllActions();
+    gauge.run(scaleTo(0.15f, share, 1));
+}
+
+// The bottle tips over the fryer and pours while the gauge runs back; the oil comes back bright.
+void refillOil(Station& fryer, float seconds) {
+    Part& bottle = fryer.part(kBottle);
+    const Vec2 home = bottle.position();
+    const float leg = seconds * 0.15f;
+    bottle.run(sequence(show(), together(moveBy(leg, kBottleReach), rotateTo(leg, kBottleTilt)),
+                        delay(seconds - 2 * leg), together(moveTo(leg, home), rotateTo(leg, 0)), hide()));
+    fryer.part(kOilGauge).run(scaleTo(seconds, 0, 1));
+    Part& oil = fryer.part(kOil);
+    oil.run(sequence(fadeTo(0.3f, 120), delay(seconds - 0.6f), fadeTo(0.3f, 255)));
+}
+
+}  // namespace r38

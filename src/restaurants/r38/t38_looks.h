@@ -1,0 +1,80 @@
+// How restaurant 38 looks and moves: a fish sizzler on the harbour front, the parts of its stations and their
+// animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r38 {
+
+enum Layer : int {
+    kCoffeeLayer = 1010,
+    kCakeLayer,
+    kRiceLayer,
+    kBBQLayer,
+    kFishLayer,
+    kAvocadoLayer,
+    kMayoLayer,
+    kTikkiLayer,
+    kSausageLayer,
+    kChipsLayer,
+    // Raw food in the fryer's basket, one layer for each food.
+    kTikkiInOil,
+    kSausageInOil,
+    kChipsInOil,
+};
+static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kRiceLayer, kBBQLayer, kFishLayer, kAvocadoLayer,
+                                     kMayoLayer, kTikkiLayer, kSausageLayer, kChipsLayer, kTikkiInOil, kSausageInOil,
+                                     kChipsInOil}));
+
+// The rice is spooned on, the BBQ and the fish slide on at a slant, the avocado drops in slices, the mayonnaise
+// squirts with a wiggle, fried food tumbles onto its plate, a coffee rises in its glass and a cake pops up.
+inline constexpr Entrance kRiceIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.1f};
+inline constexpr Entrance kSlantIn{.from = {0, 40}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
+inline constexpr Entrance kSlicesIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.05f};
+inline constexpr Entrance kSquirtIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kTumbleIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kCakeIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.08f, .stagger = 0.05f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kCoffeeTopAt{95, 190};
+inline constexpr engine::Vec2 kComboTopAt{415, 190};
+inline constexpr engine::Vec2 kFryerTopAt{800, 190};
+inline constexpr engine::Vec2 kPastryTopAt{1050, 190};
+
+// Coffee: the machine brews into every empty glass.
+extern const PartRows kCoffeeMachineParts;
+void brewCoffee(Station& machine, float seconds);
+void restCoffee(Station& machine);
+extern const PartRows kCoffeeGlassParts;
+
+// Cake: the oven glows while it bakes.
+extern const PartRows kOvenParts;
+void dressOven(Station& oven);
+void bakeCake(Station& oven, float seconds);
+void restOven(Station& oven);
+extern const PartRows kCakePlateParts;
+
+// The combo plate and what fills its storages: the rice cooker, the fish pan and the BBQ grill.
+extern const PartRows kRiceCookerParts;
+void dressRiceCooker(Station& cooker);
+void boilRice(Station& cooker, float seconds);
+void restRiceCooker(Station& cooker);
+extern const PartRows kFishPanParts;
+void dressFishPan(Station& pan);
+extern const PartRows kGrillParts;
+void dressGrill(Station& grill);
+extern const PartRows kComboPlateParts;
+
+// The fryer: one basket for three foods, each with its own cooked and burnt look, and its oil gauge.
+extern const PartRows kFryerParts;
+void dressFryer(Station& fryer);
+void fryStart(Station& fryer, float seconds);
+void fryBurning(Station& fryer, float seconds);
+void resetFryer(Station& fryer);
+void showOilUsed(Station& fryer, float share);
+void refillOil(Station& fryer, float seconds);
+
+}  // namespace r38
