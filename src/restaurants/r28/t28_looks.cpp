@@ -54,8 +54,8 @@ constexpr Vec2 kSpout{-18.6f, 18};
 // Leaning this far brings the spout down; the stream hangs turned back as far, so that it falls straight.
 constexpr float kTip = -35;
 constexpr float kStreamLength = 40;
-// The glass's mouth above its own place, where the end of the stream meets the thandai.
-constexpr Vec2 kMouth{0, 36};
+// Where the stream ends once the glass is full, above the glass's own place: on the thandai, just below the rim.
+constexpr Vec2 kMouth{0, 26};
 constexpr float kWalkSeconds = 0.3f;
 constexpr float kHomeSeconds = 0.2f;
 
@@ -64,6 +64,9 @@ constexpr float kHomeSeconds = 0.2f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T28_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T28_Garland.png", {568, 600}, 2), 1.5f, 2.5f);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T28_PowderStall.png", {-120, 505}, 1);
+    decor::mirrored(kitchen.addBackdrop("T28_PowderStall.png", {1256, 505}, 1));
     kitchen.addScenery("T28_Counter.png", kScreenCenter, 1);
 }
 
@@ -137,6 +140,12 @@ Vec2 pouringSpot(const Station& maker, const Station& glass) {
     return streamEnd + Vec2{0, kStreamLength} - spout - maker.slot().at + kCanvasMiddle;
 }
 
+// While the thandai rises the stream shortens with it, from the floor of the empty glass to the full one's surface.
+Action fallingOnto(const Station& glass, float seconds) {
+    const float deeper = glass.part(kThandaiLayer).frame().trimmed.size.height * glass.slot().scale / kStreamLength;
+    return tween(seconds, [deeper](Node& stream, float risen) { stream.setScale(1, 1 + (1 - risen) * deeper); });
+}
+
 }  // namespace
 
 // The jug dips into the pot, then pours into each glass in turn, the farthest first, so that it never stands in front
@@ -158,7 +167,7 @@ void pourThandai(Station& maker, const std::vector<Station*>& glasses, float sec
     for (Station* glass : order) {
         steps.push_back(together(moveTo(walk, pouringSpot(maker, *glass)), rotateTo(walk, kTip)));
         steps.push_back(delay(each - walk));
-        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        running.push_back(sequence(delay(walk), show(), fallingOnto(*glass, each - walk), hide()));
         anim::standStill(*glass);
         glass->run(sequence(delay(start), show(), forever(delay(seconds))));
         anim::rise(glass->parts(kThandaiLayer), each - walk, start + walk);

@@ -1,5 +1,7 @@
 #include "restaurants/r33/t33_looks.h"
 
+#include <algorithm>
+
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr const char* kLid = "Lid";
 constexpr const char* kFoam = "Foam";
+constexpr const char* kStream = "Stream";
 constexpr const char* kDoor = "Door";
 constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
@@ -29,6 +32,11 @@ constexpr Vec2 kTossHeight{0, 50};
 constexpr Vec2 kLidOff{24, 44};
 constexpr float kLidTurn = 30;
 constexpr float kLidSeconds = 0.12f;
+// The mist rolls out along the foot of the chiller's door.
+constexpr Vec2 kMistAt{75, 36};
+constexpr Vec2 kSmokeAt{75, 80};
+// The door is lightly misted as it shuts and frosted over by the time the pastry has set.
+constexpr int kFirstFrost = 110;
 
 }  // namespace
 
@@ -41,14 +49,17 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
 }
 
-// The foam in the cezve simmers all the time, and rattles while it pours.
+// The foam in the cezve simmers all the time, and rattles while it pours; the coffee runs from the spout while the
+// cezve holds tipped.
 void dressJug(Station& jug) {
+    // The stream's picture is wider than the cezve's and shares its centre.
+    jug.addPart("T33_CoffeeJug2.png", {.at = jug.size().center(), .byAnchor = true, .hidden = true, .name = kStream});
     decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
                       kOilFrameSeconds);
 }
 
 void pourCoffee(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
+    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
     jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
 }
 
@@ -161,8 +172,10 @@ const PartRows kChillerParts{
     {"T33_Chiller5.png", {.z = 3, .hidden = true, .name = kDoor}},
 };
 
+// Cold mist runs where a cooker would steam; a pastry left too long still smokes as it spoils.
 void dressChiller(Station& chiller) {
-    chiller.addSteamAndSmoke({75, 80}, 0.7f);
+    chiller.addEmitter("T33_ChillerMist.plist", {.tag = kTagSteam, .at = kMistAt, .scale = 0.8f});
+    chiller.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = kSmokeAt, .scale = 0.7f});
 }
 
 // The door shuts on the pastry and frosts over while it sets; it opens again on the chilled pastry.
@@ -170,8 +183,8 @@ void chillPastry(Station& chiller, float seconds) {
     anim::brown(chiller, seconds);
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
-    door.setOpacity(255);
-    door.run(sequence(delay(0.1f), show()));
+    door.setOpacity(kFirstFrost);
+    door.run(sequence(delay(0.1f), show(), fadeTo(std::max(seconds - 0.1f, 0.f), 255)));
 }
 
 void openChiller(Station& chiller) {

@@ -16,6 +16,10 @@ constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
 constexpr const char* kStream = "Stream";
 constexpr const char* kMilkJug = "MilkJug";
+constexpr const char* kFoam = "Foam";
+// The oven's glass stands in front of the food and of the glow behind it.
+constexpr int kGlassZ = 3;
+constexpr int kFoamZ = 2;
 // The milk pours for this share of the khir's time.
 constexpr float kPourShare = 0.4f;
 
@@ -42,12 +46,14 @@ const PartRows kRollOvenParts{
     {"T34_RollOven2.png", {.hidden = true, .name = kDough}},
     {"T34_RollOven3.png", {.opacity = 0, .name = kBaked}},
     {"T34_RollOven4.png", {.opacity = 0, .name = kHeat}},
+    {"T34_RollOven5.png", {.tag = kTagFixedLayer, .z = kGlassZ}},
 };
 
 const PartRows kCakeOvenParts{
     {"T34_CakeOven2.png", {.hidden = true, .name = kDough}},
     {"T34_CakeOven3.png", {.opacity = 0, .name = kBaked}},
     {"T34_CakeOven4.png", {.opacity = 0, .name = kHeat}},
+    {"T34_CakeOven5.png", {.tag = kTagFixedLayer, .z = kGlassZ}},
 };
 
 void dressOven(Station& oven) {
@@ -105,6 +111,7 @@ const PartRows kCupParts{
 const PartRows kKhirPanParts{
     {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
     {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T34_KhirPan5.png", {.tag = kTagCooked}},
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
@@ -150,6 +157,7 @@ const PartRows kFryerParts{
 void dressFryer(Station& fryer) {
     Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
     decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kSimmerFrames, 0.1f);
+    fryer.addPart("T34_FryerFoam1.png", {.z = kFoamZ, .hidden = true, .name = kFoam});
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }
 
@@ -157,6 +165,9 @@ void dressFryer(Station& fryer) {
 void fry(Station& fryer, float seconds) {
     anim::brown(fryer, seconds);
     for (int tag : {kTagRaw, kTagCooked}) fryer.part(tag).run(anim::sizzle());
+    Part& foam = fryer.part(kFoam);
+    foam.restart();
+    decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);
 }
 
 // The cabbage lies beside the fritters and the sauce on top of them.
