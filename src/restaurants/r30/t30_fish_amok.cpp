@@ -241,9 +241,9 @@ void T30_FishAmok::setupAmok() {
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
-        .slots = {{.at = {530, 292}, .z = 10, .bar = Vec2{530, 252}},
-                  {.at = {610, 292}, .z = 9, .bar = Vec2{610, 252}},
-                  {.at = {570, 346}, .z = 8, .bar = Vec2{630, 350}}},
+        .slots = {{.at = {527, 287}, .z = 10, .bar = Vec2{527, 228}},
+                  {.at = {613, 287}, .z = 9, .bar = Vec2{613, 228}},
+                  {.at = {570, 346}, .z = 8, .scale = 0.95f, .bar = Vec2{634, 350}}},
         .look = {"KQ2T30_AMK_GrillerFood0.png", kStovePotParts, dressStovePot},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},

@@ -131,7 +131,7 @@ const PartRows kStovePotParts{
 
 void dressStovePot(Station& pot) {
     decor::loopFrames(*pot.parts(kTagCooked).front(), "KQ2T30_AMK_Simmer%d.png", 1, kLoopFrames, 0.1f);
-    pot.addSteamAndSmoke({39, 42}, 0.7f);
+    pot.addSteamAndSmoke({43, 46}, 0.7f);
 }
 
 // The curry bubbles in its pot as it thickens.

@@ -47,6 +47,11 @@ constexpr int kWorktopZ = 1;
 constexpr int kCookerZ = 8;
 constexpr int kStorageZ = 5;
 constexpr float kRing = 0.8f;
+// The toppings' places, which hold a still life while their topping is locked.
+constexpr Vec2 kCreamBowlAt{240, 190};
+constexpr Vec2 kBerryBowlAt{278, 312};
+constexpr Vec2 kChocoPotAt{850, 330};
+constexpr Vec2 kBerryCreamPotAt{880, 205};
 // The shake glass stands on a tall foot: the hand points a little above its middle.
 constexpr Vec2 kGlassRaised{0, 20};
 
@@ -96,6 +101,8 @@ void T31_GoldenCorn::setupPlayArea() {
 // was served while it ran; cream and blueberries go only on a shake, and a glass is never thrown away.
 void T31_GoldenCorn::setupShake() {
     addScenery("T31_ShakeTop.png", kShakeTopAt, kWorktopZ);
+    restWhileLocked(*this, kShakeCream, kRestCloth, kCreamBowlAt, kStorageZ);
+    restWhileLocked(*this, kBlueberry, kRestBoard, kBerryBowlAt, kStorageZ);
     const Layers shake{kShakeLayer};
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
@@ -124,7 +131,7 @@ void T31_GoldenCorn::setupShake() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kShakeCream,
-        .slot = {{240, 190}, 4},
+        .slot = {kCreamBowlAt, 4},
         .look = {"T31_Cream1.png", {{"T31_Cream2.png"}}},
         .gives = {.onto = glasses, .layer = kCreamLayer, .needs = shake, .sound = kSoundAdd, .entrance = kCreamIn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.04f}),
@@ -132,7 +139,7 @@ void T31_GoldenCorn::setupShake() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBlueberry,
-        .slot = {{278, 312}, 4},
+        .slot = {kBerryBowlAt, 4},
         .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.09f, .stagger = 0.006f}),
@@ -143,6 +150,8 @@ void T31_GoldenCorn::setupShake() {
 // go only on a donut.
 void T31_GoldenCorn::setupDonut() {
     addScenery("T31_DonutTop.png", kDonutTopAt, kWorktopZ);
+    restWhileLocked(*this, kChocoSyrup, kRestJar, kChocoPotAt, kStorageZ);
+    restWhileLocked(*this, kBerryCream, kRestCloth, kBerryCreamPotAt, kStorageZ);
     const Layers donut{kDonutLayer};
     auto& plates = add(Containers{
         .firstIdentity = kDonutPlates,
@@ -180,7 +189,7 @@ void T31_GoldenCorn::setupDonut() {
     add(Topping{
         .identity = kChocoPot,
         .item = kChocoSyrup,
-        .slot = {{850, 330}, 5},
+        .slot = {kChocoPotAt, 5},
         .look = {"T31_Choco1.png", {{"T31_Choco2.png"}}},
         .gives = {.onto = plates, .layer = kChocoLayer, .needs = donut, .sound = kSoundCream, .entrance = kSyrupIn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.022f}),
@@ -188,7 +197,7 @@ void T31_GoldenCorn::setupDonut() {
     add(Topping{
         .identity = kBerryCreamPot,
         .item = kBerryCream,
-        .slot = {{880, 205}, 5},
+        .slot = {kBerryCreamPotAt, 5},
         .look = {"T31_BerryCream1.png", {{"T31_BerryCream2.png"}}},
         .gives =
             {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
@@ -239,6 +248,7 @@ void T31_GoldenCorn::setupMixPlate() {
                        .dress = dressGriller,
                        .storagePicture = "T31_ConeStorage1.png",
                        .piecePictures = {"T31_ConeStorage2.png", "T31_ConeStorage3.png", "T31_ConeStorage4.png"},
+                       .restPicture = kRestBoard,
                        .sound = "FIRE BBQ_TRUCK 20.mp3",
                        .entrance = kFoodDropIn,
                        .hopStagger = 0.005f});
@@ -260,6 +270,7 @@ void T31_GoldenCorn::setupMixPlate() {
                        .dress = dressPotatoPan,
                        .storagePicture = "T31_NestStorage1.png",
                        .piecePictures = {"T31_NestStorage2.png", "T31_NestStorage3.png", "T31_NestStorage4.png"},
+                       .restPicture = kRestCloth,
                        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
                        .onStart = fryNest,
                        .entrance = kFoodDropIn,
@@ -282,6 +293,7 @@ void T31_GoldenCorn::setupMixPlate() {
                        .dress = dressGriller,
                        .storagePicture = "T31_CornStorage1.png",
                        .piecePictures = {"T31_CornStorage2.png", "T31_CornStorage3.png", "T31_CornStorage4.png"},
+                       .restPicture = kRestBoard,
                        .sound = "FIRE BBQ_TRUCK 20.mp3",
                        .entrance = kFoodDropIn,
                        .hopStagger = 0.025f});
@@ -303,6 +315,7 @@ void T31_GoldenCorn::setupMixPlate() {
                        .dress = dressStrawberryPan,
                        .storagePicture = "T31_SauceStorage1.png",
                        .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
+                       .restPicture = kRestJar,
                        .sound = "SOUP BOIL_TRUCK 13.mp3",
                        .onStart = simmerSauce,
                        .entrance = kSauceIn,
@@ -312,6 +325,7 @@ void T31_GoldenCorn::setupMixPlate() {
 // One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills and the
 // storage's tap that puts one piece on the plate.
 void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
+    restWhileLocked(*this, line.food, line.restPicture, line.storageAt, kStorageZ);
     auto& pieces = add(Stock{
         .firstIdentity = line.pieces,
         .slots = {{.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[0]},

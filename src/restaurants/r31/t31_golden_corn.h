@@ -29,6 +29,7 @@ struct MixLine {
     Hook dress;
     const char* storagePicture;
     std::array<const char*, 3> piecePictures;
+    const char* restPicture;  // In the storage's place while the food is locked.
 
     const char* sound;
     TimedHook onStart;

@@ -23,12 +23,23 @@ void loopPart(Station& station, const char* first, const char* pattern, int fram
     decor::loopFrames(part, pattern, 1, frames, kFrameSeconds);
 }
 
+// The harvest stands at both ends of the stall, beside the narrowest screen, so wide screens show it whole.
+constexpr Vec2 kHarvestLeft{-95, 250};
+constexpr Vec2 kHarvestRight{kDesignSize.width + 95, 250};
+constexpr int kHarvestZ = 2;
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T31_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T31_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T31_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T31_Harvest.png", kHarvestLeft, kHarvestZ);
+    decor::mirrored(kitchen.addScenery("T31_Harvest.png", kHarvestRight, kHarvestZ));
+}
+
+void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, int z) {
+    if (!kitchen.isUnlocked(item)) kitchen.addScenery(picture, at, z);
 }
 
 const PartRows kMixerParts{

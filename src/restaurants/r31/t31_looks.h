@@ -42,6 +42,12 @@ inline constexpr engine::Vec2 kDonutTopAt{960, 236};
 inline constexpr engine::Vec2 kFryerAt{1011, 66};
 inline constexpr engine::Vec2 kFryerFrontAt{1011, 40};
 
+// A still life in a locked station's place, so that an early shift's worktops are not bare.
+inline constexpr const char* kRestCloth = "T31_RestCloth.png";
+inline constexpr const char* kRestBoard = "T31_RestBoard.png";
+inline constexpr const char* kRestJar = "T31_RestJar.png";
+void restWhileLocked(Kitchen& kitchen, int item, const char* picture, engine::Vec2 at, int z);
+
 // Shake: the mixer whirls the mousse; the glasses fill at the end of its run.
 extern const PartRows kMixerParts;
 void dressMixer(Station& mixer);
