@@ -95,6 +95,8 @@ void T42_BeanSoup::setupPlayArea() {
     addRoom(*this);
     if (isUnlocked(kSoup)) setupSoup();
     if (isUnlocked(kPlainMeat)) setupMeat();
+    // The buns and the juice share one board, which stands as soon as either of them does.
+    if (isUnlocked(kCheeseBun) || isUnlocked(kCherryJuice)) addScenery("T42_BunTop.png", kBunTopAt, kWorktopZ);
     if (isUnlocked(kCheeseBun)) setupBun();
     if (isUnlocked(kCherryJuice)) setupJuice();
 }
@@ -242,7 +244,6 @@ void T42_BeanSoup::setupMeat() {
 // A tap on the dough makes the press flatten one bun, which waits there until the oven is free; the baked bun goes
 // onto an empty plate, and there are as many plates as the oven's level gives.
 void T42_BeanSoup::setupBun() {
-    addScenery("T42_BunTop.png", kBunTopAt, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kBunPlates,
         .capacityOf = kOven,
