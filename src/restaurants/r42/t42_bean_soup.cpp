@@ -267,7 +267,7 @@ void T42_BeanSoup::setupBun() {
         .firstIdentity = kBunPress,
         .capacityOf = kBunRaw,
         .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 135}}},
-        .look = {"T42_Press1.png", kPressParts},
+        .look = {"T42_Press1.png", kPressParts, dressCooker},
         .hintTime = kHintHalfTime,
         .seconds = kPressSeconds,
         .burns = false,
