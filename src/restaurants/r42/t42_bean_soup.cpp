@@ -35,6 +35,15 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
+// Stations stand as large as their neighbours allow: the soup's rows are 120 points apart, so its pots and plates
+// fill nearly that and its smaller topping bowls grow more; the glasses and bun plates have room between the meat's
+// toppings and the jug.
+constexpr float kPotScale = 1.06f;
+constexpr float kSoupPlateScale = 1.06f;
+constexpr float kSoupToppingScale = 1.15f;
+constexpr float kSausageScale = 1.1f;
+constexpr float kBunPlateScale = 1.08f;
+constexpr float kGlassScale = 1.2f;
 // The press flattens a bun in the same time at every level.
 constexpr float kPressSeconds = 1.5f;
 
@@ -86,6 +95,8 @@ void T42_BeanSoup::setupPlayArea() {
     addRoom(*this);
     if (isUnlocked(kSoup)) setupSoup();
     if (isUnlocked(kPlainMeat)) setupMeat();
+    // The buns and the juice share one board, which stands as soon as either of them does.
+    if (isUnlocked(kCheeseBun) || isUnlocked(kCherryJuice)) addScenery("T42_BunTop.png", kBunTopAt, kWorktopZ);
     if (isUnlocked(kCheeseBun)) setupBun();
     if (isUnlocked(kCherryJuice)) setupJuice();
 }
@@ -98,7 +109,7 @@ void T42_BeanSoup::setupSoup() {
     auto& plates = add(Containers{
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPlate,
-        .slots = {{{90, 312}, 5}, {{210, 312}, 6}, {{330, 312}, 7}},
+        .slots = {{{90, 312}, 5, kSoupPlateScale}, {{210, 312}, 6, kSoupPlateScale}, {{330, 312}, 7, kSoupPlateScale}},
         .look = {.picture = "T42_SoupPlate1.png", .parts = kSoupPlateParts},
         .dishes = {{kSoup, soup},
                    {kSoupCouve, {kSoupLayer, kCouveLayer}},
@@ -113,9 +124,9 @@ void T42_BeanSoup::setupSoup() {
     auto& pots = add(Cookers{
         .firstIdentity = kPots,
         .item = kSoupPan,
-        .slots = {{.at = {85, 82}, .z = 11, .bar = Vec2{85, 140}},
-                  {.at = {205, 82}, .z = 12, .bar = Vec2{205, 140}},
-                  {.at = {325, 82}, .z = 13, .bar = Vec2{325, 140}}},
+        .slots = {{.at = {85, 82}, .z = 11, .scale = kPotScale, .bar = Vec2{85, 140}},
+                  {.at = {205, 82}, .z = 12, .scale = kPotScale, .bar = Vec2{205, 140}},
+                  {.at = {325, 82}, .z = 13, .scale = kPotScale, .bar = Vec2{325, 140}}},
         .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
@@ -134,7 +145,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kSausageBoard,
         .item = kSausage,
-        .slot = {{440, 160}, 12},
+        .slot = {{440, 160}, 12, kSausageScale},
         .look = {"T42_Sausage1.png", {{"T42_Sausage2.png"}}},
         .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kDropIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
@@ -143,7 +154,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kCheeseBowl,
         .item = kCheese,
-        .slot = {{90, 205}, 9},
+        .slot = {{90, 205}, 9, kSoupToppingScale},
         .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -151,7 +162,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kCouveBowl,
         .item = kCouve,
-        .slot = {{210, 205}, 9},
+        .slot = {{210, 205}, 9, kSoupToppingScale},
         .look = {"T42_Couve1.png", {{"T42_Couve2.png"}}},
         .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
         .onGive = hop,
@@ -159,7 +170,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{330, 205}, 9},
+        .slot = {{330, 205}, 9, kSoupToppingScale},
         .look = {"T42_Lemon1.png", {{"T42_Lemon2.png"}}},
         .gives = {.onto = plates, .layer = kLemonLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -233,11 +244,12 @@ void T42_BeanSoup::setupMeat() {
 // A tap on the dough makes the press flatten one bun, which waits there until the oven is free; the baked bun goes
 // onto an empty plate, and there are as many plates as the oven's level gives.
 void T42_BeanSoup::setupBun() {
-    addScenery("T42_BunTop.png", kBunTopAt, kWorktopZ);
     auto& plates = add(Containers{
         .firstIdentity = kBunPlates,
         .capacityOf = kOven,
-        .slots = {{{830, 200}, 11}, {{830, 268}, 10, 0.9f}, {{830, 332}, 9, 0.8f}},
+        .slots = {{{830, 200}, 11, kBunPlateScale},
+                  {{830, 268}, 10, 0.9f * kBunPlateScale},
+                  {{830, 332}, 9, 0.8f * kBunPlateScale}},
         .look = {.picture = "T42_BunPlate1.png", .parts = kBunPlateParts},
         .dishes = {{kCheeseBun, {kBunLayer}}},
         .resetSound = "PICK 7_COMMON.mp3",
@@ -255,7 +267,7 @@ void T42_BeanSoup::setupBun() {
         .firstIdentity = kBunPress,
         .capacityOf = kBunRaw,
         .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 135}}},
-        .look = {"T42_Press1.png", kPressParts},
+        .look = {"T42_Press1.png", kPressParts, dressCooker},
         .hintTime = kHintHalfTime,
         .seconds = kPressSeconds,
         .burns = false,
@@ -278,7 +290,9 @@ void T42_BeanSoup::setupJuice() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuicePot,
-        .slots = {{{960, 210}, 11}, {{960, 274}, 10, 0.9f}, {{960, 334}, 9, 0.8f}},
+        .slots = {{{960, 210}, 11, kGlassScale},
+                  {{960, 274}, 10, 0.9f * kGlassScale},
+                  {{960, 334}, 9, 0.8f * kGlassScale}},
         .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCherryJuice, {kJuiceLayer}}},
         .servesFirstReady = true,

@@ -14,6 +14,14 @@ constexpr const char* kBeans = "Beans";
 constexpr const char* kSoup = "Soup";
 constexpr int kSimmerFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
+// The press's stroke, as shares of its time: down, held shut, and up with a spring past its size.
+constexpr float kPressDownShare = 0.25f;
+constexpr float kPressHeldShare = 0.35f;
+constexpr float kPressUpShare = 0.2f;
+constexpr Vec2 kPressSquash{1.06f, 0.86f};
+constexpr Vec2 kPressSpring{0.97f, 1.06f};
+// The dough ball flattens to a bun under the lid.
+constexpr Vec2 kDoughSpread{1.4f, 0.5f};
 // The jug swings over the glasses beside it and leans into the pour.
 constexpr anim::JugPour kJugPour{.reach = {-70, 30}, .tip = -35};
 
@@ -76,10 +84,18 @@ const PartRows kPressParts{
     {"T42_Press3.png", {.tag = kTagCooked}},
 };
 
-// The lid comes down on the dough and lifts off a flat bun.
+// The lid comes down on the dough, which spreads under it, holds while the plates steam, and springs up off a flat
+// bun. The press squashes from its own size, which its slot may set.
 void press(Station& maker, float seconds) {
+    const float down = seconds * kPressDownShare;
+    const float held = seconds * kPressHeldShare;
+    const float up = seconds * kPressUpShare;
     anim::brown(maker, seconds);
-    maker.run(sequence(scaleTo(seconds * 0.3f, 1, 0.92f), delay(seconds * 0.2f), scaleTo(seconds * 0.2f, 1)));
+    anim::play(maker.parts(kTagRaw), together(scaleTo(down, kDoughSpread.x, kDoughSpread.y),
+                                              sequence(delay(seconds / 2), fadeOut(seconds / 2))));
+    const float own = maker.slot().scale;
+    maker.run(sequence(scaleTo(down, own * kPressSquash.x, own * kPressSquash.y), delay(held),
+                       scaleTo(up * 0.6f, own * kPressSpring.x, own * kPressSpring.y), scaleTo(up * 0.4f, own)));
 }
 
 const PartRows kOvenParts{
