@@ -5,6 +5,7 @@
 #include "foundation/sound.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
 
@@ -44,6 +45,7 @@ enum Identity : int {
 constexpr float kOverheatAbove = 80;
 constexpr float kInstantOverheatSeconds = 0.1f;
 constexpr const char* kOverheat = "overheat";
+constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
@@ -250,10 +252,13 @@ void T39_SeaFood::setupSizzler() {
         .onMove = [this](Station&, float value) { watchHeat(value); },
         .onTap =
             [this](Station& button, float) {
-                if (button.getIdentity() == kMinus && overheated_) endOverheat();
+                heatRising_ = button.getIdentity() == kPlus;
+                if (!heatRising_ && overheated_) endOverheat();
             },
     });
     heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
+    schedule(kWatchOverheat, 0, [this] { watchHeat(heat_->value()); });
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {
         auto& portions = add(Stock{
             .firstIdentity = firstPortion,
@@ -329,19 +334,26 @@ void T39_SeaFood::startAction(Station& station) {
     Kitchen::startAction(station);
 }
 
-// The heat is watched while it moves. Nothing overheats while a hint runs or the no-burning booster is on.
+// The heat is watched every frame, and while it moves. Heat being turned down never overheats, and nothing overheats
+// while a hint runs or the no-burning booster is on.
 void T39_SeaFood::watchHeat(float value) {
     if (potBurnt_) return;
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
         return;
     }
-    if (overheated_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    if (overheated_ || !heatRising_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
     startOverheat();
 }
 
+// An overheat cuts short a boil that is running, whose portions are lost, and the pot boils nothing until it ends.
 void T39_SeaFood::startOverheat() {
     overheated_ = true;
+    if (boiler_->getIsBusy()) {
+        boiler_->timer().stopItemProgress();
+        restBoiler(*boiler_);
+    }
+    boiler_->setIsBusy(true);
     const bool instant = GLV::instance().isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
@@ -354,6 +366,8 @@ void T39_SeaFood::endOverheat() {
     unschedule(kOverheat);
     coolOff(*boiler_);
     station(kMinus)->stopAllActions();
+    boiler_->setIsBusy(false);
+    runMachines();
 }
 
 // The pot content burns and the heat goes out. The no-burning booster may have been switched on from the pause

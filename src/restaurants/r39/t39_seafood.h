@@ -28,5 +28,7 @@ private:
     GaugeGroup* heat_ = nullptr;
     Station* boiler_ = nullptr;
     bool overheated_ = false;
+    // The last tap turned the heat up; heat on its way down does not overheat.
+    bool heatRising_ = false;
     bool potBurnt_ = false;
 };
