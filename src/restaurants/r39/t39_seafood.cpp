@@ -113,7 +113,7 @@ void T39_SeaFood::setupCoffee() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kCoffeeMachine,
-        .slots = {{{1022, 194}, 9}, {{1047, 259}, 8, 0.95f}, {{973, 277}, 7, 0.9f}},
+        .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
         .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
