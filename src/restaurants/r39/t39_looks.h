@@ -50,6 +50,9 @@ extern const PartRows kSizzlerPlateParts;
 // Grillers: the meat sizzles, the egg is cracked on it and sets.
 extern const PartRows kGrillerParts;
 void dressGriller(Station& griller);
+void sizzleGriller(Station& griller, float seconds);
+void spitFat(Station& griller, float seconds);
+void calmGriller(Station& griller);
 extern const PartRows kMeatEggPlateParts;
 
 // The fryer: fries shake in bubbling oil.

@@ -198,6 +198,11 @@ void T39_SeaFood::setupMeatEgg() {
         .secondStage = kEggLayer,
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "BBQ_TRUCK 2.mp3",
+        .onStart = sizzleGriller,
+        .onHalfDone = calmGriller,
+        .onSecondStage = spitFat,
+        .onReady = calmGriller,
+        .onReset = calmGriller,
     });
     add(Source{
         .identity = kRawMeat,
