@@ -2,7 +2,6 @@
 
 #include "foundation/glv.h"
 #include "foundation/kitchen_utils.h"
-#include "foundation/sound.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
@@ -44,7 +43,6 @@ enum Identity : int {
 // Above this heat the pot overheats; it burns after the boiler's burn time, or at once with instant cooking.
 constexpr float kOverheatAbove = 80;
 constexpr float kInstantOverheatSeconds = 0.1f;
-constexpr const char* kOverheat = "overheat";
 constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
@@ -363,12 +361,14 @@ void T39_SeaFood::startOverheat() {
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
     station(kMinus)->run(anim::sizzle(2));
-    scheduleOnce(kOverheat, seconds, [this] { burnPot(); });
+    // The burn bar shows how long the minus button has left; the pot burns when it is full.
+    boiler_->timer().startBurning(
+        seconds, BurnBar{}, [this] { burnPot(); }, [] {});
 }
 
-void T39_SeaFood::endOverheat() {
+void T39_SeaFood::endOverheat(bool stopBar) {
     overheated_ = false;
-    unschedule(kOverheat);
+    if (stopBar) boiler_->timer().stopItemProgress();
     coolOff(*boiler_);
     station(kMinus)->stopAllActions();
     boiler_->setIsBusy(false);
@@ -378,7 +378,7 @@ void T39_SeaFood::endOverheat() {
 // The pot content burns and the heat goes out. The no-burning booster may have been switched on from the pause
 // screen meanwhile, so it is asked again.
 void T39_SeaFood::burnPot() {
-    endOverheat();
+    endOverheat(false);
     if (GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
     potBurnt_ = true;
     heat_->settle(0);
@@ -386,6 +386,5 @@ void T39_SeaFood::burnPot() {
     boiler_->stopEmitter(kTagSteam);
     boiler_->startEmitter(kTagSmoke);
     scorchPot(*boiler_);
-    Sound_FoodBurn();
     reportBurnt(*boiler_);
 }

@@ -22,7 +22,8 @@ private:
     // until it is thrown away.
     void watchHeat(float value);
     void startOverheat();
-    void endOverheat();
+    // The bar is left alone when it has run out by itself.
+    void endOverheat(bool stopBar = true);
     void burnPot();
 
     GaugeGroup* heat_ = nullptr;
