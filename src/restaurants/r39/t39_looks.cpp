@@ -23,6 +23,9 @@ constexpr int kBoilFrames = 4;
 constexpr float kBoilFrameSeconds = 0.12f;
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.1f;
+constexpr const char* kSpatter = "Spatter";
+constexpr int kFatFrames = 4;
+constexpr float kFatFrameSeconds = 0.12f;
 
 // The stream of coffee runs for this share of a brew, at its end.
 constexpr float kStreamShare = 0.4f;
@@ -89,10 +92,31 @@ const PartRows kGrillerParts{
     {"T39_Griller3.png", {.tag = kTagCooked}},
     {"T39_Griller4.png", {.tag = kEggLayer}},
     {"T39_Griller5.png", {.tag = kTagBurnt}},
+    {"T39_GrillerFat1.png", {.z = 6, .hidden = true, .name = kSpatter}},
 };
 
 void dressGriller(Station& griller) {
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 10}, 0.76f);
+}
+
+// The fat spits while the meat cooks and again while the egg sets, and calms down when each is done.
+void sizzleGriller(Station& griller, float seconds) {
+    anim::brown(griller, seconds);
+    spitFat(griller, seconds);
+}
+
+void spitFat(Station& griller, float) {
+    for (Part* fat : griller.parts(kSpatter)) {
+        fat->setVisible(true);
+        decor::loopFrames(*fat, "T39_GrillerFat%d.png", 1, kFatFrames, kFatFrameSeconds);
+    }
+}
+
+void calmGriller(Station& griller) {
+    for (Part* fat : griller.parts(kSpatter)) {
+        fat->stopAllActions();
+        fat->setVisible(false);
+    }
 }
 
 const PartRows kMeatEggPlateParts{

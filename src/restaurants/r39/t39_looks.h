@@ -32,7 +32,7 @@ void addRoom(Kitchen& kitchen);
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kSizzlerTopAt{290, 230};
 inline constexpr engine::Vec2 kGrillTopAt{640, 230};
-inline constexpr engine::Vec2 kSausageTopAt{950, 170};
+inline constexpr engine::Vec2 kSausageTopAt{950, 158};
 inline constexpr engine::Vec2 kCoffeeTopAt{1010, 316};
 
 // The stove: a pot that boils the seafood over a blue flame while the heat is right.
@@ -50,6 +50,9 @@ extern const PartRows kSizzlerPlateParts;
 // Grillers: the meat sizzles, the egg is cracked on it and sets.
 extern const PartRows kGrillerParts;
 void dressGriller(Station& griller);
+void sizzleGriller(Station& griller, float seconds);
+void spitFat(Station& griller, float seconds);
+void calmGriller(Station& griller);
 extern const PartRows kMeatEggPlateParts;
 
 // The fryer: fries shake in bubbling oil.

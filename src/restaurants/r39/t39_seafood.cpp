@@ -2,9 +2,9 @@
 
 #include "foundation/glv.h"
 #include "foundation/kitchen_utils.h"
-#include "foundation/sound.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
 
@@ -43,7 +43,7 @@ enum Identity : int {
 // Above this heat the pot overheats; it burns after the boiler's burn time, or at once with instant cooking.
 constexpr float kOverheatAbove = 80;
 constexpr float kInstantOverheatSeconds = 0.1f;
-constexpr const char* kOverheat = "overheat";
+constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
@@ -111,7 +111,7 @@ void T39_SeaFood::setupCoffee() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kCoffeeMachine,
-        .slots = {{{1022, 194}, 9}, {{1047, 259}, 8, 0.95f}, {{973, 277}, 7, 0.9f}},
+        .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
         .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
@@ -196,6 +196,11 @@ void T39_SeaFood::setupMeatEgg() {
         .secondStage = kEggLayer,
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "BBQ_TRUCK 2.mp3",
+        .onStart = sizzleGriller,
+        .onHalfDone = calmGriller,
+        .onSecondStage = spitFat,
+        .onReady = calmGriller,
+        .onReset = calmGriller,
     });
     add(Source{
         .identity = kRawMeat,
@@ -250,10 +255,13 @@ void T39_SeaFood::setupSizzler() {
         .onMove = [this](Station&, float value) { watchHeat(value); },
         .onTap =
             [this](Station& button, float) {
-                if (button.getIdentity() == kMinus && overheated_) endOverheat();
+                heatRising_ = button.getIdentity() == kPlus;
+                if (!heatRising_ && overheated_) endOverheat();
             },
     });
     heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
+    schedule(kWatchOverheat, 0, [this] { watchHeat(heat_->value()); });
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {
         auto& portions = add(Stock{
             .firstIdentity = firstPortion,
@@ -329,37 +337,48 @@ void T39_SeaFood::startAction(Station& station) {
     Kitchen::startAction(station);
 }
 
-// The heat is watched while it moves. Nothing overheats while a hint runs or the no-burning booster is on.
+// The heat is watched every frame, and while it moves. Heat being turned down never overheats, and nothing overheats
+// while a hint runs or the no-burning booster is on.
 void T39_SeaFood::watchHeat(float value) {
     if (potBurnt_) return;
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
         return;
     }
-    if (overheated_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    if (overheated_ || !heatRising_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
     startOverheat();
 }
 
+// An overheat cuts short a boil that is running, whose portions are lost, and the pot boils nothing until it ends.
 void T39_SeaFood::startOverheat() {
     overheated_ = true;
+    if (boiler_->getIsBusy()) {
+        boiler_->timer().stopItemProgress();
+        restBoiler(*boiler_);
+    }
+    boiler_->setIsBusy(true);
     const bool instant = GLV::instance().isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
     station(kMinus)->run(anim::sizzle(2));
-    scheduleOnce(kOverheat, seconds, [this] { burnPot(); });
+    // The burn bar shows how long the minus button has left; the pot burns when it is full.
+    boiler_->timer().startBurning(
+        seconds, BurnBar{}, [this] { burnPot(); }, [] {});
 }
 
-void T39_SeaFood::endOverheat() {
+void T39_SeaFood::endOverheat(bool stopBar) {
     overheated_ = false;
-    unschedule(kOverheat);
+    if (stopBar) boiler_->timer().stopItemProgress();
     coolOff(*boiler_);
     station(kMinus)->stopAllActions();
+    boiler_->setIsBusy(false);
+    runMachines();
 }
 
 // The pot content burns and the heat goes out. The no-burning booster may have been switched on from the pause
 // screen meanwhile, so it is asked again.
 void T39_SeaFood::burnPot() {
-    endOverheat();
+    endOverheat(false);
     if (GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
     potBurnt_ = true;
     heat_->settle(0);
@@ -367,6 +386,5 @@ void T39_SeaFood::burnPot() {
     boiler_->stopEmitter(kTagSteam);
     boiler_->startEmitter(kTagSmoke);
     scorchPot(*boiler_);
-    Sound_FoodBurn();
     reportBurnt(*boiler_);
 }

@@ -22,11 +22,14 @@ private:
     // until it is thrown away.
     void watchHeat(float value);
     void startOverheat();
-    void endOverheat();
+    // The bar is left alone when it has run out by itself.
+    void endOverheat(bool stopBar = true);
     void burnPot();
 
     GaugeGroup* heat_ = nullptr;
     Station* boiler_ = nullptr;
     bool overheated_ = false;
+    // The last tap turned the heat up; heat on its way down does not overheat.
+    bool heatRising_ = false;
     bool potBurnt_ = false;
 };
