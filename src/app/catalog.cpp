@@ -75,6 +75,8 @@
 #include "restaurants/r34/t34_zaatar_roll.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_grilled_steak.h"
+#include "restaurants/r41/t41_bbq_noodle.h"
+#include "restaurants/r41/t41_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -132,6 +134,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T31_Cfg, T31_GoldenCorn>(31),
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
         restaurant<T40_Cfg, T40_GrilledSteak>(40),
+        restaurant<T41_Cfg, T41_BbqNoodle>(41),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
