@@ -125,7 +125,7 @@ void T41_BbqNoodle::setupNoodles() {
     add(Cookers{
         .firstIdentity = kBoiler,
         .item = kNoodleBoiler,
-        .slots = {{.at = {253, 150}, .z = 6, .bar = Vec2{253, 242}}},
+        .slots = {{.at = {253, 160}, .z = 6, .bar = Vec2{253, 252}}},
         .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -156,8 +156,8 @@ void T41_BbqNoodle::setupNoodles() {
                                     kBbqPortions,
                                     kBbqStorage,
                                     kBbqLayer,
-                                    {390, 82},
-                                    {390, 146},
+                                    {390, 104},
+                                    {390, 168},
                                     {405, 215},
                                     "T41_BbqGrill1.png",
                                     kBbqGrillParts,
@@ -169,8 +169,8 @@ void T41_BbqNoodle::setupNoodles() {
                                     kVegPortions,
                                     kVegStorage,
                                     kVegLayer,
-                                    {116, 82},
-                                    {116, 146},
+                                    {116, 104},
+                                    {116, 168},
                                     {101, 215},
                                     "T41_VegGrill1.png",
                                     kVegGrillParts,
@@ -233,24 +233,24 @@ void T41_BbqNoodle::setupCombos() {
     auto& meat = add(Stock{
         .firstIdentity = kMeatPortions,
         .capacityOf = kOven,
-        .slots = row({-26, 0}, {26, 0}, 3, 2),
+        .slots = row({22, 32}, {26, 0}, 3, 2),
         .look = {.picture = "T41_MeatTray2.png"},
     });
     auto& fish = add(Stock{
         .firstIdentity = kFishPortions,
         .capacityOf = kOven,
-        .slots = row({-26, 0}, {26, 0}, 3, 2),
+        .slots = row({22, 32}, {26, 0}, 3, 2),
         .look = {.picture = "T41_FishTray2.png"},
     });
     add(Machine{
         .identity = kOvenStation,
         .item = kOven,
-        .slot = {.at = {765, 85}, .z = 2, .bar = Vec2{765, 160}},
+        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
         .alsoGives = {{.onto = fish, .entrance = kPopIn}},
-        .sound = "OVEN BAKE_TRUCK 3.mp3",
+        .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bake,
         .onFinish = restOven,
     });
@@ -271,13 +271,13 @@ void T41_BbqNoodle::setupCombos() {
         auto& rice = add(Stock{
             .firstIdentity = kRicePortions,
             .capacityOf = kRiceCooker,
-            .slots = row({-26, 0}, {26, 0}, 3, 2),
+            .slots = row({22, 32}, {26, 0}, 3, 2),
             .look = {.picture = "T41_RiceTray2.png"},
         });
         add(Cookers{
             .firstIdentity = kRiceCookerStation,
             .item = kRiceCooker,
-            .slots = {{.at = {575, 85}, .z = 15, .bar = Vec2{575, 160}}},
+            .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{575, 178}}},
             .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
@@ -343,13 +343,13 @@ void T41_BbqNoodle::setupJuices() {
     auto& juicer = add(Machine{
         .identity = kJuicerStation,
         .item = kJuicer,
-        .slot = {.at = {950, 92}, .z = 10, .bar = Vec2{950, 168}},
+        .slot = {.at = {950, 104}, .z = 10, .bar = Vec2{950, 178}},
         .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Food,
         .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
         .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
                       {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .sound = "FRUIT PRESS_TRUCK 41.mp3",
         .onStart = press,
         .onFinish = restJuicer,
     });
@@ -361,7 +361,7 @@ void T41_BbqNoodle::setupJuices() {
     add(Source{
         .identity = kBasket,
         .item = kFruit,
-        .slot = {{1075, 92}, 10},
+        .slot = {{1075, 104}, 10},
         .look = {.picture = "T41_Basket1.png"},
         .gives = {.onto = juicer},
         .spends = fruit,
