@@ -325,7 +325,7 @@ void T41_BbqNoodle::setupJuices() {
     auto& holding = add(Containers{
         .firstIdentity = kHolding,
         .capacityOf = kJuiceStorage,
-        .slots = row({895, 222}, {46, 0}, 3, 6),
+        .slots = row({880, 222}, {44, 0}, 3, 6),
         .look = {.picture = "T41_Holding1.png", .parts = kHoldingParts},
         .dishes = juices,
         .throwable = false,
@@ -333,7 +333,7 @@ void T41_BbqNoodle::setupJuices() {
     });
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
-        .slots = {{{905, 325}, 9}, {{970, 325}, 9}, {{1035, 325}, 9}},
+        .slots = {{{895, 325}, 9}, {{955, 325}, 9}, {{1015, 325}, 9}},
         .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
         .dishes = juices,
         .throwable = false,
@@ -343,7 +343,7 @@ void T41_BbqNoodle::setupJuices() {
     auto& juicer = add(Machine{
         .identity = kJuicerStation,
         .item = kJuicer,
-        .slot = {.at = {950, 104}, .z = 10, .bar = Vec2{950, 178}},
+        .slot = {.at = {935, 104}, .z = 10, .bar = Vec2{935, 178}},
         .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Food,
         .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
@@ -361,7 +361,7 @@ void T41_BbqNoodle::setupJuices() {
     add(Source{
         .identity = kBasket,
         .item = kFruit,
-        .slot = {{1075, 104}, 10},
+        .slot = {{1050, 104}, 10},
         .look = {.picture = "T41_Basket1.png"},
         .gives = {.onto = juicer},
         .spends = fruit,
@@ -370,7 +370,7 @@ void T41_BbqNoodle::setupJuices() {
     });
     add(std::make_unique<FruitDeliveryGroup>(*this, FruitDelivery{
                                                         .identity = kBell,
-                                                        .slot = {{1082, 225}, 10},
+                                                        .slot = {{1060, 225}, 10},
                                                         .look = {.picture = "T41_Bell1.png", .dress = dressBell},
                                                         .gives = {.onto = fruit, .entrance = kPopIn},
                                                         .unloadSeconds = kUnloadSeconds,

@@ -18,17 +18,17 @@ constexpr const char* kPress = "Press";
 constexpr const char* kDeer = "Deer";
 constexpr const char* kLoad = "Load";
 
-// The deer waits off the right edge, walks to the basket, and leaves by the left edge; in the bell's canvas.
-constexpr Vec2 kDeerWaits{400, 40};
-constexpr Vec2 kDeerStops{106, 40};
-constexpr Vec2 kDeerGone{-1150, 40};
+// The deer waits off the right edge, walks along the ledge to the end of the counter past the last seat, and turns
+// back the way it came; in the bell's canvas.
+constexpr Vec2 kDeerWaits{200, 205};
+constexpr Vec2 kDeerStops{-20, 205};
 constexpr float kWalkInSeconds = 1.0f;
 // The deer stays by the basket this long once the fruit is in.
 constexpr float kLingerSeconds = 1.0f;
 // The box slides from the deer's back into the basket, over this long.
 constexpr float kUnloadSlide = 1.0f;
-constexpr Vec2 kLoadOnBack{106, 92};
-constexpr Vec2 kLoadInBasket{45, -150};
+constexpr Vec2 kLoadOnBack{25, 280};
+constexpr Vec2 kLoadInBasket{-20, -100};
 // The bell swings this far either way while it calls, a beat at a time.
 constexpr float kBellSwing = 10;
 constexpr float kBellBeat = 0.1f;
@@ -212,7 +212,8 @@ void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
     const float wait = unloadSeconds - kWalkInSeconds;
     const float walkOut = awaySeconds - unloadSeconds - kLingerSeconds;
     deer.run(sequence(place(kDeerWaits), show(), moveTo(kWalkInSeconds, kDeerStops), delay(wait), delay(kLingerSeconds),
-                      moveTo(std::max(walkOut, 0.1f), kDeerGone), hide(), place(kDeerWaits)));
+                      callWith([](Node& node) { node.setScaleX(-1); }), moveTo(std::max(walkOut, 0.1f), kDeerWaits),
+                      hide(), callWith([](Node& node) { node.setScaleX(1); })));
     load.run(sequence(place(kLoadOnBack + kDeerWaits - kDeerStops), show(), moveTo(kWalkInSeconds, kLoadOnBack),
                       moveTo(std::min(kUnloadSlide, wait), kLoadInBasket), hide(), place(kLoadOnBack)));
 }
