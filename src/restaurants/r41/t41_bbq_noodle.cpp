@@ -351,6 +351,7 @@ void T41_BbqNoodle::setupJuices() {
                       {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
         .sound = "FRUIT PRESS_TRUCK 41.mp3",
         .onStart = press,
+        .onFilling = fillGlasses,
         .onFinish = restJuicer,
     });
     auto& fruit = add(Stock{

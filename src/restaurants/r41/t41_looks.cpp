@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kGlow = "Glow";
 constexpr const char* kDoor = "Door";
 constexpr const char* kLid = "Lid";
+constexpr const char* kWater = "Water";
 constexpr const char* kPress = "Press";
 constexpr const char* kDeer = "Deer";
 constexpr const char* kLoad = "Load";
@@ -64,6 +65,7 @@ const PartRows kBoilerParts{
 };
 
 void dressBoiler(Station& boiler) {
+    boiler.addPart("T41_BoilerWater1.png", {.z = 0, .name = kWater, .idles = true});
     boiler.addPart("T41_Boiler4.png", {.z = 3, .name = kLid});
     boiler.addSteamAndSmoke({0, 40}, 0.8f);
 }
@@ -75,10 +77,13 @@ void boil(Station& boiler, float seconds) {
     lid.rest();
     lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
     anim::play(boiler.parts(kTagRaw), forever(anim::sizzle()));
+    decor::loopFrames(boiler.part(kWater), "T41_BoilerWater%d.png", 1, 3, 0.15f);
 }
 
+// The water settles once the noodles are up.
 void noodlesReady(Station& boiler) {
     anim::rest(boiler.parts(kTagRaw));
+    boiler.part(kWater).rest();
 }
 
 const PartRows kBbqGrillParts{
@@ -155,11 +160,19 @@ void cookRice(Station& cooker, float seconds) {
 }
 
 const PartRows kGlassParts{
-    {"T41_Glass2.png", {.tag = kRaspberryLayer}},
-    {"T41_Glass3.png", {.tag = kOrangeLayer}},
-    {"T41_Glass4.png", {.tag = kKiwiLayer}},
+    {"T41_Glass2.png", {.tag = kRaspberryLayer, .fills = true}},
+    {"T41_Glass3.png", {.tag = kOrangeLayer, .fills = true}},
+    {"T41_Glass4.png", {.tag = kKiwiLayer, .fills = true}},
     {"T41_Glass5.png", {.z = 2}},
+    {"T41_Glass6.png", {.tag = kRaspberryLayer, .z = 3}},
+    {"T41_Glass7.png", {.tag = kOrangeLayer, .z = 3}},
+    {"T41_Glass8.png", {.tag = kKiwiLayer, .z = 3}},
 };
+
+// Each glass fills with its own juice while the press runs: the first raspberry, the second orange, the third kiwi.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) anim::rise(glass->parts(kRaspberryLayer + glass->getIndex()), seconds);
+}
 
 const PartRows kHoldingParts{
     {"T41_Holding2.png", {.tag = kRaspberryLayer}},

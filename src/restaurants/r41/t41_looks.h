@@ -48,6 +48,7 @@ void cookRice(Station& cooker, float seconds);
 
 // Juices
 extern const PartRows kGlassParts;
+void fillGlasses(Station& juicer, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kHoldingParts;
 void dressJuicer(Station& juicer);
 void press(Station& juicer, float seconds);
