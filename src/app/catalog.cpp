@@ -85,6 +85,8 @@
 #include "restaurants/r39/t39_seafood.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_grilled_steak.h"
+#include "restaurants/r41/t41_bbq_noodle.h"
+#include "restaurants/r41/t41_cfg.h"
 #include "restaurants/r42/t42_bean_soup.h"
 #include "restaurants/r42/t42_cfg.h"
 #include "worldmap/level_screen.h"
@@ -145,6 +147,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T34_Cfg, T34_ZaatarRoll>(34),
         restaurant<T40_Cfg, T40_GrilledSteak>(40),
         restaurant<T39_Cfg, T39_SeaFood>(39),
+        restaurant<T41_Cfg, T41_BbqNoodle>(41),
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),

@@ -43,6 +43,7 @@ bool canMake(const KitchenPlan& plan, int recipe) {
     for (const GroupPlan& group : plan) {
         if (group.gives) given.insert(group.gives->layer);
         if (group.then) given.insert(group.then->layer);
+        for (const Route& also : group.alsoGives) given.insert(also.layer);
     }
     for (const GroupPlan& group : plan) {
         for (const Dish& dish : group.dishes) {

@@ -1,0 +1,383 @@
+#include "restaurants/r41/t41_bbq_noodle.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r41/t41_cfg.h"
+#include "restaurants/r41/t41_fruit_delivery.h"
+#include "restaurants/r41/t41_looks.h"
+
+using namespace engine;
+using namespace r41;
+
+namespace {
+
+enum Identity : int {
+    kBasket = 4,
+    kJuicerStation = 5,
+    kGlasses = 6,
+    kHolding = 9,
+    kBell = 12,
+    kOvenStation = 13,
+    kRiceCookerStation = 14,
+    kMeatTray = 15,
+    kFishTray = 16,
+    kChipsBowl = 17,
+    kRiceTray = 18,
+    kComboPlate = 19,
+    kVegGrillStation = 20,
+    kBbqGrillStation = 21,
+    kVegTray = 22,
+    kBbqTray = 23,
+    kBoiler = 24,
+    kNoodlePlates = 25,
+    // The portions that stand on the trays and in the basket.
+    kFruitPortions = 30,
+    kBbqPortions = 40,
+    kVegPortions = 43,
+    kMeatPortions = 46,
+    kFishPortions = 49,
+    kRicePortions = 52,
+};
+
+// A full load of fruit serves this many juicings, whatever the fruit's level.
+constexpr int kFruitPerLoad = 9;
+// From the tap on the bell: the deer has unloaded the fruit, and it has walked off again.
+constexpr float kUnloadSeconds = 2.0f;
+constexpr float kAwaySeconds = 7.0f;
+constexpr float kRing = 0.8f;
+
+KitchenStyle describeKitchen() {
+    return {.truck = 41,
+            .tapOrder = {kOvenStation, kRiceCookerStation, kMeatTray, kFishTray, kChipsBowl, kRiceTray, kComboPlate,
+                         kVegGrillStation, kBbqGrillStation, kVegTray, kBbqTray, kBoiler, kNoodlePlates, kBasket,
+                         kGlasses, kHolding, kBell},
+            .presented = {kVegGrillStation, kVegTray, kRiceCookerStation, kRiceTray, kChipsBowl},
+            .tutorials = {{kNoodleBbq,
+                           {{.tap = kBoiler,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants a Noodle With BBQ. Let's get cooking!")},
+                            {.wait = kBoiler, .scale = kRing, .ring = false},
+                            {.tap = kBoiler, .scale = kRing},
+                            {.tap = kBbqGrillStation, .scale = kRing},
+                            {.wait = kBbqGrillStation, .scale = kRing, .ring = false},
+                            {.tap = kBbqGrillStation, .scale = kRing},
+                            {.tap = kBbqTray, .scale = kRing},
+                            {.tap = kNoodlePlates, .scale = kRing, .bubble = 1},
+                            {.tap = kBasket, .scale = kRing},
+                            {.wait = kJuicerStation, .scale = kRing, .ring = false},
+                            {.tap = kGlasses, .scale = kRing, .bubble = 1}}},
+                          {kMeat,
+                           {{.tap = kOvenStation,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Customer wants a Meat. Let's get cooking!")},
+                            {.wait = kOvenStation, .scale = kRing, .ring = false},
+                            {.tap = kMeatTray, .scale = kRing},
+                            {.tap = kComboPlate, .scale = kRing, .bubble = 0},
+                            {.tap = kFishTray, .scale = kRing},
+                            {.tap = kComboPlate, .scale = kRing, .bubble = 0}}}}};
+}
+
+std::vector<Slot> row(Vec2 from, Vec2 step, int count, int z) {
+    std::vector<Slot> slots;
+    for (int k = 0; k < count; ++k) slots.push_back({{from.x + step.x * k, from.y + step.y * k}, z});
+    return slots;
+}
+
+// The fruit lies in the basket in two rows, the back row higher.
+std::vector<Slot> fruitInBasket() {
+    std::vector<Slot> slots;
+    for (int k = 0; k < kFruitPerLoad; ++k) {
+        const bool back = k % 2 == 1;
+        slots.push_back({{18.f + 8.f * static_cast<float>(k), back ? 52.f : 40.f}, back ? 1 : 3});
+    }
+    return slots;
+}
+
+}  // namespace
+
+T41_BbqNoodle::T41_BbqNoodle() : Kitchen(describeKitchen()) {}
+
+void T41_BbqNoodle::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kNoodle)) setupNoodles();
+    if (isUnlocked(kFish)) setupCombos();
+    if (isUnlocked(kKiwiJuice)) setupJuices();
+}
+
+// The boiler lays noodles on an empty plate at every tap while they are fresh; each grill's batch fills every free
+// portion of its tray, and a tap on the tray tops a plate of noodles.
+void T41_BbqNoodle::setupNoodles() {
+    addNoodleTop(*this);
+    const Layers noodles{kNoodleLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kNoodlePlates,
+        .capacityOf = kNoodlePlate,
+        .slots = {{{380, 325}, 9}, {{253, 325}, 8}, {{126, 325}, 7}},
+        .look = {.picture = "T41_NoodlePlate1.png", .parts = kNoodlePlateParts},
+        .dishes = {{kNoodle, noodles},
+                   {kNoodleVeg, {kNoodleLayer, kVegLayer}},
+                   {kNoodleBbq, {kNoodleLayer, kBbqLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    add(Cookers{
+        .firstIdentity = kBoiler,
+        .item = kNoodleBoiler,
+        .slots = {{.at = {253, 160}, .z = 6, .bar = Vec2{253, 252}}},
+        .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .givesUntilStale = true,
+        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = boil,
+        .onReady = noodlesReady,
+    });
+    struct Grill {
+        int grillIdentity;
+        int item;
+        int trayIdentity;
+        int portionsIdentity;
+        int storageItem;
+        int layer;
+        Vec2 grillAt;
+        Vec2 barAt;
+        Vec2 trayAt;
+        const char* grillPicture;
+        const PartRows& grillParts;
+        const char* trayPicture;
+        const char* portion;
+    };
+    for (const Grill& each : {Grill{kBbqGrillStation,
+                                    kBbqGrill,
+                                    kBbqTray,
+                                    kBbqPortions,
+                                    kBbqStorage,
+                                    kBbqLayer,
+                                    {390, 104},
+                                    {390, 168},
+                                    {405, 215},
+                                    "T41_BbqGrill1.png",
+                                    kBbqGrillParts,
+                                    "T41_BbqTray1.png",
+                                    "T41_BbqTray2.png"},
+                              Grill{kVegGrillStation,
+                                    kVegGrill,
+                                    kVegTray,
+                                    kVegPortions,
+                                    kVegStorage,
+                                    kVegLayer,
+                                    {116, 104},
+                                    {116, 168},
+                                    {101, 215},
+                                    "T41_VegGrill1.png",
+                                    kVegGrillParts,
+                                    "T41_VegTray1.png",
+                                    "T41_VegTray2.png"}}) {
+        if (!isUnlocked(each.item)) continue;
+        auto& portions = add(Stock{
+            .firstIdentity = each.portionsIdentity,
+            .capacityOf = each.item,
+            .slots = row({34, 34}, {26, 0}, 3, 2),
+            .look = {.picture = each.portion},
+        });
+        add(Cookers{
+            .firstIdentity = each.grillIdentity,
+            .item = each.item,
+            .slots = {{.at = each.grillAt, .z = 5, .bar = each.barAt}},
+            .look = {each.grillPicture, each.grillParts, dressGrill},
+            .startsBy = StartsBy::Tap,
+            .hintTime = kHintHalfTime,
+            .portionPerLevel = true,
+            .gives = {.onto = portions, .sound = kSoundAdd, .entrance = kPopIn},
+            .sound = "FIRE BBQ_TRUCK 20.mp3",
+            .onStart = grill,
+        });
+        add(Topping{
+            .identity = each.trayIdentity,
+            .item = each.storageItem,
+            .slot = {each.trayAt, 10},
+            .look = {.picture = each.trayPicture},
+            .gives = {.onto = plates,
+                      .layer = each.layer,
+                      .needs = noodles,
+                      .excludes = {kBbqLayer, kVegLayer},
+                      .sound = kSoundAdd,
+                      .entrance = kDropIn},
+            .spends = portions,
+            .holdsStock = true,
+        });
+    }
+}
+
+// The oven bakes meat and fish together into their trays; either starts a plate, and rice and chips go on it.
+void T41_BbqNoodle::setupCombos() {
+    addComboTop(*this);
+    const Layers bases{kMeatLayer, kFishLayer};
+    auto& plate = add(Containers{
+        .firstIdentity = kComboPlate,
+        .slots = {{{660, 325}, 9}},
+        .look = {.picture = "T41_ComboPlate1.png", .parts = kComboPlateParts},
+        .dishes = {{kMeat, {kMeatLayer}},
+                   {kMeatChips, {kMeatLayer, kChipsLayer}},
+                   {kMeatRice, {kMeatLayer, kRiceLayer}},
+                   {kMeatRiceChips, {kMeatLayer, kRiceLayer, kChipsLayer}},
+                   {kFish, {kFishLayer}},
+                   {kFishChips, {kFishLayer, kChipsLayer}},
+                   {kFishRice, {kFishLayer, kRiceLayer}},
+                   {kFishRiceChips, {kFishLayer, kRiceLayer, kChipsLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& meat = add(Stock{
+        .firstIdentity = kMeatPortions,
+        .capacityOf = kOven,
+        .slots = row({22, 32}, {26, 0}, 3, 2),
+        .look = {.picture = "T41_MeatTray2.png"},
+    });
+    auto& fish = add(Stock{
+        .firstIdentity = kFishPortions,
+        .capacityOf = kOven,
+        .slots = row({22, 32}, {26, 0}, 3, 2),
+        .look = {.picture = "T41_FishTray2.png"},
+    });
+    add(Machine{
+        .identity = kOvenStation,
+        .item = kOven,
+        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
+        .look = {.picture = "T41_Oven1.png", .dress = dressOven},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
+        .alsoGives = {{.onto = fish, .entrance = kPopIn}},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bake,
+        .onFinish = restOven,
+    });
+    for (const auto& [identity, stock, layer, at, picture] :
+         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{720, 215}, "T41_MeatTray1.png"},
+          std::tuple{kFishTray, &fish, kFishLayer, Vec2{812, 215}, "T41_FishTray1.png"}}) {
+        add(Source{
+            .identity = identity,
+            .item = kFishMeatStorage,
+            .slot = {at, 10},
+            .look = {.picture = picture},
+            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropIn},
+            .spends = *stock,
+            .holdsStock = true,
+        });
+    }
+    if (isUnlocked(kRiceCooker)) {
+        auto& rice = add(Stock{
+            .firstIdentity = kRicePortions,
+            .capacityOf = kRiceCooker,
+            .slots = row({22, 32}, {26, 0}, 3, 2),
+            .look = {.picture = "T41_RiceTray2.png"},
+        });
+        add(Cookers{
+            .firstIdentity = kRiceCookerStation,
+            .item = kRiceCooker,
+            .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{575, 178}}},
+            .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
+            .startsBy = StartsBy::Tap,
+            .hintTime = kHintHalfTime,
+            .portionPerLevel = true,
+            .gives = {.onto = rice, .sound = kSoundAdd, .entrance = kPopIn},
+            .sound = "RICE BOIL_TRUCK 6.mp3",
+            .onStart = cookRice,
+        });
+        add(Topping{
+            .identity = kRiceTray,
+            .item = kRiceStorage,
+            .slot = {{540, 215}, 11},
+            .look = {.picture = "T41_RiceTray1.png"},
+            .gives = {.onto = plate,
+                      .layer = kRiceLayer,
+                      .excludes = {kRiceLayer},
+                      .needsAnyOf = bases,
+                      .sound = kSoundAdd,
+                      .entrance = kDropIn},
+            .spends = rice,
+            .holdsStock = true,
+        });
+    }
+    add(Topping{
+        .identity = kChipsBowl,
+        .item = kChips,
+        .slot = {{628, 215}, 11},
+        .look = {.picture = "T41_Chips1.png"},
+        .gives = {.onto = plate,
+                  .layer = kChipsLayer,
+                  .excludes = {kChipsLayer},
+                  .needsAnyOf = bases,
+                  .sound = kSoundAdd,
+                  .entrance = kDropIn},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// A tap on the basket presses one fruit into all three glasses, one juice each; a juice that nobody wants waits in
+// the storage. Nine juicings empty the basket, and the bell then calls the deer.
+void T41_BbqNoodle::setupJuices() {
+    addJuiceTop(*this);
+    const Dishes juices{
+        {kRaspberryJuice, {kRaspberryLayer}}, {kOrangeJuice, {kOrangeLayer}}, {kKiwiJuice, {kKiwiLayer}}};
+    auto& holding = add(Containers{
+        .firstIdentity = kHolding,
+        .capacityOf = kJuiceStorage,
+        .slots = row({880, 222}, {44, 0}, 3, 6),
+        .look = {.picture = "T41_Holding1.png", .parts = kHoldingParts},
+        .dishes = juices,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .slots = {{{895, 325}, 9}, {{955, 325}, 9}, {{1015, 325}, 9}},
+        .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
+        .dishes = juices,
+        .throwable = false,
+        .parksIn = {holding},
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    auto& juicer = add(Machine{
+        .identity = kJuicerStation,
+        .item = kJuicer,
+        .slot = {.at = {935, 104}, .z = 10, .bar = Vec2{935, 178}},
+        .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
+        .startsBy = StartsBy::Food,
+        .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
+        .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
+                      {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
+        .sound = "FRUIT PRESS_TRUCK 41.mp3",
+        .onStart = press,
+        .onFilling = fillGlasses,
+        .onFinish = restJuicer,
+    });
+    auto& fruit = add(Stock{
+        .firstIdentity = kFruitPortions,
+        .slots = fruitInBasket(),
+        .look = {.picture = "T41_Fruit1.png"},
+    });
+    add(Source{
+        .identity = kBasket,
+        .item = kFruit,
+        .slot = {{1050, 104}, 10},
+        .look = {.picture = "T41_Basket1.png"},
+        .gives = {.onto = juicer},
+        .spends = fruit,
+        .holdsStock = true,
+        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+    });
+    add(std::make_unique<FruitDeliveryGroup>(*this, FruitDelivery{
+                                                        .identity = kBell,
+                                                        .slot = {{1060, 225}, 10},
+                                                        .look = {.picture = "T41_Bell1.png", .dress = dressBell},
+                                                        .gives = {.onto = fruit, .entrance = kPopIn},
+                                                        .unloadSeconds = kUnloadSeconds,
+                                                        .awaySeconds = kAwaySeconds,
+                                                        .sound = "BELL RING_TRUCK 41.mp3",
+                                                        .onEmpty = shakeBell,
+                                                        .onCall = fetchFruit,
+                                                    }));
+}

@@ -1,0 +1,234 @@
+#include "restaurants/r41/t41_looks.h"
+
+#include "engine/scene/actions.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r41 {
+
+namespace {
+
+constexpr const char* kGlow = "Glow";
+constexpr const char* kDoor = "Door";
+constexpr const char* kLid = "Lid";
+constexpr const char* kWater = "Water";
+constexpr const char* kPress = "Press";
+constexpr const char* kDeer = "Deer";
+constexpr const char* kLoad = "Load";
+
+// The deer waits off the right edge, walks along the ledge to the end of the counter past the last seat, and turns
+// back the way it came; in the bell's canvas.
+constexpr Vec2 kDeerWaits{200, 205};
+constexpr Vec2 kDeerStops{-20, 205};
+constexpr float kWalkInSeconds = 1.0f;
+// The deer stays by the basket this long once the fruit is in.
+constexpr float kLingerSeconds = 1.0f;
+// The box slides from the deer's back into the basket, over this long.
+constexpr float kUnloadSlide = 1.0f;
+constexpr Vec2 kLoadOnBack{25, 280};
+constexpr Vec2 kLoadInBasket{-20, -100};
+// The bell swings this far either way while it calls, a beat at a time.
+constexpr float kBellSwing = 10;
+constexpr float kBellBeat = 0.1f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T41_Bg.png", kScreenCenter);
+    kitchen.addScenery("T41_Counter.png", kScreenCenter, 1);
+}
+
+void addNoodleTop(Kitchen& kitchen) {
+    kitchen.addScenery("T41_NoodleTop.png", {262, 215}, 1);
+}
+
+void addComboTop(Kitchen& kitchen) {
+    kitchen.addScenery("T41_ComboTop.png", {690, 215}, 1);
+}
+
+void addJuiceTop(Kitchen& kitchen) {
+    kitchen.addScenery("T41_JuiceTop.png", {1000, 215}, 1);
+}
+
+const PartRows kNoodlePlateParts{
+    {"T41_NoodlePlate2.png", {.tag = kNoodleLayer}},
+    {"T41_NoodlePlate3.png", {.tag = kBbqLayer, .z = 2}},
+    {"T41_NoodlePlate4.png", {.tag = kVegLayer, .z = 2}},
+};
+
+const PartRows kBoilerParts{
+    {"T41_Boiler2.png", {.tag = kTagRaw}},
+    {"T41_Boiler3.png", {.tag = kTagCooked}},
+};
+
+void dressBoiler(Station& boiler) {
+    boiler.addPart("T41_BoilerWater1.png", {.z = 0, .name = kWater, .idles = true});
+    boiler.addPart("T41_Boiler4.png", {.z = 3, .name = kLid});
+    boiler.addSteamAndSmoke({0, 40}, 0.8f);
+}
+
+// The lid lifts while the noodles tumble in the water, and comes down again.
+void boil(Station& boiler, float seconds) {
+    anim::brown(boiler, seconds);
+    Part& lid = boiler.part(kLid);
+    lid.rest();
+    lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
+    anim::play(boiler.parts(kTagRaw), forever(anim::sizzle()));
+    decor::loopFrames(boiler.part(kWater), "T41_BoilerWater%d.png", 1, 3, 0.15f);
+}
+
+// The water settles once the noodles are up.
+void noodlesReady(Station& boiler) {
+    anim::rest(boiler.parts(kTagRaw));
+    boiler.part(kWater).rest();
+}
+
+const PartRows kBbqGrillParts{
+    {"T41_BbqGrill2.png", {.tag = kTagRaw}},
+    {"T41_BbqGrill3.png", {.tag = kTagCooked}},
+    {"T41_BbqGrill4.png", {.tag = kTagBurnt}},
+};
+
+const PartRows kVegGrillParts{
+    {"T41_VegGrill2.png", {.tag = kTagRaw}},
+    {"T41_VegGrill3.png", {.tag = kTagCooked}},
+    {"T41_VegGrill4.png", {.tag = kTagBurnt}},
+};
+
+// The coals glow under the grate, brighter and dimmer by turns.
+void dressGrill(Station& grill) {
+    Part& glow = grill.addPart("T41_GrillGlow.png", {.z = 0, .name = kGlow});
+    decor::glimmer(glow, 0.55f, 40);
+    grill.addSteamAndSmoke({0, 30}, 0.85f);
+}
+
+void grill(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    anim::play(grill.parts(kTagRaw), forever(anim::sizzle(0.6f)));
+}
+
+const PartRows kComboPlateParts{
+    {"T41_ComboPlate2.png", {.tag = kMeatLayer}},
+    {"T41_ComboPlate3.png", {.tag = kFishLayer}},
+    {"T41_ComboPlate4.png", {.tag = kRiceLayer, .z = 2}},
+    {"T41_ComboPlate5.png", {.tag = kChipsLayer, .z = 3}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
+    oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
+    oven.addSteamAndSmoke({0, 50}, 0.8f);
+}
+
+// The fire behind the door flickers while it bakes.
+void bake(Station& oven, float seconds) {
+    Part& glow = oven.part(kGlow);
+    glow.setVisible(true);
+    glow.run(sequence(repeat(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, 255)),
+                             static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f))),
+                      hide()));
+    anim::squash(oven, {{1.07f, 0.92f}, {0.92f, 1.07f}, {1, 1}});
+}
+
+void restOven(Station& oven) {
+    Part& glow = oven.part(kGlow);
+    glow.rest();
+    glow.setVisible(false);
+}
+
+const PartRows kRiceCookerParts{
+    {"T41_RiceCooker2.png", {.tag = kTagRaw}},
+    {"T41_RiceCooker3.png", {.tag = kTagCooked}},
+    {"T41_RiceCooker4.png", {.tag = kTagBurnt}},
+};
+
+void dressRiceCooker(Station& cooker) {
+    cooker.addPart("T41_RiceCooker5.png", {.z = 3, .name = kLid});
+    cooker.addSteamAndSmoke({0, 50}, 0.8f);
+}
+
+// The lid rattles on the pot while the rice boils.
+void cookRice(Station& cooker, float seconds) {
+    anim::brown(cooker, seconds);
+    Part& lid = cooker.part(kLid);
+    lid.rest();
+    const auto beats = static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f));
+    lid.run(sequence(repeat(sequence(rotateTo(0.1f, 4), rotateTo(0.2f, -4), rotateTo(0.1f, 0)), beats)));
+}
+
+const PartRows kGlassParts{
+    {"T41_Glass2.png", {.tag = kRaspberryLayer, .fills = true}},
+    {"T41_Glass3.png", {.tag = kOrangeLayer, .fills = true}},
+    {"T41_Glass4.png", {.tag = kKiwiLayer, .fills = true}},
+    {"T41_Glass5.png", {.z = 2}},
+    {"T41_Glass6.png", {.tag = kRaspberryLayer, .z = 3}},
+    {"T41_Glass7.png", {.tag = kOrangeLayer, .z = 3}},
+    {"T41_Glass8.png", {.tag = kKiwiLayer, .z = 3}},
+};
+
+// Each glass fills with its own juice while the press runs: the first raspberry, the second orange, the third kiwi.
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    for (Station* glass : glasses) anim::rise(glass->parts(kRaspberryLayer + glass->getIndex()), seconds);
+}
+
+const PartRows kHoldingParts{
+    {"T41_Holding2.png", {.tag = kRaspberryLayer}},
+    {"T41_Holding3.png", {.tag = kOrangeLayer}},
+    {"T41_Holding4.png", {.tag = kKiwiLayer}},
+};
+
+void dressJuicer(Station& juicer) {
+    juicer.addPart("T41_Juicer2.png", {.z = 2, .name = kPress});
+}
+
+// The press comes down on the fruit and the machine shakes as it squeezes.
+void press(Station& juicer, float seconds) {
+    Part& pressing = juicer.part(kPress);
+    pressing.rest();
+    pressing.run(sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
+    juicer.run(repeat(anim::vibrate(0.02f), static_cast<std::uint32_t>(std::max(seconds / 0.1f, 1.f))));
+}
+
+void restJuicer(Station& juicer) {
+    juicer.part(kPress).rest();
+    anim::standStill(juicer);
+}
+
+void dressBell(Station& bell) {
+    bell.addPart("T41_Deer.png", {.at = kDeerWaits, .z = -1, .hidden = true, .name = kDeer});
+    bell.addPart("T41_DeerLoad.png", {.at = kLoadOnBack, .z = 3, .hidden = true, .name = kLoad});
+}
+
+void shakeBell(Station& bell) {
+    bell.stopAllActions();
+    bell.run(forever(moveBy(kBellBeat, {0, 20}), rotateTo(kBellBeat, kBellSwing), rotateTo(kBellBeat, 0),
+                     rotateTo(kBellBeat, -kBellSwing), rotateTo(kBellBeat, 0), rotateTo(kBellBeat, kBellSwing),
+                     rotateTo(kBellBeat, 0), rotateTo(kBellBeat, -kBellSwing), rotateTo(kBellBeat, 0),
+                     moveBy(kBellBeat, {0, -20})));
+}
+
+void stillBell(Station& bell) {
+    bell.stopAllActions();
+    anim::standStill(bell);
+}
+
+// The deer walks in with its load, the box slides into the basket, and the deer walks off to the left.
+void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
+    stillBell(bell);
+    Part& deer = bell.part(kDeer);
+    Part& load = bell.part(kLoad);
+    deer.rest();
+    load.rest();
+    const float wait = unloadSeconds - kWalkInSeconds;
+    const float walkOut = awaySeconds - unloadSeconds - kLingerSeconds;
+    deer.run(sequence(place(kDeerWaits), show(), moveTo(kWalkInSeconds, kDeerStops), delay(wait), delay(kLingerSeconds),
+                      callWith([](Node& node) { node.setScaleX(-1); }), moveTo(std::max(walkOut, 0.1f), kDeerWaits),
+                      hide(), callWith([](Node& node) { node.setScaleX(1); })));
+    load.run(sequence(place(kLoadOnBack + kDeerWaits - kDeerStops), show(), moveTo(kWalkInSeconds, kLoadOnBack),
+                      moveTo(std::min(kUnloadSlide, wait), kLoadInBasket), hide(), place(kLoadOnBack)));
+}
+
+}  // namespace r41

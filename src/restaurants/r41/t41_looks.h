@@ -1,0 +1,62 @@
+// How restaurant 41 looks and moves: its forest stall, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r41 {
+
+enum Layer : int {
+    kRaspberryLayer = 1040,
+    kOrangeLayer,
+    kKiwiLayer,
+    kNoodleLayer,
+    kBbqLayer,
+    kVegLayer,
+    kMeatLayer,
+    kFishLayer,
+    kRiceLayer,
+    kChipsLayer,
+};
+static_assert(clearOfFoundationTags({kRaspberryLayer, kOrangeLayer, kKiwiLayer, kNoodleLayer, kBbqLayer, kVegLayer,
+                                     kMeatLayer, kFishLayer, kRiceLayer, kChipsLayer}));
+
+void addRoom(Kitchen& kitchen);
+// Each family's worktop comes with the family.
+void addNoodleTop(Kitchen& kitchen);
+void addComboTop(Kitchen& kitchen);
+void addJuiceTop(Kitchen& kitchen);
+
+// Noodles
+extern const PartRows kNoodlePlateParts;
+extern const PartRows kBoilerParts;
+void dressBoiler(Station& boiler);
+void boil(Station& boiler, float seconds);
+void noodlesReady(Station& boiler);
+extern const PartRows kBbqGrillParts;
+extern const PartRows kVegGrillParts;
+void dressGrill(Station& grill);
+void grill(Station& grill, float seconds);
+
+// Combos
+extern const PartRows kComboPlateParts;
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+void restOven(Station& oven);
+extern const PartRows kRiceCookerParts;
+void dressRiceCooker(Station& cooker);
+void cookRice(Station& cooker, float seconds);
+
+// Juices
+extern const PartRows kGlassParts;
+void fillGlasses(Station& juicer, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kHoldingParts;
+void dressJuicer(Station& juicer);
+void press(Station& juicer, float seconds);
+void restJuicer(Station& juicer);
+// The bell shakes while the basket is empty; the deer walks in with a box of fruit, unloads it and walks off.
+void shakeBell(Station& bell);
+void stillBell(Station& bell);
+void dressBell(Station& bell);
+void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds);
+
+}  // namespace r41

@@ -1,0 +1,52 @@
+// Restaurant 41's own rule: the basket holds nine fruit, one a juicing; the bell then calls the deer, whose fruit is in
+// the basket two seconds after the tap, and which is gone again five seconds later.
+#include <gmock/gmock.h>
+
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/script.h"
+#include "restaurants/kit/kitchen.h"
+
+namespace {
+
+constexpr int kFirstGlass = 6;
+constexpr int kBell = 12;
+constexpr int kFruitPerLoad = 9;
+
+TapPlan bellTap() {
+    for (const GroupPlan& group : playtest::kitchen().describe()) {
+        if (group.identity == kBell) return group.slots.front().tap;
+    }
+    return {};
+}
+
+void emptyTheGlasses() {
+    for (int glass = kFirstGlass; glass < kFirstGlass + 3; ++glass) {
+        playtest::kitchen().resetItem(*playtest::kitchen().station(glass));
+    }
+}
+
+TEST(Restaurant41Kitchen, NineJuicingsEmptyTheBasketAndTheDeerRefillsIt) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    for (int juicing = 0; juicing < kFruitPerLoad; ++juicing) {
+        SCOPED_TRACE(testing::Message() << "juicing " << juicing + 1);
+        EXPECT_EQ(bellTap().action, TapPlan::Nothing);
+        // Two free glasses or three, a juicing takes one fruit.
+        if (juicing == 1) playtest::kitchen().resetItem(*playtest::kitchen().station(kFirstGlass));
+        playtest::play("use 4\n wait 2.5\n expect station 6 = 501");
+        emptyTheGlasses();
+    }
+    playtest::play(
+        "expect station 30 = empty\n expect station 38 = empty\n use 4\n wait 2.5\n expect station 6 = empty");
+    EXPECT_EQ(bellTap().action, TapPlan::Start);
+
+    // Each tap is followed by half a second: the basket is tapped 1.8 s after the bell, and looked at 2.3 s after it.
+    playtest::play("use 12\n wait 1.3\n expect station 38 = empty\n use 4\n expect station 6 = empty");
+    EXPECT_EQ(bellTap().action, TapPlan::Nothing);
+    playtest::play("expect station 30 = ready\n expect station 38 = ready\n use 4\n wait 2.5\n expect station 7 = 502");
+    // 5.3 s after the tap the deer is still on its way off; at 7.2 s it is gone, and the bell waits for the next load.
+    playtest::play("wait 1.4\n expect station 12 = busy\n wait 0.5\n expect station 12 != busy");
+}
+
+}  // namespace
