@@ -21,39 +21,11 @@ const ShiftRow& row(const T35_Cfg& config, int level, int shift) {
     return shiftRow(config.tables(), level, shift);
 }
 
-// By groups of ten levels: customers, and orders of one, two and three dishes.
-struct TenLevels {
-    int customers;
-    std::array<int, 3> orderSizes;
-};
-
 TEST_F(Restaurant35Test, TheScriptsKeepTheirShape) {
     const T35_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
     const TenLevels expected[3] = {{381, {102, 232, 47}}, {489, {10, 254, 225}}, {499, {14, 244, 241}}};
-    TenLevels found[3] = {};
-    int dishes = 0, longest = 0;
-    for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
-        const ShiftRow& shift = config.tables().shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
-        const auto script = parseOrders(shift.orders);
-        TenLevels& group = found[(shift.level - 1) / 10];
-        group.customers += static_cast<int>(script.size());
-        longest = std::max(longest, static_cast<int>(script.size()));
-        for (const auto& order : script) {
-            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
-            ++group.orderSizes[order.size() - 1];
-            dishes += static_cast<int>(order.size());
-        }
-    }
-    for (int group = 0; group < 3; ++group) {
-        SCOPED_TRACE(testing::Message() << "levels from " << group * 10 + 1);
-        EXPECT_EQ(found[group].customers, expected[group].customers);
-        EXPECT_EQ(found[group].orderSizes, expected[group].orderSizes);
-    }
-    EXPECT_EQ(dishes, 3125);
-    EXPECT_EQ(longest, 30);
+    expectTenLevelShapes(config.tables(), expected, 3125, 30);
     EXPECT_EQ(parseOrders(row(config, 24, 1).orders).size(), 30u);
     EXPECT_STREQ(row(config, 1, 1).orders, "5 12 5 5+12 5+12 12 5 5 5 12+12");
     EXPECT_THAT(parseOrders(row(config, 17, 1).orders)[2],

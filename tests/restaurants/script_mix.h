@@ -7,6 +7,8 @@
 #include <array>
 #include <initializer_list>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "restaurants/kit/restaurant_tables.h"
 
@@ -50,6 +52,42 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
         EXPECT_EQ(sizes, mix.orderSizes);
         EXPECT_EQ(dishes, mix.dishes);
     }
+}
+
+// By groups of ten levels: customers, and orders of one, two and three dishes.
+struct TenLevels {
+    int customers;
+    std::array<int, 3> orderSizes;
+};
+
+// The rows run level by level, three shifts each, and each group of ten levels keeps its customers and order sizes;
+// the scripts hold `dishes` dishes in all and none is longer than `longest`.
+inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const TenLevels> expected, int dishes,
+                                 int longest) {
+    std::vector<TenLevels> found(expected.size());
+    int allDishes = 0, longestFound = 0;
+    for (size_t i = 0; i < tables.shifts.size(); ++i) {
+        const ShiftRow& shift = tables.shifts[i];
+        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
+        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
+        const auto script = parseOrders(shift.orders);
+        const size_t group = static_cast<size_t>(shift.level - 1) / 10;
+        ASSERT_LT(group, found.size());
+        found[group].customers += static_cast<int>(script.size());
+        longestFound = std::max(longestFound, static_cast<int>(script.size()));
+        for (const auto& order : script) {
+            ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
+            ++found[group].orderSizes[order.size() - 1];
+            allDishes += static_cast<int>(order.size());
+        }
+    }
+    for (size_t group = 0; group < expected.size(); ++group) {
+        SCOPED_TRACE(testing::Message() << "levels from " << group * 10 + 1);
+        EXPECT_EQ(found[group].customers, expected[group].customers);
+        EXPECT_EQ(found[group].orderSizes, expected[group].orderSizes);
+    }
+    EXPECT_EQ(allDishes, dishes);
+    EXPECT_EQ(longestFound, longest);
 }
 
 // The first shift whose script orders the dish, or null.
