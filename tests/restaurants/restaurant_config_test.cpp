@@ -187,4 +187,22 @@ TEST_F(RestaurantConfigTest, ItemsOnAScheduleRiseByThemselves) {
     EXPECT_THAT(levels(5), ElementsAre(3, 1));
 }
 
+// An upgrade plan is only kept in the store, one past each planned level, global; nothing rises by it.
+TEST_F(RestaurantConfigTest, AnUpgradePlanIsStoredAndRaisesNothing) {
+    constexpr int kTruck = 3;
+    const ItemRow plain{.price = {0, 10, 20}};
+    RestaurantConfig config(
+        {.truck = kTruck, .items = {plain, plain}, .upgradePlan = {{4, 18, 25}, {1, 2, 3}}, .keyIndex = {0, 0, 0}});
+    config.CMNCfgOnLevelScreenT();
+    const int base = getLevelNumPref(kTruck);
+    std::vector<int> stored;
+    for (int item : {0, 1}) {
+        for (int upgrade : {1, 2, 3}) stored.push_back(getItemUpgradeLevel(kTruck, item, upgrade) - base);
+    }
+    EXPECT_THAT(stored, ElementsAre(5, 19, 26, 2, 3, 4));
+    setReachLevel(kTruck, base + 3);
+    config.CMNCfgOnLevelScreenT();
+    EXPECT_THAT((std::vector{getItemLevel(kTruck, 0), getItemLevel(kTruck, 1)}), ElementsAre(1, 1));
+}
+
 }  // namespace

@@ -103,6 +103,10 @@ void RestaurantConfig::writeUnlockLevels() {
         const auto [second, third] = *row.upgradesAt;
         setItemUpgradeLevel(truck(), item, row.unlock, second - 1, third - 1, levelBase_);
     }
+    for (std::size_t item = 0; item < tables_.upgradePlan.size(); ++item) {
+        const RestaurantTables::UpgradePlan& plan = tables_.upgradePlan[item];
+        setItemUpgradeLevel(truck(), static_cast<int>(item), plan.first, plan.second, plan.third, levelBase_);
+    }
     for (int id = kFirstRecipe; id <= lastRecipe(); ++id) {
         setItemUnlockLevel(truck(), id, levelBase_ + findRecipe(id)->unlock);
     }

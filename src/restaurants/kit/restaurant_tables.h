@@ -95,6 +95,15 @@ struct ShiftRow {
 struct RestaurantTables {
     int truck = 0;
     std::vector<ItemRow> items;
+    // For each item, by row, the local levels at which it is meant to take its first, second and third upgrade. The
+    // store keeps them for the tools that plan orders; play reads none of them, and the items rise only when bought
+    // (unlike `ItemRow::upgradesAt`, which an item may not have as well).
+    struct UpgradePlan {
+        int first;
+        int second;
+        int third;
+    };
+    std::vector<UpgradePlan> upgradePlan;
     std::vector<RecipeRow> recipes;
     std::span<const ShiftRow> shifts;
 

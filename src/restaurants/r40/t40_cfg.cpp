@@ -1,7 +1,5 @@
 #include "restaurants/r40/t40_cfg.h"
 
-#include "foundation/progress.h"
-
 using namespace r40;
 
 namespace {
@@ -31,6 +29,11 @@ RestaurantTables describeRestaurant() {
             {phrase("Onion"),              "T40_S_Onion.png",            18, {0, 5350, 7000},  {4, 6, 8}},
             {phrase("Cabbage"),            "T40_S_Cabbage.png",          12, {0, 5550, 8500},  {6, 8, 10}},
             {phrase("Tomato"),             "T40_S_Tomato.png",           23, {0, 5950, 8500},  {6, 8, 10}},
+        },
+        .upgradePlan = {
+            {4, 18, 25},  {5, 18, 25},  {6, 16, 23},  {7, 21, 30},  {7, 21, 30},  {9, 17, 24},
+            {10, 24, 32}, {11, 19, 28}, {12, 26, 32}, {13, 27, 33}, {14, 29, 36}, {15, 20, 25},
+            {22, 25, 31}, {23, 31, 38}, {28, 35, 38}, {30, 33, 37}, {32, 34, 39},
         },
         .recipes = {
             {"Cherry Juice",                          "T40_R_CherryJuice.png",        1,  {kJuiceGlass}},
@@ -66,27 +69,8 @@ RestaurantTables describeRestaurant() {
     };
 }
 
-// The local levels of each item's three upgrade levels, item by item; the store keeps them and play reads none of them.
-struct UpgradeLevels {
-    int first;
-    int second;
-    int third;
-};
-constexpr UpgradeLevels kUpgradesAt[] = {
-    {4, 18, 25},  {5, 18, 25},  {6, 16, 23},  {7, 21, 30},  {7, 21, 30},  {9, 17, 24},
-    {10, 24, 32}, {11, 19, 28}, {12, 26, 32}, {13, 27, 33}, {14, 29, 36}, {15, 20, 25},
-    {22, 25, 31}, {23, 31, 38}, {28, 35, 38}, {30, 33, 37}, {32, 34, 39},
-};
 // clang-format on
 
 }  // namespace
 
 T40_Cfg::T40_Cfg() : RestaurantConfig(describeRestaurant()) {}
-
-void T40_Cfg::writeUnlockLevels() {
-    RestaurantConfig::writeUnlockLevels();
-    for (int item = 0; item < static_cast<int>(std::size(kUpgradesAt)); ++item) {
-        const UpgradeLevels& at = kUpgradesAt[item];
-        setItemUpgradeLevel(truck(), item, at.first, at.second, at.third, levelBase());
-    }
-}

@@ -47,8 +47,4 @@ std::span<const ShiftRow> shifts();
 class T40_Cfg : public RestaurantConfig {
 public:
     T40_Cfg();
-
-protected:
-    // Also the local levels of each item's three upgrade levels.
-    void writeUnlockLevels() override;
 };

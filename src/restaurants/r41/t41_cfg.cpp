@@ -1,7 +1,5 @@
 #include "restaurants/r41/t41_cfg.h"
 
-#include "foundation/progress.h"
-
 using namespace r41;
 
 namespace {
@@ -31,6 +29,11 @@ RestaurantTables describeRestaurant() {
             {phrase("Fish Meat Storage"), "T41_S_FishMeatStorage.png",  2,  {0, 1650, 2800}, {6, 8, 10}},
             {phrase("Veg Storage"),       "T41_S_VegStorage.png",       13, {0, 1900, 3000}, {6, 8, 10}},
             {phrase("Rice Storage"),      "T41_S_RiceStorage.png",      9,  {0, 1800, 2900}, {2, 4, 6}},
+        },
+        .upgradePlan = {
+            {4, 20, 27},  {6, 18, 24},  {7, 17, 23},  {9, 28, 33},  {11, 24, 31},
+            {13, 25, 32}, {13, 26, 32}, {14, 33, 38}, {14, 27, 34}, {15, 22, 28},
+            {16, 29, 35}, {16, 31, 36}, {17, 30, 35}, {19, 32, 37}, {23, 35, 39},
         },
         .recipes = {
             {"Raspberry Juice",          "T41_R_RaspberryJuice.png", 1,  {kFruit, kJuiceGlass}},
@@ -66,27 +69,8 @@ RestaurantTables describeRestaurant() {
     };
 }
 
-// The local levels of each item's three upgrade levels, item by item; the store keeps them and play reads none of them.
-struct UpgradeLevels {
-    int first;
-    int second;
-    int third;
-};
-constexpr UpgradeLevels kUpgradesAt[] = {
-    {4, 20, 27},  {6, 18, 24},  {7, 17, 23},  {9, 28, 33},  {11, 24, 31},
-    {13, 25, 32}, {13, 26, 32}, {14, 33, 38}, {14, 27, 34}, {15, 22, 28},
-    {16, 29, 35}, {16, 31, 36}, {17, 30, 35}, {19, 32, 37}, {23, 35, 39},
-};
 // clang-format on
 
 }  // namespace
 
 T41_Cfg::T41_Cfg() : RestaurantConfig(describeRestaurant()) {}
-
-void T41_Cfg::writeUnlockLevels() {
-    RestaurantConfig::writeUnlockLevels();
-    for (int item = 0; item < static_cast<int>(std::size(kUpgradesAt)); ++item) {
-        const UpgradeLevels& at = kUpgradesAt[item];
-        setItemUpgradeLevel(truck(), item, at.first, at.second, at.third, levelBase());
-    }
-}

@@ -48,8 +48,4 @@ std::span<const ShiftRow> shifts();
 class T41_Cfg : public RestaurantConfig {
 public:
     T41_Cfg();
-
-protected:
-    // Also the local levels of each item's three upgrade levels.
-    void writeUnlockLevels() override;
 };
