@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/level_state.h"
+#include "foundation/progress.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "script_mix.h"
 #include "support/engine_test.h"
@@ -159,8 +160,8 @@ TEST_F(Restaurant39Test, SetsItsTargets) {
     EXPECT_FLOAT_EQ(NextCustTime, 2);
 }
 
-TEST_F(Restaurant39Test, AnswersItsLookUps) {
-    const T39_Cfg config;
+TEST_F(Restaurant39Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
+    T39_Cfg config;
     EXPECT_THAT(config.getIngredients(kSausageSauce, true), ElementsAre(kSausageRaw, kTomatoSauce, kSausagePlate));
     EXPECT_THAT(config.getIngredients(kSausageSauce, false), ElementsAre(kSausageRaw, kTomatoSauce, kSausagePlate));
     EXPECT_THAT(config.getIngredients(600, false), IsEmpty());
@@ -187,6 +188,10 @@ TEST_F(Restaurant39Test, AnswersItsLookUps) {
         for (int item : config.getIngredients(recipe, false)) sum += config.tables().items[item].coins.front();
         EXPECT_EQ(sum, coins) << recipe;
     }
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUpgradeLevel(39, kGriller, 1), base + 1 + 5);
+    EXPECT_EQ(getItemUpgradeLevel(39, kTomatoSauce, 3), base + 1 + 36);
 }
 
 }  // namespace
