@@ -3,7 +3,9 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
+#include "foundation/glv.h"
 #include "foundation/level_state.h"
+#include "foundation/wallet.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -278,19 +280,24 @@ const Shape kShapes[] = {
      }},
 };
 
+// Opens the made-up kitchen on the goals as they are set.
+void openMadeUpKitchen(const MadeUpKitchen::Layout& layout, float patience) {
+    RunningTruck = 1;
+    CustWaitTime = patience;
+    NextCustTime = 3;
+    director().replaceScene([&] { return make<MadeUpKitchen>(layout); });
+    wait(0.05);
+    // The items stay restaurant 1's, whose own customers would wait for ever.
+    RunningTruck = 2;
+}
+
 class Autoplay : public testing::TestWithParam<Shape> {
 protected:
     static ShiftResult play(const Tactics& tactics, std::optional<int> specialGoal, float patience) {
-        RunningTruck = 1;
         LevelGoalType = {kGoalCoins, kGoalCustomers};
         if (specialGoal) LevelGoalType.push_back(*specialGoal);
         LevelGoalValue = {1, kCustomers};
-        CustWaitTime = patience;
-        NextCustTime = 3;
-        director().replaceScene([] { return make<MadeUpKitchen>(GetParam().layout); });
-        wait(0.05);
-        // The items stay restaurant 1's, whose own customers would wait for ever.
-        RunningTruck = 2;
+        openMadeUpKitchen(GetParam().layout, patience);
         return Player(tactics).playShift();
     }
 
@@ -329,6 +336,50 @@ TEST(AutoplayVerdict, NamesADishThatIsOrderedBeforeItUnlocks) {
     const ShiftResult result = Player(tacticsToTry().front()).playShift(60);
     EXPECT_FALSE(result.won || result.ended);
     EXPECT_THAT(result.summary, testing::HasSubstr("506 cannot be made here"));
+}
+
+// A counter that makes its dishes at once, so only the door holds the shift back: a customer comes every 3 s while
+// 5 s are left, and orders two dishes. 30 of them take 15 customers, who come in about 50 s. The boosters chosen before
+// a level do not open the door sooner; the second chance's 30 more seconds do, and only once.
+TEST(AutoplaySecondChance, BuysTheExtraTimeOnlyWhenNothingElseWins) {
+    struct Case {
+        int seconds;
+        bool won;
+        int continues;
+    };
+    constexpr int kDishes = 30;
+    constexpr float kPatience = 60;
+    const MadeUpKitchen::Layout counter = [](MadeUpKitchen& k) {
+        auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+        k.source({.onto = plates, .layer = kBase});
+        k.topping({.onto = plates, .layer = kRed});
+    };
+    for (const Case& each : {Case{70, true, 0}, Case{35, true, 1}, Case{20, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << each.seconds << " s");
+        Session game;
+        launch();
+        // Far enough for the boosters that cook at once and never burn.
+        reachShift({2, 10, 1}, true);
+        const int diamonds = getDiamond();
+        const auto play = [&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
+            LevelGoalType = {kGoalDishes, kGoalTime};
+            LevelGoalValue = {kDishes, each.seconds};
+            openMadeUpKitchen(counter, kPatience);
+            for (int booster : boosters) GLV::instance().enableBooster(booster);
+            return Player(tactics, continues).playShift();
+        };
+        LevelGoalType = {kGoalDishes, kGoalTime};
+        const Trial trial = tryShift(play);
+        ASSERT_FALSE(trial.tries.empty());
+        const std::string& last = trial.tries.back();
+        EXPECT_EQ(trial.won, each.won) << last;
+        EXPECT_EQ(trial.continues, each.continues) << last;
+        // Without the second chance, every booster was tried first.
+        EXPECT_EQ(last.find("+second chance") != std::string::npos, !(each.won && each.continues == 0)) << last;
+        // The diamonds that it was given went on the offer, and a lost shift bought it once.
+        EXPECT_EQ(getDiamond(), diamonds);
+        EXPECT_EQ(last.find("1 bought on") != std::string::npos, !(each.won && each.continues == 0)) << last;
+    }
 }
 
 }  // namespace
