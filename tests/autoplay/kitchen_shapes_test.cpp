@@ -340,45 +340,65 @@ TEST(AutoplayVerdict, NamesADishThatIsOrderedBeforeItUnlocks) {
 
 // A counter that makes its dishes at once, so only the door holds the shift back: a customer comes every 3 s while
 // 5 s are left, and orders two dishes. 30 of them take 15 customers, who come in about 50 s. The boosters chosen before
-// a level do not open the door sooner; the second chance's 30 more seconds do, and only once.
-TEST(AutoplaySecondChance, BuysTheExtraTimeOnlyWhenNothingElseWins) {
+// a level do not open the door sooner; the second chance's 30 more seconds (or 3 more customers) do, but only once, and
+// a broken special goal is not bought back.
+TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
     struct Case {
-        int seconds;
+        const char* name;
+        int limitKind;
+        int limit;
+        std::optional<int> specialGoal;
         bool won;
-        int continues;
+        bool bought;
     };
     constexpr int kDishes = 30;
     constexpr float kPatience = 60;
+    // Customers who want what the counter does not make leave soon.
+    constexpr int kNotOnTheMenu = 509;
+    constexpr float kLittlePatience = 3;
     const MadeUpKitchen::Layout counter = [](MadeUpKitchen& k) {
         auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
         k.source({.onto = plates, .layer = kBase});
         k.topping({.onto = plates, .layer = kRed});
     };
-    for (const Case& each : {Case{70, true, 0}, Case{35, true, 1}, Case{20, false, 0}}) {
-        SCOPED_TRACE(testing::Message() << each.seconds << " s");
+    const Case cases[] = {
+        {"time enough", kGoalTime, 70, std::nullopt, true, false},
+        {"time short", kGoalTime, 35, std::nullopt, true, true},
+        {"time short even then", kGoalTime, 20, std::nullopt, false, true},
+        {"customers short", kGoalCustomers, 13, std::nullopt, true, true},
+        {"a lost customer", kGoalTime, 35, kGoalNoLostCustomer, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
         Session game;
         launch();
         // Far enough for the boosters that cook at once and never burn.
         reachShift({2, 10, 1}, true);
         const int diamonds = getDiamond();
+        const auto setGoals = [&] {
+            LevelGoalType = {kGoalDishes, each.limitKind};
+            if (each.specialGoal) LevelGoalType.push_back(*each.specialGoal);
+            LevelGoalValue = {kDishes, each.limit};
+        };
         const auto play = [&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
-            LevelGoalType = {kGoalDishes, kGoalTime};
-            LevelGoalValue = {kDishes, each.seconds};
-            openMadeUpKitchen(counter, kPatience);
+            setGoals();
+            openMadeUpKitchen(counter, each.specialGoal ? kLittlePatience : kPatience);
+            if (each.specialGoal) CustOrder.fill({kNotOnTheMenu});
             for (int booster : boosters) GLV::instance().enableBooster(booster);
             return Player(tactics, continues).playShift();
         };
-        LevelGoalType = {kGoalDishes, kGoalTime};
+        setGoals();
         const Trial trial = tryShift(play);
         ASSERT_FALSE(trial.tries.empty());
         const std::string& last = trial.tries.back();
         EXPECT_EQ(trial.won, each.won) << last;
-        EXPECT_EQ(trial.continues, each.continues) << last;
-        // Without the second chance, every booster was tried first.
-        EXPECT_EQ(last.find("+second chance") != std::string::npos, !(each.won && each.continues == 0)) << last;
-        // The diamonds that it was given went on the offer, and a lost shift bought it once.
+        EXPECT_EQ(trial.continues, each.won && each.bought ? 1 : 0) << last;
+        // Every booster was tried without it first.
+        EXPECT_EQ(last.find("+second chance") != std::string::npos, !each.won || each.bought) << last;
+        // It was bought once, with the diamonds that were given for it.
+        EXPECT_EQ(last.find("1 bought on") != std::string::npos, each.bought) << last;
         EXPECT_EQ(getDiamond(), diamonds);
-        EXPECT_EQ(last.find("1 bought on") != std::string::npos, !(each.won && each.continues == 0)) << last;
+        EXPECT_EQ(last.find("the special goal broke") != std::string::npos, each.specialGoal.has_value()) << last;
     }
 }
 
