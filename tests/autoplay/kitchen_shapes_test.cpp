@@ -396,7 +396,7 @@ TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
         // Every booster was tried without it first.
         EXPECT_EQ(last.find("+second chance") != std::string::npos, !each.won || each.bought) << last;
         // It was bought once, with the diamonds that were given for it.
-        EXPECT_EQ(last.find("1 bought on") != std::string::npos, each.bought) << last;
+        EXPECT_EQ(last.find("1 second chance bought") != std::string::npos, each.bought) << last;
         EXPECT_EQ(getDiamond(), diamonds);
         EXPECT_EQ(last.find("the special goal broke") != std::string::npos, each.specialGoal.has_value()) << last;
     }

@@ -73,6 +73,8 @@ ShiftResult Player::playShift(double mostSeconds) {
     }
     const Scoreboard& score = referee_.score();
     const bool won = referee_.stage() == PATopPanel::Stage::Won;
+    const std::string bought =
+        continued_ == 0 ? "" : format(", %d second chance%s bought", continued_, continued_ == 1 ? "" : "s");
     return {.won = won,
             .ended = isOver(),
             .achieved = score.achieved(),
@@ -82,8 +84,8 @@ ShiftResult Player::playShift(double mostSeconds) {
             .continues = continued_,
             .seconds = director().time() - start_,
             .summary = format("%d of %d; %d dishes served, %d combo coins, %d customers lost, %d thrown away%s%s",
-                              score.achieved(), score.target(), served_, score.earnCombo(), lost_, discarded_,
-                              continued_ == 0 ? "" : format(", %d bought on", continued_), won ? "" : troubles()),
+                              score.achieved(), score.target(), served_, score.earnCombo(), lost_, discarded_, bought,
+                              won ? "" : troubles()),
             .diary = diary_};
 }
 
