@@ -46,6 +46,10 @@ constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The fryer's columns of plates under their boxes of raw food, and the middle of a column's place on the worktop.
+constexpr float kTikkiColumn = 700;
+constexpr float kSausageColumn = 800;
+constexpr float kFryerPlaceY = 144;
 
 Hook hop(float stagger) {
     return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
@@ -335,11 +339,15 @@ void T38_FishSizzler::setupBigFryer() {
         .then = {.onto = chipsPlates, .layer = kChipsLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
         .onGive = hop(0.02f),
     });
+    // A column whose food comes later is a marked place on the worktop until then.
+    for (const auto& [recipe, x] : {std::pair{kTikki, kTikkiColumn}, {kSausage, kSausageColumn}}) {
+        if (!isUnlocked(recipe)) addScenery("T38_FryerPlace.png", {x, kFryerPlaceY}, kWorktopZ + 1);
+    }
     if (isUnlocked(kTikki)) {
         auto& tikkiPlates = add(Containers{
             .firstIdentity = kTikkiPlates,
             .capacityOf = kFryer,
-            .slots = {{{700, 150}, 9}, {{700, 100}, 10}, {{700, 50}, 11}},
+            .slots = {{{kTikkiColumn, 150}, 9}, {{kTikkiColumn, 100}, 10}, {{kTikkiColumn, 50}, 11}},
             .look = {.picture = "T38_TikkiPlate1.png", .parts = {{"T38_TikkiPlate2.png", {.tag = kTikkiLayer}}}},
             .dishes = {{kTikki, {kTikkiLayer}}},
             .resetSound = "PICK 1_COMMON.mp3",
@@ -347,7 +355,7 @@ void T38_FishSizzler::setupBigFryer() {
         add(Source{
             .identity = kRawTikki,
             .item = kTikkiPlate,
-            .slot = {{700, 228}, 9},
+            .slot = {{kTikkiColumn, 228}, 9},
             .look = {"T38_TikkiRaw1.png", {{"T38_TikkiRaw2.png"}}},
             .gives = {.onto = fryer, .layer = kTikkiInOil, .entrance = kTumbleIn},
             .then =
@@ -359,7 +367,7 @@ void T38_FishSizzler::setupBigFryer() {
         auto& sausagePlates = add(Containers{
             .firstIdentity = kSausagePlates,
             .capacityOf = kFryer,
-            .slots = {{{800, 150}, 9}, {{800, 100}, 10}, {{800, 50}, 11}},
+            .slots = {{{kSausageColumn, 150}, 9}, {{kSausageColumn, 100}, 10}, {{kSausageColumn, 50}, 11}},
             .look = {.picture = "T38_SausagePlate1.png", .parts = {{"T38_SausagePlate2.png", {.tag = kSausageLayer}}}},
             .dishes = {{kSausage, {kSausageLayer}}},
             .resetSound = "PICK 1_COMMON.mp3",
@@ -367,7 +375,7 @@ void T38_FishSizzler::setupBigFryer() {
         add(Source{
             .identity = kRawSausage,
             .item = kSausagePlate,
-            .slot = {{800, 228}, 9},
+            .slot = {{kSausageColumn, 228}, 9},
             .look = {"T38_SausageRaw1.png", {{"T38_SausageRaw2.png"}}},
             .gives = {.onto = fryer, .layer = kSausageInOil, .entrance = kTumbleIn},
             .then = {.onto = sausagePlates,
