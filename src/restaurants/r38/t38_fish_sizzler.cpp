@@ -50,6 +50,11 @@ constexpr float kRing = 0.8f;
 constexpr float kTikkiColumn = 700;
 constexpr float kSausageColumn = 800;
 constexpr float kFryerPlaceY = 144;
+// Stations of the combo worktop that come later and are marked out until then; the grill's place is centred on its
+// storage.
+constexpr Vec2 kAvocadoAt{240, 92};
+constexpr Vec2 kMayoAt{322, 98};
+constexpr Vec2 kBBQTrayAt{535, 222};
 
 Hook hop(float stagger) {
     return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
@@ -253,7 +258,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocado,
-        .slot = {{240, 92}, 11},
+        .slot = {kAvocadoAt, 11},
         .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
         .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
@@ -261,14 +266,20 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{322, 98}, 11},
+        .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
         .onGive = hop(0),
     });
 
+    if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
+    if (!isUnlocked(kMayonnaise)) addScenery("T38_MayoPlace.png", kMayoAt, kWorktopZ + 1);
+
     // BBQ: raw meat onto the grill, and a tap on the grilled meat fills every free portion of its storage.
-    if (!isUnlocked(kGrill)) return;
+    if (!isUnlocked(kGrill)) {
+        addScenery("T38_GrillPlace.png", kBBQTrayAt, kWorktopZ + 1);
+        return;
+    }
     auto& bbq = add(Stock{
         .firstIdentity = kBBQPortions,
         .capacityOf = kGrill,
@@ -279,7 +290,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Source{
         .identity = kBBQTray,
         .item = kBBQStorage,
-        .slot = {{535, 222}, 9},
+        .slot = {kBBQTrayAt, 9},
         .look = {"T38_BBQStorage1.png"},
         .gives = {.onto = plate, .layer = kBBQLayer, .sound = kSoundAdd, .entrance = kSlantIn},
         .spends = bbq,
