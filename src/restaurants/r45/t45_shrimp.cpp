@@ -189,7 +189,7 @@ void T45_Shrimp::setupShrimp() {
     add(Source{
         .identity = kRawShrimp,
         .item = kShrimpRaw,
-        .slot = {{660, 40}, 9},
+        .slot = {{660, 46}, 9},
         .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}},
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
@@ -231,7 +231,7 @@ void T45_Shrimp::setupShrimp() {
     add(Topping{
         .identity = kPeasBowl,
         .item = kPeas,
-        .slot = {{415, 42}, 10},
+        .slot = {{415, 48}, 10},
         .look = {"T45_Peas1.png", {{"T45_Peas2.png"}}},
         .gives = {.onto = plates,
                   .layer = kPeasLayer,
@@ -320,7 +320,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{200, 52}, 11},
+        .slot = {{200, 56}, 11},
         .look = {"T45_Dip1.png", {{"T45_Dip2.png"}}},
         .gives =
             {.onto = plate, .layer = kSideDipLayer, .needsAnyOf = anyBase, .sound = kSoundCream, .entrance = kSideIn},
@@ -364,7 +364,7 @@ void T45_Shrimp::setupFloats() {
         worktop = true;
         auto& glass = add(Containers{
             .firstIdentity = flavour.glass,
-            .slots = {{{flavour.x - 34, 226}, 8}},
+            .slots = {{{flavour.x - 34, 216}, 8}},
             .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
             .dishes = {{flavour.recipe, {flavour.layer}}},
             .throwable = false,
@@ -373,7 +373,7 @@ void T45_Shrimp::setupFloats() {
         add(Machine{
             .identity = flavour.mixer,
             .item = kFloatMixer,
-            .slot = {.at = {flavour.x + 12, 318}, .z = 6, .bar = Vec2{flavour.x + 50, 350}},
+            .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
             .look = {.picture = flavour.mixerPicture, .parts = kMixerParts},
             .startsBy = StartsBy::Itself,
             .hintTime = kHintHalfTime,
@@ -392,7 +392,7 @@ void T45_Shrimp::setupSandwich() {
     auto& plates = add(Containers{
         .firstIdentity = kSandwichPlates,
         .capacityOf = kSandwichOven,
-        .slots = {{{872, 150}, 7}, {{962, 150}, 7}, {{1052, 150}, 7}},
+        .slots = {{{872, 144}, 7}, {{962, 144}, 7}, {{1052, 144}, 7}},
         .look = {.picture = "T45_SandwichPlate1.png", .parts = kSandwichPlateParts},
         .dishes = {{kSandwich, {kSandwichLayer}}},
         .servesFirstReady = true,
@@ -402,7 +402,7 @@ void T45_Shrimp::setupSandwich() {
     auto& oven = add(Machine{
         .identity = kSandwichOvenSlot,
         .item = kSandwichOven,
-        .slot = {.at = {1010, 58}, .z = 7, .bar = Vec2{1070, 88}},
+        .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1070, 94}},
         .look = {.picture = "T45_SandwichOven1.png",
                  .parts = {{"T45_SandwichOven2.png", {.hidden = true, .name = "Sandwich"}}}},
         .startsBy = StartsBy::Food,
@@ -415,7 +415,7 @@ void T45_Shrimp::setupSandwich() {
     add(Cookers{
         .firstIdentity = kToasterSlot,
         .item = kToaster,
-        .slots = {{.at = {840, 56}, .z = 8, .bar = Vec2{892, 86}}},
+        .slots = {{.at = {840, 64}, .z = 8, .bar = Vec2{892, 94}}},
         .look = {"T45_Toaster1.png", kToasterParts, dressToaster},
         .startsBy = StartsBy::Tap,
         .gives = {.onto = oven},
