@@ -141,33 +141,19 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
     constexpr int kComboCoins = 10;
     for (const ShiftRow& row : tables.shifts) {
         SCOPED_TRACE(testing::Message() << row.level << "." << row.shift);
-        const auto orders = parseOrders(row.orders);
-        const float seconds = static_cast<float>(row.limit.value * tables.timeLimitScale);
-        const size_t customers = row.limit.kind == kGoalCustomers
-                                     ? orders.size()
-                                     : static_cast<size_t>((seconds - row.firstDelay) / row.interval) + 1;
-        int coins = 0, dishes = 0;
-        for (size_t customer = 0; customer < customers; ++customer) {
-            for (const int dish : orders[customer % orders.size()]) {
-                ++dishes;
-                for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
-                    coins +=
-                        tables.items[static_cast<size_t>(item)].coins.back() + static_cast<int>(tables.tipsMultiplier);
-                }
-            }
-        }
+        ShiftWorth worth = worthAtTopUpgrades(tables, row);
         if (row.level == 11 && row.shift == 1) {
-            EXPECT_LT(coins, row.goal.value);
-            coins += dishes / kDishesACombo * static_cast<int>(kComboCoins * tables.comboMultiplier);
+            EXPECT_LT(worth.coins, row.goal.value);
+            worth.coins += worth.dishes / kDishesACombo * static_cast<int>(kComboCoins * tables.comboMultiplier);
         }
         if (row.goal.kind == kGoalCoins) {
-            EXPECT_GE(coins, row.goal.value);
+            EXPECT_GE(worth.coins, row.goal.value);
         }
         if (row.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, row.goal.value);
+            EXPECT_GE(worth.dishes, row.goal.value);
         }
         if (row.goal.kind == kGoalLikes) {
-            EXPECT_LE(static_cast<int>(row.goal.value * tables.likeGoalScale), static_cast<int>(customers));
+            EXPECT_LE(static_cast<int>(row.goal.value * tables.likeGoalScale), worth.customers);
         }
     }
     std::map<int, int> kinds;
