@@ -14,12 +14,16 @@ namespace {
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kWhirl = "Whirl";
+constexpr const char* kSwirl = "Swirl";
 constexpr const char* kBread = "Bread";
 constexpr const char* kSandwich = "Sandwich";
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.12f;
 // A mixer's beater turns this often a second while the motor hums.
 constexpr float kWhirlTurnSeconds = 0.25f;
+// The drink's frames while it mixes.
+constexpr int kSwirlFrames = 4;
+constexpr float kSwirlFrameSeconds = 0.08f;
 // The beater turns in the middle of the mixer's jug.
 constexpr Vec2 kBeaterAt{50, 78};
 // An oven's door glows up to this over the first share of the bake and dims again for the rest.
@@ -107,16 +111,31 @@ const PartRows kBakedPlateParts{
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
 };
 
-const PartRows kMixerParts{
+// The flavour's drink in the jug, which sloshes while it mixes, and the beater over it.
+const PartRows kChocolateMixerParts{
+    {"T45_ChocolateSwirl1.png", {.name = kSwirl}},
+    {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
+};
+const PartRows kStrawberryMixerParts{
+    {"T45_StrawberrySwirl1.png", {.name = kSwirl}},
+    {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
+};
+const PartRows kBlueberryMixerParts{
+    {"T45_BlueberrySwirl1.png", {.name = kSwirl}},
     {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
 };
 
-// The beater whirls in the cup and the mixer hums on its feet until the scoop drops.
-void mixFloat(Station& mixer, float) {
-    Part& whirl = mixer.part(kWhirl);
-    whirl.restart();
-    whirl.run(forever(rotateBy(kWhirlTurnSeconds, 360)));
-    mixer.run(anim::vibrate(0.015f, 0.05f));
+// The drink sloshes round the jug, the beater whirls in it and the mixer hums on its feet until the scoop drops.
+TimedHook mixFloat(const char* swirlFrames) {
+    return [swirlFrames](Station& mixer, float) {
+        Part& whirl = mixer.part(kWhirl);
+        whirl.restart();
+        whirl.run(forever(rotateBy(kWhirlTurnSeconds, 360)));
+        Part& swirl = mixer.part(kSwirl);
+        swirl.restart();
+        swirl.run(forever(decor::frames(swirlFrames, 1, kSwirlFrames, kSwirlFrameSeconds)));
+        mixer.run(anim::vibrate(0.015f, 0.05f));
+    };
 }
 
 const PartRows kChocolateGlassParts{

@@ -62,8 +62,11 @@ void bake(Station& oven, float seconds);
 extern const PartRows kBakedPlateParts;
 
 // Floats: each mixer whirls its flavour and drops a scoop into its glass.
-extern const PartRows kMixerParts;
-void mixFloat(Station& mixer, float seconds);
+extern const PartRows kChocolateMixerParts;
+extern const PartRows kStrawberryMixerParts;
+extern const PartRows kBlueberryMixerParts;
+// `swirlFrames` is the pattern of the mixer's drink frames.
+TimedHook mixFloat(const char* swirlFrames);
 extern const PartRows kChocolateGlassParts;
 extern const PartRows kStrawberryGlassParts;
 extern const PartRows kBlueberryGlassParts;

@@ -346,16 +346,18 @@ void T45_Shrimp::setupFloats() {
         int layer;
         float x;
         const char* mixerPicture;
+        const PartRows& mixerParts;
+        const char* swirlFrames;
         const char* glassPicture;
         const PartRows& glassParts;
     };
     const Flavour flavours[] = {
         {kChocolateFloat, kChocolateMixer, kChocolateGlass, kChocolateLayer, 820, "T45_ChocolateMixer1.png",
-         "T45_ChocolateGlass1.png", kChocolateGlassParts},
+         kChocolateMixerParts, "T45_ChocolateSwirl%d.png", "T45_ChocolateGlass1.png", kChocolateGlassParts},
         {kStrawberryFloat, kStrawberryMixer, kStrawberryGlass, kStrawberryLayer, 930, "T45_StrawberryMixer1.png",
-         "T45_StrawberryGlass1.png", kStrawberryGlassParts},
+         kStrawberryMixerParts, "T45_StrawberrySwirl%d.png", "T45_StrawberryGlass1.png", kStrawberryGlassParts},
         {kBlueberryFloat, kBlueberryMixer, kBlueberryGlass, kBlueberryLayer, 1040, "T45_BlueberryMixer1.png",
-         "T45_BlueberryGlass1.png", kBlueberryGlassParts},
+         kBlueberryMixerParts, "T45_BlueberrySwirl%d.png", "T45_BlueberryGlass1.png", kBlueberryGlassParts},
     };
     bool worktop = false;
     for (const Flavour& flavour : flavours) {
@@ -374,12 +376,12 @@ void T45_Shrimp::setupFloats() {
             .identity = flavour.mixer,
             .item = kFloatMixer,
             .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
-            .look = {.picture = flavour.mixerPicture, .parts = kMixerParts},
+            .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
             .startsBy = StartsBy::Itself,
             .hintTime = kHintHalfTime,
             .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .entrance = kScoopIn},
             .sound = "MIXER RUN_TRUCK 7.mp3",
-            .onStart = mixFloat,
+            .onStart = mixFloat(flavour.swirlFrames),
             .onFinish = anim::restMachine,
         });
     }
