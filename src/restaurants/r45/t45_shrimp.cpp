@@ -119,7 +119,9 @@ Dishes bakedDishes() {
         int recipe;
         int layer;
     };
-    const Base bases[] = {{kChicken, kChickenLayer}, {kPizzaBowl, kPizzaLayer}, {kFish, kFishLayer}};
+    const Base bases[] = {{.recipe = kChicken, .layer = kChickenLayer},
+                          {.recipe = kPizzaBowl, .layer = kPizzaLayer},
+                          {.recipe = kFish, .layer = kFishLayer}};
     const Layers sides[] = {{},
                             {kPotatoLayer},
                             {kSideDipLayer},
@@ -246,9 +248,6 @@ void T45_Shrimp::setupShrimp() {
 // A tap on an oven bakes a tray of its own food; a tap on the ready tray fills the shelf above with every portion it
 // has room for. A shelf's portion goes onto the empty platter, where potato, dip and asparagus go in any order.
 void T45_Shrimp::setupBaked() {
-    const bool fish = isUnlocked(kFish);
-    const bool pizza = isUnlocked(kPizzaBowl);
-    const bool chicken = isUnlocked(kChicken);
     addScenery("T45_BakedTop.png", kBakedTopAt, kWorktopZ);
     auto& plate = add(Containers{
         .firstIdentity = kBakedPlate,
@@ -257,56 +256,38 @@ void T45_Shrimp::setupBaked() {
         .dishes = bakedDishes(),
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    struct Family {
-        bool unlocked;
-        int oven;
-        int shelf;
-        int portions;
-        int layer;
-        float x;
-        const char* ovenPicture;
-        const PartRows& ovenParts;
-        const char* shelfPicture;
-        const char* portionPicture;
-    };
-    const Family families[] = {
-        {fish, kFishOven, kFishShelf, kFishPortions, kFishLayer, 82, "T45_FishOven1.png", kFishOvenParts,
-         "T45_FishShelf1.png", "T45_FishPortion1.png"},
-        {pizza, kPizzaOven, kPizzaShelf, kPizzaPortions, kPizzaLayer, 200, "T45_PizzaOven1.png", kPizzaOvenParts,
-         "T45_PizzaShelf1.png", "T45_PizzaPortion1.png"},
-        {chicken, kChickenOven, kChickenShelf, kChickenPortions, kChickenLayer, 318, "T45_ChickenOven1.png",
-         kChickenOvenParts, "T45_ChickenShelf1.png", "T45_ChickenPortion1.png"},
-    };
-    for (const Family& family : families) {
-        if (!family.unlocked) continue;
-        // An oven's tray bakes up to three portions, which wait on the shelf above it.
-        auto& portions = add(Stock{
-            .firstIdentity = family.portions,
-            .slots = {{.at = {26, 28}, .z = 1, .picture = family.portionPicture},
-                      {.at = {56, 28}, .z = 2, .picture = family.portionPicture},
-                      {.at = {86, 28}, .z = 3, .picture = family.portionPicture}},
-            .look = {.anchor = {0.5, 0.5}},
-        });
-        add(Cookers{
-            .firstIdentity = family.oven,
-            .item = kBakeOven,
-            .slots = {{.at = {family.x, 285}, .z = 9, .scale = kOvenScale, .bar = Vec2{family.x + 40, 318}}},
-            .look = {family.ovenPicture, family.ovenParts, dressOven},
-            .startsBy = StartsBy::Tap,
-            .hintTime = kHintHalfTime,
-            .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .entrance = kStoreIn},
-            .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
-            .onStart = bake,
-        });
-        add(Source{
-            .identity = family.shelf,
-            .slot = {{family.x, 362}, 10},
-            .look = {family.shelfPicture},
-            .gives = {.onto = plate, .layer = family.layer, .sound = kSoundAdd, .entrance = kPortionIn},
-            .spends = portions,
-            .holdsStock = true,
-            .onGive = anim::pulseAndHop(0.02f),
-        });
+    if (isUnlocked(kFish)) {
+        addBakedFood(plate, {.oven = kFishOven,
+                             .shelf = kFishShelf,
+                             .portions = kFishPortions,
+                             .layer = kFishLayer,
+                             .x = 82,
+                             .ovenPicture = "T45_FishOven1.png",
+                             .ovenParts = kFishOvenParts,
+                             .shelfPicture = "T45_FishShelf1.png",
+                             .portionPicture = "T45_FishPortion1.png"});
+    }
+    if (isUnlocked(kPizzaBowl)) {
+        addBakedFood(plate, {.oven = kPizzaOven,
+                             .shelf = kPizzaShelf,
+                             .portions = kPizzaPortions,
+                             .layer = kPizzaLayer,
+                             .x = 200,
+                             .ovenPicture = "T45_PizzaOven1.png",
+                             .ovenParts = kPizzaOvenParts,
+                             .shelfPicture = "T45_PizzaShelf1.png",
+                             .portionPicture = "T45_PizzaPortion1.png"});
+    }
+    if (isUnlocked(kChicken)) {
+        addBakedFood(plate, {.oven = kChickenOven,
+                             .shelf = kChickenShelf,
+                             .portions = kChickenPortions,
+                             .layer = kChickenLayer,
+                             .x = 318,
+                             .ovenPicture = "T45_ChickenOven1.png",
+                             .ovenParts = kChickenOvenParts,
+                             .shelfPicture = "T45_ChickenShelf1.png",
+                             .portionPicture = "T45_ChickenPortion1.png"});
     }
     const Layers anyBase{kFishLayer, kPizzaLayer, kChickenLayer};
     add(Topping{
@@ -337,54 +318,103 @@ void T45_Shrimp::setupBaked() {
     });
 }
 
+// An oven bakes its own food when tapped, and a tap on the ready tray fills every free place on the shelf above it,
+// from which a tap sends one portion onto the platter.
+void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
+    // An oven's tray bakes up to three portions, which wait on the shelf above it.
+    auto& portions = add(Stock{
+        .firstIdentity = food.portions,
+        .slots = {{.at = {26, 28}, .z = 1, .picture = food.portionPicture},
+                  {.at = {56, 28}, .z = 2, .picture = food.portionPicture},
+                  {.at = {86, 28}, .z = 3, .picture = food.portionPicture}},
+        .look = {.anchor = {0.5, 0.5}},
+    });
+    add(Cookers{
+        .firstIdentity = food.oven,
+        .item = kBakeOven,
+        .slots = {{.at = {food.x, 285}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 318}}},
+        .look = {food.ovenPicture, food.ovenParts, dressOven},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .entrance = kStoreIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = bake,
+    });
+    add(Source{
+        .identity = food.shelf,
+        .slot = {{food.x, 362}, 10},
+        .look = {food.shelfPicture},
+        .gives = {.onto = plate, .layer = food.layer, .sound = kSoundAdd, .entrance = kPortionIn},
+        .spends = portions,
+        .holdsStock = true,
+        .onGive = anim::pulseAndHop(0.02f),
+    });
+}
+
 // Each mixer whirls a float of its own by itself whenever its glass is empty; a glass is never thrown away.
 void T45_Shrimp::setupFloats() {
-    struct Flavour {
-        int recipe;
-        int mixer;
-        int glass;
-        int layer;
-        float x;
-        const char* mixerPicture;
-        const PartRows& mixerParts;
-        const char* swirlFrames;
-        const char* glassPicture;
-        const PartRows& glassParts;
-    };
-    const Flavour flavours[] = {
-        {kChocolateFloat, kChocolateMixer, kChocolateGlass, kChocolateLayer, 820, "T45_ChocolateMixer1.png",
-         kChocolateMixerParts, "T45_ChocolateSwirl%d.png", "T45_ChocolateGlass1.png", kChocolateGlassParts},
-        {kStrawberryFloat, kStrawberryMixer, kStrawberryGlass, kStrawberryLayer, 930, "T45_StrawberryMixer1.png",
-         kStrawberryMixerParts, "T45_StrawberrySwirl%d.png", "T45_StrawberryGlass1.png", kStrawberryGlassParts},
-        {kBlueberryFloat, kBlueberryMixer, kBlueberryGlass, kBlueberryLayer, 1040, "T45_BlueberryMixer1.png",
-         kBlueberryMixerParts, "T45_BlueberrySwirl%d.png", "T45_BlueberryGlass1.png", kBlueberryGlassParts},
-    };
-    bool worktop = false;
-    for (const Flavour& flavour : flavours) {
-        if (!isUnlocked(flavour.recipe)) continue;
-        if (!worktop) addScenery("T45_FloatTop.png", kFloatTopAt, kWorktopZ);
-        worktop = true;
-        auto& glass = add(Containers{
-            .firstIdentity = flavour.glass,
-            .slots = {{{flavour.x - 34, 216}, 8}},
-            .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
-            .dishes = {{flavour.recipe, {flavour.layer}}},
-            .throwable = false,
-            .resetSound = "PICK 4_COMMON.mp3",
-        });
-        add(Machine{
-            .identity = flavour.mixer,
-            .item = kFloatMixer,
-            .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
-            .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
-            .startsBy = StartsBy::Itself,
-            .hintTime = kHintHalfTime,
-            .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .entrance = kScoopIn},
-            .sound = "MIXER RUN_TRUCK 7.mp3",
-            .onStart = mixFloat(flavour.swirlFrames),
-            .onFinish = anim::restMachine,
-        });
+    if (!isUnlocked(kChocolateFloat) && !isUnlocked(kStrawberryFloat) && !isUnlocked(kBlueberryFloat)) return;
+    addScenery("T45_FloatTop.png", kFloatTopAt, kWorktopZ);
+    if (isUnlocked(kChocolateFloat)) {
+        addFloat({.recipe = kChocolateFloat,
+                  .mixer = kChocolateMixer,
+                  .glass = kChocolateGlass,
+                  .layer = kChocolateLayer,
+                  .x = 820,
+                  .mixerPicture = "T45_ChocolateMixer1.png",
+                  .mixerParts = kChocolateMixerParts,
+                  .swirlFrames = "T45_ChocolateSwirl%d.png",
+                  .glassPicture = "T45_ChocolateGlass1.png",
+                  .glassParts = kChocolateGlassParts});
     }
+    if (isUnlocked(kStrawberryFloat)) {
+        addFloat({.recipe = kStrawberryFloat,
+                  .mixer = kStrawberryMixer,
+                  .glass = kStrawberryGlass,
+                  .layer = kStrawberryLayer,
+                  .x = 930,
+                  .mixerPicture = "T45_StrawberryMixer1.png",
+                  .mixerParts = kStrawberryMixerParts,
+                  .swirlFrames = "T45_StrawberrySwirl%d.png",
+                  .glassPicture = "T45_StrawberryGlass1.png",
+                  .glassParts = kStrawberryGlassParts});
+    }
+    if (isUnlocked(kBlueberryFloat)) {
+        addFloat({.recipe = kBlueberryFloat,
+                  .mixer = kBlueberryMixer,
+                  .glass = kBlueberryGlass,
+                  .layer = kBlueberryLayer,
+                  .x = 1040,
+                  .mixerPicture = "T45_BlueberryMixer1.png",
+                  .mixerParts = kBlueberryMixerParts,
+                  .swirlFrames = "T45_BlueberrySwirl%d.png",
+                  .glassPicture = "T45_BlueberryGlass1.png",
+                  .glassParts = kBlueberryGlassParts});
+    }
+}
+
+// The mixer whirls its float by itself whenever the glass before it is empty.
+void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
+    auto& glass = add(Containers{
+        .firstIdentity = flavour.glass,
+        .slots = {{{flavour.x - 34, 216}, 8}},
+        .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
+        .dishes = {{flavour.recipe, {flavour.layer}}},
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = flavour.mixer,
+        .item = kFloatMixer,
+        .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
+        .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mixFloat(flavour.swirlFrames),
+        .onFinish = anim::restMachine,
+    });
 }
 
 // A tap on the toaster toasts its bread; a tap on the ready toast sends it into the little oven, which nobody taps,

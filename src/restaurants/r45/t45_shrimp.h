@@ -11,9 +11,37 @@ public:
     T45_Shrimp();
 
 private:
+    // One baked food: its oven, the shelf above it and the portions that the oven puts there.
+    struct BakedFood {
+        int oven;
+        int shelf;
+        int portions;
+        int layer;
+        float x;
+        const char* ovenPicture;
+        const PartRows& ovenParts;
+        const char* shelfPicture;
+        const char* portionPicture;
+    };
+    // One float: its mixer, whose drink sloshes in frames, and the glass before it.
+    struct FloatFlavour {
+        int recipe;
+        int mixer;
+        int glass;
+        int layer;
+        float x;
+        const char* mixerPicture;
+        const PartRows& mixerParts;
+        const char* swirlFrames;
+        const char* glassPicture;
+        const PartRows& glassParts;
+    };
+
     void setupPlayArea() override;
     void setupShrimp();
     void setupBaked();
+    void addBakedFood(StationGroup& plate, const BakedFood& food);
     void setupFloats();
+    void addFloat(const FloatFlavour& flavour);
     void setupSandwich();
 };
