@@ -123,25 +123,28 @@ void expectNoLevelIndices(const Config& config, std::initializer_list<int> level
     }
 }
 
-// What the customers of a shift pay at the top upgrades, dish and tip (a coin for each ingredient), and how many
-// dishes they ask for. Against the clock as many come as the interval lets in, and the script wraps round.
+// What the customers of a shift pay at the top upgrades, dish and tip (the restaurant's tips for each ingredient), and
+// how many dishes and customers there are. Against the clock, as the player is shown it, as many come as the interval
+// lets in, and the script wraps round.
 struct ShiftWorth {
     int coins = 0;
     int dishes = 0;
+    int customers = 0;
 };
 
 inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const ShiftRow& shift) {
     const auto orders = parseOrders(shift.orders);
-    const size_t customers =
-        shift.limit.kind == kGoalCustomers
-            ? orders.size()
-            : static_cast<size_t>((static_cast<float>(shift.limit.value) - shift.firstDelay) / shift.interval) + 1;
-    ShiftWorth worth;
+    const auto seconds = static_cast<float>(shift.limit.value * tables.timeLimitScale);
+    const size_t customers = shift.limit.kind == kGoalCustomers
+                                 ? orders.size()
+                                 : static_cast<size_t>((seconds - shift.firstDelay) / shift.interval) + 1;
+    ShiftWorth worth{.customers = static_cast<int>(customers)};
     for (size_t customer = 0; customer < customers && !orders.empty(); ++customer) {
         for (const int dish : orders[customer % orders.size()]) {
             ++worth.dishes;
             for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
-                worth.coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
+                worth.coins +=
+                    tables.items[static_cast<size_t>(item)].coins.back() + static_cast<int>(tables.tipsMultiplier);
             }
         }
     }
@@ -161,7 +164,7 @@ inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables) {
             EXPECT_GE(worth.dishes, shift.goal.value);
         }
         if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
+            EXPECT_LE(static_cast<int>(shift.goal.value * tables.likeGoalScale), worth.customers);
         }
     }
 }

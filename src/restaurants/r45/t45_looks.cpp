@@ -1,0 +1,189 @@
+#include "restaurants/r45/t45_looks.h"
+
+#include "foundation/screen.h"
+#include "foundation/sound.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r45 {
+
+namespace {
+
+constexpr const char* kOil = "Oil";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kWhirl = "Whirl";
+constexpr const char* kSwirl = "Swirl";
+constexpr const char* kBread = "Bread";
+constexpr const char* kSandwich = "Sandwich";
+constexpr int kOilFrames = 4;
+constexpr float kOilFrameSeconds = 0.12f;
+// A mixer's beater turns this often a second while the motor hums.
+constexpr float kWhirlTurnSeconds = 0.25f;
+// The drink's frames while it mixes.
+constexpr int kSwirlFrames = 4;
+constexpr float kSwirlFrameSeconds = 0.08f;
+// The beater turns in the middle of the mixer's jug.
+constexpr Vec2 kBeaterAt{50, 78};
+// An oven's door glows up to this over the first share of the bake and dims again for the rest.
+constexpr float kGlowRiseShare = 0.7f;
+// The toaster's bread drops in, and pops up again just before the toast is done.
+constexpr float kBreadDrop = -18;
+constexpr float kBreadPopShare = 0.9f;
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T45_Bg.png", kScreenCenter);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T45_Buoy.png", {-100, 470}, 1);
+    kitchen.addBackdrop("T45_Anchor.png", {1240, 480}, 1);
+    kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
+}
+
+// A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
+const PartRows kFryerParts{
+    {"T45_Fryer2.png", {.name = kOil, .idles = true}},
+    {"T45_Fryer3.png", {.tag = kTagRaw}},
+    {"T45_Fryer4.png", {.tag = kTagCooked}},
+    {"T45_Fryer5.png", {.tag = kTagBurnt}},
+};
+
+void dressFryer(Station& fryer) {
+    decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
+}
+
+// The shrimp tremble in the bubbling oil as they turn golden.
+void fryShrimp(Station& fryer, float seconds) {
+    anim::brown(fryer, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* basket : fryer.parts(tag)) basket->run(anim::sizzle(0.6f));
+    }
+}
+
+const PartRows kShrimpPlateParts{
+    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},  {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}},
+    {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}}, {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},
+    {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},
+};
+
+const PartRows kFishOvenParts{
+    {"T45_FishOven2.png", {.tag = kTagRaw}},
+    {"T45_FishOven3.png", {.tag = kTagCooked}},
+    {"T45_FishOven4.png", {.tag = kTagBurnt}},
+    {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+};
+const PartRows kPizzaOvenParts{
+    {"T45_PizzaOven2.png", {.tag = kTagRaw}},
+    {"T45_PizzaOven3.png", {.tag = kTagCooked}},
+    {"T45_PizzaOven4.png", {.tag = kTagBurnt}},
+    {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+};
+const PartRows kChickenOvenParts{
+    {"T45_ChickenOven2.png", {.tag = kTagRaw}},
+    {"T45_ChickenOven3.png", {.tag = kTagCooked}},
+    {"T45_ChickenOven4.png", {.tag = kTagBurnt}},
+    {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+};
+
+void dressOven(Station& oven) {
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.75f);
+}
+
+// The door shuts on the tray and glows red while it bakes.
+void bake(Station& oven, float seconds) {
+    playSound("OVEN DOOR_TRUCK 2.mp3");
+    anim::brown(oven, seconds);
+    Part& glow = oven.part(kGlow);
+    glow.restart();
+    glow.setOpacity(0);
+    glow.run(sequence(fadeIn(seconds * kGlowRiseShare), fadeOut(seconds * (1 - kGlowRiseShare))));
+}
+
+const PartRows kBakedPlateParts{
+    {"T45_BakedPlate2.png", {.tag = kFishLayer}},
+    {"T45_BakedPlate3.png", {.tag = kPizzaLayer}},
+    {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
+    {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
+    {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
+};
+
+// The flavour's drink in the jug, which sloshes while it mixes, and the beater over it.
+const PartRows kChocolateMixerParts{
+    {"T45_ChocolateSwirl1.png", {.name = kSwirl}},
+    {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
+};
+const PartRows kStrawberryMixerParts{
+    {"T45_StrawberrySwirl1.png", {.name = kSwirl}},
+    {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
+};
+const PartRows kBlueberryMixerParts{
+    {"T45_BlueberrySwirl1.png", {.name = kSwirl}},
+    {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
+};
+
+// The drink sloshes round the jug, the beater whirls in it and the mixer hums on its feet until the scoop drops.
+TimedHook mixFloat(const char* swirlFrames) {
+    return [swirlFrames](Station& mixer, float) {
+        Part& whirl = mixer.part(kWhirl);
+        whirl.restart();
+        whirl.run(forever(rotateBy(kWhirlTurnSeconds, 360)));
+        Part& swirl = mixer.part(kSwirl);
+        swirl.restart();
+        swirl.run(forever(decor::frames(swirlFrames, 1, kSwirlFrames, kSwirlFrameSeconds)));
+        mixer.run(anim::vibrate(0.015f, 0.05f));
+    };
+}
+
+const PartRows kChocolateGlassParts{
+    {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .fills = true}},
+    {"T45_ChocolateGlass3.png", {.tag = kChocolateLayer, .z = 2}},
+};
+const PartRows kStrawberryGlassParts{
+    {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .fills = true}},
+    {"T45_StrawberryGlass3.png", {.tag = kStrawberryLayer, .z = 2}},
+};
+const PartRows kBlueberryGlassParts{
+    {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .fills = true}},
+    {"T45_BlueberryGlass3.png", {.tag = kBlueberryLayer, .z = 2}},
+};
+
+// Bread, golden toast and burnt toast stand in the toaster's slots; the burnt pair is one piece.
+const PartRows kToasterParts{
+    {"T45_Toaster2.png", {.tag = kTagRaw, .z = 0, .name = kBread}},
+    {"T45_Toaster3.png", {.tag = kTagCooked, .z = 0}},
+    {"T45_Toaster4.png", {.tag = kTagBurnt, .z = 0}},
+    {"T45_Toaster5.png", {.z = 2}},
+};
+
+void dressToaster(Station& toaster) {
+    toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 24}, 0.8f);
+}
+
+// The bread drops into the slots, the toaster hums, and the toast pops up just before it is done.
+void toast(Station& toaster, float seconds) {
+    anim::brown(toaster, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        anim::play(toaster.parts(tag), sequence(moveBy(0.1f, {0, kBreadDrop}), delay(seconds * kBreadPopShare - 0.1f),
+                                                moveBy(0.1f, {0, -kBreadDrop})));
+    }
+    anim::squash(toaster, {{1.12f, 0.88f}, {0.95f, 1.05f}});
+}
+
+// The toast goes in under the lid, which glows while the sandwich presses.
+void pressSandwich(Station& oven, float seconds) {
+    Part& sandwich = oven.part(kSandwich);
+    sandwich.restart();
+    sandwich.run(anim::showFor(0, seconds));
+    oven.run(anim::vibrate(0.01f, 0.06f));
+    playSound("OVEN DOOR 2_TRUCK 6.mp3");
+}
+
+const PartRows kSandwichPlateParts{
+    {"T45_SandwichPlate2.png", {.tag = kSandwichLayer}},
+};
+
+}  // namespace r45

@@ -1,0 +1,81 @@
+// How restaurant 45 looks and moves: its harbour kitchen, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r45 {
+
+enum Layer : int {
+    kShrimpLayer = 1010,
+    kKetchupLayer,
+    kOnionLayer,
+    kAvocadoLayer,
+    kPeasLayer,
+    kFishLayer,
+    kPizzaLayer,
+    kChickenLayer,
+    kPotatoLayer,
+    kSideDipLayer,
+    kAsparagusLayer,
+    kChocolateLayer,
+    kStrawberryLayer,
+    kBlueberryLayer,
+    kSandwichLayer,
+};
+static_assert(clearOfFoundationTags({kShrimpLayer, kKetchupLayer, kOnionLayer, kAvocadoLayer, kPeasLayer, kFishLayer,
+                                     kPizzaLayer, kChickenLayer, kPotatoLayer, kSideDipLayer, kAsparagusLayer,
+                                     kChocolateLayer, kStrawberryLayer, kBlueberryLayer, kSandwichLayer}));
+
+// The shrimp hop onto their plate, the sauces drop and squash, the onion rings and peas fall from above; a baked
+// portion hops onto the platter and its sides pop up beside it; a float's scoop drops into its glass; the sandwich
+// slides out of the oven onto its board.
+inline constexpr Entrance kShrimpIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kSauceIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
+inline constexpr Entrance kFallIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.02f};
+inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSideIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.03f};
+inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
+inline constexpr Entrance kSandwichIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+inline constexpr Entrance kStoreIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.02f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kBakedTopAt{200, 200};
+inline constexpr engine::Vec2 kShrimpTopAt{545, 200};
+inline constexpr engine::Vec2 kFloatTopAt{930, 290};
+inline constexpr engine::Vec2 kSandwichTopAt{930, 95};
+
+// Shrimp: the fryer's oil bubbles while a basket of shrimp turns golden in it.
+extern const PartRows kFryerParts;
+void dressFryer(Station& fryer);
+void fryShrimp(Station& fryer, float seconds);
+extern const PartRows kShrimpPlateParts;
+
+// Baked dishes: each oven glows while its tray bakes, and a ready tray fills the shelf above it.
+extern const PartRows kFishOvenParts;
+extern const PartRows kPizzaOvenParts;
+extern const PartRows kChickenOvenParts;
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+extern const PartRows kBakedPlateParts;
+
+// Floats: each mixer whirls its flavour and drops a scoop into its glass.
+extern const PartRows kChocolateMixerParts;
+extern const PartRows kStrawberryMixerParts;
+extern const PartRows kBlueberryMixerParts;
+// `swirlFrames` is the pattern of the mixer's drink frames.
+TimedHook mixFloat(const char* swirlFrames);
+extern const PartRows kChocolateGlassParts;
+extern const PartRows kStrawberryGlassParts;
+extern const PartRows kBlueberryGlassParts;
+
+// Sandwiches: the toaster pops its bread, and the little oven presses it into a sandwich.
+extern const PartRows kToasterParts;
+void dressToaster(Station& toaster);
+void toast(Station& toaster, float seconds);
+void pressSandwich(Station& oven, float seconds);
+extern const PartRows kSandwichPlateParts;
+
+}  // namespace r45

@@ -1,0 +1,457 @@
+#include "restaurants/r45/t45_shrimp.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r45/t45_cfg.h"
+#include "restaurants/r45/t45_looks.h"
+
+using namespace engine;
+using namespace r45;
+
+namespace {
+
+enum Identity : int {
+    kRawShrimp = 4,
+    kKetchupBottle = 5,
+    kOnionBasket = 6,
+    kPeasBowl = 7,
+    kAvocadoBowl = 8,
+    kFryers = 9,
+    kShrimpPlates = 12,
+    kFishShelf = 15,
+    kFishOven = 16,
+    kPizzaShelf = 17,
+    kPizzaOven = 18,
+    kChickenShelf = 19,
+    kChickenOven = 20,
+    kAsparagusTray = 21,
+    kDipBowl = 22,
+    kPotatoTray = 23,
+    kBakedPlate = 27,
+    kChocolateMixer = 28,
+    kChocolateGlass = 29,
+    kStrawberryMixer = 30,
+    kStrawberryGlass = 31,
+    kBlueberryMixer = 32,
+    kBlueberryGlass = 33,
+    kSandwichOvenSlot = 38,
+    kToasterSlot = 39,
+    kSandwichPlates = 40,
+    // The portions that an oven puts on its shelf; they are tapped through the shelf.
+    kFishPortions = 50,
+    kPizzaPortions = 53,
+    kChickenPortions = 56,
+};
+
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr float kRing = 0.8f;
+constexpr int kWorktopZ = 1;
+// The chocolate glass's highlight stands over its scoop, above the glass's middle.
+constexpr Vec2 kOverTheScoop{0, 40};
+// Stations stand as large as their neighbours allow: the ovens share the baked family's back row, the fryers and
+// plates the shrimp family's rows, 85 points apart.
+constexpr float kOvenScale = 1.0f;
+constexpr float kFryerScale = 1.0f;
+constexpr float kShrimpPlateScale = 1.0f;
+
+KitchenStyle describeKitchen() {
+    return {
+        .truck = 45,
+        .tapOrder = {kSandwichPlates, kToasterSlot, kShrimpPlates, kRawShrimp,      kPeasBowl,        kOnionBasket,
+                     kKetchupBottle,  kAvocadoBowl, kFryers,       kChocolateGlass, kStrawberryGlass, kBlueberryGlass,
+                     kFishShelf,      kFishOven,    kPizzaShelf,   kPizzaOven,      kChickenShelf,    kChickenOven,
+                     kBakedPlate,     kPotatoTray,  kDipBowl,      kAsparagusTray},
+        .presented = {kKetchupBottle, kOnionBasket, kPeasBowl, kAvocadoBowl, kDipBowl, kPotatoTray, kAsparagusTray},
+        .tutorials = {{kShrimp,
+                       {{.tap = kRawShrimp,
+                         .scale = kRing,
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants Shrimp. Let's get cooking!")},
+                        {.wait = kFryers, .scale = kRing, .ring = false},
+                        {.tap = kFryers, .scale = kRing},
+                        {.tap = kShrimpPlates, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kFishOven,
+                         .scale = kRing,
+                         .seat = kSecondPlace,
+                         .bubble = kSecondPlace,
+                         .text = phrase("Customer wants Fish Fry. Let's get cooking!")},
+                        {.wait = kFishOven, .scale = kRing, .ring = false},
+                        {.tap = kFishOven, .scale = kRing},
+                        {.tap = kFishShelf, .scale = kRing},
+                        {.tap = kBakedPlate, .scale = kRing, .bubble = kSecondPlace},
+                        {.tap = kChocolateGlass, .scale = kRing, .offset = kOverTheScoop, .bubble = kSecondPlace}}},
+                      {kPizzaBowl,
+                       {{.tap = kPizzaOven,
+                         .scale = kRing,
+                         .seat = kSecondPlace,
+                         .bubble = kSecondPlace,
+                         .text = phrase("Customer wants Pizza Bowl. Let's get cooking!")},
+                        {.wait = kPizzaOven, .scale = kRing, .ring = false},
+                        {.tap = kPizzaOven, .scale = kRing},
+                        {.tap = kPizzaShelf, .scale = kRing},
+                        {.tap = kBakedPlate, .scale = kRing, .bubble = kSecondPlace}}},
+                      {kChicken,
+                       {{.tap = kChickenOven,
+                         .scale = kRing,
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants Chicken. Let's get cooking!")},
+                        {.wait = kChickenOven, .scale = kRing, .ring = false},
+                        {.tap = kChickenOven, .scale = kRing},
+                        {.tap = kChickenShelf, .scale = kRing},
+                        {.tap = kBakedPlate, .scale = kRing, .bubble = kFirstPlace}}},
+                      {kSandwich,
+                       {{.tap = kToasterSlot,
+                         .scale = kRing,
+                         .seat = kFirstPlace,
+                         .bubble = kFirstPlace,
+                         .text = phrase("Customer wants Sandwich. Let's get cooking!")},
+                        {.wait = kToasterSlot, .scale = kRing, .ring = false},
+                        {.tap = kToasterSlot, .scale = kRing},
+                        {.wait = kSandwichOvenSlot, .scale = kRing, .ring = false},
+                        {.tap = kSandwichPlates, .scale = kRing, .bubble = kFirstPlace}}}}};
+}
+
+// Each base of the platter with every choice of its sides, in the order of the recipes.
+Dishes bakedDishes() {
+    struct Base {
+        int recipe;
+        int layer;
+    };
+    const Base bases[] = {{.recipe = kChicken, .layer = kChickenLayer},
+                          {.recipe = kPizzaBowl, .layer = kPizzaLayer},
+                          {.recipe = kFish, .layer = kFishLayer}};
+    const Layers sides[] = {{},
+                            {kPotatoLayer},
+                            {kSideDipLayer},
+                            {kAsparagusLayer},
+                            {kPotatoLayer, kSideDipLayer},
+                            {kPotatoLayer, kAsparagusLayer},
+                            {kSideDipLayer, kAsparagusLayer},
+                            {kSideDipLayer, kAsparagusLayer, kPotatoLayer}};
+    Dishes dishes;
+    for (const Base& base : bases) {
+        int recipe = base.recipe;
+        for (const Layers& choice : sides) {
+            Layers layers{base.layer};
+            layers.insert(layers.end(), choice.begin(), choice.end());
+            dishes.push_back({recipe++, layers});
+        }
+    }
+    return dishes;
+}
+
+}  // namespace
+
+T45_Shrimp::T45_Shrimp() : Kitchen(describeKitchen()) {}
+
+void T45_Shrimp::setupPlayArea() {
+    addRoom(*this);
+    setupBaked();
+    if (isUnlocked(kShrimp)) setupShrimp();
+    if (isUnlocked(kSandwich)) setupSandwich();
+    setupFloats();
+}
+
+// Raw shrimp go into the first free fryer; the fried shrimp onto an empty plate, where ketchup or avocado dip (never
+// both) and onion rings go in any order, and peas crown a plate that holds onion rings and a sauce.
+void T45_Shrimp::setupShrimp() {
+    addScenery("T45_ShrimpTop.png", kShrimpTopAt, kWorktopZ);
+    const Layers shrimp{kShrimpLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kShrimpPlates,
+        .capacityOf = kShrimpPlate,
+        .slots = {{{530, 112}, 9, kShrimpPlateScale},
+                  {{530, 200}, 8, 0.94f * kShrimpPlateScale},
+                  {{530, 286}, 7, 0.88f * kShrimpPlateScale}},
+        .look = {.picture = "T45_ShrimpPlate1.png", .parts = kShrimpPlateParts},
+        .dishes = {{kShrimp, shrimp},
+                   {kShrimpKetchup, {kShrimpLayer, kKetchupLayer}},
+                   {kShrimpOnion, {kShrimpLayer, kOnionLayer}},
+                   {kShrimpKetchupOnion, {kShrimpLayer, kKetchupLayer, kOnionLayer}},
+                   {kShrimpDip, {kShrimpLayer, kAvocadoLayer}},
+                   {kShrimpDipOnion, {kShrimpLayer, kAvocadoLayer, kOnionLayer}},
+                   {kShrimpDipOnionPeas, {kShrimpLayer, kAvocadoLayer, kOnionLayer, kPeasLayer}},
+                   {kShrimpKetchupOnionPeas, {kShrimpLayer, kKetchupLayer, kOnionLayer, kPeasLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& fryers = add(Cookers{
+        .firstIdentity = kFryers,
+        .item = kFryer,
+        .slots = {{.at = {660, 118}, .z = 8, .scale = kFryerScale, .bar = Vec2{718, 150}},
+                  {.at = {660, 204}, .z = 7, .scale = 0.94f * kFryerScale, .bar = Vec2{716, 234}},
+                  {.at = {660, 288}, .z = 6, .scale = 0.88f * kFryerScale, .bar = Vec2{714, 316}}},
+        .look = {"T45_Fryer1.png", kFryerParts, dressFryer},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
+        .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryShrimp,
+    });
+    add(Source{
+        .identity = kRawShrimp,
+        .item = kShrimpRaw,
+        .slot = {{660, 46}, 9},
+        .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}},
+        .gives = {fryers},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kKetchupBottle,
+        .item = kKetchup,
+        .slot = {{415, 288}, 10},
+        .look = {"T45_Ketchup1.png", {{"T45_Ketchup2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kKetchupLayer,
+                  .needs = shrimp,
+                  .excludes = {kAvocadoLayer},
+                  .sound = kSoundCream,
+                  .entrance = kSauceIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+    });
+    add(Topping{
+        .identity = kAvocadoBowl,
+        .item = kAvocadoDip,
+        .slot = {{415, 204}, 10},
+        .look = {"T45_Avocado1.png", {{"T45_Avocado2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kAvocadoLayer,
+                  .needs = shrimp,
+                  .excludes = {kKetchupLayer},
+                  .sound = kSoundCream,
+                  .entrance = kSauceIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kOnionBasket,
+        .item = kOnionRing,
+        .slot = {{415, 122}, 10},
+        .look = {"T45_Onion1.png", {{"T45_Onion2.png"}}},
+        .gives = {.onto = plates, .layer = kOnionLayer, .needs = shrimp, .sound = kSoundAdd, .entrance = kFallIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
+    });
+    add(Topping{
+        .identity = kPeasBowl,
+        .item = kPeas,
+        .slot = {{415, 48}, 10},
+        .look = {"T45_Peas1.png", {{"T45_Peas2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kPeasLayer,
+                  .needs = {kShrimpLayer, kOnionLayer},
+                  .needsAnyOf = {kKetchupLayer, kAvocadoLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kFallIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+    });
+}
+
+// A tap on an oven bakes a tray of its own food; a tap on the ready tray fills the shelf above with every portion it
+// has room for. A shelf's portion goes onto the empty platter, where potato, dip and asparagus go in any order.
+void T45_Shrimp::setupBaked() {
+    addScenery("T45_BakedTop.png", kBakedTopAt, kWorktopZ);
+    auto& plate = add(Containers{
+        .firstIdentity = kBakedPlate,
+        .slots = {{{200, 168}, 9}},
+        .look = {.picture = "T45_BakedPlate1.png", .parts = kBakedPlateParts},
+        .dishes = bakedDishes(),
+        .resetSound = "PICK 1_COMMON.mp3",
+    });
+    if (isUnlocked(kFish)) {
+        addBakedFood(plate, {.oven = kFishOven,
+                             .shelf = kFishShelf,
+                             .portions = kFishPortions,
+                             .layer = kFishLayer,
+                             .x = 82,
+                             .ovenPicture = "T45_FishOven1.png",
+                             .ovenParts = kFishOvenParts,
+                             .shelfPicture = "T45_FishShelf1.png",
+                             .portionPicture = "T45_FishPortion1.png"});
+    }
+    if (isUnlocked(kPizzaBowl)) {
+        addBakedFood(plate, {.oven = kPizzaOven,
+                             .shelf = kPizzaShelf,
+                             .portions = kPizzaPortions,
+                             .layer = kPizzaLayer,
+                             .x = 200,
+                             .ovenPicture = "T45_PizzaOven1.png",
+                             .ovenParts = kPizzaOvenParts,
+                             .shelfPicture = "T45_PizzaShelf1.png",
+                             .portionPicture = "T45_PizzaPortion1.png"});
+    }
+    if (isUnlocked(kChicken)) {
+        addBakedFood(plate, {.oven = kChickenOven,
+                             .shelf = kChickenShelf,
+                             .portions = kChickenPortions,
+                             .layer = kChickenLayer,
+                             .x = 318,
+                             .ovenPicture = "T45_ChickenOven1.png",
+                             .ovenParts = kChickenOvenParts,
+                             .shelfPicture = "T45_ChickenShelf1.png",
+                             .portionPicture = "T45_ChickenPortion1.png"});
+    }
+    const Layers anyBase{kFishLayer, kPizzaLayer, kChickenLayer};
+    add(Topping{
+        .identity = kPotatoTray,
+        .item = kPotato,
+        .slot = {{68, 168}, 10},
+        .look = {"T45_Potato1.png", {{"T45_Potato2.png"}}},
+        .gives = {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+    add(Topping{
+        .identity = kDipBowl,
+        .item = kDip,
+        .slot = {{200, 56}, 11},
+        .look = {"T45_Dip1.png", {{"T45_Dip2.png"}}},
+        .gives =
+            {.onto = plate, .layer = kSideDipLayer, .needsAnyOf = anyBase, .sound = kSoundCream, .entrance = kSideIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+    add(Topping{
+        .identity = kAsparagusTray,
+        .item = kAsparagus,
+        .slot = {{332, 168}, 10},
+        .look = {"T45_Asparagus1.png", {{"T45_Asparagus2.png"}}},
+        .gives =
+            {.onto = plate, .layer = kAsparagusLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+}
+
+// An oven bakes its own food when tapped, and a tap on the ready tray fills every free place on the shelf above it,
+// from which a tap sends one portion onto the platter.
+void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
+    // An oven's tray bakes up to three portions, which wait on the shelf above it.
+    auto& portions = add(Stock{
+        .firstIdentity = food.portions,
+        .slots = {{.at = {26, 28}, .z = 1, .picture = food.portionPicture},
+                  {.at = {56, 28}, .z = 2, .picture = food.portionPicture},
+                  {.at = {86, 28}, .z = 3, .picture = food.portionPicture}},
+        .look = {.anchor = {0.5, 0.5}},
+    });
+    add(Cookers{
+        .firstIdentity = food.oven,
+        .item = kBakeOven,
+        .slots = {{.at = {food.x, 285}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 318}}},
+        .look = {food.ovenPicture, food.ovenParts, dressOven},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .entrance = kStoreIn},
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .onStart = bake,
+    });
+    add(Source{
+        .identity = food.shelf,
+        .slot = {{food.x, 362}, 10},
+        .look = {food.shelfPicture},
+        .gives = {.onto = plate, .layer = food.layer, .sound = kSoundAdd, .entrance = kPortionIn},
+        .spends = portions,
+        .holdsStock = true,
+        .onGive = anim::pulseAndHop(0.02f),
+    });
+}
+
+// Each mixer whirls a float of its own by itself whenever its glass is empty; a glass is never thrown away.
+void T45_Shrimp::setupFloats() {
+    if (!isUnlocked(kChocolateFloat) && !isUnlocked(kStrawberryFloat) && !isUnlocked(kBlueberryFloat)) return;
+    addScenery("T45_FloatTop.png", kFloatTopAt, kWorktopZ);
+    if (isUnlocked(kChocolateFloat)) {
+        addFloat({.recipe = kChocolateFloat,
+                  .mixer = kChocolateMixer,
+                  .glass = kChocolateGlass,
+                  .layer = kChocolateLayer,
+                  .x = 820,
+                  .mixerPicture = "T45_ChocolateMixer1.png",
+                  .mixerParts = kChocolateMixerParts,
+                  .swirlFrames = "T45_ChocolateSwirl%d.png",
+                  .glassPicture = "T45_ChocolateGlass1.png",
+                  .glassParts = kChocolateGlassParts});
+    }
+    if (isUnlocked(kStrawberryFloat)) {
+        addFloat({.recipe = kStrawberryFloat,
+                  .mixer = kStrawberryMixer,
+                  .glass = kStrawberryGlass,
+                  .layer = kStrawberryLayer,
+                  .x = 930,
+                  .mixerPicture = "T45_StrawberryMixer1.png",
+                  .mixerParts = kStrawberryMixerParts,
+                  .swirlFrames = "T45_StrawberrySwirl%d.png",
+                  .glassPicture = "T45_StrawberryGlass1.png",
+                  .glassParts = kStrawberryGlassParts});
+    }
+    if (isUnlocked(kBlueberryFloat)) {
+        addFloat({.recipe = kBlueberryFloat,
+                  .mixer = kBlueberryMixer,
+                  .glass = kBlueberryGlass,
+                  .layer = kBlueberryLayer,
+                  .x = 1040,
+                  .mixerPicture = "T45_BlueberryMixer1.png",
+                  .mixerParts = kBlueberryMixerParts,
+                  .swirlFrames = "T45_BlueberrySwirl%d.png",
+                  .glassPicture = "T45_BlueberryGlass1.png",
+                  .glassParts = kBlueberryGlassParts});
+    }
+}
+
+// The mixer whirls its float by itself whenever the glass before it is empty.
+void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
+    auto& glass = add(Containers{
+        .firstIdentity = flavour.glass,
+        .slots = {{{flavour.x - 34, 216}, 8}},
+        .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
+        .dishes = {{flavour.recipe, {flavour.layer}}},
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = flavour.mixer,
+        .item = kFloatMixer,
+        .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
+        .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = mixFloat(flavour.swirlFrames),
+        .onFinish = anim::restMachine,
+    });
+}
+
+// A tap on the toaster toasts its bread; a tap on the ready toast sends it into the little oven, which nobody taps,
+// and which fills every empty sandwich board at once. A tap on any board serves the first ready sandwich.
+void T45_Shrimp::setupSandwich() {
+    addScenery("T45_SandwichTop.png", kSandwichTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kSandwichPlates,
+        .capacityOf = kSandwichOven,
+        .slots = {{{872, 144}, 7}, {{962, 144}, 7}, {{1052, 144}, 7}},
+        .look = {.picture = "T45_SandwichPlate1.png", .parts = kSandwichPlateParts},
+        .dishes = {{kSandwich, {kSandwichLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& oven = add(Machine{
+        .identity = kSandwichOvenSlot,
+        .item = kSandwichOven,
+        .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1070, 94}},
+        .look = {.picture = "T45_SandwichOven1.png",
+                 .parts = {{"T45_SandwichOven2.png", {.hidden = true, .name = "Sandwich"}}}},
+        .startsBy = StartsBy::Food,
+        .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = kSandwichIn},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundShare = 0.8f,
+        .onStart = pressSandwich,
+        .onFinish = anim::restMachine,
+    });
+    add(Cookers{
+        .firstIdentity = kToasterSlot,
+        .item = kToaster,
+        .slots = {{.at = {840, 64}, .z = 8, .bar = Vec2{892, 94}}},
+        .look = {"T45_Toaster1.png", kToasterParts, dressToaster},
+        .startsBy = StartsBy::Tap,
+        .gives = {.onto = oven},
+        .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .onStart = toast,
+    });
+}
