@@ -89,6 +89,8 @@
 #include "restaurants/r41/t41_cfg.h"
 #include "restaurants/r42/t42_bean_soup.h"
 #include "restaurants/r42/t42_cfg.h"
+#include "restaurants/r46/t46_beavertails.h"
+#include "restaurants/r46/t46_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -154,6 +156,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<T38_Cfg, T38_FishSizzler>(38),
+        restaurant<T46_Cfg, T46_Beavertails>(46),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on
