@@ -317,6 +317,24 @@ TEST_F(KitchenTest, LayersStackAndAMixerSpendsOnePortionOnEveryLayer) {
     EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
 }
 
+// A mixer whose batch is its own gives that many portions at every level, not its item's capacity.
+TEST_F(KitchenTest, AMixerCanMixABatchOfItsOwnSize) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Mixer{.identity = kMachine,
+                          .item = kMixer,
+                          .slot = {{900, 200}},
+                          .look = kLook,
+                          .batch = 3,
+                          .gives = {.onto = plates, .layer = kTopping, .needs = {kBase}}});
+    });
+    const std::string choco = std::to_string(kChocoCake);
+    play("use 42\n wait 5\n use 40 40 42 42\n expect station 10 = " + choco + "\n expect station 11 = " + choco);
+    play("discard 10\n wait 1\n use 40 42\n expect station 10 = " + choco);
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+}
+
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();
