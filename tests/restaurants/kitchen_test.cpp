@@ -762,6 +762,19 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
     }
 }
 
+// Food that goes to the last empty plate: the tutorial's hand follows it there, and the step ends with its tap.
+TEST_F(KitchenTest, ATutorialStepCanPointAtThePlateThatWasFilled) {
+    play("reach 1 1\n shift 1 1 1\n wait 0.5\n set Level1Hint502 0");
+    const KitchenStyle taught{.tutorials = {{kSweetCake, {{.tap = kTray}, {.tap = kPlates, .atFilled = true}}}}};
+    build(
+        [](TestKitchen& kitchen) {
+            auto& plates = kitchen.addPlates();
+            kitchen.addTray({.onto = plates, .layer = kBase, .fromLast = true});
+        },
+        taught, 4);
+    play("expect hint = 40\n follow 1\n expect station 11 = 502\n expect station 10 = empty\n expect hint = 11");
+}
+
 // Heat under a pot: either button runs it to its end in 16 s from wherever it stands, and the boiler that waits on it
 // starts only inside the band.
 TEST_F(KitchenTest, AGaugeRunsToEitherEndAndItsMachineStartsOnlyInsideTheBand) {

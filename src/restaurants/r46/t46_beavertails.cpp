@@ -160,7 +160,7 @@ void T46_Beavertails::setupPork() {
         .item = kPork,
         .slot = {{92, 78}, 2},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
-        .gives = {maker},
+        .gives = {.onto = maker, .sound = "meat cut_truck 46.mp3"},
         .onGive = cutPork,
     });
 }
