@@ -39,7 +39,7 @@ constexpr Vec2 kChopReach{0, -14};
 // Each chop moves the knife along the pork.
 constexpr float kChopStep = 9;
 // A sponge stands this much above the one under it.
-constexpr float kSpongeRise = 12;
+constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
 constexpr float kPortionsOfARun = 3;
 // The lid of the soup pot trembles all the while.
