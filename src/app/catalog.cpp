@@ -91,6 +91,8 @@
 #include "restaurants/r42/t42_cfg.h"
 #include "restaurants/r45/t45_cfg.h"
 #include "restaurants/r45/t45_shrimp.h"
+#include "restaurants/r46/t46_beavertails.h"
+#include "restaurants/r46/t46_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -157,6 +159,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<T38_Cfg, T38_FishSizzler>(38),
         restaurant<T45_Cfg, T45_Shrimp>(45),
+        restaurant<T46_Cfg, T46_Beavertails>(46),
         restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
     };
     // clang-format on

@@ -317,6 +317,24 @@ TEST_F(KitchenTest, LayersStackAndAMixerSpendsOnePortionOnEveryLayer) {
     EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
 }
 
+// A mixer whose batch is its own gives that many portions at every level, not its item's capacity.
+TEST_F(KitchenTest, AMixerCanMixABatchOfItsOwnSize) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.addTray({plates, kBase});
+        kitchen.add(Mixer{.identity = kMachine,
+                          .item = kMixer,
+                          .slot = {{900, 200}},
+                          .look = kLook,
+                          .batch = 3,
+                          .gives = {.onto = plates, .layer = kTopping, .needs = {kBase}}});
+    });
+    const std::string choco = std::to_string(kChocoCake);
+    play("use 42\n wait 5\n use 40 40 42 42\n expect station 10 = " + choco + "\n expect station 11 = " + choco);
+    play("discard 10\n wait 1\n use 40 42\n expect station 10 = " + choco);
+    EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+}
+
 TEST_F(KitchenTest, ASharedCookerSendsEachFoodItsOwnWay) {
     open([](TestKitchen& kitchen) {
         auto& plates = kitchen.addPlates();
@@ -742,6 +760,19 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
         EXPECT_TRUE(aSpotlightIsOnTheBubble(tutorial.place));
         play("screen 1136 640");
     }
+}
+
+// Food that goes to the last empty plate: the tutorial's hand follows it there, and the step ends with its tap.
+TEST_F(KitchenTest, ATutorialStepCanPointAtThePlateThatWasFilled) {
+    play("reach 1 1\n shift 1 1 1\n wait 0.5\n set Level1Hint502 0");
+    const KitchenStyle taught{.tutorials = {{kSweetCake, {{.tap = kTray}, {.tap = kPlates, .atFilled = true}}}}};
+    build(
+        [](TestKitchen& kitchen) {
+            auto& plates = kitchen.addPlates();
+            kitchen.addTray({.onto = plates, .layer = kBase, .fromLast = true});
+        },
+        taught, 4);
+    play("expect hint = 40\n follow 1\n expect station 11 = 502\n expect station 10 = empty\n expect hint = 11");
 }
 
 // Heat under a pot: either button runs it to its end in 16 s from wherever it stands, and the boiler that waits on it

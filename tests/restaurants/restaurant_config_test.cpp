@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "engine/core/format.h"
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
+#include "foundation/stored.h"
 #include "support/engine_test.h"
 
 using namespace goals;
@@ -203,6 +205,28 @@ TEST_F(RestaurantConfigTest, AnUpgradePlanIsStoredAndRaisesNothing) {
     setReachLevel(kTruck, base + 3);
     config.CMNCfgOnLevelScreenT();
     EXPECT_THAT((std::vector{getItemLevel(kTruck, 0), getItemLevel(kTruck, 1)}), ElementsAre(1, 1));
+}
+
+// The unlock levels are stored in every run of the game, or, when the tables say so, only with the first progress: a
+// later run keeps what the store holds, and a store whose progress was begun by an older game gets none.
+TEST_F(RestaurantConfigTest, UnlockLevelsCanBeStoredOnceForAllRuns) {
+    const ItemRow plain{.unlock = 4, .price = {0, 10, 20}};
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once ? "once" : "every run");
+        const int truck = once ? 5 : 4;
+        RestaurantConfig config({.truck = truck, .items = {plain}, .keyIndex = {0, 0, 0, 0}, .unlockLevelsOnce = once});
+        const int base = getLevelNumPref(truck);
+        config.CMNCfgOnLevelScreenT();
+        EXPECT_EQ(getItemUnlockLevel(truck, 0), base + 4);
+        setItemUnlockLevel(truck, 0, base + 2);
+        saveBool(engine::format("TruckItemUnlock_%d_InitOnce", truck), false);
+        config.CMNCfgOnLevelScreenT();
+        EXPECT_EQ(getItemUnlockLevel(truck, 0), once ? base + 2 : base + 4);
+    }
+    saveBool("Truck_6_InitOnce", true);
+    RestaurantConfig older({.truck = 6, .items = {plain}, .keyIndex = {0}, .unlockLevelsOnce = true});
+    older.CMNCfgOnLevelScreenT();
+    EXPECT_EQ(getItemUnlockLevel(6, 0), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "restaurants/kit/kitchen_tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "foundation/hint_gate.h"
 #include "foundation/progress.h"
@@ -47,7 +49,7 @@ const Tutorial* KitchenTutorial::takeDueTutorial() const {
 
 void KitchenTutorial::stationActed(const Station& station) {
     const HintStep* step = currentStep();
-    if (step && (step->startsLevel || step->tap == station.getIdentity())) nextHintStep();
+    if (step && (step->startsLevel || tapping_ == station.getIdentity())) nextHintStep();
 }
 
 void KitchenTutorial::stationFinished(const Station& station) {
@@ -73,8 +75,9 @@ void KitchenTutorial::nextHintStep() {
     }
 
     const HintStep& step = running_->steps[stepsShown_++];
-    const Station& target = *kitchen_.station(step.tap != kNoStation ? step.tap : step.wait);
-    HintIdentity = step.tap;
+    const Station& target = this->target(step);
+    tapping_ = step.tap != kNoStation ? target.getIdentity() : kNoStation;
+    HintIdentity = tapping_;
     if (step.seat != kNoSeat) kitchen_.referee().callGenerateCustDirect(step.seat);
     if (step.startsLevel) {
         openHintGate();
@@ -83,6 +86,14 @@ void KitchenTutorial::nextHintStep() {
     show(step, target);
     // What has finished already will not say so again. Before the first step no machine has had its start.
     if (step.wait != kNoStation && !target.getIsBusy() && stepsShown_ > 1) nextHintStep();
+}
+
+const Station& KitchenTutorial::target(const HintStep& step) const {
+    const Station& first = *kitchen_.station(step.tap != kNoStation ? step.tap : step.wait);
+    if (!step.atFilled) return first;
+    const auto& row = first.group().stations();
+    const auto filled = std::ranges::find_if(row, [](const Station* slot) { return !slot->isEmpty(); });
+    return filled != row.end() ? **filled : first;
 }
 
 void KitchenTutorial::show(const HintStep& step, const Station& target) {

@@ -17,6 +17,9 @@ struct HintStep {
     int tap = kNoStation;
     // Nothing can be tapped until this station has finished cooking.
     int wait = kNoStation;
+    // `tap` names a row, and the hand points at its first slot that holds food: the plate that a griller filled from
+    // the last one back.
+    bool atFilled = false;
 
     // The highlight
     float scale = 1;
@@ -55,11 +58,14 @@ private:
     const Tutorial* takeDueTutorial() const;
     const HintStep* currentStep() const;
     void nextHintStep();
+    const Station& target(const HintStep& step) const;
     void show(const HintStep& step, const Station& target);
 
     Kitchen& kitchen_;
     std::vector<Tutorial> tutorials_;
     const Tutorial* running_ = nullptr;
     std::size_t stepsShown_ = 0;
+    // The station whose tap ends the step that shows.
+    int tapping_ = kNoStation;
     engine::Handle<Walkthrough> overlay_;
 };

@@ -79,7 +79,9 @@ void RestaurantConfig::CMNCfgOnLevelScreenT() {
 }
 
 void RestaurantConfig::setCommonConfig() {
-    if (firstTime(format("Truck_%d_InitOnce", truck()))) startProgress();
+    const bool isFirstRun = firstTime(format("Truck_%d_InitOnce", truck()));
+    if (isFirstRun) startProgress();
+    if (tables_.unlockLevelsOnce && !isFirstRun) return;
     if (firstTime(format("TruckItemUnlock_%d_InitOnce", truck()))) writeUnlockLevels();
 }
 

@@ -37,7 +37,7 @@ public:
     int ExtraShiftIndex(int level) const override;
 
 protected:
-    // Stores the level at which each item and dish unlocks; once in every run of the game.
+    // Stores the level at which each item and dish unlocks; once in every run of the game, or once in all.
     virtual void writeUnlockLevels();
     // Unlocks what the player has reached. Nothing is ever locked again.
     virtual void everyInit();

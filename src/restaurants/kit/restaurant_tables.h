@@ -153,4 +153,7 @@ struct RestaurantTables {
     };
     std::optional<Kept> patienceKept;
     std::optional<Kept> intervalKept;
+    // The unlock levels are stored once, with the first progress of the installation, in place of once in every run
+    // of the game.
+    bool unlockLevelsOnce = false;
 };

@@ -231,6 +231,8 @@ struct Mixer {
     Slot slot;
     Look look;
     HintTime hintTime;
+    // The portions of a batch at every level, in place of the item's capacity: a cream machine that always gives three.
+    int batch = 0;
     Delivery gives;
 
     const char* sound = nullptr;  // While it mixes.

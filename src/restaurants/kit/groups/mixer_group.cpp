@@ -43,7 +43,7 @@ void MixerGroup::mix(Station& mixer) {
     mixer.timer().startItemProgress(seconds, [this, &mixer] {
         mixer.setIsBusy(false);
         mixer.stopEmitter(kTagSteam);
-        setPortions(mixer, kitchen().capacity(spec_.item));
+        setPortions(mixer, spec_.batch > 0 ? spec_.batch : kitchen().capacity(spec_.item));
         kitchen().reportFinished(mixer);
     });
 }

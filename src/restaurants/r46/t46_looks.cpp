@@ -1,0 +1,324 @@
+#include "restaurants/r46/t46_looks.h"
+
+#include <algorithm>
+
+#include "foundation/kitchen_utils.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+#include "restaurants/r46/t46_cfg.h"
+
+using namespace engine;
+
+namespace r46 {
+
+namespace {
+
+constexpr const char* kKnife = "Knife";
+constexpr const char* kWholePork = "Pork";
+constexpr const char* kCutPork = "Cut";
+constexpr const char* kOil = "Oil";
+constexpr const char* kGlow = "Glow";
+constexpr const char* kHalf = "Half";
+constexpr const char* kCream = "Cream";
+constexpr const char* kBlade = "Blade";
+constexpr const char* kBroth = "Broth";
+constexpr const char* kLid = "Lid";
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kPans[] = {"Pan1", "Pan2", "Pan3"};
+
+constexpr float kFrameSeconds = 0.1f;
+constexpr int kOilFrames = 6;
+constexpr int kBrothFrames = 6;
+constexpr int kBladeFrames = 2;
+constexpr float kBladeFrameSeconds = 0.07f;
+// The knife comes down four times on the board, each chop a down and an up stroke.
+constexpr int kChops = 4;
+constexpr float kStrokeSeconds = 0.1f;
+constexpr Vec2 kChopReach{0, -14};
+// Each chop moves the knife along the pork.
+constexpr float kChopStep = 9;
+// A sponge stands this much above the one under it.
+constexpr float kSpongeRise = 14;
+// The cream in the machine shrinks with each portion spent, from a run of three.
+constexpr float kPortionsOfARun = 3;
+// The lid of the soup pot trembles all the while.
+constexpr float kLidSeconds = 0.3f;
+constexpr float kLidDegrees = 3;
+constexpr float kLadleTip = -40;
+
+void hideAbove(Station& griller, int portions) {
+    for (int pan = portions; pan < static_cast<int>(std::size(kPans)); ++pan) {
+        for (Part* part : griller.parts(kPans[pan])) {
+            part->stopAllActions();
+            part->setVisible(false);
+        }
+    }
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T46_Bg.png", kScreenCenter);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T46_SyrupBuckets.png", {-105, 470}, 1);
+    kitchen.addBackdrop("T46_Canoe.png", {1245, 470}, 1);
+    kitchen.addScenery("T46_Counter.png", kScreenCenter, 1);
+}
+
+const PartRows kPorkTrayParts{
+    {"T46_PorkTray2.png", {.name = kWholePork}},
+    {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
+    {"T46_PorkTray4.png", {.z = 3, .name = kKnife}},
+};
+
+// The knife chops down the length of the pork, which falls into pieces, and the board is whole again for the next.
+void cutPork(Station& tray) {
+    Part& knife = tray.part(kKnife);
+    knife.rest();
+    std::vector<Action> strokes;
+    for (int chop = 0; chop < kChops; ++chop) {
+        strokes.push_back(moveBy(kStrokeSeconds, kChopReach + Vec2{kChopStep, 0}));
+        strokes.push_back(moveBy(kStrokeSeconds, -kChopReach));
+    }
+    strokes.push_back(moveTo(kStrokeSeconds, knife.position()));
+    knife.run(sequence(strokes));
+    const float cut = 2 * kStrokeSeconds * kChops;
+    Part& whole = tray.part(kWholePork);
+    whole.rest();
+    whole.run(sequence(delay(cut / 2), engine::hide(), delay(cut), engine::show()));
+    Part& pieces = tray.part(kCutPork);
+    pieces.rest();
+    pieces.run(sequence(delay(cut / 2), engine::show(), jumpBy(0.1f, {0, 0}, 12), delay(cut - 0.1f), engine::hide()));
+}
+
+const PartRows kMakerParts{
+    {"T46_Maker2.png", {.tag = kTagRaw}},
+    {"T46_Maker3.png", {.tag = kTagCooked}},
+    {"T46_Maker4.png", {.tag = kTagBurnt}},
+};
+
+// The seasoned oil simmers in the wok all the while.
+void dressMaker(Station& maker) {
+    Part& oil = maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
+    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
+}
+
+// The pieces tremble in the hot oil while they brown.
+void fryPork(Station& maker, float seconds) {
+    anim::brown(maker, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* piece : maker.parts(tag)) piece->run(anim::sizzle(1));
+    }
+}
+
+const PartRows kStorageParts{
+    {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
+};
+
+// The bowl tips forward over the carrying plate and rights itself.
+void tipIntoPlate(Station& storage) {
+    storage.run(sequence(rotateTo(0.12f, 18), delay(0.3f), rotateTo(0.12f, 0)));
+}
+
+const PartRows kCarrierParts{
+    {"T46_Carrier2.png", {.tag = kTagRaw}},
+    {"T46_Carrier3.png", {.tag = kTagCooked}},
+};
+
+// The pork tumbles out of the storage bowl onto the plate and settles into a neat heap.
+void carryPork(Station& carrier, float seconds) {
+    anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
+    anim::play(carrier.parts(kTagCooked), sequence(engine::hide(), delay(seconds * 0.8f), engine::show()));
+    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds * 0.8f), engine::hide()));
+}
+
+const PartRows kGrillerParts{
+    {"T46_Griller2.png", {.tag = kTagRaw, .name = kPans[0]}},
+    {"T46_Griller3.png", {.tag = kTagCooked, .name = kPans[0]}},
+    {"T46_Griller4.png", {.tag = kTagBurnt, .name = kPans[0]}},
+    {"T46_Griller5.png", {.tag = kTagRaw, .name = kPans[1]}},
+    {"T46_Griller6.png", {.tag = kTagCooked, .name = kPans[1]}},
+    {"T46_Griller7.png", {.tag = kTagBurnt, .name = kPans[1]}},
+    {"T46_Griller8.png", {.tag = kTagRaw, .name = kPans[2]}},
+    {"T46_Griller9.png", {.tag = kTagCooked, .name = kPans[2]}},
+    {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
+};
+
+void dressGriller(Station& griller) {
+    griller.addSteamAndSmoke(griller.center() + Vec2{0, 8}, 0.62f);
+}
+
+// One portion chars on each pan that the griller's level gives it.
+void grillPork(Station& griller, float seconds) {
+    anim::brown(griller, seconds);
+    hideAbove(griller, griller.kitchen().level(kGriller));
+}
+
+// Only the portions still on the pans burn.
+void charPork(Station& griller, float seconds) {
+    std::vector<Parts> taken;
+    for (const char* pan : kPans) {
+        const Parts portion = griller.parts(pan);
+        if (std::ranges::none_of(portion, [](const Part* part) { return part->isVisible(); })) taken.push_back(portion);
+    }
+    anim::scorch(griller, seconds);
+    for (const Parts& portion : taken) {
+        for (Part* part : portion) {
+            part->stopAllActions();
+            part->setVisible(false);
+        }
+    }
+}
+
+Hook takePortionFrom(int griller) {
+    return [griller](Station& plate) {
+        TapEffect(&plate);
+        Station* from = plate.kitchen().station(griller);
+        if (!from) return;
+        for (const char* pan : kPans) {
+            const Parts portion = from->parts(pan);
+            if (std::ranges::none_of(portion, [](const Part* part) { return part->isVisible(); })) continue;
+            anim::hide(portion);
+            return;
+        }
+    };
+}
+
+const PartRows kPorkPlateParts{
+    {"T46_PorkPlate2.png", {.tag = kPorkLayer}},
+};
+
+const PartRows kDoughParts{
+    {"T46_Dough2.png"},
+};
+
+void shapeDough(Station& tray) {
+    anim::hop(tray.parts(), {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
+}
+
+const PartRows kOvenParts{
+    {"T46_Oven2.png", {.tag = kTagRaw}},
+    {"T46_Oven3.png", {.tag = kTagCooked}},
+    {"T46_Oven4.png", {.tag = kTagBurnt}},
+};
+
+void dressOven(Station& oven) {
+    oven.addPart("T46_Oven5.png", {.z = 2, .hidden = true, .name = kGlow});
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.62f);
+}
+
+// The embers glow behind the door while the tail bakes golden.
+void bake(Station& oven, float seconds) {
+    anim::brown(oven, seconds);
+    Part& glow = oven.part(kGlow);
+    glow.rest();
+    glow.setVisible(true);
+    decor::flicker(glow, 60, 0.6f);
+}
+
+void restOven(Station& oven) {
+    Part& glow = oven.part(kGlow);
+    glow.rest();
+    glow.setVisible(false);
+}
+
+// Each topping has its full set of pieces for a bare tail and a smaller one, named "Half", for a tail that carries the
+// other already.
+const PartRows kTailPlateParts{
+    {"T46_TailPlate2.png", {.tag = kTailLayer}},
+    {"T46_TailPlate3.png", {.tag = kMarshmallowLayer, .z = 2}},
+    {"T46_TailPlate4.png", {.tag = kMarshmallowLayer, .z = 3, .name = kHalf}},
+    {"T46_TailPlate5.png", {.tag = kBananaLayer, .z = 2}},
+    {"T46_TailPlate6.png", {.tag = kBananaLayer, .z = 3, .name = kHalf}},
+};
+
+Hook toppingOn(int layer, int other) {
+    return [layer, other](Station& plate) {
+        const bool second = plate.holds(other);
+        for (Part* piece : plate.parts(layer)) {
+            if ((std::string_view(piece->style().name) == kHalf) == second) continue;
+            piece->stopAllActions();
+            piece->setVisible(false);
+        }
+        TapEffect(&plate);
+    };
+}
+
+const PartRows kBreadParts{
+    {"T46_Bread2.png"},
+};
+
+const PartRows kFruitBowlParts{
+    {"T46_Fruit2.png"},
+};
+
+// The cream fills the machine's bowl while the whisk turns, and shows what is left of a run.
+void dressCreamMaker(Station& maker) {
+    maker.addPart("T46_CreamMaker2.png", {.hidden = true, .name = kCream});
+    maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
+}
+
+void whip(Station& maker, float seconds) {
+    Part& cream = maker.part(kCream);
+    cream.rest();
+    anim::fill(cream, {1, 0.2f}, seconds * 0.9f);
+    Part& blade = maker.part(kBlade);
+    blade.rest();
+    decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
+    maker.run(forever(scaleTo(0.08f, 1.01f), scaleTo(0.08f, 1)));
+}
+
+void showCream(Station& maker, int portions) {
+    anim::standStill(maker);
+    Part& blade = maker.part(kBlade);
+    blade.rest();
+    Part& cream = maker.part(kCream);
+    cream.rest();
+    cream.setVisible(portions > 0);
+    cream.setScale(1, std::max(static_cast<float>(portions) / kPortionsOfARun, 0.f));
+}
+
+const PartRows kCakePlateParts{
+    {"T46_CakePlate2.png", {.tag = kSpongeLayer, .z = 1}},     {"T46_CakePlate3.png", {.tag = kCreamLayer, .z = 2}},
+    {"T46_CakePlate4.png", {.tag = kSpongeLayer + 1, .z = 3}}, {"T46_CakePlate5.png", {.tag = kCreamLayer + 1, .z = 4}},
+    {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}}, {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
+    {"T46_CakePlate8.png", {.tag = kFruitLayer, .z = 7}},
+};
+
+// The strawberries are drawn on the first sponge and rise with the stack.
+void crownCake(Station& plate) {
+    const auto sponges = std::ranges::count(plate.layers(), kSpongeLayer);
+    const Vec2 lift{0, kSpongeRise * static_cast<float>(std::max<std::ptrdiff_t>(sponges - 1, 0))};
+    for (Part* berry : plate.parts(kFruitLayer)) berry->setPosition(berry->position() + lift);
+    TapEffect(&plate);
+}
+
+void dressSoupPot(Station& pot) {
+    Part& broth = pot.addPart("T46_SoupBroth1.png", {.name = kBroth, .idles = true});
+    decor::loopFrames(broth, "T46_SoupBroth%d.png", 1, kBrothFrames, kFrameSeconds);
+    Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid});
+    decor::tremble(lid, kLidSeconds, kLidDegrees);
+    pot.addPart("T46_SoupLadle.png", {.z = 3, .hidden = true, .name = kLadle});
+    pot.addEmitter(kSteamFile, {.at = pot.center() + Vec2{0, 40}, .scale = 0.7f, .running = true});
+}
+
+// The ladle dips into the broth and tips over the bowls while they fill.
+void ladle(Station& pot, float seconds) {
+    Part& spoon = pot.part(kLadle);
+    spoon.rest();
+    spoon.run(sequence(engine::show(), rotateTo(seconds * 0.2f, kLadleTip), delay(seconds * 0.6f),
+                       rotateTo(seconds * 0.2f, 0), engine::hide()));
+}
+
+void fillBowl(Station& bowl, float seconds) {
+    anim::rise(bowl.parts(kSoupLayer), seconds);
+}
+
+const PartRows kSoupBowlParts{
+    {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
+    {"T46_SoupBowl3.png", {.tag = kSoupLayer}},
+};
+
+}  // namespace r46

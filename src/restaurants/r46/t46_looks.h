@@ -1,0 +1,88 @@
+// How restaurant 46 looks and moves: its maple-lodge kitchen, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r46 {
+
+enum Layer : int {
+    kPorkLayer = 1010,
+    kStoredPorkLayer,
+    kTailLayer,
+    kMarshmallowLayer,
+    kBananaLayer,
+    kSoupLayer,
+    kFruitLayer,
+    // The nth sponge of a stack and its cream are tagged one after the other.
+    kSpongeLayer = 1020,
+    kCreamLayer = 1030,
+};
+static_assert(clearOfFoundationTags({kPorkLayer, kStoredPorkLayer, kTailLayer, kMarshmallowLayer, kBananaLayer,
+                                     kSoupLayer, kFruitLayer, kSpongeLayer, kSpongeLayer + 1, kSpongeLayer + 2,
+                                     kCreamLayer, kCreamLayer + 1, kCreamLayer + 2}));
+
+// The sour pork drops from the griller onto its plate; the beaver tail slides off the oven's peel; toppings fall on it;
+// sponges land one on the other and the cream swirls on; the strawberries tumble on top.
+inline constexpr Entrance kPorkIn{.scale = {0, 0}, .seconds = 0.17f, .jump = 40};
+inline constexpr Entrance kTailIn{.from = {0, 0}, .scale = {0, 0}, .rotation = 45, .seconds = 0.16f};
+inline constexpr Entrance kToppingIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.02f};
+inline constexpr Entrance kSpongeIn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 20};
+inline constexpr Entrance kFruitIn{.from = {0, 30}, .seconds = 0.1f, .stagger = 0.008f};
+inline constexpr Entrance kStoreIn{.scale = {0, 0}, .seconds = 0.11f, .jump = 40, .stagger = 0.007f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kPorkTopAt{225, 200};
+inline constexpr engine::Vec2 kTailTopAt{560, 200};
+inline constexpr engine::Vec2 kCakeTopAt{815, 200};
+inline constexpr engine::Vec2 kSoupTopAt{1010, 200};
+
+// Sour pork: the knife cuts the pork on its board, the pieces fry in seasoned oil, rest in the storage bowl, ride the
+// plate to the griller and char on its pans, one portion for each pan.
+extern const PartRows kPorkTrayParts;
+void cutPork(Station& tray);
+extern const PartRows kMakerParts;
+void dressMaker(Station& maker);
+void fryPork(Station& maker, float seconds);
+extern const PartRows kStorageParts;
+void tipIntoPlate(Station& storage);
+extern const PartRows kCarrierParts;
+void carryPork(Station& carrier, float seconds);
+extern const PartRows kGrillerParts;
+void dressGriller(Station& griller);
+void grillPork(Station& griller, float seconds);
+void charPork(Station& griller, float seconds);
+// One pan's portion leaves the griller for the plate that took it.
+Hook takePortionFrom(int griller);
+extern const PartRows kPorkPlateParts;
+
+// Beaver tails: the dough goes onto the oven's peel and bakes golden; a topping that goes on second shows its smaller
+// set of pieces.
+extern const PartRows kDoughParts;
+void shapeDough(Station& tray);
+extern const PartRows kOvenParts;
+void dressOven(Station& oven);
+void bake(Station& oven, float seconds);
+void restOven(Station& oven);
+extern const PartRows kTailPlateParts;
+Hook toppingOn(int layer, int other);
+
+// Green forest cake: sponges stack up to three, one batch of cream covers every sponge of one cake, and the
+// strawberries crown the stack.
+extern const PartRows kBreadParts;
+extern const PartRows kFruitBowlParts;
+void dressCreamMaker(Station& maker);
+void whip(Station& maker, float seconds);
+void showCream(Station& maker, int portions);
+extern const PartRows kCakePlateParts;
+void crownCake(Station& plate);
+
+// Soup: the broth simmers under a trembling lid, and the ladle fills each bowl that is empty.
+void dressSoupPot(Station& pot);
+void ladle(Station& pot, float seconds);
+void fillBowl(Station& bowl, float seconds);
+extern const PartRows kSoupBowlParts;
+
+}  // namespace r46

@@ -1,0 +1,174 @@
+// Restaurant 46's tables: what its shifts promise the player and what its configuration answers.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "foundation/level_state.h"
+#include "foundation/progress.h"
+#include "foundation/stored.h"
+#include "restaurants/r46/t46_cfg.h"
+#include "script_mix.h"
+#include "support/engine_test.h"
+
+using namespace r46;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+using Restaurant46Test = EngineTest;
+
+// The customers of each level's three shifts.
+// clang-format off
+constexpr std::array<int, 3> kLengths[] = {
+    {11, 12, 11}, {13, 7, 12}, {11, 11, 11}, {11, 9, 10}, {9, 7, 8}, {11, 8, 13}, {11, 9, 11}, {9, 12, 12},
+    {7, 9, 6}, {10, 12, 11}, {10, 5, 7}, {20, 19, 19}, {8, 8, 8}, {21, 18, 22}, {18, 17, 17}, {22, 14, 21},
+    {11, 14, 13}, {16, 17, 15}, {10, 12, 8}, {20, 17, 16}, {12, 13, 15}, {15, 11, 8}, {21, 21, 23}, {21, 24, 26},
+    {21, 24, 29}, {13, 12, 8}, {19, 19, 23}, {11, 11, 9}, {20, 22, 21}, {9, 9, 12}, {21, 22, 25}, {11, 10, 7},
+    {20, 19, 22}, {10, 12, 12}, {32, 32, 29}, {31, 32, 26}, {22, 17, 19}, {28, 27, 32}, {11, 15, 18}, {27, 27, 32},
+};
+// clang-format on
+
+// The scripts that are given in full: the first level's, which its tutorial opens, the first cake shift's, the
+// shortest and the last.
+struct Written {
+    int level;
+    int shift;
+    const char* orders;
+};
+constexpr Written kWritten[] = {
+    {1, 1, "5 18+4 18+5 4+4 18+5 18+18 4 5 18 4+18 18+5"},
+    {1, 2, "5 4+5 4 4+18 5+18 4 4 5 18 4 18 4"},
+    {1, 3, "5+4 18+18 4+18 4+5 5+4 4+18 4 5 18 4+18 5+18"},
+    {8, 1, "10 5 4+6 7+4 9 4+18+9 10 18+6 4+2+18"},
+    {11, 2, "5+8 7+9 4+2 2 11+11"},
+    {40, 3,
+     "8+10 3+5+2 5 12+9+9 5 4+18+14 10+13+1 5+1+5 17 18+6 6+5 3+15+5 8 14+18 5+17 3+18 10 15 2 9+5+3 "
+     "1+13+10 9+18+3 1+6 8 3 6+1 5+12 2 4 6+1+12 17 1+3"},
+};
+
+TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsGiven) {
+    const T46_Cfg config;
+    const RestaurantTables& tables = config.tables();
+    ASSERT_EQ(tables.shifts.size(), 3 * std::size(kLengths));
+    std::array<int, 3> sizes{};
+    int customers = 0;
+    for (const ShiftRow& row : tables.shifts) {
+        SCOPED_TRACE(testing::Message() << row.level << "." << row.shift);
+        const auto orders = parseOrders(row.orders);
+        EXPECT_EQ(std::ssize(orders), kLengths[row.level - 1][static_cast<size_t>(row.shift - 1)]);
+        if (row.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(row.limit.value, std::ssize(orders));
+        }
+        customers += static_cast<int>(orders.size());
+        for (const auto& order : orders) ++sizes.at(order.size() - 1);
+    }
+    EXPECT_EQ(customers, 1897);
+    // Close to the 591, 750 and 556 orders of one, two and three dishes that the restaurant is meant to have.
+    EXPECT_NEAR(sizes[0], 591, 20);
+    EXPECT_NEAR(sizes[1], 750, 20);
+    EXPECT_NEAR(sizes[2], 556, 20);
+    for (const Written& written : kWritten) {
+        EXPECT_EQ(parseOrders(shiftRow(tables, written.level, written.shift).orders), parseOrders(written.orders))
+            << written.level << "." << written.shift;
+    }
+}
+
+// Each dish is first ordered on its level; the three-sponge cakes and the strawberry cakes of two and three sponges
+// under cream wait for the second shift. The first two levels know only the first three dishes.
+TEST_F(Restaurant46Test, EachDishComesWithItsLevelAndShift) {
+    const T46_Cfg config;
+    const RestaurantTables& tables = config.tables();
+    for (int recipe = kTailBoth; recipe <= kSoup; ++recipe) {
+        SCOPED_TRACE(testing::Message() << "dish " << recipe);
+        const ShiftRow* at = firstShiftOrdering(tables, recipe);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->level, tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
+        const bool second = recipe == kCake3 || recipe == kCake3Cream || recipe == kCake2Both || recipe == kCake3Both;
+        EXPECT_EQ(at->shift, second ? 2 : 1);
+    }
+    for (const ShiftRow& row : tables.shifts.first(6)) {
+        for (const auto& order : parseOrders(row.orders)) {
+            for (int dish : order) {
+                EXPECT_THAT((std::array{kTail, kSourPork, kSoup}), testing::Contains(dish));
+            }
+        }
+    }
+}
+
+// Every goal but two fits its script. Levels 35.2 and 35.3 ask for 75 dishes in 70 s, when at most 22 and 24
+// customers come and each orders three: they are won with the second chance's extra time.
+TEST_F(Restaurant46Test, EveryGoalFitsItsScriptButTwoThatTakeTheSecondChance) {
+    const T46_Cfg config;
+    RestaurantTables tables = config.tables();
+    std::vector<ShiftRow> fitting;
+    for (const ShiftRow& row : tables.shifts) {
+        if (row.level != 35 || row.shift == 1) {
+            fitting.push_back(row);
+            continue;
+        }
+        const ShiftWorth worth = worthAtTopUpgrades(tables, row);
+        EXPECT_EQ(worth.dishes, row.shift == 2 ? 66 : 72);
+        EXPECT_EQ(row.goal.value, 75);
+    }
+    tables.shifts = fitting;
+    expectEveryGoalFitsItsScript(tables);
+}
+
+TEST_F(Restaurant46Test, InstallsItsShiftsAndGoals) {
+    T46_Cfg config;
+    const int base = config.levelBase();
+    config.setLevelTarget(base + 1, 1);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalCustomers, kGoalNoLostCustomer));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(10, 11));
+    EXPECT_FLOAT_EQ(CustWaitTime, 22);
+    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
+    EXPECT_EQ(Multiplier, 20);
+    EXPECT_FLOAT_EQ(TipsMultiper, 3);
+    EXPECT_FLOAT_EQ(ComboMultiper, 2);
+    EXPECT_GE(FCustSpawn, 2.5f);
+    EXPECT_LE(FCustSpawn, 3);
+    config.generateOrders(base + 1, 1);
+    EXPECT_THAT(CustOrder[1], ElementsAre(kSoup, kTail));
+
+    config.setLevelTarget(base + 3, 2);
+    EXPECT_THAT(LevelGoalValue, ElementsAre(337, 11));
+    EXPECT_EQ(Multiplier, 0);
+    config.setLevelTarget(base + 4, 3);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoDustbin));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(10, 56));
+    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
+        config.generateOrders(base + level, shift);
+        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
+    }
+    EXPECT_FLOAT_EQ(config.upgradePriceFactor(), 0.5f);
+}
+
+TEST_F(Restaurant46Test, AnswersItsMapAndItsCards) {
+    const T46_Cfg config;
+    EXPECT_EQ(config.getKeyIndex(6), 2);
+    EXPECT_EQ(config.getHardLevelIndex(40), 3);
+    EXPECT_EQ(config.ExtraShiftIndex(19), 1);
+    expectNoLevelIndices(config, {0, 41});
+    EXPECT_EQ(config.getUpgradePOST(0).front(), (engine::Vec2{200, 432}));
+    EXPECT_EQ(config.getUpgradePOST(1).back(), (engine::Vec2{920, 52}));
+    EXPECT_THAT(config.getIngredients(kCake3Cream, true),
+                ElementsAre(kGreenBread, kGreenBread, kGreenBread, kCreamMaker));
+}
+
+// The unlock levels are written with the first progress of the installation and never again, whatever a later run
+// finds in the store.
+TEST_F(Restaurant46Test, StoresItsUnlockLevelsOnceForAllRuns) {
+    T46_Cfg config;
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUnlockLevel(46, kBanana), base + 26);
+    setItemUnlockLevel(46, kBanana, base + 2);
+    saveBool(engine::format("TruckItemUnlock_%d_InitOnce", 46), false);
+    config.CMNCfgOnLevelScreenT();
+    EXPECT_EQ(getItemUnlockLevel(46, kBanana), base + 2);
+}
+
+}  // namespace
