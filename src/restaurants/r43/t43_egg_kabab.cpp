@@ -37,6 +37,17 @@ constexpr int kSecondPlace = 1;
 constexpr int kThirdPlace = 2;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
+// Stations stand as large as their neighbours allow: the noodle columns are a cooker's width apart, so only their
+// sources grow; the egg station's pans, storages and plate have room across the middle, and the glasses, the pot and
+// the orange beside the pastry column.
+constexpr float kSourceScale = 1.1f;
+constexpr float kPanScale = 1.08f;
+constexpr float kStorageScale = 1.12f;
+constexpr float kComboPlateScale = 1.12f;
+constexpr float kToppingScale = 1.05f;
+constexpr float kGlassScale = 1.25f;
+constexpr float kPotScale = 1.15f;
+constexpr float kOrangeScale = 1.12f;
 
 KitchenStyle describeKitchen() {
     const Tutorial noodle{kNoodle,
@@ -121,7 +132,7 @@ void T43_EggKabab::setupNoodle() {
     add(Source{
         .identity = kNoodleBasket,
         .item = kNoodleRaw,
-        .slot = {{75, 200}, 9},
+        .slot = {{75, 200}, 9, kSourceScale},
         .look = {"T43_NoodleRaw1.png", {{"T43_NoodleRaw2.png"}}},
         .gives = {cookers},
         .onGive = hop,
@@ -129,7 +140,7 @@ void T43_EggKabab::setupNoodle() {
     add(Topping{
         .identity = kMeatTray,
         .item = kMeatRaw,
-        .slot = {{178, 200}, 9},
+        .slot = {{178, 200}, 9, kSourceScale},
         .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw2.png"}}},
         .gives = {.onto = cookers, .layer = kMeatLayer, .entrance = kDropIn},
         .onGive = hop,
@@ -137,7 +148,7 @@ void T43_EggKabab::setupNoodle() {
     add(Topping{
         .identity = kSausageBoard,
         .item = kSausage,
-        .slot = {{281, 200}, 9},
+        .slot = {{281, 200}, 9, kSourceScale},
         .look = {"T43_Sausage1.png", {{"T43_Sausage2.png"}}},
         .gives = {.onto = plates, .layer = kSausageLayer, .needs = noodle, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -152,7 +163,7 @@ void T43_EggKabab::setupEgg() {
     const Layers egg{kEggLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{505, 318}, 7}},
+        .slots = {{{505, 318}, 7, kComboPlateScale}},
         .look = {.picture = "T43_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kEggTomato, {kEggLayer, kTomatoLayer}},
                    {kEggTikkiTomato, {kEggLayer, kTikkiLayer, kTomatoLayer}},
@@ -177,7 +188,7 @@ void T43_EggKabab::setupEgg() {
     add(Source{
         .identity = kEggTray,
         .item = kEggStorage,
-        .slot = {{420, 200}, 9},
+        .slot = {{420, 200}, 9, kStorageScale},
         .look = {"T43_EggStorage1.png"},
         .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
         .spends = eggs,
@@ -186,7 +197,7 @@ void T43_EggKabab::setupEgg() {
     add(Cookers{
         .firstIdentity = kEggPanSlot,
         .item = kEggPan,
-        .slots = {{.at = {420, 78}, .z = 11, .bar = Vec2{420, 140}}},
+        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
         .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -206,7 +217,7 @@ void T43_EggKabab::setupEgg() {
         add(Source{
             .identity = kTikkiTray,
             .item = kTikkiStorage,
-            .slot = {{590, 200}, 9},
+            .slot = {{590, 200}, 9, kStorageScale},
             .look = {"T43_TikkiStorage1.png"},
             .gives = {.onto = plate, .layer = kTikkiLayer, .needs = egg, .sound = kSoundAdd, .entrance = kTikkiIn},
             .spends = tikkis,
@@ -215,8 +226,9 @@ void T43_EggKabab::setupEgg() {
         add(Cookers{
             .firstIdentity = kTikkiPanSlot,
             .item = kTikkiPan,
-            .slots = {{.at = {590, 78}, .z = 11, .bar = Vec2{590, 140}}},
-            .look = {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
+            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{580, 140}}},
+            .look =
+                {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
             .gives = {.onto = tikkis, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
@@ -232,7 +244,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{700, 78}, 9},
+        .slot = {{712, 78}, 9, kToppingScale},
         .look = {"T43_Lemon1.png", {{"T43_Lemon2.png"}}},
         .gives = {.onto = plate, .layer = kLemonLayer, .needs = egg, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -240,7 +252,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kBeansBowl,
         .item = kBeans,
-        .slot = {{700, 200}, 9},
+        .slot = {{712, 200}, 9, kToppingScale},
         .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
         .gives = {.onto = plate,
                   .layer = kBeansLayer,
@@ -253,7 +265,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{700, 318}, 9},
+        .slot = {{712, 318}, 9, kToppingScale},
         .look = {"T43_Tomato1.png", {{"T43_Tomato2.png"}}},
         .gives = {.onto = plate,
                   .layer = kTomatoLayer,
@@ -297,7 +309,9 @@ void T43_EggKabab::setupDrink() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kDrinkPot,
-        .slots = {{{960, 200}, 11}, {{960, 268}, 10, 0.9f}, {{960, 332}, 9, 0.8f}},
+        .slots = {{{960, 200}, 11, kGlassScale},
+                  {{960, 268}, 10, 0.9f * kGlassScale},
+                  {{960, 332}, 9, 0.8f * kGlassScale}},
         .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
         .servesFirstReady = true,
@@ -307,7 +321,7 @@ void T43_EggKabab::setupDrink() {
     add(Machine{
         .identity = kDrinkPotSlot,
         .item = kDrinkPot,
-        .slot = {.at = {1070, 290}, .z = 5},
+        .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
         .look = {.picture = "T43_DrinkPot1.png"},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
@@ -320,13 +334,10 @@ void T43_EggKabab::setupDrink() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrange,
-        .slot = {{1070, 110}, 9},
+        .slot = {{1070, 110}, 9, kOrangeScale},
         .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
-        .gives = {.onto = glasses,
-                  .layer = kOrangeLayer,
-                  .needs = {kJuiceLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kOrangeIn},
+        .gives =
+            {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
     });
 }

@@ -85,10 +85,11 @@ const PartRows kEggPanParts{
 void fryEgg(Station& pan, float seconds) {
     anim::brown(pan, seconds);
     const float own = pan.slot().scale;
-    pan.run(sequence(delay(seconds / 2), together(moveBy(kTossSeconds / 2, kToss), rotateTo(kTossSeconds / 2, kTossTurn),
-                                                  scaleTo(kTossSeconds / 2, own, own * 1.1f)),
-                     together(moveBy(kTossSeconds / 2, -kToss), rotateTo(kTossSeconds / 2, 0),
-                              scaleTo(kTossSeconds / 2, own))));
+    pan.run(sequence(
+        delay(seconds / 2),
+        together(moveBy(kTossSeconds / 2, kToss), rotateTo(kTossSeconds / 2, kTossTurn),
+                 scaleTo(kTossSeconds / 2, own, own * 1.1f)),
+        together(moveBy(kTossSeconds / 2, -kToss), rotateTo(kTossSeconds / 2, 0), scaleTo(kTossSeconds / 2, own))));
 }
 
 // The oil shimmers in the pan all the time; the tikki browns in it.
@@ -112,10 +113,8 @@ void fryTikki(Station& pan, float seconds) {
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.
 const PartRows kComboPlateParts{
-    {"T43_ComboPlate2.png", {.tag = kEggLayer}},
-    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
-    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}},
-    {"T43_ComboPlate5.png", {.tag = kBeansLayer}},
+    {"T43_ComboPlate2.png", {.tag = kEggLayer}},    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
+    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate5.png", {.tag = kBeansLayer}},
     {"T43_ComboPlate6.png", {.tag = kLemonLayer}},
 };
 
