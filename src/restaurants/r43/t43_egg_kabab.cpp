@@ -198,7 +198,7 @@ void T43_EggKabab::setupEgg() {
         .firstIdentity = kEggPanSlot,
         .item = kEggPan,
         .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
-        .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressPan, .tapEffect = false},
+        .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},

@@ -12,10 +12,12 @@ namespace {
 
 constexpr const char* kBoiling = "Boiling";
 constexpr const char* kOil = "Oil";
+constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kPiece = "Piece";
 constexpr int kBoilFrames = 6;
 constexpr int kOilFrames = 6;
+constexpr int kFryFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
 // The egg is tossed at half its time: up, turned, and down again.
 constexpr Vec2 kToss{0, 40};
@@ -57,6 +59,11 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center() + Vec2{0, 10}, 0.8f);
 }
 
+void dressEggPan(Station& pan) {
+    decor::loopFrames(pan.part(kFrying), "T43_EggFry%d.png", 1, kFryFrames, kFrameSeconds);
+    dressPan(pan);
+}
+
 // The noodles go in and boil; they stay until the meat comes.
 void boilNoodles(Station& cooker, float) {
     anim::show(cooker.parts(kTagRaw));
@@ -76,7 +83,7 @@ const PartRows kNoodlePlateParts{
 };
 
 const PartRows kEggPanParts{
-    {"T43_EggPan2.png", {.tag = kTagRaw}},
+    {"T43_EggPan2.png", {.tag = kTagRaw, .name = kFrying, .idles = true}},
     {"T43_EggPan3.png", {.tag = kTagCooked}},
     {"T43_EggPan4.png", {.tag = kTagBurnt}},
 };

@@ -53,6 +53,8 @@ extern const PartRows kNoodlePlateParts;
 // Eggs and tikkis: the egg is tossed once in its pan, the tikki sizzles in oil; both land on the combo plate.
 // Steam while it fries, smoke when it burns.
 void dressPan(Station& pan);
+// The egg's white bubbles as it fries.
+void dressEggPan(Station& pan);
 extern const PartRows kEggPanParts;
 void fryEgg(Station& pan, float seconds);
 extern const PartRows kTikkiPanParts;
