@@ -93,6 +93,8 @@
 #include "restaurants/r45/t45_shrimp.h"
 #include "restaurants/r46/t46_beavertails.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "restaurants/r43/t43_cfg.h"
+#include "restaurants/r43/t43_egg_kabab.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -155,6 +157,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),
+        restaurant<T43_Cfg, T43_EggKabab>(43),
         restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<T38_Cfg, T38_FishSizzler>(38),

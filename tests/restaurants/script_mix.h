@@ -55,6 +55,46 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
     }
 }
 
+// One shift's customers, dishes, orders of one, two and three dishes, and every dish that it orders (as its id less
+// 500).
+struct ShiftMix {
+    int level;
+    int shift;
+    int customers;
+    int dishes;
+    std::array<int, 3> orderSizes;
+    std::set<int> asked;
+};
+
+// Every shift keeps its mix, in order, and a limit of customers is the script's length.
+inline void expectShiftMixes(const RestaurantTables& tables, std::span<const ShiftMix> mixes) {
+    ASSERT_EQ(tables.shifts.size(), mixes.size());
+    for (const ShiftMix& mix : mixes) {
+        SCOPED_TRACE(testing::Message() << mix.level << "." << mix.shift);
+        const ShiftRow& row = shiftRow(tables, mix.level, mix.shift);
+        ASSERT_EQ(row.level, mix.level);
+        ASSERT_EQ(row.shift, mix.shift);
+        const auto orders = parseOrders(row.orders);
+        std::array<int, 3> sizes{};
+        std::set<int> asked;
+        int dishes = 0;
+        for (const auto& order : orders) {
+            ASSERT_GE(order.size(), 1u);
+            ASSERT_LE(order.size(), 3u);
+            ++sizes[order.size() - 1];
+            dishes += static_cast<int>(order.size());
+            for (const int dish : order) asked.insert(dish - kFirstRecipe + 1);
+        }
+        EXPECT_EQ(static_cast<int>(orders.size()), mix.customers);
+        EXPECT_EQ(dishes, mix.dishes);
+        EXPECT_EQ(sizes, mix.orderSizes);
+        EXPECT_EQ(asked, mix.asked);
+        if (row.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(row.limit.value, mix.customers);
+        }
+    }
+}
+
 // By groups of ten levels: customers, and orders of one, two and three dishes.
 struct TenLevels {
     int customers;
@@ -134,7 +174,7 @@ struct ShiftWorth {
 
 inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const ShiftRow& shift) {
     const auto orders = parseOrders(shift.orders);
-    const auto seconds = static_cast<float>(shift.limit.value * tables.timeLimitScale);
+    const auto seconds = static_cast<float>(static_cast<int>(shift.limit.value * tables.timeLimitScale));
     const size_t customers = shift.limit.kind == kGoalCustomers
                                  ? orders.size()
                                  : static_cast<size_t>((seconds - shift.firstDelay) / shift.interval) + 1;
@@ -142,23 +182,22 @@ inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const Shift
     for (size_t customer = 0; customer < customers && !orders.empty(); ++customer) {
         for (const int dish : orders[customer % orders.size()]) {
             ++worth.dishes;
-            for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
-                worth.coins +=
-                    tables.items[static_cast<size_t>(item)].coins.back() + static_cast<int>(tables.tipsMultiplier);
-            }
+            const auto& ingredients = tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients;
+            for (const int item : ingredients) worth.coins += tables.items[static_cast<size_t>(item)].coins.back();
+            worth.coins += static_cast<int>(tables.tipsMultiplier * static_cast<float>(ingredients.size()));
         }
     }
     return worth;
 }
 
 // Every coin and dish goal is within what its customers pay and ask for, and no like goal asks for more customers
-// than come.
+// than come; each goal as the restaurant scales it.
 inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables) {
     for (const ShiftRow& shift : tables.shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         const ShiftWorth worth = worthAtTopUpgrades(tables, shift);
         if (shift.goal.kind == kGoalCoins) {
-            EXPECT_GE(worth.coins, shift.goal.value);
+            EXPECT_GE(worth.coins, static_cast<int>(shift.goal.value * tables.coinGoalScale));
         }
         if (shift.goal.kind == kGoalDishes) {
             EXPECT_GE(worth.dishes, shift.goal.value);

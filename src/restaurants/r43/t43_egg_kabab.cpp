@@ -1,0 +1,343 @@
+#include "restaurants/r43/t43_egg_kabab.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r43/t43_cfg.h"
+#include "restaurants/r43/t43_looks.h"
+
+using namespace engine;
+using namespace r43;
+
+namespace {
+
+enum Identity : int {
+    kNoodleBasket = 4,
+    kMeatTray = 5,
+    kSausageBoard = 6,
+    kCookers = 7,
+    kNoodlePlates = 10,
+    kEggPanSlot = 13,
+    kTikkiPanSlot = 14,
+    kEggTray = 15,
+    kTikkiTray = 16,
+    kLemonBowl = 17,
+    kTomatoBowl = 18,
+    kBeansBowl = 19,
+    kComboPlate = 20,
+    kCakeStand = 21,
+    kPastryPlates = 22,
+    kDrinkPotSlot = 25,
+    kGlasses = 26,
+    kOrangeBowl = 29,
+    kEggPortions = 30,
+    kTikkiPortions = 33,
+};
+
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr int kThirdPlace = 2;
+constexpr float kRing = 0.8f;
+constexpr int kWorktopZ = 1;
+// Stations stand as large as their neighbours allow: the noodle columns are a cooker's width apart, so only their
+// sources grow; the egg station's pans, storages and plate have room across the middle, and the glasses, the pot and
+// the orange beside the pastry column.
+constexpr float kSourceScale = 1.1f;
+constexpr float kPanScale = 1.08f;
+constexpr float kStorageScale = 1.12f;
+constexpr float kComboPlateScale = 1.12f;
+constexpr float kToppingScale = 1.05f;
+constexpr float kGlassScale = 1.25f;
+constexpr float kPotScale = 1.15f;
+constexpr float kOrangeScale = 1.12f;
+
+KitchenStyle describeKitchen() {
+    const Tutorial noodle{kNoodle,
+                          {{.tap = kNoodleBasket,
+                            .scale = kRing,
+                            .seat = kSecondPlace,
+                            .bubble = kSecondPlace,
+                            .text = phrase("Customer wants Noodles. Let's get cooking!")},
+                           {.wait = kCookers, .scale = kRing, .ring = false},
+                           {.tap = kMeatTray, .scale = kRing},
+                           {.wait = kCookers, .scale = kRing, .ring = false},
+                           {.tap = kCookers, .scale = kRing},
+                           {.tap = kNoodlePlates, .scale = kRing, .bubble = kSecondPlace},
+                           {.tap = kGlasses, .scale = kRing, .bubble = kSecondPlace},
+                           {.tap = kEggPanSlot,
+                            .scale = kRing,
+                            .seat = kFirstPlace,
+                            .bubble = kFirstPlace,
+                            .text = phrase("Customer wants an Egg With Lemon. Let's get cooking!")},
+                           {.wait = kEggPanSlot, .scale = kRing, .ring = false},
+                           {.tap = kEggPanSlot, .scale = kRing, .bubble = kFirstPlace},
+                           {.tap = kEggTray, .scale = kRing},
+                           {.tap = kLemonBowl, .scale = kRing},
+                           {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace}}};
+    const Tutorial pastry{kPastry,
+                          {{.tap = kCakeStand,
+                            .scale = kRing,
+                            .seat = kThirdPlace,
+                            .bubble = kThirdPlace,
+                            .text = phrase("Customer wants a Pastry. Let's get cooking!")},
+                           {.wait = kCakeStand, .scale = kRing, .ring = false},
+                           {.tap = kPastryPlates, .scale = kRing, .bubble = kThirdPlace}}};
+    return {.truck = 43,
+            .tapOrder = {kGlasses, kOrangeBowl, kCookers, kNoodlePlates, kNoodleBasket, kMeatTray, kSausageBoard,
+                         kEggPanSlot, kTikkiPanSlot, kEggTray, kTikkiTray, kLemonBowl, kComboPlate, kBeansBowl,
+                         kTomatoBowl, kPastryPlates, kCakeStand},
+            .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
+            .tutorials = {noodle, pastry}};
+}
+
+}  // namespace
+
+T43_EggKabab::T43_EggKabab() : Kitchen(describeKitchen()) {}
+
+void T43_EggKabab::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kNoodle)) setupNoodle();
+    if (isUnlocked(kEggLemon)) setupEgg();
+    if (isUnlocked(kPastry)) setupPastry();
+    if (isUnlocked(kCherryJuice)) setupDrink();
+}
+
+// Raw noodles go into the first empty cooker and boil without burning; meat then goes into the first cooker whose
+// noodles have boiled, and only that second cooking can burn. The noodles go onto an empty plate, where sausage may
+// follow.
+void T43_EggKabab::setupNoodle() {
+    addScenery("T43_NoodleTop.png", kNoodleTopAt, kWorktopZ);
+    const Layers noodle{kNoodleLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kNoodlePlates,
+        .capacityOf = kNoodlePlate,
+        .slots = {{{75, 318}, 7}, {{178, 318}, 7}, {{281, 318}, 7}},
+        .look = {.picture = "T43_NoodlePlate1.png", .parts = kNoodlePlateParts},
+        .dishes = {{kNoodle, noodle}, {kNoodleSausage, {kNoodleLayer, kSausageLayer}}},
+        .resetSound = "PICK 2_COMMON.mp3",
+    });
+    auto& cookers = add(Cookers{
+        .firstIdentity = kCookers,
+        .item = kCooker,
+        .slots = {{.at = {75, 78}, .z = 11, .bar = Vec2{75, 140}},
+                  {.at = {178, 78}, .z = 11, .bar = Vec2{178, 140}},
+                  {.at = {281, 78}, .z = 11, .bar = Vec2{281, 140}}},
+        .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
+        .hintTime = kHintHalfTime,
+        .secondStage = kMeatLayer,
+        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = boilNoodles,
+        .onSecondStage = cookWithMeat,
+    });
+    const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
+    add(Source{
+        .identity = kNoodleBasket,
+        .item = kNoodleRaw,
+        .slot = {{75, 200}, 9, kSourceScale},
+        .look = {"T43_NoodleRaw1.png", {{"T43_NoodleRaw2.png"}}},
+        .gives = {cookers},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kMeatTray,
+        .item = kMeatRaw,
+        .slot = {{178, 200}, 9, kSourceScale},
+        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw2.png"}}},
+        .gives = {.onto = cookers, .layer = kMeatLayer, .entrance = kDropIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kSausageBoard,
+        .item = kSausage,
+        .slot = {{281, 200}, 9, kSourceScale},
+        .look = {"T43_Sausage1.png", {{"T43_Sausage2.png"}}},
+        .gives = {.onto = plates, .layer = kSausageLayer, .needs = noodle, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+}
+
+// A tap on an empty pan fries an egg or a tikki; a tap on the fried food fills every free place of its storage. From
+// the storages an egg goes onto the empty combo plate, and a tikki, lemon and either tomato or beans onto the egg,
+// each once; only the ten combinations of the menu are dishes.
+void T43_EggKabab::setupEgg() {
+    addScenery("T43_EggTop.png", kEggTopAt, kWorktopZ);
+    const Layers egg{kEggLayer};
+    auto& plate = add(Containers{
+        .firstIdentity = kComboPlate,
+        .slots = {{{505, 318}, 7, kComboPlateScale}},
+        .look = {.picture = "T43_ComboPlate1.png", .parts = kComboPlateParts},
+        .dishes = {{kEggTomato, {kEggLayer, kTomatoLayer}},
+                   {kEggTikkiTomato, {kEggLayer, kTikkiLayer, kTomatoLayer}},
+                   {kEggTikkiTomatoLemon, {kEggLayer, kTikkiLayer, kTomatoLayer, kLemonLayer}},
+                   {kEggBeans, {kEggLayer, kBeansLayer}},
+                   {kEggLemon, {kEggLayer, kLemonLayer}},
+                   {kEggBeansLemon, {kEggLayer, kBeansLayer, kLemonLayer}},
+                   {kEggTikki, {kEggLayer, kTikkiLayer}},
+                   {kEggTikkiLemon, {kEggLayer, kTikkiLayer, kLemonLayer}},
+                   {kEggTikkiBeans, {kEggLayer, kTikkiLayer, kBeansLayer}},
+                   {kEggTikkiBeansLemon, {kEggLayer, kTikkiLayer, kBeansLayer, kLemonLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+
+    auto& eggs = add(Stock{
+        .firstIdentity = kEggPortions,
+        .capacityOf = kEggPan,
+        .slots = {{.at = kEggsInCrate, .z = 3, .picture = "T43_EggPortion1.png"},
+                  {.at = kEggsInCrate, .z = 2, .picture = "T43_EggPortion2.png"},
+                  {.at = kEggsInCrate, .z = 1, .picture = "T43_EggPortion3.png"}},
+    });
+    add(Source{
+        .identity = kEggTray,
+        .item = kEggStorage,
+        .slot = {{420, 200}, 9, kStorageScale},
+        .look = {"T43_EggStorage1.png"},
+        .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
+        .spends = eggs,
+        .holdsStock = true,
+    });
+    add(Cookers{
+        .firstIdentity = kEggPanSlot,
+        .item = kEggPan,
+        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
+        .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryEgg,
+    });
+
+    if (isUnlocked(kTikkiPan)) {
+        auto& tikkis = add(Stock{
+            .firstIdentity = kTikkiPortions,
+            .capacityOf = kTikkiPan,
+            .slots = {{.at = kTikkisOnLeaf, .z = 3, .picture = "T43_TikkiPortion1.png"},
+                      {.at = kTikkisOnLeaf, .z = 2, .picture = "T43_TikkiPortion2.png"},
+                      {.at = kTikkisOnLeaf, .z = 1, .picture = "T43_TikkiPortion3.png"}},
+        });
+        add(Source{
+            .identity = kTikkiTray,
+            .item = kTikkiStorage,
+            .slot = {{590, 200}, 9, kStorageScale},
+            .look = {"T43_TikkiStorage1.png"},
+            .gives = {.onto = plate, .layer = kTikkiLayer, .needs = egg, .sound = kSoundAdd, .entrance = kTikkiIn},
+            .spends = tikkis,
+            .holdsStock = true,
+        });
+        add(Cookers{
+            .firstIdentity = kTikkiPanSlot,
+            .item = kTikkiPan,
+            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{580, 140}}},
+            .look =
+                {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
+            .startsBy = StartsBy::Tap,
+            .hintTime = kHintHalfTime,
+            .gives = {.onto = tikkis, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+            .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+            .onStart = fryTikki,
+        });
+    } else {
+        // Until the tikki comes, its stove stands covered.
+        addScenery("T43_TikkiLock.png", {590, 120}, 9);
+    }
+
+    const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f});
+    add(Topping{
+        .identity = kLemonBowl,
+        .item = kLemon,
+        .slot = {{712, 78}, 9, kToppingScale},
+        .look = {"T43_Lemon1.png", {{"T43_Lemon2.png"}}},
+        .gives = {.onto = plate, .layer = kLemonLayer, .needs = egg, .sound = kSoundAdd, .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kBeansBowl,
+        .item = kBeans,
+        .slot = {{712, 200}, 9, kToppingScale},
+        .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
+        .gives = {.onto = plate,
+                  .layer = kBeansLayer,
+                  .needs = egg,
+                  .excludes = {kTomatoLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop,
+    });
+    add(Topping{
+        .identity = kTomatoBowl,
+        .item = kTomato,
+        .slot = {{712, 318}, 9, kToppingScale},
+        .look = {"T43_Tomato1.png", {{"T43_Tomato2.png"}}},
+        .gives = {.onto = plate,
+                  .layer = kTomatoLayer,
+                  .needs = egg,
+                  .excludes = {kBeansLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn},
+        .onGive = hop,
+    });
+}
+
+// A tap on the cake cuts it into a slice for every free pastry plate; a cut that finds none is lost.
+void T43_EggKabab::setupPastry() {
+    addScenery("T43_PastryTop.png", kPastryTopAt, kWorktopZ);
+    auto& plates = add(Containers{
+        .firstIdentity = kPastryPlates,
+        .capacityOf = kCake,
+        .slots = {{{830, 200}, 9}, {{830, 268}, 8, 0.9f}, {{830, 332}, 7, 0.8f}},
+        .look = {.picture = "T43_PastryPlate1.png", .parts = kPastryPlateParts},
+        .dishes = {{kPastry, {kSliceLayer}}},
+        .resetSound = "PICK 7_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kCakeStand,
+        .item = kCake,
+        .slot = {.at = {830, 82}, .z = 11, .bar = Vec2{830, 140}},
+        .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
+        .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
+        .gives = {.onto = plates, .layer = kSliceLayer, .sound = kSoundAdd, .entrance = kSliceIn},
+        .sound = "CAKE CUT_W6_T22.mp3",
+        .onStart = cutCake,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// The pot pours cherry juice by itself into every empty glass, at the start and after each serve; a tap on any glass
+// serves the first full one, and a glass is never thrown away. Orange goes on the first full glass that has none.
+void T43_EggKabab::setupDrink() {
+    addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kDrinkPot,
+        .slots = {{{960, 200}, 11, kGlassScale},
+                  {{960, 268}, 10, 0.9f * kGlassScale},
+                  {{960, 332}, 9, 0.8f * kGlassScale}},
+        .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kDrinkPotSlot,
+        .item = kDrinkPot,
+        .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
+        .look = {.picture = "T43_DrinkPot1.png"},
+        .startsBy = StartsBy::Itself,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+    add(Topping{
+        .identity = kOrangeBowl,
+        .item = kOrange,
+        .slot = {{1070, 110}, 9, kOrangeScale},
+        .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
+        .gives =
+            {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
+    });
+}

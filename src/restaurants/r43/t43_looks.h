@@ -1,0 +1,75 @@
+// How restaurant 43 looks and moves: its kebab stall, the parts of its stations and their animations.
+#pragma once
+
+#include "restaurants/kit/animations.h"
+
+namespace r43 {
+
+enum Layer : int {
+    kNoodleLayer = 1010,
+    kSausageLayer,
+    kMeatLayer,
+    kEggLayer,
+    kTikkiLayer,
+    kTomatoLayer,
+    kLemonLayer,
+    kBeansLayer,
+    kSliceLayer,
+    kJuiceLayer,
+    kOrangeLayer,
+};
+static_assert(clearOfFoundationTags({kNoodleLayer, kSausageLayer, kMeatLayer, kEggLayer, kTikkiLayer, kTomatoLayer,
+                                     kLemonLayer, kBeansLayer, kSliceLayer, kJuiceLayer, kOrangeLayer}));
+
+// Noodles tumble onto their plate; the egg slides onto the combo plate and the tikkis drop on it; toppings pop up;
+// a slice of cake lands with a hop; the orange wheel drops onto the rim of the glass; a fried egg or tikki springs
+// into its storage.
+inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+inline constexpr Entrance kEggIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f};
+inline constexpr Entrance kTikkiIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kToppingIn{.from = {0, 50}, .seconds = 0.2f, .stagger = 0.03f};
+inline constexpr Entrance kSliceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 30};
+inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.05f};
+
+void addRoom(Kitchen& kitchen);
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kNoodleTopAt{178, 200};
+inline constexpr engine::Vec2 kEggTopAt{560, 200};
+inline constexpr engine::Vec2 kPastryTopAt{830, 200};
+inline constexpr engine::Vec2 kDrinkTopAt{1015, 200};
+// Where the fried eggs and the tikkis stand on their storages' canvases.
+inline constexpr engine::Vec2 kEggsInCrate{60, 40};
+inline constexpr engine::Vec2 kTikkisOnLeaf{60, 40};
+
+// Noodles: raw noodles boil in the cooker, meat goes in and they cook brown; sausage goes on the plate.
+extern const PartRows kCookerParts;
+void dressCooker(Station& cooker);
+void boilNoodles(Station& cooker, float seconds);
+void cookWithMeat(Station& cooker, float seconds);
+extern const PartRows kNoodlePlateParts;
+
+// Eggs and tikkis: the egg is tossed once in its pan, the tikki sizzles in oil; both land on the combo plate.
+// Steam while it fries, smoke when it burns.
+void dressPan(Station& pan);
+// The egg's white bubbles as it fries.
+void dressEggPan(Station& pan);
+extern const PartRows kEggPanParts;
+void fryEgg(Station& pan, float seconds);
+extern const PartRows kTikkiPanParts;
+void dressTikkiPan(Station& pan);
+void fryTikki(Station& pan, float seconds);
+extern const PartRows kComboPlateParts;
+
+// Pastry: the knife cuts the cake, and a slice goes to every free plate.
+extern const PartRows kCakeParts;
+void cutCake(Station& cake, float seconds);
+extern const PartRows kPastryPlateParts;
+
+// Juice: the pot pours cherry juice into every empty glass.
+void pourJuice(Station& pot, float seconds);
+void fillGlasses(Station& pot, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+}  // namespace r43
