@@ -18,17 +18,6 @@ namespace {
 
 using Restaurant42Test = EngineTest;
 
-// Each shift's customers, dishes, orders of one, two and three dishes, and every dish that it orders (as its id less
-// 500).
-struct ShiftMix {
-    int level;
-    int shift;
-    int customers;
-    int dishes;
-    std::array<int, 3> orderSizes;
-    std::set<int> asked;
-};
-
 // clang-format off
 const ShiftMix kMixes[] = {
     {1, 1, 8, 13, {3, 5, 0}, {1, 2, 10, 12}},
@@ -156,31 +145,7 @@ const ShiftMix kMixes[] = {
 
 TEST_F(Restaurant42Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
     const T42_Cfg config;
-    ASSERT_EQ(config.tables().shifts.size(), std::size(kMixes));
-    for (const ShiftMix& mix : kMixes) {
-        SCOPED_TRACE(testing::Message() << mix.level << "." << mix.shift);
-        const ShiftRow& row = shiftRow(config.tables(), mix.level, mix.shift);
-        ASSERT_EQ(row.level, mix.level);
-        ASSERT_EQ(row.shift, mix.shift);
-        const auto orders = parseOrders(row.orders);
-        std::array<int, 3> sizes{};
-        std::set<int> asked;
-        int dishes = 0;
-        for (const auto& order : orders) {
-            ASSERT_GE(order.size(), 1u);
-            ASSERT_LE(order.size(), 3u);
-            ++sizes[order.size() - 1];
-            dishes += static_cast<int>(order.size());
-            for (const int dish : order) asked.insert(dish - kFirstRecipe + 1);
-        }
-        EXPECT_EQ(static_cast<int>(orders.size()), mix.customers);
-        EXPECT_EQ(dishes, mix.dishes);
-        EXPECT_EQ(sizes, mix.orderSizes);
-        EXPECT_EQ(asked, mix.asked);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, mix.customers);
-        }
-    }
+    expectShiftMixes(config.tables(), kMixes);
 }
 
 // The tutorials' shifts open with the orders that they teach: soup with cheese and a juice, then a plain meat; and a
