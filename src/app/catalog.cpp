@@ -89,6 +89,8 @@
 #include "restaurants/r41/t41_cfg.h"
 #include "restaurants/r42/t42_bean_soup.h"
 #include "restaurants/r42/t42_cfg.h"
+#include "restaurants/r44/t44_cfg.h"
+#include "restaurants/r44/t44_waffle.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -151,6 +153,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T30_Cfg, T30_FishAmok>(30),
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),
+        restaurant<T44_Cfg, T44_Waffle>(44),
         restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<T38_Cfg, T38_FishSizzler>(38),
