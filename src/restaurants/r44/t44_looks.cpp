@@ -34,7 +34,7 @@ constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
 constexpr float kCandleFlicker = 0.62f;
 // The jug swings over the glasses on its right and leans into the pour.
-constexpr anim::JugPour kJugPour{.reach = {60, 40}, .tip = 35};
+constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
 // Candles at the far end of the counter, beside the narrowest screen.
 constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
 constexpr int kDecorZ = 3;

@@ -283,7 +283,7 @@ void T44_Waffle::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuicer,
-        .slot = {.at = {58, 262}, .z = 5, .bar = Vec2{58, 340}},
+        .slot = {.at = {58, 190}, .z = 10, .bar = Vec2{58, 262}},
         .look = {.picture = "T44_Jug1.png"},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
