@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/level_state.h"
+#include "foundation/progress.h"
 #include "restaurants/r37/t37_cfg.h"
 #include "script_mix.h"
 #include "support/engine_test.h"
@@ -92,8 +93,8 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
     }
 }
 
-TEST_F(Restaurant37Test, AnswersItsLookUps) {
-    const T37_Cfg config;
+TEST_F(Restaurant37Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
+    T37_Cfg config;
     EXPECT_THAT(config.getIngredients(kToastCombo, false), ElementsAre(kBreadRaw, kChocoStorage, kKiwi, kBanana));
     EXPECT_THAT(config.getIngredients(kIceCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(6), 2);
@@ -111,6 +112,11 @@ TEST_F(Restaurant37Test, AnswersItsLookUps) {
     EXPECT_THAT(config.tables().items[kToaster].burn, ElementsAre(20, 19, 18));
     EXPECT_THAT(config.tables().items[kFridge].price, ElementsAre(0, 4600, 19000));
     EXPECT_EQ(config.tables().items[kKiwi].unlock, 17);
+    // The plan stands in the store as the local levels themselves.
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUpgradeLevel(37, kBreadPlate, 1), base + 4);
+    EXPECT_EQ(getItemUpgradeLevel(37, kCheese, 3), base + 39);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/level_state.h"
+#include "foundation/progress.h"
 #include "restaurants/r38/t38_cfg.h"
 #include "script_mix.h"
 #include "support/engine_test.h"
@@ -147,8 +148,8 @@ TEST_F(Restaurant38Test, SetsItsTargets) {
     EXPECT_TRUE(CustOrder[32].empty());
 }
 
-TEST_F(Restaurant38Test, AnswersItsLookUps) {
-    const T38_Cfg config;
+TEST_F(Restaurant38Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
+    T38_Cfg config;
     EXPECT_THAT(config.getIngredients(kBBQFishAvocadoMayo, true),
                 ElementsAre(kBBQStorage, kFishStorage, kAvocado, kMayonnaise));
     EXPECT_THAT(config.getIngredients(kBBQFishAvocadoMayo, false),
@@ -167,6 +168,10 @@ TEST_F(Restaurant38Test, AnswersItsLookUps) {
     // The rice cooker has no burn time at all: it never burns.
     EXPECT_THAT(config.tables().items[kRiceCooker].burn, IsEmpty());
     EXPECT_THAT(config.tables().items[kFryPan].burn, ElementsAre(20, 19, 18));
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUpgradeLevel(38, kRiceCooker, 1), base + 1 + 5);
+    EXPECT_EQ(getItemUpgradeLevel(38, kMayonnaise, 3), base + 1 + 39);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/level_state.h"
+#include "foundation/progress.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "script_mix.h"
 #include "support/engine_test.h"
@@ -120,37 +121,18 @@ TEST_F(Restaurant39Test, SetsItsTargets) {
     EXPECT_THAT(CustOrder[5], ElementsAre(kMeatEgg));
     EXPECT_THAT(CustOrder[6], IsEmpty());
 
-    config.setLevelTarget(base + 1, 2);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalTime, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(145, 66));
-    EXPECT_FLOAT_EQ(CustWaitTime, 21);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.1f);
-    EXPECT_EQ(Multiplier, 0);
-    EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    EXPECT_FLOAT_EQ(ComboMultiper, 2);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3.0f);
-
     // Likes and limits of seconds are cut after scaling; a customer limit is the script's length.
-    const struct {
-        int level, shift;
-        std::vector<int> kinds, values;
-    } cases[] = {
-        {2, 1, {kGoalLikes, kGoalCustomers}, {9, 10}},
-        {4, 1, {kGoalLikes, kGoalCustomers}, {9, 11}},
-        {4, 2, {kGoalLikes, kGoalTime}, {7, 66}},
-        {4, 3, {kGoalLikes, kGoalTime, kGoalNoBurn}, {8, 72}},
-        {39, 2, {kGoalLikes, kGoalTime}, {22, 92}},
-        {39, 3, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {24, 99}},
-        {37, 3, {kGoalCoins, kGoalCustomers, kGoalNoBurn}, {2440, 30}},
+    const ShiftTargets shifts[] = {
+        {1, 2, {kGoalCoins, kGoalTime, kGoalNoDustbin}, {145, 66}, 21, 4.1f, 0},
+        {2, 1, {kGoalLikes, kGoalCustomers}, {9, 10}, 23, 5, 20},
+        {4, 1, {kGoalLikes, kGoalCustomers}, {9, 11}, 19, 3, 20},
+        {4, 2, {kGoalLikes, kGoalTime}, {7, 66}, 18, 6, 20},
+        {4, 3, {kGoalLikes, kGoalTime, kGoalNoBurn}, {8, 72}, 17, 6, 20},
+        {39, 2, {kGoalLikes, kGoalTime}, {22, 92}, 18, 3, 20},
+        {39, 3, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {24, 99}, 19, 3, 20},
+        {37, 3, {kGoalCoins, kGoalCustomers, kGoalNoBurn}, {2440, 30}, 15, 2, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.level << "." << c.shift);
-        config.setLevelTarget(base + c.level, c.shift);
-        EXPECT_EQ(LevelGoalType, c.kinds);
-        EXPECT_EQ(LevelGoalValue, c.values);
-        EXPECT_EQ(Multiplier, c.kinds[0] == kGoalCoins ? 0 : 20);
-    }
+    expectShiftTargets(config, shifts, 3, 2);
 
     // A shift without a row keeps the last patience and interval.
     config.setLevelTarget(base + 41, 1);
@@ -159,8 +141,8 @@ TEST_F(Restaurant39Test, SetsItsTargets) {
     EXPECT_FLOAT_EQ(NextCustTime, 2);
 }
 
-TEST_F(Restaurant39Test, AnswersItsLookUps) {
-    const T39_Cfg config;
+TEST_F(Restaurant39Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
+    T39_Cfg config;
     EXPECT_THAT(config.getIngredients(kSausageSauce, true), ElementsAre(kSausageRaw, kTomatoSauce, kSausagePlate));
     EXPECT_THAT(config.getIngredients(kSausageSauce, false), ElementsAre(kSausageRaw, kTomatoSauce, kSausagePlate));
     EXPECT_THAT(config.getIngredients(600, false), IsEmpty());
@@ -187,6 +169,10 @@ TEST_F(Restaurant39Test, AnswersItsLookUps) {
         for (int item : config.getIngredients(recipe, false)) sum += config.tables().items[item].coins.front();
         EXPECT_EQ(sum, coins) << recipe;
     }
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUpgradeLevel(39, kGriller, 1), base + 1 + 5);
+    EXPECT_EQ(getItemUpgradeLevel(39, kTomatoSauce, 3), base + 1 + 36);
 }
 
 }  // namespace

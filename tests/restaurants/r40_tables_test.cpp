@@ -61,16 +61,7 @@ TEST_F(Restaurant40Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
 TEST_F(Restaurant40Test, ScalesLikesAndSecondsAndPaysEveryDishAlikeOnOtherGoals) {
     T40_Cfg config;
     const int base = config.levelBase();
-    struct Case {
-        int level;
-        int shift;
-        std::vector<int> types;
-        std::vector<int> values;
-        float patience;
-        float interval;
-        int multiplier;
-    };
-    const Case cases[] = {
+    const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {8, 7}, 23, 5, 50},
         {1, 2, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {8, 72}, 21, 6, 50},
         {2, 1, {kGoalCoins, kGoalTime}, {625, 66}, 23, 5, 0},
@@ -80,19 +71,7 @@ TEST_F(Restaurant40Test, ScalesLikesAndSecondsAndPaysEveryDishAlikeOnOtherGoals)
         {6, 1, {kGoalCoins, kGoalCustomers, kGoalNoDustbin}, {415, 4}, 19, 3, 0},
         {40, 3, {kGoalCoins, kGoalTime, kGoalNoBurn}, {3750, 88}, 11, 3.6f, 0},
     };
-    for (const Case& expected : cases) {
-        SCOPED_TRACE(testing::Message() << expected.level << "." << expected.shift);
-        config.setLevelTarget(base + expected.level, expected.shift);
-        EXPECT_EQ(LevelGoalType, expected.types);
-        EXPECT_EQ(LevelGoalValue, expected.values);
-        EXPECT_FLOAT_EQ(CustWaitTime, expected.patience);
-        EXPECT_FLOAT_EQ(NextCustTime, expected.interval);
-        EXPECT_EQ(Multiplier, expected.multiplier);
-        EXPECT_FLOAT_EQ(TipsMultiper, 5);
-        EXPECT_FLOAT_EQ(ComboMultiper, 4);
-        EXPECT_GE(FCustSpawn, 2.5f);
-        EXPECT_LT(FCustSpawn, 3.0f);
-    }
+    expectShiftTargets(config, shifts, 5, 4);
     for (const auto& [level, shift] : {std::pair{41, 1}, {1, 4}}) {
         config.setLevelTarget(base + level, shift);
         EXPECT_THAT(LevelGoalType, IsEmpty());
@@ -101,24 +80,10 @@ TEST_F(Restaurant40Test, ScalesLikesAndSecondsAndPaysEveryDishAlikeOnOtherGoals)
     }
 }
 
-// Where customers are counted, every dish goal has its dishes in the script and no likes goal, as scaled, asks for
-// more customers than come. Coin goals lean on tips and combos, which the automatic player shows are within reach.
+// Coin goals are left out: they lean on tips and combos, which the automatic player shows are within reach.
 TEST_F(Restaurant40Test, EveryCountedGoalFitsItsScript) {
     T40_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        if (shift.limit.kind != kGoalCustomers) continue;
-        config.setLevelTarget(config.levelBase() + shift.level, shift.shift);
-        const auto orders = parseOrders(shift.orders);
-        int dishes = 0;
-        for (const auto& order : orders) dishes += static_cast<int>(order.size());
-        if (shift.goal.kind == kGoalLikes) {
-            EXPECT_LE(LevelGoalValue[0], LevelGoalValue[1]);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_LE(LevelGoalValue[0], dishes);
-        }
-    }
+    expectCountedGoalsFitTheirScripts(config);
 }
 
 TEST_F(Restaurant40Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {

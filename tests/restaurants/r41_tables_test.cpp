@@ -66,16 +66,7 @@ TEST_F(Restaurant41Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
 TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) {
     T41_Cfg config;
     const int base = config.levelBase();
-    struct Case {
-        int level;
-        int shift;
-        std::vector<int> types;
-        std::vector<int> values;
-        float patience;
-        float interval;
-        int multiplier;
-    };
-    const Case cases[] = {
+    const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {12, 9}, 22, 5, 10},
         {3, 1, {kGoalCoins, kGoalCustomers}, {105, 6}, 23, 4.7f, 0},
         {4, 1, {kGoalDishes, kGoalTime, kGoalNoDustbin}, {18, 67}, 20, 3.8f, 10},
@@ -83,42 +74,16 @@ TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) 
         {11, 3, {kGoalLikes, kGoalTime, kGoalNoBurn}, {14, 77}, 17, 3.5f, 10},
         {39, 3, {kGoalDishes, kGoalTime, kGoalNoBurn}, {84, 112}, 18, 2.8f, 10},
     };
-    for (const Case& expected : cases) {
-        SCOPED_TRACE(testing::Message() << expected.level << "." << expected.shift);
-        config.setLevelTarget(base + expected.level, expected.shift);
-        EXPECT_EQ(LevelGoalType, expected.types);
-        EXPECT_EQ(LevelGoalValue, expected.values);
-        EXPECT_FLOAT_EQ(CustWaitTime, expected.patience);
-        EXPECT_FLOAT_EQ(NextCustTime, expected.interval);
-        EXPECT_EQ(Multiplier, expected.multiplier);
-        EXPECT_FLOAT_EQ(TipsMultiper, 1);
-        EXPECT_FLOAT_EQ(ComboMultiper, 1);
-        EXPECT_GE(FCustSpawn, 2.5f);
-        EXPECT_LT(FCustSpawn, 3.0f);
-    }
+    expectShiftTargets(config, shifts, 1, 1);
     for (const auto& [level, shift] : {std::pair{41, 1}, {1, 4}}) {
         config.setLevelTarget(base + level, shift);
         EXPECT_THAT(LevelGoalType, IsEmpty());
     }
 }
 
-// Where customers are counted, every dish goal has its dishes in the script and no likes goal, as scaled, asks for
-// more customers than come.
 TEST_F(Restaurant41Test, EveryCountedGoalFitsItsScript) {
     T41_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        if (shift.limit.kind != kGoalCustomers) continue;
-        config.setLevelTarget(config.levelBase() + shift.level, shift.shift);
-        int dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) dishes += static_cast<int>(order.size());
-        if (shift.goal.kind == kGoalLikes) {
-            EXPECT_LE(LevelGoalValue[0], LevelGoalValue[1]);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_LE(LevelGoalValue[0], dishes);
-        }
-    }
+    expectCountedGoalsFitTheirScripts(config);
 }
 
 TEST_F(Restaurant41Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {

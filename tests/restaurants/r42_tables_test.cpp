@@ -214,8 +214,8 @@ TEST_F(Restaurant42Test, StoresItsItemsUnlockLevelsAgainOnEveryUpdate) {
     EXPECT_EQ(getItemUnlockLevel(42, kCheeseBun), base + 3);
 }
 
-TEST_F(Restaurant42Test, AnswersItsLookUps) {
-    const T42_Cfg config;
+TEST_F(Restaurant42Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
+    T42_Cfg config;
     EXPECT_THAT(config.getIngredients(kMeatCombo, true), ElementsAre(kMeat, kTomato, kCabbage, kSauce));
     EXPECT_THAT(config.getIngredients(kCheeseBun, false), ElementsAre(kBunRaw, kBunPlate));
     EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
@@ -236,6 +236,10 @@ TEST_F(Restaurant42Test, AnswersItsLookUps) {
     EXPECT_THAT(config.tables().items[kJuicePot].burn, ElementsAre(0, 0, 0));
     EXPECT_THAT(config.tables().items[kOven].capacity, ElementsAre(1, 2, 3));
     EXPECT_THAT(config.tables().items[kSoupPan].cook, ElementsAre(3, 2, 1));
+    config.CMNCfgOnLevelScreenT();
+    const int base = config.levelBase();
+    EXPECT_EQ(getItemUpgradeLevel(42, kSoupPan, 1), base + 1 + 4);
+    EXPECT_EQ(getItemUpgradeLevel(42, kLemon, 3), base + 1 + 39);
 }
 
 }  // namespace

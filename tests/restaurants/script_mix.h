@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/level_state.h"
 #include "restaurants/kit/restaurant_tables.h"
 
 // What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
@@ -207,6 +208,57 @@ inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables,
         }
         if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
             EXPECT_LE(shift.goal.value, shift.limit.value);
+        }
+    }
+}
+
+// What one shift's targets install: its goals and their values, the patience and interval, and what a dish pays on a
+// goal that is not coins.
+struct ShiftTargets {
+    int level;
+    int shift;
+    std::vector<int> types;
+    std::vector<int> values;
+    float patience;
+    float interval;
+    int multiplier;
+};
+
+// Each shift installs its targets, with tips and combos paid at `tips` and `combos` times and the first customer due
+// between `firstDelay` and half a second later.
+template <class Config>
+void expectShiftTargets(Config& config, std::span<const ShiftTargets> shifts, float tips, float combos,
+                        float firstDelay = 2.5f) {
+    for (const ShiftTargets& expected : shifts) {
+        SCOPED_TRACE(testing::Message() << expected.level << "." << expected.shift);
+        config.setLevelTarget(config.levelBase() + expected.level, expected.shift);
+        EXPECT_EQ(LevelGoalType, expected.types);
+        EXPECT_EQ(LevelGoalValue, expected.values);
+        EXPECT_FLOAT_EQ(CustWaitTime, expected.patience);
+        EXPECT_FLOAT_EQ(NextCustTime, expected.interval);
+        EXPECT_EQ(Multiplier, expected.multiplier);
+        EXPECT_FLOAT_EQ(TipsMultiper, tips);
+        EXPECT_FLOAT_EQ(ComboMultiper, combos);
+        EXPECT_GE(FCustSpawn, firstDelay);
+        EXPECT_LT(FCustSpawn, firstDelay + 0.5f);
+    }
+}
+
+// Where customers are counted, every dish goal as installed has its dishes in the script and no likes goal asks for
+// more customers than come.
+template <class Config>
+void expectCountedGoalsFitTheirScripts(Config& config) {
+    for (const ShiftRow& shift : config.tables().shifts) {
+        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
+        if (shift.limit.kind != kGoalCustomers) continue;
+        config.setLevelTarget(config.levelBase() + shift.level, shift.shift);
+        int dishes = 0;
+        for (const auto& order : parseOrders(shift.orders)) dishes += static_cast<int>(order.size());
+        if (shift.goal.kind == kGoalLikes) {
+            EXPECT_LE(LevelGoalValue[0], LevelGoalValue[1]);
+        }
+        if (shift.goal.kind == kGoalDishes) {
+            EXPECT_LE(LevelGoalValue[0], dishes);
         }
     }
 }

@@ -31,6 +31,12 @@ RestaurantTables describeRestaurant() {
             {phrase("Kiwi"),              "T37_I_Kiwi.png",           17, {0, 4000, 6000},  {6, 8, 10}},
             {phrase("Cheese"),            "T37_I_Cheese.png",         21, {0, 4000, 6000},  {5, 7, 9}},
         },
+        // Each item is planned to be bought up at local levels one past these, as the store keeps them.
+        .upgradePlan = {
+            {3, 18, 29},   {4, 17, 28},   {6, 17, 26},   {7, 21, 32},   {8, 22, 36},   {10, 23, 38},
+            {11, 25, 39},  {13, 27, 37},  {13, 27, 39},  {14, 28, 38},  {14, 36, 39},  {15, 27, 36},
+            {16, 26, 35},  {19, 33, 39},  {19, 29, 34},  {20, 30, 38},  {31, 34, 37},  {32, 35, 38},
+        },
         .recipes = {
             {"Toast Bread With Chocolate And kiwi",           "T37_R_BreadChocoKiwi.png",          17, {kBreadRaw, kChocoStorage, kKiwi}},
             {"Toast Bread With Chocolate And Banana",         "T37_R_BreadChocoBanana.png",        3,  {kBreadRaw, kChocoStorage, kBanana}},

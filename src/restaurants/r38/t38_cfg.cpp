@@ -29,6 +29,11 @@ RestaurantTables describeRestaurant() {
             {phrase("Avocado"),        "T38_I_Avocado.png",       14, {0, 1900, 2600}, {3, 4, 5}},
             {phrase("Mayonnaise"),     "T38_I_Mayo.png",          21, {0, 2900, 3950}, {2, 3, 4}},
         },
+        .upgradePlan = {
+            {5, 16, 23},   {6, 22, 32},   {8, 20, 30},   {9, 21, 36},   {10, 28, 37},  {11, 18, 26},
+            {12, 25, 31},  {13, 26, 30},  {14, 31, 39},  {15, 24, 33},  {15, 27, 37},  {17, 30, 38},
+            {19, 34, 38},  {23, 35, 39},  {29, 32, 35},  {33, 36, 39},
+        },
         .recipes = {
             {"Rice With Fish Avocado And Mayonnaise",  "T38_R_RiceFishAvoMayo.png", 21, {kRiceStorage, kFishStorage, kAvocado, kMayonnaise}},
             {"Rice With Fish",                         "T38_R_RiceFish.png",        1,  {kRiceStorage, kFishStorage}},

@@ -31,6 +31,11 @@ RestaurantTables describeRestaurant() {
             {phrase("Lemon"),               "T39_S_Lemon.png",              19, {0, 3000, 4300}, {6, 7, 8}},
             {phrase("Tomato Sauce"),        "T39_S_TomatoSauce.png",        21, {0, 3100, 3800}, {3, 5, 7}},
         },
+        .upgradePlan = {
+            {5, 17, 23},   {5, 17, 23},   {7, 19, 25},   {8, 20, 26},   {9, 33, 38},   {10, 21, 29},
+            {11, 32, 37},  {12, 29, 34},  {13, 27, 32},  {14, 34, 39},  {15, 24, 30},  {16, 28, 35},
+            {18, 30, 36},  {22, 35, 38},  {23, 36, 39},  {25, 35, 38},  {26, 31, 36},
+        },
         .recipes = {
             {"MeatEgg",                                     "T39_R_MeatEgg.png",                   1,  {kMeatRaw, kEggRaw}},
             {"Coffee",                                      "T39_R_Coffee.png",                    1,  {kCoffeeGlass}},
