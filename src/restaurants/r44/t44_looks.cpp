@@ -38,6 +38,8 @@ constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
 // Candles at the far end of the counter, beside the narrowest screen.
 constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
 constexpr int kDecorZ = 3;
+// A bucket of tulips at the near end, beside the narrowest screen.
+constexpr Vec2 kTulipsAt{-90, 250};
 
 void squash(Station& station) {
     anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
@@ -48,6 +50,7 @@ void squash(Station& station) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T44_Bg.png", kScreenCenter);
     kitchen.addScenery("T44_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
     for (const Vec2 at : kCandles) {
         MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
         decor::flicker(decor::overlay(candle, "T44_CandleFlame.png"), 170, kCandleFlicker + randomFloat(0, 0.02f));

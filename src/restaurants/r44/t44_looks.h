@@ -28,6 +28,8 @@ inline constexpr float kIronScale = 1.05f;
 inline constexpr float kPanScale = 1.05f;
 inline constexpr float kPlateScale = 1.08f;
 inline constexpr float kGlassScale = 1.15f;
+// The toaster's column and the sauce's have room to spare beside the pans.
+inline constexpr float kSideScale = 1.12f;
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kJuiceTopAt{105, 200};

@@ -194,7 +194,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kBreadBasket,
             .item = kBreadStorage,
-            .slot = {{892, 222}, 6},
+            .slot = {{892, 226}, 6, kSideScale},
             .look = {"T44_BreadBasket1.png", {{"T44_BreadBasket2.png", {.z = 5}}}},
             .gives = {.onto = plates, .layer = kToastLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kToastIn},
             .spends = slices,
@@ -204,7 +204,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Machine{
             .identity = kToasterSlot,
             .item = kToaster,
-            .slot = {.at = {892, 334}, .z = 4, .scale = 0.9f, .bar = Vec2{830, 318}},
+            .slot = {.at = {892, 338}, .z = 4, .bar = Vec2{836, 318}},
             .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
@@ -227,7 +227,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kSauceStand,
             .item = kSauce,
-            .slot = {{1042, 262}, 6},
+            .slot = {{1042, 290}, 6, kSideScale},
             .look = {"T44_SauceStand1.png"},
             .gives = {.onto = plates, .layer = kSauceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSauceIn},
             .spends = bowls,
@@ -237,7 +237,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Cookers{
             .firstIdentity = kSaucePot,
             .item = kSauceMaker,
-            .slots = {{.at = {1042, 128}, .z = 10, .bar = Vec2{980, 150}}},
+            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{1042, 98}}},
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
@@ -252,7 +252,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kDipBowl,
             .item = kCorianderDip,
-            .slot = {{892, 116}, 6},
+            .slot = {{892, 118}, 6, kSideScale},
             .look = {"T44_Dip1.png", {{"T44_Dip2.png"}}},
             .gives = {.onto = plates,
                       .layer = kDipLayer,
@@ -287,7 +287,7 @@ void T44_Waffle::setupJuice() {
         .look = {.picture = "T44_Jug1.png"},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pourJuice,
         .onFilling = fillGlasses,
         .onFinish = anim::restMachine,
