@@ -3,7 +3,9 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
+#include "foundation/glv.h"
 #include "foundation/level_state.h"
+#include "foundation/wallet.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -278,19 +280,24 @@ const Shape kShapes[] = {
      }},
 };
 
+// Opens the made-up kitchen on the goals as they are set.
+void openMadeUpKitchen(const MadeUpKitchen::Layout& layout, float patience) {
+    RunningTruck = 1;
+    CustWaitTime = patience;
+    NextCustTime = 3;
+    director().replaceScene([&] { return make<MadeUpKitchen>(layout); });
+    wait(0.05);
+    // The items stay restaurant 1's, whose own customers would wait for ever.
+    RunningTruck = 2;
+}
+
 class Autoplay : public testing::TestWithParam<Shape> {
 protected:
     static ShiftResult play(const Tactics& tactics, std::optional<int> specialGoal, float patience) {
-        RunningTruck = 1;
         LevelGoalType = {kGoalCoins, kGoalCustomers};
         if (specialGoal) LevelGoalType.push_back(*specialGoal);
         LevelGoalValue = {1, kCustomers};
-        CustWaitTime = patience;
-        NextCustTime = 3;
-        director().replaceScene([] { return make<MadeUpKitchen>(GetParam().layout); });
-        wait(0.05);
-        // The items stay restaurant 1's, whose own customers would wait for ever.
-        RunningTruck = 2;
+        openMadeUpKitchen(GetParam().layout, patience);
         return Player(tactics).playShift();
     }
 
@@ -329,6 +336,70 @@ TEST(AutoplayVerdict, NamesADishThatIsOrderedBeforeItUnlocks) {
     const ShiftResult result = Player(tacticsToTry().front()).playShift(60);
     EXPECT_FALSE(result.won || result.ended);
     EXPECT_THAT(result.summary, testing::HasSubstr("506 cannot be made here"));
+}
+
+// A counter that makes its dishes at once, so only the door holds the shift back: a customer comes every 3 s while
+// 5 s are left, and orders two dishes. 30 of them take 15 customers, who come in about 50 s. The boosters chosen before
+// a level do not open the door sooner; the second chance's 30 more seconds (or 3 more customers) do, but only once, and
+// a broken special goal is not bought back.
+TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
+    struct Case {
+        const char* name;
+        int limitKind;
+        int limit;
+        std::optional<int> specialGoal;
+        bool won;
+        bool bought;
+    };
+    constexpr int kDishes = 30;
+    constexpr float kPatience = 60;
+    // Customers who want what the counter does not make leave soon.
+    constexpr int kNotOnTheMenu = 509;
+    constexpr float kLittlePatience = 3;
+    const MadeUpKitchen::Layout counter = [](MadeUpKitchen& k) {
+        auto& plates = k.plates({{501, {kBase}}, {502, {kBase, kRed}}});
+        k.source({.onto = plates, .layer = kBase});
+        k.topping({.onto = plates, .layer = kRed});
+    };
+    const Case cases[] = {
+        {"time enough", kGoalTime, 70, std::nullopt, true, false},
+        {"time short", kGoalTime, 35, std::nullopt, true, true},
+        {"time short even then", kGoalTime, 20, std::nullopt, false, true},
+        {"customers short", kGoalCustomers, 13, std::nullopt, true, true},
+        {"a lost customer", kGoalTime, 35, kGoalNoLostCustomer, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Session game;
+        launch();
+        // Far enough for the boosters that cook at once and never burn.
+        reachShift({2, 10, 1}, true);
+        const int diamonds = getDiamond();
+        const auto setGoals = [&] {
+            LevelGoalType = {kGoalDishes, each.limitKind};
+            if (each.specialGoal) LevelGoalType.push_back(*each.specialGoal);
+            LevelGoalValue = {kDishes, each.limit};
+        };
+        const auto play = [&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
+            setGoals();
+            openMadeUpKitchen(counter, each.specialGoal ? kLittlePatience : kPatience);
+            if (each.specialGoal) CustOrder.fill({kNotOnTheMenu});
+            for (int booster : boosters) GLV::instance().enableBooster(booster);
+            return Player(tactics, continues).playShift();
+        };
+        setGoals();
+        const Trial trial = tryShift(play);
+        ASSERT_FALSE(trial.tries.empty());
+        const std::string& last = trial.tries.back();
+        EXPECT_EQ(trial.won, each.won) << last;
+        EXPECT_EQ(trial.continues, each.won && each.bought ? 1 : 0) << last;
+        // Every booster was tried without it first.
+        EXPECT_EQ(last.find("+second chance") != std::string::npos, !each.won || each.bought) << last;
+        // It was bought once, with the diamonds that were given for it.
+        EXPECT_EQ(last.find("1 second chance bought") != std::string::npos, each.bought) << last;
+        EXPECT_EQ(getDiamond(), diamonds);
+        EXPECT_EQ(last.find("the special goal broke") != std::string::npos, each.specialGoal.has_value()) << last;
+    }
 }
 
 }  // namespace

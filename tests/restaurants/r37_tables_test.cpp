@@ -54,30 +54,17 @@ TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
 TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
     T37_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalCustomers, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(8, 9));
-    EXPECT_FLOAT_EQ(CustWaitTime, 23);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
-    EXPECT_EQ(Multiplier, 50);
-    EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    EXPECT_FLOAT_EQ(ComboMultiper, 2);
+    // A customer limit is the script's length; 275 coins scaled by 0.3 are cut, not rounded, to 82.
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalLikes, kGoalCustomers, kGoalNoDustbin}, {8, 9}, 23, 4.4f, 50},
+        {2, 2, {kGoalCoins, kGoalTime, kGoalNoLostCustomer}, {82, 35}, 19, 3, 0},
+        {39, 1, {kGoalLikes, kGoalCustomers, kGoalNoBurn}, {28, 30}, 21, 4, 50},
+        {33, 2, {kGoalCoins, kGoalCustomers}, {1048, 14}, 17, 2, 0},
+    };
+    expectShiftTargets(config, shifts, 3, 2);
     config.generateOrders(base + 1, 1);
     EXPECT_THAT(CustOrder[0], ElementsAre(kSalmon, kCherryJuice));
     EXPECT_THAT(CustOrder[9], IsEmpty());
-
-    // 275 coins scaled by 0.3 are cut, not rounded, to 82.
-    config.setLevelTarget(base + 2, 2);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalTime, kGoalNoLostCustomer));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(82, 35));
-    EXPECT_EQ(Multiplier, 0);
-
-    config.setLevelTarget(base + 39, 1);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(28, 30));
-    config.setLevelTarget(base + 33, 2);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(1048, 14));
 
     // A shift without a row keeps no goals, and a patience or interval out of range falls back.
     CustWaitTime = 50;

@@ -119,25 +119,14 @@ TEST_F(Restaurant38Test, EveryCoinGoalFitsItsScript) {
 TEST_F(Restaurant38Test, SetsItsTargets) {
     T38_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 2, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoLostCustomer));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(31, 4));
-    EXPECT_FLOAT_EQ(CustWaitTime, 23);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
-    EXPECT_EQ(Multiplier, 0);
+    const ShiftTargets shifts[] = {
+        {2, 1, {kGoalCoins, kGoalCustomers, kGoalNoLostCustomer}, {31, 4}, 23, 4.4f, 0},
+        {1, 2, {kGoalDishes, kGoalTime, kGoalNoLostCustomer}, {14, 45}, 23, 3.62f, 50},
+    };
+    expectShiftTargets(config, shifts, 3, 2);
     config.generateOrders(base + 2, 1);
     EXPECT_THAT(CustOrder[3], ElementsAre(kFrenchFries, kCoffee));
     EXPECT_THAT(CustOrder[4], IsEmpty());
-    EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    EXPECT_FLOAT_EQ(ComboMultiper, 2);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LT(FCustSpawn, 3.0f);
-
-    config.setLevelTarget(base + 1, 2);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoLostCustomer));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(14, 45));
-    EXPECT_FLOAT_EQ(NextCustTime, 3.62f);
-    EXPECT_EQ(Multiplier, 50);
 
     for (const auto& [level, shift, goal] : {std::tuple{36, 2, 417}, {36, 3, 417}, {38, 3, 300}, {2, 2, 64}}) {
         config.setLevelTarget(base + level, shift);

@@ -173,24 +173,13 @@ TEST_F(Restaurant42Test, EveryGoalFitsItsScript) {
 TEST_F(Restaurant42Test, InstallsItsShiftsAndGoals) {
     T42_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
-    EXPECT_FLOAT_EQ(CustWaitTime, 23);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.7f);
-    EXPECT_EQ(Multiplier, 20);
-    EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    EXPECT_FLOAT_EQ(ComboMultiper, 2);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
-
     // Likes and times stand as the player is shown them: 10 likes in 57 s are asked as 9 in 62 s.
-    config.setLevelTarget(base + 4, 2);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 62));
-    config.setLevelTarget(base + 26, 1);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(1080, 16));
-    EXPECT_EQ(Multiplier, 0);
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalDishes, kGoalCustomers}, {9, 8}, 23, 4.7f, 20},
+        {4, 2, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {9, 62}, 20, 3.8f, 20},
+        {26, 1, {kGoalCoins, kGoalCustomers}, {1080, 16}, 21, 4.1f, 0},
+    };
+    expectShiftTargets(config, shifts, 3, 2);
 
     config.generateOrders(base + 33, 2);
     EXPECT_THAT(CustOrder[32], ElementsAre(kSoup, kCheeseBun, kCheeseBun));

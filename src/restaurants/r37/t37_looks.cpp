@@ -30,7 +30,7 @@ constexpr int kFrostLow = 90;
 constexpr float kFrostPulse = 0.22f;
 
 // The jug comes forward over the glasses in front of it and leans into them while the juice runs.
-constexpr anim::JugPour kJugPour{.reach = {-30, -120}, .tip = 40, .swing = 0.2f};
+constexpr anim::JugPour kJugPour{.reach = {-32, -106}, .tip = 40, .swing = 0.2f};
 
 // The chocolate bars sink into the pot over most of the time.
 constexpr float kSinkShare = 0.75f;

@@ -119,7 +119,7 @@ void T37_Salmon::setupJuice() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceJug,
-        .slots = {{{1026, 146}, 9}, {{1056, 218}, 8, 0.9f}, {{1082, 282}, 7, 0.8f}},
+        .slots = {{{1026, 136}, 9}, {{1056, 200}, 8, 0.9f}, {{1082, 262}, 7, 0.8f}},
         .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCherryJuice, {kJuiceLayer}}},
         .resetSound = "PICK 4_COMMON.mp3",
@@ -127,7 +127,7 @@ void T37_Salmon::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuiceJug,
-        .slot = {.at = {1068, 356}, .z = 12, .bar = Vec2{1004, 300}},
+        .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 300}},
         .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer},

@@ -46,6 +46,15 @@ constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The fryer's columns of plates under their boxes of raw food, and the middle of a column's place on the worktop.
+constexpr float kTikkiColumn = 700;
+constexpr float kSausageColumn = 800;
+constexpr float kFryerPlaceY = 144;
+// Stations of the combo worktop that come later and are marked out until then; the grill's place is centred on its
+// storage.
+constexpr Vec2 kAvocadoAt{240, 92};
+constexpr Vec2 kMayoAt{322, 98};
+constexpr Vec2 kBBQTrayAt{535, 222};
 
 Hook hop(float stagger) {
     return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
@@ -249,7 +258,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocado,
-        .slot = {{240, 92}, 11},
+        .slot = {kAvocadoAt, 11},
         .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
         .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
@@ -257,14 +266,20 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{322, 98}, 11},
+        .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
         .onGive = hop(0),
     });
 
+    if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
+    if (!isUnlocked(kMayonnaise)) addScenery("T38_MayoPlace.png", kMayoAt, kWorktopZ + 1);
+
     // BBQ: raw meat onto the grill, and a tap on the grilled meat fills every free portion of its storage.
-    if (!isUnlocked(kGrill)) return;
+    if (!isUnlocked(kGrill)) {
+        addScenery("T38_GrillPlace.png", kBBQTrayAt, kWorktopZ + 1);
+        return;
+    }
     auto& bbq = add(Stock{
         .firstIdentity = kBBQPortions,
         .capacityOf = kGrill,
@@ -275,7 +290,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Source{
         .identity = kBBQTray,
         .item = kBBQStorage,
-        .slot = {{535, 222}, 9},
+        .slot = {kBBQTrayAt, 9},
         .look = {"T38_BBQStorage1.png"},
         .gives = {.onto = plate, .layer = kBBQLayer, .sound = kSoundAdd, .entrance = kSlantIn},
         .spends = bbq,
@@ -335,11 +350,15 @@ void T38_FishSizzler::setupBigFryer() {
         .then = {.onto = chipsPlates, .layer = kChipsLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
         .onGive = hop(0.02f),
     });
+    // A column whose food comes later is a marked place on the worktop until then.
+    for (const auto& [recipe, x] : {std::pair{kTikki, kTikkiColumn}, {kSausage, kSausageColumn}}) {
+        if (!isUnlocked(recipe)) addScenery("T38_FryerPlace.png", {x, kFryerPlaceY}, kWorktopZ + 1);
+    }
     if (isUnlocked(kTikki)) {
         auto& tikkiPlates = add(Containers{
             .firstIdentity = kTikkiPlates,
             .capacityOf = kFryer,
-            .slots = {{{700, 150}, 9}, {{700, 100}, 10}, {{700, 50}, 11}},
+            .slots = {{{kTikkiColumn, 150}, 9}, {{kTikkiColumn, 100}, 10}, {{kTikkiColumn, 50}, 11}},
             .look = {.picture = "T38_TikkiPlate1.png", .parts = {{"T38_TikkiPlate2.png", {.tag = kTikkiLayer}}}},
             .dishes = {{kTikki, {kTikkiLayer}}},
             .resetSound = "PICK 1_COMMON.mp3",
@@ -347,7 +366,7 @@ void T38_FishSizzler::setupBigFryer() {
         add(Source{
             .identity = kRawTikki,
             .item = kTikkiPlate,
-            .slot = {{700, 228}, 9},
+            .slot = {{kTikkiColumn, 228}, 9},
             .look = {"T38_TikkiRaw1.png", {{"T38_TikkiRaw2.png"}}},
             .gives = {.onto = fryer, .layer = kTikkiInOil, .entrance = kTumbleIn},
             .then =
@@ -359,7 +378,7 @@ void T38_FishSizzler::setupBigFryer() {
         auto& sausagePlates = add(Containers{
             .firstIdentity = kSausagePlates,
             .capacityOf = kFryer,
-            .slots = {{{800, 150}, 9}, {{800, 100}, 10}, {{800, 50}, 11}},
+            .slots = {{{kSausageColumn, 150}, 9}, {{kSausageColumn, 100}, 10}, {{kSausageColumn, 50}, 11}},
             .look = {.picture = "T38_SausagePlate1.png", .parts = {{"T38_SausagePlate2.png", {.tag = kSausageLayer}}}},
             .dishes = {{kSausage, {kSausageLayer}}},
             .resetSound = "PICK 1_COMMON.mp3",
@@ -367,7 +386,7 @@ void T38_FishSizzler::setupBigFryer() {
         add(Source{
             .identity = kRawSausage,
             .item = kSausagePlate,
-            .slot = {{800, 228}, 9},
+            .slot = {{kSausageColumn, 228}, 9},
             .look = {"T38_SausageRaw1.png", {{"T38_SausageRaw2.png"}}},
             .gives = {.onto = fryer, .layer = kSausageInOil, .entrance = kTumbleIn},
             .then = {.onto = sausagePlates,

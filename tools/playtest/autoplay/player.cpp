@@ -1,12 +1,17 @@
 #include "playtest/autoplay/player.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
 #include "foundation/hint_gate.h"
 #include "foundation/level_state.h"
+#include "foundation/popup_effects.h"
 #include "foundation/tags.h"
+#include "foundation/tap_layer.h"
+#include "foundation/wallet.h"
+#include "foundation/widgets.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
 #include "level/walkthrough.h"
@@ -30,42 +35,95 @@ constexpr float kComboLastMoment = 0.5f;
 constexpr float kUneasyPatience = 35;
 constexpr int kClosingSeconds = 3;
 
+// The second chance's offer for diamonds is the button with one on it; these boosters would pay for it first.
+constexpr const char* kDiamondPicture = "SCDiamond.png";
+constexpr int kContinueBoosters[] = {kBoosterExtraTime, kBoosterMoreCustomers};
+constexpr double kLongestEntrance = 3;
+constexpr double kLongestContinue = 3;
+
 std::string listOf(const std::vector<int>& numbers) {
     std::string text;
     for (int number : numbers) text += format(text.empty() ? "%d" : "+%d", number);
     return text;
 }
 
+TextButton* diamondOffer() {
+    return static_cast<TextButton*>(findTopmost([](Node& node) {
+        const auto* button = dynamic_cast<const TextButton*>(&node);
+        return button && button->icon() && button->icon()->pictureName() == kDiamondPicture && isOnShow(node);
+    }));
+}
+
 }  // namespace
 
-Player::Player(Tactics tactics)
+Player::Player(Tactics tactics, int continues)
     : tactics_(std::move(tactics)),
       kitchen_(kitchen()),
       referee_(kitchen_.referee()),
       orders_(referee_),
-      start_(director().time()) {}
+      start_(director().time()),
+      continuesLeft_(continues) {
+    if (continues == 0) return;
+    for (int booster : kContinueBoosters) addBooster(booster, -getBoosterCount(booster));
+}
 
 ShiftResult Player::playShift(double mostSeconds) {
-    while (!isOver() && director().time() - start_ < mostSeconds) {
+    while (director().time() - start_ < mostSeconds && (!isOver() || goOn())) {
         if (!followHint() && !cook()) pass(kGlanceSeconds);
     }
     const Scoreboard& score = referee_.score();
     const bool won = referee_.stage() == PATopPanel::Stage::Won;
+    const std::string bought =
+        continued_ == 0 ? "" : format(", %d second chance%s bought", continued_, continued_ == 1 ? "" : "s");
     return {.won = won,
             .ended = isOver(),
             .achieved = score.achieved(),
             .target = score.target(),
             .dishesServed = served_,
             .customersLost = lost_,
+            .continues = continued_,
             .seconds = director().time() - start_,
-            .summary = format("%d of %d; %d dishes served, %d combo coins, %d customers lost, %d thrown away%s",
-                              score.achieved(), score.target(), served_, score.earnCombo(), lost_, discarded_,
+            .summary = format("%d of %d; %d dishes served, %d combo coins, %d customers lost, %d thrown away%s%s",
+                              score.achieved(), score.target(), served_, score.earnCombo(), lost_, discarded_, bought,
                               won ? "" : troubles()),
             .diary = diary_};
 }
 
 bool Player::isOver() const {
     return kitchen_.child(kTagLevelEnd) != nullptr;
+}
+
+// Only a shift that ran out of its limit is bought on: a broken special goal stays broken. The profile is given the
+// diamonds that the offer's button asks for, as a player would buy them, just before the tap.
+bool Player::goOn() {
+    if (continuesLeft_ == 0 || referee_.stage() != PATopPanel::Stage::Missed) return false;
+    const auto* screen = dynamic_cast<const TapLayer*>(kitchen_.child(kTagLevelEnd));
+    TextButton* offer = nullptr;
+    const auto poppedIn = [&] {
+        offer = diamondOffer();
+        return screen && offer && !screen->isLocked() && !offer->isActing(kActionSettling);
+    };
+    if (!waitUntil(poppedIn, kLongestEntrance)) {
+        faults_.insert("the second chance offers nothing for diamonds");
+        return false;
+    }
+    const std::string& asked = offer->label()->text();
+    int price = 0;
+    if (std::from_chars(asked.data(), asked.data() + asked.size(), price).ec != std::errc{} || price <= 0) {
+        faults_.insert("the second chance's price reads \"" + asked + "\"");
+        return false;
+    }
+    INCDiamond(price);
+    note(format("buy the second chance for %d diamonds", price));
+    touch(offer->worldBox().center());
+    const auto resumed = [this] { return !isOver() && referee_.stage() == PATopPanel::Stage::Running; };
+    if (!waitUntil(resumed, kLongestContinue)) {
+        faults_.insert("the second chance takes no tap");
+        return false;
+    }
+    --continuesLeft_;
+    ++continued_;
+    return true;
 }
 
 bool Player::followHint() {

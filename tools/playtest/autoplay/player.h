@@ -21,6 +21,8 @@ struct ShiftResult {
     int target = 0;
     int dishesServed = 0;
     int customersLost = 0;
+    // The second chance's full continues that it bought.
+    int continues = 0;
     double seconds = 0;
     // The score in words, and for a lost shift what went wrong.
     std::string summary;
@@ -32,13 +34,16 @@ class Player {
 public:
     static constexpr double kGiveUpSeconds = 600;
 
-    explicit Player(Tactics tactics);
+    // With `continues`, a shift that runs out of time or customers short of its goal goes on that many times, bought
+    // from the second chance for diamonds as a player who has spent the boosters that it takes first.
+    explicit Player(Tactics tactics, int continues = 0);
 
-    // Until the level complete screen or the second chance opens.
+    // Until the level complete screen or a second chance that it does not take opens.
     ShiftResult playShift(double mostSeconds = kGiveUpSeconds);
 
 private:
     bool isOver() const;
+    bool goOn();
     bool followHint();
     bool cook();
     const Offer* dishToServe(const std::vector<Offer>& offers) const;
@@ -65,6 +70,8 @@ private:
     int served_ = 0;
     int lost_ = 0;
     int discarded_ = 0;
+    int continuesLeft_;
+    int continued_ = 0;
 };
 
 }  // namespace playtest

@@ -22,6 +22,8 @@ namespace {
 
 // The names of the store's files, and of those that it sets aside.
 constexpr const char* kStoreFilesStart = "progress";
+// The second chance is bought once: a shift that needs it twice asks too much of a player.
+constexpr int kContinuesBought = 1;
 
 // None, then the one that suits the goal, then all.
 std::vector<std::vector<int>> boostersToTry() {
@@ -36,10 +38,10 @@ std::vector<std::vector<int>> boostersToTry() {
     return choices;
 }
 
-ShiftResult playOnce(const ShiftId& id, const Tactics& tactics, const std::vector<int>& boosters) {
+ShiftResult playOnce(const ShiftId& id, const Tactics& tactics, const std::vector<int>& boosters, int continues) {
     openShift(id.truck, id.level, id.shift);
     for (int booster : boosters) GLV::instance().enableBooster(booster);
-    return Player(tactics).playShift();
+    return Player(tactics, continues).playShift();
 }
 
 }  // namespace
@@ -106,21 +108,32 @@ void reachShift(const ShiftId& id, bool upgraded, const HeadStart* start) {
 Trial tryShift(const ShiftId& id) {
     CMNCfgOnLevelScreen(id.truck, true);
     CMNSetLevelTarget(getLevelNumPref(id.truck) + id.level, id.shift);
+    return tryShift([&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
+        return playOnce(id, tactics, boosters, continues);
+    });
+}
 
+Trial tryShift(const Try& play) {
     Trial trial;
-    for (const std::vector<int>& boosters : boostersToTry()) {
-        for (const Tactics& tactics : tacticsToTry()) {
-            ShiftResult result = playOnce(id, tactics, boosters);
-            std::string name = tactics.name;
-            for (int booster : boosters) name += format(" +%d", booster);
-            trial.tries.push_back(name + ": " + result.summary);
-            trial.won = result.won;
-            if (boosters.empty() && (trial.tries.size() == 1 || result.won || result.achieved > trial.best.achieved)) {
-                trial.best = std::move(result);
+    for (int continues : {0, kContinuesBought}) {
+        for (const std::vector<int>& boosters : boostersToTry()) {
+            for (const Tactics& tactics : tacticsToTry()) {
+                ShiftResult result = play(tactics, boosters, continues);
+                std::string name = tactics.name;
+                for (int booster : boosters) name += format(" +%d", booster);
+                if (continues > 0) name += " +second chance";
+                trial.tries.push_back(name + ": " + result.summary);
+                trial.won = result.won;
+                const int bought = result.continues;
+                const bool unaided = boosters.empty() && continues == 0;
+                if (unaided && (trial.tries.size() == 1 || result.won || result.achieved > trial.best.achieved)) {
+                    trial.best = std::move(result);
+                }
+                if (!trial.won) continue;
+                trial.boosters = boosters;
+                trial.continues = bought;
+                return trial;
             }
-            if (!trial.won) continue;
-            trial.boosters = boosters;
-            return trial;
         }
     }
     return trial;

@@ -1,6 +1,7 @@
 // Whole trials of the automatic player, each in a game that has been launched.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,19 @@ void reachShift(const ShiftId& id, bool upgraded, const HeadStart* start = nullp
 struct Trial {
     bool won = false;
     std::vector<int> boosters;       // Those that the winning try had.
+    int continues = 0;               // The second chances that the winning try bought.
     std::vector<std::string> tries;  // A line for each.
     ShiftResult best;                // Of the unaided tries.
 };
 
+// One try at the open shift's numbers: a style, the boosters chosen before the level, and how many second chances the
+// player may buy.
+using Try = std::function<ShiftResult(const Tactics& tactics, const std::vector<int>& boosters, int continues)>;
+
 // Plays the shift on the progress as it stands until it is won: unaided in every style, then with the boosters that
-// can be chosen before the level.
+// can be chosen before the level, and last with each of those and the second chance bought once.
 Trial tryShift(const ShiftId& id);
+// The same for the shift whose goals are set, each try played by `play`.
+Trial tryShift(const Try& play);
 
 }  // namespace playtest

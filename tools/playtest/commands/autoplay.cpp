@@ -2,13 +2,14 @@
 // others are asked for.
 #include <algorithm>
 #include <fstream>
-#include <set>
+#include <map>
 
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
+#include "playtest/autoplay/help.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -22,8 +23,6 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr const char* kWon = "won";
-constexpr const char* kWonWithBoosters = "won with boosters";
 constexpr const char* kLost = "lost";
 
 std::string nameOf(const ShiftId& id) {
@@ -63,41 +62,44 @@ void playShift(const ShiftId& id, const HeadStart& start) {
         print(trial.best.diary);
         print(trial.tries);
     }
-    const char* verdict = !trial.won ? kLost : trial.boosters.empty() ? kWon : kWonWithBoosters;
-    print(format("%s  %d/%d  %s", nameOf(id), trial.best.achieved, trial.best.target, verdict));
+    const Help help{.boosters = !trial.boosters.empty(), .extra = trial.continues > 0 ? secondChanceExtra() : ""};
+    print(
+        format("%s  %d/%d  %s", nameOf(id), trial.best.achieved, trial.best.target, trial.won ? verdict(help) : kLost));
 }
 
-// Returns the names of the shifts that took boosters.
-std::set<std::string> autoplay(const std::vector<ShiftId>& shifts) {
+// Returns what the shifts that took help took, by their names.
+std::map<std::string, Help> autoplay(const std::vector<ShiftId>& shifts) {
     const HeadStart start(shifts.front().truck);
     const auto outcomes =
         runApart(static_cast<int>(shifts.size()), [&](int index) { playShift(shifts[index], start); });
-    std::set<std::string> boosted;
+    std::map<std::string, Help> helped;
     int unaided = 0;
+    int boosted = 0;
+    int continued = 0;
     int played = 0;
     for (std::size_t index = 0; index < shifts.size(); ++index) {
         const std::vector<std::string> lines = linesOf(outcomes[index], nameOf(shifts[index]));
         if (lines.empty()) continue;
         print(lines);
         ++played;
-        if (lines.back().ends_with(kWon)) ++unaided;
-        if (lines.back().ends_with(kWonWithBoosters)) boosted.insert(nameOf(shifts[index]));
+        const std::optional<Help> help = helpIn(lines.back());
+        if (!help) continue;
+        ++(*help == Help{} ? unaided : help->extra.empty() ? boosted : continued);
+        if (*help != Help{}) helped[nameOf(shifts[index])] = *help;
     }
-    print(format("won %d unaided, %d with boosters, of %d", unaided, boosted.size(), played));
-    if (played == 0 || unaided + std::ssize(boosted) < played) throw Failure("not every shift was won");
-    return boosted;
+    const std::string bought = continued == 0 ? "" : format(", %d with a second chance", continued);
+    print(format("won %d unaided, %d with boosters%s, of %d", unaided, boosted, bought, played));
+    if (played == 0 || unaided + boosted + continued < played) throw Failure("not every shift was won");
+    return helped;
 }
 
-// A line of the list starts with the shift's name, "R L S", and a colon.
 void holdAgainstList(const Words& words) {
     std::ifstream list(words[1]);
     if (!list) throw BadUsage("cannot read " + words[1]);
-    std::set<std::string> boosted = autoplay(shiftsAskedFor(words.slice(0, 1)));
-    for (std::string line; std::getline(list, line);) {
-        const std::string name = line.substr(0, line.find(':'));
-        if (name.starts_with(words[0] + " ") && boosted.erase(name) == 0) throw Failure(name + " needs no boosters");
+    const int truck = words.integer(0);
+    if (auto fault = listFault(list, words[1], truck, autoplay(shiftsAskedFor(words.slice(0, 1))))) {
+        throw Failure(*fault);
     }
-    if (!boosted.empty()) throw Failure(*boosted.begin() + " needs boosters and is not in " + words[1]);
 }
 
 // Prints nothing for a level without a tutorial.
@@ -154,7 +156,8 @@ void playOpenShift(const Words& words) {
 const Commands kCommands{
     {"autoplay", "R [L [S]]", "plays those shifts, fully upgraded; fails on a lost one",
      [](const Words& words) { autoplay(shiftsAskedFor(words)); }},
-    {"autoplay-listed", "R FILE", "the same, and exactly the shifts in that list may take boosters", holdAgainstList},
+    {"autoplay-listed", "R FILE", "the same, and exactly the shifts in that list may take boosters or a second chance",
+     holdAgainstList},
     {"tutorials", "R [L]", "follows the kitchen's tutorials, with no upgrades and with all", tutorials},
 };
 
