@@ -95,6 +95,8 @@
 #include "restaurants/r46/t46_cfg.h"
 #include "restaurants/r43/t43_cfg.h"
 #include "restaurants/r43/t43_egg_kabab.h"
+#include "restaurants/r44/t44_cfg.h"
+#include "restaurants/r44/t44_waffle.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -158,6 +160,7 @@ std::span<const RestaurantEntry> restaurantCatalog() {
         restaurant<T36_Cfg, T36_MoonFill>(36),
         restaurant<T42_Cfg, T42_BeanSoup>(42),
         restaurant<T43_Cfg, T43_EggKabab>(43),
+        restaurant<T44_Cfg, T44_Waffle>(44),
         restaurant<T35_Cfg, T35_OmletBbang>(35),
         restaurant<T37_Cfg, T37_Salmon>(37),
         restaurant<T38_Cfg, T38_FishSizzler>(38),

@@ -62,7 +62,7 @@ TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
-                                         38, 39, 40, 41, 42, 43, 45, 46),
+                                         38, 39, 40, 41, 42, 43, 44, 45, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

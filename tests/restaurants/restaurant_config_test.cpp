@@ -229,4 +229,14 @@ TEST_F(RestaurantConfigTest, UnlockLevelsCanBeStoredOnceForAllRuns) {
     EXPECT_EQ(getItemUnlockLevel(6, 0), 0);
 }
 
+// An item's picture stands 20 points above its card, or as its lift says, up and across.
+TEST_F(RestaurantConfigTest, APictureStandsAboveItsCardOrWhereItsLiftPutsIt) {
+    const RestaurantConfig config(
+        {.truck = 2, .cards = {{100, 50}, {200, 50}, {300, 50}}, .pictureLifts = {{1, 30}, {2, 0, 10}}});
+    EXPECT_THAT(config.getUpgradePOST(0),
+                ElementsAre(engine::Vec2{100, 50}, engine::Vec2{200, 50}, engine::Vec2{300, 50}));
+    EXPECT_THAT(config.getUpgradePOST(1),
+                ElementsAre(engine::Vec2{100, 70}, engine::Vec2{200, 80}, engine::Vec2{310, 50}));
+}
+
 }  // namespace

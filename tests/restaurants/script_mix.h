@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "foundation/level_state.h"
@@ -24,6 +25,46 @@ struct LevelMix {
 
 inline const ShiftRow& shiftRow(const RestaurantTables& tables, int level, int shift) {
     return tables.shifts[static_cast<size_t>((level - 1) * 3 + shift - 1)];
+}
+
+// One shift's customers, dishes, orders of one, two and three dishes, and every dish that it orders (as its id less
+// 500).
+struct ShiftMix {
+    int level;
+    int shift;
+    int customers;
+    int dishes;
+    std::array<int, 3> orderSizes;
+    std::set<int> asked;
+};
+
+// The rows run level by level, three shifts each, each script keeps its mix, and a limit of customers is its length.
+inline void expectShiftMixes(const RestaurantTables& tables, std::span<const ShiftMix> mixes) {
+    ASSERT_EQ(tables.shifts.size(), mixes.size());
+    for (const ShiftMix& mix : mixes) {
+        SCOPED_TRACE(testing::Message() << mix.level << "." << mix.shift);
+        const ShiftRow& row = shiftRow(tables, mix.level, mix.shift);
+        ASSERT_EQ(row.level, mix.level);
+        ASSERT_EQ(row.shift, mix.shift);
+        const auto orders = parseOrders(row.orders);
+        std::array<int, 3> sizes{};
+        std::set<int> asked;
+        int dishes = 0;
+        for (const auto& order : orders) {
+            ASSERT_GE(order.size(), 1u);
+            ASSERT_LE(order.size(), 3u);
+            ++sizes[order.size() - 1];
+            dishes += static_cast<int>(order.size());
+            for (const int dish : order) asked.insert(dish - kFirstRecipe + 1);
+        }
+        EXPECT_EQ(static_cast<int>(orders.size()), mix.customers);
+        EXPECT_EQ(dishes, mix.dishes);
+        EXPECT_EQ(sizes, mix.orderSizes);
+        EXPECT_EQ(asked, mix.asked);
+        if (row.limit.kind == kGoalCustomers) {
+            EXPECT_EQ(row.limit.value, mix.customers);
+        }
+    }
 }
 
 // Each level's scripts keep their mix, and order no dish that unlocks more than `unlockAhead` levels after theirs.
@@ -191,16 +232,24 @@ inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const Shift
 }
 
 // Every coin and dish goal is within what its customers pay and ask for, and no like goal asks for more customers
-// than come; each goal as the restaurant scales it.
-inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables) {
+// than come; each goal as the restaurant scales it. The shifts listed in `pastTheLimit` (level, shift) ask for more
+// than the customers who can come in their time, which only the second chance's extra time brings: those stay short of
+// their goal, as listed.
+inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables,
+                                         std::initializer_list<std::pair<int, int>> pastTheLimit = {}) {
     for (const ShiftRow& shift : tables.shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         const ShiftWorth worth = worthAtTopUpgrades(tables, shift);
-        if (shift.goal.kind == kGoalCoins) {
-            EXPECT_GE(worth.coins, static_cast<int>(shift.goal.value * tables.coinGoalScale));
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(worth.dishes, shift.goal.value);
+        const bool short_ = std::ranges::count(pastTheLimit, std::pair{shift.level, shift.shift}) > 0;
+        const bool isCoins = shift.goal.kind == kGoalCoins;
+        const int reached = isCoins ? worth.coins : worth.dishes;
+        const int goal = isCoins ? static_cast<int>(shift.goal.value * tables.coinGoalScale) : shift.goal.value;
+        if (isCoins || shift.goal.kind == kGoalDishes) {
+            if (short_) {
+                EXPECT_LT(reached, goal);
+            } else {
+                EXPECT_GE(reached, goal);
+            }
         }
         if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
             EXPECT_LE(static_cast<int>(shift.goal.value * tables.likeGoalScale), worth.customers);

@@ -173,7 +173,10 @@ std::vector<Vec2> RestaurantConfig::getUpgradePOST(int variant) const {
     std::vector<Vec2> points = tables_.cards;
     if (variant == 0) return points;
     for (Vec2& point : points) point.y += kPictureLift;
-    for (const auto& lift : tables_.pictureLifts) points.at(lift.item).y += lift.points - kPictureLift;
+    for (const auto& lift : tables_.pictureLifts) {
+        points.at(lift.item).x += lift.across;
+        points.at(lift.item).y += lift.points - kPictureLift;
+    }
     return points;
 }
 

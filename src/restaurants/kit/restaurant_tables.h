@@ -116,10 +116,11 @@ struct RestaurantTables {
 
     // For each item, where its card stands in the upgrade popup.
     std::vector<engine::Vec2> cards;
-    // An item's picture stands 20 points above its card, unless it is listed here.
+    // An item's picture stands 20 points above its card, unless it is listed here; `across` moves it to the right.
     struct Lift {
         int item;
         float points;
+        float across = 0;
     };
     std::vector<Lift> pictureLifts;
 

@@ -1,0 +1,210 @@
+#include "restaurants/r44/t44_looks.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace r44 {
+
+namespace {
+
+constexpr const char* kLidOpen = "LidOpen";
+constexpr const char* kLidShut = "LidShut";
+constexpr const char* kLever = "Lever";
+constexpr const char* kSlice = "Slice";
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kOil = "Oil";
+constexpr int kOilFrames = 6;
+constexpr int kSauceFrames = 6;
+constexpr float kFrameSeconds = 0.1f;
+// The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
+constexpr float kLidDownShare = 0.2f;
+constexpr float kLidUpShare = 0.98f;
+constexpr float kFlipShare = 0.5f;
+constexpr float kFlipHeight = 40;
+// The lever sinks this far while the toaster runs, and the slices pop this high.
+constexpr Vec2 kLeverDown{0, -14};
+constexpr float kPopHeight = 30;
+constexpr float kLeverUpShare = 0.93f;
+constexpr float kStirSeconds = 0.68f;
+constexpr float kCandleFlicker = 0.62f;
+// The jug swings over the glasses on its right and leans into the pour.
+constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
+// Candles at the far end of the counter, beside the narrowest screen.
+constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
+constexpr int kDecorZ = 3;
+// A bucket of tulips at the near end, beside the narrowest screen.
+constexpr Vec2 kTulipsAt{-90, 250};
+
+void squash(Station& station) {
+    anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
+}
+
+}  // namespace
+
+void addRoom(Kitchen& kitchen) {
+    kitchen.addBackdrop("T44_Bg.png", kScreenCenter);
+    kitchen.addScenery("T44_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
+    for (const Vec2 at : kCandles) {
+        MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
+        decor::flicker(decor::overlay(candle, "T44_CandleFlame.png"), 170, kCandleFlicker + randomFloat(0, 0.02f));
+    }
+}
+
+// The batter lies in the open iron, the waffle bakes under the lid, and the lid stands open over the food.
+const PartRows kIronParts{
+    {"T44_Iron2.png", {.tag = kTagRaw}},
+    {"T44_Iron3.png", {.tag = kTagCooked}},
+    {"T44_Iron4.png", {.tag = kTagBurnt}},
+    {"T44_Iron5.png", {.z = 2, .name = kLidOpen}},
+    {"T44_Iron6.png", {.z = 2, .hidden = true, .name = kLidShut}},
+};
+
+void dressIron(Station& iron) {
+    iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
+}
+
+// The lid shuts on the batter with a squash, the iron hums, and the lid lifts on the waffle just before it is done.
+void bakeWaffle(Station& iron, float seconds) {
+    anim::brown(iron, seconds);
+    Part& open = iron.part(kLidOpen);
+    Part& shut = iron.part(kLidShut);
+    open.run(sequence(delay(seconds * kLidDownShare), hide(), delay(seconds * (kLidUpShare - kLidDownShare)), show()));
+    shut.run(sequence(delay(seconds * kLidDownShare), show(), delay(seconds * (kLidUpShare - kLidDownShare)), hide()));
+    const float own = iron.slot().scale;
+    iron.run(sequence(delay(seconds * kLidDownShare), scaleTo(0.1f, own * 1.1f, own * 0.9f), scaleTo(0.1f, own)));
+}
+
+void openIron(Station& iron) {
+    iron.part(kLidOpen).rest();
+    iron.part(kLidShut).rest();
+    iron.part(kLidOpen).setVisible(true);
+    iron.part(kLidShut).setVisible(false);
+}
+
+// The waffle, then the syrup in its criss-cross, then the berries on top.
+const PartRows kWafflePlateParts{
+    {"T44_Waffle_Plate2.png", {.tag = kWaffleLayer}},
+    {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
+    {"T44_Waffle_Plate%d.png", 4, 6, {.tag = kBerryLayer}},
+};
+
+void squeezeBottle(Station& bottle) {
+    squash(bottle);
+}
+
+const PartRows kPanParts{
+    {"T44_PanOil1.png", {.name = kOil}},  {"T44_Pan2.png", {.tag = kTagRaw}}, {"T44_Pan3.png", {.tag = kTagCooked}},
+    {"T44_Pan4.png", {.tag = kTagBurnt}}, {"T44_Pan5.png", {.z = 2}},
+};
+
+void dressPan(Station& pan) {
+    decor::loopFrames(pan.part(kOil), "T44_PanOil%d.png", 1, kOilFrames, kFrameSeconds);
+    pan.addEmitter("T12_OilConti_Idle.plist", {.at = pan.center() + Vec2{-8, 6}, .z = 1, .running = true});
+    pan.addSteamAndSmoke(pan.center() + Vec2{-8, 10}, 0.9f);
+}
+
+// The piece drops in turned, sizzles, and is turned over half-way with a hop.
+void fryChicken(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* piece : pan.parts(tag)) {
+            piece->setRotation(-60);
+            piece->run(rotateTo(0.1f * seconds, 0));
+            piece->run(sequence(delay(kFlipShare * seconds), anim::flip(0.1f * seconds, kFlipHeight, [] {})));
+            piece->run(anim::sizzle());
+        }
+    }
+}
+
+// Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.
+const PartRows kChickenPlateParts{
+    {"T44_Chicken_Plate2.png", {.tag = kToastLayer}},
+    {"T44_Chicken_Plate3.png", {.tag = kChickenLayer}},
+    {"T44_Chicken_Plate4.png", {.tag = kSauceLayer}},
+    {"T44_Chicken_Plate5.png", {.tag = kDipLayer}},
+};
+
+void dressToaster(Station& toaster) {
+    toaster.addParts("T44_Toaster%d.png", 2, 3, {.hidden = true, .name = kSlice});
+    toaster.addPart("T44_Toaster4.png", {.z = 2});
+    toaster.addPart("T44_Toaster5.png", {.z = 3, .name = kLever});
+    toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 30}, 0.6f);
+}
+
+// The lever goes down, the slices sink into the slots and brown, and the toaster hums until they pop.
+void toast(Station& toaster, float seconds) {
+    toaster.startEmitter(kTagSteam);
+    toaster.part(kLever).run(sequence(moveBy(0.1f, kLeverDown), delay(std::max(seconds * kLeverUpShare - 0.1f, 0.f)),
+                                      moveBy(0.1f, -kLeverDown)));
+    for (Part* slice : toaster.parts(kSlice)) {
+        slice->restart();
+        slice->setOpacity(255);
+        slice->setPosition(slice->position() + Vec2{0, 20});
+        slice->run(moveBy(0.1f, {0, -20}));
+    }
+    toaster.run(sequence(delay(0.07f), forever(scaleBy(0.1f, 1, 1.03f), scaleBy(0.1f, 1, 1 / 1.03f))));
+}
+
+void popToast(Station& toaster) {
+    toaster.stopEmitter(kTagSteam);
+    toaster.part(kLever).rest();
+    for (Part* slice : toaster.parts(kSlice)) {
+        slice->rest();
+        slice->setVisible(true);
+        slice->run(sequence(jumpBy(0.15f, {0, kPopHeight}, 0).eased(Ease::BackOut), hide()));
+    }
+    anim::standStill(toaster);
+    squash(toaster);
+}
+
+// Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.
+const PartRows kSaucePotParts{
+    {"T44_SaucePot2.png", {.tag = kTagRaw, .idles = true}},
+    {"T44_SaucePot3.png", {.tag = kTagCooked}},
+    {"T44_SaucePot4.png", {.tag = kTagBurnt}},
+    {"T44_SaucePot5.png", {.z = 2}},
+};
+
+void dressSaucePot(Station& pot) {
+    decor::loopFrames(pot.part(kTagRaw), "T44_SauceBubble%d.png", 1, kSauceFrames, kFrameSeconds);
+    pot.addPart("T44_SaucePot6.png",
+                {.at = {78, 52}, .anchor = {0.5, 0.1}, .byAnchor = true, .z = 3, .rotation = 30, .name = kLadle});
+    pot.addSteamAndSmoke(pot.center() + Vec2{0, 18}, 0.8f);
+}
+
+// The ladle goes round and round while the sauce cooks.
+void stirSauce(Station& pot, float seconds) {
+    anim::brown(pot, seconds);
+    const float quarter = kStirSeconds / 4;
+    pot.part(kLadle).run(forever(together(rotateTo(quarter, -10), moveBy(quarter, {7, 5})),
+                                 together(rotateTo(quarter, 10), moveBy(quarter, {-7, -5})),
+                                 together(rotateTo(quarter, 10), moveBy(quarter, {-3, 6})),
+                                 together(rotateTo(quarter, -10), moveBy(quarter, {3, -6}))));
+}
+
+void restLadle(Station& pot) {
+    pot.part(kLadle).rest();
+}
+
+void pourJuice(Station& jug, float seconds) {
+    anim::pourJug(jug, kJugPour, seconds);
+}
+
+void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
+    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
+}
+
+// The juice rises in the glass while the jug pours, and the cherries come with it.
+const PartRows kGlassParts{
+    {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T44_Glass3.png", {.tag = kJuiceLayer}},
+};
+
+}  // namespace r44

@@ -1,0 +1,81 @@
+// How restaurant 44 looks and moves: its canal-side waffle house by candlelight, the parts of its stations and their
+// animations.
+#pragma once
+
+#include <array>
+
+#include "restaurants/kit/animations.h"
+
+namespace r44 {
+
+enum Layer : int {
+    kWaffleLayer = 1010,
+    kChocolateLayer,
+    kBerryLayer,
+    kChickenLayer,
+    kToastLayer,
+    kSauceLayer,
+    kDipLayer,
+    kJuiceLayer,
+};
+static_assert(clearOfFoundationTags({kWaffleLayer, kChocolateLayer, kBerryLayer, kChickenLayer, kToastLayer,
+                                     kSauceLayer, kDipLayer, kJuiceLayer}));
+
+inline constexpr int kWorktopZ = 1;
+// Stations stand as large as their neighbours allow: the rows are about 85 points apart and the columns 140 to 180,
+// so the irons, pans and plates fill nearly that, and the glasses grow into the room beside the jug.
+inline constexpr float kIronScale = 1.05f;
+inline constexpr float kPanScale = 1.05f;
+inline constexpr float kPlateScale = 1.08f;
+inline constexpr float kGlassScale = 1.15f;
+// The toaster's column and the sauce's have room to spare beside the pans.
+inline constexpr float kSideScale = 1.12f;
+
+// Where each family's worktop lies on the counter, under its stations.
+inline constexpr engine::Vec2 kJuiceTopAt{105, 200};
+inline constexpr engine::Vec2 kWaffleTopAt{375, 200};
+inline constexpr engine::Vec2 kChickenTopAt{680, 200};
+inline constexpr engine::Vec2 kSideTopAt{965, 200};
+
+// A waffle or a piece of chicken drops on its plate with a little wobble; berries tumble on, a slice of toast slides
+// in turned, a bowl of sauce drops in its corner.
+inline constexpr Entrance kBaseDrop{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
+inline constexpr Entrance kToastIn{.from = {0, 60}, .rotation = 70, .seconds = 0.15f};
+inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+
+void addRoom(Kitchen& kitchen);
+
+// Waffles: the iron shuts on the batter, steams and opens on a golden waffle.
+extern const PartRows kIronParts;
+void dressIron(Station& iron);
+void bakeWaffle(Station& iron, float seconds);
+void openIron(Station& iron);
+extern const PartRows kWafflePlateParts;
+void squeezeBottle(Station& bottle);
+
+// Chicken: the piece drops into the oil, sizzles and is turned half-way.
+extern const PartRows kPanParts;
+void dressPan(Station& pan);
+void fryChicken(Station& pan, float seconds);
+extern const PartRows kChickenPlateParts;
+
+// Toast: the lever goes down, the toaster hums and the slices pop up into the basket.
+void dressToaster(Station& toaster);
+void toast(Station& toaster, float seconds);
+void popToast(Station& toaster);
+inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 44}, {58, 38}, {78, 44}}};
+
+// Sauce: the ladle stirs the pot while the sauce thickens.
+extern const PartRows kSaucePotParts;
+void dressSaucePot(Station& pot);
+void stirSauce(Station& pot, float seconds);
+void restLadle(Station& pot);
+inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, {51, 30}}};
+
+// Juice: the jug pours cherry juice into every empty glass.
+void pourJuice(Station& jug, float seconds);
+void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
+extern const PartRows kGlassParts;
+
+}  // namespace r44

@@ -1,0 +1,295 @@
+#include "restaurants/r44/t44_waffle.h"
+
+#include "restaurants/kit/animations.h"
+#include "restaurants/r44/t44_cfg.h"
+#include "restaurants/r44/t44_looks.h"
+
+using namespace engine;
+using namespace r44;
+
+namespace {
+
+enum Identity : int {
+    kChickenBox = 4,
+    kSaucePot = 5,
+    kSauceStand = 6,
+    kToasterSlot = 7,
+    kBreadBasket = 8,
+    kDipBowl = 9,
+    kPans = 10,
+    kChickenPlates = 13,
+    kBatterJug = 16,
+    kChocolateBottle = 17,
+    kBerryBowl = 18,
+    kIrons = 19,
+    kWafflePlates = 22,
+    kJug = 25,
+    kGlasses = 26,
+    kSauceBowls = 29,
+    kToastSlices = 32,
+};
+
+constexpr int kFirstPlace = 0;
+constexpr int kSecondPlace = 1;
+constexpr int kThirdPlace = 2;
+constexpr float kRing = 0.8f;
+// The toaster's hand points a little above its middle, at the slots.
+constexpr Vec2 kToasterHint{10, 20};
+
+KitchenStyle describeKitchen() {
+    return {.truck = 44,
+            .tapOrder = {kChickenPlates, kChickenBox, kBreadBasket, kToasterSlot, kDipBowl, kSauceStand, kSaucePot,
+                         kPans, kWafflePlates, kBatterJug, kBerryBowl, kChocolateBottle, kIrons, kGlasses},
+            .presented = {kSauceStand, kBreadBasket, kDipBowl, kChocolateBottle, kBerryBowl},
+            .tutorials = {{kWaffle,
+                           {{.tap = kBatterJug,
+                             .scale = kRing,
+                             .seat = kFirstPlace,
+                             .bubble = kFirstPlace,
+                             .text = phrase("Customer wants Waffle. Let's get cooking!")},
+                            {.wait = kIrons, .scale = kRing, .ring = false},
+                            {.tap = kIrons, .scale = kRing},
+                            {.tap = kWafflePlates, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kChickenBox,
+                             .scale = kRing,
+                             .seat = kSecondPlace,
+                             .bubble = kSecondPlace,
+                             .text = phrase("Customer wants Chicken Fry. Let's get cooking!")},
+                            {.wait = kPans, .scale = kRing, .ring = false},
+                            {.tap = kPans, .scale = kRing},
+                            {.tap = kToasterSlot, .scale = kRing, .offset = kToasterHint},
+                            {.wait = kToasterSlot, .scale = kRing, .offset = kToasterHint, .ring = false},
+                            {.tap = kBreadBasket, .scale = kRing},
+                            {.tap = kChickenPlates, .scale = kRing, .bubble = kSecondPlace},
+                            {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}}}};
+}
+
+}  // namespace
+
+T44_Waffle::T44_Waffle() : Kitchen(describeKitchen()) {}
+
+void T44_Waffle::setupPlayArea() {
+    addRoom(*this);
+    if (isUnlocked(kWaffle)) setupWaffle();
+    if (isUnlocked(kChicken)) setupChicken();
+    if (isUnlocked(kCherryJuice)) setupJuice();
+}
+
+// Batter goes into the first free iron, which shuts, bakes and can burn; the waffle goes onto an empty plate, where
+// chocolate syrup and berries go in either order.
+void T44_Waffle::setupWaffle() {
+    addScenery("T44_WaffleTop.png", kWaffleTopAt, kWorktopZ);
+    const Layers waffle{kWaffleLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kWafflePlates,
+        .capacityOf = kWafflePlate,
+        .slots = {{{425, 172}, 9, kPlateScale},
+                  {{432, 260}, 8, 0.9f * kPlateScale},
+                  {{438, 340}, 7, 0.8f * kPlateScale}},
+        .look = {.picture = "T44_Waffle_Plate1.png", .parts = kWafflePlateParts},
+        .dishes = {{kWaffle, waffle},
+                   {kWaffleChocolate, {kWaffleLayer, kChocolateLayer}},
+                   {kWaffleBerries, {kWaffleLayer, kBerryLayer}},
+                   {kWaffleChocolateBerries, {kWaffleLayer, kChocolateLayer, kBerryLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& irons = add(Cookers{
+        .firstIdentity = kIrons,
+        .item = kWaffleIron,
+        .slots = {{.at = {285, 172}, .z = 8, .scale = kIronScale, .bar = Vec2{218, 150}},
+                  {.at = {296, 260}, .z = 7, .scale = 0.9f * kIronScale, .bar = Vec2{234, 244}},
+                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{250, 326}}},
+        .look = {"T44_Iron1.png", kIronParts, dressIron},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeWaffle,
+        .onReady = openIron,
+        .onReset = openIron,
+    });
+    add(Source{
+        .identity = kBatterJug,
+        .item = kBatter,
+        .slot = {{262, 52}, 9},
+        .look = {"T44_Batter1.png", {{"T44_Batter2.png"}}},
+        .gives = {.onto = irons, .sound = "OVEN DOOR_TRUCK 2.mp3"},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.11f, .stagger = 0.02f}),
+    });
+    add(Topping{
+        .identity = kChocolateBottle,
+        .item = kChocolate,
+        .slot = {{392, 50}, 10},
+        .look = {"T44_Chocolate1.png", {{"T44_Chocolate2.png"}}},
+        .gives = {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kPopIn},
+        .onGive = squeezeBottle,
+    });
+    add(Topping{
+        .identity = kBerryBowl,
+        .item = kBerries,
+        .slot = {{515, 52}, 10},
+        .look = {"T44_Berries1.png", {{"T44_Berries2.png"}}},
+        .gives = {.onto = plates, .layer = kBerryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kBerriesIn},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+    });
+}
+
+// Raw chicken drops into the first free pan, fries, is turned half-way and can burn; the fried piece goes onto an
+// empty plate, where toast, sauce and dip go.
+void T44_Waffle::setupChicken() {
+    addScenery("T44_ChickenTop.png", kChickenTopAt, kWorktopZ);
+    const Layers chicken{kChickenLayer};
+    auto& plates = add(Containers{
+        .firstIdentity = kChickenPlates,
+        .capacityOf = kChickenPlate,
+        .slots = {{{605, 172}, 9, kPlateScale},
+                  {{603, 260}, 8, 0.9f * kPlateScale},
+                  {{601, 340}, 7, 0.8f * kPlateScale}},
+        .look = {.picture = "T44_Chicken_Plate1.png", .parts = kChickenPlateParts},
+        .dishes = {{kChicken, chicken},
+                   {kChickenSauce, {kChickenLayer, kSauceLayer}},
+                   {kChickenToast, {kChickenLayer, kToastLayer}},
+                   {kChickenSauceToast, {kChickenLayer, kToastLayer, kSauceLayer}},
+                   {kChickenCombo, {kChickenLayer, kToastLayer, kSauceLayer, kDipLayer}},
+                   {kChickenToastDip, {kChickenLayer, kToastLayer, kDipLayer}}},
+        .resetSound = "PICK 3_COMMON.mp3",
+    });
+    auto& pans = add(Cookers{
+        .firstIdentity = kPans,
+        .item = kPan,
+        .slots = {{.at = {752, 172}, .z = 9, .scale = kPanScale, .bar = Vec2{790, 128}},
+                  {.at = {743, 260}, .z = 8, .scale = 0.9f * kPanScale, .bar = Vec2{780, 222}},
+                  {.at = {734, 340}, .z = 7, .scale = 0.8f * kPanScale, .bar = Vec2{768, 306}}},
+        .look = {"T44_Pan1.png", kPanParts, dressPan},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = fryChicken,
+    });
+    add(Source{
+        .identity = kChickenBox,
+        .item = kRawChicken,
+        .slot = {{700, 50}, 3},
+        .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw2.png"}}},
+        .gives = {pans},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
+    });
+    setupSides(plates);
+}
+
+// The toaster, tapped, toasts as many slices as its level into the bread basket, and what finds no room there is
+// lost; a slice goes on fried chicken. The sauce pot, tapped, cooks a pot that can burn, and a tap on the ready pot
+// pours as many bowls as its level onto the stand; a bowl goes on fried chicken. Dip goes only where toast is.
+void T44_Waffle::setupSides(StationGroup& plates) {
+    const Layers chicken{kChickenLayer};
+    if (isUnlocked(kToaster)) {
+        addScenery("T44_SideTop.png", kSideTopAt, kWorktopZ);
+        auto& slices = add(Stock{
+            .firstIdentity = kToastSlices,
+            .levelOf = kToaster,
+            .slots = {{.at = kSlicesInBasket[0], .z = 2, .picture = "T44_ToastSlice.png"},
+                      {.at = kSlicesInBasket[1], .z = 3, .picture = "T44_ToastSlice.png"},
+                      {.at = kSlicesInBasket[2], .z = 4, .picture = "T44_ToastSlice.png"}},
+            .look = {.anchor = {0.5, 0}},
+        });
+        add(Topping{
+            .identity = kBreadBasket,
+            .item = kBreadStorage,
+            .slot = {{892, 226}, 6, kSideScale},
+            .look = {"T44_BreadBasket1.png", {{"T44_BreadBasket2.png", {.z = 5}}}},
+            .gives = {.onto = plates, .layer = kToastLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kToastIn},
+            .spends = slices,
+            .holdsStock = true,
+            .onGive = anim::pulseAndHop(0.015f),
+        });
+        add(Machine{
+            .identity = kToasterSlot,
+            .item = kToaster,
+            .slot = {.at = {892, 338}, .z = 4, .bar = Vec2{836, 318}},
+            .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
+            .hintTime = kHintHalfTime,
+            // A batch that finds every place in the basket taken is lost.
+            .runsWhenFull = true,
+            .gives = {.onto = slices, .sound = kSoundAdd},
+            .sound = "TOASTER RUN_TRUCK 10.mp3",
+            .onStart = toast,
+            .onFinish = popToast,
+        });
+    }
+    if (isUnlocked(kChickenSauce)) {
+        auto& bowls = add(Stock{
+            .firstIdentity = kSauceBowls,
+            .levelOf = kSauceMaker,
+            .slots = {{.at = kBowlsOnStand[0], .z = 2, .picture = "T44_SauceBowl.png"},
+                      {.at = kBowlsOnStand[1], .z = 3, .picture = "T44_SauceBowl.png"},
+                      {.at = kBowlsOnStand[2], .z = 4, .picture = "T44_SauceBowl.png"}},
+            .look = {.anchor = {0.5, 0}},
+        });
+        add(Topping{
+            .identity = kSauceStand,
+            .item = kSauce,
+            .slot = {{1042, 290}, 6, kSideScale},
+            .look = {"T44_SauceStand1.png"},
+            .gives = {.onto = plates, .layer = kSauceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSauceIn},
+            .spends = bowls,
+            .holdsStock = true,
+            .onGive = anim::pulseAndHop(0.03f),
+        });
+        add(Cookers{
+            .firstIdentity = kSaucePot,
+            .item = kSauceMaker,
+            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{1042, 98}}},
+            .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
+            .startsBy = StartsBy::Tap,
+            .portionPerLevel = true,
+            .gives = {.onto = bowls, .sound = kSoundCream},
+            .sound = "SOUP BOIL_TRUCK 13.mp3",
+            .onStart = stirSauce,
+            .onReady = restLadle,
+            .onReset = restLadle,
+        });
+    }
+    if (isUnlocked(kChickenToastDip)) {
+        add(Topping{
+            .identity = kDipBowl,
+            .item = kCorianderDip,
+            .slot = {{892, 118}, 6, kSideScale},
+            .look = {"T44_Dip1.png", {{"T44_Dip2.png"}}},
+            .gives = {.onto = plates,
+                      .layer = kDipLayer,
+                      .needs = {kChickenLayer, kToastLayer},
+                      .sound = kSoundCream,
+                      .entrance = kPopIn},
+            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.05f}),
+        });
+    }
+}
+
+// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
+// first full one, and a glass is never thrown away.
+void T44_Waffle::setupJuice() {
+    addScenery("T44_JuiceTop.png", kJuiceTopAt, kWorktopZ);
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuicer,
+        .slots = {{{150, 176}, 9, kGlassScale},
+                  {{158, 262}, 8, 0.9f * kGlassScale},
+                  {{165, 340}, 7, 0.8f * kGlassScale}},
+        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuicer,
+        .slot = {.at = {58, 190}, .z = 10, .bar = Vec2{58, 262}},
+        .look = {.picture = "T44_Jug1.png"},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "DRINK POUR_TRUCK 1.mp3",
+        .onStart = pourJuice,
+        .onFilling = fillGlasses,
+        .onFinish = anim::restMachine,
+    });
+}
