@@ -96,46 +96,6 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
     }
 }
 
-// One shift's customers, dishes, orders of one, two and three dishes, and every dish that it orders (as its id less
-// 500).
-struct ShiftMix {
-    int level;
-    int shift;
-    int customers;
-    int dishes;
-    std::array<int, 3> orderSizes;
-    std::set<int> asked;
-};
-
-// Every shift keeps its mix, in order, and a limit of customers is the script's length.
-inline void expectShiftMixes(const RestaurantTables& tables, std::span<const ShiftMix> mixes) {
-    ASSERT_EQ(tables.shifts.size(), mixes.size());
-    for (const ShiftMix& mix : mixes) {
-        SCOPED_TRACE(testing::Message() << mix.level << "." << mix.shift);
-        const ShiftRow& row = shiftRow(tables, mix.level, mix.shift);
-        ASSERT_EQ(row.level, mix.level);
-        ASSERT_EQ(row.shift, mix.shift);
-        const auto orders = parseOrders(row.orders);
-        std::array<int, 3> sizes{};
-        std::set<int> asked;
-        int dishes = 0;
-        for (const auto& order : orders) {
-            ASSERT_GE(order.size(), 1u);
-            ASSERT_LE(order.size(), 3u);
-            ++sizes[order.size() - 1];
-            dishes += static_cast<int>(order.size());
-            for (const int dish : order) asked.insert(dish - kFirstRecipe + 1);
-        }
-        EXPECT_EQ(static_cast<int>(orders.size()), mix.customers);
-        EXPECT_EQ(dishes, mix.dishes);
-        EXPECT_EQ(sizes, mix.orderSizes);
-        EXPECT_EQ(asked, mix.asked);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, mix.customers);
-        }
-    }
-}
-
 // By groups of ten levels: customers, and orders of one, two and three dishes.
 struct TenLevels {
     int customers;
