@@ -96,7 +96,7 @@ const PartRows kGrillerParts{
 };
 
 void dressGriller(Station& griller) {
-    griller.addSteamAndSmoke({griller.center().x, griller.center().y + 10}, 0.76f);
+    griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
 // The fat spits while the meat cooks and again while the egg sets, and calms down when each is done.
@@ -131,7 +131,7 @@ const PartRows kFryerParts{
 };
 
 void dressFryer(Station& fryer) {
-    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 15}, 0.8f);
+    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
 // The oil bubbles and the fries shake in it while they turn golden.
