@@ -121,7 +121,7 @@ const PartRows kChocoOvenParts{
 };
 
 void dressChocoOven(Station& oven) {
-    oven.addSteamAndSmoke({0, 50}, 0.8f);
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
 // The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
