@@ -35,6 +35,9 @@ constexpr float kStreamShare = 0.4f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T39_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T39_Buoys.png", {568, 610}, 2), 1.5f, 3);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
+    decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
 }
 
