@@ -40,7 +40,7 @@ constexpr const char* kBowl = "Bowl";
 constexpr const char* kStream = "Stream";
 constexpr Vec2 kMortarCanvas{110, 120};
 constexpr Vec2 kBowlMiddle{55, 56};
-constexpr Vec2 kLip{53, -14};
+constexpr Vec2 kLip{50, -13};
 constexpr float kTip = 45;
 // The top of the stream stands this high over a glass's own place: clear of its rim, so that the stream falls into it.
 constexpr float kLipOverGlass = 50;
@@ -49,6 +49,8 @@ constexpr float kLipOverGlass = 50;
 constexpr float kWalkSeconds = 0.25f;
 constexpr float kHomeShare = 0.15f;
 
+// The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
+constexpr Vec2 kEggFromMiddle{11, 2};
 // The steak lies this far above the middle of the grill's picture.
 constexpr float kSteakAboveMiddle = 16;
 
@@ -196,7 +198,7 @@ const PartRows kPanParts{
 // The egg bubbles as it sets.
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
-    pan.addSteamAndSmoke(pan.center(), 0.8f);
+    pan.addSteamAndSmoke(pan.center() + kEggFromMiddle, 0.8f);
 }
 
 // The steak lies on its plate, the rice behind it, the dip in a saucer beside it and the figs in front.
