@@ -46,7 +46,7 @@ constexpr float kInstantOverheatSeconds = 0.1f;
 constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
-constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
+constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
