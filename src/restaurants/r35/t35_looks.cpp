@@ -115,13 +115,7 @@ void dressMortar(Station& mortar) {
                                            .name = kBowl});
     bowl.addPart("T35_Mortar2.png", {.name = kCucumber});
     bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
-    bowl.addPart("T35_JuiceStream.png", {.at = kBowlMiddle + kLip,
-                                         .anchor = {0.5, 1},
-                                         .byAnchor = true,
-                                         .z = -1,
-                                         .rotation = -kTip,
-                                         .hidden = true,
-                                         .name = kStream});
+    bowl.addPart("T35_JuiceStream.png", anim::hangingStream(kBowlMiddle + kLip, kTip, kStream));
 }
 
 // Before the pour, the pestle pounds the slices down while they shrink into pulp.
