@@ -190,6 +190,11 @@ void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour
     for (Station* glass : glasses) rise(glass->parts(layer), holdSeconds(pour, seconds), swingSeconds(pour, seconds));
 }
 
+PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
+    return {
+        .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};
+}
+
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
     if (isPresented(station)) return;
     standStill(station);

@@ -62,6 +62,9 @@ struct JugPour {
 void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream = {});
 // The liquid of that layer rises in each glass while the jug holds tipped over them.
 void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds);
+// The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
+// vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.
+PartStyle hangingStream(engine::Vec2 spout, float tip, const char* name);
 
 // Feedback of a station that has given something
 // To each of the scales in turn, relative to the station's own, and back.

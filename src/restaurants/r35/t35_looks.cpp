@@ -1,5 +1,7 @@
 #include "restaurants/r35/t35_looks.h"
 
+#include <algorithm>
+
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -27,10 +29,30 @@ constexpr int kGlowHigh = 250;
 constexpr int kGlowLow = 90;
 constexpr float kGlowPulse = 0.6f;
 
-// The pestle comes down this often a second, and the juice runs through the strainer in the last share of the time.
+// The pestle comes down this often a second, and the juice is poured in the last share of the time.
 constexpr float kStrokeSeconds = 0.3f;
-constexpr float kStrainShare = 0.4f;
+constexpr float kPourShare = 0.4f;
 constexpr const char* kSoundPound = "PESTLE POUND_TRUCK 35.mp3";
+
+// The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas; its lip is this far
+// from there. Leaning this far brings the lip down, and the stream hangs turned back as far, so that it falls straight.
+constexpr const char* kBowl = "Bowl";
+constexpr const char* kStream = "Stream";
+constexpr Vec2 kMortarCanvas{110, 120};
+constexpr Vec2 kBowlMiddle{55, 56};
+constexpr Vec2 kLip{50, -13};
+constexpr float kTip = 45;
+// The top of the stream stands this high over a glass's own place: clear of its rim, so that the stream falls into it.
+constexpr float kLipOverGlass = 50;
+// Of the pour: the bowl goes from glass to glass in this much of each glass's share at the most, and home in the last
+// share.
+constexpr float kWalkSeconds = 0.25f;
+constexpr float kHomeShare = 0.15f;
+
+// The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
+constexpr Vec2 kEggFromMiddle{11, 2};
+// The steak lies this far above the middle of the grill's picture.
+constexpr float kSteakAboveMiddle = 16;
 
 // The lid that leans on the cooker rattles as the water comes to the boil.
 constexpr float kLidRattle = 6;
@@ -84,29 +106,74 @@ const PartRows kGlassParts{
     {"T35_Glass3.png", {.tag = kJuiceLayer}},
 };
 
-// The pestle stands in the mortar over cucumber slices.
+// The bowl stands on the stand, and the pestle in the bowl over cucumber slices.
 void dressMortar(Station& mortar) {
-    mortar.addPart("T35_Mortar2.png", {.name = kCucumber});
-    mortar.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
+    Part& bowl =
+        mortar.addPart("T35_Mortar4.png", {.at = kBowlMiddle,
+                                           .anchor = {kBowlMiddle.x / kMortarCanvas.x, kBowlMiddle.y / kMortarCanvas.y},
+                                           .byAnchor = true,
+                                           .name = kBowl});
+    bowl.addPart("T35_Mortar2.png", {.name = kCucumber});
+    bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
+    bowl.addPart("T35_JuiceStream.png", anim::hangingStream(kBowlMiddle + kLip, kTip, kStream));
 }
 
-// The pestle pounds the slices down while they shrink into pulp.
+// Before the pour, the pestle pounds the slices down while they shrink into pulp.
 void pound(Station& mortar, float seconds) {
-    const auto strokes = static_cast<std::uint32_t>(seconds * 0.9f / kStrokeSeconds);
-    Part& pestle = mortar.part(kPestle);
+    const float pounding = seconds * (1 - kPourShare);
+    const auto strokes = static_cast<std::uint32_t>(pounding * 0.9f / kStrokeSeconds);
+    Part& bowl = mortar.part(kBowl);
     if (strokes > 0) {
-        pestle.run(repeat(sequence(moveBy(kStrokeSeconds * 0.4f, {6, -16}), call([] { playSound(kSoundPound); }),
-                                   moveBy(kStrokeSeconds * 0.6f, {-6, 16})),
-                          strokes));
+        bowl.part(kPestle).run(
+            repeat(sequence(moveBy(kStrokeSeconds * 0.4f, {6, -16}), call([] { playSound(kSoundPound); }),
+                            moveBy(kStrokeSeconds * 0.6f, {-6, 16})),
+                   strokes));
     }
-    mortar.part(kCucumber).run(sequence(scaleTo(seconds, 1, 0.4f)));
+    bowl.part(kCucumber).run(scaleTo(pounding, 1, 0.4f));
 }
 
-// The juice runs through the strainer into every glass that the run fills, in the last part of the pounding.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) {
-        anim::rise(glass->parts(kJuiceLayer), seconds * kStrainShare, seconds * (1 - kStrainShare));
+namespace {
+
+// Where the bowl's middle stands on the mortar's canvas, leaning, so that its stream falls into the glass.
+Vec2 pouringSpot(const Station& mortar, const Station& glass) {
+    const Vec2 lip = Affine::placement({}, kTip, {1, 1}).apply(kLip);
+    const Vec2 streamTop = glass.slot().at + Vec2{0, kLipOverGlass * glass.slot().scale};
+    return streamTop - lip - mortar.slot().at + kMortarCanvas * 0.5f;
+}
+
+}  // namespace
+
+// Once pounded, the bowl lifts off its stand and pours into each glass in turn, the nearest first: the stream runs
+// while the bowl leans over a glass, and the juice rises in it meanwhile. Then the bowl comes home upright.
+void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds) {
+    if (glasses.empty()) return;
+    Part& bowl = mortar.part(kBowl);
+    Part& stream = bowl.part(kStream);
+    std::vector<Station*> order = glasses;
+    std::ranges::stable_sort(order, std::ranges::less{}, [](const Station* glass) { return glass->slot().at.x; });
+    const float pounding = seconds * (1 - kPourShare);
+    const float home = seconds * kPourShare * kHomeShare;
+    const float each = (seconds * kPourShare - home) / static_cast<float>(order.size());
+    const float walk = std::min(kWalkSeconds, each / 3);
+    std::vector<Action> moves{delay(pounding)};
+    std::vector<Action> running{delay(pounding)};
+    float start = pounding;
+    for (Station* glass : order) {
+        moves.push_back(together(moveTo(walk, pouringSpot(mortar, *glass)), rotateTo(walk, kTip)));
+        moves.push_back(delay(each - walk));
+        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
+        anim::rise(glass->parts(kJuiceLayer), each - walk, start + walk);
+        start += each;
     }
+    moves.push_back(together(moveTo(home, kBowlMiddle), rotateTo(home, 0)));
+    bowl.run(sequence(std::move(moves)));
+    stream.run(sequence(std::move(running)));
+}
+
+// However short the run was, the bowl is back on its stand with the pestle and fresh slices, and the stream is dry.
+void restMortar(Station& mortar) {
+    anim::rest(mortar.part(kBowl).parts());
+    anim::restMachine(mortar);
 }
 
 // The omelette lies folded on its plate; strawberries go beside it and the cream on top.
@@ -125,7 +192,7 @@ const PartRows kPanParts{
 // The egg bubbles as it sets.
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
-    pan.addSteamAndSmoke(pan.center(), 0.8f);
+    pan.addSteamAndSmoke(pan.center() + kEggFromMiddle, 0.8f);
 }
 
 // The steak lies on its plate, the rice behind it, the dip in a saucer beside it and the figs in front.
@@ -143,7 +210,7 @@ const PartRows kGrillParts{
 };
 
 void dressGrill(Station& grill) {
-    grill.addSteamAndSmoke(grill.center(), 0.7f);
+    grill.addSteamAndSmoke(grill.center() + Vec2{0, kSteakAboveMiddle}, 0.7f);
 }
 
 // The steak browns and trembles on the bars while it sizzles.

@@ -46,6 +46,7 @@ extern const PartRows kGlassParts;
 void dressMortar(Station& mortar);
 void pound(Station& mortar, float seconds);
 void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds);
+void restMortar(Station& mortar);
 
 // Omelettes
 extern const PartRows kOmelettePlateParts;

@@ -143,7 +143,7 @@ void T35_OmletBbang::setupJuice() {
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .onStart = pound,
         .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+        .onFinish = restMortar,
     });
 }
 
@@ -223,9 +223,10 @@ void T35_OmletBbang::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kGrill,
-        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1100, 200}},
-                  {.at = {1030, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1084, 284}, .barScale = 0.9f},
-                  {.at = {1018, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{1068, 356}, .barScale = 0.8f}},
+        // Each bar stands on its grill's front, over the knobs, clear of the steak.
+        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1085, 140}, .barScale = 0.8f},
+                  {.at = {1030, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1069, 231}, .barScale = 0.72f},
+                  {.at = {1018, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{1053, 312}, .barScale = 0.64f}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},

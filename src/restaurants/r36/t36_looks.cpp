@@ -97,7 +97,7 @@ void dressMoonFillOven(Station& oven) {
     Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
     decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
     decor::flicker(fire, kFireFaintest, kFireSeconds);
-    oven.addSteamAndSmoke({0, 40}, 0.6f);
+    oven.addSteamAndSmoke(oven.center(), 0.75f);
 }
 
 void bakeMoonFill(Station& oven, float seconds) {
@@ -121,7 +121,7 @@ const PartRows kChocoOvenParts{
 };
 
 void dressChocoOven(Station& oven) {
-    oven.addSteamAndSmoke({0, 50}, 0.8f);
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
 // The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.

@@ -211,9 +211,10 @@ void T36_MoonFill::setupMoonFill() {
     add(Cookers{
         .firstIdentity = kOvens,
         .item = kMoonFillOven,
-        .slots = {{.at = {510, 62}, .z = 5, .bar = Vec2{510, 120}, .barScale = 0.7f},
-                  {.at = {600, 62}, .z = 5, .bar = Vec2{600, 120}, .barScale = 0.7f},
-                  {.at = {690, 62}, .z = 5, .bar = Vec2{690, 120}, .barScale = 0.7f}},
+        // Side by side on the shelf, from the nacho pan to the chocolate oven.
+        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{522, 112}, .barScale = 0.8f},
+                  {.at = {637, 68}, .z = 5, .bar = Vec2{637, 112}, .barScale = 0.8f},
+                  {.at = {752, 68}, .z = 5, .bar = Vec2{752, 112}, .barScale = 0.8f}},
         .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

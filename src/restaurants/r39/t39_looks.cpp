@@ -35,6 +35,9 @@ constexpr float kStreamShare = 0.4f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T39_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T39_Buoys.png", {568, 610}, 2), 1.5f, 3);
+    // Beyond the edges of the narrowest screen, behind the customers.
+    kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
+    decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
 }
 
@@ -96,7 +99,7 @@ const PartRows kGrillerParts{
 };
 
 void dressGriller(Station& griller) {
-    griller.addSteamAndSmoke({griller.center().x, griller.center().y + 10}, 0.76f);
+    griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
 // The fat spits while the meat cooks and again while the egg sets, and calms down when each is done.
@@ -131,7 +134,7 @@ const PartRows kFryerParts{
 };
 
 void dressFryer(Station& fryer) {
-    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 15}, 0.8f);
+    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
 // The oil bubbles and the fries shake in it while they turn golden.

@@ -46,10 +46,15 @@ constexpr float kInstantOverheatSeconds = 0.1f;
 constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
-constexpr Vec2 kPortionAt[] = {{26, 38}, {50, 42}, {72, 34}};
+constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// Three plates fit side by side on the sausages' board.
+constexpr float kSausagePlateScale = 0.85f;
+// The heat gauge's bar lies between the buttons, under the pot.
+constexpr Vec2 kHeatBarAt{272, 31};
+constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
@@ -137,7 +142,10 @@ void T39_SeaFood::setupSausage() {
     auto& plates = add(Containers{
         .firstIdentity = kSausagePlates,
         .capacityOf = kFryer,
-        .slots = {{{873, 168}, 8}, {{844, 251}, 7, 0.9f}, {{815, 325}, 6, 0.8f}},
+        // In a row on the tiled board, over the fryer and the raw sausages.
+        .slots = {{{840, 150}, 8, kSausagePlateScale},
+                  {{942, 150}, 8, kSausagePlateScale},
+                  {{1044, 150}, 8, kSausagePlateScale}},
         .look = {.picture = "T39_SausagePlate1.png", .parts = kSausagePlateParts},
         .dishes = {{kSausage, {kSausageLayer, kFriesLayer}},
                    {kSausageSauce, {kSausageLayer, kSauceLayer, kFriesLayer}}},
@@ -146,7 +154,7 @@ void T39_SeaFood::setupSausage() {
     add(Cookers{
         .firstIdentity = kFryerStation,
         .item = kFryer,
-        .slots = {{.at = {839, 54}, .z = 12, .bar = Vec2{760, 60}}},
+        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{872, 34}, .barScale = 0.8f}},
         .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -188,9 +196,10 @@ void T39_SeaFood::setupMeatEgg() {
     auto& grillers = add(Cookers{
         .firstIdentity = kGrillers,
         .item = kGriller,
-        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{565, 215}},
-                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{567, 305}, .barScale = 0.9f},
-                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{568, 380}, .barScale = 0.8f}},
+        // Each bar stands on its griller's front, over the knobs, clear of the food.
+        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{605, 140}, .barScale = 0.8f},
+                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{603, 236}, .barScale = 0.72f},
+                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{600, 318}, .barScale = 0.64f}},
         .look = {"T39_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
@@ -213,7 +222,7 @@ void T39_SeaFood::setupMeatEgg() {
     add(Topping{
         .identity = kEggs,
         .item = kEggRaw,
-        .slot = {{716, 64}, 1},
+        .slot = {{716, 66}, 1},
         .look = {"T39_Eggs1.png", {{"T39_Eggs2.png"}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -246,12 +255,12 @@ void T39_SeaFood::setupSizzler() {
     });
     auto& heat = add(Gauge{
         .identity = kPlus,
-        .raise = {{364, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
-        .lower = {{188, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
+        .raise = {{372, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
+        .lower = {{172, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
         .look = {"T39_StovePlus.png"},
         .bar = "T39_HeatBar.png",
-        .barAt = {272, 31},
-        .barZ = 10,
+        .barAt = kHeatBarAt,
+        .barZ = kHeatBarZ,
         .onMove = [this](Station&, float value) { watchHeat(value); },
         .onTap =
             [this](Station& button, float) {
@@ -260,6 +269,8 @@ void T39_SeaFood::setupSizzler() {
             },
     });
     heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    // The bar runs over a track marked with the band, so that a cold stove shows its meter too.
+    addScenery("T39_HeatTrack.png", kHeatBarAt, kHeatBarZ - 1);
     // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
     schedule(kWatchOverheat, 0, [this] { watchHeat(heat_->value()); });
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {

@@ -67,7 +67,7 @@ const PartRows kBoilerParts{
 void dressBoiler(Station& boiler) {
     boiler.addPart("T41_BoilerWater1.png", {.z = 0, .name = kWater, .idles = true});
     boiler.addPart("T41_Boiler4.png", {.z = 3, .name = kLid});
-    boiler.addSteamAndSmoke({0, 40}, 0.8f);
+    boiler.addSteamAndSmoke(boiler.center() + Vec2{0, 10}, 0.8f);
 }
 
 // The lid lifts while the noodles tumble in the water, and comes down again.
@@ -102,7 +102,7 @@ const PartRows kVegGrillParts{
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T41_GrillGlow.png", {.z = 0, .name = kGlow});
     decor::glimmer(glow, 0.55f, 40);
-    grill.addSteamAndSmoke({0, 30}, 0.85f);
+    grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
 }
 
 void grill(Station& grill, float seconds) {
@@ -120,7 +120,7 @@ const PartRows kComboPlateParts{
 void dressOven(Station& oven) {
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
     oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
-    oven.addSteamAndSmoke({0, 50}, 0.8f);
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
 // The fire behind the door flickers while it bakes.
@@ -147,7 +147,7 @@ const PartRows kRiceCookerParts{
 
 void dressRiceCooker(Station& cooker) {
     cooker.addPart("T41_RiceCooker5.png", {.z = 3, .name = kLid});
-    cooker.addSteamAndSmoke({0, 50}, 0.8f);
+    cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
 }
 
 // The lid rattles on the pot while the rice boils.
