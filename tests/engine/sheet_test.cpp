@@ -142,6 +142,50 @@ TEST_F(Sheets, OnlyFullBleedEdgesAreExtended) {
     EXPECT_EQ(loaded.at(8, 0).a, 0);
 }
 
+// A page made smaller is read in bands of rows; pictures whose extended edges reach across the bands' seams, an odd
+// height and a lower level must come out as extending the whole page and halving it would make them.
+TEST_F(Sheets, APageMadeSmallerIsTheWholePageExtendedAndHalved) {
+    constexpr PixelSize kPage{37, 151};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    const SheetFrame frames[] = {
+        {.x = 2, .y = 2, .width = 9, .height = 60, .fullWidth = 9, .fullHeight = 60},      // bottom edge at 61
+        {.x = 15, .y = 66, .width = 7, .height = 58, .fullWidth = 7, .fullHeight = 58},    // top edge over row 64
+        {.x = 26, .y = 10, .width = 9, .height = 54, .fullWidth = 9, .fullHeight = 54},    // bottom edge over row 64
+        {.x = 2, .y = 128, .width = 11, .height = 20, .fullWidth = 11, .fullHeight = 20},  // on the last seam
+        {.x = 26, .y = 130, .width = 8, .height = 20, .left = 1, .fullWidth = 9, .fullHeight = 21},  // trimmed
+    };
+    Image whole(kPage.width, kPage.height);
+    std::uint32_t seed = 7;
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
+        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
+            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                  static_cast<std::uint8_t>(seed >> 24), 255};
+            }
+        }
+    }
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", encodeSheetPage(whole));
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr texture = frameNamed("Pan0.png").texture;
+    // Opaque or clear, the whole page is the same premultiplied or straight.
+    const Image extended = texture->load(1);
+    EXPECT_EQ(extended.at(5, 62), extended.at(5, 61));
+    EXPECT_EQ(texture->load(0.5f), extended.halvedAndPremultiplied());
+    EXPECT_EQ(texture->load(0.25f), extended.halvedAndPremultiplied().mipmapped());
+
+    const std::string bytes = encodeSheetPage(whole);
+    for (const std::size_t cut : {bytes.size() - 1, bytes.size() / 2}) {
+        files::write(profile / "Pans.pvr.ccz", bytes.substr(0, cut));
+        EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "the stand-in for damage, cut at " << cut;
+    }
+    files::write(profile / "Pans.pvr.ccz", bytes + "more");
+    EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "what follows the page is damage too";
+}
+
 TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {
     addSheet("Pans.plist");
     auto pan = make<Sprite>("Pan1.png");

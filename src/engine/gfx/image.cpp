@@ -148,43 +148,52 @@ void Image::premultiply() {
 
 namespace {
 
-// Each pixel of the target is the mean of the two by two of the source that it covers. A column or row that the
+// Each pixel of the target row is the mean of the two by two of the source rows that it covers. A column that the
 // source lacks, at an odd edge, is its last one again.
+template <bool kPremultiplies>
+void shrinkRow(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, int width, std::uint8_t* out) {
+    const int rowBytes = sourceWidth * 4;
+    const int pairs = std::min(width, sourceWidth / 2);
+    const auto mean = [&](int x, int left, int right) {
+        if constexpr (kPremultiplies) {
+            const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
+            for (int channel = 0; channel < 3; ++channel) {
+                const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
+                                bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
+            }
+            out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
+        } else {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    };
+    for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
+    for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
+}
+
+// A row that the source lacks, at an odd edge, is its last one again.
 template <bool kPremultiplies>
 Image shrink(const Image& source, int width, int height) {
     Image target(width, height);
-    const int rowBytes = source.width() * 4;
-    const int pairs = std::min(width, source.width() / 2);
+    const std::size_t rowBytes = static_cast<std::size_t>(source.width()) * 4;
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* top =
-            source.bytes() + static_cast<std::size_t>(std::min(2 * y, source.height() - 1)) * rowBytes;
-        const std::uint8_t* bottom =
-            source.bytes() + static_cast<std::size_t>(std::min(2 * y + 1, source.height() - 1)) * rowBytes;
-        std::uint8_t* out = target.bytes() + static_cast<std::size_t>(y) * width * 4;
-        const auto mean = [&](int x, int left, int right) {
-            if constexpr (kPremultiplies) {
-                const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
-                for (int channel = 0; channel < 3; ++channel) {
-                    const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
-                                    bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
-                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
-                }
-                out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
-            } else {
-                for (int channel = 0; channel < 4; ++channel) {
-                    const int sum =
-                        top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
-                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-                }
-            }
-        };
-        for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
-        for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
+        const std::uint8_t* top = source.bytes() + std::min(2 * y, source.height() - 1) * rowBytes;
+        const std::uint8_t* bottom = source.bytes() + std::min(2 * y + 1, source.height() - 1) * rowBytes;
+        shrinkRow<kPremultiplies>(top, bottom, source.width(), width,
+                                  target.bytes() + static_cast<std::size_t>(y) * width * 4);
     }
     return target;
 }
 
 }  // namespace
+
+void halveRowPremultiplied(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out) {
+    shrinkRow<true>(top, bottom, sourceWidth, (sourceWidth + 1) / 2, out);
+}
 
 Image Image::halvedAndPremultiplied() const {
     return shrink<true>(*this, (width() + 1) / 2, (height() + 1) / 2);

@@ -86,4 +86,8 @@ private:
     std::vector<Color, PixelAllocator<Color>> pixels_;
 };
 
+// One row of `Image::halvedAndPremultiplied`, (sourceWidth + 1) / 2 pixels, from the two rows of straight pixels that
+// it stands for (the same row twice at an odd bottom edge).
+void halveRowPremultiplied(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out);
+
 }  // namespace engine

@@ -6,7 +6,14 @@
 namespace engine {
 
 Image Texture::load(float level) const {
-    Image image = loader_();
+    return loader_(level);
+}
+
+Texture::LevelLoader Texture::wholeThenScaled(Loader loader) {
+    return [loader = std::move(loader)](float level) { return atLevel(loader(), level); };
+}
+
+Image Texture::atLevel(Image image, float level) {
     if (level >= 1) {
         image.premultiply();
         return image;
