@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/gfx/animation.h"
 #include "engine/gfx/frame_cache.h"
@@ -79,6 +80,83 @@ TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
     // The last column and row stand for themselves twice.
     EXPECT_EQ(half.at(1, 1), (Color{25, 50, 75, 160}));
     EXPECT_EQ(Image(1, 1, kRed).halvedAndPremultiplied(), Image(1, 1, kRed));
+}
+
+// A PNG of `image`'s pixels, RGB ones leaving alpha out, with what else the case asks for.
+struct PngKind {
+    const char* name;
+    int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    int interlace = PNG_INTERLACE_NONE;
+    png_fixed_point gamma = 0;
+    bool transparentBlack = false;
+};
+
+std::string pngOf(const Image& image, const PngKind& kind) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, image.width(), image.height(), 8, kind.colorType, kind.interlace, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    if (kind.gamma) png_set_gAMA_fixed(png, info, kind.gamma);
+    png_color_16 black{};
+    if (kind.transparentBlack) png_set_tRNS(png, info, nullptr, 0, &black);
+    png_write_info(png, info);
+    if (kind.colorType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    // Grey takes the red of each pixel.
+    std::vector<png_byte> grey;
+    for (int pixel = 0; pixel < image.width() * image.height(); ++pixel) grey.push_back(image.bytes()[4 * pixel]);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows.push_back(kind.colorType == PNG_COLOR_TYPE_GRAY
+                           ? &grey[y * image.width()]
+                           : const_cast<png_bytep>(&image.bytes()[y * image.width() * 4]));
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Decoding straight to the half reads some PNGs two rows at a time and leaves the rest to the whole decoder; either
+// way it gives the whole picture halved. Colours that another gamma or a transparent colour would change show it.
+TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
+    Image image(7, 5);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.at(x, y) = {static_cast<std::uint8_t>(37 * x), static_cast<std::uint8_t>(53 * y),
+                              static_cast<std::uint8_t>(x * y * 9), static_cast<std::uint8_t>(255 - 30 * x)};
+        }
+    }
+    image.at(3, 4) = {0, 0, 0, 255};
+    const PngKind kinds[] = {
+        {.name = "RGBA as the baker writes it"},
+        {.name = "RGB", .colorType = PNG_COLOR_TYPE_RGB},
+        {.name = "RGB with a transparent colour", .colorType = PNG_COLOR_TYPE_RGB, .transparentBlack = true},
+        {.name = "interlaced", .interlace = PNG_INTERLACE_ADAM7},
+        {.name = "linear gamma", .gamma = PNG_FP_1},
+        {.name = "sRGB gamma", .gamma = 45455},
+        {.name = "grey", .colorType = PNG_COLOR_TYPE_GRAY}};
+    for (const PngKind& kind : kinds) {
+        const std::string bytes = pngOf(image, kind);
+        const auto whole = Image::decode(bytes);
+        const auto half = Image::decodeHalvedAndPremultiplied(bytes);
+        ASSERT_TRUE(whole && half) << kind.name;
+        EXPECT_EQ(*half, whole->halvedAndPremultiplied()) << kind.name;
+    }
+    const std::string plain = image.encodePng();
+    EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain), image.halvedAndPremultiplied());
+    for (const std::size_t cut : {plain.size() - 5, plain.size() / 2, std::size_t{40}}) {
+        const auto whole = Image::decode(plain.substr(0, cut));
+        EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain.substr(0, cut)),
+                  whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt)
+            << "cut at " << cut;
+    }
 }
 
 TEST_F(Sheets, MipmapLevelsRoundDownToOnePixel) {

@@ -143,8 +143,7 @@ std::optional<Image> pageAtLevel(std::string_view bytes, const std::vector<Sheet
         }
     }
     if (!reader.finish()) return std::nullopt;
-    for (level *= 2; level < 1; level *= 2) half = half.mipmapped();
-    return half;
+    return Texture::fromHalf(std::move(half), level);
 }
 
 TexturePtr pageTexture(const Sheet& sheet, int page) {
@@ -170,11 +169,25 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
                pixels, sheet.index.scale);
 }
 
+// A picture made at half its size or less is decoded straight to the half where its file allows.
+Image pictureAtLevel(const std::string& path, float level) {
+    if (level < 1) {
+        const std::string bytes = files::read(path).value_or("");
+        const auto size = Image::measure(bytes);
+        if (size && fitsArt(*size)) {
+            if (auto half = Image::decodeHalvedAndPremultiplied(bytes))
+                return Texture::fromHalf(std::move(*half), level);
+        }
+    }
+    return Texture::atLevel(loadPixels(path), level);
+}
+
 TexturePtr pictureTexture(const LoosePicture& picture) {
     TexturePtr& texture = cache().textures[picture.path].texture;
     if (!texture) {
-        texture =
-            std::make_shared<Texture>([path = picture.path] { return loadPixels(path); }, picture.pixels, kArtScale);
+        texture = std::make_shared<Texture>(
+            Texture::LevelLoader([path = picture.path](float level) { return pictureAtLevel(path, level); }),
+            picture.pixels, kArtScale);
         texture->markOnePicture();
     }
     return texture;

@@ -48,6 +48,8 @@ public:
     // PNG or JPEG, told apart by content. Damaged data gives nothing.
     static std::optional<Image> decode(std::string_view bytes);
     static std::optional<Image> load(const std::string& path);
+    // What `decode(bytes)->halvedAndPremultiplied()` gives, without the whole picture in memory where the file allows.
+    static std::optional<Image> decodeHalvedAndPremultiplied(std::string_view bytes);
     // Reads the header only.
     static std::optional<PixelSize> measure(std::string_view bytes);
 

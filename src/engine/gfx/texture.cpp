@@ -18,9 +18,12 @@ Image Texture::atLevel(Image image, float level) {
         image.premultiply();
         return image;
     }
-    image = image.halvedAndPremultiplied();
-    for (level *= 2; level < 1; level *= 2) image = image.mipmapped();
-    return image;
+    return fromHalf(image.halvedAndPremultiplied(), level);
+}
+
+Image Texture::fromHalf(Image half, float level) {
+    for (level *= 2; level < 1; level *= 2) half = half.mipmapped();
+    return half;
 }
 
 Image& Texture::edit(Rows rows) {

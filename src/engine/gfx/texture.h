@@ -82,6 +82,8 @@ public:
 
     // Straight pixels of the whole art, premultiplied and made `level` times as large, as `load` gives them.
     static Image atLevel(Image whole, float level);
+    // The same, from the art already halved and premultiplied, for a level of a half or less.
+    static Image fromHalf(Image half, float level);
 
 private:
     static LevelLoader wholeThenScaled(Loader loader);
