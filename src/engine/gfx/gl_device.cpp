@@ -221,11 +221,13 @@ GlDevice::~GlDevice() {
 
 void GlDevice::draw(const DrawList& list) {
     freeDeadTextures();
-    makeNewTextures(list);
+    // Clearing starts the driver's next frame, which lets go of the textures the last one drew with. Art made again
+    // for this frame then frees its old pixels as each is replaced, not all together after the last upload.
     glViewport(0, 0, list.pixels.width, list.pixels.height);
     applyClip(list, kNoClip);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    makeNewTextures(list);
     glEnable(GL_BLEND);
     // The surface stays opaque, or a compositor would let the desktop shine through.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
