@@ -238,6 +238,10 @@ bool Image::save(const std::string& path) const {
     return !encoded.empty() && files::write(path, encoded);
 }
 
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Color& pixel) { return pixel.a == 255; });
+}
+
 void Image::premultiply() {
     for (Color& pixel : pixels_) {
         if (pixel.a == 255) continue;

@@ -70,6 +70,8 @@ public:
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
     std::size_t byteCount() const { return pixels_.size() * sizeof(Color); }
 
+    // Whether every pixel has full alpha.
+    bool isOpaque() const;
     // Multiplies each colour by its alpha, which is the form the renderer blends.
     void premultiply();
     void flipVertically();
