@@ -161,6 +161,17 @@ TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
                 {55, 50, kRed}});
 }
 
+// Opaque art at full alpha is drawn without blending, which only a picture that covers what it is drawn over may be:
+// one faded or added on blends as before, and so does all that comes after.
+TEST_F(Drawing, OnlyOpaqueArtAtFullAlphaCoversWhatLiesBelow) {
+    root.add<ColorLayer>(Color{0, 0, 200}, kScreen);
+    put(root, block(100, 40, kRed), {50, 80});
+    put(root, block(100, 40, kGreen), {50, 40})->setOpacity(128);
+    put(root, block(100, 20, kRed), {50, 10})->setBlend(Blend::Additive);
+    put(root, block(10, 10, {255, 255, 255, 128}), {50, 80});
+    expectShot({{20, 80, kRed}, {50, 80, {255, 128, 128}}, {50, 40, {0, 128, 100}}, {50, 10, {255, 0, 200}}});
+}
+
 TEST_F(Drawing, OpacityIsANodesOwnAndIsNotPassedToItsChildren) {
     Sprite* faded = put(root, block(20, 20, kRed), {20, 20});
     faded->setOpacity(0);

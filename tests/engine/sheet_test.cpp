@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/gfx/animation.h"
 #include "engine/gfx/frame_cache.h"
@@ -81,6 +82,83 @@ TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
     EXPECT_EQ(Image(1, 1, kRed).halvedAndPremultiplied(), Image(1, 1, kRed));
 }
 
+// A PNG of `image`'s pixels, RGB ones leaving alpha out, with what else the case asks for.
+struct PngKind {
+    const char* name;
+    int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    int interlace = PNG_INTERLACE_NONE;
+    png_fixed_point gamma = 0;
+    bool transparentBlack = false;
+};
+
+std::string pngOf(const Image& image, const PngKind& kind) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, std::size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, image.width(), image.height(), 8, kind.colorType, kind.interlace, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    if (kind.gamma) png_set_gAMA_fixed(png, info, kind.gamma);
+    png_color_16 black{};
+    if (kind.transparentBlack) png_set_tRNS(png, info, nullptr, 0, &black);
+    png_write_info(png, info);
+    if (kind.colorType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+    // Grey takes the red of each pixel.
+    std::vector<png_byte> grey;
+    for (int pixel = 0; pixel < image.width() * image.height(); ++pixel) grey.push_back(image.bytes()[4 * pixel]);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows.push_back(kind.colorType == PNG_COLOR_TYPE_GRAY
+                           ? &grey[y * image.width()]
+                           : const_cast<png_bytep>(&image.bytes()[y * image.width() * 4]));
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Decoding straight to the half reads some PNGs two rows at a time and leaves the rest to the whole decoder; either
+// way it gives the whole picture halved. Colours that another gamma or a transparent colour would change show it.
+TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
+    Image image(7, 5);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.at(x, y) = {static_cast<std::uint8_t>(37 * x), static_cast<std::uint8_t>(53 * y),
+                              static_cast<std::uint8_t>(x * y * 9), static_cast<std::uint8_t>(255 - 30 * x)};
+        }
+    }
+    image.at(3, 4) = {0, 0, 0, 255};
+    const PngKind kinds[] = {
+        {.name = "RGBA as the baker writes it"},
+        {.name = "RGB", .colorType = PNG_COLOR_TYPE_RGB},
+        {.name = "RGB with a transparent colour", .colorType = PNG_COLOR_TYPE_RGB, .transparentBlack = true},
+        {.name = "interlaced", .interlace = PNG_INTERLACE_ADAM7},
+        {.name = "linear gamma", .gamma = PNG_FP_1},
+        {.name = "sRGB gamma", .gamma = 45455},
+        {.name = "grey", .colorType = PNG_COLOR_TYPE_GRAY}};
+    for (const PngKind& kind : kinds) {
+        const std::string bytes = pngOf(image, kind);
+        const auto whole = Image::decode(bytes);
+        const auto half = Image::decodeHalvedAndPremultiplied(bytes);
+        ASSERT_TRUE(whole && half) << kind.name;
+        EXPECT_EQ(*half, whole->halvedAndPremultiplied()) << kind.name;
+    }
+    const std::string plain = image.encodePng();
+    EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain), image.halvedAndPremultiplied());
+    for (const std::size_t cut : {plain.size() - 5, plain.size() / 2, std::size_t{40}}) {
+        const auto whole = Image::decode(plain.substr(0, cut));
+        EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain.substr(0, cut)),
+                  whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt)
+            << "cut at " << cut;
+    }
+}
+
 TEST_F(Sheets, MipmapLevelsRoundDownToOnePixel) {
     const struct {
         PixelSize from, to;
@@ -140,6 +218,50 @@ TEST_F(Sheets, OnlyFullBleedEdgesAreExtended) {
     EXPECT_EQ(loaded.at(25, 13), kRed);
     EXPECT_EQ(loaded.at(26, 8).a, 0);
     EXPECT_EQ(loaded.at(8, 0).a, 0);
+}
+
+// A page made smaller is read in bands of rows; pictures whose extended edges reach across the bands' seams, an odd
+// height and a lower level must come out as extending the whole page and halving it would make them.
+TEST_F(Sheets, APageMadeSmallerIsTheWholePageExtendedAndHalved) {
+    constexpr PixelSize kPage{37, 151};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    const SheetFrame frames[] = {
+        {.x = 2, .y = 2, .width = 9, .height = 60, .fullWidth = 9, .fullHeight = 60},      // bottom edge at 61
+        {.x = 15, .y = 66, .width = 7, .height = 58, .fullWidth = 7, .fullHeight = 58},    // top edge over row 64
+        {.x = 26, .y = 10, .width = 9, .height = 54, .fullWidth = 9, .fullHeight = 54},    // bottom edge over row 64
+        {.x = 2, .y = 128, .width = 11, .height = 20, .fullWidth = 11, .fullHeight = 20},  // on the last seam
+        {.x = 26, .y = 130, .width = 8, .height = 20, .left = 1, .fullWidth = 9, .fullHeight = 21},  // trimmed
+    };
+    Image whole(kPage.width, kPage.height);
+    std::uint32_t seed = 7;
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
+        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
+            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                  static_cast<std::uint8_t>(seed >> 24), 255};
+            }
+        }
+    }
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", encodeSheetPage(whole));
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr texture = frameNamed("Pan0.png").texture;
+    // Opaque or clear, the whole page is the same premultiplied or straight.
+    const Image extended = texture->load(1);
+    EXPECT_EQ(extended.at(5, 62), extended.at(5, 61));
+    EXPECT_EQ(texture->load(0.5f), extended.halvedAndPremultiplied());
+    EXPECT_EQ(texture->load(0.25f), extended.halvedAndPremultiplied().mipmapped());
+
+    const std::string bytes = encodeSheetPage(whole);
+    for (const std::size_t cut : {bytes.size() - 1, bytes.size() / 2}) {
+        files::write(profile / "Pans.pvr.ccz", bytes.substr(0, cut));
+        EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "the stand-in for damage, cut at " << cut;
+    }
+    files::write(profile / "Pans.pvr.ccz", bytes + "more");
+    EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "what follows the page is damage too";
 }
 
 TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {

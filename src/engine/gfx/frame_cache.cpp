@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 #include "engine/gfx/sheet_format.h"
@@ -81,24 +82,68 @@ Image loadPixels(const std::string& path) {
 }
 
 // Where a picture runs to the edge of its canvas, its last pixels are repeated into the padding. Filtering would
-// otherwise fade that edge, and pictures laid side by side would show a seam.
-void extendEdges(Image& page, const SheetFrame& frame) {
-    constexpr int kReach = kSheetPadding / 2;
+// otherwise fade that edge, and pictures laid side by side would show a seam. `rows` holds `rowCount` of the page's
+// rows from `firstRow` on; only what lies in them is extended, from what lies in them.
+constexpr int kEdgeReach = kSheetPadding / 2;
+
+void extendEdges(Image& rows, int firstRow, int rowCount, PixelSize page, const SheetFrame& frame) {
     const int right = frame.x + frame.width - 1;
     const int bottom = frame.y + frame.height - 1;
-    if (right >= page.width() || bottom >= page.height()) return;
-    const int fromX = std::max(0, frame.x - (frame.left == 0 ? kReach : 0));
-    const int fromY = std::max(0, frame.y - (frame.top == 0 ? kReach : 0));
-    const int toX = std::min(page.width() - 1, right + (frame.left + frame.width == frame.fullWidth ? kReach : 0));
-    const int toY = std::min(page.height() - 1, bottom + (frame.top + frame.height == frame.fullHeight ? kReach : 0));
-    for (int y = frame.y; y <= bottom; ++y) {
-        for (int x = fromX; x < frame.x; ++x) page.at(x, y) = page.at(frame.x, y);
-        for (int x = right + 1; x <= toX; ++x) page.at(x, y) = page.at(right, y);
+    if (right >= page.width || bottom >= page.height) return;
+    const int fromX = std::max(0, frame.x - (frame.left == 0 ? kEdgeReach : 0));
+    const int fromY = std::max(0, frame.y - (frame.top == 0 ? kEdgeReach : 0));
+    const int toX = std::min(page.width - 1, right + (frame.left + frame.width == frame.fullWidth ? kEdgeReach : 0));
+    const int toY = std::min(page.height - 1, bottom + (frame.top + frame.height == frame.fullHeight ? kEdgeReach : 0));
+    const int lastRow = firstRow + rowCount - 1;
+    const auto at = [&](int x, int y) -> Color& { return rows.at(x, y - firstRow); };
+    for (int y = std::max(frame.y, firstRow); y <= std::min(bottom, lastRow); ++y) {
+        for (int x = fromX; x < frame.x; ++x) at(x, y) = at(frame.x, y);
+        for (int x = right + 1; x <= toX; ++x) at(x, y) = at(right, y);
     }
-    for (int x = fromX; x <= toX; ++x) {
-        for (int y = fromY; y < frame.y; ++y) page.at(x, y) = page.at(x, frame.y);
-        for (int y = bottom + 1; y <= toY; ++y) page.at(x, y) = page.at(x, bottom);
+    const auto copyRow = [&](int from, int to) {
+        if (from < firstRow || from > lastRow || to < firstRow || to > lastRow) return;
+        std::copy(&at(fromX, from), &at(toX, from) + 1, &at(fromX, to));
+    };
+    for (int y = fromY; y < frame.y; ++y) copyRow(frame.y, y);
+    for (int y = bottom + 1; y <= toY; ++y) copyRow(bottom, y);
+}
+
+// Rows of a page read at a time when it is made at half its size or less.
+constexpr int kBandRows = 64;
+
+// The page made at `level` (below one), read a band of rows at a time: each band is extended with the rows around it
+// that its edges reach and halved as it comes, so that the whole page is never in memory. The same pixels as
+// extending the whole page and halving it.
+std::optional<Image> pageAtLevel(std::string_view bytes, const std::vector<SheetFrame>& frames, float level) {
+    SheetPageReader reader(bytes);
+    const auto size = reader.size();
+    if (!size || !fitsArt(*size)) return std::nullopt;
+    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    Image half((size->width + 1) / 2, (size->height + 1) / 2);
+    Image band(size->width, kBandRows + 2 * kEdgeReach);
+    int bandTop = 0;
+    int read = 0;
+    for (int from = 0; from < size->height; from += kBandRows) {
+        const int to = std::min(size->height, from + kBandRows);
+        const int top = std::max(0, from - kEdgeReach);
+        const int end = std::min(size->height, to + kEdgeReach);
+        std::memmove(band.bytes(), band.bytes() + (top - bandTop) * rowBytes, (read - top) * rowBytes);
+        bandTop = top;
+        if (!reader.read(band.bytes() + (read - top) * rowBytes, end - read)) return std::nullopt;
+        read = end;
+        for (const SheetFrame& frame : frames) {
+            if (frame.y - kEdgeReach <= end && frame.y + frame.height + kEdgeReach >= top) {
+                extendEdges(band, top, end - top, *size, frame);
+            }
+        }
+        const auto row = [&](int y) { return band.bytes() + (y - top) * rowBytes; };
+        for (int y = from / 2; y < (to + 1) / 2; ++y) {
+            halveRowPremultiplied(row(2 * y), row(std::min(2 * y + 1, size->height - 1)), size->width,
+                                  half.bytes() + static_cast<std::size_t>(y) * half.width() * 4);
+        }
     }
+    if (!reader.finish()) return std::nullopt;
+    return Texture::fromHalf(std::move(half), level);
 }
 
 TexturePtr pageTexture(const Sheet& sheet, int page) {
@@ -111,19 +156,38 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     }
     const PixelSize pixels{sheet.index.pages[page].width, sheet.index.pages[page].height};
     return texture = std::make_shared<Texture>(
-               [path, frames] {
+               Texture::LevelLoader([path, frames](float level) {
+                   if (level < 1) {
+                       if (auto made = pageAtLevel(files::read(path).value_or(""), frames, level)) {
+                           return std::move(*made);
+                       }
+                   }
                    Image image = loadPixels(path);
-                   for (const SheetFrame& frame : frames) extendEdges(image, frame);
-                   return image;
-               },
+                   for (const SheetFrame& frame : frames) extendEdges(image, 0, image.height(), image.size(), frame);
+                   return Texture::atLevel(std::move(image), level);
+               }),
                pixels, sheet.index.scale);
+}
+
+// A picture made at half its size or less is decoded straight to the half where its file allows.
+Image pictureAtLevel(const std::string& path, float level) {
+    if (level < 1) {
+        const std::string bytes = files::read(path).value_or("");
+        const auto size = Image::measure(bytes);
+        if (size && fitsArt(*size)) {
+            if (auto half = Image::decodeHalvedAndPremultiplied(bytes))
+                return Texture::fromHalf(std::move(*half), level);
+        }
+    }
+    return Texture::atLevel(loadPixels(path), level);
 }
 
 TexturePtr pictureTexture(const LoosePicture& picture) {
     TexturePtr& texture = cache().textures[picture.path].texture;
     if (!texture) {
-        texture =
-            std::make_shared<Texture>([path = picture.path] { return loadPixels(path); }, picture.pixels, kArtScale);
+        texture = std::make_shared<Texture>(
+            Texture::LevelLoader([path = picture.path](float level) { return pictureAtLevel(path, level); }),
+            picture.pixels, kArtScale);
         texture->markOnePicture();
     }
     return texture;

@@ -221,11 +221,13 @@ GlDevice::~GlDevice() {
 
 void GlDevice::draw(const DrawList& list) {
     freeDeadTextures();
-    makeNewTextures(list);
+    // Clearing starts the driver's next frame, which lets go of the textures the last one drew with. Art made again
+    // for this frame then frees its old pixels as each is replaced, not all together after the last upload.
     glViewport(0, 0, list.pixels.width, list.pixels.height);
     applyClip(list, kNoClip);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    makeNewTextures(list);
     glEnable(GL_BLEND);
     // The surface stays opaque, or a compositor would let the desktop shine through.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -240,10 +242,25 @@ void GlDevice::draw(const DrawList& list) {
     describeAttribute(kSlotAndGray, 2, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, textureSlot));
 
     int clip = kNoClip;
+    bool blending = true;
     for (const Batch& batch : list.batches) {
         if (batch.clip != clip) applyClip(list, clip = batch.clip);
+        // The software renderer then writes without reading what lies below, and drops what a tile held before.
+        if (const bool opaque = isOpaque(list, batch); opaque == blending) {
+            blending = !opaque;
+            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        }
         drawBatch(list, batch, nullptr);
     }
+}
+
+bool GlDevice::isOpaque(const DrawList& list, const Batch& batch) const {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        const auto made = textures_.find(batch.textures[slot]);
+        if (made == textures_.end() || !made->second.opaque) return false;
+    }
+    const auto first = list.vertices.begin() + batch.firstVertex;
+    return std::all_of(first, first + batch.vertexCount, [](const GpuVertex& vertex) { return vertex.color.a == 255; });
 }
 
 const std::vector<GpuVertex>& GlDevice::verticesFor(const DrawList& list) {
@@ -377,6 +394,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
     struct Finished {
         std::size_t index;
         std::vector<Image> levels;
+        bool opaque = false;
     };
     std::vector<Finished> finished;
     std::mutex guard;
@@ -397,6 +415,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
                 bytesInFlight += costOf(index);
             }
             Finished made{index, artLevels(*jobs[index].texture, jobs[index].made)};
+            made.opaque = made.levels.front().isOpaque();
             const std::scoped_lock lock(guard);
             finished.push_back(std::move(made));
             told.notify_one();
@@ -417,6 +436,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         const unsigned name = standing.name;
         standing = job.made;
         standing.name = name;
+        standing.opaque = made.opaque;
         if (standing.name == 0) glGenTextures(1, &standing.name);
         glBindTexture(GL_TEXTURE_2D, standing.name);
         upload(*job.texture, made.levels);

@@ -47,6 +47,8 @@ private:
         Part part;
         // Once the screen showed more than its part, a picture is made whole from then on.
         bool wholeForGood = false;
+        // Every texel it holds has full alpha.
+        bool opaque = false;
     };
 
     const Program& program(int textureCount, bool forMask);
@@ -65,6 +67,8 @@ private:
     void freeDeadTextures();
     void applyClip(const DrawList& list, int clip);
     void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);
+    // Whether a batch covers all it draws on: opaque textures at full alpha, so that blending would only copy them.
+    bool isOpaque(const DrawList& list, const Batch& batch) const;
 
     // One program for each number of textures, so that a batch pays only for the ones it has.
     std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;

@@ -5,6 +5,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <memory>
 #include <new>
 
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kDirectPixelBytes = 1 << 20;
+// The gamma of sRGB, 1 / 2.2, in libpng's fixed point: what an sRGB chunk, or no word on colour at all, stands for.
+constexpr png_fixed_point kSrgbGamma = 45455;
 
 using JpegCodec = std::unique_ptr<void, int (*)(tjhandle)>;
 
@@ -56,6 +59,94 @@ private:
     png_image png_{};
     std::optional<PixelSize> size_;
 };
+
+// Rows in turn, for a PNG of the plain kind that the baker writes: 8 bits of RGB or RGBA, not interlaced, in sRGB. Any
+// other kind, or damage, gives nothing, and is for the whole decoder to read as it reads it.
+class PngRows {
+public:
+    explicit PngRows(std::string_view bytes) : source_{unsignedBytes(bytes), bytes.size()} {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
+        if (png_) info_ = png_create_info_struct(png_);
+        if (info_) size_ = open();
+    }
+    PngRows(const PngRows&) = delete;
+    ~PngRows() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    std::optional<PixelSize> size() const { return size_; }
+
+    // The next row, in straight RGBA.
+    bool read(std::uint8_t* row) {
+        if (!size_) return false;
+        if (setjmp(png_jmpbuf(png_))) return (size_ = std::nullopt), false;
+        png_read_row(png_, row, nullptr);
+        return true;
+    }
+
+    // After the last row: whether the rest of the file holds.
+    bool finish() {
+        if (!size_) return false;
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_end(png_, nullptr);
+        return true;
+    }
+
+private:
+    struct Source {
+        const unsigned char* bytes;
+        std::size_t size;
+        std::size_t at = 0;
+    };
+
+    [[noreturn]] static void fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void ignore(png_structp, png_const_charp) {}
+    static void take(png_structp png, png_bytep out, std::size_t count) {
+        auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+        if (count > source.size - source.at) png_error(png, "cut short");
+        std::copy_n(source.bytes + source.at, count, out);
+        source.at += count;
+    }
+
+    std::optional<PixelSize> open() {
+        if (setjmp(png_jmpbuf(png_))) return std::nullopt;
+        png_set_read_fn(png_, &source_, take);
+        png_set_user_limits(png_, kMaxImageSide, kMaxImageSide);
+        png_read_info(png_, info_);
+        const int kind = png_get_color_type(png_, info_);
+        png_fixed_point gamma = kSrgbGamma;
+        png_get_gAMA_fixed(png_, info_, &gamma);
+        const bool plain =
+            png_get_bit_depth(png_, info_) == 8 && (kind == PNG_COLOR_TYPE_RGB_ALPHA || kind == PNG_COLOR_TYPE_RGB) &&
+            png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE && !png_get_valid(png_, info_, PNG_INFO_tRNS) &&
+            !png_get_valid(png_, info_, PNG_INFO_iCCP) && gamma == kSrgbGamma;
+        if (!plain) return std::nullopt;
+        if (kind == PNG_COLOR_TYPE_RGB) png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        return plausible(png_get_image_width(png_, info_), png_get_image_height(png_, info_));
+    }
+
+    Source source_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::optional<PixelSize> size_;
+};
+
+// Two rows of the picture at a time, so that the whole is never in memory.
+std::optional<Image> halvedPngRows(std::string_view bytes) {
+    PngRows rows(bytes);
+    const auto size = rows.size();
+    if (!size) return std::nullopt;
+    Image pair(size->width, 2);
+    Image half((size->width + 1) / 2, (size->height + 1) / 2);
+    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    for (int y = 0; y < half.height(); ++y) {
+        const bool hasBottom = 2 * y + 1 < size->height;
+        if (!rows.read(pair.bytes()) || (hasBottom && !rows.read(pair.bytes() + rowBytes))) return std::nullopt;
+        halveRowPremultiplied(pair.bytes(), pair.bytes() + (hasBottom ? rowBytes : 0), size->width,
+                              half.bytes() + static_cast<std::size_t>(y) * half.width() * 4);
+    }
+    if (!rows.finish()) return std::nullopt;
+    return half;
+}
 
 std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
@@ -99,6 +190,14 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return isJpeg(bytes) ? decodeJpeg(bytes) : PngReader(bytes).read();
 }
 
+std::optional<Image> Image::decodeHalvedAndPremultiplied(std::string_view bytes) {
+    if (!isJpeg(bytes)) {
+        if (auto half = halvedPngRows(bytes)) return half;
+    }
+    auto whole = decode(bytes);
+    return whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt;
+}
+
 std::optional<PixelSize> Image::measure(std::string_view bytes) {
     return isJpeg(bytes) ? measureJpeg(bytes) : PngReader(bytes).size();
 }
@@ -139,6 +238,10 @@ bool Image::save(const std::string& path) const {
     return !encoded.empty() && files::write(path, encoded);
 }
 
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Color& pixel) { return pixel.a == 255; });
+}
+
 void Image::premultiply() {
     for (Color& pixel : pixels_) {
         if (pixel.a == 255) continue;
@@ -148,43 +251,52 @@ void Image::premultiply() {
 
 namespace {
 
-// Each pixel of the target is the mean of the two by two of the source that it covers. A column or row that the
+// Each pixel of the target row is the mean of the two by two of the source rows that it covers. A column that the
 // source lacks, at an odd edge, is its last one again.
+template <bool kPremultiplies>
+void shrinkRow(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, int width, std::uint8_t* out) {
+    const int rowBytes = sourceWidth * 4;
+    const int pairs = std::min(width, sourceWidth / 2);
+    const auto mean = [&](int x, int left, int right) {
+        if constexpr (kPremultiplies) {
+            const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
+            for (int channel = 0; channel < 3; ++channel) {
+                const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
+                                bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
+            }
+            out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
+        } else {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    };
+    for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
+    for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
+}
+
+// A row that the source lacks, at an odd edge, is its last one again.
 template <bool kPremultiplies>
 Image shrink(const Image& source, int width, int height) {
     Image target(width, height);
-    const int rowBytes = source.width() * 4;
-    const int pairs = std::min(width, source.width() / 2);
+    const std::size_t rowBytes = static_cast<std::size_t>(source.width()) * 4;
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* top =
-            source.bytes() + static_cast<std::size_t>(std::min(2 * y, source.height() - 1)) * rowBytes;
-        const std::uint8_t* bottom =
-            source.bytes() + static_cast<std::size_t>(std::min(2 * y + 1, source.height() - 1)) * rowBytes;
-        std::uint8_t* out = target.bytes() + static_cast<std::size_t>(y) * width * 4;
-        const auto mean = [&](int x, int left, int right) {
-            if constexpr (kPremultiplies) {
-                const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
-                for (int channel = 0; channel < 3; ++channel) {
-                    const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
-                                    bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
-                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
-                }
-                out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
-            } else {
-                for (int channel = 0; channel < 4; ++channel) {
-                    const int sum =
-                        top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
-                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-                }
-            }
-        };
-        for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
-        for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
+        const std::uint8_t* top = source.bytes() + std::min(2 * y, source.height() - 1) * rowBytes;
+        const std::uint8_t* bottom = source.bytes() + std::min(2 * y + 1, source.height() - 1) * rowBytes;
+        shrinkRow<kPremultiplies>(top, bottom, source.width(), width,
+                                  target.bytes() + static_cast<std::size_t>(y) * width * 4);
     }
     return target;
 }
 
 }  // namespace
+
+void halveRowPremultiplied(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out) {
+    shrinkRow<true>(top, bottom, sourceWidth, (sourceWidth + 1) / 2, out);
+}
 
 Image Image::halvedAndPremultiplied() const {
     return shrink<true>(*this, (width() + 1) / 2, (height() + 1) / 2);

@@ -48,6 +48,8 @@ public:
     // PNG or JPEG, told apart by content. Damaged data gives nothing.
     static std::optional<Image> decode(std::string_view bytes);
     static std::optional<Image> load(const std::string& path);
+    // What `decode(bytes)->halvedAndPremultiplied()` gives, without the whole picture in memory where the file allows.
+    static std::optional<Image> decodeHalvedAndPremultiplied(std::string_view bytes);
     // Reads the header only.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
@@ -68,6 +70,8 @@ public:
     const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
     std::size_t byteCount() const { return pixels_.size() * sizeof(Color); }
 
+    // Whether every pixel has full alpha.
+    bool isOpaque() const;
     // Multiplies each colour by its alpha, which is the form the renderer blends.
     void premultiply();
     void flipVertically();
@@ -85,5 +89,9 @@ private:
     PixelSize size_;
     std::vector<Color, PixelAllocator<Color>> pixels_;
 };
+
+// One row of `Image::halvedAndPremultiplied`, (sourceWidth + 1) / 2 pixels, from the two rows of straight pixels that
+// it stands for (the same row twice at an odd bottom edge).
+void halveRowPremultiplied(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out);
 
 }  // namespace engine

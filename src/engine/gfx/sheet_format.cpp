@@ -127,15 +127,62 @@ std::optional<PixelSize> measureSheetPage(std::string_view bytes) {
 }
 
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key) {
-    const auto size = measureSheetPage(bytes);
+    SheetPageReader reader(bytes, key);
+    const auto size = reader.size();
     if (!size) return std::nullopt;
-
-    std::string packed(bytes.substr(kPageHeaderBytes));
-    scramble(packed, key);
     Image image(size->width, size->height);
-    const std::size_t length = ZSTD_decompress(image.bytes(), image.byteCount(), packed.data(), packed.size());
-    if (length != image.byteCount()) return std::nullopt;
+    if (!reader.read(image.bytes(), size->height) || !reader.finish()) return std::nullopt;
     return image;
+}
+
+SheetPageReader::SheetPageReader(std::string_view bytes, const TextureKey& key) : size_(measureSheetPage(bytes)) {
+    if (!size_) return;
+    packed_ = bytes.substr(kPageHeaderBytes);
+    scramble(packed_, key);
+    stream_ = ZSTD_createDStream();
+    damaged_ = stream_ == nullptr;
+}
+
+SheetPageReader::~SheetPageReader() {
+    ZSTD_freeDStream(static_cast<ZSTD_DStream*>(stream_));
+}
+
+bool SheetPageReader::read(std::uint8_t* rows, int count) {
+    if (!size_ || damaged_) return false;
+    ZSTD_outBuffer out{rows, static_cast<std::size_t>(count) * size_->width * 4, 0};
+    while (out.pos < out.size) {
+        const std::size_t written = out.pos;
+        ZSTD_inBuffer in{packed_.data(), packed_.size(), consumed_};
+        const std::size_t status = ZSTD_decompressStream(static_cast<ZSTD_DStream*>(stream_), &out, &in);
+        const bool stalled = in.pos == consumed_ && out.pos == written;
+        consumed_ = in.pos;
+        // A frame that ends, or data that runs out, before the rows are all there is damaged.
+        if (ZSTD_isError(status) || (status == 0 && out.pos < out.size) || stalled) {
+            damaged_ = true;
+            return false;
+        }
+        ended_ = status == 0;
+    }
+    return true;
+}
+
+bool SheetPageReader::finish() {
+    if (!size_ || damaged_) return false;
+    // Nothing may follow the rows but the frame's checksum.
+    std::uint8_t spare = 0;
+    while (!ended_) {
+        ZSTD_outBuffer out{&spare, 1, 0};
+        ZSTD_inBuffer in{packed_.data(), packed_.size(), consumed_};
+        const std::size_t status = ZSTD_decompressStream(static_cast<ZSTD_DStream*>(stream_), &out, &in);
+        const bool moved = in.pos != consumed_;
+        consumed_ = in.pos;
+        if (ZSTD_isError(status) || out.pos > 0 || (status != 0 && !moved)) {
+            damaged_ = true;
+            return false;
+        }
+        ended_ = status == 0;
+    }
+    return consumed_ == packed_.size();
 }
 
 }  // namespace engine

@@ -73,4 +73,29 @@ std::optional<PixelSize> measureSheetPage(std::string_view bytes);
 // Nothing if the bytes are damaged or the key is wrong.
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key = textureKey());
 
+// Reads a page's rows in turn, so that a page that is only wanted smaller need never be held whole.
+class SheetPageReader {
+public:
+    SheetPageReader(std::string_view bytes, const TextureKey& key = textureKey());
+    SheetPageReader(const SheetPageReader&) = delete;
+    SheetPageReader& operator=(const SheetPageReader&) = delete;
+    ~SheetPageReader();
+
+    // Nothing if the header is damaged.
+    std::optional<PixelSize> size() const { return size_; }
+    // The next `count` rows, straight RGBA. False, and from then on, once the data is damaged or ends early.
+    bool read(std::uint8_t* rows, int count);
+    // After the last row: whether the data ended there whole, its checksum held.
+    bool finish();
+
+private:
+    std::optional<PixelSize> size_;
+    std::string packed_;
+    std::size_t consumed_ = 0;
+    void* stream_ = nullptr;
+    bool damaged_ = false;
+    // The frame's end, checksum and all, has been read.
+    bool ended_ = false;
+};
+
 }  // namespace engine

@@ -6,14 +6,24 @@
 namespace engine {
 
 Image Texture::load(float level) const {
-    Image image = loader_();
+    return loader_(level);
+}
+
+Texture::LevelLoader Texture::wholeThenScaled(Loader loader) {
+    return [loader = std::move(loader)](float level) { return atLevel(loader(), level); };
+}
+
+Image Texture::atLevel(Image image, float level) {
     if (level >= 1) {
         image.premultiply();
         return image;
     }
-    image = image.halvedAndPremultiplied();
-    for (level *= 2; level < 1; level *= 2) image = image.mipmapped();
-    return image;
+    return fromHalf(image.halvedAndPremultiplied(), level);
+}
+
+Image Texture::fromHalf(Image half, float level) {
+    for (level *= 2; level < 1; level *= 2) half = half.mipmapped();
+    return half;
 }
 
 Image& Texture::edit(Rows rows) {

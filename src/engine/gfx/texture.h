@@ -17,6 +17,8 @@ namespace engine {
 class Texture {
 public:
     using Loader = std::function<Image()>;
+    // Gives what `load` gives, for art that can be read straight at a level without the whole picture in memory.
+    using LevelLoader = std::function<Image(float level)>;
 
     struct Rows {
         int first = 0;
@@ -37,8 +39,10 @@ public:
 
     // Art: loaded on demand, and smooth however far it is scaled down. Art of a known size and density is made no
     // larger than the screen shows it; without them it is always made whole.
-    explicit Texture(Loader loader) : loader_(std::move(loader)) {}
+    explicit Texture(Loader loader) : loader_(wholeThenScaled(std::move(loader))) {}
     Texture(Loader loader, PixelSize pixels, float pixelsPerPoint)
+        : loader_(wholeThenScaled(std::move(loader))), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
+    Texture(LevelLoader loader, PixelSize pixels, float pixelsPerPoint)
         : loader_(std::move(loader)), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
     // A canvas: premultiplied pixels that stay in memory and may change between frames.
     explicit Texture(Image canvas) : canvas_(std::move(canvas)) {}
@@ -76,8 +80,15 @@ public:
     const Image& canvas() const { return canvas_; }
     Rows takeChangedRows();
 
+    // Straight pixels of the whole art, premultiplied and made `level` times as large, as `load` gives them.
+    static Image atLevel(Image whole, float level);
+    // The same, from the art already halved and premultiplied, for a level of a half or less.
+    static Image fromHalf(Image half, float level);
+
 private:
-    Loader loader_;
+    static LevelLoader wholeThenScaled(Loader loader);
+
+    LevelLoader loader_;
     PixelSize pixels_;
     float pixelsPerPoint_ = 1;
     Coverage coverage_;

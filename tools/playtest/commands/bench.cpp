@@ -192,8 +192,8 @@ struct Round {
     void (*measure)();
 };
 
-// One after another, each in a new game, and each followed by its peak of resident memory.
-void bench(const Words&) {
+// One after another, each in a new game, and each followed by its peak of resident memory. Named rounds run alone.
+void bench(const Words& words) {
     const Round rounds[] = {{"frames", measureFrames},
                             {"headless", measureHeadless},
                             {"startup", measureStartUp},
@@ -201,6 +201,7 @@ void bench(const Words&) {
                             {"memory", measureMemory}};
     double highest = 0;
     for (const Round& round : rounds) {
+        if (words.size() > 0 && std::ranges::find(words.all(), round.name) == words.all().end()) continue;
         const Outcome outcome = runApart(1, [&round](int) {
                                     Session game;
                                     if (round.measure != measureStartUp) launch();
@@ -218,7 +219,7 @@ void bench(const Words&) {
 }
 
 const Commands kCommands{
-    {"bench", "", "prints measurements of speed and memory", bench},
+    {"bench", "[ROUND...]", "prints measurements of speed and memory, of all rounds or those named", bench},
 };
 
 }  // namespace
