@@ -86,6 +86,15 @@ TEST_F(Display, ReplacesItsPopupsButKeepsTheSelection) {
     EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "KQWorldPopup", "KQLanguageSelection"));
 }
 
+// A restaurant number that the catalog does not list opens no kitchen: an alert says so and the map stays as it was.
+TEST_F(Display, OpensNoKitchenForARestaurantThatIsNotThere) {
+    openMap();
+    constexpr int kNoSuchRestaurant = 47;
+    KQUI_TopPanel::find()->OpenTruck(kNoSuchRestaurant);
+    play("until texts = \"This restaurant has not opened yet.\" 2\n wait 1\n press OK\n wait 1");
+    EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1"));
+}
+
 TEST_F(Display, ShowsTheTeamButtonsWhileSignedIn) {
     play("host sign-in Ann\n wait 5");
     openMap();
