@@ -38,12 +38,13 @@ constexpr int kThirdPlace = 2;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 // Stations stand as large as their neighbours allow: the noodle columns are a cooker's width apart, so only their
-// sources grow; the egg station's pans, storages and plate have room across the middle, and the glasses, the pot and
-// the orange beside the pastry column.
+// sources grow; the egg station's pans and storages have room across the middle, its platter, alone in the back row,
+// as far as the tomato bowl beside it and the ledge behind it, and the glasses, the pot and the orange beside the
+// pastry column.
 constexpr float kSourceScale = 1.1f;
 constexpr float kPanScale = 1.08f;
 constexpr float kStorageScale = 1.12f;
-constexpr float kComboPlateScale = 1.12f;
+constexpr float kComboPlateScale = 1.22f;
 constexpr float kToppingScale = 1.05f;
 constexpr float kGlassScale = 1.25f;
 constexpr float kPotScale = 1.15f;

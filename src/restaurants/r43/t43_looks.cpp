@@ -35,9 +35,8 @@ constexpr anim::JugPour kPotPour{.reach = {-70, 30}, .tip = -35};
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T43_Bg.png", kScreenCenter);
-    // Beyond the edges of the narrowest screen, behind the customers.
+    // Beyond the left edge of the narrowest screen, behind the customers.
     kitchen.addBackdrop("T43_SpiceSacks.png", {-110, 480}, 1);
-    kitchen.addBackdrop("T43_Lanterns.png", {1250, 495}, 1);
     kitchen.addScenery("T43_Counter.png", kScreenCenter, 1);
 }
 
