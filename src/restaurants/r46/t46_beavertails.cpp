@@ -40,11 +40,14 @@ constexpr float kTransferSeconds = 1.1f;
 // A cream run always gives three cakes their cream.
 constexpr int kCreamPortions = 3;
 // Stations stand as large as their neighbours allow: the pork's plates and the beaver tails' sources stand in rows
-// about 75 points apart, the soup bowls have the right end of the counter to themselves, and the sponges and
-// strawberries have the cake board's left and middle beside the cream machine.
+// about 75 points apart, the pork's board and storage have room beside its maker, the soup bowls have the right end of
+// the counter to themselves, and the sponges and strawberries have the cake board's left and middle beside the cream
+// machine.
 constexpr float kPorkPlateScale = 1.05f;
 constexpr float kBowlScale = 1.1f;
 constexpr float kTailSourceScale = 1.1f;
+constexpr float kPorkStepScale = 1.1f;
+constexpr float kCarrierScale = 1.15f;
 constexpr float kBreadScale = 1.1f;
 constexpr float kFruitScale = 1.2f;
 
@@ -132,7 +135,7 @@ void T46_Beavertails::setupPork() {
     auto& carrier = add(Cookers{
         .firstIdentity = kCarrier,
         .item = kRawStorage,
-        .slots = {{.at = {305, 205}, .z = 11}},
+        .slots = {{.at = {305, 205}, .z = 11, .scale = kCarrierScale}},
         .look = {"T46_Carrier1.png", kCarrierParts},
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
@@ -143,7 +146,7 @@ void T46_Beavertails::setupPork() {
     auto& storage = add(Stock{
         .firstIdentity = kStorage,
         .capacityOf = kRawStorage,
-        .slots = {{{340, 82}, 12}},
+        .slots = {{{340, 82}, 12, kPorkStepScale}},
         .look = {.picture = "T46_Storage1.png", .parts = kStorageParts},
         .hiddenWhenEmpty = false,
         .gives = {carrier},
@@ -162,7 +165,7 @@ void T46_Beavertails::setupPork() {
     add(Source{
         .identity = kPorkTray,
         .item = kPork,
-        .slot = {{92, 78}, 2},
+        .slot = {{92, 78}, 2, kPorkStepScale},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
         .gives = {.onto = maker, .sound = "meat cut_truck 46.mp3"},
         .onGive = cutPork,
