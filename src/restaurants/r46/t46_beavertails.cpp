@@ -40,9 +40,9 @@ constexpr float kTransferSeconds = 1.1f;
 // A cream run always gives three cakes their cream.
 constexpr int kCreamPortions = 3;
 // Stations stand as large as their neighbours allow: the pork's plates and the beaver tails' sources stand in rows
-// about 75 points apart, the pork's board and storage have room beside its maker, the soup bowls have the right end of
-// the counter to themselves, and the sponges and strawberries have the cake board's left and middle beside the cream
-// machine.
+// about 75 points apart, the pork's board, griller and storage have room beside its maker, the soup bowls have the
+// right end of the counter to themselves, and the sponges and strawberries have the cake board's left and middle beside
+// the cream machine.
 constexpr float kPorkPlateScale = 1.05f;
 constexpr float kBowlScale = 1.1f;
 constexpr float kTailSourceScale = 1.1f;
@@ -118,7 +118,7 @@ void T46_Beavertails::setupPork() {
     auto& griller = add(Cookers{
         .firstIdentity = kGrillerSlot,
         .item = kGriller,
-        .slots = {{.at = {128, 205}, .z = 10, .bar = Vec2{128, 262}}},
+        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{135, 264}}},
         .look = {"T46_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .portionsOneATap = true,
