@@ -40,9 +40,16 @@ constexpr float kTransferSeconds = 1.1f;
 // A cream run always gives three cakes their cream.
 constexpr int kCreamPortions = 3;
 // Stations stand as large as their neighbours allow: the pork's plates and the beaver tails' sources stand in rows
-// about 80 points apart, the soup bowls have the right end of the counter to themselves.
+// about 75 points apart, the pork's board, griller and storage have room beside its maker, the soup bowls have the
+// right end of the counter to themselves, and the sponges and strawberries have the cake board's left and middle beside
+// the cream machine.
 constexpr float kPorkPlateScale = 1.05f;
 constexpr float kBowlScale = 1.1f;
+constexpr float kTailSourceScale = 1.1f;
+constexpr float kPorkStepScale = 1.1f;
+constexpr float kCarrierScale = 1.15f;
+constexpr float kBreadScale = 1.1f;
+constexpr float kFruitScale = 1.2f;
 
 KitchenStyle describeKitchen() {
     return {
@@ -111,7 +118,7 @@ void T46_Beavertails::setupPork() {
     auto& griller = add(Cookers{
         .firstIdentity = kGrillerSlot,
         .item = kGriller,
-        .slots = {{.at = {128, 205}, .z = 10, .bar = Vec2{128, 262}}},
+        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{135, 264}}},
         .look = {"T46_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .portionsOneATap = true,
@@ -128,7 +135,7 @@ void T46_Beavertails::setupPork() {
     auto& carrier = add(Cookers{
         .firstIdentity = kCarrier,
         .item = kRawStorage,
-        .slots = {{.at = {305, 205}, .z = 11}},
+        .slots = {{.at = {305, 205}, .z = 11, .scale = kCarrierScale}},
         .look = {"T46_Carrier1.png", kCarrierParts},
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
@@ -139,7 +146,7 @@ void T46_Beavertails::setupPork() {
     auto& storage = add(Stock{
         .firstIdentity = kStorage,
         .capacityOf = kRawStorage,
-        .slots = {{{340, 82}, 12}},
+        .slots = {{{340, 82}, 12, kPorkStepScale}},
         .look = {.picture = "T46_Storage1.png", .parts = kStorageParts},
         .hiddenWhenEmpty = false,
         .gives = {carrier},
@@ -158,7 +165,7 @@ void T46_Beavertails::setupPork() {
     add(Source{
         .identity = kPorkTray,
         .item = kPork,
-        .slot = {{92, 78}, 2},
+        .slot = {{92, 78}, 2, kPorkStepScale},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
         .gives = {.onto = maker, .sound = "meat cut_truck 46.mp3"},
         .onGive = cutPork,
@@ -198,7 +205,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Source{
         .identity = kBreadTray,
         .item = kGreenBread,
-        .slot = {{770, 84}, 2},
+        .slot = {{775, 84}, 2, kBreadScale},
         .look = {"T46_Bread1.png", kBreadParts},
         .gives = {.onto = plate,
                   .layer = kSpongeLayer,
@@ -229,7 +236,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Topping{
         .identity = kFruitBowl,
         .item = kFruit,
-        .slot = {{790, 205}, 8},
+        .slot = {{805, 205}, 8, kFruitScale},
         .look = {"T46_Fruit1.png", kFruitBowlParts},
         .gives = {.onto = plate,
                   .layer = kFruitLayer,
@@ -278,7 +285,7 @@ void T46_Beavertails::setupBeavertails() {
     auto& plates = add(Containers{
         .firstIdentity = kTailPlates,
         .capacityOf = kTailPlate,
-        .slots = {{{478, 195}, 9}, {{478, 272}, 8, 0.92f}, {{478, 343}, 7, 0.84f}},
+        .slots = {{{478, 195}, 9}, {{478, 272}, 8}, {{478, 343}, 7}},
         .look = {.picture = "T46_TailPlate1.png", .parts = kTailPlateParts},
         .dishes = {{kTail, {kTailLayer}},
                    {kTailMarshmallow, {kTailLayer, kMarshmallowLayer}},
@@ -303,7 +310,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Source{
         .identity = kDoughTray,
         .item = kTailDough,
-        .slot = {{615, 195}, 9},
+        .slot = {{615, 195}, 9, kTailSourceScale},
         .look = {"T46_Dough1.png", kDoughParts},
         .gives = {.onto = ovens, .sound = "OVEN DOOR_TRUCK 2.mp3"},
         .onGive = shapeDough,
@@ -311,7 +318,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kMarshmallowBowl,
         .item = kMarshmallow,
-        .slot = {{615, 272}, 8},
+        .slot = {{615, 272}, 8, kTailSourceScale},
         .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow2.png"}}},
         .gives = {.onto = plates,
                   .layer = kMarshmallowLayer,
@@ -324,7 +331,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{615, 345}, 7},
+        .slot = {{615, 345}, 7, kTailSourceScale},
         .look = {"T46_Banana1.png", {{"T46_Banana2.png"}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
