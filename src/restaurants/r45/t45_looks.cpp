@@ -31,6 +31,10 @@ constexpr float kGlowRiseShare = 0.7f;
 // The toaster's bread drops in, and pops up again just before the toast is done.
 constexpr float kBreadDrop = -18;
 constexpr float kBreadPopShare = 0.9f;
+// The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
+constexpr int kCounterDecorZ = 3;
+constexpr Vec2 kCatchCrateAt{-96, 250};
+constexpr Vec2 kNetBarrelAt{1245, 260};
 
 }  // namespace
 
@@ -40,6 +44,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T45_Buoy.png", {-100, 470}, 1);
     kitchen.addBackdrop("T45_Anchor.png", {1240, 480}, 1);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
+    kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);
 }
 
 Hook markPlaceWhileLocked(const char* place) {
