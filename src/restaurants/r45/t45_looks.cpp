@@ -31,6 +31,10 @@ constexpr float kGlowRiseShare = 0.7f;
 // The toaster's bread drops in, and pops up again just before the toast is done.
 constexpr float kBreadDrop = -18;
 constexpr float kBreadPopShare = 0.9f;
+// The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
+constexpr int kCounterDecorZ = 3;
+constexpr Vec2 kCatchCrateAt{-96, 250};
+constexpr Vec2 kNetBarrelAt{1245, 260};
 
 }  // namespace
 
@@ -40,6 +44,15 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T45_Buoy.png", {-100, 470}, 1);
     kitchen.addBackdrop("T45_Anchor.png", {1240, 480}, 1);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
+    kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);
+}
+
+Hook markPlaceWhileLocked(const char* place) {
+    return [place](Station& station) {
+        if (!station.isLocked()) return;
+        station.kitchen().addScenery(place, station.slot().at, station.slot().z).setScale(station.slot().scale);
+    };
 }
 
 // A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
@@ -51,6 +64,7 @@ const PartRows kFryerParts{
 };
 
 void dressFryer(Station& fryer) {
+    markPlaceWhileLocked(kFryerPlace)(fryer);
     decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
 }
