@@ -89,14 +89,14 @@
 #include "restaurants/r41/t41_cfg.h"
 #include "restaurants/r42/t42_bean_soup.h"
 #include "restaurants/r42/t42_cfg.h"
-#include "restaurants/r45/t45_cfg.h"
-#include "restaurants/r45/t45_shrimp.h"
-#include "restaurants/r46/t46_beavertails.h"
-#include "restaurants/r46/t46_cfg.h"
 #include "restaurants/r43/t43_cfg.h"
 #include "restaurants/r43/t43_egg_kabab.h"
 #include "restaurants/r44/t44_cfg.h"
 #include "restaurants/r44/t44_waffle.h"
+#include "restaurants/r45/t45_cfg.h"
+#include "restaurants/r45/t45_shrimp.h"
+#include "restaurants/r46/t46_beavertails.h"
+#include "restaurants/r46/t46_cfg.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>

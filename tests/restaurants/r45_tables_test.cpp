@@ -239,6 +239,11 @@ TEST_F(Restaurant45Test, AnswersItsLookUps) {
     ASSERT_EQ(cards.size(), 17u);
     EXPECT_EQ(cards[11].x, 180);
     EXPECT_EQ(cards[11].y, 52);
+    // The pictures of the first row's second to fourth items stand a little to the right of their cards.
+    EXPECT_EQ(cards[1], (engine::Vec2{335, 452}));
+    EXPECT_EQ(cards[2], (engine::Vec2{495, 452}));
+    EXPECT_EQ(cards[3], (engine::Vec2{640, 452}));
+    EXPECT_EQ(cards[4], (engine::Vec2{780, 452}));
 }
 
 }  // namespace

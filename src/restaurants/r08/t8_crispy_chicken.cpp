@@ -63,7 +63,7 @@ KitchenStyle describeKitchen() {
                               .scale = 0.8f,
                               .seat = 0,
                               .bubble = 0,
-                              .text = phrase("Customer wants a Ice Cream. Let's get cooking!")},
+                              .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                              {.wait = kFreezer, .scale = 0.8f, .ring = false},
                              {.tap = kCups, .scale = 0.8f, .offset = kCupMiddle, .bubble = 0}}};
     return {.truck = 8,

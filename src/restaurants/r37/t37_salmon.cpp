@@ -71,7 +71,7 @@ KitchenStyle describeKitchen() {
                              .scale = kRing,
                              .seat = 0,
                              .bubble = 0,
-                             .text = phrase("Customer wants a Ice Cream. Let's get cooking!")},
+                             .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                             {.wait = kFreezer, .scale = kRing, .ring = false},
                             {.tap = kIcePlates, .scale = kRing}}}}};
 }

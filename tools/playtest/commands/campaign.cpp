@@ -50,6 +50,9 @@ constexpr double kLongestWithoutWin = 1800;
 constexpr int kMostLosses = 14;
 // Losses of one shift before it takes the boosters it owns.
 constexpr int kLossesBeforeBoosters = 3;
+// Losses of one shift before each try may also buy the second chance once, with diamonds, as a player would: a few
+// shifts ask for more than their limit lets in.
+constexpr int kLossesBeforeSecondChance = 6;
 // A heart comes back every so often; the clock is moved on by this much while it waits for one.
 constexpr double kHeartWaitStep = 5 * kSecondsPerMinute;
 // Wheel turns towards the start of a map before it gives up on finding the upgrade button.
@@ -270,7 +273,8 @@ void Campaign::playShift() {
     const std::tuple<int, int, int> id{RunningTruck, runningLocalLevel(), WhichSubLevel};
     const int losses = losses_[id];
     const Tactics& tactics = tacticsToTry()[losses % tacticsToTry().size()];
-    const ShiftResult result = Player(tactics).playShift();
+    const int continues = losses >= kLossesBeforeSecondChance ? 1 : 0;
+    const ShiftResult result = Player(tactics, continues).playShift();
     ++shifts_;
     if (options().verbose) {
         print(format("%d %d %d  %s: %s", std::get<0>(id), std::get<1>(id), std::get<2>(id), tactics.name,
