@@ -172,27 +172,14 @@ TEST_F(Restaurant43Test, EveryGoalFitsItsScript) {
 TEST_F(Restaurant43Test, InstallsItsShiftsAndGoals) {
     T43_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(15, 13));
-    EXPECT_FLOAT_EQ(CustWaitTime, 22);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
-    EXPECT_EQ(Multiplier, 50);
-    EXPECT_FLOAT_EQ(TipsMultiper, 5);
-    EXPECT_FLOAT_EQ(ComboMultiper, 4);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
-
     // Likes and times stand as the player is shown them: 10 likes in 56 s are asked as 9 in 61 s.
-    config.setLevelTarget(base + 5, 3);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoBurn));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 61));
-    config.setLevelTarget(base + 4, 1);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(275, 4));
-    EXPECT_EQ(Multiplier, 0);
-    config.setLevelTarget(base + 12, 3);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(44, 22));
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalDishes, kGoalCustomers}, {15, 13}, 22, 4.4f, 50},
+        {5, 3, {kGoalLikes, kGoalTime, kGoalNoBurn}, {9, 61}, 21, 3.8f, 50},
+        {4, 1, {kGoalCoins, kGoalCustomers}, {275, 4}, 23, 4.7f, 0},
+        {12, 3, {kGoalDishes, kGoalCustomers, kGoalNoDustbin}, {44, 22}, 15, 2.7f, 50},
+    };
+    expectShiftTargets(config, shifts, 5, 4);
 
     config.generateOrders(base + 28, 1);
     EXPECT_THAT(CustOrder[28], ElementsAre(kEggLemon, kNoodle));

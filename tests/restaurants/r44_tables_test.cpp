@@ -171,25 +171,13 @@ TEST_F(Restaurant44Test, EveryGoalFitsItsScript) {
 TEST_F(Restaurant44Test, InstallsItsShiftsAndGoals) {
     T44_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(12, 11));
-    EXPECT_FLOAT_EQ(CustWaitTime, 22);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
-    EXPECT_EQ(Multiplier, 10);
-    EXPECT_FLOAT_EQ(TipsMultiper, 1);
-    EXPECT_FLOAT_EQ(ComboMultiper, 1);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
-
     // Likes and times stand as the player is shown them: 15 likes in 88 s are asked as 13 in 96 s.
-    config.setLevelTarget(base + 19, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(13, 96));
-    config.setLevelTarget(base + 3, 3);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoBurn));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(155, 7));
-    EXPECT_EQ(Multiplier, 0);
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalDishes, kGoalCustomers}, {12, 11}, 22, 4.4f, 10},
+        {19, 1, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {13, 96}, 22, 2.4f, 10},
+        {3, 3, {kGoalCoins, kGoalCustomers, kGoalNoBurn}, {155, 7}, 21, 4.1f, 0},
+    };
+    expectShiftTargets(config, shifts, 1, 1);
 
     config.generateOrders(base + 3, 1);
     EXPECT_THAT(CustOrder[0], ElementsAre(kChickenToast, kWaffleChocolate));

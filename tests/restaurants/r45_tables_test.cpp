@@ -176,29 +176,16 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
 TEST_F(Restaurant45Test, InstallsItsShiftsAndGoals) {
     T45_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(9, 7));
-    EXPECT_FLOAT_EQ(CustWaitTime, 23);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.7f);
-    EXPECT_EQ(Multiplier, 20);
-    EXPECT_FLOAT_EQ(TipsMultiper, 5);
-    EXPECT_FLOAT_EQ(ComboMultiper, 5);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
-
     // Likes and times stand as the player is shown them: 8 likes are asked as 7, 63 s become 94 s, and the last
     // shift of level 19 has as many customers as its script.
-    config.setLevelTarget(base + 3, 1);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(7, 9));
-    config.setLevelTarget(base + 4, 2);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(20, 94));
-    config.setLevelTarget(base + 19, 3);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(18, 20));
-    config.setLevelTarget(base + 2, 1);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(145, 10));
-    EXPECT_EQ(Multiplier, 0);
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalDishes, kGoalCustomers, kGoalNoDustbin}, {9, 7}, 23, 4.7f, 20},
+        {3, 1, {kGoalLikes, kGoalCustomers}, {7, 9}, 20, 3.8f, 20},
+        {4, 2, {kGoalDishes, kGoalTime}, {20, 94}, 19, 3.8f, 20},
+        {19, 3, {kGoalLikes, kGoalCustomers, kGoalNoDustbin}, {18, 20}, 17, 2.6f, 20},
+        {2, 1, {kGoalCoins, kGoalCustomers}, {145, 10}, 23, 4.7f, 0},
+    };
+    expectShiftTargets(config, shifts, 5, 5);
 
     config.generateOrders(base + 40, 3);
     EXPECT_THAT(CustOrder[0], ElementsAre(kPizzaCombo, kBlueberryFloat));

@@ -120,25 +120,14 @@ TEST_F(Restaurant46Test, EveryGoalFitsItsScriptButTwoThatTakeTheSecondChance) {
 TEST_F(Restaurant46Test, InstallsItsShiftsAndGoals) {
     T46_Cfg config;
     const int base = config.levelBase();
-    config.setLevelTarget(base + 1, 1);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalCustomers, kGoalNoLostCustomer));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(10, 11));
-    EXPECT_FLOAT_EQ(CustWaitTime, 22);
-    EXPECT_FLOAT_EQ(NextCustTime, 4.4f);
-    EXPECT_EQ(Multiplier, 20);
-    EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    EXPECT_FLOAT_EQ(ComboMultiper, 2);
-    EXPECT_GE(FCustSpawn, 2.5f);
-    EXPECT_LE(FCustSpawn, 3);
+    const ShiftTargets shifts[] = {
+        {1, 1, {kGoalLikes, kGoalCustomers, kGoalNoLostCustomer}, {10, 11}, 22, 4.4f, 20},
+        {3, 2, {kGoalCoins, kGoalCustomers, kGoalNoLostCustomer}, {337, 11}, 20, 3.8f, 0},
+        {4, 3, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {10, 56}, 21, 3.8f, 20},
+    };
+    expectShiftTargets(config, shifts, 3, 2);
     config.generateOrders(base + 1, 1);
     EXPECT_THAT(CustOrder[1], ElementsAre(kSoup, kTail));
-
-    config.setLevelTarget(base + 3, 2);
-    EXPECT_THAT(LevelGoalValue, ElementsAre(337, 11));
-    EXPECT_EQ(Multiplier, 0);
-    config.setLevelTarget(base + 4, 3);
-    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalLikes, kGoalTime, kGoalNoDustbin));
-    EXPECT_THAT(LevelGoalValue, ElementsAre(10, 56));
     for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
         config.generateOrders(base + level, shift);
         EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
