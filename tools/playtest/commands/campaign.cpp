@@ -13,6 +13,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
+#include "foundation/dispatch.h"
 #include "foundation/hint_gate.h"
 #include "foundation/level_state.h"
 #include "foundation/popup.h"
@@ -136,12 +137,15 @@ const TapLayer* topPopup() {
     }));
 }
 
-// Every shift played, and the last key box opened, which opens the next restaurant.
+// Every shift played, and the last key box opened, which opens the next restaurant; the last restaurant has no next one
+// to open, so all its boxes are.
 bool isComplete(int truck) {
     for (int level = 1; level <= shippedLevelCount(truck); ++level) {
         if (getTruckSubLevel(truck, level) < kShiftsPerLevel) return false;
     }
-    return getTruckStatus(truck + 1) == kTruckOpen;
+    if (truck < kTruckCount) return getTruckStatus(truck + 1) == kTruckOpen;
+    return std::ranges::all_of(CMNGetKeyStations(truck),
+                               [truck](int station) { return getLevelKeyAnim(truck, station) >= kKeyCollected; });
 }
 
 class Campaign {
