@@ -1,5 +1,6 @@
 // Restaurant 41's own rule: the basket holds nine fruit, one a juicing; the bell then calls the deer, whose fruit is in
-// the basket two seconds after the tap, and which is gone again five seconds later.
+// the basket two seconds after the tap, and which is gone again five seconds later. And its noodle worktop: the boiler
+// stands clear of both grills.
 #include <gmock/gmock.h>
 
 #include "playtest/driver.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int kFirstGlass = 6;
 constexpr int kBell = 12;
 constexpr int kFruitPerLoad = 9;
+constexpr int kVegGrill = 20;
+constexpr int kBbqGrill = 21;
+constexpr int kBoiler = 24;
 
 TapPlan bellTap() {
     for (const GroupPlan& group : playtest::kitchen().describe()) {
@@ -47,6 +51,16 @@ TEST(Restaurant41Kitchen, NineJuicingsEmptyTheBasketAndTheDeerRefillsIt) {
     playtest::play("expect station 30 = ready\n expect station 38 = ready\n use 4\n wait 2.5\n expect station 7 = 502");
     // 5.3 s after the tap the deer is still on its way off; at 7.2 s it is gone, and the bell waits for the next load.
     playtest::play("wait 1.4\n expect station 12 = busy\n wait 0.5\n expect station 12 != busy");
+}
+
+TEST(Restaurant41Kitchen, TheBoilerStandsClearOfBothGrills) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    const engine::Rect boiler = playtest::kitchen().station(kBoiler)->worldBox();
+    const engine::Rect veg = playtest::kitchen().station(kVegGrill)->worldBox();
+    const engine::Rect bbq = playtest::kitchen().station(kBbqGrill)->worldBox();
+    EXPECT_LE(veg.right(), boiler.left());
+    EXPECT_LE(boiler.right(), bbq.left());
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ constexpr int kFruitPerLoad = 9;
 constexpr float kUnloadSeconds = 2.0f;
 constexpr float kAwaySeconds = 7.0f;
 constexpr float kRing = 0.8f;
+// The boiler stands between the two grills, which reach the worktop's sides; at this size its pot and handles clear
+// both grill frames.
+constexpr float kBoilerScale = 0.78f;
 
 KitchenStyle describeKitchen() {
     return {.truck = 41,
@@ -125,7 +128,7 @@ void T41_BbqNoodle::setupNoodles() {
     add(Cookers{
         .firstIdentity = kBoiler,
         .item = kNoodleBoiler,
-        .slots = {{.at = {253, 160}, .z = 6, .bar = Vec2{253, 252}}},
+        .slots = {{.at = {253, 160}, .z = 6, .scale = kBoilerScale, .bar = Vec2{253, 244}}},
         .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -156,8 +159,8 @@ void T41_BbqNoodle::setupNoodles() {
                                     kBbqPortions,
                                     kBbqStorage,
                                     kBbqLayer,
-                                    {390, 104},
-                                    {390, 168},
+                                    {394, 104},
+                                    {394, 168},
                                     {405, 215},
                                     "T41_BbqGrill1.png",
                                     kBbqGrillParts,
@@ -169,8 +172,8 @@ void T41_BbqNoodle::setupNoodles() {
                                     kVegPortions,
                                     kVegStorage,
                                     kVegLayer,
-                                    {116, 104},
-                                    {116, 168},
+                                    {112, 104},
+                                    {112, 168},
                                     {101, 215},
                                     "T41_VegGrill1.png",
                                     kVegGrillParts,
