@@ -36,18 +36,22 @@ constexpr const char* kSoundPound = "PESTLE POUND_TRUCK 35.mp3";
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas; its lip is this far
 // from there. Leaning this far brings the lip down, and the stream hangs turned back as far, so that it falls straight.
+// The lean is shallow so that the bowl, held just over the glasses, stays below the counter's ledge.
 constexpr const char* kBowl = "Bowl";
 constexpr const char* kStream = "Stream";
 constexpr Vec2 kMortarCanvas{110, 120};
 constexpr Vec2 kBowlMiddle{55, 56};
 constexpr Vec2 kLip{50, -13};
-constexpr float kTip = 45;
-// The top of the stream stands this high over a glass's own place: clear of its rim, so that the stream falls into it.
-constexpr float kLipOverGlass = 50;
+constexpr float kTip = 20;
+// The top of the stream stands this high over a glass's own place: just clear of its rim, so that the stream falls
+// into it.
+constexpr float kLipOverGlass = 46;
 // Of the pour: the bowl goes from glass to glass in this much of each glass's share at the most, and home in the last
 // share.
 constexpr float kWalkSeconds = 0.25f;
 constexpr float kHomeShare = 0.15f;
+// While the bowl pours, the pestle leans back this far further against its rim, out of the customers' lane.
+constexpr float kPestleLean = 30;
 
 // The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
 constexpr Vec2 kEggFromMiddle{11, 2};
@@ -144,7 +148,8 @@ Vec2 pouringSpot(const Station& mortar, const Station& glass) {
 }  // namespace
 
 // Once pounded, the bowl lifts off its stand and pours into each glass in turn, the nearest first: the stream runs
-// while the bowl leans over a glass, and the juice rises in it meanwhile. Then the bowl comes home upright.
+// while the bowl leans over a glass, and the juice rises in it meanwhile, the pestle lying back in the bowl. Then the
+// bowl comes home upright.
 void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds) {
     if (glasses.empty()) return;
     Part& bowl = mortar.part(kBowl);
@@ -168,6 +173,8 @@ void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float se
     moves.push_back(together(moveTo(home, kBowlMiddle), rotateTo(home, 0)));
     bowl.run(sequence(std::move(moves)));
     stream.run(sequence(std::move(running)));
+    bowl.part(kPestle).run(sequence(delay(pounding), rotateTo(walk, kPestleLean),
+                                    delay(seconds * kPourShare - home - walk), rotateTo(home, 0)));
 }
 
 // However short the run was, the bowl is back on its stand with the pestle and fresh slices, and the stream is dry.

@@ -124,7 +124,7 @@ void T35_OmletBbang::setupJuice() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMortar,
-        .slots = {{{176, 300}, 8}, {{226, 300}, 8}, {{276, 300}, 8}},
+        .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
         .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCucumberJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
