@@ -47,6 +47,8 @@ constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
+// The trays stand one above the other along the range's left edge, as large as the plate and the stove leave room for.
+constexpr float kStorageScale = 1.25f;
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
@@ -284,7 +286,7 @@ void T39_SeaFood::setupSizzler() {
         add(Source{
             .identity = station,
             .item = item,
-            .slot = {at, 5},
+            .slot = {at, 5, kStorageScale},
             .look = {"T39_Storage1.png"},
             .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
             .spends = portions,
@@ -294,13 +296,13 @@ void T39_SeaFood::setupSizzler() {
         return GroupRef(portions);
     };
     const GroupRef spring =
-        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {201, 328}, "T39_SpringPortion.png", kSpringLayer);
+        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {203, 325}, "T39_SpringPortion.png", kSpringLayer);
     const GroupRef meat =
-        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {147, 262}, "T39_MeatPortion.png", kMeatLayer);
+        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {148, 252}, "T39_MeatPortion.png", kMeatLayer);
     std::vector<Delivery> more{{meat}};
     if (isUnlocked(kCrabStorage)) {
         more.push_back(
-            {storage(kCrabPortions, kCrabStorageStation, kCrabStorage, {119, 180}, "T39_CrabPortion.png", kCrabLayer)});
+            {storage(kCrabPortions, kCrabStorageStation, kCrabStorage, {119, 178}, "T39_CrabPortion.png", kCrabLayer)});
     }
     add(Machine{
         .identity = kBoilerStation,
