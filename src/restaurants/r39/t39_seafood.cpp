@@ -352,8 +352,10 @@ void T39_SeaFood::markWaitingPlaces() {
             if (!isUnlocked(item)) addScenery("T39_BowlPlace.png", at, kWaitingPlaceZ);
         }
     }
-    const std::pair<int, const char*> groups[] = {
-        {kGrillers, "T39_GrillerPlace.png"}, {kMeatEggPlates, "T39_PlatePlace.png"}, {kGlasses, "T39_GlassPlace.png"}};
+    const std::pair<int, const char*> groups[] = {{kGrillers, "T39_GrillerPlace.png"},
+                                                  {kMeatEggPlates, "T39_PlatePlace.png"},
+                                                  {kGlasses, "T39_GlassPlace.png"},
+                                                  {kSausagePlates, "T39_SausagePlatePlace.png"}};
     for (const auto& [first, place] : groups) {
         for (int identity = first + 1; identity <= first + kUpgradeSlots; ++identity) {
             const Station* waiting = station(identity);
