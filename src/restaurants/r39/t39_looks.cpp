@@ -27,6 +27,10 @@ constexpr const char* kSpatter = "Spatter";
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;
 
+// The catch stands on the bare planks between the slate and the coffee, above the sausage board, clear of stations.
+constexpr Vec2 kCatchCrateAt{830, 318};
+constexpr int kCounterDecorZ = 2;
+
 // The stream of coffee runs for this share of a brew, at its end.
 constexpr float kStreamShare = 0.4f;
 
@@ -39,6 +43,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
     decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
+    kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 
 const PartRows kBoilerParts{

@@ -30,7 +30,7 @@ inline constexpr Entrance kScatter{.scale = {0, 0}, .seconds = 0.2f, .ease = eng
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kSizzlerTopAt{290, 230};
+inline constexpr engine::Vec2 kSizzlerTopAt{265, 230};
 inline constexpr engine::Vec2 kGrillTopAt{640, 230};
 inline constexpr engine::Vec2 kSausageTopAt{950, 158};
 inline constexpr engine::Vec2 kCoffeeTopAt{1010, 316};

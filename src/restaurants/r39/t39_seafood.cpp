@@ -47,9 +47,19 @@ constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
+// The trays stand one above the other along the range's left edge, as large as the plate and the stove leave room for.
+constexpr float kStorageScale = 1.25f;
+constexpr Vec2 kCrabStorageAt{119, 178};
+constexpr Vec2 kAsparagusAt{436, 333};
+constexpr Vec2 kLemonAt{439, 257};
+constexpr Vec2 kBrinjalAt{416, 180};
+// The stations of a group beyond its first, which upgrades bring.
+constexpr int kUpgradeSlots = 2;
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// A waiting place lies on its worktop, under everything that stands there.
+constexpr int kWaitingPlaceZ = kWorktopZ + 1;
 // Three plates fit side by side on the sausages' board.
 constexpr float kSausagePlateScale = 0.85f;
 // The heat gauge's bar lies between the buttons, under the pot.
@@ -108,6 +118,7 @@ void T39_SeaFood::setupPlayArea() {
     if (isUnlocked(kSausage)) setupSausage();
     if (isUnlocked(kMeatEgg)) setupMeatEgg();
     if (isUnlocked(kMeat)) setupSizzler();
+    markWaitingPlaces();
 }
 
 // The machine brews by itself and fills every free glass at the end of a run; it has as many glasses as its level.
@@ -284,7 +295,7 @@ void T39_SeaFood::setupSizzler() {
         add(Source{
             .identity = station,
             .item = item,
-            .slot = {at, 5},
+            .slot = {at, 5, kStorageScale},
             .look = {"T39_Storage1.png"},
             .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
             .spends = portions,
@@ -294,13 +305,13 @@ void T39_SeaFood::setupSizzler() {
         return GroupRef(portions);
     };
     const GroupRef spring =
-        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {201, 328}, "T39_SpringPortion.png", kSpringLayer);
+        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {203, 325}, "T39_SpringPortion.png", kSpringLayer);
     const GroupRef meat =
-        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {147, 262}, "T39_MeatPortion.png", kMeatLayer);
+        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {148, 252}, "T39_MeatPortion.png", kMeatLayer);
     std::vector<Delivery> more{{meat}};
     if (isUnlocked(kCrabStorage)) {
-        more.push_back(
-            {storage(kCrabPortions, kCrabStorageStation, kCrabStorage, {119, 180}, "T39_CrabPortion.png", kCrabLayer)});
+        more.push_back({storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt, "T39_CrabPortion.png",
+                                kCrabLayer)});
     }
     add(Machine{
         .identity = kBoilerStation,
@@ -327,9 +338,31 @@ void T39_SeaFood::setupSizzler() {
             .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.02f}),
         });
     };
-    greens(kAsparagusBowl, kAsparagus, {436, 333}, "T39_Asparagus1.png", kAsparagusLayer);
-    greens(kLemonBowl, kLemon, {439, 257}, "T39_Lemon1.png", kLemonLayer);
-    greens(kBrinjalBowl, kBrinjal, {416, 180}, "T39_Brinjal1.png", kBrinjalLayer);
+    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer);
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer);
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer);
+}
+
+void T39_SeaFood::markWaitingPlaces() {
+    if (isUnlocked(kMeat)) {
+        if (!isUnlocked(kCrabStorage))
+            addScenery("T39_StoragePlace.png", kCrabStorageAt, kWaitingPlaceZ).setScale(kStorageScale);
+        const std::pair<int, Vec2> bowls[] = {{kAsparagus, kAsparagusAt}, {kLemon, kLemonAt}, {kBrinjal, kBrinjalAt}};
+        for (const auto& [item, at] : bowls) {
+            if (!isUnlocked(item)) addScenery("T39_BowlPlace.png", at, kWaitingPlaceZ);
+        }
+    }
+    const std::pair<int, const char*> groups[] = {{kGrillers, "T39_GrillerPlace.png"},
+                                                  {kMeatEggPlates, "T39_PlatePlace.png"},
+                                                  {kGlasses, "T39_GlassPlace.png"},
+                                                  {kSausagePlates, "T39_SausagePlatePlace.png"}};
+    for (const auto& [first, place] : groups) {
+        for (int identity = first + 1; identity <= first + kUpgradeSlots; ++identity) {
+            const Station* waiting = station(identity);
+            if (waiting == nullptr || !waiting->isLocked()) continue;
+            addScenery(place, waiting->slot().at, kWaitingPlaceZ).setScale(waiting->slot().scale);
+        }
+    }
 }
 
 // A burnt pot takes no heat, and a double tap throws it away; then the stove is cold and ready again.

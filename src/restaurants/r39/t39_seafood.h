@@ -17,6 +17,8 @@ private:
     void setupSausage();
     void setupMeatEgg();
     void setupSizzler();
+    // The places of stations that later levels or upgrades bring are marked out on their worktops until then.
+    void markWaitingPlaces();
 
     // Above the band the pot overheats, and burns unless the heat is turned down in time. A burnt pot takes no heat
     // until it is thrown away.
