@@ -93,4 +93,12 @@ void glimmer(Node& node, float seconds, int faintest) {
     every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
 }
 
+Hook markPlaceWhileLocked(const char* place, std::optional<int> z) {
+    return [place, z](Station& station) {
+        if (!station.isLocked()) return;
+        const Slot& slot = station.slot();
+        station.kitchen().addScenery(place, slot.at, z.value_or(slot.z)).setScale(slot.scale);
+    };
+}
+
 }  // namespace decor

@@ -5,6 +5,7 @@
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
 
@@ -358,9 +359,7 @@ void T39_SeaFood::markWaitingPlaces() {
                                                   {kSausagePlates, "T39_SausagePlatePlace.png"}};
     for (const auto& [first, place] : groups) {
         for (int identity = first + 1; identity <= first + kUpgradeSlots; ++identity) {
-            const Station* waiting = station(identity);
-            if (waiting == nullptr || !waiting->isLocked()) continue;
-            addScenery(place, waiting->slot().at, kWaitingPlaceZ).setScale(waiting->slot().scale);
+            if (Station* waiting = station(identity)) decor::markPlaceWhileLocked(place, kWaitingPlaceZ)(*waiting);
         }
     }
 }

@@ -48,13 +48,6 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);
 }
 
-Hook markPlaceWhileLocked(const char* place) {
-    return [place](Station& station) {
-        if (!station.isLocked()) return;
-        station.kitchen().addScenery(place, station.slot().at, station.slot().z).setScale(station.slot().scale);
-    };
-}
-
 // A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
 const PartRows kFryerParts{
     {"T45_Fryer2.png", {.name = kOil, .idles = true}},
@@ -64,7 +57,7 @@ const PartRows kFryerParts{
 };
 
 void dressFryer(Station& fryer) {
-    markPlaceWhileLocked(kFryerPlace)(fryer);
+    decor::markPlaceWhileLocked(kFryerPlace)(fryer);
     decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
 }

@@ -1,6 +1,7 @@
 #include "restaurants/r45/t45_shrimp.h"
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/r45/t45_cfg.h"
 #include "restaurants/r45/t45_looks.h"
 
@@ -167,7 +168,7 @@ void T45_Shrimp::setupShrimp() {
                   {{530, 286}, 7, 0.88f * kShrimpPlateScale}},
         .look = {.picture = "T45_ShrimpPlate1.png",
                  .parts = kShrimpPlateParts,
-                 .dress = markPlaceWhileLocked(kShrimpPlatePlace)},
+                 .dress = decor::markPlaceWhileLocked(kShrimpPlatePlace)},
         .dishes = {{kShrimp, shrimp},
                    {kShrimpKetchup, {kShrimpLayer, kKetchupLayer}},
                    {kShrimpOnion, {kShrimpLayer, kOnionLayer}},
@@ -429,7 +430,7 @@ void T45_Shrimp::setupSandwich() {
         .slots = {{{872, 144}, 7}, {{962, 144}, 7}, {{1052, 144}, 7}},
         .look = {.picture = "T45_SandwichPlate1.png",
                  .parts = kSandwichPlateParts,
-                 .dress = markPlaceWhileLocked(kSandwichPlatePlace)},
+                 .dress = decor::markPlaceWhileLocked(kSandwichPlatePlace)},
         .dishes = {{kSandwich, {kSandwichLayer}}},
         .servesFirstReady = true,
         .throwable = false,
