@@ -172,6 +172,40 @@ TEST_F(Drawing, OnlyOpaqueArtAtFullAlphaCoversWhatLiesBelow) {
     expectShot({{20, 80, kRed}, {50, 80, {255, 128, 128}}, {50, 40, {0, 128, 100}}, {50, 10, {255, 0, 200}}});
 }
 
+// A picture over much of the screen is drawn in pieces: its clear parts not at all, its solid ones without blending.
+// What reaches the screen is what the whole picture draws, which a picture turned by a hair still is, fringes of
+// lone texels next to clear cells included.
+TEST_F(Drawing, ALargePictureDrawnInPiecesShowsWhatItShowsWhole) {
+    // Solid red, then green fading in, a dashed line at the last texel of a cell, and clear from the next cell on.
+    constexpr int kTexels = 128;
+    Image picture(kTexels, kTexels);
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < 63; ++x)
+            picture.at(x, y) = x <= 40 ? kRed : Color{0, 255, 0, static_cast<std::uint8_t>(10 * (x - 40))};
+        picture.at(63, y) = y % 3 ? kWhite : Color{};
+    }
+    root.add<ColorLayer>(kBlue, kScreen);
+    // Texel 64 begins a little left of the middle of pixel 50, whose filter reads a quarter of the line.
+    Sprite* layer = put(root, frameFromImage(picture), {50.305f, 50});
+    layer->setScale(static_cast<float>(kSide) / kTexels);
+    shoot();
+    const Image inPieces = shot;
+    layer->setRotation(1e-4f);
+    shoot();
+    int unlike = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const Color one = inPieces.at(x, y);
+            const Color other = shot.at(x, y);
+            unlike += abs(one.r - other.r) + abs(one.g - other.g) + abs(one.b - other.b) > 3;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(inPieces.at(90, kSide / 2), kBlue);
+    EXPECT_EQ(inPieces.at(10, kSide / 2), kRed);
+    EXPECT_NE(inPieces.at(50, kSide / 2), kBlue);
+}
+
 TEST_F(Drawing, OpacityIsANodesOwnAndIsNotPassedToItsChildren) {
     Sprite* faded = put(root, block(20, 20, kRed), {20, 20});
     faded->setOpacity(0);

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,11 @@ constexpr int kLargeBlockBytes = 1 << 20;
 // What the textures being made may take at once: their pictures as loaded, and what is made of them.
 constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
 constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
+// A quad drawn over at least this share of the view is drawn in pieces by what its texture covers: below it, the two
+// draw calls that may take cost more than the pixels they save.
+constexpr float kPiecesFromShare = 1.0f / 16;
+// A texture of fewer cells than this is always drawn whole.
+constexpr int kLeastCoverCells = 16;
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
@@ -233,24 +239,82 @@ void GlDevice::draw(const DrawList& list) {
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 
     const std::vector<GpuVertex>& vertices = verticesFor(list);
+    planPieces(list, vertices);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    const auto bytesOfVertices = [](std::size_t count) { return static_cast<GLsizeiptr>(count * sizeof(GpuVertex)); };
+    glBufferData(GL_ARRAY_BUFFER, bytesOfVertices(vertices.size() + pieceVertices_.size()), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytesOfVertices(vertices.size()), vertices.data());
+    if (!pieceVertices_.empty()) {
+        glBufferSubData(GL_ARRAY_BUFFER, bytesOfVertices(vertices.size()), bytesOfVertices(pieceVertices_.size()),
+                        pieceVertices_.data());
+    }
     describeAttribute(kPosition, 2, GL_FLOAT, false, offsetof(GpuVertex, position));
     describeAttribute(kUv, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
     describeAttribute(kSlotAndGray, 2, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, textureSlot));
 
     int clip = kNoClip;
-    bool blending = true;
-    for (const Batch& batch : list.batches) {
+    blending_ = true;
+    auto step = steps_.begin();
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
         if (batch.clip != clip) applyClip(list, clip = batch.clip);
-        // The software renderer then writes without reading what lies below, and drops what a tile held before.
-        if (const bool opaque = isOpaque(list, batch); opaque == blending) {
-            blending = !opaque;
-            blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        if (step != steps_.end() && step->batch == index) {
+            for (; step != steps_.end() && step->batch == index; ++step) {
+                setBlending(step->blends);
+                drawTriangles(list, batch, nullptr, step->firstVertex, step->vertexCount);
+            }
+            continue;
         }
+        // The software renderer then writes without reading what lies below, and drops what a tile held before.
+        setBlending(!isOpaque(list, batch));
         drawBatch(list, batch, nullptr);
+    }
+}
+
+void GlDevice::setBlending(bool blends) {
+    if (blends == blending_) return;
+    blending_ = blends;
+    blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+}
+
+void GlDevice::planPieces(const DrawList& list, const std::vector<GpuVertex>& vertices) {
+    steps_.clear();
+    pieceVertices_.clear();
+    const float leastArea = list.view.size.width * list.view.size.height * kPiecesFromShare;
+    const auto pieceStart = static_cast<int>(vertices.size());
+    QuadPieces pieces;
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const Batch& batch = list.batches[index];
+        if (batch.area < leastArea || isOpaque(list, batch)) continue;
+        const int end = batch.firstVertex + batch.vertexCount;
+        int drawnTo = batch.firstVertex;
+        const auto addStep = [&](int first, int count, bool blends) {
+            if (count > 0) steps_.push_back({index, first, count, blends});
+        };
+        const auto addPieces = [&](const std::vector<GpuVertex>& made, bool blends) {
+            addStep(pieceStart + static_cast<int>(pieceVertices_.size()), static_cast<int>(made.size()), blends);
+            pieceVertices_.insert(pieceVertices_.end(), made.begin(), made.end());
+        };
+        for (int first = batch.firstVertex; first + 6 <= end; first += 6) {
+            const auto quad = uprightQuad(std::span(vertices).subspan(first, 6));
+            if (!quad) continue;
+            const auto made = textures_.find(batch.textures[quad->textureSlot]);
+            if (made == textures_.end() || !made->second.cover) continue;
+            const float shownWidth =
+                std::min(quad->high.x, list.view.right()) - std::max(quad->low.x, list.view.left());
+            const float shownHeight =
+                std::min(quad->high.y, list.view.top()) - std::max(quad->low.y, list.view.bottom());
+            if (shownWidth <= 0 || shownHeight <= 0 || shownWidth * shownHeight < leastArea) continue;
+            pieces.solid.clear();
+            pieces.partial.clear();
+            if (!splitByCover(*quad, *made->second.cover, list.view, pieces)) continue;
+            addStep(drawnTo, first - drawnTo, true);
+            addPieces(pieces.solid, false);
+            addPieces(pieces.partial, true);
+            drawnTo = first + 6;
+        }
+        if (drawnTo != batch.firstVertex) addStep(drawnTo, end - drawnTo, true);
     }
 }
 
@@ -326,6 +390,11 @@ void GlDevice::applyClip(const DrawList& list, int clip) {
 }
 
 void GlDevice::drawBatch(const DrawList& list, const Batch& batch, const Mask* mask) {
+    drawTriangles(list, batch, mask, batch.firstVertex, batch.vertexCount);
+}
+
+void GlDevice::drawTriangles(const DrawList& list, const Batch& batch, const Mask* mask, int firstVertex,
+                             int vertexCount) {
     const Program& chosen = program(batch.textureCount, mask != nullptr);
     const Vec2 scale{2 / list.view.size.width, 2 / list.view.size.height};
     glUseProgram(chosen.name);
@@ -336,7 +405,7 @@ void GlDevice::drawBatch(const DrawList& list, const Batch& batch, const Mask* m
         glActiveTexture(GL_TEXTURE0 + slot);
         bindTexture(batch.textures[slot]);
     }
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
 }
 
 const GlDevice::Program& GlDevice::program(int textureCount, bool forMask) {
@@ -395,6 +464,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         std::size_t index;
         std::vector<Image> levels;
         bool opaque = false;
+        std::shared_ptr<const CoverMap> cover;
     };
     std::vector<Finished> finished;
     std::mutex guard;
@@ -416,6 +486,10 @@ void GlDevice::makeNewTextures(const DrawList& list) {
             }
             Finished made{index, artLevels(*jobs[index].texture, jobs[index].made)};
             made.opaque = made.levels.front().isOpaque();
+            if (made.levels.size() == 1 && !made.opaque &&
+                CoverMap::cellsOf(made.levels.front().size()) >= kLeastCoverCells) {
+                made.cover = std::make_shared<const CoverMap>(made.levels.front());
+            }
             const std::scoped_lock lock(guard);
             finished.push_back(std::move(made));
             told.notify_one();
@@ -437,6 +511,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         standing = job.made;
         standing.name = name;
         standing.opaque = made.opaque;
+        standing.cover = std::move(made.cover);
         if (standing.name == 0) glGenTextures(1, &standing.name);
         glBindTexture(GL_TEXTURE_2D, standing.name);
         upload(*job.texture, made.levels);

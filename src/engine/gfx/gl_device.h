@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/cover.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture.h"
 
@@ -49,6 +50,16 @@ private:
         bool wholeForGood = false;
         // Every texel it holds has full alpha.
         bool opaque = false;
+        // Where it shows something, for a large texture without mipmaps.
+        std::shared_ptr<const CoverMap> cover;
+    };
+
+    // A stretch of a batch's triangles, or of the pieces of its large quads, and whether it blends.
+    struct Step {
+        std::size_t batch = 0;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        bool blends = true;
     };
 
     const Program& program(int textureCount, bool forMask);
@@ -67,6 +78,11 @@ private:
     void freeDeadTextures();
     void applyClip(const DrawList& list, int clip);
     void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);
+    void drawTriangles(const DrawList& list, const Batch& batch, const Mask* mask, int firstVertex, int vertexCount);
+    // Large quads of textures with a map of their cover are drawn in pieces: those that hide what lies below without
+    // blending, the clear ones not at all. Their vertices follow `vertices` in the buffer.
+    void planPieces(const DrawList& list, const std::vector<GpuVertex>& vertices);
+    void setBlending(bool blends);
     // Whether a batch covers all it draws on: opaque textures at full alpha, so that blending would only copy them.
     bool isOpaque(const DrawList& list, const Batch& batch) const;
 
@@ -74,6 +90,9 @@ private:
     std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;
     std::map<std::weak_ptr<Texture>, Made, std::owner_less<>> textures_;
     std::vector<GpuVertex> mappedVertices_;
+    std::vector<GpuVertex> pieceVertices_;
+    std::vector<Step> steps_;
+    bool blending_ = true;
     unsigned vertexBuffer_ = 0;
     bool canMipmap_ = false;
 };
