@@ -206,6 +206,16 @@ TEST_F(Drawing, ALargePictureDrawnInPiecesShowsWhatItShowsWhole) {
     EXPECT_NE(inPieces.at(50, kSide / 2), kBlue);
 }
 
+// Plain colours are drawn without reading their white texel; a canvas of one pixel in another colour still shows it.
+TEST_F(Drawing, APlainColourNeedsNoTexelButAOnePixelCanvasShowsItsOwn) {
+    root.add<ColorLayer>(Color{0, 0, 200}, kScreen);
+    SpriteFrame green = block(20, 20, kWhite);
+    green.texture = std::make_shared<Texture>(Image(1, 1, kGreen));
+    put(root, green, {30, 30});
+    put(root, green, {70, 70})->setOpacity(128);
+    expectShot({{10, 90, {0, 0, 200}}, {30, 30, kGreen}, {70, 70, {0, 128, 100}}});
+}
+
 TEST_F(Drawing, OpacityIsANodesOwnAndIsNotPassedToItsChildren) {
     Sprite* faded = put(root, block(20, 20, kRed), {20, 20});
     faded->setOpacity(0);

@@ -70,6 +70,12 @@ constexpr const char* kShowTexel = R"(
     gl_FragColor = vec4(mix(texel.rgb, vec3(gray), vSlotAndGray.y), texel.a) * vColor;
 })";
 
+// A colour alone, for what is drawn with a single white texel: the texel would only multiply it by one.
+constexpr const char* kPlainColor = R"(
+void main() {
+    gl_FragColor = vColor;
+})";
+
 constexpr const char* kTestTexel = R"(
     if (texel.a <= uAlphaThreshold) discard;
     gl_FragColor = texel;
@@ -215,6 +221,8 @@ GlDevice::GlDevice()
     for (const bool forMask : {false, true}) {
         for (int textureCount = 1; textureCount <= kTexturesPerBatch; ++textureCount) program(textureCount, forMask);
     }
+    plainProgram_.name = linkProgram(std::string(kFragmentHead) + kPlainColor);
+    plainProgram_.toClipSpace = glGetUniformLocation(plainProgram_.name, "uToClipSpace");
 }
 
 GlDevice::~GlDevice() {
@@ -222,6 +230,7 @@ GlDevice::~GlDevice() {
     for (const auto& family : programs_) {
         for (const Program& member : family) glDeleteProgram(member.name);
     }
+    glDeleteProgram(plainProgram_.name);
     glDeleteBuffers(1, &vertexBuffer_);
 }
 
@@ -395,17 +404,24 @@ void GlDevice::drawBatch(const DrawList& list, const Batch& batch, const Mask* m
 
 void GlDevice::drawTriangles(const DrawList& list, const Batch& batch, const Mask* mask, int firstVertex,
                              int vertexCount) {
-    const Program& chosen = program(batch.textureCount, mask != nullptr);
+    const bool plain = !mask && isPlainWhite(batch);
+    const Program& chosen = plain ? plainProgram_ : program(batch.textureCount, mask != nullptr);
     const Vec2 scale{2 / list.view.size.width, 2 / list.view.size.height};
     glUseProgram(chosen.name);
     glUniform4f(chosen.toClipSpace, scale.x, scale.y, -1 - list.view.left() * scale.x,
                 -1 - list.view.bottom() * scale.y);
     if (mask) glUniform1f(chosen.alphaThreshold, mask->alphaThreshold);
-    for (int slot = 0; slot < batch.textureCount; ++slot) {
+    for (int slot = 0; slot < batch.textureCount && !plain; ++slot) {
         glActiveTexture(GL_TEXTURE0 + slot);
         bindTexture(batch.textures[slot]);
     }
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+}
+
+bool GlDevice::isPlainWhite(const Batch& batch) {
+    if (batch.textureCount != 1 || !batch.textures[0]->isCanvas()) return false;
+    const Image& canvas = batch.textures[0]->canvas();
+    return canvas.width() == 1 && canvas.height() == 1 && canvas.at(0, 0) == kWhite;
 }
 
 const GlDevice::Program& GlDevice::program(int textureCount, bool forMask) {

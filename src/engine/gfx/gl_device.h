@@ -83,11 +83,15 @@ private:
     // blending, the clear ones not at all. Their vertices follow `vertices` in the buffer.
     void planPieces(const DrawList& list, const std::vector<GpuVertex>& vertices);
     void setBlending(bool blends);
+    // A batch of rectangles and shapes in plain colours, drawn with one white texel.
+    static bool isPlainWhite(const Batch& batch);
     // Whether a batch covers all it draws on: opaque textures at full alpha, so that blending would only copy them.
     bool isOpaque(const DrawList& list, const Batch& batch) const;
 
     // One program for each number of textures, so that a batch pays only for the ones it has.
     std::array<std::array<Program, kTexturesPerBatch>, 2> programs_;
+    // For plain colours: the texel they would read is white.
+    Program plainProgram_;
     std::map<std::weak_ptr<Texture>, Made, std::owner_less<>> textures_;
     std::vector<GpuVertex> mappedVertices_;
     std::vector<GpuVertex> pieceVertices_;
