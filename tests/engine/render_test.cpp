@@ -175,35 +175,62 @@ TEST_F(Drawing, OnlyOpaqueArtAtFullAlphaCoversWhatLiesBelow) {
 // A picture over much of the screen is drawn in pieces: its clear parts not at all, its solid ones without blending.
 // What reaches the screen is what the whole picture draws, which a picture turned by a hair still is, fringes of
 // lone texels next to clear cells included.
-TEST_F(Drawing, ALargePictureDrawnInPiecesShowsWhatItShowsWhole) {
-    // Solid red, then green fading in, a dashed line at the last texel of a cell, and clear from the next cell on.
+// Solid red, then green fading in, a dashed line at `line`, near the end of a cell, and clear from the next cell on.
+Image redGreenAndALine(int line) {
     constexpr int kTexels = 128;
     Image picture(kTexels, kTexels);
     for (int y = 0; y < kTexels; ++y) {
-        for (int x = 0; x < 63; ++x)
+        for (int x = 0; x < line; ++x) {
             picture.at(x, y) = x <= 40 ? kRed : Color{0, 255, 0, static_cast<std::uint8_t>(10 * (x - 40))};
-        picture.at(63, y) = y % 3 ? kWhite : Color{};
+        }
+        picture.at(line, y) = y % 3 ? kWhite : Color{};
     }
+    return picture;
+}
+
+int pixelsUnlike(const Image& one, const Image& other) {
+    int unlike = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Color a = one.at(x, y);
+            const Color b = other.at(x, y);
+            unlike += abs(a.r - b.r) + abs(a.g - b.g) + abs(a.b - b.b) > 3;
+        }
+    }
+    return unlike;
+}
+
+TEST_F(Drawing, ALargePictureDrawnInPiecesShowsWhatItShowsWhole) {
     root.add<ColorLayer>(kBlue, kScreen);
+    const SpriteFrame frame = frameFromImage(redGreenAndALine(63));
     // Texel 64 begins a little left of the middle of pixel 50, whose filter reads a quarter of the line.
-    Sprite* layer = put(root, frameFromImage(picture), {50.305f, 50});
-    layer->setScale(static_cast<float>(kSide) / kTexels);
+    Sprite* layer = put(root, frame, {50.305f, 50});
+    layer->setScale(static_cast<float>(kSide) / 128);
     shoot();
     const Image inPieces = shot;
     layer->setRotation(1e-4f);
     shoot();
-    int unlike = 0;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const Color one = inPieces.at(x, y);
-            const Color other = shot.at(x, y);
-            unlike += abs(one.r - other.r) + abs(one.g - other.g) + abs(one.b - other.b) > 3;
-        }
-    }
-    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(pixelsUnlike(inPieces, shot), 0);
     EXPECT_EQ(inPieces.at(90, kSide / 2), kBlue);
     EXPECT_EQ(inPieces.at(10, kSide / 2), kRed);
     EXPECT_NE(inPieces.at(50, kSide / 2), kBlue);
+}
+
+// Drawn at a third of the size that another copy makes it at, with a tiny one that gives it mipmaps, a picture is
+// read from its second level, whose filter reaches further across a cell's edge: a texel of that level holds the
+// line two texels before the next cell, and the pixel at x = 70 reads it from there.
+TEST_F(Drawing, AMipmappedPictureDrawnInPiecesShowsWhatItShowsWhole) {
+    root.add<ColorLayer>(kBlue, kScreen);
+    const SpriteFrame frame = frameFromImage(redGreenAndALine(62));
+    put(root, frame, {-20, 50})->setScale(static_cast<float>(kSide) / 128);
+    put(root, frame, {95, 95})->setScale(0.05f);
+    Sprite* third = put(root, frame, {70.34f, 50});
+    third->setScale(0.32f);
+    shoot();
+    const Image inPieces = shot;
+    third->setRotation(1e-4f);
+    shoot();
+    EXPECT_EQ(pixelsUnlike(inPieces, shot), 0);
 }
 
 // Plain colours are drawn without reading their white texel; a canvas of one pixel in another colour still shows it.

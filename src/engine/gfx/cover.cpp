@@ -44,18 +44,18 @@ bool edgesAlong(float low, float high, float textureAtLow, float textureAtHigh, 
 
 }  // namespace
 
-CoverMap::CoverMap(const Image& image)
+CoverMap::CoverMap(const Image& image, int margin)
     : texels_(image.size()),
       columns_((image.width() + kCellTexels - 1) / kCellTexels),
       rows_((image.height() + kCellTexels - 1) / kCellTexels),
       cells_(static_cast<std::size_t>(columns_) * rows_) {
     const std::uint8_t* bytes = image.bytes();
     for (int row = 0; row < rows_; ++row) {
-        const int top = std::max(0, row * kCellTexels - 1);
-        const int bottom = std::min(image.height(), (row + 1) * kCellTexels + 1);
+        const int top = std::max(0, row * kCellTexels - margin);
+        const int bottom = std::min(image.height(), (row + 1) * kCellTexels + margin);
         for (int column = 0; column < columns_; ++column) {
-            const int left = std::max(0, column * kCellTexels - 1);
-            const int right = std::min(image.width(), (column + 1) * kCellTexels + 1);
+            const int left = std::max(0, column * kCellTexels - margin);
+            const int right = std::min(image.width(), (column + 1) * kCellTexels + margin);
             bool any = false;
             bool all = true;
             for (int y = top; y < bottom && (all || !any); ++y) {

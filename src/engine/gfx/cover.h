@@ -27,10 +27,14 @@ enum class Cover : std::uint8_t {
 class CoverMap {
 public:
     static constexpr int kCellTexels = 32;
+    // What a linear filter reads across a cell's edge: a texel of the picture itself, or, of its mipmaps, the two
+    // texels of the second level that may straddle the edge, and one more where an odd size shifts that level.
+    static constexpr int kMarginTexels = 1;
+    static constexpr int kMipmappedMarginTexels = 5;
 
     CoverMap() = default;
-    // Of premultiplied pixels, not mipmapped.
-    explicit CoverMap(const Image& image);
+    // Of premultiplied pixels, counting `margin` texels round each cell.
+    explicit CoverMap(const Image& image, int margin = kMarginTexels);
     static int cellsOf(PixelSize texels) {
         return ((texels.width + kCellTexels - 1) / kCellTexels) * ((texels.height + kCellTexels - 1) / kCellTexels);
     }

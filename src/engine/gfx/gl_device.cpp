@@ -29,9 +29,12 @@ constexpr int kLargeBlockBytes = 1 << 20;
 // What the textures being made may take at once: their pictures as loaded, and what is made of them.
 constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
 constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
-// A quad drawn over at least this share of the view is drawn in pieces by what its texture covers: below it, the two
+// A quad drawn over at least this share of the view is drawn in pieces by what its texture covers: below it, the
 // draw calls that may take cost more than the pixels they save.
-constexpr float kPiecesFromShare = 1.0f / 16;
+constexpr float kPiecesFromShare = 1.0f / 32;
+// A mipmapped texture drawn smaller than a quarter is read from its third level or smaller, whose filter reaches
+// further than the cells' margins. With the sampler's lean to the larger level, a quarter still reads the second.
+constexpr float kMostTexelsAPixelInPieces = 4;
 // A texture of fewer cells than this is always drawn whole.
 constexpr int kLeastCoverCells = 16;
 
@@ -203,6 +206,18 @@ std::size_t usableCores() {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
+// The most texels of a texture of `texels` that a screen pixel spans, along either side.
+float texelsAPixel(const UprightQuad& quad, PixelSize texels, const DrawList& list) {
+    const float pixelsPerPoint = static_cast<float>(list.pixels.height) / list.view.size.height;
+    const float across = std::abs(quad.textureAtHigh.x - quad.textureAtLow.x) *
+                         static_cast<float>(quad.turned ? texels.height : texels.width) /
+                         ((quad.high.x - quad.low.x) * pixelsPerPoint);
+    const float up = std::abs(quad.textureAtHigh.y - quad.textureAtLow.y) *
+                     static_cast<float>(quad.turned ? texels.width : texels.height) /
+                     ((quad.high.y - quad.low.y) * pixelsPerPoint);
+    return std::max(across, up);
+}
+
 std::size_t bytesOf(const std::vector<Image>& levels) {
     std::size_t bytes = 0;
     for (const Image& level : levels) bytes += level.byteCount();
@@ -310,6 +325,10 @@ void GlDevice::planPieces(const DrawList& list, const std::vector<GpuVertex>& ve
             if (!quad) continue;
             const auto made = textures_.find(batch.textures[quad->textureSlot]);
             if (made == textures_.end() || !made->second.cover) continue;
+            if (made->second.mipmapped &&
+                texelsAPixel(*quad, made->second.cover->texels(), list) > kMostTexelsAPixelInPieces) {
+                continue;
+            }
             const float shownWidth =
                 std::min(quad->high.x, list.view.right()) - std::max(quad->low.x, list.view.left());
             const float shownHeight =
@@ -502,9 +521,10 @@ void GlDevice::makeNewTextures(const DrawList& list) {
             }
             Finished made{index, artLevels(*jobs[index].texture, jobs[index].made)};
             made.opaque = made.levels.front().isOpaque();
-            if (made.levels.size() == 1 && !made.opaque &&
-                CoverMap::cellsOf(made.levels.front().size()) >= kLeastCoverCells) {
-                made.cover = std::make_shared<const CoverMap>(made.levels.front());
+            if (!made.opaque && CoverMap::cellsOf(made.levels.front().size()) >= kLeastCoverCells) {
+                made.cover = std::make_shared<const CoverMap>(
+                    made.levels.front(),
+                    made.levels.size() > 1 ? CoverMap::kMipmappedMarginTexels : CoverMap::kMarginTexels);
             }
             const std::scoped_lock lock(guard);
             finished.push_back(std::move(made));
