@@ -399,8 +399,8 @@ TEST_F(Drawing, ArtIsMadeAsLargeAsTheWindowShowsIt) {
         float level;
         bool mipmapped;
     } cases[] = {
-        {{1136, 640}, 1, 0.5f, false},     {{1280, 720}, 1, 1, false},        {{1920, 1080}, 1, 1, false},
-        {{3840, 2160}, 1, 1, false},       {{568, 320}, 1, 0.25f, false},     {{1136, 640}, 1.5f, 1, false},
+        {{1136, 640}, 1, 0.5f, false},     {{1280, 720}, 1, 0.5625f, false},  {{1920, 1080}, 1, 1, false},
+        {{3840, 2160}, 1, 1, false},       {{568, 320}, 1, 0.25f, false},     {{1136, 640}, 1.5f, 0.75f, false},
         {{1136, 640}, 0.5f, 0.25f, false}, {{1920, 1080}, 0.5f, 0.5f, false}, {{1280, 720}, 0.8f, 0.5f, false},
         {{1136, 640}, 0.1f, 0.125f, true}, {{100, 56}, 1, 0.125f, true},
     };

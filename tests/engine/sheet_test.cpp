@@ -5,6 +5,7 @@
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/nine_slice.h"
 #include "engine/gfx/progress.h"
+#include "engine/gfx/resample.h"
 #include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -148,6 +149,7 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
         const auto half = Image::decodeHalvedAndPremultiplied(bytes);
         ASSERT_TRUE(whole && half) << kind.name;
         EXPECT_EQ(*half, whole->halvedAndPremultiplied()) << kind.name;
+        EXPECT_EQ(Image::decodeResampled(bytes, {4, 3}), Resampler::resampled(*whole, {4, 3})) << kind.name;
     }
     const std::string plain = image.encodePng();
     EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain), image.halvedAndPremultiplied());
@@ -262,6 +264,42 @@ TEST_F(Sheets, APageMadeSmallerIsTheWholePageExtendedAndHalved) {
     }
     files::write(profile / "Pans.pvr.ccz", bytes + "more");
     EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "what follows the page is damage too";
+}
+
+// A page made at a level between a half and one is resampled frame by frame: each texel that stands for a point of a
+// frame, or of the padding around it, is made of that frame alone with its edges extended, so that frames side by side
+// show nothing of each other, on rows of every band of the page. A cut page is damage here too.
+TEST_F(Sheets, APageResampledKeepsEachFrameToItself) {
+    constexpr PixelSize kPage{40, 150};
+    constexpr Color kBlue{0, 0, 255};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    index.frames["Red.png"] = {.x = 2, .y = 2, .width = 16, .height = 140, .fullWidth = 16, .fullHeight = 140};
+    index.frames["Blue.png"] = {.x = 22, .y = 2, .width = 16, .height = 140, .fullWidth = 16, .fullHeight = 140};
+    Image whole(kPage.width, kPage.height);
+    for (int y = 2; y < 142; ++y) {
+        for (int x = 2; x < 18; ++x) whole.at(x, y) = kRed;
+        for (int x = 22; x < 38; ++x) whole.at(x, y) = kBlue;
+    }
+    const std::string bytes = encodeSheetPage(whole);
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", bytes);
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr texture = frameNamed("Red.png").texture;
+    const Image made = texture->load(0.5625f);
+    ASSERT_EQ(made.size(), (PixelSize{23, 85}));
+    // The source pixel under a texel's centre, and whether it lies in a frame with the two pixels around it.
+    const auto under = [](int texel, int source, int target) { return (2 * texel + 1) * source / (2 * target); };
+    for (int y = 0; y < made.height(); ++y) {
+        const int row = under(y, kPage.height, made.height());
+        if (row >= 144) continue;
+        for (int x = 0; x < made.width(); ++x) {
+            const int column = under(x, kPage.width, made.width());
+            EXPECT_EQ(made.at(x, y), column < 20 ? kRed : kBlue) << x << "," << y;
+        }
+    }
+    files::write(profile / "Pans.pvr.ccz", bytes.substr(0, bytes.size() / 2));
+    EXPECT_EQ(texture->load(0.5625f).size(), (PixelSize{1, 1})) << "the stand-in for damage";
 }
 
 TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "engine/gfx/art_level.h"
+#include "engine/gfx/resample.h"
 #include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -108,42 +110,69 @@ void extendEdges(Image& rows, int firstRow, int rowCount, PixelSize page, const 
     for (int y = bottom + 1; y <= toY; ++y) copyRow(bottom, y);
 }
 
-// Rows of a page read at a time when it is made at half its size or less.
+// Rows of a page read at a time when it is made smaller.
 constexpr int kBandRows = 64;
 
-// The page made at `level` (below one), read a band of rows at a time: each band is extended with the rows around it
-// that its edges reach and halved as it comes, so that the whole page is never in memory. The same pixels as
-// extending the whole page and halving it.
+// Reads the page a band of rows at a time, each band extended with the rows around it that its edges reach, and hands
+// each band's rows to `take(from, to, row)`, where `row(y)` is row y from `from` up to `to`. The same rows as extending
+// the whole page, without the whole page in memory.
+template <class Take>
+bool readExtended(SheetPageReader& reader, PixelSize size, const std::vector<SheetFrame>& frames, Take take) {
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
+    Image band(size.width, kBandRows + 2 * kEdgeReach);
+    int bandTop = 0;
+    int read = 0;
+    for (int from = 0; from < size.height; from += kBandRows) {
+        const int to = std::min(size.height, from + kBandRows);
+        const int top = std::max(0, from - kEdgeReach);
+        const int end = std::min(size.height, to + kEdgeReach);
+        std::memmove(band.bytes(), band.bytes() + (top - bandTop) * rowBytes, (read - top) * rowBytes);
+        bandTop = top;
+        if (!reader.read(band.bytes() + (read - top) * rowBytes, end - read)) return false;
+        read = end;
+        for (const SheetFrame& frame : frames) {
+            if (frame.y - kEdgeReach <= end && frame.y + frame.height + kEdgeReach >= top) {
+                extendEdges(band, top, end - top, size, frame);
+            }
+        }
+        take(from, to, [&](int y) { return band.bytes() + (y - top) * rowBytes; });
+    }
+    return reader.finish();
+}
+
+// Each frame with the padding around it that its edges are extended into, or that a filter reads as clear: all that a
+// resampled frame is made of.
+std::vector<PixelBox> frameBoxes(const std::vector<SheetFrame>& frames, PixelSize page) {
+    std::vector<PixelBox> boxes;
+    for (const SheetFrame& frame : frames) {
+        boxes.push_back({std::max(0, frame.x - kEdgeReach), std::max(0, frame.y - kEdgeReach),
+                         std::min(page.width, frame.x + frame.width + kEdgeReach),
+                         std::min(page.height, frame.y + frame.height + kEdgeReach)});
+    }
+    return boxes;
+}
+
+// The page made at `level` (below one), as it is read: the same pixels as extending the whole page and halving it,
+// or, at a level above a half, resampling each frame of it alone.
 std::optional<Image> pageAtLevel(std::string_view bytes, const std::vector<SheetFrame>& frames, float level) {
     SheetPageReader reader(bytes);
     const auto size = reader.size();
     if (!size || !fitsArt(*size)) return std::nullopt;
-    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    if (isResampledLevel(level)) {
+        Resampler resampler(*size, sizeAtLevel(*size, level), frameBoxes(frames, *size));
+        const bool whole = readExtended(reader, *size, frames, [&](int from, int to, const auto& row) {
+            for (int y = from; y < to; ++y) resampler.add(row(y));
+        });
+        return whole ? std::optional(resampler.finish()) : std::nullopt;
+    }
     Image half((size->width + 1) / 2, (size->height + 1) / 2);
-    Image band(size->width, kBandRows + 2 * kEdgeReach);
-    int bandTop = 0;
-    int read = 0;
-    for (int from = 0; from < size->height; from += kBandRows) {
-        const int to = std::min(size->height, from + kBandRows);
-        const int top = std::max(0, from - kEdgeReach);
-        const int end = std::min(size->height, to + kEdgeReach);
-        std::memmove(band.bytes(), band.bytes() + (top - bandTop) * rowBytes, (read - top) * rowBytes);
-        bandTop = top;
-        if (!reader.read(band.bytes() + (read - top) * rowBytes, end - read)) return std::nullopt;
-        read = end;
-        for (const SheetFrame& frame : frames) {
-            if (frame.y - kEdgeReach <= end && frame.y + frame.height + kEdgeReach >= top) {
-                extendEdges(band, top, end - top, *size, frame);
-            }
-        }
-        const auto row = [&](int y) { return band.bytes() + (y - top) * rowBytes; };
+    const bool whole = readExtended(reader, *size, frames, [&](int from, int to, const auto& row) {
         for (int y = from / 2; y < (to + 1) / 2; ++y) {
             halveRowPremultiplied(row(2 * y), row(std::min(2 * y + 1, size->height - 1)), size->width,
                                   half.bytes() + static_cast<std::size_t>(y) * half.width() * 4);
         }
-    }
-    if (!reader.finish()) return std::nullopt;
-    return Texture::fromHalf(std::move(half), level);
+    });
+    return whole ? std::optional(Texture::fromHalf(std::move(half), level)) : std::nullopt;
 }
 
 TexturePtr pageTexture(const Sheet& sheet, int page) {
@@ -169,14 +198,17 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
                pixels, sheet.index.scale);
 }
 
-// A picture made at half its size or less is decoded straight to the half where its file allows.
+// A picture made smaller is decoded straight to its half, or resampled, where its file allows.
 Image pictureAtLevel(const std::string& path, float level) {
     if (level < 1) {
         const std::string bytes = files::read(path).value_or("");
         const auto size = Image::measure(bytes);
         if (size && fitsArt(*size)) {
-            if (auto half = Image::decodeHalvedAndPremultiplied(bytes))
+            if (isResampledLevel(level)) {
+                if (auto made = Image::decodeResampled(bytes, sizeAtLevel(*size, level))) return std::move(*made);
+            } else if (auto half = Image::decodeHalvedAndPremultiplied(bytes)) {
                 return Texture::fromHalf(std::move(*half), level);
+            }
         }
     }
     return Texture::atLevel(loadPixels(path), level);

@@ -150,14 +150,6 @@ constexpr int kPartBorder = 2;
 // A part is made only where it leaves out at least a fifth of the picture.
 constexpr float kWorthAPart = 0.8f;
 
-// The size of the art made at `level`, as `Texture::load` makes it.
-PixelSize sizeAtLevel(PixelSize full, float level) {
-    if (level >= 1) return full;
-    PixelSize size{(full.width + 1) / 2, (full.height + 1) / 2};
-    for (level *= 2; level < 1; level *= 2) size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
-    return size;
-}
-
 // The texels of art of `size` that a part covers: left, top, right and bottom.
 std::array<int, 4> texelsOf(Vec2 low, Vec2 high, PixelSize size) {
     return {static_cast<int>(std::lround(low.x * size.width)), static_cast<int>(std::lround(low.y * size.height)),

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "engine/gfx/paint.h"
+#include "engine/gfx/resample.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -148,6 +149,21 @@ std::optional<Image> halvedPngRows(std::string_view bytes) {
     return half;
 }
 
+// A row at a time, resampled as it comes.
+std::optional<Image> resampledPngRows(std::string_view bytes, PixelSize target) {
+    PngRows rows(bytes);
+    const auto size = rows.size();
+    if (!size) return std::nullopt;
+    Resampler resampler(*size, target);
+    Image row(size->width, 1);
+    for (int y = 0; y < size->height; ++y) {
+        if (!rows.read(row.bytes())) return std::nullopt;
+        resampler.add(row.bytes());
+    }
+    if (!rows.finish()) return std::nullopt;
+    return resampler.finish();
+}
+
 std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
@@ -196,6 +212,14 @@ std::optional<Image> Image::decodeHalvedAndPremultiplied(std::string_view bytes)
     }
     auto whole = decode(bytes);
     return whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt;
+}
+
+std::optional<Image> Image::decodeResampled(std::string_view bytes, PixelSize target) {
+    if (!isJpeg(bytes)) {
+        if (auto made = resampledPngRows(bytes, target)) return made;
+    }
+    auto whole = decode(bytes);
+    return whole ? std::optional(Resampler::resampled(*whole, target)) : std::nullopt;
 }
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {

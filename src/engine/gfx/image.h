@@ -50,6 +50,9 @@ public:
     static std::optional<Image> load(const std::string& path);
     // What `decode(bytes)->halvedAndPremultiplied()` gives, without the whole picture in memory where the file allows.
     static std::optional<Image> decodeHalvedAndPremultiplied(std::string_view bytes);
+    // What `Resampler::resampled(*decode(bytes), target)` gives, without the whole picture in memory where the file
+    // allows.
+    static std::optional<Image> decodeResampled(std::string_view bytes, PixelSize target);
     // Reads the header only.
     static std::optional<PixelSize> measure(std::string_view bytes);
 

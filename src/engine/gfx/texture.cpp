@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/gfx/art_level.h"
+#include "engine/gfx/resample.h"
+
 namespace engine {
 
 Image Texture::load(float level) const {
@@ -18,6 +21,7 @@ Image Texture::atLevel(Image image, float level) {
         image.premultiply();
         return image;
     }
+    if (isResampledLevel(level)) return Resampler::resampled(image, sizeAtLevel(image.size(), level));
     return fromHalf(image.halvedAndPremultiplied(), level);
 }
 

@@ -48,7 +48,7 @@ public:
     explicit Texture(Image canvas) : canvas_(std::move(canvas)) {}
 
     bool isCanvas() const { return !loader_; }
-    // Art only. Premultiplied, and made `level` times as large, where the level is one, a half, a quarter or an eighth.
+    // Art only. Premultiplied, and made `level` times as large, where the level is one of `artLevel`'s.
     // Safe to call from any thread while the loader's files stay put.
     Image load(float level = 1) const;
     // The full size, or nothing when it is not known before loading.
