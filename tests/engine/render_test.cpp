@@ -444,6 +444,32 @@ TEST_F(Drawing, ArtDrawnLargerOrSmallerThanItWasMadeForIsMadeAgain) {
     }
 }
 
+// A stencil swelling to more than twice its size, as a spotlight opening does, keeps the texture of its plain size: its
+// threshold edge stays smooth. The same picture drawn on screen that large is made whole.
+TEST_F(Drawing, AStencilAsksForNoMoreTexelsThanItsPlainSize) {
+    constexpr PixelSize kArt{400, 200};
+    constexpr Rect kDesign{{}, {1136, 640}};
+    for (const bool asStencil : {true, false}) {
+        Node scene;
+        Sprite* picture = nullptr;
+        if (asStencil) {
+            auto* clip = scene.add<Clip>(0.5f);
+            picture = clip->makeStencil<Sprite>(frameFromImage(Image(kArt.width, kArt.height, kRed), 2));
+            clip->add<ColorLayer>(kGreen, Size{1136, 640});
+        } else {
+            picture = put(scene, frameFromImage(Image(kArt.width, kArt.height, kRed), 2));
+        }
+        picture->setPosition(500, 300);
+        picture->setScale(2.25f);
+        renderer.begin(kDesign, {1136, 640});
+        scene.visit(renderer, {});
+        renderer.end();
+        renderer.present();
+        EXPECT_EQ(picture->frame().texture->residentBytes(), bytesAt(kArt, asStencil ? 0.5f : 1, false))
+            << (asStencil ? "stencil" : "on screen");
+    }
+}
+
 // A picture of its own texture that the screen shows only in part is made of that part, and draws as the whole one
 // does; once more of it shows, it is made whole for good. A sheet's page is always made whole.
 TEST_F(Drawing, APictureShownInPartIsMadeOfThatPart) {

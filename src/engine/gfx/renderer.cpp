@@ -266,15 +266,24 @@ void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertice
         const auto [low, high] = shownTexels(vertices, visibleWindow());
         texture.noteShown(low, high);
     }
+    const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
+    // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha
+    // keeps a smooth edge however far the texture is magnified: a stencil asks for no more texels than its plain size.
+    const auto note = [&](float smallest, float largest) {
+        if (isMasking()) {
+            smallest = std::min(smallest, plain);
+            largest = std::min(largest, plain);
+        }
+        texture.noteCoverage(smallest, largest);
+    };
     if (measuresVertices) {
         const Texture::Coverage coverage = measuredCoverage(vertices, texture.pixels(), pixelsPerPoint());
-        if (coverage.isKnown()) texture.noteCoverage(coverage.smallest, coverage.largest);
+        if (coverage.isKnown()) note(coverage.smallest, coverage.largest);
         return;
     }
     const float across = std::hypot(toWorld.a, toWorld.b);
     const float up = std::hypot(toWorld.c, toWorld.d);
-    const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
-    texture.noteCoverage(std::min(across, up) * plain, std::max(across, up) * plain);
+    note(std::min(across, up) * plain, std::max(across, up) * plain);
 }
 
 ClipState& Renderer::pushClip() {
