@@ -58,13 +58,7 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
 // which waits for the second.
 TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T27_Cfg config;
-    for (int recipe = kHotDog; recipe <= kJellyCombo; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        EXPECT_EQ(at->shift, recipe == kWaffleIceCreamStrawberry ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kWaffleIceCreamStrawberry});
     // The tutorials' shifts open with the dishes that they teach.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kHotDog));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kWaffle));

@@ -117,13 +117,7 @@ TEST_F(Restaurant31Test, TheScriptsKeepTheirTotals) {
 // the second; the first customers of those shifts bring the new dishes.
 TEST_F(Restaurant31Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T31_Cfg config;
-    for (int recipe = kCreamRoll; recipe <= kDonutCreamChoco; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        EXPECT_EQ(at->shift, recipe == kSauceNestCorn || recipe == kComboDish ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kSauceNestCorn, kComboDish});
     const std::pair<int, std::vector<int>> firstOrders[] = {
         {1, {kGoldenCorn}},
         {3, {kDonut}},

@@ -66,14 +66,7 @@ TEST_F(Restaurant39Test, TheScriptsKeepTheirShape) {
 // and the crab with everything, which wait for the second.
 TEST_F(Restaurant39Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T39_Cfg config;
-    for (const RecipeRow& recipe : config.tables().recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), id);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, id == kCrabAsparagus || id == kCrabAsparagusLemonBrinjal ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kCrabAsparagus, kCrabAsparagusLemonBrinjal});
     // The tutorials' shifts open with what they teach.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[1], ElementsAre(kMeatEgg, kCoffee));
     EXPECT_THAT(parseOrders(row(config, 7, 1).orders)[0], ElementsAre(kSausage, kMeatEgg));

@@ -52,15 +52,7 @@ TEST_F(Restaurant41Test, TheScriptsKeepTheirShape) {
 // which wait for the second.
 TEST_F(Restaurant41Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T41_Cfg config;
-    const auto& recipes = config.tables().recipes;
-    for (size_t k = 0; k < recipes.size(); ++k) {
-        const int id = kFirstRecipe + static_cast<int>(k);
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), id);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, recipes[k].unlock);
-        EXPECT_EQ(at->shift, id == kNoodleVeg ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kNoodleVeg});
 }
 
 TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) {

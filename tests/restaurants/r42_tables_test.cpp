@@ -156,13 +156,7 @@ TEST_F(Restaurant42Test, TheTutorialsOpenTheirShiftsAndEachDishComesWithItsLevel
     EXPECT_THAT(level1[0], ElementsAre(kSoupCheese, kCherryJuice));
     EXPECT_THAT(level1[1], ElementsAre(kPlainMeat));
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 11, 1).orders)[0], ElementsAre(kCheeseBun));
-    for (int recipe = kCherryJuice; recipe <= kCheeseBun; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        EXPECT_EQ(at->shift, recipe == kMeatCabbage || recipe == kMeatTomatoSauce ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kMeatCabbage, kMeatTomatoSauce});
 }
 
 TEST_F(Restaurant42Test, EveryGoalFitsItsScript) {

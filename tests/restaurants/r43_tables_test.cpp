@@ -155,13 +155,7 @@ TEST_F(Restaurant43Test, TheTutorialsOpenTheirShiftsAndEachDishComesWithItsLevel
     EXPECT_THAT(level1[0], ElementsAre(kNoodle, kCherryJuice));
     EXPECT_THAT(level1[1], ElementsAre(kEggLemon));
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 8, 1).orders)[0], ElementsAre(kPastry));
-    for (int recipe = kCherryJuice; recipe <= kEggTikkiBeansLemon; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        EXPECT_EQ(at->shift, recipe == kEggTikkiTomatoLemon ? 2 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kEggTikkiTomatoLemon});
 }
 
 TEST_F(Restaurant43Test, EveryGoalFitsItsScript) {

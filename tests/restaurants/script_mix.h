@@ -141,15 +141,16 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     return at == tables.shifts.end() ? nullptr : &*at;
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it.
-inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables) {
+// Each dish is first ordered on the level that unlocks it: on its first shift, or on the second for the dishes named.
+inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
+                                                 std::initializer_list<int> onTheSecondShift = {}) {
     for (const RecipeRow& recipe : tables.recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
         const ShiftRow* at = firstShiftOrdering(tables, id);
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, 1);
+        EXPECT_EQ(at->shift, std::ranges::count(onTheSecondShift, id) > 0 ? 2 : 1);
     }
 }
 
