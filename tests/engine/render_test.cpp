@@ -17,6 +17,7 @@
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ constexpr Size kDesignSize{1136, 640};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
+// Glyphs that fit the test window, and glyphs that fill a page of the atlas in a few shelves.
+constexpr int kSmallGlyphPixels = 40;
+constexpr int kLargeGlyphPixels = 300;
+constexpr int kHugeGlyphPixels = 8000;
+constexpr std::uint32_t kGlyphsToTry = 400;
 
 SpriteFrame block(int width, int height, Color color) {
     return frameFromImage(Image(width, height, color));
@@ -103,6 +109,62 @@ TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
     }
 }
 
+// Glyphs of the test font that have ink, at one size, from the first of its glyphs on.
+std::vector<GlyphRequest> inkedGlyphs(const Font& font, int pixelsPerEm, int count) {
+    std::vector<GlyphRequest> found;
+    for (std::uint32_t glyph = 1; std::ssize(found) < count && glyph < kGlyphsToTry; ++glyph) {
+        const GlyphRequest request{.glyph = glyph, .pixelsPerEm = pixelsPerEm};
+        if (!font.render(request).coverage.empty()) found.push_back(request);
+    }
+    return found;
+}
+
+// Large glyphs, one after another, until one no longer fits on the open page; gives the first frame of the next.
+SpriteFrame fillPage(GlyphAtlas& atlas, const Font& font, const TexturePtr& page) {
+    for (const GlyphRequest& request : inkedGlyphs(font, kLargeGlyphPixels, kGlyphsToTry)) {
+        SpriteFrame frame = atlas.frame(font, request);
+        if (frame.texture != page) return frame;
+    }
+    return {};
+}
+
+// A page starts clear and short and holds nothing but the ink of its glyphs, each in a box of its own. A page that
+// fills starts a taller one, on which a glyph asked for again is drawn anew.
+TEST(GlyphAtlas, PagesGrowAsTheyFillAndHoldOnlyTheInkOfTheirGlyphs) {
+    useDebianFonts();
+    const Font& font = *Font::named("Sans");
+    GlyphAtlas atlas;
+    const GlyphRequest small = inkedGlyphs(font, kSmallGlyphPixels, 1).at(0);
+    const SpriteFrame first = atlas.frame(font, small);
+    ASSERT_TRUE(first.texture);
+    const Texture& page = *first.texture;
+    EXPECT_EQ(page.inkSize().width, 2048);
+    EXPECT_EQ(page.inkSize().height, 1024);
+    EXPECT_TRUE(page.canvas().empty());
+    EXPECT_EQ(atlas.frame(font, small).uvTopRight, first.uvTopRight);
+
+    const SpriteFrame next = fillPage(atlas, font, first.texture);
+    ASSERT_TRUE(next.texture);
+    EXPECT_EQ(next.texture->inkSize().height, 2048);
+    EXPECT_EQ(atlas.frame(font, small).texture, next.texture);
+    EXPECT_GT(page.inkPatches().size(), 2u);
+    for (const auto& patch : page.inkPatches()) {
+        EXPECT_EQ(std::ssize(patch.coverage), patch.width * patch.height);
+        EXPECT_TRUE(patch.x >= 0 && patch.y >= 0 && patch.x + patch.width <= page.inkSize().width &&
+                    patch.y + patch.height <= page.inkSize().height);
+        for (const auto& other : page.inkPatches()) {
+            const bool apart = other.x >= patch.x + patch.width || patch.x >= other.x + other.width ||
+                               other.y >= patch.y + patch.height || patch.y >= other.y + other.height;
+            EXPECT_TRUE(&other == &patch || apart)
+                << "patches at " << patch.x << ", " << patch.y << " and " << other.x << ", " << other.y;
+        }
+    }
+
+    // A glyph larger than any page has no frame, and leaves the open page be.
+    EXPECT_FALSE(atlas.frame(font, {.glyph = small.glyph, .pixelsPerEm = kHugeGlyphPixels}).texture);
+    EXPECT_EQ(atlas.frame(font, small).texture, next.texture);
+}
+
 // Draws with real OpenGL, off screen.
 class Drawing : public testing::Test {
 protected:
@@ -130,6 +192,29 @@ protected:
             const int distance = abs(seen.r - color.r) + abs(seen.g - color.g) + abs(seen.b - color.b);
             EXPECT_LE(distance, 6) << "at " << x << ", " << y << ": " << +seen.r << " " << +seen.g << " " << +seen.b;
         }
+    }
+
+    // Draws a glyph's frame white on black at one texel a pixel, and expects the screen to show its ink and no more.
+    void expectGlyph(Renderer& drawer, const SpriteFrame& frame, const GlyphBitmap& bitmap) {
+        const int left = (kSide - bitmap.width) / 2;
+        const int top = (kSide - bitmap.height) / 2;
+        drawer.begin({{}, kScreen}, {kSide, kSide});
+        drawer.drawFrame(frame, Affine::translation({left - bitmap.left, kSide - top - bitmap.top}), {});
+        drawer.end();
+        drawer.present();
+        const Image seen = drawer.readPixels();
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const int column = x - left;
+                const int row = y - top;
+                const bool inked = column >= 0 && column < bitmap.width && row >= 0 && row < bitmap.height;
+                const int ink = inked ? bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column] : 0;
+                wrong += seen.at(x, y) != Color{static_cast<std::uint8_t>(ink), static_cast<std::uint8_t>(ink),
+                                                static_cast<std::uint8_t>(ink), 255};
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels of glyph " << frame.uvTopRight.x << ", " << frame.uvTopRight.y;
     }
 
     int count(Color color) const {
@@ -558,6 +643,43 @@ TEST_F(Drawing, ALabelThatClipsToItsBoxShowsNothingOfTheTextBeyondIt) {
     label->setText("III");
     record(renderer, root);
     EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+// Each glyph is inked where its frame says, on the first page and on the next, and a glyph stays as it was drawn while
+// later ones come to its page.
+TEST_F(Drawing, EachGlyphShowsItsOwnInkOnWhicheverPageItStands) {
+    useDebianFonts();
+    const Font& font = *Font::named("Sans");
+    GlyphAtlas atlas;
+    const std::vector<GlyphRequest> glyphs = inkedGlyphs(font, kSmallGlyphPixels, 3);
+    ASSERT_EQ(glyphs.size(), 3u);
+    const SpriteFrame early = atlas.frame(font, glyphs[0]);
+    expectGlyph(renderer, early, font.render(glyphs[0]));
+    atlas.frame(font, {.glyph = glyphs[0].glyph, .pixelsPerEm = kLargeGlyphPixels});
+    const SpriteFrame between = atlas.frame(font, glyphs[1]);
+    const SpriteFrame next = fillPage(atlas, font, early.texture);
+    const SpriteFrame late = atlas.frame(font, glyphs[2]);
+    ASSERT_TRUE(next.texture && between.texture == early.texture && late.texture == next.texture);
+    expectGlyph(renderer, late, font.render(glyphs[2]));
+    expectGlyph(renderer, between, font.render(glyphs[1]));
+    expectGlyph(renderer, early, font.render(glyphs[0]));
+}
+
+// Another renderer, as a window opened later has, makes a page from all its glyphs, not only those added since.
+TEST_F(Drawing, APageOfGlyphsShowsThemAllToARendererThatMeetsItLate) {
+    useDebianFonts();
+    const Font& font = *Font::named("Sans");
+    GlyphAtlas atlas;
+    const std::vector<GlyphRequest> glyphs = inkedGlyphs(font, kSmallGlyphPixels, 2);
+    ASSERT_EQ(glyphs.size(), 2u);
+    const SpriteFrame early = atlas.frame(font, glyphs[0]);
+    {
+        Renderer earlier;
+        expectGlyph(earlier, early, font.render(glyphs[0]));
+    }
+    const SpriteFrame late = atlas.frame(font, glyphs[1]);
+    expectGlyph(renderer, early, font.render(glyphs[0]));
+    expectGlyph(renderer, late, font.render(glyphs[1]));
 }
 
 }  // namespace

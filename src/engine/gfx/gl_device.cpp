@@ -26,6 +26,9 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 
 constexpr std::size_t kStencilBits = 8;
 constexpr int kLargeBlockBytes = 1 << 20;
+constexpr int kBytesPerTexel = 4;
+// A canvas is cleared in bands of about this many bytes.
+constexpr int kClearBandBytes = 128 << 10;
 // What the textures being made may take at once: their pictures as loaded, and what is made of them.
 constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
 constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
@@ -450,15 +453,11 @@ const GlDevice::Program& GlDevice::program(int textureCount, bool forMask) {
 
 void GlDevice::bindTexture(const TexturePtr& texture) {
     const auto [entry, isNew] = textures_.try_emplace(texture);
-    if (isNew) glGenTextures(1, &entry->second.name);
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    const Texture::Rows changed = texture->takeChangedRows();
-    if (isNew) {
-        upload(*texture, texture->isCanvas() ? std::vector<Image>() : artLevels(*texture, entry->second));
-    } else if (changed.count > 0) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, texture->canvas().width(), changed.count, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &texture->canvas().at(0, changed.first));
-    }
+    Made& made = entry->second;
+    if (isNew) glGenTextures(1, &made.name);
+    glBindTexture(GL_TEXTURE_2D, made.name);
+    if (isNew) upload(*texture, texture->isCanvas() ? std::vector<Image>() : artLevels(*texture, made));
+    if (texture->isInk()) sendInk(*texture, made);
 }
 
 void GlDevice::makeNewTextures(const DrawList& list) {
@@ -617,12 +616,18 @@ std::vector<Image> GlDevice::artLevels(const Texture& texture, const Made& made)
     return levels;
 }
 
-// A canvas has no levels of its own: it is sent as it stands.
+// A canvas has no levels of its own: it is sent as it stands, and a canvas of ink is sent clear.
 void GlDevice::upload(Texture& texture, const std::vector<Image>& levels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (texture.isInk()) {
+        clearInk(texture);
+        const PixelSize size = texture.inkSize();
+        texture.setResidentBytes(static_cast<std::size_t>(size.width) * size.height * kBytesPerTexel);
+        return;
+    }
     if (levels.empty()) {
         const Image& canvas = texture.canvas();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas.width(), canvas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -636,6 +641,34 @@ void GlDevice::upload(Texture& texture, const std::vector<Image>& levels) const 
                      image.bytes());
     }
     texture.setResidentBytes(bytesOf(levels));
+}
+
+// GL leaves a texture made without pixels undefined, and filtering at the edge of a patch reads past it, so the canvas
+// is cleared first, from a band of clear rows rather than a clear page.
+void GlDevice::clearInk(const Texture& texture) {
+    const PixelSize size = texture.inkSize();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int bandRows = std::min(size.height, std::max(1, kClearBandBytes / (size.width * kBytesPerTexel)));
+    const std::vector<std::uint8_t> band(static_cast<std::size_t>(size.width) * bandRows * kBytesPerTexel);
+    for (int top = 0; top < size.height; top += bandRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, std::min(bandRows, size.height - top), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
+    }
+}
+
+// Each patch goes as the box it inks, in the premultiplied white the canvas stands for.
+void GlDevice::sendInk(const Texture& texture, Made& made) {
+    const std::vector<Texture::InkPatch>& patches = texture.inkPatches();
+    std::vector<std::uint8_t> texels;
+    for (; made.inkSent < patches.size(); ++made.inkSent) {
+        const Texture::InkPatch& patch = patches[made.inkSent];
+        texels.resize(patch.coverage.size() * kBytesPerTexel);
+        for (std::size_t pixel = 0; pixel < patch.coverage.size(); ++pixel) {
+            std::fill_n(&texels[pixel * kBytesPerTexel], kBytesPerTexel, patch.coverage[pixel]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texels.data());
+    }
 }
 
 void GlDevice::freeDeadTextures() {

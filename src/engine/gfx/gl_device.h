@@ -52,6 +52,8 @@ private:
         bool opaque = false;
         // Where it shows something, for a large texture without mipmaps.
         std::shared_ptr<const CoverMap> cover;
+        // For a canvas of ink, how many of its patches it holds.
+        std::size_t inkSent = 0;
     };
 
     // A stretch of a batch's triangles, or of the pieces of its large quads, and whether it blends.
@@ -75,6 +77,9 @@ private:
     const std::vector<GpuVertex>& verticesFor(const DrawList& list);
     std::vector<Image> artLevels(const Texture& texture, const Made& made) const;
     void upload(Texture& texture, const std::vector<Image>& levels) const;
+    // A canvas of ink starts clear on the GPU too, and then takes the patches it does not hold yet.
+    static void clearInk(const Texture& texture);
+    static void sendInk(const Texture& texture, Made& made);
     void freeDeadTextures();
     void applyClip(const DrawList& list, int clip);
     void drawBatch(const DrawList& list, const Batch& batch, const Mask* mask);

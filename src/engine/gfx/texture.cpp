@@ -1,6 +1,5 @@
 #include "engine/gfx/texture.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/gfx/art_level.h"
@@ -28,18 +27,6 @@ Image Texture::atLevel(Image image, float level) {
 Image Texture::fromHalf(Image half, float level) {
     for (level *= 2; level < 1; level *= 2) half = half.mipmapped();
     return half;
-}
-
-Image& Texture::edit(Rows rows) {
-    if (changed_.count == 0) changed_ = rows;
-    const int end = std::max(changed_.first + changed_.count, rows.first + rows.count);
-    changed_.first = std::min(changed_.first, rows.first);
-    changed_.count = end - changed_.first;
-    return canvas_;
-}
-
-Texture::Rows Texture::takeChangedRows() {
-    return std::exchange(changed_, {});
 }
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/image.h"
@@ -20,9 +22,17 @@ public:
     // Gives what `load` gives, for art that can be read straight at a level without the whole picture in memory.
     using LevelLoader = std::function<Image(float level)>;
 
-    struct Rows {
-        int first = 0;
-        int count = 0;
+    // White ink at each pixel's coverage, over a box of a canvas of ink: rows top first, no gaps between them.
+    struct InkPatch {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+
+    struct Ink {
+        PixelSize size;
     };
 
     // How many screen pixels a texel of the full-size art covered in the frames drawn since the GPU last looked, and
@@ -44,8 +54,11 @@ public:
         : loader_(wholeThenScaled(std::move(loader))), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
     Texture(LevelLoader loader, PixelSize pixels, float pixelsPerPoint)
         : loader_(std::move(loader)), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
-    // A canvas: premultiplied pixels that stay in memory and may change between frames.
+    // A canvas: premultiplied pixels that stay in memory as they are.
     explicit Texture(Image canvas) : canvas_(std::move(canvas)) {}
+    // A canvas of ink, as text is drawn on: clear at first, then inked a patch at a time. Only the patches stay in
+    // memory, each no larger than what it inks, so the GPU can make the canvas anew from them.
+    explicit Texture(Ink ink) : inkSize_(ink.size) {}
 
     bool isCanvas() const { return !loader_; }
     // Art only. Premultiplied, and made `level` times as large, where the level is one of `artLevel`'s.
@@ -75,10 +88,14 @@ public:
     std::size_t residentBytes() const { return residentBytes_; }
     void setResidentBytes(std::size_t bytes) { residentBytes_ = bytes; }
 
-    // Canvas only. Gives access to rows that are about to change.
-    Image& edit(Rows rows);
+    // Canvas only.
     const Image& canvas() const { return canvas_; }
-    Rows takeChangedRows();
+
+    // Canvas of ink only. Patches are kept in the order they came, and never overlap.
+    bool isInk() const { return inkSize_.width > 0; }
+    PixelSize inkSize() const { return inkSize_; }
+    void addInk(InkPatch patch) { ink_.push_back(std::move(patch)); }
+    const std::vector<InkPatch>& inkPatches() const { return ink_; }
 
     // Straight pixels of the whole art, premultiplied and made `level` times as large, as `load` gives them.
     static Image atLevel(Image whole, float level);
@@ -95,7 +112,8 @@ private:
     bool onePicture_ = false;
     std::size_t residentBytes_ = 0;
     Image canvas_;
-    Rows changed_;
+    PixelSize inkSize_;
+    std::vector<InkPatch> ink_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

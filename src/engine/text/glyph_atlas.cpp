@@ -1,59 +1,40 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
 // A clear rim lets the edge of a glyph fade out between pixels.
 constexpr int kRim = 1;
+// Shelf heights are rounded up to a multiple of this, so that glyphs of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
 
-class Atlas {
+struct Spot {
+    int x = 0;
+    int y = 0;
+};
+
+}  // namespace
+
+// One texture, and the shelves that its glyphs stand on: a shelf holds glyphs of about one height, side by side.
+class GlyphAtlas::Page {
 public:
-    SpriteFrame frame(const Font& font, const GlyphRequest& request) {
-        const std::pair key(&font, request);
-        if (const auto known = frames_.find(key); known != frames_.end()) return known->second;
-        SpriteFrame added = add(font.render(request));
-        return frames_[key] = std::move(added);
-    }
+    explicit Page(int height) : texture_(std::make_shared<Texture>(Texture::Ink{{kPageWidth, height}})) {}
 
-private:
-    struct Spot {
-        int x = 0;
-        int y = 0;
-    };
-
-    SpriteFrame add(const GlyphBitmap& bitmap) {
-        const PixelSize cell{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim};
-        if (bitmap.coverage.empty() || std::max(cell.width, cell.height) > kPageSide - kShelfStep) return {};
-        std::optional<Spot> spot = page_ ? reserve(cell) : std::nullopt;
-        if (!spot) {
-            startPage();
-            spot = reserve(cell);
-        }
-        Image& canvas = page_->edit({spot->y, cell.height});
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                const std::uint8_t ink = bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
-                canvas.at(spot->x + kRim + x, spot->y + kRim + y) = {ink, ink, ink, ink};
-            }
-        }
-        return {.texture = page_,
-                .trimmed = {{bitmap.left - kRim, bitmap.top - bitmap.height - kRim}, {cell.width, cell.height}},
-                .uvBottomLeft = Vec2{spot->x, spot->y + cell.height} / kPageSide,
-                .uvTopRight = Vec2{spot->x + cell.width, spot->y} / kPageSide};
-    }
+    const TexturePtr& texture() const { return texture_; }
+    int height() const { return texture_->inkSize().height; }
 
     std::optional<Spot> reserve(PixelSize cell) {
         const int shelfHeight = (cell.height + kShelfStep - 1) / kShelfStep * kShelfStep;
-        Spot& next = shelves_.try_emplace(shelfHeight, Spot{kPageSide, 0}).first->second;
-        if (next.x + cell.width > kPageSide) {
-            if (usedHeight_ + shelfHeight > kPageSide) return std::nullopt;
+        Spot& next = shelves_.try_emplace(shelfHeight, Spot{kPageWidth, 0}).first->second;
+        if (next.x + cell.width > kPageWidth) {
+            if (usedHeight_ + shelfHeight > height()) return std::nullopt;
             next = {0, usedHeight_};
             usedHeight_ += shelfHeight;
         }
@@ -62,25 +43,51 @@ private:
         return spot;
     }
 
-    // A full page is forgotten, and lives on only as long as the labels that show its glyphs.
-    void startPage() {
-        page_ = std::make_shared<Texture>(Image(kPageSide, kPageSide));
-        frames_.clear();
-        shelves_.clear();
-        usedHeight_ = 0;
-    }
-
-    TexturePtr page_;
-    std::map<std::pair<const Font*, GlyphRequest>, SpriteFrame> frames_;
+private:
+    TexturePtr texture_;
     // For each shelf height, the next free spot on the open shelf.
     std::map<int, Spot> shelves_;
     int usedHeight_ = 0;
 };
 
-}  // namespace
+GlyphAtlas::GlyphAtlas() = default;
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+SpriteFrame GlyphAtlas::frame(const Font& font, const GlyphRequest& request) {
+    const std::pair key(&font, request);
+    if (const auto known = frames_.find(key); known != frames_.end()) return known->second;
+    SpriteFrame added = add(font.render(request));
+    return frames_[key] = std::move(added);
+}
+
+SpriteFrame GlyphAtlas::add(GlyphBitmap bitmap) {
+    const PixelSize cell{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim};
+    if (bitmap.coverage.empty() || cell.width > kPageWidth || cell.height > kLargestPageHeight) return {};
+    std::optional<Spot> spot = page_ ? page_->reserve(cell) : std::nullopt;
+    if (!spot) {
+        int height = page_ ? std::min(2 * page_->height(), kLargestPageHeight) : kFirstPageHeight;
+        while (height < cell.height) height *= 2;
+        page_ = std::make_unique<Page>(std::min(height, kLargestPageHeight));
+        frames_.clear();
+        spot = page_->reserve(cell);
+    }
+    Texture& texture = *page_->texture();
+    texture.addInk({.x = spot->x + kRim,
+                    .y = spot->y + kRim,
+                    .width = bitmap.width,
+                    .height = bitmap.height,
+                    .coverage = std::move(bitmap.coverage)});
+    const Vec2 pageSize(kPageWidth, page_->height());
+    const auto uv = [&](int x, int y) { return Vec2{x / pageSize.x, y / pageSize.y}; };
+    return {.texture = page_->texture(),
+            .trimmed = {{bitmap.left - kRim, bitmap.top - bitmap.height - kRim}, {cell.width, cell.height}},
+            .uvBottomLeft = uv(spot->x, spot->y + cell.height),
+            .uvTopRight = uv(spot->x + cell.width, spot->y)};
+}
 
 SpriteFrame glyphFrame(const Font& font, const GlyphRequest& request) {
-    static Atlas atlas;
+    static GlyphAtlas atlas;
     return atlas.frame(font, request);
 }
 
