@@ -26,7 +26,10 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 
 constexpr std::size_t kStencilBits = 8;
 constexpr int kLargeBlockBytes = 1 << 20;
-constexpr int kBytesPerTexel = 4;
+constexpr int kBytesPerInkTexel = 2;
+// What GL starts with: rows of pixels sent to it begin on a multiple of four bytes. A page's rows always do; a
+// patch's rows of two bytes a texel need not.
+constexpr int kDefaultUnpackAlignment = 4;
 // A canvas is cleared in bands of about this many bytes.
 constexpr int kClearBandBytes = 128 << 10;
 // What the textures being made may take at once: their pictures as loaded, and what is made of them.
@@ -625,7 +628,7 @@ void GlDevice::upload(Texture& texture, const std::vector<Image>& levels) const 
     if (texture.isInk()) {
         clearInk(texture);
         const PixelSize size = texture.inkSize();
-        texture.setResidentBytes(static_cast<std::size_t>(size.width) * size.height * kBytesPerTexel);
+        texture.setResidentBytes(static_cast<std::size_t>(size.width) * size.height * kBytesPerInkTexel);
         return;
     }
     if (levels.empty()) {
@@ -647,28 +650,33 @@ void GlDevice::upload(Texture& texture, const std::vector<Image>& levels) const 
 // is cleared first, from a band of clear rows rather than a clear page.
 void GlDevice::clearInk(const Texture& texture) {
     const PixelSize size = texture.inkSize();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const int bandRows = std::min(size.height, std::max(1, kClearBandBytes / (size.width * kBytesPerTexel)));
-    const std::vector<std::uint8_t> band(static_cast<std::size_t>(size.width) * bandRows * kBytesPerTexel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.width, size.height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    const int bandRows = std::min(size.height, std::max(1, kClearBandBytes / (size.width * kBytesPerInkTexel)));
+    const std::vector<std::uint8_t> band(static_cast<std::size_t>(size.width) * bandRows * kBytesPerInkTexel);
     for (int top = 0; top < size.height; top += bandRows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, std::min(bandRows, size.height - top), GL_RGBA,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.width, std::min(bandRows, size.height - top), GL_LUMINANCE_ALPHA,
                         GL_UNSIGNED_BYTE, band.data());
     }
 }
 
-// Each patch goes as the box it inks, in the premultiplied white the canvas stands for.
+// Each patch goes as the box it inks. A texel of ink is its coverage twice, as luminance and as alpha, which the
+// shaders read as premultiplied white.
 void GlDevice::sendInk(const Texture& texture, Made& made) {
     const std::vector<Texture::InkPatch>& patches = texture.inkPatches();
+    if (made.inkSent == patches.size()) return;
     std::vector<std::uint8_t> texels;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (; made.inkSent < patches.size(); ++made.inkSent) {
         const Texture::InkPatch& patch = patches[made.inkSent];
-        texels.resize(patch.coverage.size() * kBytesPerTexel);
+        texels.resize(patch.coverage.size() * kBytesPerInkTexel);
         for (std::size_t pixel = 0; pixel < patch.coverage.size(); ++pixel) {
-            std::fill_n(&texels[pixel * kBytesPerTexel], kBytesPerTexel, patch.coverage[pixel]);
+            std::fill_n(&texels[pixel * kBytesPerInkTexel], kBytesPerInkTexel, patch.coverage[pixel]);
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        texels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_LUMINANCE_ALPHA,
+                        GL_UNSIGNED_BYTE, texels.data());
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kDefaultUnpackAlignment);
 }
 
 void GlDevice::freeDeadTextures() {

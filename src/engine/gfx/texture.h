@@ -31,6 +31,7 @@ public:
         std::vector<std::uint8_t> coverage;
     };
 
+    // What a canvas of ink is made with.
     struct Ink {
         PixelSize size;
     };
