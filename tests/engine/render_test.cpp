@@ -563,6 +563,35 @@ TEST_F(Drawing, APictureDrawnFarLargerThanItsPageHasATextureOfItsOwn) {
     clearFrameCache();
 }
 
+// The textures that no screen holds are kept within a budget that holds as many pictures in any window: a window
+// that makes its art at a half keeps a quarter of the bytes.
+TEST_F(Drawing, AWindowThatMakesArtSmallerKeepsAsManyClosedTexturesAsOneThatMakesItWhole) {
+    constexpr Rect kDesign{{}, {1136, 640}};
+    constexpr std::size_t kEach = std::size_t{8} << 20;
+    const TempFolder folder;
+    std::weak_ptr<Texture> closed[2];
+    for (int index = 0; index < 2; ++index) {
+        const std::string path = folder / ("Closed" + std::to_string(index) + ".png");
+        files::write(path, Image(2, 2, kRed).encodePng());
+        const TexturePtr texture = frameNamed(path).texture;
+        texture->setResidentBytes(kEach);
+        trimTextures();
+        closed[index] = texture;
+    }
+    const struct {
+        PixelSize window;
+        bool bothKept;
+    } windows[] = {{{1920, 1080}, true}, {{1280, 720}, false}};
+    for (const auto& [window, bothKept] : windows) {
+        renderer.begin(kDesign, window);
+        renderer.end();
+        renderer.present();
+        EXPECT_EQ(closed[0].expired(), !bothKept) << window.width;
+        EXPECT_FALSE(closed[1].expired()) << window.width;
+    }
+    clearFrameCache();
+}
+
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {
     useDebianFonts();
     auto* label = root.add<Label>("I", "Sans", 80);

@@ -390,6 +390,11 @@ SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
     return wholeFrame("", std::move(texture), image.size(), pixelsPerPoint);
 }
 
+std::size_t textureBudgetFor(float coverage) {
+    const float level = artLevel(coverage);
+    return static_cast<std::size_t>(static_cast<float>(kTextureBudgetBytes) * level * level);
+}
+
 void trimTextures(std::size_t budgetBytes) {
     const std::uint64_t now = ++cache().trims;
     std::size_t total = 0;

@@ -7,6 +7,7 @@
 #include "engine/gfx/art_level.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/gl_device.h"
+#include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -188,9 +189,10 @@ void Renderer::present() {
     if (!device_) device_ = std::make_unique<GlDevice>();
     // Once before, so that what the last screen left is gone before this one's textures come, and once after, for
     // what they brought over the budget.
-    trimTextures();
+    const std::size_t budget = textureBudgetFor(plainCoverage(pixelsPerPoint(), kArtScale));
+    trimTextures(budget);
     device_->draw(list_);
-    trimTextures();
+    trimTextures(budget);
 }
 
 Image Renderer::readPixels() const {
