@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/debian_fonts.h"
@@ -591,6 +592,89 @@ TEST_F(Drawing, APictureShownInPartIsMadeOfThatPart) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(drawnAt({50, 50}, 0.5f), whole);
     EXPECT_EQ(drawnAt({100, 50}, 1), whole);
+}
+
+// A picture of a sheet drawn far larger than the page's others is drawn from a texture of its own, and shows as it
+// would from the whole page; the page stays at the size its other pictures need. A press that swells a picture a
+// little keeps to the page.
+TEST_F(Drawing, APictureDrawnFarLargerThanItsPageHasATextureOfItsOwn) {
+    constexpr PixelSize kPage{64, 64};
+    Image art(16, 16);
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) art.at(x, y) = Color{std::uint8_t(x * 16), std::uint8_t(y * 16), 90};
+    }
+    Image page(kPage.width, kPage.height);
+    for (int pixel = 0; pixel < 20 * 20; ++pixel) page.at(2 + pixel % 20, 2 + pixel / 20) = kGreen;
+    for (int pixel = 0; pixel < 16 * 16; ++pixel)
+        page.at(30 + pixel % 16, 2 + pixel / 16) = art.at(pixel % 16, pixel / 16);
+    const SheetIndex index{
+        .pages = {{"Page.pvr.ccz", kPage.width, kPage.height}},
+        .frames = {{"Small.png", {0, 2, 2, 20, 20, 0, 0, 20, 20}}, {"Large.png", {0, 30, 2, 16, 16, 0, 0, 16, 16}}}};
+    const TempFolder folder;
+    files::write(folder / "Page.plist", encodeSheetIndex(index));
+    files::write(folder / "Page.pvr.ccz", encodeSheetPage(page));
+    ASSERT_TRUE(addSheet(folder / "Page.plist"));
+
+    auto* small = put(root, frameNamed("Small.png"), {20, 20});
+    auto* large = put(root, frameNamed("Large.png"), {60, 60});
+    const TexturePtr pageTexture = small->frame().texture;
+    const auto drawnFromThePage = [&] {
+        return std::ranges::all_of(renderer.drawList().batches, [&](const Batch& batch) {
+            return std::all_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
+                               [&](const TexturePtr& texture) { return texture == pageTexture; });
+        });
+    };
+    for (const float press : {1.f, 1.2f}) {
+        large->setScale(press);
+        shoot();
+        EXPECT_TRUE(drawnFromThePage()) << press;
+    }
+    large->setScale(2.5f);
+    shoot();
+    EXPECT_FALSE(drawnFromThePage());
+    EXPECT_EQ(pageTexture->residentBytes(), bytesAt(kPage, 0.5f, false));
+    const Image alone = shot;
+
+    large->removeFromParent();
+    put(root, frameFromImage(art, kArtScale), {60, 60})->setScale(2.5f);
+    shoot();
+    int differing = 0;
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        const Color one = alone.at(pixel % kSide, pixel / kSide);
+        const Color other = shot.at(pixel % kSide, pixel / kSide);
+        differing += std::max({abs(one.r - other.r), abs(one.g - other.g), abs(one.b - other.b)}) > 1;
+    }
+    EXPECT_EQ(differing, 0);
+    clearFrameCache();
+}
+
+// The textures that no screen holds are kept within a budget that holds as many pictures in any window: a window
+// that makes its art at a half keeps a quarter of the bytes.
+TEST_F(Drawing, AWindowThatMakesArtSmallerKeepsAsManyClosedTexturesAsOneThatMakesItWhole) {
+    constexpr Rect kDesign{{}, {1136, 640}};
+    constexpr std::size_t kEach = std::size_t{8} << 20;
+    const TempFolder folder;
+    std::weak_ptr<Texture> closed[2];
+    for (int index = 0; index < 2; ++index) {
+        const std::string path = folder / ("Closed" + std::to_string(index) + ".png");
+        files::write(path, Image(2, 2, kRed).encodePng());
+        const TexturePtr texture = frameNamed(path).texture;
+        texture->setResidentBytes(kEach);
+        trimTextures();
+        closed[index] = texture;
+    }
+    const struct {
+        PixelSize window;
+        bool bothKept;
+    } windows[] = {{{1920, 1080}, true}, {{1280, 720}, false}};
+    for (const auto& [window, bothKept] : windows) {
+        renderer.begin(kDesign, window);
+        renderer.end();
+        renderer.present();
+        EXPECT_EQ(closed[0].expired(), !bothKept) << window.width;
+        EXPECT_FALSE(closed[1].expired()) << window.width;
+    }
+    clearFrameCache();
 }
 
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cmath>
+
 #include "engine/gfx/animation.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/nine_slice.h"
@@ -300,6 +302,89 @@ TEST_F(Sheets, APageResampledKeepsEachFrameToItself) {
     }
     files::write(profile / "Pans.pvr.ccz", bytes.substr(0, bytes.size() / 2));
     EXPECT_EQ(texture->load(0.5625f).size(), (PixelSize{1, 1})) << "the stand-in for damage";
+}
+
+// A picture given a texture of its own holds what the whole page extended holds of it and of the padding around it:
+// a picture at the page's corner, whose padding the page cuts off, one inside, and one trimmed at its page's edge,
+// whose edges are not extended. The page is read whole all the same, and a page cut short stands in as damage.
+TEST_F(Sheets, APictureOnATextureOfItsOwnIsWhatItsPageHoldsOfIt) {
+    constexpr PixelSize kPage{60, 300};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    const SheetFrame frames[] = {
+        {.x = 0, .y = 0, .width = 12, .height = 70, .fullWidth = 12, .fullHeight = 70},
+        {.x = 20, .y = 10, .width = 15, .height = 66, .fullWidth = 15, .fullHeight = 66},
+        {.x = 40, .y = 5, .width = 20, .height = 85, .left = 1, .top = 1, .fullWidth = 22, .fullHeight = 87},
+    };
+    Image whole(kPage.width, kPage.height);
+    std::uint32_t seed = 11;
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
+        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
+            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                  static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(128 + (seed >> 25))};
+            }
+        }
+    }
+    const std::string bytes = encodeSheetPage(whole);
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", bytes);
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr page = frameNamed("Pan0.png").texture;
+    const Image extended = page->load(1);
+    const PixelBox padded[] = {{0, 0, 14, 72}, {18, 8, 37, 78}, {38, 3, 60, 92}};
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        const SheetFrame& frame = frames[f];
+        const Texture::Cut* cut = page->cut({frame.x, frame.y, frame.x + frame.width, frame.y + frame.height});
+        ASSERT_TRUE(cut) << f;
+        EXPECT_EQ(cut->box, padded[f]) << f;
+        const PixelBox box = cut->box;
+        EXPECT_EQ(cut->texture->pixels(), (PixelSize{box.width(), box.height()}));
+        EXPECT_EQ(cut->texture->load(1), extended.part(box.left, box.top, box.width(), box.height())) << f;
+        EXPECT_EQ(cut->texture->load(0.5f).size(), (PixelSize{(box.width() + 1) / 2, (box.height() + 1) / 2}));
+    }
+    EXPECT_EQ(page->cut({0, 0, 12, 70})->texture, page->cut({0, 0, 12, 70})->texture) << "made once";
+    EXPECT_FALSE(page->cut({0, 0, 12, 69})) << "no picture of the page";
+    EXPECT_FALSE(frameNamed("Pan0.png").texture->cut({0, 0, 12, 69})) << "asked again";
+
+    files::write(profile / "Pans.pvr.ccz", bytes.substr(0, bytes.size() - 1));
+    const Texture::Cut* cut = page->cut({20, 10, 35, 76});
+    EXPECT_EQ(cut->texture->load(1).size(), (PixelSize{1, 1})) << "the stand-in for damage";
+}
+
+// A page gives so many of its pictures textures of their own, and no more than a quarter of its pixels: past that,
+// making the page larger costs less. A loose picture gives none.
+TEST_F(Sheets, APageGivesOnlyAFewOfItsPixelsToPicturesOfTheirOwn) {
+    constexpr PixelSize kPage{64, 64};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    for (int f = 0; f < 6; ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = {
+            .x = 2 + 10 * f, .y = 2, .width = 6, .height = 6, .fullWidth = 6, .fullHeight = 6};
+    }
+    index.frames["Large.png"] = {.x = 2, .y = 12, .width = 36, .height = 30, .fullWidth = 36, .fullHeight = 30};
+    index.frames["Fits.png"] = {.x = 42, .y = 12, .width = 12, .height = 30, .fullWidth = 12, .fullHeight = 30};
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", encodeSheetPage(Image(kPage.width, kPage.height, kRed)));
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr page = frameNamed("Pan0.png").texture;
+    const auto boxOf = [](std::string_view name) {
+        const SpriteFrame frame = frameNamed(name);
+        const PixelSize page = frame.texture->pixels();
+        const auto at = [](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
+        return PixelBox{at(frame.uvBottomLeft.x, page.width), at(frame.uvTopRight.y, page.height),
+                        at(frame.uvTopRight.x, page.width), at(frame.uvBottomLeft.y, page.height)};
+    };
+    EXPECT_FALSE(page->cut(boxOf("Large.png"))) << "more than a quarter of the page alone";
+    EXPECT_TRUE(page->cut(boxOf("Fits.png")));
+    for (int f = 0; f < 3; ++f) EXPECT_TRUE(page->cut(boxOf("Pan" + std::to_string(f) + ".png"))) << f;
+    EXPECT_FALSE(page->cut(boxOf("Pan3.png"))) << "a fifth picture";
+    EXPECT_TRUE(page->cut(boxOf("Pan0.png"))) << "one given before";
+
+    files::write(profile / "Loose.png", Image(4, 4, kRed).encodePng());
+    EXPECT_FALSE(frameNamed("Loose.png").texture->cutsPictures());
 }
 
 TEST_F(Sheets, ATextureLivesAsLongAsASpriteHoldsIt) {

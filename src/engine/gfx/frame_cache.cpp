@@ -140,16 +140,43 @@ bool readExtended(SheetPageReader& reader, PixelSize size, const std::vector<She
     return reader.finish();
 }
 
-// Each frame with the padding around it that its edges are extended into, or that a filter reads as clear: all that a
-// resampled frame is made of.
+// A frame with the padding around it that its edges are extended into, or that a filter reads as clear: all that a
+// resampled frame, or a frame on a texture of its own, is made of.
+PixelBox paddedBox(const SheetFrame& frame, PixelSize page) {
+    return {std::max(0, frame.x - kEdgeReach), std::max(0, frame.y - kEdgeReach),
+            std::min(page.width, frame.x + frame.width + kEdgeReach),
+            std::min(page.height, frame.y + frame.height + kEdgeReach)};
+}
+
 std::vector<PixelBox> frameBoxes(const std::vector<SheetFrame>& frames, PixelSize page) {
     std::vector<PixelBox> boxes;
-    for (const SheetFrame& frame : frames) {
-        boxes.push_back({std::max(0, frame.x - kEdgeReach), std::max(0, frame.y - kEdgeReach),
-                         std::min(page.width, frame.x + frame.width + kEdgeReach),
-                         std::min(page.height, frame.y + frame.height + kEdgeReach)});
-    }
+    for (const SheetFrame& frame : frames) boxes.push_back(paddedBox(frame, page));
     return boxes;
+}
+
+// The part `box` of a page, with the edges of `frame` in it extended, as the whole page extended would hold it. The
+// page is read to its end all the same, so that damage anywhere in it is noticed as it is for the whole page.
+std::optional<Image> partOfPage(std::string_view bytes, const SheetFrame& frame, PixelBox box) {
+    SheetPageReader reader(bytes);
+    const auto size = reader.size();
+    if (!size || !fitsArt(*size) || box.right > size->width || box.bottom > size->height) return std::nullopt;
+    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    std::vector<std::uint8_t> band(rowBytes * kBandRows);
+    Image part(box.width(), box.height());
+    for (int from = 0; from < size->height; from += kBandRows) {
+        const int count = std::min(kBandRows, size->height - from);
+        if (!reader.read(band.data(), count)) return std::nullopt;
+        for (int y = std::max(from, box.top); y < std::min(from + count, box.bottom); ++y) {
+            std::memcpy(&part.at(0, y - box.top), &band[(y - from) * rowBytes + box.left * 4],
+                        static_cast<std::size_t>(box.width()) * 4);
+        }
+    }
+    if (!reader.finish()) return std::nullopt;
+    SheetFrame within = frame;
+    within.x -= box.left;
+    within.y -= box.top;
+    extendEdges(part, 0, part.height(), part.size(), within);
+    return part;
 }
 
 // The page made at `level` (below one), as it is read: the same pixels as extending the whole page and halving it,
@@ -175,6 +202,35 @@ std::optional<Image> pageAtLevel(std::string_view bytes, const std::vector<Sheet
     return whole ? std::optional(Texture::fromHalf(std::move(half), level)) : std::nullopt;
 }
 
+Texture::LevelLoader pageLoader(const std::string& path, const std::vector<SheetFrame>& frames) {
+    return [path, frames](float level) {
+        if (level < 1) {
+            if (auto made = pageAtLevel(files::read(path).value_or(""), frames, level)) return std::move(*made);
+        }
+        Image image = loadPixels(path);
+        for (const SheetFrame& frame : frames) extendEdges(image, 0, image.height(), image.size(), frame);
+        return Texture::atLevel(std::move(image), level);
+    };
+}
+
+// A frame alone is made from its part of the page, whatever level it is asked at.
+Texture::Cutter pageCutter(const std::string& path, const std::vector<SheetFrame>& frames, PixelSize page,
+                           float pixelsPerPoint) {
+    return [path, frames, page, pixelsPerPoint](PixelBox asked) -> Texture::Cut {
+        const auto found = std::ranges::find_if(frames, [&](const SheetFrame& frame) {
+            return asked == PixelBox{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+        });
+        if (found == frames.end()) return {};
+        const PixelBox box = paddedBox(*found, page);
+        const Texture::Loader loader = [path, frame = *found, box] {
+            if (auto part = partOfPage(files::read(path).value_or(""), frame, box)) return std::move(*part);
+            logWarning("Damaged or missing texture: %s", path);
+            return Image(1, 1, kDamagedColor);
+        };
+        return {std::make_shared<Texture>(loader, PixelSize{box.width(), box.height()}, pixelsPerPoint), box};
+    };
+}
+
 TexturePtr pageTexture(const Sheet& sheet, int page) {
     const std::string path = sheet.folder + sheet.index.pages[page].file;
     TexturePtr& texture = cache().textures[path].texture;
@@ -184,18 +240,9 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
         if (frame.page == page && !frame.isBlank()) frames.push_back(frame);
     }
     const PixelSize pixels{sheet.index.pages[page].width, sheet.index.pages[page].height};
-    return texture = std::make_shared<Texture>(
-               Texture::LevelLoader([path, frames](float level) {
-                   if (level < 1) {
-                       if (auto made = pageAtLevel(files::read(path).value_or(""), frames, level)) {
-                           return std::move(*made);
-                       }
-                   }
-                   Image image = loadPixels(path);
-                   for (const SheetFrame& frame : frames) extendEdges(image, 0, image.height(), image.size(), frame);
-                   return Texture::atLevel(std::move(image), level);
-               }),
-               pixels, sheet.index.scale);
+    texture = std::make_shared<Texture>(pageLoader(path, frames), pixels, sheet.index.scale);
+    texture->setCutter(pageCutter(path, frames, pixels, sheet.index.scale));
+    return texture;
 }
 
 // A picture made smaller is decoded straight to its half, or resampled, where its file allows.
@@ -343,15 +390,20 @@ SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint) {
     return wholeFrame("", std::move(texture), image.size(), pixelsPerPoint);
 }
 
+std::size_t textureBudgetFor(float coverage) {
+    const float level = artLevel(coverage);
+    return static_cast<std::size_t>(static_cast<float>(kTextureBudgetBytes) * level * level);
+}
+
 void trimTextures(std::size_t budgetBytes) {
     const std::uint64_t now = ++cache().trims;
     std::size_t total = 0;
     std::vector<std::pair<std::uint64_t, std::string_view>> idle;
     for (auto& [path, entry] : cache().textures) {
-        total += entry.texture->residentBytes();
+        total += entry.texture->residentBytesWithCuts();
         if (entry.texture.use_count() > 1) {
             entry.lastHeld = now;
-        } else if (entry.texture->residentBytes() == 0) {
+        } else if (entry.texture->residentBytesWithCuts() == 0) {
             // Never drawn, or no longer on the GPU: it costs nothing to make again.
             entry.texture.reset();
         } else {
@@ -364,7 +416,7 @@ void trimTextures(std::size_t budgetBytes) {
     for (const auto& [lastHeld, path] : idle) {
         if (total <= budgetBytes) break;
         const auto entry = cache().textures.find(std::string(path));
-        total -= entry->second.texture->residentBytes();
+        total -= entry->second.texture->residentBytesWithCuts();
         cache().textures.erase(entry);
     }
 }

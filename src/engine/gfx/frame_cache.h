@@ -41,8 +41,12 @@ void forgetPicture(std::string_view name);
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);
 
 // What the GPU may keep of textures that no screen holds, so that a popup opened again or a scene gone back to finds
-// them still there.
+// them still there, for a window that shows the art whole.
 inline constexpr std::size_t kTextureBudgetBytes = std::size_t{48} << 20;
+
+// The budget for a window that shows art at `coverage` screen pixels a texel: the same share of it as the textures
+// take of their whole size there, so that it keeps as many pictures in any window.
+std::size_t textureBudgetFor(float coverage);
 
 // While the textures found by name take more than `budgetBytes` on the GPU, drops those that nothing else holds, the
 // one held longest ago first; those that are on the GPU no longer go at once. What is held stays, whatever it takes.

@@ -18,6 +18,18 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+// Pixels from `left` and `top` up to, not including, `right` and `bottom`.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr bool operator==(const PixelBox&) const = default;
+};
+
 // A file that claims a longer side than this is taken for damaged.
 inline constexpr int kMaxImageSide = 8192;
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/gfx/art_level.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/gl_device.h"
+#include "engine/gfx/sheet_format.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -187,28 +189,58 @@ void Renderer::present() {
     if (!device_) device_ = std::make_unique<GlDevice>();
     // Once before, so that what the last screen left is gone before this one's textures come, and once after, for
     // what they brought over the budget.
-    trimTextures();
+    const std::size_t budget = textureBudgetFor(plainCoverage(pixelsPerPoint(), kArtScale));
+    trimTextures(budget);
     device_->draw(list_);
-    trimTextures();
+    trimTextures(budget);
 }
 
 Image Renderer::readPixels() const {
     return device_ ? device_->read(list_.pixels) : Image();
 }
 
-void Renderer::drawFrame(const SpriteFrame& frame, const Affine& toWorld, const Paint& paint) {
-    if (frame.texture) drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
+void Renderer::drawFrame(const SpriteFrame& given, const Affine& toWorld, const Paint& paint) {
+    if (!given.texture) return;
+    SpriteFrame alone;
+    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
 }
 
-void Renderer::drawFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Affine& toWorld,
+void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const Rect& target, const Affine& toWorld,
                              const Paint& paint) {
-    const Rect inked = overlap(part, frame.trimmed);
-    if (!frame.texture || !hasArea(inked) || !hasArea(target)) return;
+    const Rect inked = overlap(part, given.trimmed);
+    if (!given.texture || !hasArea(inked) || !hasArea(target)) return;
+    SpriteFrame alone;
+    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
     const Vec2 stretch{target.size.width / part.size.width, target.size.height / part.size.height};
     const Vec2 inset = inked.origin - part.origin;
     const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
                      {inked.size.width * stretch.x, inked.size.height * stretch.y}};
     drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
+}
+
+// A picture drawn larger than a brief zoom, which would have its whole page made larger, is drawn from a texture of
+// its own where the page can give one. A stencil needs no more than its plain size anyway.
+const SpriteFrame& Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const {
+    if (isMasking() || !frame.texture->cutsPictures()) return frame;
+    const float zoom = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    if (zoom <= kBriefZoom) return frame;
+    const PixelSize page = frame.texture->pixels();
+    const auto pixelAt = [&](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
+    const PixelBox box{pixelAt(frame.uvBottomLeft.x, page.width), pixelAt(frame.uvTopRight.y, page.height),
+                       pixelAt(frame.uvTopRight.x, page.width), pixelAt(frame.uvBottomLeft.y, page.height)};
+    const Texture::Cut* cut = frame.texture->cut(box);
+    if (!cut) return frame;
+    const auto onCut = [&](Vec2 uv) {
+        return Vec2{(uv.x * page.width - cut->box.left) / cut->box.width(),
+                    (uv.y * page.height - cut->box.top) / cut->box.height()};
+    };
+    alone.texture = cut->texture;
+    alone.size = frame.size;
+    alone.trimmed = frame.trimmed;
+    alone.uvBottomLeft = onCut(frame.uvBottomLeft);
+    alone.uvTopRight = onCut(frame.uvTopRight);
+    return alone;
 }
 
 void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& paint) {

@@ -80,6 +80,8 @@ private:
     // What the current clip lets through, as a box of the world.
     Rect visibleWindow() const;
     ClipState& pushClip();
+    // The frame, or the same picture on a texture of its own, filled into `alone`, as it is best drawn at `toWorld`.
+    const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
     void batch(const Command& command);

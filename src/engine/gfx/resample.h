@@ -8,14 +8,6 @@
 
 namespace engine {
 
-// Source pixels from `left` and `top` up to, not including, `right` and `bottom`.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // Each target pixel is a windowed sinc of the premultiplied source pixels around the point of the source it stands
 // for, the whole source mapped onto the whole target, so that texture coordinates mean the same in both. The rows of
 // the source are taken in turn and only the few that the filter spans are held, already narrowed.

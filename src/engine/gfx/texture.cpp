@@ -6,6 +6,41 @@
 #include "engine/gfx/resample.h"
 
 namespace engine {
+namespace {
+
+// What a page may give its pictures on their own: so many pictures, holding together no more than this share of its
+// pixels. Each costs reading the page once more.
+constexpr int kMostCuts = 4;
+constexpr float kMostCutShare = 0.25f;
+
+std::size_t pixelsOf(PixelBox box) {
+    return static_cast<std::size_t>(box.width()) * box.height();
+}
+
+}  // namespace
+
+const Texture::Cut* Texture::cut(PixelBox box) {
+    if (!cutter_) return nullptr;
+    for (const auto& [asked, given] : cuts_) {
+        if (asked == box) return given.texture ? &given : nullptr;
+    }
+    std::size_t taken = pixelsOf(box);
+    int count = 1;
+    for (const auto& [asked, given] : cuts_) {
+        if (!given.texture) continue;
+        taken += pixelsOf(given.box);
+        ++count;
+    }
+    if (count > kMostCuts || static_cast<float>(taken) > kMostCutShare * pixels_.width * pixels_.height) return nullptr;
+    cuts_.emplace_back(box, cutter_(box));
+    return cuts_.back().second.texture ? &cuts_.back().second : nullptr;
+}
+
+std::size_t Texture::residentBytesWithCuts() const {
+    std::size_t bytes = residentBytes_;
+    for (const auto& [asked, given] : cuts_) bytes += given.texture ? given.texture->residentBytes() : 0;
+    return bytes;
+}
 
 Image Texture::load(float level) const {
     return loader_(level);

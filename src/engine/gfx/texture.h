@@ -85,8 +85,27 @@ public:
     bool isOnePicture() const { return onePicture_; }
     void markOnePicture() { onePicture_ = true; }
 
+    // A sheet page can give one of its pictures a texture of its own: for a picture drawn so much larger than the
+    // page's others that making the whole page at its size would cost many times the picture's own pixels.
+    struct Cut {
+        std::shared_ptr<Texture> texture;
+        // The part of the page that the texture holds: the picture and the padding its edges are extended into.
+        PixelBox box;
+    };
+    // Makes the texture of the picture whose pixels on the page are `box`, or no texture for a box that is none of its
+    // pictures.
+    using Cutter = std::function<Cut(PixelBox box)>;
+    void setCutter(Cutter cutter) { cutter_ = std::move(cutter); }
+    bool cutsPictures() const { return static_cast<bool>(cutter_); }
+    // The texture of the picture whose pixels are `box`, made at first asking and kept as long as the page. Nothing
+    // where the box holds no picture, or where the page has given as many pictures, or as many of its pixels, as it
+    // may: beyond that, making the page larger costs less than more pictures on their own.
+    const Cut* cut(PixelBox box);
+
     // The bytes of its copy on the GPU, zero while there is none.
     std::size_t residentBytes() const { return residentBytes_; }
+    // The same, with the copies of the pictures it gave textures of their own.
+    std::size_t residentBytesWithCuts() const;
     void setResidentBytes(std::size_t bytes) { residentBytes_ = bytes; }
 
     // Canvas only.
@@ -115,6 +134,9 @@ private:
     Image canvas_;
     PixelSize inkSize_;
     std::vector<InkPatch> ink_;
+    Cutter cutter_;
+    // Boxes asked for, with what they gave; a box that holds no picture is kept with no texture.
+    std::vector<std::pair<PixelBox, Cut>> cuts_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
