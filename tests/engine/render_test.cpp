@@ -677,6 +677,35 @@ TEST_F(Drawing, AWindowThatMakesArtSmallerKeepsAsManyClosedTexturesAsOneThatMake
     clearFrameCache();
 }
 
+// A closed screen's texture that the budget has no room for beside the new screen's goes before the new one is made,
+// rather than stand beside it at the peak of memory.
+TEST_F(Drawing, AClosedScreensTexturesMakeRoomBeforeTheNewOnesAreMade) {
+    constexpr Rect kDesign{{}, {1136, 640}};
+    constexpr PixelSize kWindow{1920, 1080};
+    constexpr PixelSize kArt{1024, 1024};
+    const TempFolder folder;
+    const std::string path = folder / "Closed.png";
+    files::write(path, Image(2, 2, kRed).encodePng());
+    std::weak_ptr<Texture> closed = frameNamed(path).texture;
+    closed.lock()->setResidentBytes(kTextureBudgetBytes - kArt.width * kArt.height);
+    bool closedWhenMade = false;
+    SpriteFrame picture = frameFromImage(Image(kArt.width, kArt.height, kRed), kArtScale);
+    picture.texture =
+        std::make_shared<Texture>(Texture::LevelLoader([&](float level) {
+                                      closedWhenMade = closed.expired();
+                                      return Texture::atLevel(Image(kArt.width, kArt.height, kRed), level);
+                                  }),
+                                  kArt, kArtScale);
+    put(root, picture, {500, 300});
+    renderer.begin(kDesign, kWindow);
+    root.visit(renderer, {});
+    renderer.end();
+    renderer.present();
+    EXPECT_TRUE(closed.expired());
+    EXPECT_TRUE(closedWhenMade);
+    clearFrameCache();
+}
+
 TEST_F(Drawing, ALabelShowsFillOutlineShadowAndGlyphsAddedLater) {
     useDebianFonts();
     auto* label = root.add<Label>("I", "Sans", 80);

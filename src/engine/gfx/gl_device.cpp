@@ -463,13 +463,11 @@ void GlDevice::bindTexture(const TexturePtr& texture) {
     if (texture->isInk()) sendInk(*texture, made);
 }
 
-void GlDevice::makeNewTextures(const DrawList& list) {
+std::size_t GlDevice::prepare(const DrawList& list) {
     const float pixelsPerPoint = static_cast<float>(list.pixels.height) / list.view.size.height;
-    struct Job {
-        TexturePtr texture;
-        Made made;
-    };
-    std::vector<Job> jobs;
+    std::vector<Job>& jobs = jobs_;
+    jobs.clear();
+    prepared_ = true;
     const auto collect = [&](const std::vector<Batch>& batches) {
         for (const Batch& batch : batches) {
             for (int slot = 0; slot < batch.textureCount; ++slot) {
@@ -484,6 +482,19 @@ void GlDevice::makeNewTextures(const DrawList& list) {
     };
     collect(list.batches);
     for (const Mask& mask : list.masks) collect(mask.batches);
+    // A texture made again gives back what it held.
+    std::size_t coming = 0;
+    for (const Job& job : jobs) {
+        const std::size_t bytes = bytesMadeFor(*job.texture, job.made);
+        coming += bytes - std::min(bytes, job.texture->residentBytes());
+    }
+    return coming;
+}
+
+void GlDevice::makeNewTextures(const DrawList& list) {
+    if (!prepared_) prepare(list);
+    prepared_ = false;
+    std::vector<Job> jobs = std::exchange(jobs_, {});
     if (jobs.empty()) return;
 
     // Each texture goes to GL as soon as it is made, while the workers go on with the others. A worker starts on a
@@ -550,6 +561,15 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         bytesInFlight -= costOf(made.index);
         roomMade.notify_all();
     }
+}
+
+// What a texture made as `made` takes on the GPU, about: mipmaps add a third.
+std::size_t GlDevice::bytesMadeFor(const Texture& texture, const Made& made) {
+    constexpr double kMipmapShare = 4.0 / 3;
+    const PixelSize size = sizeAtLevel(texture.pixels(), made.level);
+    const Vec2 span = made.part.high - made.part.low;
+    const double texels = static_cast<double>(size.width) * size.height * span.x * span.y;
+    return static_cast<std::size_t>(texels * 4 * (made.mipmapped ? kMipmapShare : 1));
 }
 
 // A picture of one texture alone is made of the part that reaches the screen, where that leaves out enough; should

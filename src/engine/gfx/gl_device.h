@@ -20,6 +20,9 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
     ~GlDevice();
 
+    // Works out which textures the list needs made, and the bytes they will add on the GPU, so that room can be
+    // made for them before they come. `draw` makes them; without a call before, it works them out itself.
+    std::size_t prepare(const DrawList& list);
     void draw(const DrawList& list);
     Image read(PixelSize size) const;
 
@@ -64,6 +67,11 @@ private:
         bool blends = true;
     };
 
+    struct Job {
+        std::shared_ptr<Texture> texture;
+        Made made;
+    };
+
     const Program& program(int textureCount, bool forMask);
     void bindTexture(const std::shared_ptr<Texture>& texture);
     // Art new to this frame, or now drawn larger or smaller than it was made for, is decoded side by side on worker
@@ -76,6 +84,7 @@ private:
     // The vertices of the list, with the texture coordinates of pictures made in part moved into their part.
     const std::vector<GpuVertex>& verticesFor(const DrawList& list);
     std::vector<Image> artLevels(const Texture& texture, const Made& made) const;
+    static std::size_t bytesMadeFor(const Texture& texture, const Made& made);
     void upload(Texture& texture, const std::vector<Image>& levels) const;
     // A canvas of ink starts clear on the GPU too, and then takes the patches it does not hold yet.
     static void clearInk(const Texture& texture);
@@ -98,6 +107,9 @@ private:
     // For plain colours: the texel they would read is white.
     Program plainProgram_;
     std::map<std::weak_ptr<Texture>, Made, std::owner_less<>> textures_;
+    // What `prepare` found to make, for `draw`.
+    std::vector<Job> jobs_;
+    bool prepared_ = false;
     std::vector<GpuVertex> mappedVertices_;
     std::vector<GpuVertex> pieceVertices_;
     std::vector<Step> steps_;

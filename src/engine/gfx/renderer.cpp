@@ -187,10 +187,11 @@ void Renderer::batch(const Command& command) {
 
 void Renderer::present() {
     if (!device_) device_ = std::make_unique<GlDevice>();
-    // Once before, so that what the last screen left is gone before this one's textures come, and once after, for
-    // what they brought over the budget.
+    // Once before, so that what the last screen left makes room for this one's textures before they come, rather than
+    // stand beside them at the peak, and once after, for what they brought over the budget.
     const std::size_t budget = textureBudgetFor(plainCoverage(pixelsPerPoint(), kArtScale));
-    trimTextures(budget);
+    const std::size_t coming = device_->prepare(list_);
+    trimTextures(budget - std::min(budget, coming));
     device_->draw(list_);
     trimTextures(budget);
 }
