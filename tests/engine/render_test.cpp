@@ -594,6 +594,64 @@ TEST_F(Drawing, APictureShownInPartIsMadeOfThatPart) {
     EXPECT_EQ(drawnAt({100, 50}, 1), whole);
 }
 
+// A sheet's page that the screen shows a quarter of or less is made of that part, and shows as the whole page would;
+// once the screen shows a picture beyond it, the page is made whole, and made whole at once when it is made again.
+TEST_F(Drawing, APageShownInPartIsMadeOfThatPartUntilItShowsMore) {
+    constexpr PixelSize kPage{96, 96};
+    Image page(kPage.width, kPage.height);
+    for (int pixel = 0; pixel < 20 * 20; ++pixel) {
+        const int x = pixel % 20;
+        const int y = pixel / 20;
+        page.at(2 + x, 2 + y) = Color{std::uint8_t(x * 12), std::uint8_t(y * 12), 90, std::uint8_t(120 + x * 6)};
+        page.at(70 + x, 70 + y) = kGreen;
+    }
+    const SheetIndex index{
+        .pages = {{"Page.pvr.ccz", kPage.width, kPage.height}},
+        .frames = {{"Near.png", {0, 2, 2, 20, 20, 0, 0, 20, 20}}, {"Far.png", {0, 70, 70, 20, 20, 0, 0, 20, 20}}}};
+    const TempFolder folder;
+    files::write(folder / "Page.plist", encodeSheetIndex(index));
+    files::write(folder / "Page.pvr.ccz", encodeSheetPage(page));
+    ASSERT_TRUE(addSheet(folder / "Page.plist"));
+    auto* near = put(root, frameNamed("Near.png"), {20, 20});
+    auto* far = put(root, frameNamed("Far.png"), {70, 70});
+    shoot();
+    const std::size_t whole = near->frame().texture->residentBytes();
+    far->removeFromParent();
+    shoot();
+    const Image fromWhole = shot;
+    near->removeFromParent();
+    clearFrameCache();
+
+    ASSERT_TRUE(addSheet(folder / "Page.plist"));
+    near = put(root, frameNamed("Near.png"), {20, 20});
+    shoot();
+    EXPECT_LT(near->frame().texture->residentBytes(), whole / 4);
+    int differing = 0;
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        const Color one = shot.at(pixel % kSide, pixel / kSide);
+        const Color other = fromWhole.at(pixel % kSide, pixel / kSide);
+        differing += std::max({abs(one.r - other.r), abs(one.g - other.g), abs(one.b - other.b)}) > 1;
+    }
+    EXPECT_EQ(differing, 0);
+    auto* farAgain = put(root, frameNamed("Far.png"), {70, 70});
+    shoot();
+    EXPECT_EQ(near->frame().texture->residentBytes(), whole);
+    EXPECT_EQ(shot.at(70, kSide - 1 - 70), kGreen);
+
+    // Let go and made again, it is made whole at once.
+    const std::weak_ptr<Texture> before = near->frame().texture;
+    farAgain->removeFromParent();
+    near->removeFromParent();
+    director().step(0);
+    shoot();
+    trimTextures(0);
+    ASSERT_TRUE(before.expired());
+    near = put(root, frameNamed("Near.png"), {20, 20});
+    shoot();
+    EXPECT_EQ(near->frame().texture->residentBytes(), whole);
+    clearFrameCache();
+}
+
 // A picture of a sheet drawn far larger than the page's others is drawn from a texture of its own, and shows as it
 // would from the whole page; the page stays at the size its other pictures need. A press that swells a picture a
 // little keeps to the page.

@@ -128,7 +128,7 @@ std::string pngOf(const Image& image, const PngKind& kind) {
 
 // Decoding straight to the half reads some PNGs two rows at a time and leaves the rest to the whole decoder; either
 // way it gives the whole picture halved. Colours that another gamma or a transparent colour would change show it.
-TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
+TEST_F(Sheets, APictureDecodedStraightToItsHalfOrItsPartIsWhatTheWholeGives) {
     Image image(7, 5);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -152,6 +152,10 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
         ASSERT_TRUE(whole && half) << kind.name;
         EXPECT_EQ(*half, whole->halvedAndPremultiplied()) << kind.name;
         EXPECT_EQ(Image::decodeResampled(bytes, {4, 3}), Resampler::resampled(*whole, {4, 3})) << kind.name;
+        EXPECT_EQ(Image::decodePart(bytes, {2, 1, 6, 5}), whole->part(2, 1, 4, 4)) << kind.name;
+    }
+    for (const PixelBox outside : {PixelBox{4, 0, 8, 5}, PixelBox{0, 3, 7, 6}, PixelBox{-1, 0, 3, 3}, PixelBox{}}) {
+        EXPECT_FALSE(Image::decodePart(image.encodePng(), outside)) << outside.left << ", " << outside.top;
     }
     const std::string plain = image.encodePng();
     EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain), image.halvedAndPremultiplied());
@@ -159,6 +163,9 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfIsTheWholePictureHalved) {
         const auto whole = Image::decode(plain.substr(0, cut));
         EXPECT_EQ(Image::decodeHalvedAndPremultiplied(plain.substr(0, cut)),
                   whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt)
+            << "cut at " << cut;
+        EXPECT_EQ(Image::decodePart(plain.substr(0, cut), {0, 0, 3, 2}),
+                  whole ? std::optional(whole->part(0, 0, 3, 2)) : std::nullopt)
             << "cut at " << cut;
     }
 }
@@ -266,6 +273,56 @@ TEST_F(Sheets, APageMadeSmallerIsTheWholePageExtendedAndHalved) {
     }
     files::write(profile / "Pans.pvr.ccz", bytes + "more");
     EXPECT_EQ(texture->load(0.5f).size(), (PixelSize{1, 1})) << "what follows the page is damage too";
+}
+
+// A part of a page, read alone, is what the page extended holds of it at that level: at the full size and at a half,
+// read a part at a time, for boxes at the page's corner, across a seam of bands and frames, at its odd edges and
+// beside a frame whose extended edge alone reaches in; at other levels, cut from the whole. A page cut short stands in
+// as damage.
+TEST_F(Sheets, APartOfAPageIsWhatTheWholePageHoldsOfIt) {
+    constexpr PixelSize kPage{37, 151};
+    index.pages = {{"Pans.pvr.ccz", kPage.width, kPage.height}};
+    index.frames.clear();
+    const SheetFrame frames[] = {
+        {.x = 2, .y = 2, .width = 9, .height = 60, .fullWidth = 9, .fullHeight = 60},
+        {.x = 15, .y = 66, .width = 7, .height = 58, .fullWidth = 7, .fullHeight = 58},
+        {.x = 26, .y = 10, .width = 9, .height = 54, .fullWidth = 9, .fullHeight = 54},
+        {.x = 25, .y = 130, .width = 12, .height = 21, .fullWidth = 12, .fullHeight = 21},
+    };
+    Image whole(kPage.width, kPage.height);
+    std::uint32_t seed = 5;
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
+        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
+            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                  static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(100 + (seed >> 26))};
+            }
+        }
+    }
+    const std::string bytes = encodeSheetPage(whole);
+    files::write(profile / "Pans.plist", encodeSheetIndex(index));
+    files::write(profile / "Pans.pvr.ccz", bytes);
+    ASSERT_TRUE(addSheet("Pans.plist"));
+    const TexturePtr texture = frameNamed("Pan0.png").texture;
+    const struct {
+        float level;
+        PixelBox box;
+    } parts[] = {
+        {1, {0, 0, 8, 20}},      {1, {10, 50, 30, 80}},   {1, {20, 120, 37, 151}},    {1, {0, 0, 37, 151}},
+        {1, {11, 0, 14, 40}},    {0.5f, {0, 0, 4, 10}},   {0.5f, {5, 25, 15, 40}},    {0.5f, {10, 60, 19, 76}},
+        {0.5f, {1, 31, 18, 33}}, {0.25f, {2, 10, 9, 30}}, {0.5625f, {3, 20, 21, 85}},
+    };
+    for (const auto& [level, box] : parts) {
+        const Image made = texture->load(level);
+        EXPECT_EQ(texture->loadPart(level, box), made.part(box.left, box.top, box.width(), box.height()))
+            << level << " at " << box.left << ", " << box.top;
+    }
+    files::write(profile / "Pans.pvr.ccz", bytes.substr(0, bytes.size() - 1));
+    for (const float level : {1.f, 0.5f}) {
+        EXPECT_EQ(texture->loadPart(level, {0, 0, 8, 20}).size(), (PixelSize{1, 1})) << "the stand-in at " << level;
+    }
 }
 
 // A page made at a level between a half and one is resampled frame by frame: each texel that stands for a point of a

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "engine/gfx/art_level.h"
 #include "engine/gfx/resample.h"
@@ -47,12 +48,26 @@ struct Cache {
     std::map<std::string_view, FrameEntry> frames;
     std::map<std::string, LoosePicture, std::less<>> pictures;
     std::map<std::string, TextureEntry> textures;
+    // The art that a screen once showed more of than the part it was made of. Made again later, it is made whole at
+    // once, rather than in part and then whole again in the middle of the scene.
+    std::set<std::string, std::less<>> wholeForGood;
     std::uint64_t trims = 0;
 };
 
 Cache& cache() {
     static Cache instance;
     return instance;
+}
+
+// A texture let go leaves behind whether it must be made whole.
+void letGo(const std::string& path, const Texture& texture) {
+    if (texture.isWholeForGood()) cache().wholeForGood.insert(path);
+}
+
+// A texture made again for art that must be made whole.
+TexturePtr& remembered(TexturePtr& texture, const std::string& path) {
+    if (cache().wholeForGood.contains(path)) texture->markWholeForGood();
+    return texture;
 }
 
 std::string locate(std::string_view name) {
@@ -154,29 +169,58 @@ std::vector<PixelBox> frameBoxes(const std::vector<SheetFrame>& frames, PixelSiz
     return boxes;
 }
 
-// The part `box` of a page, with the edges of `frame` in it extended, as the whole page extended would hold it. The
-// page is read to its end all the same, so that damage anywhere in it is noticed as it is for the whole page.
-std::optional<Image> partOfPage(std::string_view bytes, const SheetFrame& frame, PixelBox box) {
-    SheetPageReader reader(bytes);
-    const auto size = reader.size();
-    if (!size || !fitsArt(*size) || box.right > size->width || box.bottom > size->height) return std::nullopt;
-    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
-    std::vector<std::uint8_t> band(rowBytes * kBandRows);
-    Image part(box.width(), box.height());
-    for (int from = 0; from < size->height; from += kBandRows) {
-        const int count = std::min(kBandRows, size->height - from);
-        if (!reader.read(band.data(), count)) return std::nullopt;
-        for (int y = std::max(from, box.top); y < std::min(from + count, box.bottom); ++y) {
-            std::memcpy(&part.at(0, y - box.top), &band[(y - from) * rowBytes + box.left * 4],
-                        static_cast<std::size_t>(box.width()) * 4);
+// The frames whose extended edges can reach into `box`.
+std::vector<SheetFrame> framesNear(const std::vector<SheetFrame>& frames, PixelBox box) {
+    std::vector<SheetFrame> near;
+    for (const SheetFrame& frame : frames) {
+        if (frame.x - kEdgeReach < box.right && frame.x + frame.width + kEdgeReach > box.left &&
+            frame.y - kEdgeReach < box.bottom && frame.y + frame.height + kEdgeReach > box.top) {
+            near.push_back(frame);
         }
     }
-    if (!reader.finish()) return std::nullopt;
-    SheetFrame within = frame;
-    within.x -= box.left;
-    within.y -= box.top;
-    extendEdges(part, 0, part.height(), part.size(), within);
-    return part;
+    return near;
+}
+
+// The part `box` of a page, straight, with the edges of `frames` extended as the whole page extended would hold them.
+// The page is read to its end all the same, so that damage anywhere in it is noticed as it is for the whole page.
+std::optional<Image> partOfPage(std::string_view bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
+    SheetPageReader reader(bytes);
+    const auto size = reader.size();
+    if (!size || !fitsArt(*size) || box.left < 0 || box.top < 0 || box.right > size->width ||
+        box.bottom > size->height || box.width() <= 0 || box.height() <= 0) {
+        return std::nullopt;
+    }
+    Image part(box.width(), box.height());
+    const bool whole = readExtended(reader, *size, framesNear(frames, box), [&](int from, int to, const auto& row) {
+        for (int y = std::max(from, box.top); y < std::min(to, box.bottom); ++y) {
+            std::memcpy(&part.at(0, y - box.top), row(y) + static_cast<std::size_t>(box.left) * 4,
+                        static_cast<std::size_t>(box.width()) * 4);
+        }
+    });
+    return whole ? std::optional(std::move(part)) : std::nullopt;
+}
+
+// The part `box` of the page made at a half, as halving the whole page extended would give it: the rows and columns
+// that the box halves, halved as they are read.
+std::optional<Image> halfPartOfPage(std::string_view bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
+    SheetPageReader reader(bytes);
+    const auto size = reader.size();
+    if (!size || !fitsArt(*size) || box.left < 0 || box.top < 0 || box.right > (size->width + 1) / 2 ||
+        box.bottom > (size->height + 1) / 2 || box.width() <= 0 || box.height() <= 0) {
+        return std::nullopt;
+    }
+    const int left = 2 * box.left;
+    const int columns = std::min(2 * box.width(), size->width - left);
+    const PixelBox source{left, 2 * box.top, left + columns, std::min(size->height, 2 * box.bottom)};
+    Image part(box.width(), box.height());
+    const bool whole = readExtended(reader, *size, framesNear(frames, source), [&](int from, int to, const auto& row) {
+        for (int y = std::max(from / 2, box.top); y < std::min((to + 1) / 2, box.bottom); ++y) {
+            halveRowPremultiplied(row(2 * y) + static_cast<std::size_t>(left) * 4,
+                                  row(std::min(2 * y + 1, size->height - 1)) + static_cast<std::size_t>(left) * 4,
+                                  columns, &part.at(0, y - box.top).r);
+        }
+    });
+    return whole ? std::optional(std::move(part)) : std::nullopt;
 }
 
 // The page made at `level` (below one), as it is read: the same pixels as extending the whole page and halving it,
@@ -223,7 +267,7 @@ Texture::Cutter pageCutter(const std::string& path, const std::vector<SheetFrame
         if (found == frames.end()) return {};
         const PixelBox box = paddedBox(*found, page);
         const Texture::Loader loader = [path, frame = *found, box] {
-            if (auto part = partOfPage(files::read(path).value_or(""), frame, box)) return std::move(*part);
+            if (auto part = partOfPage(files::read(path).value_or(""), {frame}, box)) return std::move(*part);
             logWarning("Damaged or missing texture: %s", path);
             return Image(1, 1, kDamagedColor);
         };
@@ -241,8 +285,19 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     }
     const PixelSize pixels{sheet.index.pages[page].width, sheet.index.pages[page].height};
     texture = std::make_shared<Texture>(pageLoader(path, frames), pixels, sheet.index.scale);
+    texture->setPartLoader([path, frames](float level, PixelBox box) -> std::optional<Image> {
+        if (level < 1 && level != 0.5f) return std::nullopt;
+        const std::string bytes = files::read(path).value_or("");
+        auto part = level < 1 ? halfPartOfPage(bytes, frames, box) : partOfPage(bytes, frames, box);
+        if (!part) {
+            logWarning("Damaged or missing texture: %s", path);
+            return Image(1, 1, kDamagedColor);
+        }
+        if (level >= 1) part->premultiply();
+        return part;
+    });
     texture->setCutter(pageCutter(path, frames, pixels, sheet.index.scale));
-    return texture;
+    return remembered(texture, path);
 }
 
 // A picture made smaller is decoded straight to its half, or resampled, where its file allows.
@@ -261,13 +316,32 @@ Image pictureAtLevel(const std::string& path, float level) {
     return Texture::atLevel(loadPixels(path), level);
 }
 
+// A part of a picture at its full size is read a row at a time, where its file allows.
+Image picturePart(const std::string& path, PixelBox box) {
+    const std::string bytes = files::read(path).value_or("");
+    const auto size = Image::measure(bytes);
+    if (size && fitsArt(*size)) {
+        if (auto part = Image::decodePart(bytes, box)) {
+            part->premultiply();
+            return std::move(*part);
+        }
+    }
+    logWarning("Damaged or missing texture: %s", path);
+    return {1, 1, kDamagedColor};
+}
+
 TexturePtr pictureTexture(const LoosePicture& picture) {
     TexturePtr& texture = cache().textures[picture.path].texture;
     if (!texture) {
         texture = std::make_shared<Texture>(
             Texture::LevelLoader([path = picture.path](float level) { return pictureAtLevel(path, level); }),
             picture.pixels, kArtScale);
+        texture->setPartLoader([path = picture.path](float level, PixelBox box) -> std::optional<Image> {
+            if (level < 1) return std::nullopt;
+            return picturePart(path, box);
+        });
         texture->markOnePicture();
+        remembered(texture, picture.path);
     }
     return texture;
 }
@@ -405,6 +479,7 @@ void trimTextures(std::size_t budgetBytes) {
             entry.lastHeld = now;
         } else if (entry.texture->residentBytesWithCuts() == 0) {
             // Never drawn, or no longer on the GPU: it costs nothing to make again.
+            letGo(path, *entry.texture);
             entry.texture.reset();
         } else {
             idle.emplace_back(entry.lastHeld, path);
@@ -417,6 +492,7 @@ void trimTextures(std::size_t budgetBytes) {
         if (total <= budgetBytes) break;
         const auto entry = cache().textures.find(std::string(path));
         total -= entry->second.texture->residentBytesWithCuts();
+        letGo(entry->first, *entry->second.texture);
         cache().textures.erase(entry);
     }
 }

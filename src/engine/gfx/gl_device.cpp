@@ -155,6 +155,10 @@ void setScissor(const DrawList& list, const Rect& rect) {
 constexpr int kPartBorder = 2;
 // A part is made only where it leaves out at least a fifth of the picture.
 constexpr float kWorthAPart = 0.8f;
+// A sheet's page is made in part only where the screen shows a quarter of it or less. Its other pictures may come on
+// screen later; the page is then made whole after all, which costs little more than making it whole at first did, and
+// is made whole at first from then on.
+constexpr float kWorthAPartOfAPage = 0.25f;
 
 // The texels of art of `size` that a part covers: left, top, right and bottom.
 std::array<int, 4> texelsOf(Vec2 low, Vec2 high, PixelSize size) {
@@ -163,7 +167,7 @@ std::array<int, 4> texelsOf(Vec2 low, Vec2 high, PixelSize size) {
 }
 
 // What reached the screen, with a border, where that is worth making alone.
-std::optional<std::pair<Vec2, Vec2>> partShown(const Texture::Coverage& coverage, PixelSize size) {
+std::optional<std::pair<Vec2, Vec2>> partShown(const Texture::Coverage& coverage, PixelSize size, float worth) {
     if (!coverage.isShownKnown()) return std::nullopt;
     const auto texel = [](float at, int side, int border) {
         return std::clamp(static_cast<int>(border < 0 ? std::floor(at * side) : std::ceil(at * side)) + border, 0,
@@ -175,7 +179,7 @@ std::optional<std::pair<Vec2, Vec2>> partShown(const Texture::Coverage& coverage
     const int bottom = texel(coverage.shownHigh.y, size.height, kPartBorder);
     const float share = static_cast<float>(right - left) * static_cast<float>(bottom - top) /
                         (static_cast<float>(size.width) * static_cast<float>(size.height));
-    if (share > kWorthAPart) return std::nullopt;
+    if (share > worth) return std::nullopt;
     const auto at = [](int texel, int side) { return static_cast<float>(texel) / static_cast<float>(side); };
     return std::pair{Vec2{at(left, size.width), at(top, size.height)},
                      Vec2{at(right, size.width), at(bottom, size.height)}};
@@ -572,8 +576,8 @@ std::size_t GlDevice::bytesMadeFor(const Texture& texture, const Made& made) {
     return static_cast<std::size_t>(texels * 4 * (made.mipmapped ? kMipmapShare : 1));
 }
 
-// A picture of one texture alone is made of the part that reaches the screen, where that leaves out enough; should
-// the screen show more of it later, it is made whole.
+// A texture is made of the part that reaches the screen, where that leaves out enough: much of a picture of its own,
+// or most of a sheet's page. Should the screen show more of it later, it is made whole.
 std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float pixelsPerPoint) const {
     const auto found = textures_.find(texture);
     const Made* standing = found == textures_.end() ? nullptr : &found->second;
@@ -584,10 +588,11 @@ std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float 
     std::optional<Made> made = resized(*texture, coverage, standing, pixelsPerPoint);
     if (!made && !outgrown) return std::nullopt;
     if (!made) made = *standing;
-    made->wholeForGood = standing && (standing->wholeForGood || outgrown);
+    if (outgrown) texture->markWholeForGood();
     made->part = {};
-    if (texture->isOnePicture() && !made->mipmapped && !made->wholeForGood) {
-        if (const auto part = partShown(coverage, sizeAtLevel(texture->pixels(), made->level))) {
+    if (!made->mipmapped && !texture->isWholeForGood()) {
+        const float worth = texture->isOnePicture() ? kWorthAPart : kWorthAPartOfAPage;
+        if (const auto part = partShown(coverage, sizeAtLevel(texture->pixels(), made->level), worth)) {
             made->part = {part->first, part->second};
         }
     }
@@ -627,11 +632,13 @@ std::optional<GlDevice::Made> GlDevice::resized(const Texture& texture, const Te
 
 // The mipmaps are made here rather than by the driver, which for a software one costs far more.
 std::vector<Image> GlDevice::artLevels(const Texture& texture, const Made& made) const {
-    std::vector<Image> levels{texture.load(made.level)};
-    // Damaged art stands in as a picture of another size, which is the same everywhere.
-    if (!made.part.isWhole() && levels.back().size() == sizeAtLevel(texture.pixels(), made.level)) {
-        const auto [left, top, right, bottom] = texelsOf(made.part.low, made.part.high, levels.back().size());
-        levels.back() = levels.back().part(left, top, right - left, bottom - top);
+    std::vector<Image> levels;
+    if (made.part.isWhole()) {
+        levels.push_back(texture.load(made.level));
+    } else {
+        const auto [left, top, right, bottom] =
+            texelsOf(made.part.low, made.part.high, sizeAtLevel(texture.pixels(), made.level));
+        levels.push_back(texture.loadPart(made.level, {left, top, right, bottom}));
     }
     while (made.mipmapped && (levels.back().width() > 1 || levels.back().height() > 1)) {
         levels.push_back(levels.back().mipmapped());

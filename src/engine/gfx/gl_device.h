@@ -49,8 +49,6 @@ private:
         bool mipmapped = false;
         bool shrank = false;
         Part part;
-        // Once the screen showed more than its part, a picture is made whole from then on.
-        bool wholeForGood = false;
         // Every texel it holds has full alpha.
         bool opaque = false;
         // Where it shows something, for a large texture without mipmaps.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -164,6 +165,25 @@ std::optional<Image> resampledPngRows(std::string_view bytes, PixelSize target) 
     return resampler.finish();
 }
 
+// A row at a time, the rows and columns of the box kept. The rest of the file is read all the same, so that damage
+// anywhere in it gives nothing, as it does for the whole picture.
+std::optional<Image> partPngRows(std::string_view bytes, PixelBox box) {
+    PngRows rows(bytes);
+    const auto size = rows.size();
+    if (!size) return std::nullopt;
+    if (box.right > size->width || box.bottom > size->height) return std::nullopt;
+    Image row(size->width, 1);
+    Image part(box.width(), box.height());
+    for (int y = 0; y < size->height; ++y) {
+        if (!rows.read(row.bytes())) return std::nullopt;
+        if (y >= box.top && y < box.bottom) {
+            std::memcpy(&part.at(0, y - box.top), &row.at(box.left, 0), static_cast<std::size_t>(box.width()) * 4);
+        }
+    }
+    if (!rows.finish()) return std::nullopt;
+    return part;
+}
+
 std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
@@ -220,6 +240,16 @@ std::optional<Image> Image::decodeResampled(std::string_view bytes, PixelSize ta
     }
     auto whole = decode(bytes);
     return whole ? std::optional(Resampler::resampled(*whole, target)) : std::nullopt;
+}
+
+std::optional<Image> Image::decodePart(std::string_view bytes, PixelBox box) {
+    if (box.left < 0 || box.top < 0 || box.width() <= 0 || box.height() <= 0) return std::nullopt;
+    if (!isJpeg(bytes)) {
+        if (auto part = partPngRows(bytes, box)) return part;
+    }
+    const auto whole = decode(bytes);
+    if (!whole || box.right > whole->width() || box.bottom > whole->height()) return std::nullopt;
+    return whole->part(box.left, box.top, box.width(), box.height());
 }
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {

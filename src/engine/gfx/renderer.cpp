@@ -295,10 +295,8 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
 void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
                             bool measuresVertices) const {
-    if (texture.isOnePicture()) {
-        const auto [low, high] = shownTexels(vertices, visibleWindow());
-        texture.noteShown(low, high);
-    }
+    const auto [low, high] = shownTexels(vertices, visibleWindow());
+    texture.noteShown(low, high);
     const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
     // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha
     // keeps a smooth edge however far the texture is magnified: a stencil asks for no more texels than its plain size.

@@ -46,6 +46,15 @@ Image Texture::load(float level) const {
     return loader_(level);
 }
 
+Image Texture::loadPart(float level, PixelBox box) const {
+    if (partLoader_) {
+        if (auto part = partLoader_(level, box)) return std::move(*part);
+    }
+    Image whole = load(level);
+    if (whole.size() != sizeAtLevel(pixels_, level)) return whole;
+    return whole.part(box.left, box.top, box.width(), box.height());
+}
+
 Texture::LevelLoader Texture::wholeThenScaled(Loader loader) {
     return [loader = std::move(loader)](float level) { return atLevel(loader(), level); };
 }

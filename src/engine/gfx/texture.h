@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     using Loader = std::function<Image()>;
     // Gives what `load` gives, for art that can be read straight at a level without the whole picture in memory.
     using LevelLoader = std::function<Image(float level)>;
+    // Gives what `load(level)` holds of a box of its pixels at that level, for art that can be read a part at a time
+    // at some levels; nothing at the others.
+    using PartLoader = std::function<std::optional<Image>(float level, PixelBox box)>;
 
     // White ink at each pixel's coverage, over a box of a canvas of ink: rows top first, no gaps between them.
     struct InkPatch {
@@ -65,6 +69,10 @@ public:
     // Art only. Premultiplied, and made `level` times as large, where the level is one of `artLevel`'s.
     // Safe to call from any thread while the loader's files stay put.
     Image load(float level = 1) const;
+    // What `load(level)` holds of `box`, a box of its pixels at that level: read alone where the art can be read a
+    // part at a time, and cut from the whole otherwise. Damaged art stands in as `load` has it.
+    Image loadPart(float level, PixelBox box) const;
+    void setPartLoader(PartLoader loader) { partLoader_ = std::move(loader); }
     // The full size, or nothing when it is not known before loading.
     PixelSize pixels() const { return pixels_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
@@ -84,6 +92,10 @@ public:
     // picture stands where it is, so only that part needs making.
     bool isOnePicture() const { return onePicture_; }
     void markOnePicture() { onePicture_ = true; }
+    // Once the screen showed more of it than the part it was made of, it is made whole from then on, in any scene: a
+    // page that a screen shows in part at first and whole a moment later is made whole at first the next time.
+    bool isWholeForGood() const { return wholeForGood_; }
+    void markWholeForGood() { wholeForGood_ = true; }
 
     // A sheet page can give one of its pictures a texture of its own: for a picture drawn so much larger than the
     // page's others that making the whole page at its size would cost many times the picture's own pixels.
@@ -126,10 +138,12 @@ private:
     static LevelLoader wholeThenScaled(Loader loader);
 
     LevelLoader loader_;
+    PartLoader partLoader_;
     PixelSize pixels_;
     float pixelsPerPoint_ = 1;
     Coverage coverage_;
     bool onePicture_ = false;
+    bool wholeForGood_ = false;
     std::size_t residentBytes_ = 0;
     Image canvas_;
     PixelSize inkSize_;
