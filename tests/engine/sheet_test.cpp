@@ -153,7 +153,12 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfOrItsPartIsWhatTheWholeGives) {
         EXPECT_EQ(*half, whole->halvedAndPremultiplied()) << kind.name;
         EXPECT_EQ(Image::decodeResampled(bytes, {4, 3}), Resampler::resampled(*whole, {4, 3})) << kind.name;
         EXPECT_EQ(Image::decodePart(bytes, {2, 1, 6, 5}), whole->part(2, 1, 4, 4)) << kind.name;
+        for (const PixelBox box : {PixelBox{0, 0, 2, 2}, PixelBox{1, 1, 4, 3}, PixelBox{3, 0, 4, 1}}) {
+            EXPECT_EQ(Image::decodeHalvedPart(bytes, box), half->part(box.left, box.top, box.width(), box.height()))
+                << kind.name << " at " << box.left << ", " << box.top;
+        }
     }
+    EXPECT_FALSE(Image::decodeHalvedPart(image.encodePng(), {2, 1, 5, 3})) << "beyond the half";
     for (const PixelBox outside : {PixelBox{4, 0, 8, 5}, PixelBox{0, 3, 7, 6}, PixelBox{-1, 0, 3, 3}, PixelBox{}}) {
         EXPECT_FALSE(Image::decodePart(image.encodePng(), outside)) << outside.left << ", " << outside.top;
     }

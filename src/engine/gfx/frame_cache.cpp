@@ -316,12 +316,14 @@ Image pictureAtLevel(const std::string& path, float level) {
     return Texture::atLevel(loadPixels(path), level);
 }
 
-// A part of a picture at its full size is read a row at a time, where its file allows.
-Image picturePart(const std::string& path, PixelBox box) {
+// A part of a picture at its full size or at a half is read a row at a time, where its file allows.
+Image picturePart(const std::string& path, float level, PixelBox box) {
     const std::string bytes = files::read(path).value_or("");
     const auto size = Image::measure(bytes);
     if (size && fitsArt(*size)) {
-        if (auto part = Image::decodePart(bytes, box)) {
+        if (level < 1) {
+            if (auto part = Image::decodeHalvedPart(bytes, box)) return std::move(*part);
+        } else if (auto part = Image::decodePart(bytes, box)) {
             part->premultiply();
             return std::move(*part);
         }
@@ -337,8 +339,8 @@ TexturePtr pictureTexture(const LoosePicture& picture) {
             Texture::LevelLoader([path = picture.path](float level) { return pictureAtLevel(path, level); }),
             picture.pixels, kArtScale);
         texture->setPartLoader([path = picture.path](float level, PixelBox box) -> std::optional<Image> {
-            if (level < 1) return std::nullopt;
-            return picturePart(path, box);
+            if (level < 1 && level != 0.5f) return std::nullopt;
+            return picturePart(path, level, box);
         });
         texture->markOnePicture();
         remembered(texture, picture.path);

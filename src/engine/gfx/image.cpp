@@ -184,6 +184,28 @@ std::optional<Image> partPngRows(std::string_view bytes, PixelBox box) {
     return part;
 }
 
+// Two rows at a time, the columns of the box halved for the rows of the box.
+std::optional<Image> halvedPartPngRows(std::string_view bytes, PixelBox box) {
+    PngRows rows(bytes);
+    const auto size = rows.size();
+    if (!size) return std::nullopt;
+    if (box.right > (size->width + 1) / 2 || box.bottom > (size->height + 1) / 2) return std::nullopt;
+    const int left = 2 * box.left;
+    const int columns = std::min(2 * box.width(), size->width - left);
+    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    Image pair(size->width, 2);
+    Image part(box.width(), box.height());
+    for (int y = 0; y < (size->height + 1) / 2; ++y) {
+        const bool hasBottom = 2 * y + 1 < size->height;
+        if (!rows.read(pair.bytes()) || (hasBottom && !rows.read(pair.bytes() + rowBytes))) return std::nullopt;
+        if (y < box.top || y >= box.bottom) continue;
+        const std::uint8_t* top = pair.bytes() + static_cast<std::size_t>(left) * 4;
+        halveRowPremultiplied(top, top + (hasBottom ? rowBytes : 0), columns, &part.at(0, y - box.top).r);
+    }
+    if (!rows.finish()) return std::nullopt;
+    return part;
+}
+
 std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
@@ -250,6 +272,16 @@ std::optional<Image> Image::decodePart(std::string_view bytes, PixelBox box) {
     const auto whole = decode(bytes);
     if (!whole || box.right > whole->width() || box.bottom > whole->height()) return std::nullopt;
     return whole->part(box.left, box.top, box.width(), box.height());
+}
+
+std::optional<Image> Image::decodeHalvedPart(std::string_view bytes, PixelBox box) {
+    if (box.left < 0 || box.top < 0 || box.width() <= 0 || box.height() <= 0) return std::nullopt;
+    if (!isJpeg(bytes)) {
+        if (auto part = halvedPartPngRows(bytes, box)) return part;
+    }
+    const auto half = decodeHalvedAndPremultiplied(bytes);
+    if (!half || box.right > half->width() || box.bottom > half->height()) return std::nullopt;
+    return half->part(box.left, box.top, box.width(), box.height());
 }
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {

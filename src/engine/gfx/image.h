@@ -68,6 +68,8 @@ public:
     // What `decode(bytes)->part(box)` gives, reading a row at a time where the file allows. Nothing for damaged data
     // or a box that does not lie within the picture.
     static std::optional<Image> decodePart(std::string_view bytes, PixelBox box);
+    // What `decodeHalvedAndPremultiplied(bytes)->part(box)` gives, reading a row at a time where the file allows.
+    static std::optional<Image> decodeHalvedPart(std::string_view bytes, PixelBox box);
     // Reads the header only.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
