@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/gfx/animation.h"
 #include "engine/gfx/frame_cache.h"
@@ -19,6 +20,26 @@ namespace engine {
 namespace {
 
 constexpr Color kRed{255, 0, 0};
+
+enum class Alpha { Opaque, Varied };
+
+// A page of `size` whose frames, listed in `index` as Pan0.png and on, hold seeded noise, opaque or half to fully so.
+Image framesOfNoise(SheetIndex& index, PixelSize size, std::span<const SheetFrame> frames, std::uint32_t seed,
+                    Alpha alpha) {
+    Image page(size.width, size.height);
+    for (int f = 0; f < std::ssize(frames); ++f) {
+        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
+        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
+            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
+                seed = seed * 1103515245 + 12345;
+                page.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
+                                 static_cast<std::uint8_t>(seed >> 24),
+                                 static_cast<std::uint8_t>(alpha == Alpha::Opaque ? 255 : 128 + (seed >> 25))};
+            }
+        }
+    }
+    return page;
+}
 
 class Sheets : public EngineTest {
 protected:
@@ -249,18 +270,7 @@ TEST_F(Sheets, APageMadeSmallerIsTheWholePageExtendedAndHalved) {
         {.x = 2, .y = 128, .width = 11, .height = 20, .fullWidth = 11, .fullHeight = 20},  // on the last seam
         {.x = 26, .y = 130, .width = 8, .height = 20, .left = 1, .fullWidth = 9, .fullHeight = 21},  // trimmed
     };
-    Image whole(kPage.width, kPage.height);
-    std::uint32_t seed = 7;
-    for (int f = 0; f < std::ssize(frames); ++f) {
-        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
-        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
-            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
-                seed = seed * 1103515245 + 12345;
-                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
-                                  static_cast<std::uint8_t>(seed >> 24), 255};
-            }
-        }
-    }
+    const Image whole = framesOfNoise(index, kPage, frames, 7, Alpha::Opaque);
     files::write(profile / "Pans.plist", encodeSheetIndex(index));
     files::write(profile / "Pans.pvr.ccz", encodeSheetPage(whole));
     ASSERT_TRUE(addSheet("Pans.plist"));
@@ -294,18 +304,7 @@ TEST_F(Sheets, APartOfAPageIsWhatTheWholePageHoldsOfIt) {
         {.x = 26, .y = 10, .width = 9, .height = 54, .fullWidth = 9, .fullHeight = 54},
         {.x = 25, .y = 130, .width = 12, .height = 21, .fullWidth = 12, .fullHeight = 21},
     };
-    Image whole(kPage.width, kPage.height);
-    std::uint32_t seed = 5;
-    for (int f = 0; f < std::ssize(frames); ++f) {
-        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
-        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
-            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
-                seed = seed * 1103515245 + 12345;
-                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
-                                  static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(100 + (seed >> 26))};
-            }
-        }
-    }
+    const Image whole = framesOfNoise(index, kPage, frames, 5, Alpha::Varied);
     const std::string bytes = encodeSheetPage(whole);
     files::write(profile / "Pans.plist", encodeSheetIndex(index));
     files::write(profile / "Pans.pvr.ccz", bytes);
@@ -378,18 +377,7 @@ TEST_F(Sheets, APictureOnATextureOfItsOwnIsWhatItsPageHoldsOfIt) {
         {.x = 20, .y = 10, .width = 15, .height = 66, .fullWidth = 15, .fullHeight = 66},
         {.x = 40, .y = 5, .width = 20, .height = 85, .left = 1, .top = 1, .fullWidth = 22, .fullHeight = 87},
     };
-    Image whole(kPage.width, kPage.height);
-    std::uint32_t seed = 11;
-    for (int f = 0; f < std::ssize(frames); ++f) {
-        index.frames["Pan" + std::to_string(f) + ".png"] = frames[f];
-        for (int y = frames[f].y; y < frames[f].y + frames[f].height; ++y) {
-            for (int x = frames[f].x; x < frames[f].x + frames[f].width; ++x) {
-                seed = seed * 1103515245 + 12345;
-                whole.at(x, y) = {static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 16),
-                                  static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(128 + (seed >> 25))};
-            }
-        }
-    }
+    const Image whole = framesOfNoise(index, kPage, frames, 11, Alpha::Varied);
     const std::string bytes = encodeSheetPage(whole);
     files::write(profile / "Pans.plist", encodeSheetIndex(index));
     files::write(profile / "Pans.pvr.ccz", bytes);
