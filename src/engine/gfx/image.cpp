@@ -4,6 +4,10 @@
 #include <sys/mman.h>
 #include <turbojpeg.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
@@ -68,6 +72,9 @@ class PngRows {
 public:
     explicit PngRows(std::string_view bytes) : source_{unsignedBytes(bytes), bytes.size()} {
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
+        // Each chunk's CRC already finds damage to the compressed bytes, so the second sum over the inflated ones,
+        // which costs more than the inflating, is left out.
+        if (png_) png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         if (png_) info_ = png_create_info_struct(png_);
         if (info_) size_ = open();
     }
@@ -340,28 +347,87 @@ namespace {
 // Each pixel of the target row is the mean of the two by two of the source rows that it covers. A column that the
 // source lacks, at an odd edge, is its last one again.
 template <bool kPremultiplies>
+void shrinkPixel(const std::uint8_t* top, const std::uint8_t* bottom, int left, int right, std::uint8_t* out) {
+    if constexpr (kPremultiplies) {
+        const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
+        for (int channel = 0; channel < 3; ++channel) {
+            const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
+                            bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
+            out[channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
+        }
+        out[3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
+    } else {
+        for (int channel = 0; channel < 4; ++channel) {
+            const int sum =
+                top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+            out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// Two target pixels from the four source pixels of each row at `top` and `bottom`, as `shrinkPixel` makes them.
+//
+// Premultiplied, the sums of colour by alpha go to floats, which hold them exactly. A whole sum is never nearer than
+// half of one to the next multiple of its divisor, so the quotient of the sum and a half, rounded down, is the whole
+// quotient of the sum however the reciprocal rounds.
+template <bool kPremultiplies>
+void shrinkTwoPixels(const std::uint8_t* top, const std::uint8_t* bottom, std::uint8_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
+    const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom));
+    // Each of these holds a left and a right source pixel, 16 bits a channel.
+    const __m128i halves[] = {_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero),
+                              _mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero)};
+    if constexpr (kPremultiplies) {
+        // Where all four are opaque, colour by alpha over four times alpha is the plain mean; where all are clear, it
+        // is nothing.
+        constexpr int kAlphaBytes = 0x8888;
+        const __m128i opaque = _mm_cmpeq_epi8(_mm_and_si128(upper, lower), _mm_set1_epi8(-1));
+        if ((_mm_movemask_epi8(opaque) & kAlphaBytes) == kAlphaBytes) return shrinkTwoPixels<false>(top, bottom, out);
+        const __m128i clear = _mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero);
+        if ((_mm_movemask_epi8(clear) & kAlphaBytes) == kAlphaBytes)
+            return _mm_storel_epi64(reinterpret_cast<__m128i*>(out), zero);
+        const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i alphaLane = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
+        const __m128 rounding = _mm_set_ps(2.5f, 2 * 255 + 0.5f, 2 * 255 + 0.5f, 2 * 255 + 0.5f);
+        const __m128 share = _mm_set_ps(0.25f, 1.0f / (4 * 255), 1.0f / (4 * 255), 1.0f / (4 * 255));
+        __m128i made[2];
+        for (int pixel = 0; pixel < 2; ++pixel) {
+            __m128i sum = zero;
+            for (const __m128i& half : {halves[2 * pixel], halves[2 * pixel + 1]}) {
+                // Colour by alpha, and alpha by one.
+                const __m128i alphas =
+                    _mm_shufflehi_epi16(_mm_shufflelo_epi16(half, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+                const __m128i products = _mm_mullo_epi16(half, _mm_or_si128(_mm_and_si128(alphas, colour), alphaLane));
+                sum = _mm_add_epi32(
+                    sum, _mm_add_epi32(_mm_unpacklo_epi16(products, zero), _mm_unpackhi_epi16(products, zero)));
+            }
+            made[pixel] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sum), rounding), share));
+        }
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(made[0], made[1]), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+    } else {
+        const __m128i first = _mm_add_epi16(halves[0], halves[1]);
+        const __m128i second = _mm_add_epi16(halves[2], halves[3]);
+        const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+        const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(means, zero));
+    }
+}
+#endif
+
+template <bool kPremultiplies>
 void shrinkRow(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, int width, std::uint8_t* out) {
     const int rowBytes = sourceWidth * 4;
     const int pairs = std::min(width, sourceWidth / 2);
-    const auto mean = [&](int x, int left, int right) {
-        if constexpr (kPremultiplies) {
-            const int alphas[] = {top[left + 3], top[right + 3], bottom[left + 3], bottom[right + 3]};
-            for (int channel = 0; channel < 3; ++channel) {
-                const int sum = top[left + channel] * alphas[0] + top[right + channel] * alphas[1] +
-                                bottom[left + channel] * alphas[2] + bottom[right + channel] * alphas[3];
-                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2 * 255) / (4 * 255));
-            }
-            out[4 * x + 3] = static_cast<std::uint8_t>((alphas[0] + alphas[1] + alphas[2] + alphas[3] + 2) / 4);
-        } else {
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum =
-                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
-                out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
-    };
-    for (int x = 0; x < pairs; ++x) mean(x, 8 * x, 8 * x + 4);
-    for (int x = pairs; x < width; ++x) mean(x, std::min(8 * x, rowBytes - 4), rowBytes - 4);
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 1 < pairs; x += 2) shrinkTwoPixels<kPremultiplies>(top + 8 * x, bottom + 8 * x, out + 4 * x);
+#endif
+    for (; x < pairs; ++x) shrinkPixel<kPremultiplies>(top, bottom, 8 * x, 8 * x + 4, out + 4 * x);
+    for (; x < width; ++x)
+        shrinkPixel<kPremultiplies>(top, bottom, std::min(8 * x, rowBytes - 4), rowBytes - 4, out + 4 * x);
 }
 
 // A row that the source lacks, at an odd edge, is its last one again.
