@@ -5,6 +5,10 @@
 #include <cstring>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,17 +35,61 @@ double lanczos(double x, double lobes) {
 using Pixel = float __attribute__((vector_size(16)));
 using WholePixel = int __attribute__((vector_size(16)));
 
+// Pixels summed side by side. Each sum adds a tap at a time, and one alone would wait on its last addition.
+constexpr int kSideBySide = 4;
+
+Pixel load(const float* channels) {
+    Pixel pixel;
+    std::memcpy(&pixel, channels, sizeof pixel);
+    return pixel;
+}
+
 // A sum rounded to a premultiplied pixel: alpha within 0 and 255, and colour within 0 and alpha, however far the
 // filter's lobes overshoot at a hard edge.
-void store(Pixel sum, std::uint8_t* out) {
+Pixel bounded(Pixel sum) {
     const Pixel zero{};
     Pixel alpha = Pixel{} + sum[3];
     alpha = alpha < 0 ? zero : alpha;
     alpha = alpha > 255 ? zero + 255 : alpha;
     sum = sum < 0 ? zero : sum;
-    sum = sum > alpha ? alpha : sum;
-    const WholePixel whole = __builtin_convertvector(sum + 0.5f, WholePixel);
+    return (sum > alpha ? alpha : sum) + 0.5f;
+}
+
+#if defined(__SSE2__)
+// Four pixels, rounded as `bounded` has them, to bytes.
+void storeFour(const Pixel* sums, std::uint8_t* out) {
+    __m128i whole[4];
+    for (int i = 0; i < 4; ++i) whole[i] = _mm_cvttps_epi32(bounded(sums[i]));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole[0], whole[1]), _mm_packs_epi32(whole[2], whole[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+}
+
+// Four straight pixels, premultiplied, as `premultiplied` makes each.
+void premultiplyFour(const std::uint8_t* pixels, float* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i halves[] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero)};
+    const __m128 colour = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const __m128 alphaLane = _mm_set_ps(1, 0, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        const __m128i half = halves[i / 2];
+        const __m128 pixel = _mm_cvtepi32_ps(i % 2 ? _mm_unpackhi_epi16(half, zero) : _mm_unpacklo_epi16(half, zero));
+        const __m128 share = _mm_mul_ps(_mm_shuffle_ps(pixel, pixel, _MM_SHUFFLE(3, 3, 3, 3)), _mm_set1_ps(1.0f / 255));
+        _mm_storeu_ps(out + 4 * i, _mm_mul_ps(pixel, _mm_or_ps(_mm_and_ps(share, colour), alphaLane)));
+    }
+}
+#endif
+
+void store(Pixel sum, std::uint8_t* out) {
+    const WholePixel whole = __builtin_convertvector(bounded(sum), WholePixel);
     for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(whole[c]);
+}
+
+// Colour by alpha over 255, and alpha as it is.
+Pixel premultiplied(const std::uint8_t* pixel) {
+    const float alpha = pixel[3];
+    const float share = alpha * (1.0f / 255);
+    return Pixel{pixel[0] * share, pixel[1] * share, pixel[2] * share, alpha};
 }
 
 }  // namespace
@@ -102,12 +150,13 @@ void Resampler::add(const std::uint8_t* row) {
     if (added_ >= source_.height) return;
     const int pad = across_.taps;
     float* in = padded_.data() + 4 * pad;
-    for (int x = 0; x < source_.width; ++x) {
-        const std::uint8_t* pixel = row + 4 * x;
-        const float alpha = pixel[3];
-        const float share = alpha * (1.0f / 255);
-        const Pixel premultiplied{pixel[0] * share, pixel[1] * share, pixel[2] * share, alpha};
-        std::memcpy(in + 4 * x, &premultiplied, sizeof premultiplied);
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= source_.width; x += 4) premultiplyFour(row + 4 * x, in + 4 * x);
+#endif
+    for (; x < source_.width; ++x) {
+        const Pixel pixel = premultiplied(row + 4 * x);
+        std::memcpy(in + 4 * x, &pixel, sizeof pixel);
     }
     for (int x = 1; x <= pad; ++x) {
         std::copy_n(in, 4, in - 4 * x);
@@ -123,18 +172,24 @@ void Resampler::narrow(int y) {
     const float* in = padded_.data();
     float* out = &narrowed_[static_cast<std::size_t>(y % down_.taps) * target_.width * 4];
     const int taps = across_.taps;
-    for (int k = 0; k < target_.width; ++k) {
-        const float* weight = &across_.weights[static_cast<std::size_t>(k) * taps];
-        const float* pixel = in + 4 * (across_.first[k] + taps);
-        // The four channels of a pixel at once.
-        Pixel sum{};
-        for (int tap = 0; tap < taps; ++tap) {
-            Pixel value;
-            std::memcpy(&value, pixel + 4 * tap, sizeof value);
-            sum += weight[tap] * value;
+    // The four channels of a pixel at once, and several pixels side by side, whose sums do not wait on each other.
+    const auto sumPixels = [&]<int kCount>(int k) {
+        const float* pixels[kCount];
+        const float* weights[kCount];
+        Pixel sums[kCount] = {};
+        for (int i = 0; i < kCount; ++i) {
+            pixels[i] = in + 4 * (across_.first[k + i] + taps);
+            weights[i] = &across_.weights[static_cast<std::size_t>(k + i) * taps];
         }
-        std::memcpy(out + 4 * k, &sum, sizeof sum);
-    }
+        for (int tap = 0; tap < taps; ++tap) {
+#pragma GCC unroll 4
+            for (int i = 0; i < kCount; ++i) sums[i] += weights[i][tap] * load(pixels[i] + 4 * tap);
+        }
+        for (int i = 0; i < kCount; ++i) std::memcpy(out + 4 * (k + i), &sums[i], sizeof sums[i]);
+    };
+    int k = 0;
+    for (; k + kSideBySide <= target_.width; k += kSideBySide) sumPixels.template operator()<kSideBySide>(k);
+    for (; k < target_.width; ++k) sumPixels.template operator()<1>(k);
     for (const Box& box : boxes_) {
         if (y < box.source.top || y >= box.source.bottom) continue;
         for (int k = box.fromX; k < box.toX; ++k) {
@@ -155,15 +210,17 @@ void Resampler::emitRow(int m) {
     const auto sumColumns = [&](int from, int to, int low, int high) {
         rows_.clear();
         for (int tap = 0; tap < taps; ++tap) rows_.push_back(narrowedRow(std::clamp(down_.first[m] + tap, low, high)));
-        for (int k = from; k < to; ++k) {
-            Pixel sum{};
+        const auto sumPixels = [&]<int kCount>(int k) {
+            Pixel sums[kCount] = {};
             for (int tap = 0; tap < taps; ++tap) {
-                Pixel value;
-                std::memcpy(&value, rows_[tap] + 4 * k, sizeof value);
-                sum += weight[tap] * value;
+#pragma GCC unroll 4
+                for (int i = 0; i < kCount; ++i) sums[i] += weight[tap] * load(rows_[tap] + 4 * (k + i));
             }
-            std::memcpy(&sums_[4 * static_cast<std::size_t>(k)], &sum, sizeof sum);
-        }
+            std::memcpy(&sums_[4 * static_cast<std::size_t>(k)], sums, sizeof sums);
+        };
+        int k = from;
+        for (; k + kSideBySide <= to; k += kSideBySide) sumPixels.template operator()<kSideBySide>(k);
+        for (; k < to; ++k) sumPixels.template operator()<1>(k);
     };
     sumColumns(0, target_.width, 0, source_.height - 1);
     for (const Box& box : boxes_) {
@@ -172,11 +229,15 @@ void Resampler::emitRow(int m) {
         sumColumns(box.fromX, box.toX, box.source.top, box.source.bottom - 1);
     }
     std::uint8_t* out = &made_.at(0, m).r;
-    for (int k = 0; k < target_.width; ++k) {
-        Pixel sum;
-        std::memcpy(&sum, &sums_[4 * static_cast<std::size_t>(k)], sizeof sum);
-        store(sum, out + 4 * k);
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= target_.width; k += 4) {
+        const Pixel four[] = {load(&sums_[4 * k]), load(&sums_[4 * k + 4]), load(&sums_[4 * k + 8]),
+                              load(&sums_[4 * k + 12])};
+        storeFour(four, out + 4 * k);
     }
+#endif
+    for (; k < target_.width; ++k) store(load(&sums_[4 * static_cast<std::size_t>(k)]), out + 4 * k);
 }
 
 Image Resampler::finish() {
