@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/io/plist.h"
@@ -18,13 +20,25 @@ constexpr int kCompressionLevel = 3;
 TextureKey currentKey{SKILLET_TEXTURE_KEY};
 
 // XORs the bytes with a xorshift128 stream, so doing it twice undoes it. It deters casual copying and is no cipher.
+// Each word of the stream covers four bytes, its lowest byte first.
 void scramble(std::string& bytes, TextureKey state) {
-    for (std::size_t index = 0; index < bytes.size(); ++index) {
-        if (index % 4 == 0) {
-            const std::uint32_t mixed = state[0] ^ (state[0] << 11);
-            state = {state[1], state[2], state[3], state[3] ^ (state[3] >> 19) ^ mixed ^ (mixed >> 8)};
+    const auto step = [&] {
+        const std::uint32_t mixed = state[0] ^ (state[0] << 11);
+        state = {state[1], state[2], state[3], state[3] ^ (state[3] >> 19) ^ mixed ^ (mixed >> 8)};
+        return state[3];
+    };
+    std::size_t index = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; index + 4 <= bytes.size(); index += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes.data() + index, sizeof word);
+            word ^= step();
+            std::memcpy(bytes.data() + index, &word, sizeof word);
         }
-        bytes[index] = static_cast<char>(bytes[index] ^ (state[3] >> (index % 4 * 8)));
+    }
+    for (std::uint32_t word = 0; index < bytes.size(); ++index) {
+        if (index % 4 == 0) word = step();
+        bytes[index] = static_cast<char>(bytes[index] ^ (word >> (index % 4 * 8)));
     }
 }
 
