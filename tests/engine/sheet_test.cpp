@@ -91,6 +91,22 @@ TEST_F(Sheets, ImagesRoundTripAndCutFilesGiveNothing) {
     }
 }
 
+// Pages baked and downloaded earlier must go on reading as they were written: these bytes were written by the baker,
+// with a page whose packed bytes end in a part of a word.
+TEST_F(Sheets, APageWrittenEarlierReadsAsItWasWritten) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kWritten =
+        "\x53\x4b\x54\x58\x02\x00\x00\x00\x02\x00\x00\x00\x0b\xf7\x7d\xca\x43\x41\xe4\x4b\x21\x6b\x34\x2a"
+        "\xe2\x71\xe5\x87\x77\x50\x83\x22\xd6\xd3\x0c\x5d\xe1\x13\x68\x6d\xaf"sv;
+    const TextureKey key{0x12345678, 0x9abcdef0, 0x0fedcba9, 0x87654321};
+    Image written(2, 2);
+    written.at(0, 0) = {0, 128, 0, 255};
+    written.at(1, 0) = {40, 128, 0, 255};
+    written.at(1, 1) = {0, 0, 30, 20};
+    EXPECT_EQ(decodeSheetPage(kWritten, key), written);
+    EXPECT_EQ(encodeSheetPage(written, key), kWritten);
+}
+
 TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
     // Transparent green, which must not bleed into its neighbours.
     Image image(3, 3, {0, 255, 0, 0});
@@ -104,6 +120,54 @@ TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
     // The last column and row stand for themselves twice.
     EXPECT_EQ(half.at(1, 1), (Color{25, 50, 75, 160}));
     EXPECT_EQ(Image(1, 1, kRed).halvedAndPremultiplied(), Image(1, 1, kRed));
+}
+
+// Wide rows go several pixels at a time, with short cuts where all four of a square are opaque or all clear, so
+// squares of every kind, sums at the edge of rounding and odd edges are all checked against the mean worked out pixel
+// by pixel.
+TEST_F(Sheets, HalvingAndMipmappingWideRowsGivesEachPixelsOwnMean) {
+    std::uint32_t seed = 7;
+    const auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
+    for (const PixelSize size : {PixelSize{64, 64}, PixelSize{37, 5}, PixelSize{9, 3}}) {
+        Image image(size.width, size.height);
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                // Each block of four by two takes the next pattern of its eight pixels: opaque or clear, or of any
+                // alpha.
+                const int block = y / 2 * (size.width / 4 + 1) + x / 4;
+                const int pixel = x % 4 + 4 * (y % 2);
+                const std::uint8_t base = block & 256 ? 255 : 0;
+                image.at(x, y) = {next(), next(), next(), block >> pixel & 1 ? next() : base};
+            }
+        }
+        const auto at = [&](int x, int y) {
+            return image.at(std::min(x, size.width - 1), std::min(y, size.height - 1));
+        };
+        const Image half = image.halvedAndPremultiplied();
+        const Image level = image.mipmapped();
+        for (int y = 0; y < half.height(); ++y) {
+            for (int x = 0; x < half.width(); ++x) {
+                const Color four[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                      at(2 * x + 1, 2 * y + 1)};
+                int alphas = 0, sums[3] = {}, plain[4] = {};
+                for (const Color& pixel : four) {
+                    alphas += pixel.a;
+                    const int channels[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+                    for (int c = 0; c < 3; ++c) sums[c] += channels[c] * pixel.a;
+                    for (int c = 0; c < 4; ++c) plain[c] += channels[c];
+                }
+                const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+                ASSERT_EQ(half.at(x, y), (Color{byte((sums[0] + 510) / 1020), byte((sums[1] + 510) / 1020),
+                                                byte((sums[2] + 510) / 1020), byte((alphas + 2) / 4)}))
+                    << size.width << "x" << size.height << " at " << x << "," << y;
+                if (x < level.width() && y < level.height()) {
+                    ASSERT_EQ(level.at(x, y), (Color{byte((plain[0] + 2) / 4), byte((plain[1] + 2) / 4),
+                                                     byte((plain[2] + 2) / 4), byte((plain[3] + 2) / 4)}))
+                        << size.width << "x" << size.height << " at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 // A PNG of `image`'s pixels, RGB ones leaving alpha out, with what else the case asks for.
