@@ -7,6 +7,7 @@
 #include "engine/gfx/animation.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/nine_slice.h"
+#include "engine/gfx/paint.h"
 #include "engine/gfx/progress.h"
 #include "engine/gfx/resample.h"
 #include "engine/gfx/sheet_format.h"
@@ -123,9 +124,9 @@ TEST_F(Sheets, AHalvedImageAveragesEachPremultipliedSquareAndKeepsAnOddEdge) {
 }
 
 // Wide rows go several pixels at a time, with short cuts where all four of a square are opaque or all clear, so
-// squares of every kind, sums at the edge of rounding and odd edges are all checked against the mean worked out pixel
-// by pixel.
-TEST_F(Sheets, HalvingAndMipmappingWideRowsGivesEachPixelsOwnMean) {
+// squares of every kind, sums at the edge of rounding and odd edges are all checked against each pixel worked out on
+// its own.
+TEST_F(Sheets, HalvingMipmappingAndPremultiplyingWideRowsGiveEachPixelItsOwnValue) {
     std::uint32_t seed = 7;
     const auto next = [&] { return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24); };
     for (const PixelSize size : {PixelSize{64, 64}, PixelSize{37, 5}, PixelSize{9, 3}}) {
@@ -143,6 +144,15 @@ TEST_F(Sheets, HalvingAndMipmappingWideRowsGivesEachPixelsOwnMean) {
         const auto at = [&](int x, int y) {
             return image.at(std::min(x, size.width - 1), std::min(y, size.height - 1));
         };
+        Image premultiplied = image;
+        premultiplied.premultiply();
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const Color pixel = image.at(x, y);
+                ASSERT_EQ(premultiplied.at(x, y), modulate(pixel, {pixel.a, pixel.a, pixel.a, 255}))
+                    << size.width << "x" << size.height << " at " << x << "," << y;
+            }
+        }
         const Image half = image.halvedAndPremultiplied();
         const Image level = image.mipmapped();
         for (int y = 0; y < half.height(); ++y) {

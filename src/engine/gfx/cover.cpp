@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -42,6 +45,30 @@ bool edgesAlong(float low, float high, float textureAtLow, float textureAtHigh, 
     return true;
 }
 
+// Whether any of a row of pixels has some alpha, and whether all have full alpha. Two pixels go at once.
+std::pair<bool, bool> alphasOf(const std::uint8_t* pixels, int count) {
+    constexpr std::uint64_t kAlphas =
+        std::endian::native == std::endian::little ? 0xFF000000FF000000 : 0x000000FF000000FF;
+    std::uint64_t some = 0;
+    std::uint64_t every = kAlphas;
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        std::uint64_t two;
+        std::memcpy(&two, pixels + 4 * x, sizeof two);
+        some |= two;
+        every &= two;
+    }
+    if (x < count) {
+        // The last one twice.
+        std::uint32_t one;
+        std::memcpy(&one, pixels + 4 * x, sizeof one);
+        const std::uint64_t two = std::uint64_t{one} << 32 | one;
+        some |= two;
+        every &= two;
+    }
+    return {(some & kAlphas) != 0, (every & kAlphas) == kAlphas};
+}
+
 }  // namespace
 
 CoverMap::CoverMap(const Image& image, int margin)
@@ -59,11 +86,10 @@ CoverMap::CoverMap(const Image& image, int margin)
             bool any = false;
             bool all = true;
             for (int y = top; y < bottom && (all || !any); ++y) {
-                const std::uint8_t* alpha = bytes + (static_cast<std::size_t>(y) * image.width() + left) * 4 + 3;
-                for (int x = left; x < right; ++x, alpha += 4) {
-                    any = any || *alpha != 0;
-                    all = all && *alpha == 255;
-                }
+                const std::uint8_t* pixel = bytes + (static_cast<std::size_t>(y) * image.width() + left) * 4;
+                const auto [some, every] = alphasOf(pixel, right - left);
+                any = any || some;
+                all = all && every;
             }
             cells_[static_cast<std::size_t>(row) * columns_ + column] = !any  ? Cover::Clear
                                                                         : all ? Cover::Solid

@@ -336,7 +336,31 @@ bool Image::isOpaque() const {
 }
 
 void Image::premultiply() {
-    for (Color& pixel : pixels_) {
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    // Four pixels at once, each channel by its alpha and alpha by 255, rounded as `modulate` rounds: x / 255 is
+    // (x + 1 + x / 256) / 256 for every x that a product and its rounding make.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i opaqueLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i rounding = _mm_set1_epi16(127);
+    for (; index + 4 <= pixels_.size(); index += 4) {
+        auto* four = reinterpret_cast<__m128i*>(&pixels_[index]);
+        const __m128i bytes = _mm_loadu_si128(four);
+        __m128i halves[] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero)};
+        for (__m128i& half : halves) {
+            const __m128i alphas =
+                _mm_shufflehi_epi16(_mm_shufflelo_epi16(half, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i scale = _mm_or_si128(_mm_and_si128(alphas, colour), opaqueLane);
+            const __m128i product = _mm_add_epi16(_mm_mullo_epi16(half, scale), rounding);
+            half = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        }
+        _mm_storeu_si128(four, _mm_packus_epi16(halves[0], halves[1]));
+    }
+#endif
+    for (; index < pixels_.size(); ++index) {
+        Color& pixel = pixels_[index];
         if (pixel.a == 255) continue;
         pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : modulate(pixel, {pixel.a, pixel.a, pixel.a, 255});
     }
