@@ -268,6 +268,17 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfOrItsPartIsWhatTheWholeGives) {
                   whole ? std::optional(whole->part(0, 0, 3, 2)) : std::nullopt)
             << "cut at " << cut;
     }
+    // Read by rows, a picture's damage is found by its chunk's CRC alone, wherever in the compressed bytes it lies.
+    const std::size_t data = plain.find("IDAT") + 4;
+    const std::size_t length =
+        static_cast<std::uint8_t>(plain[data - 6]) << 8 | static_cast<std::uint8_t>(plain[data - 5]);
+    for (std::size_t at = data; at < data + length; ++at) {
+        std::string flipped = plain;
+        flipped[at] ^= 0x10;
+        EXPECT_FALSE(Image::decodeHalvedAndPremultiplied(flipped)) << "flipped at " << at - data;
+        EXPECT_FALSE(Image::decodePart(flipped, {0, 0, 3, 2})) << "flipped at " << at - data;
+        EXPECT_FALSE(Image::decodeResampled(flipped, {4, 3})) << "flipped at " << at - data;
+    }
 }
 
 TEST_F(Sheets, MipmapLevelsRoundDownToOnePixel) {
