@@ -219,11 +219,7 @@ public:
         game_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
                                                "SDL_AUDIODRIVER=dummy", "LP_NUM_THREADS=1",
                                                "XDG_DATA_HOME=" + home.path(), builtProgram("skillet-street")});
-        within(60, [this] {
-            window_ = xdotool({"search", "--name", "^Skillet Street$"});
-            window_ = window_.substr(0, window_.find('\n'));
-            return !window_.empty();
-        });
+        within(60, [this] { return !(window_ = windowNamed("^Skillet Street$")).empty(); });
     }
 
     const std::string& display() const { return display_; }
@@ -243,6 +239,16 @@ public:
     std::string xdotool(std::vector<std::string> words) const {
         words.insert(words.begin(), "xdotool");
         return run(words);
+    }
+
+    // The id of the first window whose name matches, or empty. A search that meets a window as it is destroyed
+    // prints an X error, in the same output, which is no id: given to xwininfo, it would wait for a click.
+    std::string windowNamed(const std::string& pattern) const {
+        std::istringstream lines(xdotool({"search", "--name", pattern}));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.find_first_not_of("0123456789") == npos) return line;
+        }
+        return {};
     }
 
     // Where the inside of the window stands on the screen. (xdotool counts the frame twice in the place of a window
@@ -340,11 +346,7 @@ public:
         other_.emplace(std::vector<std::string>{"DISPLAY=" + display_, "xmessage", "-geometry", "-0-0", "-buttons", "",
                                                 "elsewhere"});
         std::string id;
-        within(30, [&] {
-            id = xdotool({"search", "--name", "^xmessage$"});
-            id = id.substr(0, id.find('\n'));
-            return !id.empty();
-        });
+        within(30, [&] { return !(id = windowNamed("^xmessage$")).empty(); });
         return id;
     }
 
