@@ -1,0 +1,155 @@
+// The rooms' own motions: the lamps that blink, the garlands that swing and the fish that swim, each where it stands
+// and at its own pace, and the snow and sparks that rise or fall in its place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/fx/particles.h"
+#include "engine/gfx/clip.h"
+#include "engine/gfx/sprite.h"
+#include "foundation/progress.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/progress.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Motion {
+    int truck;
+    // Every sprite whose picture starts so and that stands within `reach` of `place` moves, and there are at least
+    // `count` of them.
+    std::string picture;
+    int count;
+    // It comes back to where it was after this long; 0 for a motion that never repeats itself.
+    double period;
+    Vec2 place;
+    float reach = 160;
+};
+
+struct Emitters {
+    int truck;
+    int count;
+    Vec2 place;
+    float reach = 120;
+};
+
+// What can be seen of a sprite at one moment.
+struct Look {
+    Vec2 position;
+    float rotation;
+    Vec2 scale;
+    int opacity;
+    bool visible;
+    std::string picture;
+
+    bool operator==(const Look& other) const {
+        return std::abs(position.x - other.position.x) < 0.5f && std::abs(position.y - other.position.y) < 0.5f &&
+               std::abs(rotation - other.rotation) < 0.2f && std::abs(scale.x - other.scale.x) < 0.002f &&
+               std::abs(scale.y - other.scale.y) < 0.002f && std::abs(opacity - other.opacity) < 3 &&
+               visible == other.visible && picture == other.picture;
+    }
+};
+
+Look lookOf(const Sprite& sprite) {
+    return {sprite.position(), sprite.rotation(),  {sprite.scaleX(), sprite.scaleY()},
+            sprite.opacity(),  sprite.isVisible(), sprite.pictureName()};
+}
+
+template <class T>
+void collect(Node& node, std::vector<T*>& into) {
+    for (Node* child : node.children()) {
+        if (auto* found = dynamic_cast<T*>(child)) into.push_back(found);
+        collect(*child, into);
+    }
+}
+
+float distance(const Rect& box, Vec2 point) {
+    const float dx = std::max({box.left() - point.x, 0.f, point.x - box.right()});
+    const float dy = std::max({box.bottom() - point.y, 0.f, point.y - box.top()});
+    return std::hypot(dx, dy);
+}
+
+void openKitchen(int truck) {
+    playtest::launch();
+    playtest::reach(truck, shippedLevelCount(truck));
+    playtest::upgradeKitchen(truck);
+    playtest::openShift(truck, shippedLevelCount(truck), 1);
+    playtest::waitForCustomers();
+}
+
+class RoomMotion : public testing::TestWithParam<Motion> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
+    const Motion& motion = GetParam();
+    openKitchen(motion.truck);
+    std::vector<Sprite*> sprites;
+    collect(playtest::kitchen(), sprites);
+    std::erase_if(sprites, [&](Sprite* sprite) {
+        const auto* clip = dynamic_cast<const Clip*>(sprite->parent());
+        return !sprite->pictureName().starts_with(motion.picture) || (clip && clip->stencil() == sprite) ||
+               distance(sprite->worldBox(), motion.place) >= motion.reach;
+    });
+    ASSERT_GE(static_cast<int>(sprites.size()), motion.count);
+
+    // Two periods, or four seconds of one that never repeats, frame by frame.
+    const double span = motion.period > 0 ? 2 * motion.period : 4;
+    const int frames = static_cast<int>(std::lround(span / kFrame));
+    std::vector<std::vector<Look>> looks(sprites.size());
+    for (int frame = 0; frame <= frames; ++frame) {
+        for (size_t k = 0; k < sprites.size(); ++k) looks[k].push_back(lookOf(*sprites[k]));
+        playtest::wait(kFrame);
+    }
+    for (size_t k = 0; k < sprites.size(); ++k) {
+        const std::vector<Look>& seen = looks[k];
+        const bool moves = std::any_of(seen.begin(), seen.end(), [&](const Look& look) { return !(look == seen[0]); });
+        EXPECT_TRUE(moves) << seen.front().picture << " stands still";
+        if (motion.period <= 0) continue;
+        // One period on, it looks as it did; a frame either way is forgiven where it turns at that moment.
+        const int half = frames / 2;
+        int same = 0;
+        for (int frame = 0; frame < half; ++frame) same += seen[frame] == seen[frame + half];
+        EXPECT_GE(same, half * 9 / 10) << seen.front().picture << " does not repeat every " << motion.period << " s";
+    }
+}
+
+// Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion,
+                         testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}},
+                                         Motion{20, "T20_GrillGlow", 1, 0, {614, 176}}),
+                         [](const testing::TestParamInfo<Motion>& info) {
+                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+                         });
+
+class RoomEmitters : public testing::TestWithParam<Emitters> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(RoomEmitters, EmitInTheirPlace) {
+    const Emitters& emitters = GetParam();
+    openKitchen(emitters.truck);
+    std::vector<ParticleSystem*> systems;
+    collect(playtest::kitchen(), systems);
+    const int near = static_cast<int>(std::count_if(systems.begin(), systems.end(), [&](ParticleSystem* system) {
+        return system->isEmitting() && distance(Rect{system->worldPosition(), {}}, emitters.place) < emitters.reach;
+    }));
+    EXPECT_GE(near, emitters.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters,
+                         testing::Values(Emitters{20, 3, {614, 176}}, Emitters{20, 1, {1220, 297}}),
+                         [](const testing::TestParamInfo<Emitters>& info) {
+                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
