@@ -125,7 +125,9 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion,
                          testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}},
-                                         Motion{20, "T20_GrillGlow", 1, 0, {614, 176}}),
+                                         Motion{20, "T20_GrillGlow", 1, 0, {614, 176}},
+                                         Motion{23, "T23_Lamp", 1, 1.0, {-80, 575}},
+                                         Motion{23, "T23_Lamp", 1, 1.0, {1232, 575}}),
                          [](const testing::TestParamInfo<Motion>& info) {
                              return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
                          });
