@@ -126,6 +126,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion,
                          testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}},
                                          Motion{20, "T20_GrillGlow", 1, 0, {614, 176}},
+                                         Motion{22, "T22_Hearth", 1, 0.3, {1215, 250}},
                                          Motion{23, "T23_Lamp", 1, 1.0, {-80, 575}},
                                          Motion{23, "T23_Lamp", 1, 1.0, {1232, 575}}),
                          [](const testing::TestParamInfo<Motion>& info) {
