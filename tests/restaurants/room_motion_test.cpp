@@ -123,15 +123,14 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 }
 
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion,
-                         testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}},
-                                         Motion{20, "T20_GrillGlow", 1, 0, {614, 176}},
-                                         Motion{22, "T22_Hearth", 1, 0.3, {1215, 250}},
-                                         Motion{23, "T23_Lamp", 1, 1.0, {-80, 575}},
-                                         Motion{23, "T23_Lamp", 1, 1.0, {1232, 575}}),
-                         [](const testing::TestParamInfo<Motion>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomMotion,
+    testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}}, Motion{20, "T20_GrillGlow", 1, 0, {614, 176}},
+                    Motion{22, "T22_Hearth", 1, 0.3, {1215, 250}}, Motion{23, "T23_Lamp", 1, 1.0, {-80, 575}},
+                    Motion{23, "T23_Lamp", 1, 1.0, {1232, 575}}, Motion{24, "T24_BuoyLight", 1, 0.5, {-90, 363}}),
+    [](const testing::TestParamInfo<Motion>& info) {
+        return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+    });
 
 class RoomEmitters : public testing::TestWithParam<Emitters> {
 protected:
