@@ -123,14 +123,26 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 }
 
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, RoomMotion,
-    testing::Values(Motion{20, "T20_Hanging", 5, 0, {-71, 352}}, Motion{20, "T20_GrillGlow", 1, 0, {614, 176}},
-                    Motion{22, "T22_Hearth", 1, 0.3, {1215, 250}}, Motion{23, "T23_Lamp", 1, 1.0, {-80, 575}},
-                    Motion{23, "T23_Lamp", 1, 1.0, {1232, 575}}, Motion{24, "T24_BuoyLight", 1, 0.5, {-90, 363}}),
-    [](const testing::TestParamInfo<Motion>& info) {
-        return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-    });
+const Motion kMotions[]{
+    {20, "T20_Hanging", 5, 0, {-71, 352}},          {20, "T20_GrillGlow", 1, 0, {614, 176}},
+    {22, "T22_Hearth", 1, 0.3, {1215, 250}},        {23, "T23_Lamp", 1, 1.0, {-80, 575}},
+    {23, "T23_Lamp", 1, 1.0, {1232, 575}},          {24, "T24_BuoyLight", 1, 0.5, {-90, 363}},
+    {26, "T26_Lantern", 1, 1.0, {-40, 397}},        {27, "T27_LeftFair5.", 1, 2.38, {-95, 221}},
+    {27, "T27_LeftFair6.", 1, 2.45, {-95, 221}},    {27, "T27_LeftFair7.", 1, 2.52, {-95, 221}},
+    {27, "T27_RightFair3.", 1, 2.24, {1230, 250}},  {27, "T27_RightFair4.", 1, 2.31, {1230, 250}},
+    {27, "T27_RightFair5.", 1, 2.38, {1230, 250}},  {27, "T27_RightFair6.", 1, 2.45, {1230, 250}},
+    {27, "T27_RightFair7.", 1, 2.52, {1230, 250}},  {27, "T27_RightFair8.", 1, 2.59, {1230, 250}},
+    {27, "T27_RightFair9.", 1, 2.66, {1230, 250}},  {27, "T27_RightFair10.", 1, 2.73, {1230, 250}},
+    {27, "T27_RightFair11.", 1, 2.8, {1230, 250}},  {27, "T27_RightFair12.", 1, 2.87, {1230, 250}},
+    {27, "T27_RightFair13.", 1, 2.94, {1230, 250}}, {27, "T27_RightFair14.", 1, 3.01, {1230, 250}},
+    {27, "T27_RightFair15.", 1, 3.08, {1230, 250}}, {27, "T27_Light", 1, 1.0, {-60, 293}},
+    {27, "T27_Light", 1, 1.0, {1260, 293}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
+                         [](const testing::TestParamInfo<Motion>& info) {
+                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+                         });
 
 class RoomEmitters : public testing::TestWithParam<Emitters> {
 protected:
@@ -148,8 +160,12 @@ TEST_P(RoomEmitters, EmitInTheirPlace) {
     EXPECT_GE(near, emitters.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters,
-                         testing::Values(Emitters{20, 3, {614, 176}}, Emitters{20, 1, {1220, 297}}),
+const Emitters kEmitters[]{
+    {20, 3, {614, 176}},
+    {20, 1, {1220, 297}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
                          [](const testing::TestParamInfo<Emitters>& info) {
                              return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
                          });
