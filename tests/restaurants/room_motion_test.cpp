@@ -139,7 +139,8 @@ const Motion kMotions[]{
     {27, "T27_Light", 1, 1.0, {1260, 293}},         {29, "T29_Flower2.", 1, 0, {-90, 300}},
     {29, "T29_Flower3.", 1, 0, {-90, 300}},         {29, "T29_Flower4.", 1, 0, {-90, 300}},
     {29, "T29_Flower5.", 1, 0, {-90, 300}},         {29, "T29_Flower6.", 1, 0, {-90, 300}},
-    {29, "T29_Radio", 1, 0.4, {1215, 200}},
+    {29, "T29_Radio", 1, 0.4, {1215, 200}},         {30, "T30_LampGlow", 1, 0, {-55, 268}},
+    {30, "T30_LampGlow", 1, 0, {1213, 270}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
