@@ -140,7 +140,9 @@ const Motion kMotions[]{
     {29, "T29_Flower3.", 1, 0, {-90, 300}},         {29, "T29_Flower4.", 1, 0, {-90, 300}},
     {29, "T29_Flower5.", 1, 0, {-90, 300}},         {29, "T29_Flower6.", 1, 0, {-90, 300}},
     {29, "T29_Radio", 1, 0.4, {1215, 200}},         {30, "T30_LampGlow", 1, 0, {-55, 268}},
-    {30, "T30_LampGlow", 1, 0, {1213, 270}},
+    {30, "T30_LampGlow", 1, 0, {1213, 270}},        {31, "T31_Fish", 1, 4.0, {-97, 290}},
+    {31, "T31_TankWater", 1, 0.8, {-97, 290}},      {31, "T31_LidPlate", 1, 1.6, {-97, 360}},
+    {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
@@ -167,6 +169,7 @@ TEST_P(RoomEmitters, EmitInTheirPlace) {
 const Emitters kEmitters[]{
     {20, 3, {614, 176}},
     {20, 1, {1220, 297}},
+    {31, 3, {-97, 290}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
