@@ -142,7 +142,8 @@ const Motion kMotions[]{
     {29, "T29_Radio", 1, 0.4, {1215, 200}},         {30, "T30_LampGlow", 1, 0, {-55, 268}},
     {30, "T30_LampGlow", 1, 0, {1213, 270}},        {31, "T31_Fish", 1, 4.0, {-97, 290}},
     {31, "T31_TankWater", 1, 0.8, {-97, 290}},      {31, "T31_LidPlate", 1, 1.6, {-97, 360}},
-    {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},
+    {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},      {19, "T19_Frond", 1, 2.0, {-110, 480}},
+    {19, "T19_Tiki", 1, 1.0, {-28, 504}},           {19, "T19_Tiki", 1, 1.0, {1165, 461}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
@@ -170,6 +171,7 @@ const Emitters kEmitters[]{
     {20, 3, {614, 176}},
     {20, 1, {1220, 297}},
     {31, 3, {-97, 290}},
+    {19, 1, {-100, 300}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
