@@ -144,6 +144,7 @@ const Motion kMotions[]{
     {31, "T31_TankWater", 1, 0.8, {-97, 290}},      {31, "T31_LidPlate", 1, 1.6, {-97, 360}},
     {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},      {19, "T19_Frond", 1, 2.0, {-110, 480}},
     {19, "T19_Tiki", 1, 1.0, {-28, 504}},           {19, "T19_Tiki", 1, 1.0, {1165, 461}},
+    {34, "T34_SideLamp", 1, 0.4, {-48, 198}},       {34, "T34_SideLamp", 1, 0.4, {1184, 198}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
