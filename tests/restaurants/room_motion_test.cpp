@@ -145,6 +145,8 @@ const Motion kMotions[]{
     {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},      {19, "T19_Frond", 1, 2.0, {-110, 480}},
     {19, "T19_Tiki", 1, 1.0, {-28, 504}},           {19, "T19_Tiki", 1, 1.0, {1165, 461}},
     {34, "T34_SideLamp", 1, 0.4, {-48, 198}},       {34, "T34_SideLamp", 1, 0.4, {1184, 198}},
+    {38, "T38_Balloon1", 1, 2.0, {1180, 470}},      {38, "T38_Balloon2", 1, 2.0, {1225, 455}},
+    {38, "T38_Balloon3", 1, 2.0, {1270, 440}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
