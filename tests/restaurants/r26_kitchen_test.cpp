@@ -1,7 +1,6 @@
 // Restaurant 26's own rule: burnt tacos filling is many pieces, and a double tap sends them all off in one throw.
 #include <gmock/gmock.h>
 
-#include "engine/fx/particles.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
@@ -12,9 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstPan = 20;
-constexpr int kFridge = 14;
-// The tag of the fridge's snowflakes.
-constexpr int kFridgeSnow = 1207;
 
 TEST(Restaurant26Kitchen, EveryPieceOfBurntFillingFliesInOneThrow) {
     playtest::Session session;
@@ -35,16 +31,6 @@ TEST(Restaurant26Kitchen, EveryPieceOfBurntFillingFliesInOneThrow) {
     }
     playtest::wait(0.5);
     playtest::play("expect station 20 = empty");
-}
-
-TEST(Restaurant26Kitchen, SnowFallsInTheFridgeWhileThePastrySets) {
-    playtest::Session session;
-    playtest::play("launch\n kitchen 26 30 1 upgraded\n use 14\n wait 0.5");
-    const auto* snow = playtest::kitchen().station(kFridge)->child<ParticleSystem>(kFridgeSnow);
-    ASSERT_NE(snow, nullptr);
-    EXPECT_TRUE(snow->isEmitting());
-    playtest::wait(4);
-    EXPECT_FALSE(snow->isEmitting());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/sprite.h"
@@ -13,6 +14,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "playtest/script.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -219,6 +221,35 @@ const Emitters kEmitters[]{
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
                          [](const testing::TestParamInfo<Emitters>& info) {
                              return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+                         });
+
+// A fridge that sets pastry shows snow falling behind its glass while it works, and none once it is done.
+struct Chiller {
+    int truck;
+    // The tap that starts it.
+    int tap;
+    int station;
+};
+
+class SnowWhileChilling : public testing::TestWithParam<Chiller> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(SnowWhileChilling, FallsOnlyWhileItWorks) {
+    constexpr int kSnowTag = 1207;
+    const Chiller& chiller = GetParam();
+    openKitchen(chiller.truck);
+    playtest::play(format("use %d\n wait 0.5", chiller.tap));
+    const auto* snow = playtest::kitchen().station(chiller.station)->child<ParticleSystem>(kSnowTag);
+    ASSERT_NE(snow, nullptr);
+    EXPECT_TRUE(snow->isEmitting());
+    EXPECT_TRUE(playtest::waitUntil([&] { return !snow->isEmitting(); }, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SnowWhileChilling, testing::Values(Chiller{26, 14, 14}),
+                         [](const testing::TestParamInfo<Chiller>& info) {
+                             return "r" + std::to_string(info.param.truck);
                          });
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "restaurants/r26/t26_looks.h"
 
-#include <algorithm>
-
-#include "engine/fx/particles.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -127,10 +124,7 @@ void dressFridge(Station& fridge) {
 
 // The glass door frosts over while the pastry sets, and clears as it is done; snowflakes fall behind it meanwhile.
 void chill(Station& fridge, float seconds) {
-    if (auto* snow = fridge.child<ParticleSystem>(kTagSnow)) {
-        snow->setDuration(std::max(seconds - 0.4f, 0.1f));
-        snow->restart();
-    }
+    anim::emitWhile(fridge, kTagSnow, seconds);
     anim::play(fridge.parts(kFrost),
                sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
 }
