@@ -247,7 +247,7 @@ TEST_P(SnowWhileChilling, FallsOnlyWhileItWorks) {
     EXPECT_TRUE(playtest::waitUntil([&] { return !snow->isEmitting(); }, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, SnowWhileChilling, testing::Values(Chiller{26, 14, 14}),
+INSTANTIATE_TEST_SUITE_P(Rooms, SnowWhileChilling, testing::Values(Chiller{26, 14, 14}, Chiller{33, 26, 27}),
                          [](const testing::TestParamInfo<Chiller>& info) {
                              return "r" + std::to_string(info.param.truck);
                          });
