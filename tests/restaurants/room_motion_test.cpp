@@ -212,10 +212,7 @@ TEST_P(RoomEmitters, EmitInTheirPlace) {
 }
 
 const Emitters kEmitters[]{
-    {20, 3, {614, 176}},
-    {20, 1, {1220, 297}},
-    {31, 3, {-97, 290}},
-    {19, 1, {-100, 300}},
+    {20, 3, {614, 176}}, {20, 1, {1220, 297}}, {31, 3, {-97, 290}}, {19, 1, {-100, 300}}, {41, 1, {-80, 300}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
