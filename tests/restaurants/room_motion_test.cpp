@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+// What must change, where a motion is named by it.
+enum class Moves { Any, Turns };
+
 struct Motion {
     int truck;
     // Every sprite whose picture starts so and that stands within `reach` of `place` moves, and there are at least
@@ -33,6 +36,7 @@ struct Motion {
     double period;
     Vec2 place;
     float reach = 160;
+    Moves moves = Moves::Any;
 };
 
 struct Emitters {
@@ -115,6 +119,11 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
         const std::vector<Look>& seen = looks[k];
         const bool moves = std::any_of(seen.begin(), seen.end(), [&](const Look& look) { return !(look == seen[0]); });
         EXPECT_TRUE(moves) << seen.front().picture << " stands still";
+        if (motion.moves == Moves::Turns) {
+            const bool turns = std::any_of(seen.begin(), seen.end(),
+                                           [&](const Look& look) { return look.rotation != seen[0].rotation; });
+            EXPECT_TRUE(turns) << seen.front().picture << " never turns";
+        }
         if (motion.period <= 0) continue;
         // One period on, it looks as it did; a frame either way is forgiven where it turns at that moment.
         const int half = frames / 2;
@@ -188,6 +197,9 @@ const Motion kMotions[]{
     {37, "T37_Cart8.", 1, 0, {1232, 290}},
     {39, "T39_Bulb", 5, 0, {24, 470}},
     {39, "T39_Bulb", 1, 0.75, {144, 470}, 10},
+    {44, "T44_CandleFlame", 1, 0, {1190, 240}, 30, Moves::Turns},
+    {44, "T44_CandleFlame", 1, 0, {1250, 300}, 30, Moves::Turns},
+    {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
