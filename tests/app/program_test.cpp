@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -152,6 +153,14 @@ TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
         EXPECT_THAT(output, HasSubstr(says)) << script;
     }
     EXPECT_EQ(playtest("", {"--screen", "wide"}), 2);
+}
+
+// Each game that a run started made a folder of its own, and a killed one never removed it.
+TEST_F(ProgramTest, KilledGamesLeaveNoTemporaryFolderBehind) {
+    const TempFolder temporary;
+    Process kills({"TMPDIR=" + temporary.path(), builtProgram("playtest"), "kills", "3", "1"});
+    EXPECT_EQ(kills.wait(), 0) << kills.output();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(ProgramTest, AShotHasTheSizeOfTheScreen) {
