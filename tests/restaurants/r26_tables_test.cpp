@@ -55,16 +55,7 @@ TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
 // 10.3: by then winning 10.1 has opened level 11, which brings the dip.
 TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T26_Cfg config;
-    const auto& tables = config.tables();
-    for (const RecipeRow& recipe : tables.recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(tables, id);
-        ASSERT_NE(at, nullptr);
-        const bool early = id == kSteakDip;
-        EXPECT_EQ(at->level, early ? 10 : recipe.unlock);
-        EXPECT_EQ(at->shift, early ? 3 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {}, {{kSteakDip, 10, 3}});
     const auto tenThree = parseOrders(row(config, 10, 3).orders);
     ASSERT_EQ(tenThree.size(), 14u);
     EXPECT_THAT(tenThree[12], ElementsAre(kSteakDip, kOrangeJuice));
