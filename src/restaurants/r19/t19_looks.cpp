@@ -1,6 +1,5 @@
 #include "restaurants/r19/t19_looks.h"
 
-#include "engine/gfx/clip.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -32,10 +31,8 @@ void addRoom(Kitchen& kitchen) {
         .run(forever(rotateTo(1, -3), rotateTo(1, 3)));
     constexpr Vec2 kCoolBoxAt{-100, 300};
     kitchen.addScenery("T19_CoolBox.png", kCoolBoxAt, 6);
-    auto* glass = kitchen.playLayer().addChild(make<Clip>(0.1f), 6);
-    glass->setPosition(kCoolBoxAt);
-    glass->makeStencil<MSSprite>("T19_CoolBoxGlass.png");
-    ParticleSystem& frost = decor::addParticles(*glass, "KQ2T19_SnowParticle.plist", {0, 40});
+    Clip& glass = decor::window(kitchen.playLayer(), "T19_CoolBoxGlass.png", kCoolBoxAt, 6);
+    ParticleSystem& frost = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 40});
     frost.setPositionVariance({52, 4});
     frost.setTotalParticles(14);
     kitchen.addScenery("T19_CoolBoxShine.png", kCoolBoxAt, 6);

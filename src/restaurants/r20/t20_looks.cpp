@@ -6,7 +6,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/gfx/clip.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -54,10 +53,8 @@ void addRoom(Kitchen& kitchen) {
     constexpr Vec2 kGlobeAt{1220, 297};
     constexpr int kGlobeZ = 6;
     kitchen.addScenery("T20_Globe.png", kGlobeAt, kGlobeZ);
-    auto* glass = kitchen.playLayer().addChild(make<Clip>(0.1f), kGlobeZ);
-    glass->setPosition(kGlobeAt);
-    glass->makeStencil<MSSprite>("T20_GlobeGlass.png");
-    ParticleSystem& snow = decor::addParticles(*glass, "KQ2T19_SnowParticle.plist", {0, 64});
+    Clip& glass = decor::window(kitchen.playLayer(), "T20_GlobeGlass.png", kGlobeAt, kGlobeZ);
+    ParticleSystem& snow = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 64});
     snow.setPositionVariance({50, 4});
     snow.setTotalParticles(16);
     kitchen.addScenery("T20_GlobeShine.png", kGlobeAt, kGlobeZ);
@@ -66,12 +63,10 @@ void addRoom(Kitchen& kitchen) {
 // The coals glow brighter and dimmer, with flames and sparks over them.
 void lightCoals(MSSprite& bed) {
     decor::glimmer(decor::overlay(bed, "T20_GrillGlow.png"), 0.25f, 200);
-    auto* coals = bed.addChild(make<Clip>(0.1f), 2);
-    coals->setPosition(bed.size().center());
-    coals->makeStencil<MSSprite>("T20_GrillGlow.png");
+    Clip& coals = decor::window(bed, "T20_GrillGlow.png", bed.size().center(), 2);
     for (const char* file :
          {"KQ2T20_ParticleGrill1.plist", "KQ2T20_ParticleGrill2.plist", "KQ2T20_GrillParticle.plist"}) {
-        decor::addParticles(*coals, file, {});
+        decor::addParticles(coals, file, {});
     }
 }
 

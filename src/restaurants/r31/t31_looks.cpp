@@ -1,6 +1,5 @@
 #include "restaurants/r31/t31_looks.h"
 
-#include "engine/gfx/clip.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -38,14 +37,12 @@ constexpr float kFishSeconds = 2;
 
 void addFishTank(Kitchen& kitchen) {
     kitchen.addScenery("T31_Tank.png", kTankAt, kHarvestZ);
-    auto* water = kitchen.playLayer().addChild(make<Clip>(0.1f), kHarvestZ);
-    water->setPosition(kTankAt);
-    water->makeStencil<MSSprite>("T31_TankInside.png");
+    Clip& water = decor::window(kitchen.playLayer(), "T31_TankInside.png", kTankAt, kHarvestZ);
     for (const Vec2 at : {Vec2{-50, -60}, Vec2{10, -55}, Vec2{50, -62}}) {
-        decor::addParticles(*water, "WaterBubble.plist", at);
+        decor::addParticles(water, "WaterBubble.plist", at);
     }
     constexpr Vec2 kFishHome{0, -8};
-    auto* fish = water->add<MSSprite>("T31_Fish.png");
+    auto* fish = water.add<MSSprite>("T31_Fish.png");
     fish->setPosition(kFishHome);
     fish->run(forever(scaleTo(0, 1, 1), place(kFishHome), moveBy(kFishSeconds, -kFishSwim), scaleTo(0, -1, 1),
                       place(kFishHome), moveBy(kFishSeconds, kFishSwim)));

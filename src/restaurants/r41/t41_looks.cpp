@@ -1,6 +1,5 @@
 #include "restaurants/r41/t41_looks.h"
 
-#include "engine/gfx/clip.h"
 #include "engine/scene/actions.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
@@ -43,10 +42,8 @@ void addRoom(Kitchen& kitchen) {
     // Fireflies glow and drift in a jar at the left end.
     constexpr Vec2 kJarAt{-80, 300};
     kitchen.addScenery("T41_Jar.png", kJarAt, 2);
-    auto* glass = kitchen.playLayer().addChild(make<Clip>(0.1f), 2);
-    glass->setPosition(kJarAt);
-    glass->makeStencil<MSSprite>("T41_JarGlass.png");
-    decor::addParticles(*glass, "T41_JarFireflies.plist", {0, 10});
+    Clip& glass = decor::window(kitchen.playLayer(), "T41_JarGlass.png", kJarAt, 2);
+    decor::addParticles(glass, "T41_JarFireflies.plist", {0, 10});
     kitchen.addScenery("T41_JarFront.png", kJarAt, 2);
 }
 
