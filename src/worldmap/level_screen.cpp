@@ -14,6 +14,7 @@
 #include "foundation/progress.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
+#include "meta/map_state.h"
 #include "meta/prompts/find_job.h"
 #include "meta/top_panel.h"
 #include "meta/tutorial/tutorial_scripts.h"
@@ -21,7 +22,7 @@
 #include "worldmap/key_box.h"
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
-#include "worldmap/map_state.h"
+#include "worldmap/map_ways.h"
 #include "worldmap/opening_view.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "foundation/dispatch.h"
 
+#include "app/startup.h"
 #include "foundation/progress.h"
-#include "foundation/startup.h"
 #include "foundation/stored.h"
 #include "support/engine_test.h"
 

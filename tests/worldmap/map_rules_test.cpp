@@ -8,11 +8,11 @@
 #include "foundation/level_state.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
+#include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
-#include "worldmap/map_state.h"
 
 using engine::format;
 using playtest::play;

@@ -1,12 +1,12 @@
 #include "event_restaurant/screen/build_up_screen.h"
 
-#include "event_restaurant/build_up_progress.h"
 #include "event_restaurant/kitchen/bue_truck1.h"
 #include "event_restaurant/resort/resort_view.h"
 #include "event_restaurant/screen/build_up_effects.h"
 #include "event_restaurant/screen/design_picker.h"
 #include "event_restaurant/screen/progress_panel.h"
 #include "event_restaurant/screen/purchase_popup.h"
+#include "events/build_up/build_up_progress.h"
 #include "events/reward_popup.h"
 #include "foundation/alert.h"
 #include "foundation/navigation.h"

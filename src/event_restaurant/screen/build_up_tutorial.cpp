@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/build_up_progress.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/hint_gate.h"
 #include "foundation/language.h"
 #include "foundation/progress.h"

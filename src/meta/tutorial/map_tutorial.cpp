@@ -4,10 +4,10 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
+#include "foundation/hint_identities.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
 #include "foundation/stored.h"
-#include "meta/tutorial/hint_identities.h"
 #include "meta/tutorial/hint_target.h"
 
 using namespace engine;
