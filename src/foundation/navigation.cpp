@@ -46,11 +46,11 @@ void RedirectToWorld(int truck, float fadeSeconds) {
 }
 
 void RedirectToRunningWorld() {
-    RunningTruck = TruckSequence.front();
+    int furthest = TruckSequence.front();
     for (const int truck : TruckSequence) {
-        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck))
-            RunningTruck = truck;
+        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) furthest = truck;
     }
+    selectRunningTruck(furthest);
     RedirectToWorld(RunningTruck);
 }
 

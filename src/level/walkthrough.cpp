@@ -127,6 +127,6 @@ void Walkthrough::onTap() {
     // The booster panel pauses the level for its hints.
     const Node* kitchen = parent()->parent();
     if (auto* referee = kitchen ? kitchen->child<PATopPanel>(kTagReferee) : nullptr) referee->ResumeAllActivity();
-    isHintAvailable = false;
+    setHintAvailable(false);
     removeFromParent();
 }

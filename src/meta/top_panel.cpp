@@ -99,7 +99,7 @@ void KQUI_TopPanel::OpenTruck(int truck) {
     if (child(kNameLevelStart) || !ensureRestaurantIsBuilt(truck, this)) return;
     if (truck < kEventTruck && !isTruckDownloaded(truck)) return offerPack(truck);
 
-    RunningTruck = truck;
+    selectRunningTruck(truck);
     if (loadTruckResource(truck)) {
         if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
         openPopup<LevelStart>(this, kZLevelStart)->setName(kNameLevelStart);

@@ -61,7 +61,7 @@ bool isHit(const MSSprite& button, Vec2 world) {
 void LevelScreen::init() {
     setName(format("LevelScreenW%d", layout_.worldNumber));
     setX(WidthAdjust);
-    RunningTruck = layout_.worldNumber;
+    selectRunningTruck(layout_.worldNumber);
     setTruckStatus(RunningTruck, kTruckOpen);
     levelBase_ = getLevelNumPref(RunningTruck);
     KeyAnimTime = 0;
@@ -178,10 +178,10 @@ int LevelScreen::randomExtraShiftLevel() const {
 
 void LevelScreen::choose(int level) {
     const LevelThumb* thumb = thumbOf(level);
-    WhichLevel = levelBase_ + level;
-    IsHardLevelEnable = thumb && thumb->isHard();
-    IsExtraShiftEnable = thumb && thumb->offersExtraShift();
-    WhichSubLevel = IsExtraShiftEnable ? kShiftsPerLevel : getTruckSubLevel(RunningTruck, level) + 1;
+    selectWhichLevel(levelBase_ + level);
+    selectHardLevel(thumb && thumb->isHard());
+    selectExtraShift(thumb && thumb->offersExtraShift());
+    selectWhichSubLevel(IsExtraShiftEnable ? kShiftsPerLevel : getTruckSubLevel(RunningTruck, level) + 1);
 }
 
 void LevelScreen::setWhichLevel(bool chooseExtraShift) {

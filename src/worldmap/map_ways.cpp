@@ -20,7 +20,7 @@ using namespace engine;
 void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
     if (!isRestaurant(truck)) return;
     if (mustDownloadFirst(truck)) return offerDownload(from, truck);
-    if (truck >= 1 && truck <= kTruckCount) RunningTruck = truck;
+    if (truck >= 1 && truck <= kTruckCount) selectRunningTruck(truck);
     if (fade) {
         RedirectToWorld(truck, 1);
     } else {

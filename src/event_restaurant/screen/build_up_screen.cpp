@@ -38,7 +38,7 @@ BUE_UpgradeScreen1::BUE_UpgradeScreen1()
     : TapLayer(false), tutorial_(*this, [this](int identity) { return hintTarget(identity); }) {}
 
 void BUE_UpgradeScreen1::init() {
-    RunningTruck = kEventTruck;
+    selectRunningTruck(kEventTruck);
     loadTruckResource(kEventTruck);
     clearResortForNewRun();
     setX(WidthAdjust);
@@ -172,9 +172,10 @@ void BUE_UpgradeScreen1::ProgressUpdate() {
 }
 
 void BUE_UpgradeScreen1::openNextLevel() {
-    WhichLevel = getReachLevel(kEventTruck);
-    WhichSubLevel = 1;
-    IsHardLevelEnable = IsExtraShiftEnable = false;
+    selectWhichLevel(getReachLevel(kEventTruck));
+    selectWhichSubLevel(1);
+    selectHardLevel(false);
+    selectExtraShift(false);
     tutorial_.nextHintStep();
     display_->OpenTruck(kEventTruck);
 }
@@ -211,7 +212,7 @@ void BUE_UpgradeScreen1::RemoveLoadingScreen() {
 
 void BUE_UpgradeScreen1::leave() {
     lockForGood();
-    RunningTruck = getReachTruck();
+    selectRunningTruck(getReachTruck());
     loadTruckResource(RunningTruck);
     showLoadingScreen(this, kZPopup, false);
     lockThen(4, RedirectToRunningWorld);

@@ -73,13 +73,13 @@ void BuildUpTutorial::nextHintStep() {
     if (stepsShown_ == steps.size()) return end();
 
     const Step& step = steps[stepsShown_++];
-    HintIdentity = step.identity;
+    setHintIdentity(step.identity);
     overlay_->ShowHint({.position = locate_(step.identity), .scale = step.scale, .body = step.text});
 }
 
 void BuildUpTutorial::suspend() {
     if (!overlay_) return;
-    HintIdentity = -1;
+    setHintIdentity(-1);
     overlay_->HideHint();
 }
 

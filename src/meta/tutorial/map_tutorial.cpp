@@ -55,7 +55,7 @@ void MapTutorial::CheckForhint() {
     eventHintShown_ = true;
     saveInt(tutorialSeenKey(script_->activity), 1);
     closeHintGate(script_->activity);
-    HintIdentity = -1;
+    setHintIdentity(-1);
     hintOverlay_ = Walkthrough::addTo(*parent());
 
     const bool unlocks = !script_->unlockIcon.empty();
@@ -94,7 +94,7 @@ void MapTutorial::nextHintStep() {
 }
 
 void MapTutorial::beginStep() {
-    HintIdentity = step_->identity;
+    setHintIdentity(step_->identity);
     secondsInStep_ = secondsOutOfReach_ = 0;
     pointedAt_.reset();
     if (!hintOverlay_) return finish();

@@ -89,9 +89,9 @@ void reach(int truck, int level) {
     finishLevels(truck, level - 1);
     for (const HintKeys& hints : kHintsOfTheGame) markSeen(hints);
 
-    RunningTruck = truck;
-    WhichLevel = getLevelNumPref(truck) + level;
-    WhichSubLevel = 1;
+    selectRunningTruck(truck);
+    selectWhichLevel(getLevelNumPref(truck) + level);
+    selectWhichSubLevel(1);
     loadTruckResource(truck);
 }
 
