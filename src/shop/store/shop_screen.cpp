@@ -4,6 +4,7 @@
 
 #include "foundation/hint_identities.h"
 #include "foundation/map_display.h"
+#include "foundation/reward_effects.h"
 #include "foundation/wallet.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
@@ -58,7 +59,7 @@ void KQShopScreen::createCounter() {
     createTPSprite(counter_, "UITopPanelDiamond.png", {44, 43});
     keepText(addLabel(counter_, "", centerOf(counter_, {18, 0}),
                       {.size = 32, .box = {110, 38}, .color = kShopBlue, .bold = true}),
-             [] { return std::to_string(getDiamond()); });
+             [] { return std::to_string(shownDiamonds()); });
 }
 
 void KQShopScreen::KQPopupEnter(int tab) {
