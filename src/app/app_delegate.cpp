@@ -1,10 +1,10 @@
 #include "app/app_delegate.h"
 
 #include "app/splash_screen.h"
+#include "app/startup.h"
 #include "engine/scene/director.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
-#include "foundation/startup.h"
 #include "foundation/tags.h"
 #include "level/boost_top_panel.h"
 #include "restaurants/kit/kitchen.h"

@@ -2,6 +2,7 @@
 #include "engine/scene/node.h"
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
 #include "event_restaurant/kitchen/bue_truck1.h"
+#include "event_restaurant/level_complete.h"
 #include "event_restaurant/screen/build_up_screen.h"
 #include "foundation/registry.h"
 #include "meta/title/main_screen.h"
@@ -180,4 +181,8 @@ std::unique_ptr<Node> makeWorldMap(int truck) {
 
 std::unique_ptr<Node> makeTitleScreen() {
     return make<KQMainScreen>();
+}
+
+std::unique_ptr<Node> makeEventLevelComplete() {
+    return make<BUE_LComplete>();
 }

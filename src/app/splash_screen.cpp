@@ -1,11 +1,11 @@
 #include "app/splash_screen.h"
 
+#include "app/startup.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "foundation/registry.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
-#include "foundation/startup.h"
 #include "online/demo_class.h"
 
 using namespace engine;

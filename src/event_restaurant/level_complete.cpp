@@ -2,10 +2,10 @@
 
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/bulbs.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/progress.h"
 #include "foundation/sound.h"
+#include "level/screens/bulbs.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/shift_rewards.h"
 #include "online/data_save.h"

@@ -1,6 +1,6 @@
 #include "events/event_guide.h"
 
-#include "meta/tutorial/hint_identities.h"
+#include "foundation/hint_identities.h"
 
 using namespace engine;
 

@@ -5,10 +5,12 @@
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/scroll_view.h"
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "events/event_thumb.h"
 #include "events/tournament/tournament.h"
+#include "foundation/hint_identities.h"
 #include "foundation/language.h"
+#include "foundation/map_display.h"
 #include "foundation/navigation.h"
 #include "foundation/packs.h"
 #include "foundation/popup_effects.h"
@@ -16,8 +18,6 @@
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/stored.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 #include "online/download_state.h"
 
 using namespace engine;
@@ -126,14 +126,14 @@ void AllEventListPopup::EventThumbPressed(EventKind kind) {
 }
 
 void AllEventListPopup::follow(EventEntrance entrance) {
-    auto* display = ancestor<KQUI_TopPanel>();
+    auto* display = ancestor<MapDisplay>();
     if (!display) return;
     if (entrance.refusal) display->OpenPopup(kPopupAlert, 0, entrance.refusal);
     if (entrance.popup) display->OpenPopup(entrance.popup);
 }
 
 void AllEventListPopup::RedirectToBuildUpEvent() {
-    auto* display = ancestor<KQUI_TopPanel>();
+    auto* display = ancestor<MapDisplay>();
     if (!display || isActing()) return;
     if (isDownloadStart) return follow({.refusal = phrase("Wait Until Truck Download Running!")});
     if (!isTruckDownloaded(kEventTruck)) return display->OpenPopup(kPopupDownloadAsk, kEventTruck);

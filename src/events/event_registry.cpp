@@ -1,8 +1,8 @@
 #include "events/event_registry.h"
 
 #include "engine/core/clock.h"
-#include "event_restaurant/build_up_progress.h"
 #include "events/blossom/blossom_event.h"
+#include "events/build_up/build_up_progress.h"
 #include "events/delivery/delivery_box.h"
 #include "events/market/market_event.h"
 #include "events/pick_plate/plate_event.h"

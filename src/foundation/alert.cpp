@@ -2,7 +2,6 @@
 
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
-#include "foundation/navigation.h"
 
 using namespace engine;
 
@@ -24,10 +23,8 @@ void KQAleartMsgCommon::init() {
     enter({{0.1f, {back}}, {0.2f, {title_.bar}}, {0.3f, {lock_}}, {0.4f, {message_}}, {0.5f, {ok_}}, {0.6f, {cross}}});
 }
 
-void KQAleartMsgCommon::SetTextName(std::string_view text, bool openShop, int shopPage, bool showLock,
-                                    bool showItemTitle) {
+void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, bool showItemTitle) {
     message_->setText(MultiLanguage(text));
-    if (openShop && shopPage != 0) onOk_ = [this] { openBoosterShop(parent(), 999); };
     if (showLock) {
         lock_->setVisible(true);
         message_->setY(300);

@@ -7,10 +7,8 @@
 
 class KQAleartMsgCommon : public Popup {
 public:
-    // The text is translated. With `openShop` and a shop page other than 0, OK leads to the shop's boosters.
-    // `showItemTitle` heads the alert with the name of the item chosen for upgrade.
-    void SetTextName(std::string_view text, bool openShop = false, int shopPage = 0, bool showLock = false,
-                     bool showItemTitle = false);
+    // The text is translated. `showItemTitle` heads the alert with the name of the item chosen for upgrade.
+    void SetTextName(std::string_view text, bool showLock = false, bool showItemTitle = false);
     // What OK does besides closing; the cross only closes.
     void onOk(Callback callback) { onOk_ = std::move(callback); }
 

@@ -10,12 +10,18 @@ inline constexpr int kEventTruck = 1000;
 inline constexpr int kShiftsPerLevel = 3;
 inline constexpr int kFirstRecipe = 501;
 
-// The selection.
-inline int RunningTruck = 1;
-inline int WhichLevel = 1;  // A global level number.
-inline int WhichSubLevel = 1;
-inline bool IsHardLevelEnable = false;
-inline bool IsExtraShiftEnable = false;
+// The selection, which this file owns: everyone reads it here and changes it only through the functions below.
+extern const int& RunningTruck;
+extern const int& WhichLevel;  // A global level number.
+extern const int& WhichSubLevel;
+extern const bool& IsHardLevelEnable;
+extern const bool& IsExtraShiftEnable;
+
+void selectRunningTruck(int truck);
+void selectWhichLevel(int level);
+void selectWhichSubLevel(int shift);
+void selectHardLevel(bool enable);
+void selectExtraShift(bool enable);
 
 inline bool isEventTruck() {
     return RunningTruck >= kEventTruck;

@@ -6,17 +6,12 @@
 #include "foundation/alert.h"
 #include "foundation/dispatch.h"
 #include "foundation/hint_gate.h"
+#include "foundation/loading_screen.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
-#include "meta/loading_screen.h"
-#include "online/account.h"
-#include "online/data_save.h"
-#include "online/popups/download_popups.h"
-#include "shop/store/shop_screen.h"
-#include "shop/upgrade/upgrade_pop.h"
 
 using namespace engine;
 
@@ -33,10 +28,6 @@ void changeScene(SceneMaker maker, float fadeSeconds = 0) {
         fadeSeconds);
 }
 
-void changeToMap(int truck, float fadeSeconds) {
-    changeScene([truck] { return makeWorldMap(truck); }, fadeSeconds);
-}
-
 }  // namespace
 
 void showLoadingScreen(Node* parent, int z, bool towardsMap) {
@@ -50,16 +41,16 @@ bool ensureRestaurantIsBuilt(int truck, Node* from) {
     return false;
 }
 
-void RedirectToWorld(int truck) {
-    changeToMap(truck, 0);
+void RedirectToWorld(int truck, float fadeSeconds) {
+    changeScene([truck] { return makeWorldMap(truck); }, fadeSeconds);
 }
 
 void RedirectToRunningWorld() {
-    RunningTruck = TruckSequence.front();
+    int furthest = TruckSequence.front();
     for (const int truck : TruckSequence) {
-        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck))
-            RunningTruck = truck;
+        if (findRestaurant(truck) && getTruckStatus(truck) == kTruckOpen && isTruckDownloaded(truck)) furthest = truck;
     }
+    selectRunningTruck(furthest);
     RedirectToWorld(RunningTruck);
 }
 
@@ -70,32 +61,4 @@ void RedirectToKitchen() {
     } else {
         RedirectToWorld(RunningTruck);
     }
-}
-
-// Every restaurant has its map before its kitchen is built; only the way into the kitchen waits for it.
-void RedirectToWorldWithTransition(int truck, Node* from, bool fade) {
-    if (!isRestaurant(truck)) return;
-    if (mustDownloadFirst(truck)) return offerDownload(from, truck);
-    if (truck >= 1 && truck <= kTruckCount) RunningTruck = truck;
-    if (fade) {
-        changeToMap(truck, 1);
-    } else {
-        showLoadingScreen(from, 1000, true);
-        from->run(after(2.2f, [truck] { RedirectToWorld(truck); }));
-    }
-}
-
-void OpenUpgradeFromLevelScreen(Node* map, int truck) {
-    if (!ensureRestaurantIsBuilt(truck, map)) return;
-    if (RunningTruck <= kTruckCount && !isTruckDownloaded(RunningTruck)) {
-        return offerDownload(map, RunningTruck);
-    }
-    if (!loadTruckResource(truck)) return;
-    if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
-    CMNCfgOnLevelScreen(truck, true);
-    openPopup<upgradePop>(map, 1000, kPopupUpgrade);
-}
-
-void openBoosterShop(Node* parent, int z) {
-    openPopup<KQShopScreen>(parent, z, kPopupShop)->KQPopupEnter(kShopBoosters);
 }

@@ -14,16 +14,9 @@ void showLoadingScreen(engine::Node* parent, int z, bool towardsMap);
 // For a restaurant that the catalog does not list, says so in an alert over `from` and answers false.
 bool ensureRestaurantIsBuilt(int truck, engine::Node* from);
 
-// These change the scene at once.
-void RedirectToWorld(int truck);
+// These change the scene, at once or with a fade of that many seconds.
+void RedirectToWorld(int truck, float fadeSeconds = 0);
 // The furthest restaurant that is open and installed.
 void RedirectToRunningWorld();
 // RunningTruck's kitchen, for WhichLevel and WhichSubLevel.
 void RedirectToKitchen();
-
-// From the screen `from`, with a fade or behind the loading overlay. A missing pack is offered for download instead.
-void RedirectToWorldWithTransition(int truck, engine::Node* from, bool fade);
-
-// Popups that several rooms open.
-void OpenUpgradeFromLevelScreen(engine::Node* map, int truck);
-void openBoosterShop(engine::Node* parent, int z);

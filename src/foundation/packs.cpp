@@ -8,10 +8,10 @@
 #include "engine/platform/system.h"
 #include "foundation/language.h"
 #include "foundation/overlay.h"
+#include "foundation/pack_files.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/stored.h"
-#include "host/pack_files.h"
 
 using namespace engine;
 
@@ -55,7 +55,7 @@ std::string shipped(const std::string& file) {
 // Where the restaurant's file is: with the game, else in its installed pack. Empty when it is in neither.
 std::string locate(int truck, const std::string& file) {
     if (!shipped(file).empty()) return file;
-    const std::string downloaded = host::packFolder(getDownloadFileName(truck)) + file;
+    const std::string downloaded = packFolder(getDownloadFileName(truck)) + file;
     return files::exists(downloaded) ? downloaded : "";
 }
 
@@ -125,16 +125,16 @@ bool loadTruckResource(int truck) {
     if (store().getBool(loadedKey)) return true;
     if (!findRestaurant(truck) || !isTruckDownloaded(truck)) return false;
     const std::string archive = getDownloadFileName(truck);
-    const bool loaded = host::refreshPack(archive) && addSheets(truck);
+    const bool loaded = refreshPack(archive) && addSheets(truck);
     // Its loose pictures, sounds and rigs are found by name, after the game's own.
-    if (loaded) files::addSearchPath(host::packFolder(archive));
+    if (loaded) files::addSearchPath(packFolder(archive));
     saveBool(loadedKey, loaded);
     if (!loaded) reportDamage(truck);
     return loaded;
 }
 
 void removeTruckSheets(int truck) {
-    host::removePack(getDownloadFileName(truck));
+    removePack(getDownloadFileName(truck));
 }
 
 void addGameSheet(const std::string& file) {

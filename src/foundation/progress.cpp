@@ -5,7 +5,6 @@
 
 #include "foundation/dispatch.h"
 #include "foundation/stored.h"
-#include "online/account.h"
 
 using namespace engine;
 
@@ -182,10 +181,6 @@ void setItemUpgradeLevel(int truck, int item, int first, int second, int third, 
 
 int getItemUpgradeLevel(int truck, int item, int upgrade) {
     return store().getInt(format(kUpgradeAtKey, truck, item, upgrade));
-}
-
-bool isAnyLogin() {
-    return isSignIn;
 }
 
 int getUserBaseCountry() {

@@ -61,5 +61,4 @@ int getItemLevel(int truck, int item);
 void setItemUpgradeLevel(int truck, int item, int first, int second, int third, int levelBase);
 int getItemUpgradeLevel(int truck, int item, int upgrade);
 
-bool isAnyLogin();
 int getUserBaseCountry();

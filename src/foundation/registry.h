@@ -28,3 +28,5 @@ std::span<const RestaurantEntry> restaurantCatalog();
 // The build-up screen for the event restaurant; world 1 for a number that has no map.
 std::unique_ptr<engine::Node> makeWorldMap(int truck);
 std::unique_ptr<engine::Node> makeTitleScreen();
+// The end of a won level of the event restaurant, in place of the complete screen.
+std::unique_ptr<engine::Node> makeEventLevelComplete();

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "foundation/daily_tasks.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
-#include "shop/daily_tasks.h"
 
 using namespace engine;
 

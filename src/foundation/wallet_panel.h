@@ -14,6 +14,16 @@ protected:
     ~WalletDisplay() = default;
 };
 
+// Whatever shows the player's boosters, for a popup over it after which they may have changed.
+class BoosterDisplay {
+public:
+    // Shows the booster counts anew.
+    virtual void refreshLbl() = 0;
+
+protected:
+    ~BoosterDisplay() = default;
+};
+
 class CommonCDPanel : public engine::Layer, public WalletDisplay {
 public:
     CommonCDPanel();

@@ -8,13 +8,14 @@
 #include <array>
 
 #include "engine/scene/node.h"
+#include "foundation/wallet_panel.h"
 
 class BoosterButton;
 class EventCounters;
 class PATopPanel;
 class Walkthrough;
 
-class BoostTopPanel : public engine::Layer {
+class BoostTopPanel : public engine::Layer, public BoosterDisplay {
 public:
     static constexpr int kZ = 100;
 
@@ -30,8 +31,7 @@ public:
     // as soon as it may. The very first level cannot be paused, and goes on.
     void pauseForAbsence();
 
-    // Shows the booster counts anew.
-    void refreshLbl();
+    void refreshLbl() override;
 
     // Event counters.
     void setTRMTargetScore();

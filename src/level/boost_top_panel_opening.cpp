@@ -141,9 +141,11 @@ void BoostTopPanel::CheckForBoostHint() {
 void BoostTopPanel::nextHintStep() {
     if (!hint_) return;
     switch (hintStep_++) {
-        case 0: HintIdentity = kAnyTapIdentity; return hint_->ShowHint(stageTrouble(*referee(), SelectedHintActivity));
+        case 0:
+            setHintIdentity(kAnyTapIdentity);
+            return hint_->ShowHint(stageTrouble(*referee(), SelectedHintActivity));
         case 1:
-            HintIdentity = buttonOf(SelectedHintActivity).getIdentity();
+            setHintIdentity(buttonOf(SelectedHintActivity).getIdentity());
             return hint_->ShowHint(pointAt(buttonOf(SelectedHintActivity)));
         default: return CheckForBoostHint();
     }

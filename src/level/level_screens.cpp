@@ -1,7 +1,7 @@
 #include "level/level_screens.h"
 
-#include "event_restaurant/level_complete.h"
 #include "foundation/level_state.h"
+#include "foundation/registry.h"
 #include "level/screens/complete_screen.h"
 #include "level/screens/pause_screen.h"
 #include "level/screens/second_chance.h"
@@ -22,6 +22,6 @@ std::unique_ptr<Node> makeSecondChance() {
 }
 
 std::unique_ptr<Node> makeCompleteScreen() {
-    if (isEventTruck()) return make<BUE_LComplete>();
+    if (isEventTruck()) return makeEventLevelComplete();
     return make<KQCompleteScreen>();
 }

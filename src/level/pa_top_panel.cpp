@@ -25,8 +25,8 @@ constexpr int kHurrySeconds = 9;
 
 // For a kitchen that was entered without the level start popup.
 void chooseFurthestShift() {
-    WhichLevel = getReachLevel(RunningTruck);
-    WhichSubLevel = std::min(getTruckSubLevel(RunningTruck, runningLocalLevel()) + 1, kShiftsPerLevel);
+    selectWhichLevel(getReachLevel(RunningTruck));
+    selectWhichSubLevel(std::min(getTruckSubLevel(RunningTruck, runningLocalLevel()) + 1, kShiftsPerLevel));
     CMNCfgOnLevelScreen(RunningTruck, true);
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
     OrderGenerate(RunningTruck);
@@ -35,7 +35,9 @@ void chooseFurthestShift() {
 }  // namespace
 
 void PATopPanel::init() {
-    isHintAvailable = IsComboHintRunning = IsBurnHintRunning = false;
+    setHintAvailable(false);
+    setComboHintRunning(false);
+    setBurnHintRunning(false);
     if (LevelGoalType.empty()) chooseFurthestShift();
 
     limit_ = LevelLimit(goalKind(kLimit) == kGoalTime, goalValue(kLimit));

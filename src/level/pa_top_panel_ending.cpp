@@ -76,7 +76,7 @@ void PATopPanel::SpecialTargetFail(Vec2 at, bool burnWarning) {
     if (!burnWarning) {
         showBrokenGoal(at, at + Vec2{0, 120}, [this] { offerSecondChance(); });
     } else if (!parent()->child(kTagHint)) {
-        IsBurnHintRunning = true;
+        setBurnHintRunning(true);
         Walkthrough::addTo(*parent())->ShowHint(
             {.position = at, .body = phrase("Food Burn! Double Tap On Food For Move In Dustbin!")});
     }

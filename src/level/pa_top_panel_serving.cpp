@@ -2,6 +2,7 @@
 #include "engine/core/format.h"
 #include "engine/io/log.h"
 #include "events/level_counters.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/dispatch.h"
 #include "foundation/level_state.h"
 #include "foundation/sound.h"
@@ -12,7 +13,6 @@
 #include "level/pa_top_panel.h"
 #include "level/referee/flights.h"
 #include "level/referee/seats.h"
-#include "shop/daily_tasks.h"
 
 using namespace engine;
 

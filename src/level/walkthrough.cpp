@@ -4,12 +4,12 @@
 #include "engine/gfx/color_layer.h"
 #include "engine/scene/actions.h"
 #include "foundation/hint_gate.h"
+#include "foundation/hint_speech.h"
 #include "foundation/labels.h"
 #include "foundation/language.h"
 #include "foundation/screen.h"
 #include "foundation/tags.h"
 #include "level/hint/hint_hand.h"
-#include "level/hint/hint_speech.h"
 #include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
 
@@ -127,6 +127,6 @@ void Walkthrough::onTap() {
     // The booster panel pauses the level for its hints.
     const Node* kitchen = parent()->parent();
     if (auto* referee = kitchen ? kitchen->child<PATopPanel>(kTagReferee) : nullptr) referee->ResumeAllActivity();
-    isHintAvailable = false;
+    setHintAvailable(false);
     removeFromParent();
 }

@@ -18,11 +18,11 @@
 #include "meta/display/wallet_bar.h"
 #include "meta/popup_routes.h"
 #include "meta/tutorial/map_tutorial.h"
+#include "meta/world_map_screen.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/download_state.h"
 #include "online/popups/sync_progress.h"
-#include "worldmap/level_screen.h"
 
 using namespace engine;
 
@@ -43,8 +43,7 @@ void resetPerVisitState() {
 }  // namespace
 
 KQUI_TopPanel* KQUI_TopPanel::find() {
-    const Node* screen = director().mainLayer();
-    return screen ? screen->child<KQUI_TopPanel>(kNameMapDisplay) : nullptr;
+    return dynamic_cast<KQUI_TopPanel*>(MapDisplay::find());
 }
 
 void KQUI_TopPanel::init() {
@@ -66,7 +65,7 @@ void KQUI_TopPanel::init() {
     tutorial_ = addChild(make<MapTutorial>(), MapTutorial::kZ);
     lockFor(1);
     lockThen(0.1f, [this] {
-        if (ancestor<LevelScreen>()) tutorial_->CheckForhint();
+        if (ancestor<WorldMapScreen>()) tutorial_->CheckForhint();
     });
 
     onVideoReward("WatchAdDiamond1", [this] { lockThen(0.1f, [this] { OpenPopup(kPopupDiamondReward); }); });
@@ -100,7 +99,7 @@ void KQUI_TopPanel::OpenTruck(int truck) {
     if (child(kNameLevelStart) || !ensureRestaurantIsBuilt(truck, this)) return;
     if (truck < kEventTruck && !isTruckDownloaded(truck)) return offerPack(truck);
 
-    RunningTruck = truck;
+    selectRunningTruck(truck);
     if (loadTruckResource(truck)) {
         if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
         openPopup<LevelStart>(this, kZLevelStart)->setName(kNameLevelStart);
@@ -109,7 +108,7 @@ void KQUI_TopPanel::OpenTruck(int truck) {
 }
 
 void KQUI_TopPanel::Findlevel() {
-    if (auto* map = ancestor<LevelScreen>()) map->FindLatestLevel();
+    if (auto* map = ancestor<WorldMapScreen>()) map->FindLatestLevel();
 }
 
 void KQUI_TopPanel::HintCallback(int /*identity*/) {

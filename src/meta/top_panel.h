@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/hint_owner.h"
+#include "foundation/map_display.h"
 #include "foundation/tags.h"
-#include "foundation/tap_layer.h"
 #include "foundation/wallet_panel.h"
 
 class AllEventListPopup;
@@ -18,16 +18,15 @@ class MapTutorial;
 class MiniGameButton;
 class WalletBar;
 
-class KQUI_TopPanel : public TapLayer, public HintOwner, public WalletDisplay {
+class KQUI_TopPanel : public MapDisplay, public HintOwner, public WalletDisplay {
 public:
-    KQUI_TopPanel() : TapLayer(false) {}
     // The running scene's; null in a kitchen and on the title screen.
     static KQUI_TopPanel* find();
 
     bool isBusy() const { return isLocked(); }
 
     // Popups. The one that is asked for takes the place of those opened before; popup_routes.cpp lists them.
-    void OpenPopup(int id, int value = 0, const std::string& text = {});
+    void OpenPopup(int id, int value = 0, const std::string& text = {}) override;
     // The offer of a restaurant's pack, or the notice that a download runs.
     void offerPack(int truck);
     // Opens what is due on entering a map: a prompt, a reward or the next level.
@@ -35,7 +34,7 @@ public:
 
     // Levels. The caller of OpenTruck has chosen WhichLevel and WhichSubLevel.
     void OpenTruck(int truck);
-    void Findlevel();
+    void Findlevel() override;
 
     // Tutorials. A popup calls reportHintTap, which ends here; see tutorial/hint_identities.h.
     void HintCallback(int identity) override;
@@ -45,8 +44,8 @@ public:
     void UnlockTruckTimeActivateMiniGamme();
 
     // Lifts the lollipop button above the lollipop popup, and puts it back.
-    void SetCandyZOrderGlobal();
-    void SetCandyZOrderLocal();
+    void SetCandyZOrderGlobal() override;
+    void SetCandyZOrderLocal() override;
 
     // The build-up screen shows stars for keys and fewer buttons, and hides the rest while its kitchen runs.
     void HideItemForBUEvent();

@@ -124,7 +124,7 @@ void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {
     } else if (mustDownloadFirst(truck)) {
         offerDownload(this, truck);
     } else {
-        RunningTruck = truck;
+        selectRunningTruck(truck);
         lockForGood();
         lockThen(0.1f, [this] { showLoadingScreen(this, 1000, false); });
         lockThen(4.1f, [truck] { RedirectToWorld(truck); });

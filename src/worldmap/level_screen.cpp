@@ -14,6 +14,7 @@
 #include "foundation/progress.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
+#include "meta/map_state.h"
 #include "meta/prompts/find_job.h"
 #include "meta/top_panel.h"
 #include "meta/tutorial/tutorial_scripts.h"
@@ -21,7 +22,7 @@
 #include "worldmap/key_box.h"
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
-#include "worldmap/map_state.h"
+#include "worldmap/map_ways.h"
 #include "worldmap/opening_view.h"
 
 using namespace engine;
@@ -60,7 +61,7 @@ bool isHit(const MSSprite& button, Vec2 world) {
 void LevelScreen::init() {
     setName(format("LevelScreenW%d", layout_.worldNumber));
     setX(WidthAdjust);
-    RunningTruck = layout_.worldNumber;
+    selectRunningTruck(layout_.worldNumber);
     setTruckStatus(RunningTruck, kTruckOpen);
     levelBase_ = getLevelNumPref(RunningTruck);
     KeyAnimTime = 0;
@@ -177,10 +178,10 @@ int LevelScreen::randomExtraShiftLevel() const {
 
 void LevelScreen::choose(int level) {
     const LevelThumb* thumb = thumbOf(level);
-    WhichLevel = levelBase_ + level;
-    IsHardLevelEnable = thumb && thumb->isHard();
-    IsExtraShiftEnable = thumb && thumb->offersExtraShift();
-    WhichSubLevel = IsExtraShiftEnable ? kShiftsPerLevel : getTruckSubLevel(RunningTruck, level) + 1;
+    selectWhichLevel(levelBase_ + level);
+    selectHardLevel(thumb && thumb->isHard());
+    selectExtraShift(thumb && thumb->offersExtraShift());
+    selectWhichSubLevel(IsExtraShiftEnable ? kShiftsPerLevel : getTruckSubLevel(RunningTruck, level) + 1);
 }
 
 void LevelScreen::setWhichLevel(bool chooseExtraShift) {

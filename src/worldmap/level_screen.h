@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "meta/world_map_screen.h"
 #include "worldmap/world_map_layout.h"
 
 class KQUI_TopPanel;
@@ -15,14 +16,13 @@ class LevelThumb;
 class MapLayer;
 class MSSprite;
 
-class LevelScreen : public engine::Layer {
+class LevelScreen : public engine::Layer, public WorldMapScreen {
 public:
     explicit LevelScreen(const WorldMapLayout& layout) : layout_(layout) {}
 
     // Proposes a level anew and scrolls to it. With `chooseExtraShift` an open extra shift will do.
     void AutoScroll(bool chooseExtraShift = false);
-    // Opens the first level before the key box that still owes its key, if there is one.
-    void FindLatestLevel();
+    void FindLatestLevel() override;
     // Of WhichLevel's thumbnail, in this screen's space.
     engine::Vec2 getLevelThumbPOS() const;
 

@@ -5,13 +5,13 @@
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/sound.h"
+#include "meta/map_state.h"
 #include "meta/top_panel.h"
 #include "shop/rewards/gift_popup.h"
 #include "worldmap/key_box.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
 #include "worldmap/map_layer.h"
-#include "worldmap/map_state.h"
 
 using namespace engine;
 

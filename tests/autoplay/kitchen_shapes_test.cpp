@@ -283,13 +283,13 @@ const Shape kShapes[] = {
 
 // Opens the made-up kitchen on the goals as they are set.
 void openMadeUpKitchen(const MadeUpKitchen::Layout& layout, float patience) {
-    RunningTruck = 1;
+    selectRunningTruck(1);
     CustWaitTime = patience;
     NextCustTime = 3;
     director().replaceScene([&] { return make<MadeUpKitchen>(layout); });
     wait(0.05);
     // The items stay restaurant 1's, whose own customers would wait for ever.
-    RunningTruck = 2;
+    selectRunningTruck(2);
 }
 
 class Autoplay : public testing::TestWithParam<Shape> {

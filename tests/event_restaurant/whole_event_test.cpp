@@ -1,8 +1,8 @@
 // The whole build-up event by taps alone, from the download of its pack to its last gift.
 #include <gtest/gtest.h>
 
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/build_up_progress.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/hint_gate.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
 #include "events/delivery/delivery_box.h"
 #include "events/reward_popup.h"
 #include "events/signature_dish/signature_dish.h"
 #include "foundation/progress.h"
-#include "foundation/startup.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
 #include "support/engine_test.h"

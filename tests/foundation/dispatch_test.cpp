@@ -1,7 +1,7 @@
 #include "foundation/dispatch.h"
 
+#include "app/startup.h"
 #include "foundation/progress.h"
-#include "foundation/startup.h"
 #include "foundation/stored.h"
 #include "support/engine_test.h"
 
@@ -12,7 +12,7 @@ protected:
     Dispatch() {
         LoadDefaultPlistOnce = false;
         InitDefaultConfiguration();
-        RunningTruck = 1;
+        selectRunningTruck(1);
         setReachLevel(1, 10);
         CMNCfgOnLevelScreen(1, true);
     }
@@ -50,7 +50,7 @@ TEST_F(Dispatch, AnExtraShiftOpensWithEveryShiftBetweenItsKeyStations) {
 }
 
 TEST_F(Dispatch, ANumberThatIsNoRestaurantIsHarmless) {
-    RunningTruck = 47;
+    selectRunningTruck(47);
     EXPECT_EQ(CMNGetKeyStations(47), (std::vector{3, 10}));
     EXPECT_EQ(getActivityCoin(502), 0);
     EXPECT_EQ(getItemImageName(502), "");

@@ -13,9 +13,9 @@
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
 #include "engine/io/zip.h"
+#include "foundation/pack_files.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
-#include "host/pack_files.h"
 #include "playtest/damage/hostile_files.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -34,7 +34,7 @@ protected:
         saveBool("ResLoaded_3", false);
     }
 
-    static std::string installed(const std::string& file) { return host::packFolder("N2KQ2Truck3.zip") + file; }
+    static std::string installed(const std::string& file) { return packFolder("N2KQ2Truck3.zip") + file; }
     static std::string inProfile(const std::string& file) { return files::writablePath() + file; }
 
     // The installed pack as an archive, with one of its files changed.
@@ -73,7 +73,7 @@ TEST_F(InstalledPack, DamageIsToldAndADownloadMendsIt) {
 // The pack's folder is a link to a folder of the player's own: the damaged pack goes, and the player's file stays.
 TEST_F(InstalledPack, ADamagedPackBehindALinkTakesNothingWithIt) {
     const TempFolder elsewhere;
-    const std::string folder = host::packFolder("N2KQ2Truck3.zip");
+    const std::string folder = packFolder("N2KQ2Truck3.zip");
     for (const std::string& name : files::list(folder))
         files::write(elsewhere / name, files::read(folder + name).value());
     files::write(elsewhere / "mine.txt", "the player's own");
@@ -95,7 +95,7 @@ TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {
     files::makeFolders(earlierGame / "packs");
     writeArchive(earlierGame / "packs/N2KQ2Truck3.zip", {"Z2Truck3_1.plist"});
     files::setSearchPaths({earlierGame.path()});
-    ASSERT_TRUE(host::unpackPack("N2KQ2Truck3.zip"));
+    ASSERT_TRUE(unpackPack("N2KQ2Truck3.zip"));
     files::setSearchPaths({files::resourceRoot()});
 
     EXPECT_TRUE(loadTruckResource(3));
@@ -110,7 +110,7 @@ TEST_F(InstalledPack, OneUnpackedIntoTheProfileItselfMovesIntoItsFolder) {
     }
     files::write(inProfile("N2KQ2Truck3.zip.receipt"), files::read(installed("edition.receipt")).value());
     files::write(inProfile("Z2Truck3_1.plist"), "changed since, so kept");
-    host::removePack("N2KQ2Truck3.zip");
+    removePack("N2KQ2Truck3.zip");
 
     EXPECT_TRUE(loadTruckResource(3));
     EXPECT_EQ(files::list(installed("")), packed);

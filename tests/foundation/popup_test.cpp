@@ -70,7 +70,7 @@ TEST_F(PopupTest, ADragThatEndsOnAButtonDoesNotPressIt) {
 TEST_F(PopupTest, AHintLetsOnlyItsTargetAnswerAndHoldsTheBackKey) {
     runSeconds(1);
     closeHintGate(1);
-    HintIdentity = kBuyIdentity;
+    setHintIdentity(kBuyIdentity);
     tapAt(kCross);
     input().backKey();
     tapAt(kBuy);

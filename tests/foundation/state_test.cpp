@@ -2,11 +2,11 @@
 #include <cmath>
 #include <vector>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "foundation/screen.h"
-#include "foundation/startup.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"

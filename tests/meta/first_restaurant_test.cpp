@@ -8,11 +8,11 @@
 #include "engine/io/temp_folder.h"
 #include "foundation/hint_gate.h"
 #include "foundation/progress.h"
+#include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "support/process.h"
 #include "worldmap/level_screen.h"
-#include "worldmap/map_state.h"
 
 using engine::format;
 using playtest::play;

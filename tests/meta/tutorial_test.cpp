@@ -4,12 +4,12 @@
 #include "foundation/alert.h"
 #include "foundation/hint_gate.h"
 #include "level/walkthrough.h"
+#include "meta/map_state.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
-#include "worldmap/map_state.h"
 
 using namespace engine;
 using playtest::play;

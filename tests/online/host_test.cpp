@@ -4,8 +4,8 @@
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
+#include "foundation/pack_files.h"
 #include "foundation/packs.h"
-#include "host/pack_files.h"
 #include "online/download_state.h"
 #include "online/links.h"
 #include "online/online_test.h"
@@ -34,7 +34,7 @@ protected:
         playtest::press("Yes");
     }
 
-    static std::string installed(const std::string& name) { return host::packFolder("N2KQ2Truck3.zip") + name; }
+    static std::string installed(const std::string& name) { return packFolder("N2KQ2Truck3.zip") + name; }
 
     TempFolder beside;
     const std::string archive = beside / "packs/N2KQ2Truck3.zip";
@@ -67,7 +67,7 @@ TEST_F(Host, AFullDiskIsToldAsSuchAndLeavesNothingHalfInstalled) {
     }
     EXPECT_THAT(playtest::texts(), shows("not enough room on the disk"));
     EXPECT_FALSE(isTruckDownloaded(3) || files::exists(installed("kitchen.png")));
-    EXPECT_FALSE(std::filesystem::exists(host::packFolder("N2KQ2Truck3.zip") + ".part"));
+    EXPECT_FALSE(std::filesystem::exists(packFolder("N2KQ2Truck3.zip") + ".part"));
     playtest::press("OK");
 
     downloadThird();

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
 #include "engine/io/store.h"
-#include "foundation/startup.h"
 #include "host/desktop_host.h"
 #include "online/account.h"
 #include "online/bridge.h"

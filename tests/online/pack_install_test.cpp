@@ -9,8 +9,8 @@
 
 #include "engine/io/files.h"
 #include "engine/io/store_file.h"
+#include "foundation/pack_files.h"
 #include "foundation/packs.h"
-#include "host/pack_files.h"
 #include "online/online_test.h"
 #include "online/popups/download_popups.h"
 #include "support/archive.h"
@@ -49,7 +49,7 @@ protected:
         return told;
     }
 
-    std::string installed(const std::string& name) const { return host::packFolder("N2KQ2Truck3.zip") + name; }
+    std::string installed(const std::string& name) const { return packFolder("N2KQ2Truck3.zip") + name; }
 
     // Every file under the profile, but the services file, which the host keeps open.
     std::vector<std::string> profileFiles() const {

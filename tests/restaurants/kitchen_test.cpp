@@ -604,7 +604,7 @@ TEST_F(KitchenTest, BarsCanStayOutOfSightWhileAHintRuns) {
             },
             {.barsHiddenDuringHint = hidden});
         closeHintGate(kSweetCake);
-        HintIdentity = kTray;
+        setHintIdentity(kTray);
         play("use 40");
         EXPECT_EQ(barScale(kCookers) == 0, hidden) << hidden;
         openHintGate();
@@ -644,7 +644,7 @@ TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {
     EXPECT_FLOAT_EQ(cookSeconds(kCookers), 1);
     EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 2.5f);
     EXPECT_FLOAT_EQ(cookSeconds(kMachine), 2);
-    HintIdentity = kOtherTray;
+    setHintIdentity(kOtherTray);
     // A tap runs the game for 0.5 s.
     play("use 41");
     EXPECT_NEAR(slot(kSecondCookers).secondsLeft, 2, 0.05);
@@ -913,7 +913,7 @@ TEST_F(KitchenTest, ACookerCanGiveUntilItsFoodIsStale) {
     play("wait 19\n expect station 20 = empty");
 
     closeHintGate(kSweetCake);
-    HintIdentity = kCookers;
+    setHintIdentity(kCookers);
     play("use 20\n wait 1.5\n expect station 20 = ready");
     EXPECT_FALSE(slot(kCookers).emptiesIn);
     play("wait 5");

@@ -255,7 +255,7 @@ TEST_F(RestaurantConfigTest, AnItemNameThatOtherRestaurantsShareHasTranslationsO
     };
     loadLanguage();
     for (const auto& [truck, item, english, german] : kCases) {
-        RunningTruck = truck;
+        selectRunningTruck(truck);
         const std::string name = CMNGetItemName(item);
         LanguageID = 0;
         EXPECT_EQ(MultiLanguage(name), english) << truck;

@@ -5,9 +5,10 @@
 #include <string>
 #include <tuple>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/progress.h"
-#include "foundation/startup.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
@@ -16,7 +17,6 @@
 #include "shop/daily/day_change.h"
 #include "shop/daily/happiness_goals.h"
 #include "shop/daily/seven_day_reward.h"
-#include "shop/daily_tasks.h"
 #include "shop/supplies/lollipop_batch.h"
 
 using namespace engine;

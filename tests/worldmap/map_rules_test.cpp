@@ -8,11 +8,11 @@
 #include "foundation/level_state.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
+#include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
-#include "worldmap/map_state.h"
 
 using engine::format;
 using playtest::play;
@@ -83,8 +83,8 @@ TEST_P(EveryGroup, CollectsALateKeyWithoutFlyingIt) {
 TEST_P(EveryGroup, SetsBothShiftFlagsOnEveryChoice) {
     const int world = GetParam();
     play(format("launch\n reach %d 12\n map %d\n wait 3", world, world));
-    IsHardLevelEnable = true;
-    IsExtraShiftEnable = true;
+    selectHardLevel(true);
+    selectExtraShift(true);
     runningMap().FindLatestLevel();
     EXPECT_EQ(WhichLevel, getLevelNumPref(world) + 12);
     EXPECT_EQ(WhichSubLevel, 1);
@@ -97,7 +97,7 @@ TEST(EveryMap, OpensAnExtraShiftAsExtraAlone) {
     playtest::Session session;
     play("launch\n reach 2 12\n map 2\n wait 3\n expect screens = \"LevelScreenW2 LevelStart\"\n back\n wait 1");
     play("expect screens = LevelScreenW2\n expect thumb 9 = extra");
-    IsHardLevelEnable = true;
+    selectHardLevel(true);
     play("level 9\n wait 1");
     EXPECT_EQ(WhichLevel, getLevelNumPref(2) + 9);
     EXPECT_EQ(WhichSubLevel, 3);

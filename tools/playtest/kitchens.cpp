@@ -37,9 +37,9 @@ void upgradeKitchen(int truck) {
 
 void openShift(int truck, int level, int shift) {
     if (!findRestaurant(truck)) throw BadUsage(format("there is no restaurant %d", truck));
-    RunningTruck = truck;
-    WhichLevel = getLevelNumPref(truck) + level;
-    WhichSubLevel = shift;
+    selectRunningTruck(truck);
+    selectWhichLevel(getLevelNumPref(truck) + level);
+    selectWhichSubLevel(shift);
     CMNCfgOnLevelScreen(truck, true);
     CMNSetLevelTarget(WhichLevel, shift);
     if (LevelGoalType.empty()) throw BadUsage(format("restaurant %d has no shift %d.%d", truck, level, shift));

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "app/startup.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
-#include "foundation/startup.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/gfx/clip.h"
-#include "event_restaurant/bulbs.h"
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
 #include "foundation/game_actions.h"
 #include "foundation/popup_effects.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
+#include "level/screens/bulbs.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 

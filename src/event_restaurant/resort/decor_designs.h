@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "event_restaurant/resort/build_steps.h"
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/decor_objects.h"
 
 struct Piece {
     std::string picture;

@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "event_restaurant/build_up_progress.h"
 #include "event_restaurant/screen/build_up_tutorial.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/hint_gate.h"
 #include "foundation/labels.h"
 #include "foundation/level_state.h"

@@ -1,6 +1,6 @@
 #include "event_restaurant/screen/build_up_effects.h"
 
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/level_state.h"
 #include "foundation/reward_effects.h"
 #include "foundation/screen.h"

@@ -1,12 +1,12 @@
 #include "event_restaurant/screen/build_up_screen.h"
 
-#include "event_restaurant/build_up_progress.h"
 #include "event_restaurant/kitchen/bue_truck1.h"
 #include "event_restaurant/resort/resort_view.h"
 #include "event_restaurant/screen/build_up_effects.h"
 #include "event_restaurant/screen/design_picker.h"
 #include "event_restaurant/screen/progress_panel.h"
 #include "event_restaurant/screen/purchase_popup.h"
+#include "events/build_up/build_up_progress.h"
 #include "events/reward_popup.h"
 #include "foundation/alert.h"
 #include "foundation/navigation.h"
@@ -40,7 +40,7 @@ BUE_UpgradeScreen1::BUE_UpgradeScreen1()
     : TapLayer(false), tutorial_(*this, [this](int identity) { return hintTarget(identity); }) {}
 
 void BUE_UpgradeScreen1::init() {
-    RunningTruck = kEventTruck;
+    selectRunningTruck(kEventTruck);
     loadTruckResource(kEventTruck);
     clearResortForNewRun();
     setX(WidthAdjust);
@@ -174,9 +174,10 @@ void BUE_UpgradeScreen1::ProgressUpdate() {
 }
 
 void BUE_UpgradeScreen1::openNextLevel() {
-    WhichLevel = getReachLevel(kEventTruck);
-    WhichSubLevel = 1;
-    IsHardLevelEnable = IsExtraShiftEnable = false;
+    selectWhichLevel(getReachLevel(kEventTruck));
+    selectWhichSubLevel(1);
+    selectHardLevel(false);
+    selectExtraShift(false);
     tutorial_.nextHintStep();
     display_->OpenTruck(kEventTruck);
 }
@@ -214,7 +215,7 @@ void BUE_UpgradeScreen1::RemoveLoadingScreen() {
 
 void BUE_UpgradeScreen1::leave() {
     lockForGood();
-    RunningTruck = getReachTruck();
+    selectRunningTruck(getReachTruck());
     loadTruckResource(RunningTruck);
     showLoadingScreen(this, kZPopup, false);
     lockThen(4, RedirectToRunningWorld);

@@ -4,8 +4,8 @@
 
 #include "engine/io/store.h"
 #include "engine/scene/director.h"
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/build_up_progress.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/hint_gate.h"
 #include "foundation/language.h"
 #include "foundation/progress.h"
@@ -97,13 +97,13 @@ void BuildUpTutorial::nextHintStep() {
     if (stepsShown_ == steps.size()) return end();
 
     const Step& step = steps[stepsShown_++];
-    HintIdentity = step.identity;
+    setHintIdentity(step.identity);
     overlay_->ShowHint({.position = locate_(step.identity), .scale = step.scale, .body = step.text});
 }
 
 void BuildUpTutorial::suspend() {
     if (!overlay_) return;
-    HintIdentity = -1;
+    setHintIdentity(-1);
     overlay_->HideHint();
 }
 

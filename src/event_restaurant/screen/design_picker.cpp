@@ -2,9 +2,9 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/actions.h"
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/resort/decor_objects.h"
 #include "event_restaurant/screen/build_up_tutorial.h"
+#include "events/build_up/build_up_progress.h"
+#include "events/build_up/decor_objects.h"
 
 using namespace engine;
 

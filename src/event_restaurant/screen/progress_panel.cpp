@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/labels.h"
 #include "foundation/level_state.h"
 #include "foundation/screen.h"

@@ -1,8 +1,8 @@
 #include "event_restaurant/screen/purchase_popup.h"
 
-#include "event_restaurant/build_up_progress.h"
-#include "event_restaurant/resort/decor_objects.h"
 #include "event_restaurant/screen/build_up_tutorial.h"
+#include "events/build_up/build_up_progress.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/level_state.h"
 
 using namespace engine;

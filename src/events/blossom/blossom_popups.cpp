@@ -5,9 +5,9 @@
 #include "events/event_guide.h"
 #include "events/reward_popup.h"
 #include "foundation/figures.h"
+#include "foundation/hint_identities.h"
+#include "foundation/map_display.h"
 #include "foundation/stored.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 
 using namespace engine;
 
@@ -57,7 +57,7 @@ void BPE_StartPopup::init() {
            [this] {
                saveBool(kKeyBlossomStarted, true);
                reportHintTap(this, kHintBlossomStart);
-               ancestor<KQUI_TopPanel>()->OpenPopup(kPopupBlossomPlay);
+               ancestor<MapDisplay>()->OpenPopup(kPopupBlossomPlay);
            },
            {.identity = kHintBlossomStart});
     closeButton({980, 555}, {}, {.identity = kHintNever});

@@ -4,8 +4,8 @@
 #include "engine/gfx/animation.h"
 #include "events/delivery/bag_opening.h"
 #include "foundation/figures.h"
+#include "foundation/hint_identities.h"
 #include "foundation/sound.h"
-#include "meta/tutorial/hint_identities.h"
 
 using namespace engine;
 

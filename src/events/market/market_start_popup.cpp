@@ -1,9 +1,9 @@
 #include "events/market/market_start_popup.h"
 
 #include "events/market/market_event.h"
+#include "foundation/hint_identities.h"
+#include "foundation/map_display.h"
 #include "foundation/stored.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 
 using namespace engine;
 
@@ -22,7 +22,7 @@ void MEvent_StartPopup::init() {
            [this] {
                saveBool(kKeyMarketStarted, true);
                reportHintTap(this, kHintMarketStart);
-               ancestor<KQUI_TopPanel>()->OpenPopup(kPopupMarketPlay);
+               ancestor<MapDisplay>()->OpenPopup(kPopupMarketPlay);
            },
            {.identity = kHintMarketStart});
     closeButton({924, 519}, {}, {.identity = kHintNever});

@@ -1,6 +1,6 @@
 #include "events/mini_game/talking_tutorial.h"
 
-#include "level/hint/hint_speech.h"
+#include "foundation/hint_speech.h"
 
 using namespace engine;
 

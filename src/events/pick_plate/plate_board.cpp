@@ -4,10 +4,9 @@
 
 #include "events/pick_plate/plate_parts.h"
 #include "events/pick_plate/plate_run_popups.h"
+#include "foundation/hint_identities.h"
 #include "foundation/reward_effects.h"
 #include "foundation/sound.h"
-#include "level/screens/level_start.h"
-#include "meta/tutorial/hint_identities.h"
 
 using namespace engine;
 

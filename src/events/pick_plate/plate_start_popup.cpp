@@ -3,9 +3,9 @@
 #include "engine/core/clock.h"
 #include "events/pick_plate/plate_event.h"
 #include "events/pick_plate/plate_parts.h"
+#include "foundation/hint_identities.h"
+#include "foundation/map_display.h"
 #include "foundation/wallet_panel.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 
 using namespace engine;
 
@@ -61,5 +61,5 @@ void PickPlate_StartPopup::offerPaidRun() {
 }
 
 void PickPlate_StartPopup::openBoard() {
-    ancestor<KQUI_TopPanel>()->OpenPopup(kPopupPickPlatePlay);
+    ancestor<MapDisplay>()->OpenPopup(kPopupPickPlatePlay);
 }

@@ -6,10 +6,10 @@
 #include "events/event_guide.h"
 #include "events/roll_dice/dice_chest.h"
 #include "foundation/game_actions.h"
+#include "foundation/hint_identities.h"
 #include "foundation/reward_effects.h"
 #include "foundation/sound.h"
 #include "foundation/wallet_panel.h"
-#include "meta/tutorial/hint_identities.h"
 #include "online/account.h"
 #include "online/avatars.h"
 

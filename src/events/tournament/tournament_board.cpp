@@ -6,8 +6,8 @@
 #include "events/gift_icons.h"
 #include "events/tournament/tournament_rules_popups.h"
 #include "events/tournament/tournament_start.h"
+#include "foundation/map_display.h"
 #include "foundation/sound.h"
-#include "meta/top_panel.h"
 #include "online/account.h"
 #include "online/avatars.h"
 #include "online/records.h"
@@ -178,7 +178,7 @@ void TRM_Leaderboard::leave() {
     close();
     if (!IsTournamentCompleted) return;
     shortTRMMAP();
-    auto* display = ancestor<KQUI_TopPanel>();
+    auto* display = ancestor<MapDisplay>();
     if (!isTournamentPrizeDue()) {
         completeTournament();
     } else if (display) {

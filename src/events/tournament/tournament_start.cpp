@@ -2,7 +2,7 @@
 
 #include "events/tournament/tournament.h"
 #include "events/tournament/tournament_rules_popups.h"
-#include "meta/tutorial/hint_identities.h"
+#include "foundation/hint_identities.h"
 
 using namespace engine;
 

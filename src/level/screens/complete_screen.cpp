@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
@@ -16,7 +17,6 @@
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
 #include "online/popups/more_game.h"
-#include "shop/daily_tasks.h"
 
 using namespace engine;
 

@@ -16,6 +16,7 @@
 #include "level/screens/video_offer.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
+#include "shop/store/shop_screen.h"
 #include "shop/supplies/heart_shop.h"
 #include "shop/upgrade/upgrade_pop.h"
 
@@ -204,7 +205,9 @@ void LevelStart::selectBooster(BoosterSlot* slot) {
 
 void LevelStart::openUpgrades() {
     // A lesson's overlay has to lie on top.
-    openPopup<upgradePop>(this, isHintAvailable ? 1000 : 10010, kPopupUpgrade);
+    openPopup<upgradePop>(this, isHintAvailable ? 1000 : 10010, kPopupUpgrade)->onLeave([this] {
+        upgradeCloseCallBack();
+    });
     if (HintIdentity == kIdentityUpgrade) nextHintStep();
 }
 

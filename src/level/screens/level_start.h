@@ -6,25 +6,13 @@
 
 #include <vector>
 
+#include "foundation/hint_identities.h"
 #include "foundation/hint_owner.h"
 #include "foundation/popup.h"
 
 class BoosterSlot;
 class VideoOffer;
 class Walkthrough;
-
-// What hints can point at in this popup and in the kitchen upgrade popup over it.
-enum LevelStartIdentity : int {
-    kIdentityAnywhere = 2020,
-    kIdentityNoBurnSlot = 2021,
-    kIdentityDoubleCoinsSlot = 2023,
-    kIdentityInstantCookSlot = 2025,
-    kIdentityPlay = 2027,
-    kIdentityUpgrade = 2028,
-    kIdentityFirstShelf = 2029,
-    kIdentityUpgradeConfirm = 2032,
-    kIdentityUpgradeClose = 2033,
-};
 
 class LevelStart : public Popup, public HintOwner {
 public:

@@ -4,13 +4,13 @@
 #include "engine/fx/particles.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "event_restaurant/bulbs.h"
 #include "foundation/decorations.h"
 #include "foundation/dispatch.h"
 #include "foundation/labels.h"
 #include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
+#include "level/screens/bulbs.h"
 #include "level/screens/shift_rewards.h"
 
 using namespace engine;

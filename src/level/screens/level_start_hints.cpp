@@ -107,7 +107,7 @@ void LevelStart::nextHintStep() {
 
 void LevelStart::showUpgradeStep(int step) {
     if (step == 0) {
-        HintIdentity = kIdentityUpgrade;
+        setHintIdentity(kIdentityUpgrade);
         overlay_->ShowHint({.position = upgrade_->worldPosition(),
                             .scale = {1, 0.5f},
                             .body = hint_ == kLessons[0].id
@@ -115,19 +115,19 @@ void LevelStart::showUpgradeStep(int step) {
                                         : phrase("Upgrade equipments to cook Faster and Serve more customers!")});
     } else if (step == 1) {
         const Lesson& lesson = kLessons[itemOf(hint_)];
-        HintIdentity = kIdentityFirstShelf + itemOf(hint_);
+        setHintIdentity(kIdentityFirstShelf + itemOf(hint_));
         overlay_->ShowHint({.position = toWorld({lesson.shelfX, 482}),
                             .scale = {lesson.shelfScale, lesson.shelfScale},
                             .body = phrase("Tap to Upgrade the Item!")});
     } else if (step == 2) {
-        HintIdentity = kIdentityUpgradeConfirm;
+        setHintIdentity(kIdentityUpgradeConfirm);
         overlay_->ShowHint({.position = toWorld({568, 200}),
                             .scale = {1.2f, 0.5f},
                             .secondPosition = toWorld({575, 405}),
                             .secondScale = {1.5f, 0.9f}});
     } else {
         // The upgrade's own celebration plays first.
-        HintIdentity = kIdentityUpgradeClose;
+        setHintIdentity(kIdentityUpgradeClose);
         scheduleOnce(kLateStep, 1.5f, [this] {
             overlay_->ShowHint({.position = toWorld({1092 + WidthAdjust, 598 + HeightAdjust}), .scale = {0.5f, 0.5f}});
         });

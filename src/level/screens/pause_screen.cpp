@@ -6,6 +6,7 @@
 #include "level/screens/booster_slot.h"
 #include "level/screens/quit_popup.h"
 #include "level/screens/screen_parts.h"
+#include "shop/store/shop_screen.h"
 
 using namespace engine;
 
@@ -55,7 +56,7 @@ void KQPauseScreen::tapBooster(BoosterSlot* slot) {
     if (slot->isOwned()) {
         slot->toggle();
     } else {
-        openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(phrase("You do not have booster"), true, 1);
+        showAlert(this, phrase("You do not have booster"))->onOk([this] { openBoosterShop(this, 999); });
     }
 }
 

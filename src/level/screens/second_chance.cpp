@@ -107,7 +107,7 @@ std::vector<Popup::Step> KQSecondChance::addVideoOffer() {
 void KQSecondChance::CheckForhint() {
     if (getBoosterCount(offer_->booster) < 1 || !firstTime(format("SecondChanceHint%d", kHintPayOnce))) return;
     closeHintGate(kHintPayOnce);
-    HintIdentity = kIdentityPay;
+    setHintIdentity(kIdentityPay);
     hint_ = Walkthrough::addTo(*this);
     hint_->ShowHint({.position = pay_->worldPosition(), .scale = {1.2f, 0.6f}});
 }

@@ -1,5 +1,6 @@
 #include "level/screens/shift_rewards.h"
 
+#include "foundation/daily_tasks.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
 #include "foundation/navigation.h"
@@ -10,7 +11,6 @@
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/records.h"
-#include "shop/daily_tasks.h"
 
 int diamondsForShift(int shift) {
     return shift == kShiftsPerLevel ? 2 : 1;

@@ -4,9 +4,9 @@
 #include "foundation/registry.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
+#include "meta/map_state.h"
 #include "meta/top_panel.h"
 #include "online/demo_class.h"
-#include "worldmap/map_state.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "meta/display/wallet_bar.h"
 
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
 #include "foundation/screen.h"

@@ -123,11 +123,13 @@ void KQMainScreen::update(float /*seconds*/) {
 void KQMainScreen::start() {
     const int first = TruckSequence.front();
     const bool entersFirstLevel = isNewPlayer() && loadTruckResource(first);
-    RunningTruck = getReachTruck();
+    selectRunningTruck(getReachTruck());
     lockForGood();
     if (entersFirstLevel) {
-        WhichLevel = WhichSubLevel = 1;
-        IsHardLevelEnable = IsExtraShiftEnable = false;
+        selectWhichLevel(1);
+        selectWhichSubLevel(1);
+        selectHardLevel(false);
+        selectExtraShift(false);
         CMNCfgOnLevelScreen(first, true);
         CMNSetLevelTarget(1, 1);
         lockThen(3, RedirectToKitchen);

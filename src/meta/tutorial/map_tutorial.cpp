@@ -4,10 +4,10 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
+#include "foundation/hint_identities.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
 #include "foundation/stored.h"
-#include "meta/tutorial/hint_identities.h"
 #include "meta/tutorial/hint_target.h"
 
 using namespace engine;
@@ -55,7 +55,7 @@ void MapTutorial::CheckForhint() {
     eventHintShown_ = true;
     saveInt(tutorialSeenKey(script_->activity), 1);
     closeHintGate(script_->activity);
-    HintIdentity = -1;
+    setHintIdentity(-1);
     hintOverlay_ = Walkthrough::addTo(*parent());
 
     const bool unlocks = !script_->unlockIcon.empty();
@@ -94,7 +94,7 @@ void MapTutorial::nextHintStep() {
 }
 
 void MapTutorial::beginStep() {
-    HintIdentity = step_->identity;
+    setHintIdentity(step_->identity);
     secondsInStep_ = secondsOutOfReach_ = 0;
     pointedAt_.reset();
     if (!hintOverlay_) return finish();

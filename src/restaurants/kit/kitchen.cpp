@@ -61,7 +61,7 @@ void Kitchen::init() {
     runningKitchen = this;
     // A hint that was open when the last level was left must not gate this one.
     openHintGate();
-    IsBurnHintRunning = false;
+    setBurnHintRunning(false);
     IsDoubleTap = false;
     CMNCfgOnLevelScreen(style_.truck, false);
     OrderGenerate(style_.truck);

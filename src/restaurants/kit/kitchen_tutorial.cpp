@@ -22,7 +22,7 @@ KitchenTutorial::KitchenTutorial(Kitchen& kitchen, std::vector<Tutorial> tutoria
     : kitchen_(kitchen), tutorials_(std::move(tutorials)) {}
 
 void KitchenTutorial::checkForHint() {
-    IsComboHintRunning = false;
+    setComboHintRunning(false);
     openHintGate();
     stepsShown_ = 0;
     finished_.clear();
@@ -79,7 +79,7 @@ void KitchenTutorial::nextHintStep() {
     const HintStep& step = running_->steps[stepsShown_++];
     const Station& target = this->target(step);
     tapping_ = step.tap != kNoStation ? target.getIdentity() : kNoStation;
-    HintIdentity = tapping_;
+    setHintIdentity(tapping_);
     if (step.seat != kNoSeat) kitchen_.referee().callGenerateCustDirect(step.seat);
     if (step.startsLevel) {
         openHintGate();

@@ -165,18 +165,19 @@ void T1_Donut::reportBurnt(Station& pan) {
     referee().SpecialTargetFail(pan.worldCenter(), true);
     // A level that has just ended shows no hint, and a continued one must not find the gate shut.
     if (!IsBurnHintRunning) return;
-    isHintAvailable = true;
-    HintIdentity = pan.getIdentity();
+    setHintAvailable(true);
+    setHintIdentity(pan.getIdentity());
 }
 
 // Hints allow no double taps, but the burn hint asks for one.
 void T1_Donut::startAction(Station& station) {
-    if (IsBurnHintRunning && IsDoubleTap) isHintAvailable = false;
+    if (IsBurnHintRunning && IsDoubleTap) setHintAvailable(false);
     Kitchen::startAction(station);
 }
 
 void T1_Donut::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
-    if (std::exchange(IsBurnHintRunning, false)) {
+    if (IsBurnHintRunning) {
+        setBurnHintRunning(false);
         removeChild(kTagHint);
         openHintGate();
         // Whoever sat down during the hint has not begun to wait.

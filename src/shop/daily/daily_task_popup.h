@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shop/daily_tasks.h"
+#include "foundation/daily_tasks.h"
 #include "shop/shop_popup.h"
 
 class KQDailyChallange : public ShopPopup {

@@ -7,12 +7,12 @@
 
 #include "engine/core/clock.h"
 #include "events/pick_plate/plate_event.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
 #include "shop/daily/happiness_goals.h"
-#include "shop/daily_tasks.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "shop/daily/happiness_popup.h"
 
+#include "foundation/daily_tasks.h"
+#include "foundation/hint_identities.h"
 #include "foundation/reward_effects.h"
 #include "foundation/wallet_panel.h"
-#include "meta/tutorial/hint_identities.h"
-#include "shop/daily_tasks.h"
 
 using namespace engine;
 

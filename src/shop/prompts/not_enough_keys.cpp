@@ -1,7 +1,7 @@
 #include "shop/prompts/not_enough_keys.h"
 
+#include "foundation/map_display.h"
 #include "foundation/progress.h"
-#include "meta/top_panel.h"
 
 using namespace engine;
 
@@ -58,5 +58,5 @@ void KQNotEnoughKeys::findKeys() {
     // The restaurant selection, when this stands on it, would hide the level that is found.
     Node* leaving = parent()->tag() == kPopupWorlds ? parent() : this;
     leaving->removeFromParent();
-    if (auto* display = KQUI_TopPanel::find()) display->Findlevel();
+    if (auto* display = MapDisplay::find()) display->Findlevel();
 }

@@ -4,10 +4,10 @@
 
 #include "engine/core/random.h"
 #include "foundation/game_actions.h"
+#include "foundation/map_display.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
-#include "meta/top_panel.h"
 #include "shop/shop_parts.h"
 
 using namespace engine;
@@ -183,7 +183,7 @@ void KQSpinWheel::HideCollectLayer(const Cover& cover) {
 
 // When the map opened the wheel in place of the next level, that level follows now.
 void KQSpinWheel::leave() {
-    auto* display = ancestor<KQUI_TopPanel>();
+    auto* display = ancestor<MapDisplay>();
     if (!takeFlag("SpinWheelOpenSecondTime") || !display) return close();
     removeFromParent();
     display->Findlevel();

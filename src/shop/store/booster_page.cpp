@@ -1,11 +1,11 @@
 #include "shop/store/booster_page.h"
 
 #include "foundation/alert.h"
+#include "foundation/hint_identities.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
 #include "foundation/stored.h"
 #include "foundation/wallet.h"
-#include "meta/tutorial/hint_identities.h"
 #include "shop/shop_parts.h"
 #include "shop/store/shop_screen.h"
 

@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "foundation/hint_identities.h"
+#include "foundation/map_display.h"
 #include "foundation/reward_effects.h"
 #include "foundation/wallet.h"
-#include "level/boost_top_panel.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "shop/daily/seven_day_reward.h"
@@ -111,7 +110,7 @@ void KQShopScreen::leave() {
         reportHintTap(this, kHintShopClose);
         return removeFromParent();
     }
-    if (auto* boosterPanel = ancestor<BoostTopPanel>()) boosterPanel->refreshLbl();
+    if (auto* boosterPanel = ancestor<BoosterDisplay>()) boosterPanel->refreshLbl();
     lockThen(0.3f, [this] {
         offerDiamonds();
         removeFromParent();
@@ -122,7 +121,11 @@ void KQShopScreen::leave() {
 void KQShopScreen::offerDiamonds() {
     if (++ShopCloseAdPopupCounter % 2 == 0 && demoClass::isRewardVideoAvail()) {
         openPopup<KQShortOnDiamond>(parent(), 10000);
-    } else if (parent() == KQUI_TopPanel::find()) {
+    } else if (parent() == MapDisplay::find()) {
         openPopup<KQShortOnDiamond>(parent(), 100);
     }
+}
+
+void openBoosterShop(Node* parent, int z) {
+    openPopup<KQShopScreen>(parent, z, kPopupShop)->KQPopupEnter(kShopBoosters);
 }

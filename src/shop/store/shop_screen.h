@@ -57,3 +57,6 @@ private:
     MSSprite* counter_ = nullptr;
     MSSprite* cross_ = nullptr;
 };
+
+// The shop on its boosters' page, over `parent`.
+void openBoosterShop(engine::Node* parent, int z);

@@ -1,11 +1,11 @@
 #include "shop/supplies/lollipop_popup.h"
 
 #include "foundation/alert.h"
+#include "foundation/hint_identities.h"
+#include "foundation/map_display.h"
 #include "foundation/reward_effects.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
-#include "meta/top_panel.h"
-#include "meta/tutorial/hint_identities.h"
 #include "online/data_save.h"
 #include "shop/shop_parts.h"
 #include "shop/supplies/lollipop_batch.h"

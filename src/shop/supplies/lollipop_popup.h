@@ -6,11 +6,11 @@
 
 #include "shop/shop_popup.h"
 
-class KQUI_TopPanel;
+class MapDisplay;
 
 class KQLollipopPopup : public ShopPopup {
 public:
-    explicit KQLollipopPopup(KQUI_TopPanel& display) : display_(display) {}
+    explicit KQLollipopPopup(MapDisplay& display) : display_(display) {}
 
 protected:
     void init() override;
@@ -33,7 +33,7 @@ private:
     void showStorageScale(float seconds);
     void upgradeStorage();
 
-    KQUI_TopPanel& display_;
+    MapDisplay& display_;
     Page shownPage_ = kFreePage;
     std::array<engine::Node*, kPageCount> pages_{};
     std::array<MSSprite*, kPageCount> tabs_{};

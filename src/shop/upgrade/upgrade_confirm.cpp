@@ -2,16 +2,15 @@
 
 #include "engine/core/format.h"
 #include "foundation/alert.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
+#include "foundation/hint_identities.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
 #include "foundation/wallet.h"
 #include "foundation/wallet_panel.h"
-#include "level/screens/level_start.h"
-#include "meta/tutorial/hint_identities.h"
 #include "online/data_save.h"
-#include "shop/daily_tasks.h"
 #include "shop/upgrade/upgrade_pop.h"
 
 using namespace engine;

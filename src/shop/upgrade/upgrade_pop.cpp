@@ -5,14 +5,13 @@
 #include "foundation/dispatch.h"
 #include "foundation/game_actions.h"
 #include "foundation/glv.h"
+#include "foundation/hint_identities.h"
 #include "foundation/level_state.h"
 #include "foundation/navigation.h"
 #include "foundation/registry.h"
 #include "foundation/sound.h"
 #include "foundation/wallet.h"
 #include "foundation/wallet_panel.h"
-#include "level/screens/level_start.h"
-#include "meta/tutorial/hint_identities.h"
 #include "shop/rewards/free_pack.h"
 #include "shop/upgrade/upgrade_confirm.h"
 
@@ -122,10 +121,10 @@ void upgradePop::choose(const UpgradeCard& card) {
     switch (card.state()) {
         case UpgradeCard::State::Locked:
             openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(
-                format(MultiLanguage("Reach Level %d To Unlock"), card.unlockLevel()), false, 0, true);
+                format(MultiLanguage("Reach Level %d To Unlock"), card.unlockLevel()), true);
             break;
         case UpgradeCard::State::AtTopLevel:
-            openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(phrase("Fully Upgraded"), false, 0, false, true);
+            openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(phrase("Fully Upgraded"), false, true);
             break;
         case UpgradeCard::State::Upgradable:
             selected_ = &card;
@@ -145,7 +144,7 @@ bool upgradePop::offerFreeCoins() {
 void upgradePop::leave() {
     lockForGood();
     reportHintTap(this, kIdentityUpgradeClose);
-    if (auto* levelStart = ancestor<LevelStart>()) levelStart->upgradeCloseCallBack();
+    if (onLeave_) onLeave_();
     lockThen(0.1f, [this] {
         wallet_->setVisible(false);
         LoadingProgressTime = 1.4f;

@@ -18,6 +18,9 @@ public:
     const std::vector<UpgradeCard>& cards() const { return cards_; }
     const UpgradeCard* recommended() const { return recommendedCard(); }
 
+    // Called as the player leaves, before the popup goes; the level start popup that opened it hears so.
+    void onLeave(Callback callback) { onLeave_ = std::move(callback); }
+
 protected:
     void init() override;
 
@@ -37,4 +40,5 @@ private:
     const UpgradeCard* selected_ = nullptr;
     MSSprite* banner_ = nullptr;
     CommonCDPanel* wallet_ = nullptr;
+    Callback onLeave_;
 };

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/startup.h"
 #include "engine/core/format.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
-#include "foundation/startup.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"

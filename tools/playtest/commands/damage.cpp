@@ -18,6 +18,7 @@
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/tags.h"
+#include "online/account.h"
 #include "playtest/damage/vandal.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -69,7 +70,7 @@ public:
         for (int kind = 1; kind <= kEventCount; ++kind) visitEvent(kind);
         for (const int popup : kPopups) visitPopup(popup);
         for (const int popup : kPopupsWhenSignedIn) {
-            if (isAnyLogin()) visitPopup(popup);
+            if (isSignIn) visitPopup(popup);
         }
         visitKitchen(kEventTruck);
         visitKitchen(anyTruck());

@@ -13,7 +13,7 @@ namespace playtest {
 namespace {
 
 int prepare(const Words& words) {
-    RunningTruck = words.integer(0);
+    selectRunningTruck(words.integer(0));
     if (!findRestaurant(RunningTruck)) throw BadUsage(format("there is no restaurant %d", RunningTruck));
     CMNCfgOnLevelScreen(RunningTruck, true);
     return RunningTruck;
@@ -50,8 +50,9 @@ void printLevels(const Words& words) {
     const Session session;
     const int truck = prepare(words);
     for (int level = 1; level <= getTruckLevels(truck); ++level) {
-        for (WhichSubLevel = 1; WhichSubLevel <= kShiftsPerLevel; ++WhichSubLevel) {
-            WhichLevel = getLevelNumPref(truck) + level;
+        for (int shift = 1; shift <= kShiftsPerLevel; ++shift) {
+            selectWhichSubLevel(shift);
+            selectWhichLevel(getLevelNumPref(truck) + level);
             CMNSetLevelTarget(WhichLevel, WhichSubLevel);
             OrderGenerate(truck);
             print(format("%d\t%d\t%s\t%d\t%s\t%d\t%s\t%g\t%g\t%s", level, WhichSubLevel, goalWord(kMainGoal),

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/scene/input.h"
-#include "event_restaurant/build_up_progress.h"
 #include "event_restaurant/resort/resort_view.h"
 #include "event_restaurant/screen/build_up_screen.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"

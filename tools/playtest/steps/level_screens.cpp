@@ -15,11 +15,11 @@ namespace playtest {
 namespace {
 
 void openLevelStart(const Words& words) {
-    WhichLevel = getLevelNumPref(RunningTruck) + words.integer(0);
-    WhichSubLevel = words.integer(1);
+    selectWhichLevel(getLevelNumPref(RunningTruck) + words.integer(0));
+    selectWhichSubLevel(words.integer(1));
     const std::string kind = words.has(2) ? words[2] : "";
-    IsHardLevelEnable = kind == "hard";
-    IsExtraShiftEnable = kind == "extra";
+    selectHardLevel(kind == "hard");
+    selectExtraShift(kind == "extra");
     openPopup<LevelStart>(director().mainLayer(), 1000);
     wait(1.5);
 }

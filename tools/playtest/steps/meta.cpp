@@ -36,9 +36,12 @@ void followHintStep() {
 
 void visitEveryLoadingScreen() {
     launch();
-    for (RunningTruck = 1; RunningTruck <= kTruckCount; ++RunningTruck) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
+        selectRunningTruck(truck);
         showLoadingScreen(director().mainLayer(), 1000, false);
     }
+    // The visits after this one have always found no restaurant running.
+    selectRunningTruck(kTruckCount + 1);
 }
 
 const Steps kSteps{

@@ -2,12 +2,12 @@
 
 #include "engine/io/files.h"
 #include "engine/io/store.h"
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 #include "foundation/dispatch.h"
+#include "foundation/pack_files.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
-#include "host/pack_files.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 
@@ -42,9 +42,9 @@ void markSeen(const HintKeys& hints, auto... leading) {
 // Files that were put in place for a new profile are taken as unpacked by it, and no others.
 void installPack(int truck) {
     const std::string archive = getDownloadFileName(truck);
-    const bool putInPlace = !store().contains(archive) && host::isUnpacked(archive);
+    const bool putInPlace = !store().contains(archive) && isUnpacked(archive);
     if (!isTruckDownloaded(truck) || putInPlace) {
-        if (!putInPlace && files::exists("packs/" + archive) && !host::unpackPack(archive)) {
+        if (!putInPlace && files::exists("packs/" + archive) && !unpackPack(archive)) {
             throw Failure("cannot unpack " + archive);
         }
         saveBool(archive, true);
@@ -89,9 +89,9 @@ void reach(int truck, int level) {
     finishLevels(truck, level - 1);
     for (const HintKeys& hints : kHintsOfTheGame) markSeen(hints);
 
-    RunningTruck = truck;
-    WhichLevel = getLevelNumPref(truck) + level;
-    WhichSubLevel = 1;
+    selectRunningTruck(truck);
+    selectWhichLevel(getLevelNumPref(truck) + level);
+    selectWhichSubLevel(1);
     loadTruckResource(truck);
 }
 

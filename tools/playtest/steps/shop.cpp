@@ -1,4 +1,5 @@
 #include "engine/scene/director.h"
+#include "foundation/daily_tasks.h"
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
@@ -8,7 +9,7 @@
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "shop/daily/day_change.h"
-#include "shop/daily_tasks.h"
+#include "worldmap/map_ways.h"
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
-#include "meta/loading_screen.h"
+#include "foundation/loading_screen.h"
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "foundation/level_state.h"
+#include "foundation/loading_advice.h"
 #include "foundation/navigation.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/widgets.h"
-#include "meta/loading_advice.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "level/hint/hint_speech.h"
+#include "foundation/hint_speech.h"
 
 #include <algorithm>
 

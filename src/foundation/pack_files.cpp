@@ -1,4 +1,4 @@
-#include "host/pack_files.h"
+#include "foundation/pack_files.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,6 @@
 
 using namespace engine;
 
-namespace host {
 namespace {
 
 // Pictures and sheet pages; then sheets, property lists (lists and particles), fonts, sounds and rigs.
@@ -123,5 +122,3 @@ bool refreshPack(const std::string& archive) {
 void removePack(const std::string& archive) {
     files::remove(packFolder(archive));
 }
-
-}  // namespace host

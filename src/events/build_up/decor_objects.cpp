@@ -1,4 +1,4 @@
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/decor_objects.h"
 
 #include "foundation/language.h"
 

@@ -1,4 +1,4 @@
-#include "event_restaurant/bulbs.h"
+#include "level/screens/bulbs.h"
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"

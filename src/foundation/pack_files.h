@@ -6,8 +6,6 @@
 
 #include "engine/io/zip.h"
 
-namespace host {
-
 // Where the pack of this archive is installed, ending in a slash.
 std::string packFolder(const std::string& archive);
 
@@ -25,5 +23,3 @@ bool refreshPack(const std::string& archive);
 
 // Takes the installed pack out of the profile.
 void removePack(const std::string& archive);
-
-}  // namespace host

@@ -1,4 +1,4 @@
-#include "shop/daily_tasks.h"
+#include "foundation/daily_tasks.h"
 
 #include <algorithm>
 #include <numeric>

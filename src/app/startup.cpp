@@ -1,4 +1,4 @@
-#include "foundation/startup.h"
+#include "app/startup.h"
 
 #include "engine/core/clock.h"
 #include "events/event_registry.h"

@@ -1,4 +1,4 @@
-#include "meta/loading_advice.h"
+#include "foundation/loading_advice.h"
 
 #include "foundation/language.h"
 

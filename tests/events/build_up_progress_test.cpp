@@ -1,9 +1,9 @@
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 
 #include <gtest/gtest.h>
 
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/dispatch.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"

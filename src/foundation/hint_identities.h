@@ -1,5 +1,4 @@
-// What the map's tutorials can point at in the display and its popups. The level start popup and the map name their
-// own.
+// What the tutorials can point at in the display, its popups and the level start popup. The map names its own.
 //
 // A popup takes part by giving its button the identity and reporting the tap:
 //
@@ -52,4 +51,17 @@ enum MapHintIdentity : int {
     kHintMarketStart = 2056,
     kHintMarketInfo = 2057,
     kHintMarketOrder = 2058,
+};
+
+// What hints can point at in the level start popup and in the kitchen upgrade popup over it.
+enum LevelStartIdentity : int {
+    kIdentityAnywhere = 2020,
+    kIdentityNoBurnSlot = 2021,
+    kIdentityDoubleCoinsSlot = 2023,
+    kIdentityInstantCookSlot = 2025,
+    kIdentityPlay = 2027,
+    kIdentityUpgrade = 2028,
+    kIdentityFirstShelf = 2029,
+    kIdentityUpgradeConfirm = 2032,
+    kIdentityUpgradeClose = 2033,
 };

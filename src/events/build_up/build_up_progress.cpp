@@ -1,8 +1,8 @@
-#include "event_restaurant/build_up_progress.h"
+#include "events/build_up/build_up_progress.h"
 
 #include <algorithm>
 
-#include "event_restaurant/resort/decor_objects.h"
+#include "events/build_up/decor_objects.h"
 #include "foundation/progress.h"
 #include "foundation/stored.h"
 
