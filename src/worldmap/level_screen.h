@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "worldmap/world_map_layout.h"
+#include "foundation/world_map_layout.h"
 
 class KQUI_TopPanel;
 class LevelThumb;
@@ -59,7 +59,6 @@ private:
     void showKeysNeeded(int keys);
 
     // Keys and boxes, in level_screen_keys.cpp
-    std::vector<int> keyStations() const;
     void findStationBreak();
     void placeKeyBox();
     void collectEarnedKey();

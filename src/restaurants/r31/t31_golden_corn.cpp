@@ -57,7 +57,7 @@ constexpr Vec2 kGlassRaised{0, 20};
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 31,
+        .truck = r31::kTruck,
         .tapOrder = {kCreamBowl,     kBerryBowl,   kGlasses,    kDonutPlates,      kChocoPot,    kBerryCreamPot,
                      kDoughTray,     kFryers,      kMixPlate,   kConeStorage,      kNestStorage, kSauceStorage,
                      kCornStorage,   kConeTray,    kPotatoTray, kStrawberryBasket, kCornBasket,  kNestPan,

@@ -38,7 +38,7 @@ constexpr float kRing = 0.8f;
 const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
 
 KitchenStyle describeKitchen() {
-    return {.truck = 37,
+    return {.truck = r37::kTruck,
             .tapOrder = {kFreezer, kIcePlates, kSalmonBox, kPans, kSalmonPlates, kPineappleTray, kCutter, kChutneyBowl,
                          kCheeseBoard, kGlasses, kBreadBox, kChocoPot, kChocoTray, kBananaBowl, kKiwiBowl, kToasters,
                          kBreadPlates},

@@ -102,7 +102,7 @@ KitchenStyle describeKitchen() {
                           {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace},
                           {.tap = kGlasses, .scale = kRing, .seat = kSecondPlace, .bubble = kSecondPlace}}};
     return {
-        .truck = 38,
+        .truck = r38::kTruck,
         .tapOrder = {kGlasses,     kCoffeeMaker,   kCakePlates,  kPastryOven, kComboPlate, kAvocadoBowl, kMayoBottle,
                      kRiceTray,    kFishTray,      kBBQTray,     kCooker,     kFishPan,    kBBQGrill,    kRawBBQ,
                      kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},

@@ -69,7 +69,7 @@ constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 39,
+    return {.truck = r39::kTruck,
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},

@@ -49,7 +49,7 @@ constexpr float kRing = 0.8f;
 constexpr float kBoilerScale = 0.78f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 41,
+    return {.truck = r41::kTruck,
             .tapOrder = {kOvenStation, kRiceCookerStation, kMeatTray, kFishTray, kChipsBowl, kRiceTray, kComboPlate,
                          kVegGrillStation, kBbqGrillStation, kVegTray, kBbqTray, kBoiler, kNoodlePlates, kBasket,
                          kGlasses, kHolding, kBell},

@@ -81,7 +81,7 @@ KitchenStyle describeKitchen() {
                             .text = phrase("Customer wants a Pastry. Let's get cooking!")},
                            {.wait = kCakeStand, .scale = kRing, .ring = false},
                            {.tap = kPastryPlates, .scale = kRing, .bubble = kThirdPlace}}};
-    return {.truck = 43,
+    return {.truck = r43::kTruck,
             .tapOrder = {kGlasses, kOrangeBowl, kCookers, kNoodlePlates, kNoodleBasket, kMeatTray, kSausageBoard,
                          kEggPanSlot, kTikkiPanSlot, kEggTray, kTikkiTray, kLemonBowl, kComboPlate, kBeansBowl,
                          kTomatoBowl, kPastryPlates, kCakeStand},

@@ -57,7 +57,7 @@ constexpr float kShrimpPlateScale = 1.0f;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 45,
+        .truck = r45::kTruck,
         .tapOrder = {kSandwichPlates, kToasterSlot, kShrimpPlates, kRawShrimp,      kPeasBowl,        kOnionBasket,
                      kKetchupBottle,  kAvocadoBowl, kFryers,       kChocolateGlass, kStrawberryGlass, kBlueberryGlass,
                      kFishShelf,      kFishOven,    kPizzaShelf,   kPizzaOven,      kChickenShelf,    kChickenOven,
