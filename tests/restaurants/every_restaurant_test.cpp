@@ -13,6 +13,7 @@
 #include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "restaurants/script_mix.h"
 
 using namespace engine;
 
@@ -95,6 +96,13 @@ TEST_P(EveryRestaurant, StatesItsFactsAsItsTablesHaveThem) {
     }
     EXPECT_STRNE(facts.name, "");
     EXPECT_TRUE(std::string_view(facts.welcome).starts_with("Welcome Chef! Let's ")) << facts.welcome;
+}
+
+// No dish is left out of every script.
+TEST_P(EveryRestaurant, OrdersEveryDishSomewhere) {
+    for (int id = kFirstRecipe; id < kFirstRecipe + std::ssize(tables().recipes); ++id) {
+        EXPECT_NE(firstShiftOrdering(tables(), id), nullptr) << "dish " << id;
+    }
 }
 
 TEST_P(EveryRestaurant, OrdersOnlyWhatTheKitchenCanMakeByThen) {

@@ -141,16 +141,17 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     return at == tables.shifts.end() ? nullptr : &*at;
 }
 
-// Each dish is first ordered on the level that unlocks it: on its first shift, or on the second for the dishes named.
-inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
-                                                 std::initializer_list<int> onTheSecondShift = {}) {
+// Each dish is first ordered on the level that unlocks it: on its first shift, or on a later one (the second unless
+// said) for the dishes named.
+inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables, std::initializer_list<int> later = {},
+                                                 int laterShift = 2) {
     for (const RecipeRow& recipe : tables.recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
         const ShiftRow* at = firstShiftOrdering(tables, id);
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, std::ranges::count(onTheSecondShift, id) > 0 ? 2 : 1);
+        EXPECT_EQ(at->shift, std::ranges::count(later, id) > 0 ? laterShift : 1);
     }
 }
 
