@@ -35,7 +35,8 @@ TEST_F(Restaurant37Test, TheScriptsKeepTheirShape) {
 // wait for their level's third shift.
 TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T37_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kToastChocoBanana, kSalmonPineappleCheese}, 3);
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {},
+                                         {{kToastChocoBanana, 3, 3}, {kSalmonPineappleCheese, 21, 3}});
     // The tutorials' shifts open with the dishes that they teach: salmon and juice, then a chocolate toast; and one
     // ice cream.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSalmon, kCherryJuice));
