@@ -27,7 +27,7 @@ constexpr RestaurantFacts kFacts{
     .levels = 30,
     .name = phrase("Crescent Roll"),
     .packMegabytes = 2.7f,
-    .welcome = phrase("Welcome Chef! Let's make Crescent Rolls."),
+    .welcome = phrase("Welcome Chef! Let's make Crescent Roll."),
     .cloud = {.items = 16, .recipes = 18},
     .map = &kMap,
 };
