@@ -107,8 +107,8 @@ using namespace engine;
 namespace {
 
 template <class Config, class Kitchen>
-RestaurantEntry restaurant(int truck) {
-    return {truck,
+RestaurantEntry restaurant(const RestaurantFacts& facts) {
+    return {facts.truck, &facts,
             []() -> Restaurant& {
                 static Config config;
                 return config;
@@ -121,53 +121,53 @@ RestaurantEntry restaurant(int truck) {
 std::span<const RestaurantEntry> restaurantCatalog() {
     // clang-format off
     static const std::vector<RestaurantEntry> catalog{
-        restaurant<T1_Cfg, T1_Donut>(1),
-        restaurant<T2_Cfg, T2_Burger>(2),
-        restaurant<T3_Cfg, T3_Cake>(3),
-        restaurant<T4_Cfg, T4_Chicken>(4),
-        restaurant<T5_Cfg, T5_PuffPastry>(5),
-        restaurant<T6_Cfg, T6_Ice>(6),
-        restaurant<T7_Cfg, T7_Omlet>(7),
-        restaurant<T8_Cfg, T8_CrispyChicken>(8),
-        restaurant<T9_Cfg, T9_Cutlet>(9),
-        restaurant<T10_Cfg, T10_Meat>(10),
-        restaurant<T11_Cfg, T11_BreadBowl>(11),
-        restaurant<T12_Cfg, T12_CrispyChicken>(12),
-        restaurant<T13_Cfg, T13_BeaverTail>(13),
-        restaurant<T14_Cfg, T14_CreamRoll>(14),
-        restaurant<T15_Cfg, T15_NutellaTaiyaki>(15),
-        restaurant<T16_Cfg, T16_Confit>(16),
-        restaurant<T17_Cfg, T17_CresentRoll>(17),
-        restaurant<T18_Cfg, T18_Kofta>(18),
-        restaurant<T19_Cfg, T19_Crab>(19),
-        restaurant<T20_Cfg, T20_CutletRice>(20),
-        restaurant<T21_Cfg, T21_PekingDuck>(21),
-        restaurant<T22_Cfg, T22_Pie>(22),
-        restaurant<T23_Cfg, T23_ChristmasPie>(23),
-        restaurant<T24_Cfg, T24_Cutlet>(24),
-        restaurant<T25_Cfg, T25_CornDog>(25),
-        restaurant<T26_Cfg, T26_Steak>(26),
-        restaurant<T27_Cfg, T27_HamCheeseHotDog>(27),
-        restaurant<T28_Cfg, T28_Dhuleti>(28),
-        restaurant<T29_Cfg, T29_EasterBento>(29),
-        restaurant<T33_Cfg, T33_Taginelamb>(33),
-        restaurant<T32_Cfg, T32_ChickenCheeseBalls>(32),
-        restaurant<T31_Cfg, T31_GoldenCorn>(31),
-        restaurant<T34_Cfg, T34_ZaatarRoll>(34),
-        restaurant<T40_Cfg, T40_GrilledSteak>(40),
-        restaurant<T39_Cfg, T39_SeaFood>(39),
-        restaurant<T41_Cfg, T41_BbqNoodle>(41),
-        restaurant<T30_Cfg, T30_FishAmok>(30),
-        restaurant<T36_Cfg, T36_MoonFill>(36),
-        restaurant<T42_Cfg, T42_BeanSoup>(42),
-        restaurant<T43_Cfg, T43_EggKabab>(43),
-        restaurant<T44_Cfg, T44_Waffle>(44),
-        restaurant<T35_Cfg, T35_OmletBbang>(35),
-        restaurant<T37_Cfg, T37_Salmon>(37),
-        restaurant<T38_Cfg, T38_FishSizzler>(38),
-        restaurant<T45_Cfg, T45_Shrimp>(45),
-        restaurant<T46_Cfg, T46_Beavertails>(46),
-        restaurant<BUE_T1_Cfg, BUE_Truck1>(kEventTruck),
+        restaurant<T1_Cfg, T1_Donut>(r01::kFacts),
+        restaurant<T2_Cfg, T2_Burger>(r02::kFacts),
+        restaurant<T3_Cfg, T3_Cake>(r03::kFacts),
+        restaurant<T4_Cfg, T4_Chicken>(r04::kFacts),
+        restaurant<T5_Cfg, T5_PuffPastry>(r05::kFacts),
+        restaurant<T6_Cfg, T6_Ice>(r06::kFacts),
+        restaurant<T7_Cfg, T7_Omlet>(r07::kFacts),
+        restaurant<T8_Cfg, T8_CrispyChicken>(r08::kFacts),
+        restaurant<T9_Cfg, T9_Cutlet>(r09::kFacts),
+        restaurant<T10_Cfg, T10_Meat>(r10::kFacts),
+        restaurant<T11_Cfg, T11_BreadBowl>(r11::kFacts),
+        restaurant<T12_Cfg, T12_CrispyChicken>(r12::kFacts),
+        restaurant<T13_Cfg, T13_BeaverTail>(r13::kFacts),
+        restaurant<T14_Cfg, T14_CreamRoll>(r14::kFacts),
+        restaurant<T15_Cfg, T15_NutellaTaiyaki>(r15::kFacts),
+        restaurant<T16_Cfg, T16_Confit>(r16::kFacts),
+        restaurant<T17_Cfg, T17_CresentRoll>(r17::kFacts),
+        restaurant<T18_Cfg, T18_Kofta>(r18::kFacts),
+        restaurant<T19_Cfg, T19_Crab>(r19::kFacts),
+        restaurant<T20_Cfg, T20_CutletRice>(r20::kFacts),
+        restaurant<T21_Cfg, T21_PekingDuck>(r21::kFacts),
+        restaurant<T22_Cfg, T22_Pie>(r22::kFacts),
+        restaurant<T23_Cfg, T23_ChristmasPie>(r23::kFacts),
+        restaurant<T24_Cfg, T24_Cutlet>(r24::kFacts),
+        restaurant<T25_Cfg, T25_CornDog>(r25::kFacts),
+        restaurant<T26_Cfg, T26_Steak>(r26::kFacts),
+        restaurant<T27_Cfg, T27_HamCheeseHotDog>(r27::kFacts),
+        restaurant<T28_Cfg, T28_Dhuleti>(r28::kFacts),
+        restaurant<T29_Cfg, T29_EasterBento>(r29::kFacts),
+        restaurant<T30_Cfg, T30_FishAmok>(r30::kFacts),
+        restaurant<T31_Cfg, T31_GoldenCorn>(r31::kFacts),
+        restaurant<T32_Cfg, T32_ChickenCheeseBalls>(r32::kFacts),
+        restaurant<T33_Cfg, T33_Taginelamb>(r33::kFacts),
+        restaurant<T34_Cfg, T34_ZaatarRoll>(r34::kFacts),
+        restaurant<T35_Cfg, T35_OmletBbang>(r35::kFacts),
+        restaurant<T36_Cfg, T36_MoonFill>(r36::kFacts),
+        restaurant<T37_Cfg, T37_Salmon>(r37::kFacts),
+        restaurant<T38_Cfg, T38_FishSizzler>(r38::kFacts),
+        restaurant<T39_Cfg, T39_SeaFood>(r39::kFacts),
+        restaurant<T40_Cfg, T40_GrilledSteak>(r40::kFacts),
+        restaurant<T41_Cfg, T41_BbqNoodle>(r41::kFacts),
+        restaurant<T42_Cfg, T42_BeanSoup>(r42::kFacts),
+        restaurant<T43_Cfg, T43_EggKabab>(r43::kFacts),
+        restaurant<T44_Cfg, T44_Waffle>(r44::kFacts),
+        restaurant<T45_Cfg, T45_Shrimp>(r45::kFacts),
+        restaurant<T46_Cfg, T46_Beavertails>(r46::kFacts),
+        restaurant<BUE_T1_Cfg, BUE_Truck1>(bue::kFacts),
     };
     // clang-format on
     return catalog;
@@ -175,8 +175,8 @@ std::span<const RestaurantEntry> restaurantCatalog() {
 
 std::unique_ptr<Node> makeWorldMap(int truck) {
     if (truck == kEventTruck) return make<BUE_UpgradeScreen1>();
-    const auto layouts = worldMapLayouts();
-    return make<LevelScreen>(layouts[truck >= 1 && truck <= std::ssize(layouts) ? truck - 1 : 0]);
+    const RestaurantFacts* facts = findFacts(truck);
+    return make<LevelScreen>(*(facts && facts->map ? facts : findFacts(restaurantCatalog().front().truck))->map);
 }
 
 std::unique_ptr<Node> makeTitleScreen() {

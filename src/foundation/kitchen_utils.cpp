@@ -30,27 +30,10 @@ Action sparkle(Node* layer, const char* file, Vec2 position) {
 
 }  // namespace
 
-bool isTapped(const Node* reference, const Node* node, Vec2 point) {
-    if (!reference || !node) return false;
-    const Vec2 world = reference->toWorld(point);
-    return node->box().contains(node->parent() ? node->parent()->toLocal(world) : world);
-}
-
 void JumpAllChild(Node* station, float step) {
     float wait = 0;
     for (Node* child : station->children()) {
         if (!child->isActing()) child->run(sequence(delay(wait += step), jumpBy(0.1f, {}, 20)));
-    }
-}
-
-void JumpAllChildWithEffect(Node* station, float step, float seconds, int height) {
-    float wait = 0;
-    for (Node* child : station->children()) {
-        if (child->name() == kNameNotJump) continue;
-        child->stopAllActions();
-        child->setPosition({});
-        child->run(sequence(delay(wait), jumpBy(seconds, {}, static_cast<float>(height))));
-        wait += step;
     }
 }
 

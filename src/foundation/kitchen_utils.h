@@ -13,13 +13,8 @@ inline bool checkIsDoubleTap() {
     return IsDoubleTap && !isHintAvailable;
 }
 
-// Whether `point`, in the space of `reference`, lies in the node's box. False when either is missing.
-bool isTapped(const engine::Node* reference, const engine::Node* node, engine::Vec2 point);
-
 // The idle children hop, `step` seconds apart.
 void JumpAllChild(engine::Node* station, float step);
-// All children but those named kNameNotJump go back to the origin and hop.
-void JumpAllChildWithEffect(engine::Node* station, float step, float seconds, int height);
 
 // One pulse of the glow that warns of burning.
 void BurnEffectCommon(engine::Node* station);

@@ -42,17 +42,6 @@ Label* createLabelTTF(Node* parent, std::string_view text, const char* font, flo
     return addLabel(parent, text, position, {.font = font, .size = size, .box = box, .color = color});
 }
 
-Label* createLabelSystemFONT(Node* parent, std::string_view text, float size, Size box, Vec2 position, Color color) {
-    return createLabelTTF(parent, text, kFontSystem, std::min(size, kLargestPlainSize), box, position, color);
-}
-
-Label* createLabel(Node* parent, std::string_view text, const char* font, float x, float y, float size, int tag) {
-    auto* label = addLabel(parent, text, {x, y}, {.font = font, .size = std::min(size, kLargestPlainSize), .z = 1});
-    label->setAnchor({0.5f, 0.7f});
-    label->setTag(tag);
-    return label;
-}
-
 void keepText(Label* label, std::function<std::string()> text, float interval) {
     label->setText(text());
     label->schedule("keepText", interval, [label, text = std::move(text)] {

@@ -43,12 +43,6 @@ engine::Label* addLabel(engine::Node* parent, std::string_view text, engine::Vec
 // Shorter forms for a centred label without an outline.
 engine::Label* createLabelTTF(engine::Node* parent, std::string_view text, const char* font, float size,
                               engine::Size box, engine::Vec2 position, engine::Color color = engine::kWhite);
-// In the system font, at 44 points at most.
-engine::Label* createLabelSystemFONT(engine::Node* parent, std::string_view text, float size, engine::Size box,
-                                     engine::Vec2 position, engine::Color color = engine::kWhite);
-// White and without a box, at 44 points at most, hanging a little below its position.
-engine::Label* createLabel(engine::Node* parent, std::string_view text, const char* font, float x, float y, float size,
-                           int tag = engine::kNoTag);
 
 // Shows `text()` now and asks it again every `interval` seconds: counters and countdowns.
 void keepText(engine::Label* label, std::function<std::string()> text, float interval = 0.25f);

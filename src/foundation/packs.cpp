@@ -22,30 +22,6 @@ constexpr const char* kGameFilesDamaged =
 
 bool toldOfDamage = false;
 
-struct Pack {
-    const char* name;
-    float megabytes;
-};
-
-constexpr Pack kPacks[kTruckCount] = {
-    {phrase("Sweet Bread"), 2.5f},   {phrase("Burger"), 2.5f},         {phrase("Sweet Cake"), 2.8f},
-    {phrase("Chicken"), 2.3f},       {phrase("Puff"), 2.9f},           {phrase("Waffle Shop"), 3.1f},
-    {phrase("Omlet"), 3.4f},         {phrase("Crispy Chicken"), 3.1f}, {phrase("Cutlet"), 2.9f},
-    {phrase("Meat"), 2.6f},          {phrase("Bread Bowl"), 4.2f},     {phrase("Chicken Combo"), 3.0f},
-    {phrase("Momos"), 2.8f},         {phrase("Sweet Powai"), 2.7f},    {phrase("Taiyaki"), 3.5f},
-    {phrase("Confit"), 2.8f},        {phrase("Crescent Roll"), 2.7f},  {phrase("Kofta"), 2.9f},
-    {phrase("Meat Sizzler"), 3.6f},  {phrase("Cutlet Rice"), 2.7f},    {phrase("Peking Duck"), 2.7f},
-    {phrase("Pie"), 4.5f},           {phrase("Christmas Pie"), 3.5f},  {phrase("Cutlet"), 2.2f},
-    {phrase("French Bread"), 3.4f},  {phrase("Steak"), 3.1f},          {phrase("Ham Cheese HotDog"), 3.2f},
-    {phrase("Dhuleti"), 4.2f},       {phrase("Easter Bento"), 3.2f},   {phrase("Fish Amok"), 2.6f},
-    {phrase("Golden Corn"), 4.3f},   {phrase("Cheese Balls"), 3.2f},   {phrase("Tagine lamb"), 2.5f},
-    {phrase("Zaatar Roll"), 3.0f},   {phrase("Omlet Bbang"), 3.1f},    {phrase("Moon Fill"), 2.9f},
-    {phrase("Salmon"), 3.3f},        {phrase("Fish Sizzler"), 3.0f},   {phrase("SeaFood"), 3.3f},
-    {phrase("Grilled Steak"), 3.8f}, {phrase("BBQ Noodles"), 3.2f},    {phrase("Bean Bowl"), 3.0f},
-    {phrase("Egg Kabab"), 3.8f},     {phrase("Choco Waffle"), 3.0f},   {phrase("Baked Meal"), 3.4f},
-    {phrase("Sour Pork"), 3.2f},
-};
-
 // Where the file is among the game's own. The folders of installed packs are searched too, but they are in the profile.
 std::string shipped(const std::string& file) {
     const std::string path = files::find(file);
@@ -95,8 +71,8 @@ std::vector<std::string> truckSheetFiles(int truck) {
 
 bool isTruckDownloaded(int truck) {
     if (truck >= kEventTruck) return hasAllFiles(truck);
-    if (truck < 1 || truck > kTruckCount) return false;
-    return TruckNumberDownloadable[truck - 1] == 0 || store().getBool(getDownloadFileName(truck));
+    const RestaurantFacts* facts = findFacts(truck);
+    return facts && (facts->comesWithTheGame || store().getBool(getDownloadFileName(truck)));
 }
 
 bool mustDownloadFirst(int truck) {
@@ -104,8 +80,9 @@ bool mustDownloadFirst(int truck) {
 }
 
 float getPackSize(int truck) {
-    constexpr float kEventMegabytes = 8;
-    return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].megabytes : kEventMegabytes;
+    constexpr float kUnknownMegabytes = 8;
+    const RestaurantFacts* facts = findFacts(truck);
+    return facts ? facts->packMegabytes : kUnknownMegabytes;
 }
 
 std::vector<int> trucksToDownload() {
@@ -153,6 +130,6 @@ void loadLeaderBoardTexturePack() {
 }
 
 std::string getTruckName(int truck) {
-    if (truck == kEventTruck) return phrase("Event Truck");
-    return truck >= 1 && truck <= kTruckCount ? kPacks[truck - 1].name : phrase("Truck");
+    const RestaurantFacts* facts = findFacts(truck);
+    return facts ? facts->name : phrase("Truck");
 }

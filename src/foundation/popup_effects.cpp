@@ -64,14 +64,6 @@ void NEW_popupExit(Node* panel, Node* background, Node* layer) {
     panel->run(sequence(scaleTo(0.4f, 0), removal(layer)));
 }
 
-void setChildOpacityZero(Node* node) {
-    node->walk([](Node& part) { part.setOpacity(0); });
-}
-
-void ActionAllChild(Node* node, float seconds) {
-    node->walk([seconds](Node& part) { part.run(fadeTo(seconds, 255)); });
-}
-
 void ExitPopup(Node* node, float seconds) {
     node->walk([seconds](Node& part) { part.run(fadeTo(seconds, 0)); });
 }

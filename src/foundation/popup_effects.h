@@ -18,8 +18,6 @@ void KQPopupExit(engine::Node* background, engine::Node* layer);
 void NEW_popupEnter(engine::Node* panel, engine::Node* background);
 void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer);
 
-// For a node and all below it, since opacity and global z do not pass to children.
-void setChildOpacityZero(engine::Node* node);
-void ActionAllChild(engine::Node* node, float seconds);  // Fades in.
-void ExitPopup(engine::Node* node, float seconds);       // Fades out.
+// For a node and all below it, since global z does not pass to children.
+void ExitPopup(engine::Node* node, float seconds);  // Fades out.
 void applyGlobalZOrderToChildren(engine::Node* node);

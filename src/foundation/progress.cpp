@@ -1,24 +1,15 @@
 #include "foundation/progress.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/dispatch.h"
+#include "foundation/registry.h"
 #include "foundation/stored.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::array<int, kTruckCount> kLevelCounts{
-    10, 20, 30, 30, 30, 40, 40, 30, 30, 30,  // 1-10
-    30, 30, 40, 30, 40, 40, 30, 30, 30, 30,  // 11-20
-    30, 30, 40, 30, 30, 30, 30, 30, 30, 30,  // 21-30
-    30, 30, 30, 30, 30, 30, 40, 40, 40, 40,  // 31-40
-    40, 40, 40, 40, 40, 40,
-};
-constexpr int kEventLevelCount = 40;
-constexpr int kTrucksWithTheGame = 2;
 constexpr int kLastKitchenItem = 50;
 constexpr int kMostShiftsCounted = 1000;  // Extra shifts count on past the third.
 
@@ -31,24 +22,38 @@ constexpr const char* kUnlockKey = "Item_%d_%d_Unlock_At";
 constexpr const char* kItemLevelKey = "ItemLevel_%d_%d";
 constexpr const char* kUpgradeAtKey = "Item_%d_%d_Upgrade_At_%d";
 
+// The restaurants in the order of the game; the event is none of them.
+std::vector<const RestaurantFacts*> sequence() {
+    std::vector<const RestaurantFacts*> facts;
+    for (const RestaurantEntry& entry : restaurantCatalog()) {
+        if (entry.truck != kEventTruck) facts.push_back(entry.facts);
+    }
+    return facts;
+}
+
+// The levels of the restaurants before it in the sequence. A number that the catalog does not list counts those of
+// all but the last, or below 1 of none.
 int levelsBefore(int truck) {
+    static const std::vector<const RestaurantFacts*> restaurants = sequence();
+    if (truck < 1) return 0;
     int sum = 0;
-    for (int i = 0; i < std::min(truck, kTruckCount) - 1; ++i) sum += kLevelCounts[i];
+    for (std::size_t i = 0; i + 1 < restaurants.size() && restaurants[i]->truck != truck; ++i) {
+        sum += restaurants[i]->levels;
+    }
     return sum;
 }
 
 std::vector<int> forEachTruck(int (*value)(int truck)) {
     std::vector<int> values;
-    for (int truck = 1; truck <= kTruckCount; ++truck) values.push_back(value(truck));
+    for (const RestaurantFacts* facts : sequence()) values.push_back(value(facts->truck));
     return values;
 }
 
 // 0 when none is open.
 int furthestOpenTruck() {
-    for (int truck = kTruckCount; truck > 0; --truck) {
-        if (getTruckStatus(truck) == kTruckOpen) return truck;
-    }
-    return 0;
+    const auto open = std::ranges::find_if(TruckSequence.rbegin(), TruckSequence.rend(),
+                                           [](int truck) { return getTruckStatus(truck) == kTruckOpen; });
+    return open == TruckSequence.rend() ? 0 : *open;
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ int furthestOpenTruck() {
 const std::vector<int> TruckSequence = forEachTruck([](int truck) { return truck; });
 const std::vector<int> TruckStartLevelNum = forEachTruck([](int truck) { return levelsBefore(truck) + 1; });
 const std::vector<int> TruckNumberDownloadable =
-    forEachTruck([](int truck) { return truck > kTrucksWithTheGame ? 1 : 0; });
+    forEachTruck([](int truck) { return findFacts(truck)->comesWithTheGame ? 0 : 1; });
 
 void setTruckStatus(int truck, int status) {
     saveInt(format(kStatusKey, truck), status);
@@ -75,12 +80,13 @@ int getTruckLevels(int truck) {
 }
 
 int shippedLevelCount(int truck) {
-    if (truck == kEventTruck) return kEventLevelCount;
-    return truck >= 1 && truck <= kTruckCount ? kLevelCounts[truck - 1] : 0;
+    const RestaurantFacts* facts = findFacts(truck);
+    return facts ? facts->levels : 0;
 }
 
 int getTruckIndex(int truck) {
-    return truck >= 1 && truck <= kTruckCount ? truck - 1 : 0;
+    const auto place = std::ranges::find(TruckSequence, truck);
+    return place == TruckSequence.end() ? 0 : static_cast<int>(place - TruckSequence.begin());
 }
 
 int getLevelNumPref(int truck) {
@@ -146,7 +152,7 @@ int getRequiredKeyToUnlockTruck(int truck) {
 }
 
 int getTotalKeys() {
-    return getLevelNumPref(kTruckCount) + shippedLevelCount(kTruckCount);
+    return getLevelNumPref(TruckSequence.back()) + shippedLevelCount(TruckSequence.back());
 }
 
 void setItemUnlockLevel(int truck, int item, int globalLevel) {

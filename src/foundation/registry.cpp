@@ -43,6 +43,11 @@ const RestaurantEntry* findRestaurant(int truck) {
     return nullptr;
 }
 
+const RestaurantFacts* findFacts(int truck) {
+    const RestaurantEntry* entry = findRestaurant(truck);
+    return entry ? entry->facts : nullptr;
+}
+
 Restaurant& restaurantConfig(int truck) {
     static EmptyRestaurant empty;
     const RestaurantEntry* entry = findRestaurant(truck);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "foundation/restaurant.h"
+#include "foundation/restaurant_facts.h"
 
 namespace engine {
 class Node;
@@ -12,6 +13,7 @@ class Node;
 
 struct RestaurantEntry {
     int truck;
+    const RestaurantFacts* facts;
     Restaurant& (*config)();
     std::unique_ptr<engine::Node> (*kitchen)();
 };
@@ -20,10 +22,12 @@ struct RestaurantEntry {
 bool isRestaurant(int truck);
 // Null for a number that the catalog does not list.
 const RestaurantEntry* findRestaurant(int truck);
+// Null for a number that the catalog does not list.
+const RestaurantFacts* findFacts(int truck);
 // For a number that the catalog does not list: a restaurant without items, dishes or levels.
 Restaurant& restaurantConfig(int truck);
 
-// The catalog.
+// The catalog. The restaurants stand in the order in which the player meets them, the event's last.
 std::span<const RestaurantEntry> restaurantCatalog();
 // The build-up screen for the event restaurant; world 1 for a number that has no map.
 std::unique_ptr<engine::Node> makeWorldMap(int truck);

@@ -67,7 +67,3 @@ void AdjustScale1(Node* picture, float size) {
     const float longerSide = std::max(picture->width(), picture->height());
     if (longerSide > 0) picture->setScale(size / longerSide);
 }
-
-float getAdjustScale1(const Node* picture, float size) {
-    return picture->height() > size ? size / picture->height() : 1;
-}

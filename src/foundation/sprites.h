@@ -78,5 +78,3 @@ std::string getGoalImageName(int kind, bool big);
 
 // Scales a picture so that its longer side measures `size`.
 void AdjustScale1(engine::Node* picture, float size);
-// The scale, at most 1, at which a picture is `size` high.
-float getAdjustScale1(const engine::Node* picture, float size);

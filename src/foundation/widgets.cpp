@@ -76,23 +76,6 @@ TitleBar addTitleBar(Node* parent, std::string_view text, Vec2 position, Size si
     return {bar, label};
 }
 
-IconWithAmount addIconWithAmount(Node* parent, std::string_view picture, std::string_view amount, Vec2 position,
-                                 float side) {
-    auto* node = parent->add();
-    node->setSize({side, side});
-    node->setAnchor({0.5f, 0.5f});
-    node->setPosition(position);
-
-    auto* icon = createTPSprite(node, picture, centerOf(node));
-    AdjustScale1(icon, side);
-    auto* label = addLabel(node, amount, {side * 0.8f, side * 0.12f},
-                           {.font = kFontDisplay,
-                            .size = std::max(side * 0.42f, 18.f),
-                            .box = {side * 1.2f, side * 0.55f},
-                            .outline = {kDarkInk, 2}});
-    return {node, icon, label};
-}
-
 Progress* addProgressBar(Node* parent, std::string_view back, std::string_view front, Vec2 position, float percentage) {
     auto* track = createTPSprite(parent, back, position);
     auto* bar = track->add<Progress>(front);

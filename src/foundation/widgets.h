@@ -43,16 +43,6 @@ struct TitleBar {
 };
 TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {});
 
-// A picture fitted into a square of `side` points, with an amount at its lower right. Both are children of `node`,
-// which is that square, so it can be placed, popped in and tapped as one.
-struct IconWithAmount {
-    engine::Node* node;
-    MSSprite* icon;
-    engine::Label* amount;
-};
-IconWithAmount addIconWithAmount(engine::Node* parent, std::string_view picture, std::string_view amount,
-                                 engine::Vec2 position, float side = 70);
-
 // A bar that fills from the left, centred on its back picture, which is its parent.
 engine::Progress* addProgressBar(engine::Node* parent, std::string_view back, std::string_view front,
                                  engine::Vec2 position, float percentage = 0);

@@ -57,7 +57,7 @@ std::string accountId(const std::string& name) {
     return fmt::format("{:016X}", (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9);
 }
 
-Messages toMessages(const Sqlite::Rows& rows) {
+Messages toMessages(const engine::Sqlite::Rows& rows) {
     Messages messages;
     for (const auto& row : rows) messages[chatKey(std::atoll(row[0].c_str()))] = {row[1], row[2]};
     return messages;

@@ -1,5 +1,5 @@
 // The services file: accounts, cloud documents, player and team records and chats in one SQLite file that
-// every game on the machine shares. Any method may throw `SqlError`.
+// every game on the machine shares. Any method may throw `engine::SqlError`.
 //
 // Each commit raises the file's revision and stamps the records that it touches, so a game that remembers
 // the last revision it saw can ask for just what has changed since.
@@ -9,8 +9,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/io/sqlite.h"
 #include "host/data.h"
-#include "host/sqlite.h"
 
 namespace host {
 
@@ -62,7 +62,7 @@ private:
     Record record(Collection collection, const std::string& id);
     void stamp(Collection collection, const std::string& id);
 
-    Sqlite sql_;
+    engine::Sqlite sql_;
 };
 
 }  // namespace host

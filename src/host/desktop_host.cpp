@@ -231,7 +231,7 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
         }
         work(*database_);
         return true;
-    } catch (const SqlError& error) {
+    } catch (const engine::SqlError& error) {
         logWarning("services file %s: %s", servicesFile_, error.what());
         return false;
     }

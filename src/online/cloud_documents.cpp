@@ -1,6 +1,7 @@
 // The names of the cloud documents and the stored keys that each one carries.
 #include "engine/core/format.h"
 #include "foundation/progress.h"
+#include "foundation/registry.h"
 #include "foundation/wallet.h"
 #include "online/data_save.h"
 
@@ -8,23 +9,10 @@ using namespace engine;
 
 namespace {
 
-struct Counts {
-    int items;
-    int recipes;
-};
-
-// Part of the documents' format, so it does not follow the restaurants' configurations.
-constexpr Counts kTruckCounts[kTruckCount] = {
-    {9, 6},   {15, 7},  {14, 9},  {12, 9},  {10, 8},  {15, 10}, {14, 10}, {15, 10}, {14, 8},  {15, 11},
-    {13, 11}, {13, 11}, {16, 10}, {15, 9},  {17, 16}, {18, 13}, {16, 18}, {16, 18}, {15, 14}, {14, 8},
-    {13, 17}, {18, 9},  {17, 21}, {14, 10}, {15, 10}, {16, 10}, {17, 16}, {17, 13}, {17, 14}, {17, 16},
-    {17, 23}, {16, 10}, {15, 10}, {19, 14}, {16, 13}, {18, 25}, {18, 13}, {16, 13}, {17, 16}, {17, 11},
-    {15, 14}, {18, 18}, {17, 15}, {15, 11}, {17, 36}, {15, 18}};
-constexpr Counts kEventTruckCounts{15, 10};
-
-Counts countsOf(int truck) {
-    if (truck == kEventTruck) return kEventTruckCounts;
-    return kTruckCounts[truck >= 1 && truck <= kTruckCount ? truck - 1 : 0];
+// The first restaurant's for a number that the catalog does not list.
+auto countsOf(int truck) {
+    const RestaurantFacts* facts = findFacts(truck);
+    return (facts ? facts : restaurantCatalog().front().facts)->cloud;
 }
 
 }  // namespace
@@ -54,7 +42,7 @@ DataSave::Texts DataSave::GlobalDataEntry() {
 }
 
 DataSave::Texts DataSave::Truck_DataEntry(int truck) {
-    const Counts counts = countsOf(truck);
+    const auto counts = countsOf(truck);
     Texts keys{format("Truck_%d_InitOnce", truck), format("HsetReachLevel_%d", truck)};
     for (int i = 0; i < counts.recipes; ++i) keys.push_back(format("ItemLevel_%d_%d", truck, kFirstRecipe + i));
     for (int item = 0; item < counts.items; ++item) keys.push_back(format("ItemLevel_%d_%d", truck, item));

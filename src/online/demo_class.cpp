@@ -30,10 +30,6 @@ void demoClass::showVideoAd(const std::string& placement) {
     hostServices().showVideoAd();
 }
 
-bool demoClass::isItemUnlock(const std::string& placement) {
-    return store().getBool(placement);
-}
-
 bool demoClass::isRewardVideoAvail() {
     return CheckInternetConnection();
 }

@@ -7,9 +7,8 @@
 class demoClass {
 public:
     // Rewarded videos. One that is watched to its end sets the stored bool named by its placement;
-    // the screen polls `isItemUnlock`, clears that bool and pays.
+    // the screen polls that bool, clears it and pays.
     static void showVideoAd(const std::string& placement);
-    static bool isItemUnlock(const std::string& placement);
     static bool isRewardVideoAvail();
 
     // Connection and account

@@ -152,11 +152,6 @@ bool LevelScreen::isBusy() const {
     return mapLayer_->isActing() || display_->isBusy();
 }
 
-Vec2 LevelScreen::getLevelThumbPOS() const {
-    const LevelThumb* thumb = thumbOf(WhichLevel - levelBase_);
-    return thumb ? thumb->position() + mapLayer_->position() : kScreenCenter;
-}
-
 int LevelScreen::firstLevelOwingKey() const {
     const int reached = getReachLevelGlobal() - levelBase_;
     for (int level = 1; level <= shownCount_ && level <= reached; ++level) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "foundation/world_map_layout.h"
 #include "meta/world_map_screen.h"
-#include "worldmap/world_map_layout.h"
 
 class KQUI_TopPanel;
 class LevelThumb;
@@ -22,6 +22,7 @@ public:
 
     // Proposes a level anew and scrolls to it. With `chooseExtraShift` an open extra shift will do.
     void AutoScroll(bool chooseExtraShift = false);
+    // Opens the first level before the key box that still owes its key, if there is one.
     void FindLatestLevel() override;
     // Of WhichLevel's thumbnail, in this screen's space.
     engine::Vec2 getLevelThumbPOS() const;
@@ -61,7 +62,6 @@ private:
     void showKeysNeeded(int keys);
 
     // Keys and boxes, in level_screen_keys.cpp
-    std::vector<int> keyStations() const;
     void findStationBreak();
     void placeKeyBox();
     void collectEarnedKey();

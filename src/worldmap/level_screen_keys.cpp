@@ -23,17 +23,10 @@ constexpr float kRevealStagger = 0.15f;
 
 }  // namespace
 
-// A restaurant that is not built yet has no configuration to ask, and its map keeps the stations of its own.
-std::vector<int> LevelScreen::keyStations() const {
-    std::vector<int> stations = CMNGetKeyStations(RunningTruck);
-    if (stations.empty()) stations.assign(layout_.keyStations.begin(), layout_.keyStations.end());
-    return stations;
-}
-
 void LevelScreen::findStationBreak() {
     StationBreak = kNoStation;
     shownCount_ = layout_.levelCount();
-    for (const int station : keyStations()) {
+    for (const int station : CMNGetKeyStations(RunningTruck)) {
         if (station > layout_.levelCount() || getLevelKeyAnim(RunningTruck, station) >= kKeyCollected) continue;
         StationBreak = station;
         shownCount_ = station + 1;

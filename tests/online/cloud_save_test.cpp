@@ -198,7 +198,7 @@ TEST_F(CloudSave, SpendingOnEitherOfTwoGamesStaysSpentInAnyOrder) {
             }
             if (step == "fail") desktopHost().failNextWrite();
             if (step == "anew") {
-                host::Sqlite(profile / "services.db")
+                engine::Sqlite(profile / "services.db")
                     .run("DELETE FROM documents WHERE key IN ('HGameCloudRevision', 'HGameCloudWrite')");
             }
             if (step == "send") DataSave::SaveGlobalData();

@@ -135,7 +135,7 @@ TEST_F(Teams, MessagesComeInTheOrderTheyArriveWhateverTheirTimeStampsSay) {
     screen->add<FB_TeamPopup>();
     settle();
     const std::string ahead = "99999999999.000000", behind = "0000000001.000000";
-    host::Sqlite planter(profile / "services.db");
+    engine::Sqlite planter(profile / "services.db");
     for (const std::string& key : {ahead, behind, std::string("-5.000000")}) {
         planter.run("INSERT INTO messages VALUES (?, 'boss', 'boss', ?, '')",
                     {std::atoll(key.c_str()) * 1'000'000, "stamped " + key});
@@ -189,7 +189,7 @@ std::vector<std::string> numbered(const std::string& text, int from, int to) {
 TEST_F(Teams, OneSendersFloodLeavesRoomForEveryoneElse) {
     const std::int64_t k2100 = 4'102'444'800'000'000;
     const auto flood = [&](int from, int to) {
-        host::Sqlite planter(profile / "services.db");
+        engine::Sqlite planter(profile / "services.db");
         for (int i = from; i < to; ++i) {
             planter.run("INSERT INTO messages VALUES (?, 'boss', 'spammer', ?, '')",
                         {k2100 + i, engine::format("said spam %d", i)});

@@ -13,6 +13,7 @@
 #include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "restaurants/script_mix.h"
 
 using namespace engine;
 
@@ -73,6 +74,35 @@ TEST_P(EveryRestaurant, HasARowForEveryShiftLevelAndItem) {
     EXPECT_EQ(tables().keyStations.back(), lastLevel);
     EXPECT_EQ(std::ssize(tables().cards),
               std::ranges::count_if(tables().items, [](const ItemRow& item) { return !item.price.empty(); }));
+}
+
+// What the game knows of a restaurant before it reads its tables agrees with them, and with its kitchen and its map.
+TEST_P(EveryRestaurant, StatesItsFactsAsItsTablesHaveThem) {
+    const RestaurantFacts& facts = *findFacts(truck);
+    EXPECT_EQ(facts.truck, tables().truck);
+    EXPECT_EQ(open(1).style().truck, truck);
+    EXPECT_EQ(std::ssize(tables().shifts), facts.levels * kShiftsPerLevel);
+    // An item that is never bought may stay out of it, as it is unlocked again from the tables.
+    ASSERT_LE(facts.cloud.items, std::ssize(tables().items));
+    for (const ItemRow& left : std::span(tables().items).subspan(facts.cloud.items)) {
+        EXPECT_TRUE(left.price.empty()) << left.picture << " would not be saved";
+    }
+    EXPECT_EQ(facts.cloud.recipes, std::ssize(tables().recipes));
+    if (facts.map) {
+        EXPECT_EQ(facts.map->worldNumber, truck);
+        EXPECT_EQ(facts.map->levelCount(), facts.levels);
+    } else {
+        EXPECT_EQ(truck, kEventTruck) << "only the event has a screen of its own for a map";
+    }
+    EXPECT_STRNE(facts.name, "");
+    EXPECT_TRUE(std::string_view(facts.welcome).starts_with("Welcome Chef! Let's ")) << facts.welcome;
+}
+
+// No dish is left out of every script.
+TEST_P(EveryRestaurant, OrdersEveryDishSomewhere) {
+    for (int id = kFirstRecipe; id < kFirstRecipe + std::ssize(tables().recipes); ++id) {
+        EXPECT_NE(firstShiftOrdering(tables(), id), nullptr) << "dish " << id;
+    }
 }
 
 TEST_P(EveryRestaurant, OrdersOnlyWhatTheKitchenCanMakeByThen) {

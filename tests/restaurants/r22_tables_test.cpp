@@ -75,14 +75,7 @@ TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
 // Each dish is first ordered on the first shift of the level that unlocks it.
 TEST_F(Restaurant22Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T22_Cfg config;
-    for (const RecipeRow& recipe : config.tables().recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - config.tables().recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), id);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
 TEST_F(Restaurant22Test, InstallsAShiftAndItsTargets) {

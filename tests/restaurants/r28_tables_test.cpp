@@ -94,16 +94,7 @@ TEST_F(Restaurant28Test, EachScriptHasItsLength) {
 // Each dish is first ordered on the first shift of the level that unlocks it, and never before.
 TEST_F(Restaurant28Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T28_Cfg config;
-    for (int recipe = kThepla; recipe <= kMalpuaRabdi; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const auto at = std::ranges::find_if(config.tables().shifts, [&](const ShiftRow& shift) {
-            return std::ranges::any_of(parseOrders(shift.orders),
-                                       [&](const auto& order) { return std::ranges::count(order, recipe) > 0; });
-        });
-        ASSERT_NE(at, config.tables().shifts.end());
-        EXPECT_EQ(at->level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        EXPECT_EQ(at->shift, 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables());
     // The thepla's tutorial opens its shift.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kThepla));
 }

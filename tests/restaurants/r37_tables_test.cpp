@@ -35,15 +35,8 @@ TEST_F(Restaurant37Test, TheScriptsKeepTheirShape) {
 // wait for their level's third shift.
 TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T37_Cfg config;
-    for (int recipe = kFirstRecipe; recipe <= kIceCream; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const RecipeRow& dish = config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)];
-        const ShiftRow* at = firstShiftOrdering(config.tables(), recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, dish.unlock);
-        const bool third = recipe == kToastChocoBanana || recipe == kSalmonPineappleCheese;
-        EXPECT_EQ(at->shift, third ? 3 : 1);
-    }
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {},
+                                         {{kToastChocoBanana, 3, 3}, {kSalmonPineappleCheese, 21, 3}});
     // The tutorials' shifts open with the dishes that they teach: salmon and juice, then a chocolate toast; and one
     // ice cream.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSalmon, kCherryJuice));

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "foundation/screen.h"
 #include "meta/display/side_panels.h"
+#include "support/world_maps.h"
 #include "worldmap/opening_view.h"
 
 namespace {
@@ -45,7 +46,8 @@ bool readsWholeOrNot(SignText text, float shift) {
 TEST(OpeningView, ShowsTheLevelAndNoSignpostInPart) {
     for (const Screen& screen : kScreens) {
         fitScreen(screen.pixels);
-        for (const WorldMapLayout& layout : worldMapLayouts()) {
+        for (const WorldMapLayout* each : worldMaps()) {
+            const WorldMapLayout& layout = *each;
             const MapWindow window = windowOf(layout);
             for (int level = 1; const engine::Vec2 slot : layout.slots) {
                 SCOPED_TRACE(engine::format("%s world %d level %d", screen.name, layout.worldNumber, level++));
@@ -68,7 +70,9 @@ TEST(OpeningView, ShowsTheLevelAndNoSignpostInPart) {
 TEST(OpeningView, ShowsTheWayBackWholeAtTheFirstLevel) {
     for (const Screen& screen : kScreens) {
         fitScreen(screen.pixels);
-        for (const WorldMapLayout& layout : worldMapLayouts().subspan(1)) {
+        const std::vector<const WorldMapLayout*> maps = worldMaps();
+        for (const WorldMapLayout* each : std::span(maps).subspan(1)) {
+            const WorldMapLayout& layout = *each;
             SCOPED_TRACE(engine::format("%s world %d", screen.name, layout.worldNumber));
             const MapWindow window = windowOf(layout);
             const float first = layout.slots[0].x;
@@ -84,7 +88,7 @@ TEST(OpeningView, ShowsTheWayBackWholeAtTheFirstLevel) {
 // Where no signpost is in the way, the proposed level stands where it always has, a third in from the left.
 TEST(OpeningView, LeavesTheUsualPlaceWhereNoSignIsInTheWay) {
     fitScreen({1136, 640});
-    const WorldMapLayout& world25 = worldMapLayouts()[24];
+    const WorldMapLayout& world25 = *findFacts(25)->map;
     const float level15 = world25.slots[14].x;
     EXPECT_FLOAT_EQ(openingViewX(world25, level15, windowOf(world25)) + level15, 400);
 }

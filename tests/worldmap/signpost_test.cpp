@@ -7,12 +7,13 @@
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
+#include "foundation/world_map_layout.h"
 #include "meta/display/side_panels.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "support/world_maps.h"
 #include "worldmap/map_layer.h"
-#include "worldmap/world_map_layout.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ TEST(Signposts, ReadWholeOrNotAtTheFarEndOfEveryMap) {
     playtest::play("launch\n reach 46 1");
     for (const engine::PixelSize screen : kScreens) {
         session.setScreen(screen);
-        for (const WorldMapLayout& layout : worldMapLayouts()) {
+        for (const WorldMapLayout* each : worldMaps()) {
+            const WorldMapLayout& layout = *each;
             SCOPED_TRACE(engine::format("%dx%d world %d", screen.width, screen.height, layout.worldNumber));
             playtest::play(engine::format("map %d\n wait 2", layout.worldNumber));
             auto* map = playtest::find<MapLayer>();

@@ -105,11 +105,6 @@ void stopAll() {
     sounds.clear();
 }
 
-void preload(std::string_view file) {
-    const auto path = locate(file);
-    if (mixer && !path.empty()) mixer->preload(path);
-}
-
 void unload(std::string_view file) {
     if (mixer) mixer->unload(files::find(file));
 }

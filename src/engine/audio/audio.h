@@ -26,8 +26,6 @@ void pauseAll();
 void resumeAll();
 void stopAll();
 
-// Decoded sounds stay in memory until they are unloaded.
-void preload(std::string_view file);
 void unload(std::string_view file);
 
 // For tests and tools.

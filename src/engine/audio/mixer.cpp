@@ -151,10 +151,6 @@ std::unique_ptr<Mixer::Voice> Mixer::start(const std::string& path, bool loop, f
     return nullptr;
 }
 
-void Mixer::preload(const std::string& path) {
-    cache_->load(path);
-}
-
 void Mixer::unload(const std::string& path) {
     cache_->decoded.erase(path);
 }

@@ -24,7 +24,6 @@ public:
 
     // Null when the file cannot be decoded or every channel is busy.
     std::unique_ptr<Voice> start(const std::string& path, bool loop, float volume);
-    void preload(const std::string& path);
     void unload(const std::string& path);
 
 private:

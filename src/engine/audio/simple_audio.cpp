@@ -28,30 +28,9 @@ void pauseEffects() {
     forEachEffect(audio::pause);
 }
 
-void resumeEffects() {
-    forEachEffect(audio::resume);
-}
-
-void stopEffects() {
-    forEachEffect(audio::stop);
-}
-
 void playMusic(std::string_view file, bool loop) {
     stopMusic();
     music = audio::play(file, loop, musicVolume);
-}
-
-void setMusicVolume(float volume) {
-    musicVolume = volume;
-    audio::setVolume(music, volume);
-}
-
-void pauseMusic() {
-    audio::pause(music);
-}
-
-void resumeMusic() {
-    audio::resume(music);
 }
 
 void stopMusic() {

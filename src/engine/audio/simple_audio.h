@@ -7,19 +7,14 @@
 
 namespace engine::simple_audio {
 
-// Effects. They are preloaded, unloaded and stopped one by one through audio.h.
+// Effects. They are unloaded and stopped one by one through audio.h.
 audio::SoundId playEffect(std::string_view file, bool loop = false);
 // Also changes the effects that are playing.
 void setEffectsVolume(float volume);
 void pauseEffects();
-void resumeEffects();
-void stopEffects();
 
 // Music. A new piece replaces the one that is playing.
 void playMusic(std::string_view file, bool loop = true);
-void setMusicVolume(float volume);
-void pauseMusic();
-void resumeMusic();
 void stopMusic();
 
 }  // namespace engine::simple_audio

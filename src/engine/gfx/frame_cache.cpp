@@ -427,16 +427,6 @@ void clearFrameCache() {
     cache() = {};
 }
 
-bool hasFrame(std::string_view name) {
-    return cache().frames.contains(name);
-}
-
-std::vector<std::string> frameNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : cache().frames) names.emplace_back(name);
-    return names;
-}
-
 std::optional<SpriteFrame> findFrame(std::string_view name) {
     if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
         return sheetFrame(name, *entry->second.sheet, *entry->second.frame);

@@ -28,10 +28,6 @@ void removeSheet(const std::string& file);
 // Forgets all sheets and pictures.
 void clearFrameCache();
 
-// Pictures of sheets only.
-bool hasFrame(std::string_view name);
-std::vector<std::string> frameNames();
-
 // A sheet's frame, else a loose picture on the search paths (or a full path), else one under the writable path.
 std::optional<SpriteFrame> findFrame(std::string_view name);
 // The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size.

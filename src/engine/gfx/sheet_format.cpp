@@ -17,7 +17,7 @@ constexpr std::string_view kPageTag = "SKTX";
 constexpr std::size_t kPageHeaderBytes = 12;
 constexpr int kCompressionLevel = 3;
 
-TextureKey currentKey{SKILLET_TEXTURE_KEY};
+const TextureKey currentKey{SKILLET_TEXTURE_KEY};
 
 // XORs the bytes with a xorshift128 stream, so doing it twice undoes it. It deters casual copying and is no cipher.
 // Each word of the stream covers four bytes, its lowest byte first.
@@ -109,10 +109,6 @@ std::optional<SheetIndex> decodeSheetIndex(std::string_view xml) {
 
 const TextureKey& textureKey() {
     return currentKey;
-}
-
-void setTextureKey(const TextureKey& key) {
-    currentKey = key;
 }
 
 std::string encodeSheetPage(const Image& image, const TextureKey& key) {

@@ -63,9 +63,8 @@ std::optional<SheetIndex> decodeSheetIndex(std::string_view xml);
 
 using TextureKey = std::array<std::uint32_t, 4>;
 
-// The build setting SKILLET_TEXTURE_KEY, unless another key was set before the first texture is read.
+// The build setting SKILLET_TEXTURE_KEY.
 const TextureKey& textureKey();
-void setTextureKey(const TextureKey& key);
 
 std::string encodeSheetPage(const Image& image, const TextureKey& key = textureKey());
 // The size that its header gives, read before anything is decoded. Nothing if the header is damaged.

@@ -10,49 +10,14 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/sqlite.h"
 
 namespace engine::store_file {
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 constexpr int kBusyMilliseconds = 2000;
-
-// A connection that remembers its first error. Closing it rolls back what was not committed.
-class Database {
-public:
-    Database(const std::string& path, int flags) {
-        note(sqlite3_open_v2(path.c_str(), &handle_, flags, nullptr));
-        sqlite3_busy_timeout(handle_, kBusyMilliseconds);
-    }
-    Database(const Database&) = delete;
-    ~Database() { sqlite3_close(handle_); }
-
-    int error() const { return error_; }
-    bool ok() const { return error_ == SQLITE_OK; }
-
-    void execute(const char* sql) {
-        if (ok()) note(sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr));
-    }
-
-    Statement prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        if (ok()) note(sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr));
-        return {statement, sqlite3_finalize};
-    }
-
-    // True while there is a row to read.
-    bool step(const Statement& statement) { return ok() && note(sqlite3_step(statement.get())) == SQLITE_ROW; }
-
-private:
-    int note(int result) {
-        if (result != SQLITE_ROW && result != SQLITE_DONE) error_ = result;
-        return result;
-    }
-
-    sqlite3* handle_ = nullptr;
-    int error_ = SQLITE_OK;
-};
+constexpr Sqlite::Opening kExisting{.creates = false, .followsLinks = false, .busyMilliseconds = kBusyMilliseconds};
+constexpr Sqlite::Opening kNew{.creates = true, .followsLinks = false, .busyMilliseconds = kBusyMilliseconds};
 
 // SQLite checks its own structure but not the bytes of a row, so each row carries an FNV-1a sum.
 std::int64_t checksum(std::string_view key, const StoreValue& value) {
@@ -71,77 +36,67 @@ std::int64_t checksum(std::string_view key, const StoreValue& value) {
     return sum;
 }
 
-std::string columnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+StoreValue valueOf(Sqlite::Statement::Value value) {
+    return std::visit([](auto&& column) -> StoreValue { return std::move(column); }, std::move(value));
 }
 
-StoreValue columnValue(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
-        case SQLITE_FLOAT: return sqlite3_column_double(row, column);
-        default: return columnText(row, column);
-    }
+void bindValue(Sqlite::Statement& statement, int index, const StoreValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) statement.bind(index, *integer);
+    if (const auto* real = std::get_if<double>(&value)) statement.bind(index, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) statement.bind(index, std::string_view(*text));
 }
 
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+bool isSound(Sqlite& database) {
+    auto verdict = database.prepare("PRAGMA integrity_check(1)");
+    return verdict.step() && verdict.text(0) == "ok";
 }
 
-void bindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, index, *integer);
-    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *real);
-    if (const auto* text = std::get_if<std::string>(&value)) bindText(statement, index, *text);
-}
-
-bool isSound(Database& database) {
-    const auto verdict = database.prepare("PRAGMA integrity_check(1)");
-    return database.step(verdict) && columnText(verdict.get(), 0) == "ok";
-}
-
-bool readRows(Database& database, StoreValues& values) {
-    const auto rows = database.prepare("SELECT key, value, checksum FROM store");
-    while (database.step(rows)) {
-        auto key = columnText(rows.get(), 0);
-        auto value = columnValue(rows.get(), 1);
-        if (checksum(key, value) != sqlite3_column_int64(rows.get(), 2)) return false;
+bool readRows(Sqlite& database, StoreValues& values) {
+    auto rows = database.prepare("SELECT key, value, checksum FROM store");
+    while (rows.step()) {
+        auto key = rows.text(0);
+        auto value = valueOf(rows.value(1));
+        if (checksum(key, value) != rows.integer(2)) return false;
         values.emplace(std::move(key), std::move(value));
     }
-    return database.ok();
+    return true;
 }
 
-bool commit(Database& database, const StoreValues& changes) {
-    database.execute("BEGIN IMMEDIATE");
-    const auto put = database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)");
-    const auto drop = database.prepare("DELETE FROM store WHERE key = ?");
+void commit(Sqlite& database, const StoreValues& changes) {
+    database.script("BEGIN IMMEDIATE");
+    auto put = database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)");
+    auto drop = database.prepare("DELETE FROM store WHERE key = ?");
     for (const auto& [key, value] : changes) {
-        if (!database.ok()) break;
         const bool removed = std::holds_alternative<std::monostate>(value);
-        const auto& statement = removed ? drop : put;
-        bindText(statement.get(), 1, key);
+        auto& statement = removed ? drop : put;
+        statement.bind(1, std::string_view(key));
         if (!removed) {
-            bindValue(put.get(), 2, value);
-            sqlite3_bind_int64(put.get(), 3, checksum(key, value));
+            bindValue(put, 2, value);
+            put.bind(3, checksum(key, value));
         }
-        database.step(statement);
-        sqlite3_reset(statement.get());
+        statement.step();
+        statement.reset();
     }
-    database.execute("COMMIT");
-    return database.ok();
+    database.script("COMMIT");
 }
 
 // Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
-void skipSyncing(Database& database, bool synced) {
-    if (!synced) database.execute("PRAGMA synchronous = OFF");
+void skipSyncing(Sqlite& database, bool synced) {
+    if (!synced) database.script("PRAGMA synchronous = OFF");
 }
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
-    Database database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
-    database.execute("PRAGMA journal_mode = MEMORY");
-    skipSyncing(database, synced);
-    database.execute("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
-    return commit(database, values);
+    try {
+        Sqlite database(draft, kNew);
+        database.script("PRAGMA journal_mode = MEMORY");
+        skipSyncing(database, synced);
+        database.script("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
+        commit(database, values);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
 }
 
 std::string journalOf(const std::string& path) {
@@ -158,23 +113,31 @@ Contents read(const std::string& path) {
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
-    // Opened for writing, so that a commit which a kill cut short is rolled back.
-    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-    StoreValues values;
-    if (isSound(database) && readRows(database, values)) return {State::Good, std::move(values)};
-    switch (database.error()) {
-        case SQLITE_OK:     // One of the checks failed.
-        case SQLITE_ERROR:  // No table. Files are created whole, so an empty one has lost its contents.
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return {State::Damaged};
-        default: return {State::Unreadable};
+    try {
+        // Opened for writing, so that a commit which a kill cut short is rolled back.
+        Sqlite database(path, kExisting);
+        StoreValues values;
+        if (isSound(database) && readRows(database, values)) return {State::Good, std::move(values)};
+        return {State::Damaged};  // One of the checks failed.
+    } catch (const SqlError& error) {
+        switch (error.code) {
+            case SQLITE_ERROR:  // No table. Files are created whole, so an empty one has lost its contents.
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB: return {State::Damaged};
+            default: return {State::Unreadable};
+        }
     }
 }
 
 bool writeChanges(const std::string& path, const StoreValues& changes, bool synced) {
-    Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
-    skipSyncing(database, synced);
-    return commit(database, changes);
+    try {
+        Sqlite database(path, kExisting);
+        skipSyncing(database, synced);
+        commit(database, changes);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
 }
 
 bool writeWhole(const std::string& path, const StoreValues& values, bool synced) {

@@ -107,11 +107,6 @@ void Label::setText(std::string text) {
     change(text_, std::move(text));
 }
 
-void Label::setFont(std::string font) {
-    checkFont(font);
-    change(style_.font, std::move(font));
-}
-
 void Label::setFontSize(float size) {
     change(style_.fontSize, size);
 }
@@ -131,10 +126,6 @@ void Label::setOverflow(Overflow overflow) {
 
 void Label::setWrap(bool wrap) {
     change(style_.wrap, wrap);
-}
-
-void Label::setLineSpacing(float points) {
-    change(style_.lineSpacing, points);
 }
 
 void Label::fitInto(Size box) {
@@ -163,10 +154,6 @@ Size Label::size() const {
 
 Size Label::textSize() const {
     return laidOut().layout.textSize;
-}
-
-int Label::lineCount() const {
-    return static_cast<int>(laidOut().layout.lines.size());
 }
 
 float Label::fittedFontSize() const {

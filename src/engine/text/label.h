@@ -20,7 +20,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const std::string& font() const { return style_.font; }
-    void setFont(std::string font);
     float fontSize() const { return style_.fontSize; }
     void setFontSize(float size);
 
@@ -32,7 +31,6 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Center);
     void setOverflow(Overflow overflow);
     void setWrap(bool wrap);
-    void setLineSpacing(float points);
     // Sets the box, centres the text in it and shrinks it to fit.
     void fitInto(Size box);
 
@@ -51,7 +49,6 @@ public:
 
     // The text as laid out
     Size textSize() const;
-    int lineCount() const;
     float fittedFontSize() const;
     // The bottom of a caret after the last character, in the label's space.
     Vec2 endOfText() const;

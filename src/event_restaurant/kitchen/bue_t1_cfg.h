@@ -2,9 +2,12 @@
 // its next level when the player has come far enough.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace bue {
+
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kFridge,

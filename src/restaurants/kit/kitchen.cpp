@@ -29,8 +29,6 @@ namespace {
 constexpr int kPlayLayerZ = 10;
 constexpr float kMusicDelay = 0.2f;
 constexpr float kTouchDelay = 1;
-constexpr float kDoubleTapSeconds = 0.4f;
-constexpr float kDoubleTapDistance = 50;
 constexpr float kInstantCookSeconds = 0.1f;
 constexpr float kThrowSeconds = 0.2f;
 constexpr float kThrowSoundDelay = 0.15f;
@@ -184,7 +182,7 @@ void Kitchen::onTouchesBegan(Vec2 world) {
     if (!firstTap_) {
         IsDoubleTap = false;
         firstTap_ = world;
-        scheduleOnce(kDoubleTapTimer, kDoubleTapSeconds, [this] { resetDoubleTap(); });
+        scheduleOnce(kDoubleTapTimer, static_cast<float>(kDoubleTapSeconds), [this] { resetDoubleTap(); });
         return;
     }
     if (firstTap_->distanceTo(world) < kDoubleTapDistance) {

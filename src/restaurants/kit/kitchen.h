@@ -35,6 +35,10 @@ struct KitchenStyle {
 
 class Kitchen : public engine::Layer, public TutorialHost {
 public:
+    // A second touch this soon and this near the first is the second tap of a double tap.
+    static constexpr double kDoubleTapSeconds = 0.4;
+    static constexpr float kDoubleTapDistance = 50;
+
     // The kitchen in the running scene, if any.
     static Kitchen* running();
 

@@ -36,13 +36,11 @@ public:
     int getHardLevelIndex(int level) const override;
     int ExtraShiftIndex(int level) const override;
 
-protected:
-    // Stores the level at which each item and dish unlocks; once in every run of the game, or once in all.
-    virtual void writeUnlockLevels();
-    // Unlocks what the player has reached. Nothing is ever locked again.
-    virtual void everyInit();
-
 private:
+    // Stores the level at which each item and dish unlocks; once in every run of the game, or once in all.
+    void writeUnlockLevels();
+    // Unlocks what the player has reached. Nothing is ever locked again.
+    void everyInit();
     void setRowTarget(const ShiftRow& row);
     void setCommonConfig();
     void startProgress() const;

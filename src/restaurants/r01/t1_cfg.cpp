@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 1,
+        .truck = r01::kTruck,
         .items = {
             // name                    picture                 unlock  price          coins       cook       burn      capacity
             {phrase("Dough"),          "T1DN_S_DonutRaw.png",   1, {0, 198},      {5, 7}},

@@ -1,9 +1,13 @@
 // Restaurant 1, the tutorial restaurant: donuts and juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r01 {
+
+inline constexpr int kTruck = 1;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int { kDough, kPlate, kFryer, kMixer, kGlass, kChocoSyrup, kPearls, kKiwiSyrup, kBows };
 enum RecipeId : int { kShake = kFirstRecipe, kSweetCake, kChocoCake, kPearlsCake, kKiwiCake, kBowCake };

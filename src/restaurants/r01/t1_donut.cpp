@@ -37,7 +37,7 @@ KitchenStyle describeKitchen() {
          {.tap = kPlates, .bubble = 0},
          {.tap = kGlasses, .seat = 2, .bubble = 2},
          {.tap = kRawTray, .ring = false, .dim = false, .startsLevel = true}}};
-    return {.truck = 1,
+    return {.truck = r01::kTruck,
             .tapOrder = {kGlasses, kPlates, kChocoBowl, kKiwiBowl, kPearlsTray, kBowTray, kRawTray, kPans},
             .presented = {kChocoBowl, kKiwiBowl, kPearlsTray, kBowTray},
             .tutorials = {firstDonut}};

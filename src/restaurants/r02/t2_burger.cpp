@@ -48,7 +48,7 @@ KitchenStyle describeKitchen() {
                                     {.wait = kPans, .hidden = true},
                                     {.tap = kPans},
                                     {.tap = kBruschettaPlates, .scale = 0.8f}}};
-    return {.truck = 2,
+    return {.truck = r02::kTruck,
             .tapOrder = {kCakePlates, kGlasses, kBurgerPlates, kCabbageTray, kCheeseTray, kBunBox, kMeatTray, kGrills,
                          kBruschettaPlates, kVegetableBasket, kBaguetteBox, kSausageTray, kPans},
             .presented = {kSausageTray, kOven, kCabbageTray, kCheeseTray},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 2,
+        .truck = r02::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Meat Fryer"),        "T2Burger_M_MeatFryer.png",         1,  {0, 598, 1499}, {}, {5, 4, 3}, {20, 20, 20}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 2, the burger stand: burgers, bruschetta, juice and loaf cake.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r02 {
+
+inline constexpr int kTruck = 2;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kMeatFryer,

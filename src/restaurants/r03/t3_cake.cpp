@@ -42,7 +42,7 @@ KitchenStyle describeKitchen() {
          {.tap = kCakePlates, .bubble = 3},
          {.tap = kCups, .offset = {0, 15}, .seat = 2, .bubble = 2}}};
     for (HintStep& step : wholeMenu.steps) step.scale = 0.8f;
-    return {.truck = 3,
+    return {.truck = r03::kTruck,
             .tapOrder = {kCups, kMeatPlates, kRibsTray, kFriesBasket, kChutneyBowl, kPans, kCakePlates,
                          kStrawberryBasket, kCreamBowl, kDoughBowl, kOvens, kPotatoPlates},
             .presented = {kCreamBowl, kStrawberryBasket, kChutneyBowl, kFriesBasket},

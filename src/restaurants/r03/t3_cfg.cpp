@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 3,
+        .truck = r03::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Meat Pan"),            "T3Cake_M_MeatPan.png",      1,  {0, 898, 3898},  {}, {5, 4, 3}, {18, 18, 15}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 3, the cake shop: cakes, ribs, coffee and smiley potatoes.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r03 {
+
+inline constexpr int kTruck = 3;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kMeatPan,

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 4,
+        .truck = r04::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Chicken Grill"), "T4Chi_M_ChickenGriller.png",  1, {0, 1198, 4598}, {},           {5, 4, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 4, a farm kitchen: grilled chicken, pancakes and juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r04 {
+
+inline constexpr int kTruck = 4;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kGrill,

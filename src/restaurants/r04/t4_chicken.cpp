@@ -41,7 +41,7 @@ KitchenStyle describeKitchen() {
                                 {.wait = kPans, .scale = 0.9f, .ring = false},
                                 {.tap = kPans, .scale = 0.9f},
                                 {.tap = kCakePlates, .scale = 0.8f, .bubble = 3}}};
-    return {.truck = 4,
+    return {.truck = r04::kTruck,
             .tapOrder = {kGlasses, kChickenPlates, kChickenPot, kLemonBoard, kCherryBowl, kGrills, kCakePlates,
                          kBatterBowl, kJamJar, kBerryBasket, kPans},
             .presented = {kCherryBowl, kLemonBoard, kJamJar, kBerryBasket},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 5,
+        .truck = r05::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Puff Pastry Oven"),       "T5PP_M_PuffPastryOven.png",        1, {0, 2199, 5198}, {},          {7, 5, 3}, {20, 19, 18}, {2, 3, 4}},

@@ -1,9 +1,13 @@
 // Restaurant 5, a Christmas patisserie: puff pastries, fried chicken and punch.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r05 {
+
+inline constexpr int kTruck = 5;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kOven,

@@ -45,7 +45,7 @@ KitchenStyle describeKitchen() {
                                .seat = 1,
                                .bubble = 1,
                                .text = phrase("Customer wants a Christmas Punch!")}}};
-    return {.truck = 5,
+    return {.truck = r05::kTruck,
             .tapOrder = {kGlasses, kChickenBox, kChickenPan, kChickenPlates, kPuffStack, kCreamTub, kStrawberryTub,
                          kKiwiTub, kPuffPlates, kTrays},
             .presented = {kCreamTub, kKiwiTub, kStrawberryTub},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 6,
+        .truck = r06::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Waffle Machine"),         "T6Ice_M_WaffleMachine.png",   1,  {0, 1999, 4799}, {},         {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

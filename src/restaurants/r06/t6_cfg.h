@@ -1,9 +1,13 @@
 // Restaurant 6, a beach bar: waffles, fish sizzlers, cherry pop and jelly.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r06 {
+
+inline constexpr int kTruck = 6;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kWaffleMachine,

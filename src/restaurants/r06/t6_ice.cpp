@@ -70,7 +70,7 @@ std::vector<Tutorial> describeTutorials() {
 }
 
 KitchenStyle describeKitchen() {
-    return {.truck = 6,
+    return {.truck = r06::kTruck,
             .tapOrder = {kGlasses, kSizzlerPlates, kFishTray, kVegetableTray, kRiceTray, kGrills, kRicePot,
                          kWafflePlates, kBatter, kChocolatePan, kIceCreamTub, kWaffleMachines, kOven, kJellyPlates},
             .presented = {kChocolatePan, kIceCreamTub, kVegetableTray},

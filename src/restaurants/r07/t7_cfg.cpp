@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 7,
+        .truck = r07::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Omelette FryPan"), "T7SG_M_OmletFryPan.png",        1,  {0, 1999, 4399}, {},         {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 7, a mountain inn: omelettes, sausages, soup and juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r07 {
+
+inline constexpr int kTruck = 7;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kFryPan,

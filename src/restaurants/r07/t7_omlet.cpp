@@ -47,7 +47,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kGrills, .offset = {0, -20}, .ring = false},
                             {.tap = kGrills},
                             {.tap = kSausagePlates, .scale = 0.8f, .bubble = 3}}};
-    return {.truck = 7,
+    return {.truck = r07::kTruck,
             .tapOrder = {kGlasses, kJuiceMixer, kPans, kOmelettePlates, kEggBox, kBreadBasket, kCheeseBoard, kGrills,
                          kSausagePlates, kSausageTray, kBunBasket, kGarlicBowl, kBowls},
             .presented = {kBreadBasket, kCheeseBoard, kBunBasket, kGarlicBowl},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 8,
+        .truck = r08::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Chicken Raw"),      "T8CC_M_ChiRaw.png",           1, {0, 1399, 2899}, {3, 5, 7}},

@@ -1,9 +1,13 @@
 // Restaurant 8, a diner on a desert highway: crispy chicken, noodles, a fizzy drink and ice cream.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r08 {
+
+inline constexpr int kTruck = 8;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kRawChicken,

@@ -66,7 +66,7 @@ KitchenStyle describeKitchen() {
                               .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                              {.wait = kFreezer, .scale = 0.8f, .ring = false},
                              {.tap = kCups, .scale = 0.8f, .offset = kCupMiddle, .bubble = 0}}};
-    return {.truck = 8,
+    return {.truck = r08::kTruck,
             .tapOrder = {kCups, kFreezer, kGlasses, kNoodlePlates, kNoodleTray, kKetchupBottle, kCheeseBoard, kBoilers,
                          kFryers, kSauceBowl, kVegTray, kSprinkleBowl, kChickenTray, kBuckets},
             .presented = {kVegTray, kSprinkleBowl, kKetchupBottle, kCheeseBoard},

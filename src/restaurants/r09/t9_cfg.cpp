@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 9,
+        .truck = r09::kTruck,
         .items = {
             // name, picture, unlock, price, coins, cook, burn, capacity
             {phrase("Soup Pan"),         "T9CL_M_SoupPan.png",        1, {0, 2199, 5499}, {}, {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

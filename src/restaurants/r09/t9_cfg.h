@@ -1,9 +1,13 @@
 // Restaurant 9, a harbour tavern: soup, cutlets, juice and pastry.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r09 {
+
+inline constexpr int kTruck = 9;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kSoupPan,

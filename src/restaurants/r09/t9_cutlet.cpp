@@ -56,7 +56,7 @@ KitchenStyle describeKitchen() {
                             .text = phrase("Customer wants a Pastry. Let's get cooking!")},
                            {.wait = kPastryOven, .scale = 0.8f, .ring = false},
                            {.tap = kPastryPlates, .scale = 0.8f, .bubble = 3}}};
-    return {.truck = 9,
+    return {.truck = r09::kTruck,
             .tapOrder = {kGlasses, kPastryOven, kPastryPlates, kCutletPlates, kAsparagusTray, kSauceBowl, kCutletTray,
                          kCutletPans, kSoupPlates, kBreadBasket, kSausageBoard, kSoupCrate, kSoupPans},
             .presented = {kBreadBasket, kSauceBowl, kSausageBoard, kAsparagusTray, kPastryOven},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 10,
+        .truck = r10::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Pork Steaks Pan"),               "T10_M_MeatPan.png",         1,  {0, 1499, 5999}, {}, {7, 5, 3}, {20, 18, 19}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 10, a forest lodge at the first snow: pork steaks, toasted sandwiches, caramel apples and smoothies.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r10 {
+
+inline constexpr int kTruck = 10;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kPan,

@@ -60,7 +60,7 @@ KitchenStyle describeKitchen() {
                              {.wait = kToasters, .offset = kAboveFoot, .ring = false},
                              {.tap = kToasters, .offset = kAboveFoot},
                              {.tap = kSandwichPlates, .scale = 0.8f, .bubble = 1}}};
-    return {.truck = 10,
+    return {.truck = r10::kTruck,
             .tapOrder = {kGlasses, kEggBowl, kChutneyBowl, kToasters, kSandwichPlates, kBreadBoard, kAppleMaker,
                          kGemBowl, kApplePlates, kChopTray, kSageBoard, kPineappleTray, kPans, kMeatPlates},
             .presented = {kEggBowl, kChutneyBowl, kGemBowl, kSageBoard, kPineappleTray},

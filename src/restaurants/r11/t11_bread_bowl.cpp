@@ -47,7 +47,7 @@ KitchenStyle describeKitchen() {
                                    {.wait = kChurrosFryer, .scale = kRing, .offset = kAboveFryer, .ring = false},
                                    {.tap = kKiwiTub, .scale = kRing},
                                    {.tap = kChurrosPlates, .scale = kRing}}};
-    return {.truck = 11,
+    return {.truck = r11::kTruck,
             .tapOrder = {kDrinkMachine, kGlasses, kCupcakeStand, kBowlPlates, kGravyPot, kPineappleBox, kBeanPot,
                          kOnionBox, kBreadBasket, kOvenSlots, kChurrosFryer, kChurrosPlates, kKiwiTub, kChocolatePot},
             .presented = {kBeanPot, kPineappleBox, kOnionBox, kChocolatePot, kCupcakeStand},

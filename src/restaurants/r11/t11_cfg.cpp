@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 11,
+        .truck = r11::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Kiwi Mocktail"),   "T11_M_DrinkGlass.png",         12, {0, 1599, 5498}, {10, 12, 14}},

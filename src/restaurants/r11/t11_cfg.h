@@ -1,9 +1,13 @@
 // Restaurant 11, on a sunny plaza: filled bread bowls, churros and kiwi mocktails.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r11 {
+
+inline constexpr int kTruck = 11;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kMocktailGlass,

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 12,
+        .truck = r12::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Chicken Plate"),  "T12_S_ChickenFishPlate.png", 1,  {0, 1999, 5499}, {},          {},        {},           {2, 3, 4}},

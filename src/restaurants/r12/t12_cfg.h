@@ -1,9 +1,13 @@
 // Restaurant 12, at a fairground at dusk: crispy chicken, fish fry, popcorn and carrot soup.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r12 {
+
+inline constexpr int kTruck = 12;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kChickenPlate,

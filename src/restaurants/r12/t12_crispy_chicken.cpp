@@ -50,7 +50,7 @@ KitchenStyle describeKitchen() {
                           .text = phrase("Customer wants Carrot Soup. Let's get cooking!")},
                          {.wait = kPot, .scale = kRing, .ring = false},
                          {.tap = kBowls, .scale = kRing}}};
-    return {.truck = 12,
+    return {.truck = r12::kTruck,
             .tapOrder = {kBuckets, kCandyJar, kBowls, kPot, kPlates, kChickenBox, kFishBox, kDipBowl, kCucumberBox,
                          kRiceBowl, kOnionBox, kPans},
             .presented = {kDipBowl, kCucumberBox, kRiceBowl, kOnionBox, kCandyJar},

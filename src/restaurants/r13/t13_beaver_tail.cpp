@@ -65,7 +65,7 @@ Hook ladleOut(Node& tray) {
 }
 
 KitchenStyle describeKitchen() {
-    return {.truck = 13,
+    return {.truck = r13::kTruck,
             .tapOrder = {kGlasses, kPot, kBowls, kNoodleBox, kWoks, kNoodlePlates, kBallJar, kCabbageBoard,
                          kChutneyBowl, kGreenBowl, kMomoTray, kMeatTray, kMomoPlates, kSteamers, kMeatPans},
             .presented = {kCabbageBoard, kBallJar, kChutneyBowl, kGreenBowl, kPot},

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 13,
+        .truck = r13::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Momos Plate"),    "T13N_M_MomosPlate.png",       1,  {0, 1598, 5199}, {},          {},        {},           {1, 2, 3}},

@@ -2,9 +2,13 @@
 // from a mixer that runs by itself, and momo soup.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r13 {
+
+inline constexpr int kTruck = 13;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kMomoPlate,

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 14,
+        .truck = r14::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Griller"),             "T14_M_Grill.png",       1,  {0, 1999, 5999}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // with dips, a cranberry punch and a vegetable soup.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r14 {
+
+inline constexpr int kTruck = 14;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kGriller,

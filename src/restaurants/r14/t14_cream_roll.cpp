@@ -73,7 +73,7 @@ KitchenStyle describeKitchen() {
                           .text = phrase("Customer wants a Veg Soup. Let's get cooking!")},
                          {.wait = kPot, .scale = kRing, .ring = false},
                          {.tap = kSoupPlates, .scale = kRing, .bubble = 3}}};
-    return {.truck = 14,
+    return {.truck = r14::kTruck,
             .tapOrder = {kGlasses, kSoupPlates, kPot, kSpiralBasket, kGreenDipBowl, kSauceBowl, kPans, kSpiralPlates,
                          kRollBasket, kGrills, kChocolateCups, kCreamBowl, kRollPlates, kMeltingBowl},
             .presented = {kSauceBowl, kGreenDipBowl, kCreamBowl, kMeltingBowl},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 15,
+        .truck = r15::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Juice Maker"), "T15_I_JuiceMachine.png", 1, {0, 1836, 8160}, {}, {7, 5, 3}, {0, 0, 0}, {1, 2, 3}},

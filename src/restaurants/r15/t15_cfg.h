@@ -1,9 +1,13 @@
 // Restaurant 15, in a cherry garden: Nutella taiyaki, grilled spring onion, plates of fruit and kiwi juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r15 {
+
+inline constexpr int kTruck = 15;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kJuiceMaker,

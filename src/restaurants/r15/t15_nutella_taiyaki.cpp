@@ -82,7 +82,7 @@ KitchenStyle describeKitchen() {
     ketchup.steps.push_back({.wait = kKetchupPot, .scale = kRing, .offset = abovePot, .ring = false});
     ketchup.steps.push_back({.tap = kKetchupDispenser, .scale = 0.7f});
     ketchup.steps.push_back({.tap = kOnionPlates, .scale = kRing, .bubble = kLastPlace});
-    return {.truck = 15,
+    return {.truck = r15::kTruck,
             .tapOrder = {kGlasses, kGrapesBowl, kPineappleBowl, kJellyBowl, kFruitDish, kOnionPlates, kOnionBox,
                          kAvocadoBowl, kKetchupDispenser, kGrills, kKetchupPot, kTaiyakiBox, kCheeseBowl, kChillyBowl,
                          kCurryBowl, kMoulds, kTaiyakiPlates},

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 16,
+        .truck = r16::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Icing Choco"),      "T16_S_PieChoco.png",           19, {0, 2499},       {2, 4}},

@@ -1,9 +1,13 @@
 // Restaurant 16, among the vineyards: duck confit with fries, pies from the oven, toast slices and kiwi punch.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r16 {
+
+inline constexpr int kTruck = 16;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kIcingChoco,

@@ -70,7 +70,7 @@ Tutorial confitFries() {
 }
 
 KitchenStyle describeKitchen() {
-    return {.truck = 16,
+    return {.truck = r16::kTruck,
             .tapOrder = {kGlasses, kPickleJar, kSauceBoat, kFriesStorage, kPans, kConfitPlates, kFryer, kConfitTray,
                          kPieOven, kIcingPot, kRaspberryBowl, kPiePlates, kBreadBox, kChocoCreamPot, kFruitBowl,
                          kToasters, kSlicePlates},

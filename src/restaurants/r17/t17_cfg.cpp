@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 17,
+        .truck = r17::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Oven"),                "T17_M_CROven.png",   1,  {0, 2199, 6999}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -1,9 +1,13 @@
 // Restaurant 17, among tulip fields by the sea: crescent rolls, sausages, blueberry cookies and kiwi mojitos.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r17 {
+
+inline constexpr int kTruck = 17;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kRollOven,

@@ -72,7 +72,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kCookieOvenStation, .scale = kRing, .ring = false},
                             {.tap = kCookieBowls, .scale = kRing, .bubble = 2}}};
     return {
-        .truck = 17,
+        .truck = r17::kTruck,
         .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,
                      kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
         .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},

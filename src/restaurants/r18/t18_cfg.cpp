@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 18,
+        .truck = r18::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Kofta Fry Pan"),    "T18_M_KoftaPan.png",        1,  {0, 2199, 6999}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // plates of macarons in three colours, and a hot tea that a jug pours by itself.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r18 {
+
+inline constexpr int kTruck = 18;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kKoftaPan,

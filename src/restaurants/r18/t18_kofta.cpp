@@ -49,7 +49,7 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
 }
 
 KitchenStyle describeKitchen() {
-    return {.truck = 18,
+    return {.truck = r18::kTruck,
             .tapOrder = {kGlasses, kKoftaPlates, kCherryBowl, kCucumberBoard, kCreamBowl, kKoftaPans, kKoftaSource,
                          kKebabPlates, kKebabSource, kGravyPot, kLemonBoard, kKebabPans, kPinkBox, kYellowBox,
                          kGreenBox, kMacaronPlate},

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 19,
+        .truck = r19::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Griller"),            "T19_M_MeatGriller.png",  1,  {0, 2198, 7499}, {},          {6, 4, 3}, {20, 19, 18}, {1, 2, 3}},

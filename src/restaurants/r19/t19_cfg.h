@@ -2,9 +2,13 @@
 // from a jug, and pastry from the oven.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r19 {
+
+inline constexpr int kTruck = 19;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kGriller,

@@ -29,7 +29,7 @@ enum Identity : int {
 };
 
 KitchenStyle describeKitchen() {
-    return {.truck = 19,
+    return {.truck = r19::kTruck,
             .tapOrder = {kGlasses, kPastryPlates, kOven, kCrabBasket, kPans, kCrabPlates, kSpinachBowl, kMustardBottle,
                          kGrillerMachine, kBoilerMachine, kMeatPortions, kRicePortions, kSauceBowl, kBreadBasket,
                          kSizzlerPlateStation},

@@ -10,7 +10,7 @@ constexpr int kLevelWithHardFirstShift = 29;
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 20,
+        .truck = r20::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Rice Boiler"),   "T20_M_RiceBoiler.png",     1,  {0, 2199, 8002}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // raspberry mocktails from the mixer, and waffles from the oven.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r20 {
+
+inline constexpr int kTruck = 20;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kRiceBoiler,

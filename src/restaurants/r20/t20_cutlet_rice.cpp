@@ -60,7 +60,7 @@ KitchenStyle describeKitchen() {
                            {.wait = kOven, .scale = kRing, .ring = false},
                            {.tap = kWafflePlates, .scale = kRing, .bubble = 3}}};
     return {
-        .truck = 20,
+        .truck = r20::kTruck,
         .tapOrder = {kGlasses, kWafflePlates, kOven, kBoilers, kTikkiTray, kSpinachBowl, kDipBowl, kRiceBin,
                      kCutletPlates, kKebabPlates, kPaneerBox, kMeatBox, kSticks},
         .presented = {kSpinachBowl, kDipBowl},

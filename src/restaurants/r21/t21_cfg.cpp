@@ -11,7 +11,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 21,
+        .truck = r21::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Cabbage"),        "T21_S_RCCabbage.png",     5,  {0, 1002, 2999}, {3, 5, 7}},

@@ -2,9 +2,13 @@
 // juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r21 {
+
+inline constexpr int kTruck = 21;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kCabbage,

@@ -29,7 +29,7 @@ enum Identity : int {
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
     constexpr Vec2 kAboveBoiler{0, 30};
-    return {.truck = 21,
+    return {.truck = r21::kTruck,
             .tapOrder = {kGlasses, kRicePlates, kCabbageBowl, kCutletTray, kRiceStorage, kBoilers, kDuckPlates,
                          kAsparagusTray, kSauceBowl, kDuckRack, kBunBasket, kPans},
             .presented = {kSauceBowl, kCabbageBowl, kBunBasket, kCutletTray, kAsparagusTray},

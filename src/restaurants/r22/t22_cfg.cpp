@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 22,
+        .truck = r22::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Pancake Plate"),   "T22_I_PancakePlate.png",      3,  {0, 1799, 5999}, {},          {},        {},           {1, 2, 3}},

@@ -2,9 +2,13 @@
 // and soup.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r22 {
+
+inline constexpr int kTruck = 22;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kPancakePlate,

@@ -34,7 +34,7 @@ constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 22,
+    return {.truck = r22::kTruck,
             .tapOrder = {kGlasses, kFryer, kChurrosPlates, kDipBowl, kPot, kBowls, kRawPies, kOvens, kPiePlates,
                          kJamMakerPot, kPancakePlates, kChocolatePan, kChocolateCups, kKiwiBowl, kStrawberryBowl,
                          kPancakePan},

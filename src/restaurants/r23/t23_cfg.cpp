@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 23,
+        .truck = r23::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Bread Plate"),          "T23_S_BreadPlate.png",     3,  {0, 2001, 10002}, {},          {},        {},           {1, 2, 3}},

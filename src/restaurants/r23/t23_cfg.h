@@ -2,9 +2,13 @@
 // and cakes of one, two or three layers, creamed from the beater and crowned with berries.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r23 {
+
+inline constexpr int kTruck = 23;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBreadPlate,

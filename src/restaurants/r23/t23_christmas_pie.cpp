@@ -33,7 +33,7 @@ enum Identity : int {
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 23,
+    return {.truck = r23::kTruck,
             .tapOrder = {kGlasses, kRawPie, kStrawberryBowl, kFruitBowl, kBerryCreamBowl, kOvens, kPiePlates, kRawBread,
                          kBreadPlates, kLemonBowl, kSauceBowl, kPans, kRawCake, kBeater, kBerryBowl, kCakePlate},
             .presented = {kLemonBowl, kSauceBowl, kStrawberryBowl, kFruitBowl, kBerryCreamBowl, kBeater, kBerryBowl},

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 24,
+        .truck = r24::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Cutlet Pan"),                 "T24_M_CutletPan.png",      1,  {0, 3499, 10001}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // juice from a machine over each glass, and muffins from the makers.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r24 {
+
+inline constexpr int kTruck = 24;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kCutletPan,

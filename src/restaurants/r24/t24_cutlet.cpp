@@ -39,7 +39,7 @@ constexpr float kMakerX[] = {462, 566, 670};
 constexpr float kMakerY = 50;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 24,
+    return {.truck = r24::kTruck,
             .tapOrder = {kHashBrownPlates, kHashBrownTray, kSauceBottle, kBroccoliBowl, kHashBrownPans, kCutletPlates,
                          kCutletTray, kEggBowl, kRiceBowl, kCutletPans, kBaskets, kGlasses},
             .presented = {kRiceBowl, kEggBowl, kSauceBottle, kBroccoliBowl},

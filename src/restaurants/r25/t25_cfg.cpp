@@ -28,7 +28,7 @@ std::vector<engine::Vec2> cardPositions() {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 25,
+        .truck = r25::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("French Bread Plate"), "T25_I_FBBreadPlate.png",  1,  {0, 1999, 7998},  {},          {},        {},           {1, 2, 3}},

@@ -2,9 +2,13 @@
 // toast, corn dogs with herb dip and sausages from one oven.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r25 {
+
+inline constexpr int kTruck = 25;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBreadPlate,

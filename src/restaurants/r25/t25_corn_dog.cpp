@@ -32,7 +32,7 @@ enum Identity : int {
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 25,
+    return {.truck = r25::kTruck,
             .tapOrder = {kSoupPlates, kToastSlots, kPot, kToasterMachine, kBreadPlates, kMustardBottle, kCucumberBowl,
                          kTomatoBowl, kRawBread, kGrills, kCornDogPlates, kSausagePlates, kRawCornDogs, kRawSausages,
                          kHerbDipBowl},

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 26,
+        .truck = r26::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Meat Griller"), "T26_M_MeatGriller.png",  1,  {0, 1002, 9001}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // cold cabinet, pie with cream, and orange juice from a jug.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r26 {
+
+inline constexpr int kTruck = 26;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kMeatGriller,

@@ -35,7 +35,7 @@ enum Identity : int {
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 26,
+    return {.truck = r26::kTruck,
             .tapOrder = {kGlasses, kPastryPlates, kPastryFridge, kGrills, kCheeseBoard, kDipBowl, kRawSteak,
                          kSteakPlates, kTacosPlates, kRawTacos, kOnionBowl, kPans, kRawPie, kPiePlates, kCreamBowl},
             .presented = {kDipBowl, kCheeseBoard, kCreamBowl, kOnionBowl},

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 27,
+        .truck = r27::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Hotdog Plate"),      "T27_S_HotDogPlate.png",     1,  {0, 1799, 5999},  {},          {},        {},           {1, 2, 3}},

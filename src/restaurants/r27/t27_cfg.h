@@ -2,9 +2,13 @@
 // jellies of kiwi, orange and berry, and cherry juice from a jug.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r27 {
+
+inline constexpr int kTruck = 27;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kHotDogPlate,

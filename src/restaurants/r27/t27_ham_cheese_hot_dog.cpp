@@ -37,7 +37,7 @@ constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 27,
+    return {.truck = r27::kTruck,
             .tapOrder = {kGlasses, kBatterBowl, kIrons, kWafflePlates, kScoop, kStrawberryBowl, kOnionBowl, kGrillers,
                          kCabbageBowl, kCheeseBoard, kHotDogPlates, kBreadBasket, kSausageBox, kOrangeBowl, kBerryBowl,
                          kKiwiBowl, kJellyPlate},

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 28,
+        .truck = r28::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Thepla Plate"),  "T28_S_TheplaPlate.png",   1,  {0, 2199, 7999},  {},          {},        {},           {1, 2, 3}},

@@ -2,9 +2,13 @@
 // petals, khichdi with cucumber or gatta, and malpua with rabdi.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r28 {
+
+inline constexpr int kTruck = 28;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kTheplaPlate,

@@ -45,7 +45,7 @@ constexpr float kDalStorageScale = 1.15f;
 constexpr Vec2 kDalBowlsOnStorage{55, 42};
 
 KitchenStyle describeKitchen() {
-    return {.truck = 28,
+    return {.truck = r28::kTruck,
             .tapOrder = {kGlasses, kRoseBowl, kKhichdiPlates, kGattaBowl, kCucumberBowl, kKhichdiPot, kTheplaPlates,
                          kDough, kTawas, kDalStorage, kDalPot, kChillyBowl, kCurdPot, kMalpuaPlates, kKadai, kRabdiPot},
             .presented = {kRoseBowl, kCucumberBowl, kGattaBowl, kKhichdiPot, kRabdiPot, kKadai},

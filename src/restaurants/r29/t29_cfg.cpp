@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 29,
+        .truck = r29::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Easter Bento Plate"),   "KQ2T29_S_EBPlate.png",     1,  {0, 1998, 4998},  {},          {},        {},           {1, 2, 3}},

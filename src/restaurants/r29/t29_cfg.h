@@ -2,9 +2,13 @@
 // cake with cream or chocolate, and omelette toast with green sauce and a half-fried egg.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r29 {
+
+inline constexpr int kTruck = 29;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBentoPlate,

@@ -40,7 +40,7 @@ constexpr Vec2 kCupRim{0, 30};
 constexpr Vec2 kToasterSlot{0, 20};
 
 KitchenStyle describeKitchen() {
-    return {.truck = 29,
+    return {.truck = r29::kTruck,
             .tapOrder = {kCups, kToasterStation, kToastPlates, kSauceBowl, kHalfFryTray, kFishTray, kGrillPlaces,
                          kBentoPlates, kCabbageBowl, kEggTray, kRiceBowl, kOvens, kDoughTray, kCakePlates, kCreamBowl,
                          kChocoBowl},

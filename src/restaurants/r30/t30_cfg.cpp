@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 30,
+        .truck = r30::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Fish Amok Raw"),      "KQ2T30_S_AMKRaw.png",          1,  {0, 1801, 4999}, {8, 10, 12}},

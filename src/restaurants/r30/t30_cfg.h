@@ -2,9 +2,13 @@
 // salmon with broccoli and brown sauce, crescent rolls with strawberry cream and coffee, and a frozen blue drink.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r30 {
+
+inline constexpr int kTruck = 30;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kAmokRaw,

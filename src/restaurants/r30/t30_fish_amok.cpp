@@ -40,7 +40,7 @@ constexpr int kWorktopZ = 1;
 constexpr int kAllGlasses = 3;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 30,
+    return {.truck = r30::kTruck,
             .tapOrder = {kGlasses, kSalmonBox, kBroccoliBowl, kBrownSauceJug, kGrill, kSalmonPlates, kRiceBowl,
                          kAmokBox, kRedSauceBowl, kStovePots, kAmokPlates, kFishBox, kFishGrills, kCoffeeCup,
                          kCreamBowl, kRollPlates, kOven},

@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 31,
+        .truck = r31::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Berry Cream"),             "T31_S_BeagleCream.png",   13, {0, 3502},        {3, 5}},

@@ -2,9 +2,13 @@
 // strawberry mousse shakes with cream and blueberries, and donuts with berry cream and chocolate syrup.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r31 {
+
+inline constexpr int kTruck = 31;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBerryCream,

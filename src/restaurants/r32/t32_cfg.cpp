@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 32,
+        .truck = r32::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Cheese Ball Raw"),          "T32_S_CheeseBallRaw.png",   1,  {0, 1802, 5002}, {6, 8, 10}},

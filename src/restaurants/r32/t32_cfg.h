@@ -2,9 +2,13 @@
 // jug, fenugreek cake from the oven, egg curry with roti, and tar halwa with rose.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r32 {
+
+inline constexpr int kTruck = 32;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kCheeseBallRaw,

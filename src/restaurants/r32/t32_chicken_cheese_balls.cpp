@@ -38,7 +38,7 @@ constexpr int kWorktopZ = 1;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 32,
+        .truck = r32::kTruck,
         .tapOrder = {kGlasses, kRoseBowl, kHalwaPanStation, kHalwaPlates, kBoilers, kRotiBasket, kEggTray, kCurryPlates,
                      kBallPlates, kBallTray, kRedSauceBottle, kGreenSauceBottle, kFryPans, kCakePlates, kOven},
         .presented = {kRotiBasket, kRoseBowl, kRedSauceBottle, kGreenSauceBottle},

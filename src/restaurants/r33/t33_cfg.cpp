@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 33,
+        .truck = r33::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Lamb Raw"),          "T33_S_LambRaw.png",         1,  {0, 1799, 4501}, {5, 7, 10}},

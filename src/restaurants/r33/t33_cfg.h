@@ -2,9 +2,13 @@
 // mayonnaise, Turkish coffee from a jug that pours by itself, and chilled mango pastry.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r33 {
+
+inline constexpr int kTruck = 33;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kLambRaw,

@@ -38,7 +38,7 @@ constexpr float kSmallRing = 0.7f;
 constexpr int kWorktopZ = 1;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 33,
+    return {.truck = r33::kTruck,
             .tapOrder = {kCups, kLambTray, kDough, kKuboosPlaces, kTomatoBowl, kTaginePans, kTaginePlates, kRollTray,
                          kSauceBottle, kMayoBottle, kRollPans, kRollPlates, kPastryPlates, kPastryTray, kChiller},
             .presented = {kSauceBottle, kMayoBottle, kTomatoBowl},

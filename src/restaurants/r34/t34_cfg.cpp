@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 34,
+        .truck = r34::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Cabbage"),            "T34_S_PakoraCabbage.png",    7,  {0, 3299},       {2, 4}},

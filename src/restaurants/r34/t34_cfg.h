@@ -2,9 +2,13 @@
 // with tomato sauce and cabbage; Arabic tea with chocolate dates; and cupcakes with strawberry and sour cream.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r34 {
+
+inline constexpr int kTruck = 34;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kCabbage,

@@ -39,7 +39,7 @@ constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 34,
+        .truck = r34::kTruck,
         .tapOrder = {kRollDough, kRollStorage, kKhirSource, kPistaBowl, kSyrupBottle, kKhirPans, kRollPlates,
                      kStrawberryBowl, kCreamBowl, kCupcakePlates, kDatesBowl, kTeaPotStation, kCups, kCabbageBowl,
                      kSauceBottle, kFryers, kPakoraPlates, kPakoraBatter},

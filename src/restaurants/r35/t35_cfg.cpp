@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 35,
+        .truck = r35::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Grill"),             "T35_M_Grill.png",         1,  {0, 2602, 10002}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},

@@ -2,9 +2,13 @@
 // rice, green dip and fig, cucumber juice pounded in a mortar, and pizza muffins from the oven.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r35 {
+
+inline constexpr int kTruck = 35;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kGrill,

@@ -35,7 +35,7 @@ constexpr float kMortarStartsAfter = 2;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 35,
+        .truck = r35::kTruck,
         .tapOrder = {kMuffinPlates, kMuffinOven, kSteakPlates, kRawSteak, kDipBowl, kFigBowl, kRiceBowls, kRiceCooker,
                      kGrills, kOmelettePlates, kRawOmelette, kStrawberryBowl, kCreamBowl, kPans, kGlasses},
         .presented = {kRiceBowls, kDipBowl, kFigBowl, kStrawberryBowl, kCreamBowl},

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 36,
+        .truck = r36::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Strawberry"),       "T36_S_Strawberry.png",  21, {0, 2300},       {2, 4}},

@@ -3,9 +3,13 @@
 // olives; and chocolate bowls from an oven with cream, strawberries and blueberries.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r36 {
+
+inline constexpr int kTruck = 36;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kStrawberry,

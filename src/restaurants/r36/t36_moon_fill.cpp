@@ -40,7 +40,7 @@ constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 36,
+    return {.truck = r36::kTruck,
             .tapOrder = {kGlasses, kNachoTray, kNachoPan, kNachoPlates, kOliveBowl, kCheeseBowl, kTomatoBottle, kOvens,
                          kMoonFillPlates, kSauceBottle, kKiwiBowl, kRoseBox, kChocoTray, kChocoPlates,
                          kChocoOvenStation, kCreamBowl, kStrawberryBowl, kBlueberryBowl},

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 37,
+        .truck = r37::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Bread Plate"),       "T37_I_BreadPlate.png",     1,  {0, 4000, 10000}, {},           {},        {},           {1, 2, 3}},

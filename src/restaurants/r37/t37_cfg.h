@@ -2,9 +2,13 @@
 // green chutney and cheese; cherry juice; and ice cream.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r37 {
+
+inline constexpr int kTruck = 37;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBreadPlate,

@@ -38,7 +38,7 @@ constexpr float kRing = 0.8f;
 const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
 
 KitchenStyle describeKitchen() {
-    return {.truck = 37,
+    return {.truck = r37::kTruck,
             .tapOrder = {kFreezer, kIcePlates, kSalmonBox, kPans, kSalmonPlates, kPineappleTray, kCutter, kChutneyBowl,
                          kCheeseBoard, kGlasses, kBreadBox, kChocoPot, kChocoTray, kBananaBowl, kKiwiBowl, kToasters,
                          kBreadPlates},
@@ -138,9 +138,8 @@ void T37_Salmon::setupJuice() {
     });
 }
 
-// Salmon from the box into the first free pan, fried salmon onto an empty plate. The cutter slices pineapple into
-// the portions on its tray, which are taken from the last one back; pineapple, green chutney and cheese go on the
-// salmon in any order, at most two of them.
+// Salmon from the box into the first free pan, fried salmon onto an empty plate. Pineapple, green chutney and cheese go
+// on the salmon in any order, at most two of them.
 void T37_Salmon::setupSalmon() {
     addScenery("T37_SalmonTop.png", kSalmonTopAt, kWorktopZ);
     const Layers salmon{kSalmonLayer};
@@ -178,42 +177,7 @@ void T37_Salmon::setupSalmon() {
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
-    if (isUnlocked(kPineappleCutter)) {
-        auto& portions = add(Stock{
-            .firstIdentity = kPineapplePortions,
-            .capacityOf = kPineappleCutter,
-            .slots = {{.at = {21, 28}, .z = 1, .picture = "T37_PineSlice1.png"},
-                      {.at = {45, 32}, .z = 1, .picture = "T37_PineSlice2.png"},
-                      {.at = {69, 28}, .z = 1, .picture = "T37_PineSlice3.png"}},
-        });
-        add(Topping{
-            .identity = kPineappleTray,
-            .item = kPineappleStorage,
-            .slot = {{944, 173}, 10},
-            .look = {"T37_PineTray1.png"},
-            .gives = {.onto = plates,
-                      .layer = kPineLayer,
-                      .needs = salmon,
-                      .fit = Fit::Any,
-                      .cap = kTwoToppings,
-                      .sound = kSoundAdd,
-                      .entrance = kPiecesIn},
-            .spends = portions,
-            .holdsStock = true,
-            .spendsHighestFirst = true,
-        });
-        addScenery("T37_CutterTable.png", {868, 20}, 10);
-        add(Machine{
-            .identity = kCutter,
-            .item = kPineappleCutter,
-            .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
-            .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
-            .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
-            .sound = "meat cut_truck 46.mp3",
-            .onStart = cutPineapple,
-            .onFinish = anim::restMachine,
-        });
-    }
+    setupPineapple(plates, salmon);
     add(Topping{
         .identity = kChutneyBowl,
         .item = kGreenChutney,
@@ -244,8 +208,47 @@ void T37_Salmon::setupSalmon() {
     });
 }
 
-// Bread from its box into the first free toaster, toast onto an empty plate. The pot melts chocolate into the bowls on
-// its tray, taken from the first one on; chocolate, banana and kiwi go on the toast in any order.
+// The cutter slices pineapple into the portions on its tray, which are taken from the last one back.
+void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
+    if (!isUnlocked(kPineappleCutter)) return;
+    auto& portions = add(Stock{
+        .firstIdentity = kPineapplePortions,
+        .capacityOf = kPineappleCutter,
+        .slots = {{.at = {21, 28}, .z = 1, .picture = "T37_PineSlice1.png"},
+                  {.at = {45, 32}, .z = 1, .picture = "T37_PineSlice2.png"},
+                  {.at = {69, 28}, .z = 1, .picture = "T37_PineSlice3.png"}},
+    });
+    add(Topping{
+        .identity = kPineappleTray,
+        .item = kPineappleStorage,
+        .slot = {{944, 173}, 10},
+        .look = {"T37_PineTray1.png"},
+        .gives = {.onto = plates,
+                  .layer = kPineLayer,
+                  .needs = salmon,
+                  .fit = Fit::Any,
+                  .cap = kTwoToppings,
+                  .sound = kSoundAdd,
+                  .entrance = kPiecesIn},
+        .spends = portions,
+        .holdsStock = true,
+        .spendsHighestFirst = true,
+    });
+    addScenery("T37_CutterTable.png", {868, 20}, 10);
+    add(Machine{
+        .identity = kCutter,
+        .item = kPineappleCutter,
+        .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
+        .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
+        .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .sound = "meat cut_truck 46.mp3",
+        .onStart = cutPineapple,
+        .onFinish = anim::restMachine,
+    });
+}
+
+// Bread from its box into the first free toaster, toast onto an empty plate. Chocolate, banana and kiwi go on the toast
+// in any order.
 void T37_Salmon::setupBread() {
     addScenery("T37_BreadTop.png", kBreadTopAt, kWorktopZ);
     const Layers toast{kToastLayer};
@@ -279,39 +282,7 @@ void T37_Salmon::setupBread() {
         .gives = {toasters},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });
-    if (isUnlocked(kChocoMaker)) {
-        auto& bowls = add(Stock{
-            .firstIdentity = kChocoBowls,
-            .capacityOf = kChocoMaker,
-            .slots = {{.at = {21, 30}, .z = 1, .picture = "T37_ChocoBowl1.png"},
-                      {.at = {48, 36}, .z = 1, .picture = "T37_ChocoBowl2.png"},
-                      {.at = {75, 30}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
-        });
-        add(Topping{
-            .identity = kChocoTray,
-            .item = kChocoStorage,
-            .slot = {{216, 160}, 10},
-            .look = {"T37_ChocoTray1.png"},
-            .gives = {.onto = plates,
-                      .layer = kChocoLayer,
-                      .needs = toast,
-                      .fit = Fit::Any,
-                      .sound = kSoundAdd,
-                      .entrance = kSpreadIn},
-            .spends = bowls,
-            .holdsStock = true,
-        });
-        add(Machine{
-            .identity = kChocoPot,
-            .item = kChocoMaker,
-            .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
-            .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
-            .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
-            .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-            .onStart = meltChocolate,
-            .onFinish = coolChocolate,
-        });
-    }
+    setupChocolate(plates, toast);
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
@@ -337,5 +308,41 @@ void T37_Salmon::setupBread() {
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+    });
+}
+
+// The pot melts chocolate into the bowls on its tray, taken from the first one on.
+void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
+    if (!isUnlocked(kChocoMaker)) return;
+    auto& bowls = add(Stock{
+        .firstIdentity = kChocoBowls,
+        .capacityOf = kChocoMaker,
+        .slots = {{.at = {21, 30}, .z = 1, .picture = "T37_ChocoBowl1.png"},
+                  {.at = {48, 36}, .z = 1, .picture = "T37_ChocoBowl2.png"},
+                  {.at = {75, 30}, .z = 1, .picture = "T37_ChocoBowl3.png"}},
+    });
+    add(Topping{
+        .identity = kChocoTray,
+        .item = kChocoStorage,
+        .slot = {{216, 160}, 10},
+        .look = {"T37_ChocoTray1.png"},
+        .gives = {.onto = plates,
+                  .layer = kChocoLayer,
+                  .needs = toast,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kSpreadIn},
+        .spends = bowls,
+        .holdsStock = true,
+    });
+    add(Machine{
+        .identity = kChocoPot,
+        .item = kChocoMaker,
+        .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
+        .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .onStart = meltChocolate,
+        .onFinish = coolChocolate,
     });
 }

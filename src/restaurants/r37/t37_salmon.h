@@ -14,5 +14,7 @@ private:
     void setupIceCream();
     void setupJuice();
     void setupSalmon();
+    void setupPineapple(StationGroup& plates, const Layers& salmon);
     void setupBread();
+    void setupChocolate(StationGroup& plates, const Layers& toast);
 };

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 38,
+        .truck = r38::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Rice Cooker"),    "T38_I_RiceCooker.png",    1,  {0, 1150, 3200}, {},           {7, 5, 3}, {},           {1, 2, 3}},

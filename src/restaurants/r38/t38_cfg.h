@@ -2,9 +2,13 @@
 // cake, and tikki, sausage and French fries from one fryer whose oil runs down batch by batch.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r38 {
+
+inline constexpr int kTruck = 38;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kRiceCooker,

@@ -1,5 +1,7 @@
 #include "restaurants/r38/t38_fish_sizzler.h"
 
+#include <array>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/r38/t38_cfg.h"
 #include "restaurants/r38/t38_looks.h"
@@ -101,13 +103,20 @@ KitchenStyle describeKitchen() {
                           {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace},
                           {.tap = kGlasses, .scale = kRing, .seat = kSecondPlace, .bubble = kSecondPlace}}};
     return {
-        .truck = 38,
+        .truck = r38::kTruck,
         .tapOrder = {kGlasses,     kCoffeeMaker,   kCakePlates,  kPastryOven, kComboPlate, kAvocadoBowl, kMayoBottle,
                      kRiceTray,    kFishTray,      kBBQTray,     kCooker,     kFishPan,    kBBQGrill,    kRawBBQ,
                      kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},
         .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
         .tutorials = {bbq, cake, fries},
         .barsHiddenDuringHint = true};
+}
+
+// A storage's three portions, one over the other on its tray.
+Stock portions(int firstIdentity, int capacityOf, std::array<const char*, 3> pictures) {
+    Stock stock{.firstIdentity = firstIdentity, .capacityOf = capacityOf};
+    for (const char* picture : pictures) stock.slots.push_back({.at = kPortionsOnTray, .z = 10, .picture = picture});
+    return stock;
 }
 
 }  // namespace
@@ -191,14 +200,36 @@ void T38_FishSizzler::setupComboPlate() {
         .resetSound = "PICK 2_COMMON.mp3",
     });
 
-    // Rice: the cooker boils a batch for every free portion of its storage, and never burns.
-    auto& rice = add(Stock{
-        .firstIdentity = kRicePortions,
-        .capacityOf = kRiceCooker,
-        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion1.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion2.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_RicePortion3.png"}},
+    setupRice(plate);
+    setupFish(plate);
+
+    add(Topping{
+        .identity = kAvocadoBowl,
+        .item = kAvocado,
+        .slot = {kAvocadoAt, 11},
+        .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
+        .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
+        .onGive = hop(0.02f),
     });
+    add(Topping{
+        .identity = kMayoBottle,
+        .item = kMayonnaise,
+        .slot = {kMayoAt, 11},
+        .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
+        .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
+        .onGive = hop(0),
+    });
+
+    if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
+    if (!isUnlocked(kMayonnaise)) addScenery("T38_MayoPlace.png", kMayoAt, kWorktopZ + 1);
+
+    setupBBQ(plate);
+}
+
+void T38_FishSizzler::setupRice(StationGroup& plate) {
+    // Rice: the cooker boils a batch for every free portion of its storage, and never burns.
+    auto& rice = add(
+        portions(kRicePortions, kRiceCooker, {"T38_RicePortion1.png", "T38_RicePortion2.png", "T38_RicePortion3.png"}));
     add(Source{
         .identity = kRiceTray,
         .item = kRiceStorage,
@@ -220,15 +251,12 @@ void T38_FishSizzler::setupComboPlate() {
         .onStart = boilRice,
         .onFinish = restRiceCooker,
     });
+}
 
+void T38_FishSizzler::setupFish(StationGroup& plate) {
     // Fish: the pan fries on a tap, and a tap on the fried fish fills every free portion of its storage.
-    auto& fishes = add(Stock{
-        .firstIdentity = kFishPortions,
-        .capacityOf = kFryPan,
-        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion1.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion2.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_FishPortion3.png"}},
-    });
+    auto& fishes =
+        add(portions(kFishPortions, kFryPan, {"T38_FishPortion1.png", "T38_FishPortion2.png", "T38_FishPortion3.png"}));
     add(Source{
         .identity = kFishTray,
         .item = kFishStorage,
@@ -253,39 +281,16 @@ void T38_FishSizzler::setupComboPlate() {
         .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
     });
+}
 
-    add(Topping{
-        .identity = kAvocadoBowl,
-        .item = kAvocado,
-        .slot = {kAvocadoAt, 11},
-        .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
-        .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
-        .onGive = hop(0.02f),
-    });
-    add(Topping{
-        .identity = kMayoBottle,
-        .item = kMayonnaise,
-        .slot = {kMayoAt, 11},
-        .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
-        .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
-        .onGive = hop(0),
-    });
-
-    if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
-    if (!isUnlocked(kMayonnaise)) addScenery("T38_MayoPlace.png", kMayoAt, kWorktopZ + 1);
-
+void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     // BBQ: raw meat onto the grill, and a tap on the grilled meat fills every free portion of its storage.
     if (!isUnlocked(kGrill)) {
         addScenery("T38_GrillPlace.png", kBBQTrayAt, kWorktopZ + 1);
         return;
     }
-    auto& bbq = add(Stock{
-        .firstIdentity = kBBQPortions,
-        .capacityOf = kGrill,
-        .slots = {{.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion1.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion2.png"},
-                  {.at = kPortionsOnTray, .z = 10, .picture = "T38_BBQPortion3.png"}},
-    });
+    auto& bbq =
+        add(portions(kBBQPortions, kGrill, {"T38_BBQPortion1.png", "T38_BBQPortion2.png", "T38_BBQPortion3.png"}));
     add(Source{
         .identity = kBBQTray,
         .item = kBBQStorage,
@@ -314,8 +319,6 @@ void T38_FishSizzler::setupComboPlate() {
     });
 }
 
-// One fryer for three foods, each with a column of plates of its own: a batch fills every free plate of its food. The
-// oil lasts ten batches, and while the bottle refills it the fryer takes no raw food.
 void T38_FishSizzler::setupBigFryer() {
     addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
     auto& fryer = add(Cookers{

@@ -14,5 +14,8 @@ private:
     void setupCoffee();
     void setupPastry();
     void setupComboPlate();
+    void setupRice(StationGroup& plate);
+    void setupFish(StationGroup& plate);
+    void setupBBQ(StationGroup& plate);
     void setupBigFryer();
 };

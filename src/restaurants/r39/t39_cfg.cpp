@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 39,
+        .truck = r39::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Griller"),             "T39_M_MeatGriller.png",        1,  {0, 1900, 5900}, {},          {3, 2, 1}, {20, 19, 18}, {1, 2, 3}},

@@ -3,9 +3,13 @@
 // lemon and brinjal.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r39 {
+
+inline constexpr int kTruck = 39;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kGriller,

@@ -71,7 +71,7 @@ constexpr float kRing = 0.8f;
 constexpr int kSausagePlace = 3;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 39,
+    return {.truck = r39::kTruck,
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
@@ -270,26 +270,7 @@ void T39_SeaFood::setupSizzler() {
                    {kCrabAsparagus, {kCrabLayer, kAsparagusLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& heat = add(Gauge{
-        .identity = kPlus,
-        .raise = {{372, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
-        .lower = {{172, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
-        .look = {"T39_StovePlus.png"},
-        .bar = "T39_HeatBar.png",
-        .barAt = kHeatBarAt,
-        .barZ = kHeatBarZ,
-        .onMove = [this](Station&, float value) { watchHeat(value); },
-        .onTap =
-            [this](Station& button, float) {
-                heatRising_ = button.getIdentity() == kPlus;
-                if (!heatRising_ && overheated_) endOverheat();
-            },
-    });
-    heat_ = &dynamic_cast<GaugeGroup&>(heat);
-    // The bar runs over a track marked with the band, so that a cold stove shows its meter too.
-    addScenery("T39_HeatTrack.png", kHeatBarAt, kHeatBarZ - 1);
-    // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
-    schedule(kWatchOverheat, 0, [this] { watchHeat(heat_->value()); });
+    StationGroup& heat = setupStove();
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {
         auto& portions = add(Stock{
             .firstIdentity = firstPortion,
@@ -334,6 +315,36 @@ void T39_SeaFood::setupSizzler() {
         .onFinish = restBoiler,
     });
     boiler_ = station(kBoilerStation);
+    setupGreens(plate, seafood);
+}
+
+// Plus and minus steer the heat of the stove.
+StationGroup& T39_SeaFood::setupStove() {
+    auto& heat = add(Gauge{
+        .identity = kPlus,
+        .raise = {{372, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
+        .lower = {{172, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
+        .look = {"T39_StovePlus.png"},
+        .bar = "T39_HeatBar.png",
+        .barAt = kHeatBarAt,
+        .barZ = kHeatBarZ,
+        .onMove = [this](Station&, float value) { watchHeat(value); },
+        .onTap =
+            [this](Station& button, float) {
+                heatRising_ = button.getIdentity() == kPlus;
+                if (!heatRising_ && overheated_) endOverheat();
+            },
+    });
+    heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    // The bar runs over a track marked with the band, so that a cold stove shows its meter too.
+    addScenery("T39_HeatTrack.png", kHeatBarAt, kHeatBarZ - 1);
+    // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
+    schedule(kWatchOverheat, 0, [this] { watchHeat(heat_->value()); });
+    return heat;
+}
+
+// The greens go on any seafood.
+void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
     const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer) {
         add(Topping{
             .identity = identity,

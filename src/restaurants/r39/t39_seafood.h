@@ -17,6 +17,8 @@ private:
     void setupSausage();
     void setupMeatEgg();
     void setupSizzler();
+    StationGroup& setupStove();
+    void setupGreens(StationGroup& plate, const Layers& seafood);
     // The places of stations that later levels or upgrades bring are marked out on their worktops until then.
     void markWaitingPlaces();
 

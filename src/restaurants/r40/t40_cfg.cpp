@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 40,
+        .truck = r40::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Soup Pot"),           "T40_M_SoupPot.png",          1,  {0, 3900, 11000}, {},           {7, 5, 3}, {0, 0, 0},    {2, 4, 6}},

@@ -3,9 +3,13 @@
 // that pours by itself.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r40 {
+
+inline constexpr int kTruck = 40;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kSoupPot,

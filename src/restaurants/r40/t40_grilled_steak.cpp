@@ -40,7 +40,7 @@ constexpr float kGrillBarX = 518;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 40,
+        .truck = r40::kTruck,
         .tapOrder = {kGlasses, kSandwichPlates, kCabbageTray, kTomatoTray, kMaker, kPans, kSteakPlates, kRawSteak,
                      kOnionTray, kDipBowl, kGrills, kEggplantTray, kPot, kCornTray, kCucumberTray, kMeatTray, kStockPot,
                      kBowls},

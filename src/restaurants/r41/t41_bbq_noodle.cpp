@@ -49,7 +49,7 @@ constexpr float kRing = 0.8f;
 constexpr float kBoilerScale = 0.78f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 41,
+    return {.truck = r41::kTruck,
             .tapOrder = {kOvenStation, kRiceCookerStation, kMeatTray, kFishTray, kChipsBowl, kRiceTray, kComboPlate,
                          kVegGrillStation, kBbqGrillStation, kVegTray, kBbqTray, kBoiler, kNoodlePlates, kBasket,
                          kGlasses, kHolding, kBell},
@@ -99,6 +99,31 @@ std::vector<Slot> fruitInBasket() {
     return slots;
 }
 
+// A grill whose batch fills every free portion of its tray, from which a tap tops a plate of noodles.
+struct Grill {
+    int grillIdentity;
+    int item;
+    int trayIdentity;
+    int portionsIdentity;
+    int storageItem;
+    int layer;
+    Vec2 grillAt;
+    Vec2 barAt;
+    Vec2 trayAt;
+    const char* grillPicture;
+    const PartRows& grillParts;
+    const char* trayPicture;
+    const char* portion;
+};
+// clang-format off
+const Grill kGrills[] = {
+    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {394, 168}, {405, 215},
+     "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png"},
+    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {112, 104}, {112, 168}, {101, 215},
+     "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png"},
+};
+// clang-format on
+
 }  // namespace
 
 T41_BbqNoodle::T41_BbqNoodle() : Kitchen(describeKitchen()) {}
@@ -138,47 +163,7 @@ void T41_BbqNoodle::setupNoodles() {
         .onStart = boil,
         .onReady = noodlesReady,
     });
-    struct Grill {
-        int grillIdentity;
-        int item;
-        int trayIdentity;
-        int portionsIdentity;
-        int storageItem;
-        int layer;
-        Vec2 grillAt;
-        Vec2 barAt;
-        Vec2 trayAt;
-        const char* grillPicture;
-        const PartRows& grillParts;
-        const char* trayPicture;
-        const char* portion;
-    };
-    for (const Grill& each : {Grill{kBbqGrillStation,
-                                    kBbqGrill,
-                                    kBbqTray,
-                                    kBbqPortions,
-                                    kBbqStorage,
-                                    kBbqLayer,
-                                    {394, 104},
-                                    {394, 168},
-                                    {405, 215},
-                                    "T41_BbqGrill1.png",
-                                    kBbqGrillParts,
-                                    "T41_BbqTray1.png",
-                                    "T41_BbqTray2.png"},
-                              Grill{kVegGrillStation,
-                                    kVegGrill,
-                                    kVegTray,
-                                    kVegPortions,
-                                    kVegStorage,
-                                    kVegLayer,
-                                    {112, 104},
-                                    {112, 168},
-                                    {101, 215},
-                                    "T41_VegGrill1.png",
-                                    kVegGrillParts,
-                                    "T41_VegTray1.png",
-                                    "T41_VegTray2.png"}}) {
+    for (const Grill& each : kGrills) {
         if (!isUnlocked(each.item)) continue;
         auto& portions = add(Stock{
             .firstIdentity = each.portionsIdentity,
@@ -271,40 +256,7 @@ void T41_BbqNoodle::setupCombos() {
             .holdsStock = true,
         });
     }
-    if (isUnlocked(kRiceCooker)) {
-        auto& rice = add(Stock{
-            .firstIdentity = kRicePortions,
-            .capacityOf = kRiceCooker,
-            .slots = row({22, 32}, {26, 0}, 3, 2),
-            .look = {.picture = "T41_RiceTray2.png"},
-        });
-        add(Cookers{
-            .firstIdentity = kRiceCookerStation,
-            .item = kRiceCooker,
-            .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{575, 178}}},
-            .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
-            .startsBy = StartsBy::Tap,
-            .hintTime = kHintHalfTime,
-            .portionPerLevel = true,
-            .gives = {.onto = rice, .sound = kSoundAdd, .entrance = kPopIn},
-            .sound = "RICE BOIL_TRUCK 6.mp3",
-            .onStart = cookRice,
-        });
-        add(Topping{
-            .identity = kRiceTray,
-            .item = kRiceStorage,
-            .slot = {{540, 215}, 11},
-            .look = {.picture = "T41_RiceTray1.png"},
-            .gives = {.onto = plate,
-                      .layer = kRiceLayer,
-                      .excludes = {kRiceLayer},
-                      .needsAnyOf = bases,
-                      .sound = kSoundAdd,
-                      .entrance = kDropIn},
-            .spends = rice,
-            .holdsStock = true,
-        });
-    }
+    setupRice(plate, bases);
     add(Topping{
         .identity = kChipsBowl,
         .item = kChips,
@@ -317,6 +269,43 @@ void T41_BbqNoodle::setupCombos() {
                   .sound = kSoundAdd,
                   .entrance = kDropIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    });
+}
+
+// The rice cooker fills every free portion of its tray; rice goes on meat or fish, once.
+void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
+    if (!isUnlocked(kRiceCooker)) return;
+    auto& rice = add(Stock{
+        .firstIdentity = kRicePortions,
+        .capacityOf = kRiceCooker,
+        .slots = row({22, 32}, {26, 0}, 3, 2),
+        .look = {.picture = "T41_RiceTray2.png"},
+    });
+    add(Cookers{
+        .firstIdentity = kRiceCookerStation,
+        .item = kRiceCooker,
+        .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{575, 178}}},
+        .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .portionPerLevel = true,
+        .gives = {.onto = rice, .sound = kSoundAdd, .entrance = kPopIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = cookRice,
+    });
+    add(Topping{
+        .identity = kRiceTray,
+        .item = kRiceStorage,
+        .slot = {{540, 215}, 11},
+        .look = {.picture = "T41_RiceTray1.png"},
+        .gives = {.onto = plate,
+                  .layer = kRiceLayer,
+                  .excludes = {kRiceLayer},
+                  .needsAnyOf = bases,
+                  .sound = kSoundAdd,
+                  .entrance = kDropIn},
+        .spends = rice,
+        .holdsStock = true,
     });
 }
 

@@ -13,5 +13,6 @@ private:
     void setupPlayArea() override;
     void setupNoodles();
     void setupCombos();
+    void setupRice(StationGroup& plate, const Layers& bases);
     void setupJuices();
 };

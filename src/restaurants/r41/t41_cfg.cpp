@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 41,
+        .truck = r41::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("BBQ Grill"),         "T41_M_BbqGrill.png",         1,  {0, 1350, 3550}, {},          {6, 4, 2}, {20, 19, 18}, {1, 2, 3}},

@@ -3,9 +3,13 @@
 // basket that a deer refills when the bell rings.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r41 {
+
+inline constexpr int kTruck = 41;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBbqGrill,

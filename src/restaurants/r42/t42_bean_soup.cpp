@@ -48,7 +48,7 @@ constexpr float kGlassScale = 1.2f;
 constexpr float kPressSeconds = 1.5f;
 
 KitchenStyle describeKitchen() {
-    return {.truck = 42,
+    return {.truck = r42::kTruck,
             .tapOrder = {kGlasses, kDoughTray, kOvenSlot, kBunPress, kBunPlates, kMeatTray, kGrillSlot, kCabbageBowl,
                          kSauceBottle, kTomatoBowl, kMeatPlates, kPots, kSausageBoard, kBeanSack, kCheeseBowl,
                          kCouveBowl, kLemonBowl, kSoupPlates},

@@ -11,7 +11,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 42,
+        .truck = r42::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Soup Pan"), "T42_I_SoupPan.png", 1, {0, 3500, 7600}, {}, {3, 2, 1}, {20, 19, 18}, {1, 2, 3}},

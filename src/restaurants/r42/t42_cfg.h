@@ -2,9 +2,13 @@
 // cabbage, sauce and tomato, cheese buns pressed and baked, and cherry juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r42 {
+
+inline constexpr int kTruck = 42;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kSoupPan,

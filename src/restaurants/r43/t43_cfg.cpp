@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 43,
+        .truck = r43::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Egg Pan"),       "T43_I_EggPan.png",       1,  {0, 8000, 17500}, {},           {6, 4, 2}, {20, 19, 18}, {1, 2, 3}},

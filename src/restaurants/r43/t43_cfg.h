@@ -2,9 +2,13 @@
 // one combo plate under lemon, tomato or beans, cake cut into pastries, and cherry juice garnished with orange.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r43 {
+
+inline constexpr int kTruck = 43;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kEggPan,

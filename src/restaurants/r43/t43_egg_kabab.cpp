@@ -1,5 +1,7 @@
 #include "restaurants/r43/t43_egg_kabab.h"
 
+#include <array>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/r43/t43_cfg.h"
 #include "restaurants/r43/t43_looks.h"
@@ -81,12 +83,19 @@ KitchenStyle describeKitchen() {
                             .text = phrase("Customer wants a Pastry. Let's get cooking!")},
                            {.wait = kCakeStand, .scale = kRing, .ring = false},
                            {.tap = kPastryPlates, .scale = kRing, .bubble = kThirdPlace}}};
-    return {.truck = 43,
+    return {.truck = r43::kTruck,
             .tapOrder = {kGlasses, kOrangeBowl, kCookers, kNoodlePlates, kNoodleBasket, kMeatTray, kSausageBoard,
                          kEggPanSlot, kTikkiPanSlot, kEggTray, kTikkiTray, kLemonBowl, kComboPlate, kBeansBowl,
                          kTomatoBowl, kPastryPlates, kCakeStand},
             .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
             .tutorials = {noodle, pastry}};
+}
+
+// A storage's three pieces, stacked at one place.
+Stock portions(int firstIdentity, int capacityOf, Vec2 at, std::array<const char*, 3> pictures) {
+    Stock stock{.firstIdentity = firstIdentity, .capacityOf = capacityOf};
+    for (int z = 3; const char* picture : pictures) stock.slots.push_back({.at = at, .z = z--, .picture = picture});
+    return stock;
 }
 
 }  // namespace
@@ -179,67 +188,8 @@ void T43_EggKabab::setupEgg() {
         .resetSound = "PICK 3_COMMON.mp3",
     });
 
-    auto& eggs = add(Stock{
-        .firstIdentity = kEggPortions,
-        .capacityOf = kEggPan,
-        .slots = {{.at = kEggsInCrate, .z = 3, .picture = "T43_EggPortion1.png"},
-                  {.at = kEggsInCrate, .z = 2, .picture = "T43_EggPortion2.png"},
-                  {.at = kEggsInCrate, .z = 1, .picture = "T43_EggPortion3.png"}},
-    });
-    add(Source{
-        .identity = kEggTray,
-        .item = kEggStorage,
-        .slot = {{420, 200}, 9, kStorageScale},
-        .look = {"T43_EggStorage1.png"},
-        .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
-        .spends = eggs,
-        .holdsStock = true,
-    });
-    add(Cookers{
-        .firstIdentity = kEggPanSlot,
-        .item = kEggPan,
-        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
-        .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
-        .startsBy = StartsBy::Tap,
-        .hintTime = kHintHalfTime,
-        .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
-        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .onStart = fryEgg,
-    });
-
-    if (isUnlocked(kTikkiPan)) {
-        auto& tikkis = add(Stock{
-            .firstIdentity = kTikkiPortions,
-            .capacityOf = kTikkiPan,
-            .slots = {{.at = kTikkisOnLeaf, .z = 3, .picture = "T43_TikkiPortion1.png"},
-                      {.at = kTikkisOnLeaf, .z = 2, .picture = "T43_TikkiPortion2.png"},
-                      {.at = kTikkisOnLeaf, .z = 1, .picture = "T43_TikkiPortion3.png"}},
-        });
-        add(Source{
-            .identity = kTikkiTray,
-            .item = kTikkiStorage,
-            .slot = {{590, 200}, 9, kStorageScale},
-            .look = {"T43_TikkiStorage1.png"},
-            .gives = {.onto = plate, .layer = kTikkiLayer, .needs = egg, .sound = kSoundAdd, .entrance = kTikkiIn},
-            .spends = tikkis,
-            .holdsStock = true,
-        });
-        add(Cookers{
-            .firstIdentity = kTikkiPanSlot,
-            .item = kTikkiPan,
-            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{580, 140}}},
-            .look =
-                {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
-            .startsBy = StartsBy::Tap,
-            .hintTime = kHintHalfTime,
-            .gives = {.onto = tikkis, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
-            .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-            .onStart = fryTikki,
-        });
-    } else {
-        // Until the tikki comes, its stove stands covered.
-        addScenery("T43_TikkiLock.png", {590, 120}, 9);
-    }
+    setupEggPan(plate);
+    setupTikkiPan(plate, egg);
 
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f});
     add(Topping{
@@ -276,6 +226,62 @@ void T43_EggKabab::setupEgg() {
                   .entrance = kToppingIn},
         .onGive = hop,
     });
+}
+
+void T43_EggKabab::setupEggPan(StationGroup& plate) {
+    auto& eggs = add(portions(kEggPortions, kEggPan, kEggsInCrate,
+                              {"T43_EggPortion1.png", "T43_EggPortion2.png", "T43_EggPortion3.png"}));
+    add(Source{
+        .identity = kEggTray,
+        .item = kEggStorage,
+        .slot = {{420, 200}, 9, kStorageScale},
+        .look = {"T43_EggStorage1.png"},
+        .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
+        .spends = eggs,
+        .holdsStock = true,
+    });
+    add(Cookers{
+        .firstIdentity = kEggPanSlot,
+        .item = kEggPan,
+        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
+        .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
+        .startsBy = StartsBy::Tap,
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryEgg,
+    });
+}
+
+// Until the tikki comes, its stove stands covered.
+void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
+    if (isUnlocked(kTikkiPan)) {
+        auto& tikkis = add(portions(kTikkiPortions, kTikkiPan, kTikkisOnLeaf,
+                                    {"T43_TikkiPortion1.png", "T43_TikkiPortion2.png", "T43_TikkiPortion3.png"}));
+        add(Source{
+            .identity = kTikkiTray,
+            .item = kTikkiStorage,
+            .slot = {{590, 200}, 9, kStorageScale},
+            .look = {"T43_TikkiStorage1.png"},
+            .gives = {.onto = plate, .layer = kTikkiLayer, .needs = egg, .sound = kSoundAdd, .entrance = kTikkiIn},
+            .spends = tikkis,
+            .holdsStock = true,
+        });
+        add(Cookers{
+            .firstIdentity = kTikkiPanSlot,
+            .item = kTikkiPan,
+            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{580, 140}}},
+            .look =
+                {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
+            .startsBy = StartsBy::Tap,
+            .hintTime = kHintHalfTime,
+            .gives = {.onto = tikkis, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+            .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+            .onStart = fryTikki,
+        });
+    } else {
+        addScenery("T43_TikkiLock.png", {590, 120}, 9);
+    }
 }
 
 // A tap on the cake cuts it into a slice for every free pastry plate; a cut that finds none is lost.

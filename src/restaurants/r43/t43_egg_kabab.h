@@ -13,6 +13,8 @@ private:
     void setupPlayArea() override;
     void setupNoodle();
     void setupEgg();
+    void setupEggPan(StationGroup& plate);
+    void setupTikkiPan(StationGroup& plate, const Layers& egg);
     void setupPastry();
     void setupDrink();
 };

@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 44,
+        .truck = r44::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Waffle Machine"), "T44_M_WaffleMachine.png", 1, {0, 1000, 3500}, {}, {6, 4, 2}, {20, 19, 18}, {1, 2, 3}},

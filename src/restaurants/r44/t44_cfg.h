@@ -2,9 +2,13 @@
 // from a pot, toast from the toaster and coriander dip, and cherry juice.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r44 {
+
+inline constexpr int kTruck = 44;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kWaffleIron,

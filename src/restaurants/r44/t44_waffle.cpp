@@ -37,7 +37,7 @@ constexpr float kRing = 0.8f;
 constexpr Vec2 kToasterHint{10, 20};
 
 KitchenStyle describeKitchen() {
-    return {.truck = 44,
+    return {.truck = r44::kTruck,
             .tapOrder = {kChickenPlates, kChickenBox, kBreadBasket, kToasterSlot, kDipBowl, kSauceStand, kSaucePot,
                          kPans, kWafflePlates, kBatterJug, kBerryBowl, kChocolateBottle, kIrons, kGlasses},
             .presented = {kSauceStand, kBreadBasket, kDipBowl, kChocolateBottle, kBerryBowl},

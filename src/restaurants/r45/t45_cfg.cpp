@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 45,
+        .truck = r45::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Oven"),           "T45_M_BakedOven.png",    1,  {0, 3500, 8600}, {},           {10, 8, 6}, {20, 19, 18}},

@@ -3,9 +3,13 @@
 // and toasted sandwiches finished in a little oven.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r45 {
+
+inline constexpr int kTruck = 45;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kBakeOven,

@@ -57,7 +57,7 @@ constexpr float kShrimpPlateScale = 1.0f;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 45,
+        .truck = r45::kTruck,
         .tapOrder = {kSandwichPlates, kToasterSlot, kShrimpPlates, kRawShrimp,      kPeasBowl,        kOnionBasket,
                      kKetchupBottle,  kAvocadoBowl, kFryers,       kChocolateGlass, kStrawberryGlass, kBlueberryGlass,
                      kFishShelf,      kFishOven,    kPizzaShelf,   kPizzaOven,      kChickenShelf,    kChickenOven,
@@ -155,8 +155,7 @@ void T45_Shrimp::setupPlayArea() {
     setupFloats();
 }
 
-// Raw shrimp go into the first free fryer; the fried shrimp onto an empty plate, where ketchup or avocado dip (never
-// both) and onion rings go in any order, and peas crown a plate that holds onion rings and a sauce.
+// Raw shrimp go into the first free fryer; the fried shrimp onto an empty plate.
 void T45_Shrimp::setupShrimp() {
     addScenery("T45_ShrimpTop.png", kShrimpTopAt, kWorktopZ);
     const Layers shrimp{kShrimpLayer};
@@ -199,6 +198,12 @@ void T45_Shrimp::setupShrimp() {
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
     });
+    setupShrimpToppings(plates, shrimp);
+}
+
+// Ketchup or avocado dip, never both, and onion rings go on the shrimp in any order; peas crown a plate that holds
+// onion rings and a sauce.
+void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp) {
     add(Topping{
         .identity = kKetchupBottle,
         .item = kKetchup,

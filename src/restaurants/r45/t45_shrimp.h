@@ -39,6 +39,7 @@ private:
 
     void setupPlayArea() override;
     void setupShrimp();
+    void setupShrimpToppings(StationGroup& plates, const Layers& shrimp);
     void setupBaked();
     void addBakedFood(StationGroup& plate, const BakedFood& food);
     void setupFloats();

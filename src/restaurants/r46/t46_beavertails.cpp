@@ -53,7 +53,7 @@ constexpr float kFruitScale = 1.2f;
 
 KitchenStyle describeKitchen() {
     return {
-        .truck = 46,
+        .truck = r46::kTruck,
         .tapOrder = {kSoupBowls, kTailPlates, kDoughTray, kMarshmallowBowl, kBananaBowl, kOvens, kBreadTray, kFruitBowl,
                      kCakeMachine, kCakePlate, kPorkTray, kMaker, kStorage, kCarrier, kGrillerSlot, kPorkPlates},
         .presented = {kMarshmallowBowl, kBananaBowl, kFruitBowl},

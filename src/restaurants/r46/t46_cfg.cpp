@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
-        .truck = 46,
+        .truck = r46::kTruck,
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Seasoned Liquid"),   "T46_I_Porkmaker.png",              1,  {0, 7500, 17500}, {},           {2, 2, 2}, {20, 19, 18}},

@@ -3,9 +3,13 @@
 // banana.
 #pragma once
 
+#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
 
 namespace r46 {
+
+inline constexpr int kTruck = 46;
+extern const RestaurantFacts kFacts;
 
 enum ItemId : int {
     kPorkMaker,

@@ -26,9 +26,10 @@ namespace {
 
 constexpr double kTouchSeconds = 0.2;
 constexpr double kGlanceSeconds = 0.1;
-// Two touches closer than this are taken for a double tap.
-constexpr double kDoubleTapSeconds = 0.45;
-constexpr float kDoubleTapDistance = 55;
+// Two touches closer than this may be taken for a double tap: the kitchen's window, and a margin, as the kitchen reads
+// a touch in the frame before its timer closes the window.
+constexpr double kDoubleTapSeconds = Kitchen::kDoubleTapSeconds + 0.05;
+constexpr float kDoubleTapDistance = Kitchen::kDoubleTapDistance + 5;
 
 constexpr float kComboLastMoment = 0.5f;
 // Dishes are not held back from a customer below this patience, or in the last seconds.

@@ -8,8 +8,8 @@
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/store.h"
-#include "host/sqlite.h"
 #include "playtest/damage/hostile_files.h"
 
 using namespace engine;
@@ -101,7 +101,7 @@ void Vandal::damageStore() {
 
 void Vandal::damageServices(const std::string& file) {
     if (!files::exists(file)) return;
-    host::Sqlite sql(file);
+    engine::Sqlite sql(file);
     sql.writing([&] {
         for (const auto& [table, key, name] : kServiceColumns) {
             const std::string change =

@@ -117,7 +117,7 @@ private:
         sql_.run("REPLACE INTO stamps SELECT ?, ?, revision FROM clock", {collection, id});
     }
 
-    host::Sqlite sql_;
+    engine::Sqlite sql_;
 };
 
 // Runs the game at the pace of the wall clock, so that what it fetches over the network can come.

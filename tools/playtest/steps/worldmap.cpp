@@ -7,6 +7,7 @@
 #include "engine/scene/director.h"
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
+#include "foundation/registry.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "worldmap/level_screen.h"
@@ -35,7 +36,9 @@ std::string describeThumb(int level) {
 
 void visitEveryMap() {
     launch();
-    for (const WorldMapLayout& world : worldMapLayouts()) openMap(world.worldNumber);
+    for (const RestaurantEntry& entry : restaurantCatalog()) {
+        if (entry.facts->map) openMap(entry.truck);
+    }
 }
 
 const Steps kSteps{

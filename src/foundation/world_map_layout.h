@@ -19,8 +19,6 @@ struct WorldMapLayout {
     float keyFlyRightEdge = 1036;
     // No popup opens by itself before the map's tutorial has been seen.
     bool autoPopupHintGate = false;
-    // The levels whose key box closes a stretch, for as long as the restaurant's own configuration is not built.
-    std::span<const int> keyStations = {};
     // "Find Keys" lets the scroll to the found level choose the level once more. Where it does not, the found
     // level stands as it was found; both rules choose the same level and set the same flags.
     bool findChoosesAgain = true;
@@ -28,6 +26,3 @@ struct WorldMapLayout {
     constexpr int levelCount() const { return static_cast<int>(slots.size()) - 1; }
     constexpr int pageCount() const { return levelCount() / 10 + 1; }
 };
-
-// World n is entry n - 1.
-std::span<const WorldMapLayout> worldMapLayouts();

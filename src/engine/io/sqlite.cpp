@@ -1,0 +1,128 @@
+#include "engine/io/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, sqlite3_close) {
+    const int flags = SQLITE_OPEN_READWRITE | (opening.creates ? SQLITE_OPEN_CREATE : 0) |
+                      (opening.followsLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    connection_.reset(opened);
+    check(status);
+    sqlite3_busy_timeout(opened, opening.busyMilliseconds);
+}
+
+void Sqlite::script(const char* sql) {
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Sqlite::Statement Sqlite::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    return {*this, statement};
+}
+
+Sqlite::Rows Sqlite::run(const char* sql, Values values) {
+    Statement statement = prepare(sql);
+    int index = 0;
+    for (const auto& value : values) {
+        if (const auto* text = std::get_if<std::string_view>(&value)) {
+            statement.bind(++index, *text);
+        } else {
+            statement.bind(++index, std::get<std::int64_t>(value));
+        }
+    }
+    Rows rows;
+    const int columns = sqlite3_column_count(statement.statement_.get());
+    while (statement.step()) {
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < columns; ++column) row.push_back(statement.text(column));
+    }
+    return rows;
+}
+
+std::int64_t Sqlite::number(const char* sql, Values values) {
+    const Rows rows = run(sql, values);
+    return rows.empty() ? 0 : std::atoll(rows[0][0].c_str());
+}
+
+void Sqlite::reading(const std::function<void()>& work) {
+    transaction("BEGIN", [&] {
+        work();
+        return true;
+    });
+}
+
+bool Sqlite::writing(const std::function<bool()>& work) {
+    return transaction("BEGIN IMMEDIATE", work);
+}
+
+bool Sqlite::transaction(const char* begin, const std::function<bool()>& work) {
+    script(begin);
+    try {
+        const bool keep = work();
+        script(keep ? "COMMIT" : "ROLLBACK");
+        return keep;
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Sqlite::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE && status != SQLITE_ROW) {
+        throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status));
+    }
+}
+
+Sqlite::Statement::Statement(const Sqlite& owner, sqlite3_stmt* statement)
+    : owner_(&owner), statement_(statement, sqlite3_finalize) {}
+
+void Sqlite::Statement::bind(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(statement_.get(), index, value));
+}
+
+void Sqlite::Statement::bind(int index, double value) {
+    check(sqlite3_bind_double(statement_.get(), index, value));
+}
+
+void Sqlite::Statement::bind(int index, std::string_view text) {
+    check(sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+}
+
+bool Sqlite::Statement::step() {
+    const int status = sqlite3_step(statement_.get());
+    check(status);
+    return status == SQLITE_ROW;
+}
+
+void Sqlite::Statement::reset() {
+    sqlite3_reset(statement_.get());
+}
+
+std::string Sqlite::Statement::text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : "";
+}
+
+std::int64_t Sqlite::Statement::integer(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+Sqlite::Statement::Value Sqlite::Statement::value(int column) const {
+    switch (sqlite3_column_type(statement_.get(), column)) {
+        case SQLITE_INTEGER: return integer(column);
+        case SQLITE_FLOAT: return sqlite3_column_double(statement_.get(), column);
+        default: return text(column);
+    }
+}
+
+void Sqlite::Statement::check(int status) const {
+    owner_->check(status);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// A hold on one SQLite file. Values are always bound, never spliced into the SQL, and every failure is thrown as
+// `SqlError`, with SQLite's code. Closing the file rolls back what was not committed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+struct SqlError : std::runtime_error {
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    int code;
+};
+
+struct SqliteOpening {
+    bool creates = true;
+    // Where the path is a link, the file is not opened.
+    bool followsLinks = true;
+    // How long a statement waits for another connection to let go of the file.
+    int busyMilliseconds = 1000;
+};
+
+class Sqlite {
+public:
+    using Values = std::initializer_list<std::variant<std::string_view, std::int64_t>>;
+    using Rows = std::vector<std::vector<std::string>>;
+
+    using Opening = SqliteOpening;
+
+    // One statement, to be run again and again with other values.
+    class Statement {
+    public:
+        using Value = std::variant<std::int64_t, double, std::string>;
+
+        void bind(int index, std::int64_t value);
+        void bind(int index, double value);
+        // The text must last until the statement has run.
+        void bind(int index, std::string_view text);
+        // Runs it on to its next row: false when it has none left.
+        bool step();
+        // Ready to run again, with new values.
+        void reset();
+
+        std::string text(int column) const;
+        std::int64_t integer(int column) const;
+        // A column as its own type; null as empty text.
+        Value value(int column) const;
+
+    private:
+        friend class Sqlite;
+        Statement(const Sqlite& owner, sqlite3_stmt* statement);
+        void check(int status) const;
+
+        const Sqlite* owner_;
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    };
+
+    explicit Sqlite(const std::string& path, Opening opening = {});
+
+    // Runs statements that take no values.
+    void script(const char* sql);
+    Statement prepare(const char* sql);
+    // Runs one statement and returns every column of its rows as text.
+    Rows run(const char* sql, Values values = {});
+    // The first column of the first row; 0 when there is none.
+    std::int64_t number(const char* sql, Values values = {});
+
+    // `work` sees one state of the file. What it writes is kept when it returns true, and undone when it
+    // returns false or throws.
+    void reading(const std::function<void()>& work);
+    bool writing(const std::function<bool()>& work);
+
+private:
+    bool transaction(const char* begin, const std::function<bool()>& work);
+    void check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace engine

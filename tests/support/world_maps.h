@@ -1,0 +1,14 @@
+// The maps of the catalog's restaurants, in the order of the game.
+#pragma once
+
+#include <vector>
+
+#include "foundation/registry.h"
+
+inline std::vector<const WorldMapLayout*> worldMaps() {
+    std::vector<const WorldMapLayout*> maps;
+    for (const RestaurantEntry& entry : restaurantCatalog()) {
+        if (entry.facts->map) maps.push_back(entry.facts->map);
+    }
+    return maps;
+}
