@@ -219,6 +219,23 @@ Station* Kitchen::stationAt(Vec2 world) const {
     return nullptr;
 }
 
+Kitchen::TapTargets Kitchen::tapTargets() const {
+    TapTargets targets;
+    for (int identity : style_.tapOrder) {
+        const Station* first = station(identity);
+        if (!first) continue;
+        for (Station* each : first->group().stations()) targets.emplace_back(each, each->worldBox());
+    }
+    return targets;
+}
+
+Station* Kitchen::stationAt(const TapTargets& targets, Vec2 world) {
+    for (const auto& [each, box] : targets) {
+        if (box.contains(world) && each->takesTaps() && each->group().aim(*each)) return each;
+    }
+    return nullptr;
+}
+
 void Kitchen::startAction(Station& station) {
     if (station.group().tap(station, checkIsDoubleTap())) tutorial_.stationActed(station);
 }
