@@ -109,12 +109,16 @@ PluralForms addTranslations(Table& table, const Path& path, size_t language, siz
     while (po_message_t message = po_next_message(messages.get())) {
         const std::string english = po_message_msgid(message);
         if (english.empty() || po_message_is_fuzzy(message) || po_message_is_obsolete(message)) continue;
+        // A text with a context of its own is looked up as the game's phraseIn writes it, and shown untranslated
+        // without it.
+        const char* context = po_message_msgctxt(message);
+        const std::string key = context ? std::string(context) + '\004' + english : english;
         const char* const englishPlural = po_message_msgid_plural(message);
         if (!englishPlural) {
             const std::string translated = po_message_msgstr(message);
             if (translated.empty()) continue;
             checkPlaceholders(path, english, translated);
-            table.try_emplace(english, languages, english).first->second[language] = translated;
+            table.try_emplace(key, languages, english).first->second[language] = translated;
             continue;
         }
         engine::Plist::Array translated;
@@ -130,7 +134,7 @@ PluralForms addTranslations(Table& table, const Path& path, size_t language, siz
                               "\"" + english + "\" needs all " + std::to_string(forms.count) + " plural forms");
         }
         // A language without the forms reads English's.
-        auto& texts = table.try_emplace(english, languages, engine::Plist::Array()).first->second;
+        auto& texts = table.try_emplace(key, languages, engine::Plist::Array()).first->second;
         texts[0] = engine::Plist::Array{english, englishPlural};
         texts[language] = std::move(translated);
     }
