@@ -126,6 +126,22 @@ TEST(Bake, RedoesWhatAChangeReachesAndNothingElse) {
     EXPECT_FALSE(std::filesystem::exists(project.output("C.png")));
 }
 
+TEST(Bake, ASmallOverflowGoesOntoATallerPageRatherThanAPageOfItsOwn) {
+    const Project project;
+    // The wall fills most of a page, and the strip finds no room beside it.
+    project.write("a.art", R"art(<pic name="Wall" size="1000"><box w="W" fill="#fff"/></pic>
+        <pic name="Strip" size="1000 100"><box w="W" fill="#f80"/></pic>)art");
+    project.run();
+    const auto index = project.index();
+    ASSERT_EQ(index.pages.size(), 1U);
+    EXPECT_GT(index.pages[0].height, 2048);
+    const auto& wall = index.frames.at("Wall.png");
+    const auto& strip = index.frames.at("Strip.png");
+    EXPECT_TRUE(strip.y >= wall.y + wall.height || wall.y >= strip.y + strip.height);
+    EXPECT_EQ(project.colourAt("Strip.png", 500, 50), (Color{255, 136, 0, 255}));
+    EXPECT_EQ(project.colourAt("Wall.png", 500, 500), (Color{255, 255, 255, 255}));
+}
+
 TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
     const Project one, many;
     for (const Project* project : {&one, &many}) {
