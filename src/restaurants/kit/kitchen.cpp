@@ -209,14 +209,7 @@ void Kitchen::onTouchesEnded(Vec2 world) {
 }
 
 Station* Kitchen::stationAt(Vec2 world) const {
-    for (int identity : style_.tapOrder) {
-        const Station* first = station(identity);
-        if (!first) continue;
-        for (Station* each : first->group().stations()) {
-            if (each->worldBox().contains(world) && each->takesTaps() && each->group().aim(*each)) return each;
-        }
-    }
-    return nullptr;
+    return stationAt(tapTargets(), world);
 }
 
 Kitchen::TapTargets Kitchen::tapTargets() const {
