@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/app_delegate.h"
+#include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/store.h"
@@ -37,7 +38,12 @@ void tellPlayer(StoreTrouble trouble) {
 std::optional<std::string> openProfile(const std::string& folder, Store::Syncing syncing) {
     files::setWritablePath(folder, syncing == Store::Syncing::Synced);
     switch (store().open(files::writablePath(), syncing)) {
-        case Store::OpenResult::InUse: return "Another game is already running on the profile " + folder;
+        case Store::OpenResult::InUse: {
+            // In the language of the game that holds the profile, where its saved choice can be read.
+            const std::int64_t language = Store::peekInt(files::writablePath(), kLanguageKey).value_or(0);
+            loadLanguage(language > 0 && language < 1000 ? static_cast<int>(language) : 0);
+            return format(MultiLanguage("Another game is already running on the profile %s"), folder.c_str());
+        }
         case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
         case Store::OpenResult::Opened: break;
     }

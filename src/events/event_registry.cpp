@@ -128,7 +128,7 @@ std::string eventCountdownText(int kind) {
     const int left = eventSecondsLeft(kind);
     if (left == 0) return MultiLanguage("Finished");
     const int hours = left % kSecondsPerDay / kSecondsPerHour;
-    if (left >= kSecondsPerDay) return format("%dd %dh", left / kSecondsPerDay, hours);
+    if (left >= kSecondsPerDay) return format(MultiLanguage("%dd %dh"), left / kSecondsPerDay, hours);
     return format("%.2d:%.2d", hours, left % kSecondsPerHour / kSecondsPerMinute);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "events/delivery/delivery_box.h"
 #include "events/signature_dish/signature_dish.h"
+#include "foundation/language.h"
 #include "foundation/reward_effects.h"
 #include "foundation/screen.h"
 #include "foundation/timers.h"
@@ -56,7 +57,7 @@ std::string DBGetGiftImage(int type) {
 }
 
 std::string giftCountText(Gift gift) {
-    return gift.type == kGiftUnlimitedHearts ? format("%dm", gift.count) : format("%d", gift.count);
+    return gift.type == kGiftUnlimitedHearts ? format(MultiLanguage("%dm"), gift.count) : format("%d", gift.count);
 }
 
 void DBAddGifts(int type, int count, const Node* from, Node* to) {

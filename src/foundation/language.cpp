@@ -3,18 +3,18 @@
 #include "engine/io/plist.h"
 #include "engine/text/font_table.h"
 #include "engine/text/numbers.h"
+#include "engine/text/plural_rule.h"
 #include "foundation/stored.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kLanguageKey = "HLanguageID";
-
 // From each English text to the array of its translations.
 Plist towerPositions;
 std::vector<std::string> names;
 std::vector<std::string> codes;
+std::vector<PluralRule> pluralRules;
 
 const std::string& codeOf(int language) {
     static const std::string kNone;
@@ -40,6 +40,17 @@ std::string_view withoutContext(std::string_view text) {
     return mark == std::string_view::npos ? text : text.substr(mark + 1);
 }
 
+std::string MultiLanguagePlural(std::string_view one, std::string_view other, long count) {
+    const unsigned long n = count < 0 ? -static_cast<unsigned long>(count) : count;
+    const Plist::Array& translations = towerPositions[one].asArray();
+    if (LanguageID > 0 && LanguageID < std::ssize(translations) && LanguageID < std::ssize(pluralRules)) {
+        const Plist::Array& forms = translations[LanguageID].asArray();
+        if (!forms.empty())
+            return forms[std::min<unsigned long>(pluralRules[LanguageID].form(n), forms.size() - 1)].asString();
+    }
+    return std::string(PluralRule().form(n) == 0 ? one : other);
+}
+
 std::string downloadSizeText(float megabytes) {
     return megabytesText(megabytes, codeOf(LanguageID));
 }
@@ -54,13 +65,20 @@ void SetMultilanguage(int language) {
 }
 
 void loadLanguage() {
+    loadLanguage(store().getInt(kLanguageKey));
+}
+
+void loadLanguage(int language) {
     towerPositions = Plist::load("MultiLanguage.plist");
     const Plist languages = Plist::load("Languages.plist");
     names.clear();
     codes.clear();
     for (const Plist& name : languages["names"].asArray()) names.emplace_back(name.asString());
     for (const Plist& code : languages["codes"].asArray()) codes.emplace_back(code.asString());
-    const int chosen = store().getInt(kLanguageKey);
-    LanguageID = chosen > 0 && chosen < std::ssize(names) ? chosen : 0;
+    pluralRules.clear();
+    for (const Plist& rule : languages["plurals"].asArray()) {
+        pluralRules.push_back(PluralRule::parse(rule.asString()).value_or(PluralRule()));
+    }
+    LanguageID = language > 0 && language < std::ssize(names) ? language : 0;
     useFontsOf(LanguageID);
 }

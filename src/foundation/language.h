@@ -11,6 +11,10 @@ inline int LanguageID = 0;
 // The translation, or the text itself when the table has none. Translate a format first, then fill it.
 std::string MultiLanguage(std::string_view text);
 
+// The form of a counted text that the chosen language gives `count`: "%d Coin" for 1 and "%d Coins" for 8 in English,
+// each of Russian's three forms by its rule. Fill the form with the count after.
+std::string MultiLanguagePlural(std::string_view one, std::string_view other, long count);
+
 // Marks a text that is translated later (in a table, or by the function it is passed to), for the text extractor.
 constexpr const char* phrase(const char* text) {
     return text;
@@ -34,3 +38,7 @@ const std::vector<std::string>& languageNames();
 void SetMultilanguage(int language);
 // Reads the text table and the stored choice.
 void loadLanguage();
+// Reads the text table and takes the language with that id, or English; stores nothing.
+void loadLanguage(int language);
+// The key under which the choice is stored.
+inline constexpr const char* kLanguageKey = "HLanguageID";

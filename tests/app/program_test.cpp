@@ -63,13 +63,20 @@ TEST_F(ProgramTest, WithoutADisplayTheGameEndsWithOneLine) {
     EXPECT_THAT(game.output(), testing::MatchesRegex("skillet-street: no display[^\n]*\n"));
 }
 
-TEST_F(ProgramTest, ASecondGameIsRefusedAndTheFirstSavesWhenTerminated) {
+TEST_F(ProgramTest, ASecondGameIsRefusedInThePlayersLanguageAndTheFirstSavesWhenTerminated) {
+    {
+        Store chosen;
+        ASSERT_TRUE(files::makeFolders(profile));
+        ASSERT_EQ(chosen.open(profile), Store::OpenResult::Opened);
+        chosen.setInt("HLanguageID", 10);
+        ASSERT_TRUE(chosen.close());
+    }
     Process first(gameCommand("offscreen"));
-    ASSERT_TRUE(eventually([&] { return files::exists(profile + "progress.db"); }));
+    ASSERT_TRUE(eventually([&] { return Store::peekInt(profile, "SetFirstTimeMusicVolume").has_value(); }));
 
     Process second(gameCommand("offscreen"));
     EXPECT_EQ(second.wait(), 1);
-    EXPECT_THAT(second.output(), HasSubstr("already running"));
+    EXPECT_THAT(second.output(), HasSubstr("läuft bereits ein anderes Spiel"));
 
     first.send(SIGTERM);
     EXPECT_EQ(first.wait(), 0) << first.output();

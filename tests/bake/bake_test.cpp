@@ -126,6 +126,22 @@ TEST(Bake, RedoesWhatAChangeReachesAndNothingElse) {
     EXPECT_FALSE(std::filesystem::exists(project.output("C.png")));
 }
 
+TEST(Bake, ASmallOverflowGoesOntoATallerPageRatherThanAPageOfItsOwn) {
+    const Project project;
+    // The wall fills most of a page, and the strip finds no room beside it.
+    project.write("a.art", R"art(<pic name="Wall" size="1000"><box w="W" fill="#fff"/></pic>
+        <pic name="Strip" size="1000 100"><box w="W" fill="#f80"/></pic>)art");
+    project.run();
+    const auto index = project.index();
+    ASSERT_EQ(index.pages.size(), 1U);
+    EXPECT_GT(index.pages[0].height, 2048);
+    const auto& wall = index.frames.at("Wall.png");
+    const auto& strip = index.frames.at("Strip.png");
+    EXPECT_TRUE(strip.y >= wall.y + wall.height || wall.y >= strip.y + strip.height);
+    EXPECT_EQ(project.colourAt("Strip.png", 500, 50), (Color{255, 136, 0, 255}));
+    EXPECT_EQ(project.colourAt("Wall.png", 500, 500), (Color{255, 255, 255, 255}));
+}
+
 TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
     const Project one, many;
     for (const Project* project : {&one, &many}) {
@@ -171,11 +187,16 @@ TEST(Bake, StopsAtABadSourceWithFileAndLine) {
     }
 }
 
+// The header of a translation that has `forms` plural forms, chosen by `rule`.
+std::string poHeader(const std::string& forms = "nplurals=2; plural=(n != 1);") {
+    return "msgid \"\"\nmsgstr \"Plural-Forms: " + forms + "\\n\"\n\n";
+}
+
 TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
     const Project project;
     const auto translate = [&](const std::string& german) {
-        project.write("text/de.po", "msgid \"Play\"\nmsgstr \"\"\n\nmsgid \"%d of %s\"\nmsgstr \"" + german +
-                                        "\"\n\nmsgctxt \"a game\"\nmsgid \"Play\"\nmsgstr \"Spiel\"\n");
+        project.write("text/de.po", poHeader() + "msgid \"Play\"\nmsgstr \"\"\n\nmsgid \"%d of %s\"\nmsgstr \"" +
+                                        german + "\"\n\nmsgctxt \"a game\"\nmsgid \"Play\"\nmsgstr \"Spiel\"\n");
     };
     project.write("text/languages.xml", R"(<language code="en"/><language code="fr"/><language code="de"/>)");
     translate("%d von %s");
@@ -194,7 +215,50 @@ TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
 
     for (const char* wrong : {"%s hat %d", "%d von", "%d % von %s"}) {
         translate(wrong);
-        EXPECT_THAT(project.failure(), HasSubstr("de.po:4: the placeholders differ")) << wrong;
+        EXPECT_THAT(project.failure(), HasSubstr("de.po:7: the placeholders differ")) << wrong;
+    }
+}
+
+TEST(Bake, ACountedTextHasEachLanguagesFormsAndItsRule) {
+    const Project project;
+    project.write("text/languages.xml", R"(<language code="en"/><language code="ru"/><language code="ja"/>)");
+    const std::string russian =
+        "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+        "(n%100<10 || n%100>=20) ? 1 : 2);";
+    const auto translate = [&](const std::string& header, const std::string& forms) {
+        project.write("text/ru.po", header + "msgid \"%d Coin\"\nmsgid_plural \"%d Coins\"\n" + forms);
+    };
+    translate(poHeader(russian), "msgstr[0] \"%d монета\"\nmsgstr[1] \"%d монеты\"\nmsgstr[2] \"%d монет\"\n");
+    project.write("text/ja.po", poHeader("nplurals=1; plural=0;") + "msgid \"Play\"\nmsgstr \"プレイ\"\n");
+    project.run();
+
+    const auto table = engine::Plist::parse(readFile(project.output("MultiLanguage.plist")));
+    const auto& coins = table["%d Coin"].asArray();
+    ASSERT_EQ(coins.size(), 3U);
+    EXPECT_EQ(coins[0].asArray().size(), 2U);
+    EXPECT_EQ(coins[0].asArray()[1].asString(), "%d Coins");
+    ASSERT_EQ(coins[1].asArray().size(), 3U);
+    EXPECT_EQ(coins[1].asArray()[1].asString(), "%d монеты");
+    EXPECT_TRUE(coins[2].asArray().empty());
+    const auto languages = engine::Plist::parse(readFile(project.output("Languages.plist")));
+    ASSERT_EQ(languages["plurals"].asArray().size(), 3U);
+    EXPECT_EQ(languages["plurals"].asArray()[0].asString(), "n != 1");
+    EXPECT_EQ(languages["plurals"].asArray()[2].asString(), "0");
+
+    const struct {
+        std::string header, forms, failure;
+    } kWrong[] = {
+        {"", "msgstr[0] \"%d монета\"\n", "ru.po:1: its header gives no \"Plural-Forms"},
+        {poHeader("nplurals=3; plural=n % 3 ==;"), "msgstr[0] \"%d монета\"\n", "no rule the game can follow"},
+        {poHeader("nplurals=2; plural=n % 3;"), "msgstr[0] \"%d монета\"\nmsgstr[1] \"%d монет\"\n",
+         "its plural rule gives 2 a form it has not"},
+        {poHeader(russian), "msgstr[0] \"%d монета\"\nmsgstr[1] \"%d монеты\"\n", "needs all 3 plural forms"},
+        {poHeader(russian), "msgstr[0] \"%d монета\"\nmsgstr[1] \"монеты\"\nmsgstr[2] \"%d монет\"\n",
+         "the placeholders differ"},
+    };
+    for (const auto& [header, forms, failure] : kWrong) {
+        translate(header, forms);
+        EXPECT_THAT(project.failure(), HasSubstr(failure)) << header << forms;
     }
 }
 

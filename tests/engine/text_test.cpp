@@ -6,6 +6,7 @@
 #include "engine/io/missing.h"
 #include "engine/text/label.h"
 #include "engine/text/numbers.h"
+#include "engine/text/plural_rule.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -181,6 +182,38 @@ TEST(Numbers, ASizeIsWrittenInTheLanguagesForm) {
     };
     for (const auto& [language, megabytes, text] : kCases) {
         EXPECT_EQ(megabytesText(megabytes, language), text) << language;
+    }
+}
+
+TEST(PluralRules, EachLanguagesRuleChoosesItsForm) {
+    const struct {
+        const char* rule;
+        std::vector<unsigned long> formsOf0To5And11And21And22And25And101And111;
+    } kCases[] = {
+        {"0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"(n != 1)", {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"(n > 1)", {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)",
+         {2, 0, 1, 1, 1, 2, 2, 0, 1, 2, 0, 2}},
+        {"(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)", {2, 0, 1, 1, 1, 2, 2, 2, 1, 2, 2, 2}},
+        {"(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2", {2, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}},
+        {"n==1 ? 0 : (n==0 || (n%100 > 0 && n%100 < 20)) ? 1 : 2", {1, 0, 1, 1, 1, 1, 1, 2, 2, 2, 1, 1}},
+        {"!(n - 1) ? 0 : n * 2 / 4 + 1", {1, 0, 2, 2, 3, 3, 6, 11, 12, 13, 51, 56}},
+    };
+    const unsigned long kCounts[] = {0, 1, 2, 3, 4, 5, 11, 21, 22, 25, 101, 111};
+    for (const auto& [rule, forms] : kCases) {
+        const auto parsed = PluralRule::parse(rule);
+        ASSERT_TRUE(parsed) << rule;
+        for (size_t i = 0; i < std::size(kCounts); ++i)
+            EXPECT_EQ(parsed->form(kCounts[i]), forms[i]) << rule << kCounts[i];
+    }
+    EXPECT_EQ(PluralRule().form(1), 0U);
+    EXPECT_EQ(PluralRule().form(7), 1U);
+    const std::string kTooDeep = std::string(100, '(') + "n" + std::string(100, ')');
+    for (const std::string& broken :
+         {std::string(), std::string("n =="), std::string("(n != 1"), std::string("n != 1)"), std::string("m != 1"),
+          std::string("n = 1"), std::string("n != 1; x"), std::string("n ? 1"), std::string("n & 1"), kTooDeep}) {
+        EXPECT_FALSE(PluralRule::parse(broken)) << broken;
     }
 }
 

@@ -114,10 +114,10 @@ TEST_F(WindowTest, MouseAndKeysReachTheScene) {
         {"began 100 600", "moved 300 100", "ended 300 100"});
     use("click 5", {"wheel 300 100 by -1", "typing 1"});
     act("windowfocus --sync %1", {});
-    use("key A BackSpace Escape", {"typed A", "backspace", "typing 0"});
+    // Escape ends the typing and goes back at once.
+    use("key A BackSpace Escape", {"typed A", "backspace", "back", "typing 0"});
 
     // The message box keeps clicks from the scene until its button is pressed.
-    use("key Escape", {"back"});
     use("mousemove 100 100 click 1 mousemove 640 456 click 1 mousemove 82 670 click 1", {"began 10 10"});
 
     game->send(SIGTERM);

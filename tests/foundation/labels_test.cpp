@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/text/text_layout.h"
 #include "foundation/labels.h"
+#include "foundation/language.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -37,6 +39,43 @@ TEST_F(Labels, ATranslationKeepsTheLooksFaceWhereThatFaceHasAllItsLetters) {
     for (const auto& [language, text, font] : kCases) {
         LanguageID = language;
         EXPECT_EQ(addLabel(&parent, text, {}, {.font = kFontDisplay})->font(), font) << text;
+    }
+    LanguageID = 0;
+}
+
+TEST_F(Labels, ACountTakesTheFormThatItsLanguagesRuleGivesIt) {
+    loadLanguage();
+    const struct {
+        int language;
+        int count;
+        const char* coins;
+        const char* dishes;
+    } kCases[] = {
+        {0, 1, "1 Coin", "1 Dish"},
+        {0, 8, "8 Coins", "8 Dishes"},
+        {0, 0, "0 Coins", "0 Dishes"},
+        {10, 1, "1 Münze", "1 Gericht"},
+        {10, 21, "21 Münzen", "21 Gerichte"},
+        {5, 0, "0 Pièce", "0 Plat"},
+        {5, 2, "2 Pièces", "2 Plats"},
+        {8, 1, "1 монета", "1 блюдо"},
+        {8, 3, "3 монеты", "3 блюда"},
+        {8, 11, "11 монет", "11 блюд"},
+        {8, 21, "21 монета", "21 блюдо"},
+        {8, 25, "25 монет", "25 блюд"},
+        {21, 22, "22 monety", "22 dania"},
+        {21, 12, "12 monet", "12 dań"},
+        {28, 4, "4 mince", "4 jídla"},
+        {26, 1, "1 monedă", "1 fel"},
+        {26, 19, "19 monede", "19 feluri"},
+        {26, 20, "20 de monede", "20 de feluri"},
+        {11, 1, "1コイン", "1皿"},
+        {11, 5, "5コイン", "5皿"},
+    };
+    for (const auto& [language, count, coins, dishes] : kCases) {
+        LanguageID = language;
+        EXPECT_EQ(engine::format(MultiLanguagePlural("%d Coin", "%d Coins", count), count), coins) << language;
+        EXPECT_EQ(engine::format(MultiLanguagePlural("%d Dish", "%d Dishes", count), count), dishes) << language;
     }
     LanguageID = 0;
 }

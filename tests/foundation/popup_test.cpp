@@ -1,6 +1,7 @@
 #include "foundation/popup.h"
 
 #include "engine/scene/input.h"
+#include "engine/ui/edit_box.h"
 #include "foundation/hint_gate.h"
 #include "foundation/reward_effects.h"
 #include "foundation/stored.h"
@@ -79,6 +80,17 @@ TEST_F(PopupTest, AHintLetsOnlyItsTargetAnswerAndHoldsTheBackKey) {
     EXPECT_EQ(offer->bought, 1);
 
     openHintGate();
+    input().backKey();
+    runSeconds(1);
+    EXPECT_FALSE(offer);
+    EXPECT_EQ(inputsBelow, 0);
+}
+
+TEST_F(PopupTest, TheBackKeyClosesItAtTheFirstPressWhileAFieldHasTheFocus) {
+    runSeconds(1);
+    auto* field = offer->content()->addChild(make<EditBox>(EditBoxOptions{.size = {200, 40}}));
+    field->focus();
+    ASSERT_TRUE(field->hasFocus());
     input().backKey();
     runSeconds(1);
     EXPECT_FALSE(offer);

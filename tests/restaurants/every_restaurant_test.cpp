@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "engine/core/format.h"
+#include "foundation/language.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/screen.h"
@@ -69,6 +71,9 @@ TEST_P(EveryRestaurant, HasARowForEveryShiftLevelAndItem) {
     for (const ItemRow& item : tables().items) {
         const std::string_view name = item.name;
         EXPECT_TRUE(item.price.empty() || (!name.empty() && name != "Item")) << item.picture << " has no name";
+        // A player reads words, never an identifier such as "FryPan".
+        static const std::regex kInnerCapital("[a-z][A-Z]");
+        EXPECT_FALSE(std::regex_search(MultiLanguage(name), kInnerCapital)) << MultiLanguage(name);
     }
     EXPECT_EQ(std::ssize(tables().keyIndex), lastLevel);
     EXPECT_EQ(tables().keyStations.back(), lastLevel);

@@ -55,9 +55,14 @@ long framesIn(double seconds) {
     return std::lround(seconds * kFramesPerSecond);
 }
 
-std::vector<Node*> inDrawingOrder() {
+// Those that match, in drawing order. Sorting only those is what makes a look at a large scene cheap.
+std::vector<Node*> inDrawingOrder(const std::function<bool(const Node&)>& matches = nullptr) {
     std::vector<Node*> nodes;
-    if (Node* scene = director().scene()) scene->walk([&](Node& node) { nodes.push_back(&node); });
+    if (Node* scene = director().scene()) {
+        scene->walk([&](Node& node) {
+            if (!matches || matches(node)) nodes.push_back(&node);
+        });
+    }
     std::ranges::stable_sort(nodes, {}, &Node::globalZ);
     return nodes;
 }
@@ -179,9 +184,7 @@ bool isOnShow(const Node& node) {
 }
 
 std::vector<Node*> nodesOnShow() {
-    auto nodes = inDrawingOrder();
-    std::erase_if(nodes, [](const Node* node) { return !isOnShow(*node); });
-    return nodes;
+    return inDrawingOrder(isOnShow);
 }
 
 std::string className(const Node& node) {
@@ -197,9 +200,8 @@ std::vector<std::string> screens() {
     if (!main) return {};
     // One class may serve many screens, which then go by their names.
     std::vector<std::string> names{main->name().starts_with(className(*main)) ? main->name() : className(*main)};
-    for (const Node* node : inDrawingOrder()) {
-        if (node != main && isPopup(*node) && node->isShown()) names.push_back(className(*node));
-    }
+    const auto shownPopup = [main](const Node& node) { return &node != main && isPopup(node) && node.isShown(); };
+    for (const Node* node : inDrawingOrder(shownPopup)) names.push_back(className(*node));
     return names;
 }
 
@@ -218,9 +220,14 @@ void shot(const std::string& path) {
 }
 
 Node* findTopmost(const std::function<bool(Node&)>& matches) {
-    const auto nodes = inDrawingOrder();
-    const auto found = std::find_if(nodes.rbegin(), nodes.rend(), [&](Node* node) { return matches(*node); });
-    return found == nodes.rend() ? nullptr : *found;
+    // The last match in drawing order: the highest, and of those as high the last in the tree.
+    Node* found = nullptr;
+    if (Node* scene = director().scene()) {
+        scene->walk([&](Node& node) {
+            if ((!found || node.globalZ() >= found->globalZ()) && matches(node)) found = &node;
+        });
+    }
+    return found;
 }
 
 }  // namespace playtest

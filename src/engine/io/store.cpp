@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/io/store_file.h"
 #include "engine/io/store_saver.h"
 
 namespace engine {
@@ -138,6 +139,10 @@ Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing)
     state_->values = std::move(loaded.values);
     state_->untold = loaded.trouble;
     return OpenResult::Opened;
+}
+
+std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std::string_view key) {
+    return store_file::readInt(StoreSaver::fileIn(profileFolder), key);
 }
 
 void Store::endFrame() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 
     // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
     OpenResult open(const std::string& profileFolder, Syncing syncing = Syncing::Synced);
+    // One whole number from the saved progress of a profile, which may be open in another game.
+    static std::optional<std::int64_t> peekInt(const std::string& profileFolder, std::string_view key);
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();

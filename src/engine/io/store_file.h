@@ -1,7 +1,10 @@
 // The store's SQLite file. Each call opens and closes it, so a file that is moved or damaged mid-game is noticed.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/store_value.h"
 
@@ -20,6 +23,9 @@ struct Contents {
 };
 
 Contents read(const std::string& path);
+// One whole number, read without writing even while another game holds the file; nothing when the file, the row or
+// its checksum is not good.
+std::optional<std::int64_t> readInt(const std::string& path, std::string_view key);
 
 // Both are all or nothing. When they return true a synced write is on the disk, and an unsynced one is with the
 // system, which survives the game being killed.

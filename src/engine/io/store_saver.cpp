@@ -23,7 +23,7 @@ constexpr auto kCopyEvery = 30s;
 }  // namespace
 
 StoreSaver::StoreSaver(const std::string& profileFolder, bool synced)
-    : folder_(profileFolder), file_(folder_ + "/progress.db"), copy_(folder_ + "/progress-copy.db"), synced_(synced) {}
+    : folder_(profileFolder), file_(fileIn(folder_)), copy_(folder_ + "/progress-copy.db"), synced_(synced) {}
 
 StoreSaver::~StoreSaver() {
     finish();

@@ -24,6 +24,8 @@ public:
     };
 
     explicit StoreSaver(const std::string& profileFolder, bool synced = true);
+    // The save file of a profile; the copy is beside it.
+    static std::string fileIn(const std::string& profileFolder) { return profileFolder + "/progress.db"; }
     ~StoreSaver();
 
     // Locks the profile, reads it and, when that worked, starts saving.

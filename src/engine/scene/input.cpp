@@ -80,8 +80,9 @@ void Input::wheel(Vec2 location, Vec2 notches) {
     }
 }
 
+// A field that has the focus loses it, and the back key still goes back: Escape closes a popup at the first press.
 void Input::backKey() {
-    if (focus_) return setFocus(nullptr);
+    setFocus(nullptr);
     for (const auto& node : topmostFirst([](const Node& one) { return one.backHandler_ && !one.isPaused(); })) {
         if (!node) continue;
         const auto handler = node->backHandler_;

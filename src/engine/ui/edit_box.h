@@ -1,5 +1,5 @@
-// One line of typed text. A tap gives it the focus; Enter, the back key or a tap elsewhere takes it away. It draws no
-// frame of its own, and its anchor starts at the centre.
+// One line of typed text. A tap gives it the focus; Enter, the back key (which goes back as well) or a tap elsewhere
+// takes it away. It draws no frame of its own, and its anchor starts at the centre.
 #pragma once
 
 #include <functional>

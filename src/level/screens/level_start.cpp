@@ -34,9 +34,18 @@ constexpr const char* kVideo = "AdplayVideo";
 std::string describeGoal(int kind, int value) {
     // Whole sentences, so that a translation can put the number where its grammar wants it.
     switch (kind) {
-        case kGoalDishes: return format(MultiLanguage("Serve %d dishes to complete the level."), value);
-        case kGoalLikes: return format(MultiLanguage("Collect %d likes to complete the level."), value);
-        case kGoalCoins: return format(MultiLanguage("Earn %d coins to complete the level."), value);
+        case kGoalDishes:
+            return format(MultiLanguagePlural("Serve %d dish to complete the level.",
+                                              "Serve %d dishes to complete the level.", value),
+                          value);
+        case kGoalLikes:
+            return format(MultiLanguagePlural("Collect %d like to complete the level.",
+                                              "Collect %d likes to complete the level.", value),
+                          value);
+        case kGoalCoins:
+            return format(MultiLanguagePlural("Earn %d coin to complete the level.",
+                                              "Earn %d coins to complete the level.", value),
+                          value);
         case kGoalTime: return MultiLanguage("Maximum time in this level");
         case kGoalCustomers: return MultiLanguage("Maximum number of customers in this level");
         case kGoalNoDustbin: return MultiLanguage("Don't waste any food");

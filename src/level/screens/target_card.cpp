@@ -22,9 +22,9 @@ bool isMainGoal(int kind) {
 
 std::string goalText(int kind, int target) {
     switch (kind) {
-        case kGoalCoins: return format(MultiLanguage("%d Coins"), target);
-        case kGoalLikes: return format(MultiLanguage("%d Likes"), target);
-        case kGoalDishes: return format(MultiLanguage("%d Dish"), target);
+        case kGoalCoins: return format(MultiLanguagePlural("%d Coin", "%d Coins", target), target);
+        case kGoalLikes: return format(MultiLanguagePlural("%d Like", "%d Likes", target), target);
+        case kGoalDishes: return format(MultiLanguagePlural("%d Dish", "%d Dishes", target), target);
         case kGoalNoDustbin: return MultiLanguage("Don’t use Dustbin");
         case kGoalNoLostCustomer: return MultiLanguage("Don’t lose customer");
         default: return MultiLanguage("Don’t burn the food");

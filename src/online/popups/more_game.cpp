@@ -1,9 +1,12 @@
 #include "online/popups/more_game.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "online/links.h"
 
@@ -23,16 +26,19 @@ constexpr Promotion kPromotions[] = {
     {"MoreGamesIconButton6.png", Link::PromotedGame2}, {"MoreGamesIconButton4.png", Link::PromotedGame3},
 };
 
+// At most; on a short screen the tiles close up, so that all of them show.
 constexpr float kPitch = 114;
 
 }  // namespace
 
 void moreGame::init() {
-    auto* strip = add<ScrollView>(Size{100, 640}, Axis::Vertical);
+    const float height = kDesignSize.height + HeightAdjust;
+    const float pitch = std::min(kPitch, height / std::size(kPromotions));
+    auto* strip = add<ScrollView>(Size{100, height}, Axis::Vertical);
     strip->setPosition(960, 0);
-    strip->setContentSize({strip->width(), kPitch * std::size(kPromotions)});
+    strip->setContentSize({strip->width(), pitch * std::size(kPromotions)});
 
-    float y = strip->content().height() - kPitch / 2;
+    float y = strip->content().height() - pitch / 2;
     for (const Promotion& promotion : kPromotions) {
         auto* icon = strip->content().add<Button>(promotion.icon, [link = promotion.link] {
             ButtonSound();
@@ -40,7 +46,7 @@ void moreGame::init() {
         });
         icon->setPosition(strip->width() / 2, y);
         icon->run(forever(delay(randomFloat(2, 4)), rotateTo(0.15f, -5), rotateTo(0.15f, 5), rotateTo(0.15f, 0)));
-        y -= kPitch;
+        y -= pitch;
     }
     strip->scrollToEnd();
     run(after(1, [strip] { strip->scrollToStart(1); }));

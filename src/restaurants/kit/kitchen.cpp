@@ -207,12 +207,22 @@ void Kitchen::onTouchesEnded(Vec2 world) {
 }
 
 Station* Kitchen::stationAt(Vec2 world) const {
+    return stationAt(tapTargets(), world);
+}
+
+Kitchen::TapTargets Kitchen::tapTargets() const {
+    TapTargets targets;
     for (int identity : style_.tapOrder) {
         const Station* first = station(identity);
         if (!first) continue;
-        for (Station* each : first->group().stations()) {
-            if (each->worldBox().contains(world) && each->takesTaps() && each->group().aim(*each)) return each;
-        }
+        for (Station* each : first->group().stations()) targets.emplace_back(each, each->worldBox());
+    }
+    return targets;
+}
+
+Station* Kitchen::stationAt(const TapTargets& targets, Vec2 world) {
+    for (const auto& [each, box] : targets) {
+        if (box.contains(world) && each->takesTaps() && each->group().aim(*each)) return each;
     }
     return nullptr;
 }

@@ -112,8 +112,12 @@ private:
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
-    SlotPlan describe(const Station& station) const;
-    std::optional<engine::Vec2> tapPoint(const Station& station) const;
+    // The stations in the order that a tap tries them, each with its box in the world: for many hit tests at once.
+    using TapTargets = std::vector<std::pair<Station*, engine::Rect>>;
+    TapTargets tapTargets() const;
+    static Station* stationAt(const TapTargets& targets, engine::Vec2 world);
+    SlotPlan describe(const Station& station, const TapTargets& targets) const;
+    std::optional<engine::Vec2> tapPoint(const Station& station, const TapTargets& targets) const;
 
     KitchenStyle style_;
     KitchenTutorial tutorial_;

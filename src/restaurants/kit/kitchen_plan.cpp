@@ -5,20 +5,21 @@ using namespace engine;
 
 KitchenPlan Kitchen::describe() const {
     KitchenPlan plan;
+    const TapTargets targets = tapTargets();
     for (const auto& group : groups_) {
         GroupPlan described = group->describe();
         for (const Station* each : group->stations()) {
-            if (!each->isLocked()) described.slots.push_back(describe(*each));
+            if (!each->isLocked()) described.slots.push_back(describe(*each, targets));
         }
         if (!described.slots.empty()) plan.push_back(std::move(described));
     }
     return plan;
 }
 
-SlotPlan Kitchen::describe(const Station& station) const {
+SlotPlan Kitchen::describe(const Station& station, const TapTargets& targets) const {
     const StationGroup& group = station.group();
     SlotPlan plan{.identity = station.getIdentity(),
-                  .tapPoint = tapPoint(station),
+                  .tapPoint = tapPoint(station, targets),
                   .filled = !station.isEmpty(),
                   .busy = station.getIsBusy(),
                   .ready = station.getIsItemReady(),
@@ -39,13 +40,14 @@ SlotPlan Kitchen::describe(const Station& station) const {
 }
 
 // The centre, or where a neighbour covers that, a point towards the edge.
-std::optional<Vec2> Kitchen::tapPoint(const Station& station) const {
+std::optional<Vec2> Kitchen::tapPoint(const Station& station, const TapTargets& targets) const {
     if (!station.takesTaps()) return std::nullopt;
-    const Rect box = station.worldBox();
+    const auto own = std::ranges::find(targets, &station, &TapTargets::value_type::first);
+    const Rect box = own != targets.end() ? own->second : station.worldBox();
     for (float up : {0.f, 0.3f, -0.3f}) {
         for (float across : {0.f, 0.3f, -0.3f}) {
             const Vec2 point = box.center() + Vec2{across * box.size.width, up * box.size.height};
-            if (stationAt(point) == &station) return point;
+            if (stationAt(targets, point) == &station) return point;
         }
     }
     return std::nullopt;

@@ -28,9 +28,12 @@ constexpr Pack kDiamondPack{3, "KQSOD_Diamond.png", phrase("Diamond"), "AutoVide
 
 FreePackOffer::Parts FreePackOffer::createFrame(bool diamonds, int amount, std::string_view buttonText,
                                                 const char* placement, float lift) {
-    const std::string message = format(diamonds ? MultiLanguage("Watch a recommended ad to get %d Diamond for FREE!")
-                                                : MultiLanguage("Watch a recommended ad to get %d Coin for FREE!"),
-                                       amount);
+    const std::string message =
+        format(diamonds ? MultiLanguagePlural("Watch a recommended ad to get %d Diamond for FREE!",
+                                              "Watch a recommended ad to get %d Diamonds for FREE!", amount)
+                        : MultiLanguagePlural("Watch a recommended ad to get %d Coin for FREE!",
+                                              "Watch a recommended ad to get %d Coins for FREE!", amount),
+               amount);
     return {
         panel({566, 305 + lift}, {397, 466}),
         title(phrase("Free Pack"), {566, 514 + lift}, {476, 113}),

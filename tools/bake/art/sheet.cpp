@@ -16,17 +16,20 @@ using engine::kSheetPadding;
 using engine::SheetIndex;
 
 constexpr int kPageSide = 2048;
+// A last page with less than this share of a page's pixels goes onto the page before, made taller: a page of its own
+// would cost a draw call wherever its pictures stand among those of the other page.
+constexpr double kSmallestLastPage = 0.25;
 
 Key keyOf(const PictureGroup& group) {
     std::string members;
     for (const Picture* picture : group) members += picture->drawing.name + picture->key.text();
-    return Key("sheet 1").add(members);
+    return Key("sheet 2").add(members);
 }
 
-// Fills one more page from `waiting`, and leaves there what does not fit.
-void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>& frames, SheetIndex& index) {
+// Fills one more page, of at least `height`, from `waiting`, and leaves there what does not fit.
+void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>& frames, SheetIndex& index,
+              int height = kPageSide) {
     int width = kPageSide;
-    int height = kPageSide;
     for (const auto& rect : waiting) {
         width = std::max<int>(width, rect.w);
         height = std::max<int>(height, rect.h);
@@ -47,6 +50,31 @@ void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>&
     }
     index.pages.push_back(page);
     std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+}
+
+// Packs the pictures of the last two pages onto one, as tall as it must be, where the last is small and that fits.
+void mergeSmallLastPage(std::vector<engine::SheetFrame>& frames, SheetIndex& index) {
+    const auto pages = static_cast<int>(index.pages.size());
+    if (pages < 2) return;
+    const engine::SheetPage& last = index.pages.back();
+    const engine::SheetPage& before = index.pages[pages - 2];
+    if (static_cast<double>(last.width) * last.height >= kSmallestLastPage * kPageSide * kPageSide) return;
+    std::vector<stbrp_rect> lastTwo;
+    for (int i = 0; i < std::ssize(frames); ++i) {
+        if (frames[i].width > 0 && frames[i].page >= pages - 2)
+            lastTwo.push_back({i, frames[i].width + kSheetPadding, frames[i].height + kSheetPadding});
+    }
+    for (int height = before.height + last.height; height <= engine::kLongestArtSide; height += 64) {
+        std::vector<stbrp_rect> waiting = lastTwo;
+        std::vector<engine::SheetFrame> tried = frames;
+        SheetIndex shorter = index;
+        shorter.pages.resize(pages - 2);
+        fillPage(waiting, tried, shorter, height);
+        if (!waiting.empty() || shorter.pages.back().height > engine::kLongestArtSide) continue;
+        frames = std::move(tried);
+        index = std::move(shorter);
+        return;
+    }
 }
 
 SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& group) {
@@ -76,6 +104,7 @@ SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& 
     do {
         fillPage(waiting, frames, index);
     } while (!waiting.empty());
+    mergeSmallLastPage(frames, index);
     for (const Picture* picture : group) index.frames[picture->drawing.name] = frames[frameOfKey[picture->key.text()]];
     return index;
 }

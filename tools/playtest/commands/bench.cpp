@@ -85,34 +85,39 @@ void measureFrames() {
     Renderer renderer;
     std::vector<double> frames;
     int mostDrawCalls = 0;
+    std::string scene, busiest;
     director().onFrameEnd([&] {
         recordFrame(renderer, session().settings().screen);
-        mostDrawCalls = std::max(mostDrawCalls, renderer.drawCalls());
+        if (renderer.drawCalls() > mostDrawCalls) mostDrawCalls = renderer.drawCalls(), busiest = scene;
     });
     double worst = 0;
-    const auto measure = [&](const std::function<void()>& play) {
+    std::string slowest;
+    const auto measure = [&](const std::string& name, const std::function<void()>& play) {
+        scene = name;
         frames.clear();
         timeFrames(&frames);
         play();
         timeFrames(nullptr);
         std::ranges::sort(frames);
-        worst = std::max(worst, frames[frames.size() * 99 / 100]);
+        if (frames[frames.size() * 99 / 100] > worst) worst = frames[frames.size() * 99 / 100], slowest = name;
     };
 
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
         const ShiftId id = lastLevelOf(restaurant);
         reachShift(id, true);
         openShift(id.truck, id.level, id.shift);
-        measure([] { playOpenShift(); });
+        measure(format("kitchen-%d", id.truck), [] { playOpenShift(); });
         openMap(id.truck);
         wait(1);
         back();
-        measure([] {
+        measure(format("map-%d", id.truck), [] {
             for (int i = 0; i < 20; ++i) drag({300, 320}, {i < 10 ? 600 : 0, 320});
         });
     }
     print(format("frame_cpu_ms_p99 %.2f", worst));
+    print(format("frame_cpu_slowest %s", slowest));
     print(format("draw_calls_max %d", mostDrawCalls));
+    print(format("draw_calls_busiest %s", busiest));
     session().end();
 }
 
