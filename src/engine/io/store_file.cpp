@@ -132,14 +132,19 @@ Contents read(const std::string& path) {
 std::optional<std::int64_t> readInt(const std::string& path, std::string_view key) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    Database database(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
-    const auto row = database.prepare("SELECT value, checksum FROM store WHERE key = ?");
-    if (!database.ok()) return std::nullopt;
-    sqlite3_bind_text64(row.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (!database.step(row) || sqlite3_column_type(row.get(), 0) != SQLITE_INTEGER) return std::nullopt;
-    const StoreValue value = std::int64_t{sqlite3_column_int64(row.get(), 0)};
-    if (checksum(key, value) != sqlite3_column_int64(row.get(), 1)) return std::nullopt;
-    return std::get<std::int64_t>(value);
+    try {
+        Sqlite database(path, kExisting);
+        auto row = database.prepare("SELECT value, checksum FROM store WHERE key = ?");
+        row.bind(1, key);
+        if (!row.step()) return std::nullopt;
+        const Sqlite::Statement::Value stored = row.value(0);
+        if (!std::holds_alternative<std::int64_t>(stored)) return std::nullopt;
+        const StoreValue value = std::get<std::int64_t>(stored);
+        if (checksum(key, value) != row.integer(1)) return std::nullopt;
+        return std::get<std::int64_t>(value);
+    } catch (const SqlError&) {
+        return std::nullopt;
+    }
 }
 
 bool writeChanges(const std::string& path, const StoreValues& changes, bool synced) {
