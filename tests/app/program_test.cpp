@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window_place.h"
 #include "playtest/damage/hostile_files.h"
+#include "support/loopback_site.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -127,6 +129,25 @@ TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {
     EXPECT_THAT(output, HasSubstr("progress could not be saved"));
 }
 
+// A photo of endless scans, small enough to be fetched, took minutes of reading at every start, and the game waited
+// for that reading to end before it saved and ended.
+TEST_F(ProgramTest, APhotoOfEndlessScansIsTriedOnceAndHoldsUpNoEnd) {
+    const std::string endless = "200 OK\r\n\r\n" + playtest::repeatedScans(1024, 129'510);
+    const LoopbackSite site({{"/photo", endless}, {"/other", endless}}, folder / "requests");
+    const std::vector<std::string> onTheGamesProfile = {"--profile", profile, "--services",
+                                                        folder / "skillet-street/services.db"};
+    const std::string plant = "launch\n host sign-in Ann\n plant Bob - - " + site.address() + "/photo\n live 5";
+    ASSERT_EQ(playtest(plant, onTheGamesProfile), 0) << output;
+    ASSERT_EQ(playtest("launch\n live 3", onTheGamesProfile), 0) << output;
+    EXPECT_EQ(files::read(folder / "requests"), "/photo\n");
+
+    ASSERT_EQ(playtest("launch\n plant Cy - - " + site.address() + "/other", onTheGamesProfile), 0) << output;
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::read(folder / "requests") == "/photo\n/other\n"; })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+}
+
 TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
     const struct {
         const char* script;
@@ -153,6 +174,14 @@ TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
         EXPECT_THAT(output, HasSubstr(says)) << script;
     }
     EXPECT_EQ(playtest("", {"--screen", "wide"}), 2);
+}
+
+// Each game that a run started made a folder of its own, and a killed one never removed it.
+TEST_F(ProgramTest, KilledGamesLeaveNoTemporaryFolderBehind) {
+    const TempFolder temporary;
+    Process kills({"TMPDIR=" + temporary.path(), builtProgram("playtest"), "kills", "3", "1"});
+    EXPECT_EQ(kills.wait(), 0) << kills.output();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(ProgramTest, AShotHasTheSizeOfTheScreen) {

@@ -42,7 +42,7 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
-constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f};
+constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f, .refillSound = "DRINK POUR_TRUCK 1.mp3"};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
@@ -166,17 +166,17 @@ void T38_FishSizzler::setupPastry() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .startSound = "OVEN DOOR 2_TRUCK 6.mp3",
         .onStart = bakeCake,
         .onFinish = restOven,
     });
 }
 
-// One plate takes a base of rice or BBQ, then fish, then avocado, then mayonnaise, in that order: each dish is a
-// first part of that list. The bases and the fish come from storages that a whole batch fills at once.
+// One plate takes a base of rice or BBQ, and then fish, avocado and mayonnaise in any order: each dish is a first
+// part of that list, and a plate of rice and mayonnaise is none, and can only be thrown away. The bases and the fish
+// come from storages that a whole batch fills at once.
 void T38_FishSizzler::setupComboPlate() {
     addScenery("T38_ComboTop.png", kComboTopAt, kWorktopZ);
-    const Layers fish{kFishLayer};
-    const Layers avocado{kAvocadoLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
         .slots = {{{445, 92}, 12}},
@@ -260,7 +260,7 @@ void T38_FishSizzler::setupComboPlate() {
         .item = kAvocado,
         .slot = {kAvocadoAt, 11},
         .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
-        .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
+        .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
     });
     add(Topping{
@@ -268,7 +268,7 @@ void T38_FishSizzler::setupComboPlate() {
         .item = kMayonnaise,
         .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
-        .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
+        .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
         .onGive = hop(0),
     });
 
