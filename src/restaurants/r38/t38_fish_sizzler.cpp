@@ -69,8 +69,7 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants BBQ. Let's get cooking!")},
                         {.wait = kBBQGrill, .scale = kRing, .ring = false},
                         {.tap = kBBQGrill, .scale = kRing, .bubble = kFirstPlace},
-                        {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace},
-                        {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace}}};
+                        {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace}}};
     const Tutorial cake{kCake,
                         {{.tap = kPastryOven,
                           .scale = kRing,
