@@ -1,4 +1,5 @@
 #include <climits>
+#include <initializer_list>
 #include <sstream>
 
 #include "foundation/progress.h"
@@ -7,6 +8,28 @@
 #include "online/popups/sync_progress.h"
 
 namespace {
+
+// Another game on the same account: it writes its change of a balance over the cloud's balances as they are now, as
+// a game that has just read them does, or as an older game does, which knows no revision.
+void otherGameChanges(host::Database& server, const std::string& user, int amount, bool knowsRevisions,
+                      const std::string& balance) {
+    const host::Document now = server.readDocument(user, "GlobalData").value_or(host::Document{});
+    const auto valueOf = [&](std::string_view key) {
+        const auto found = std::ranges::find(now.keys, key);
+        return found == now.keys.end() ? 0 : now.values[found - now.keys.begin()];
+    };
+    host::Document next{"GlobalData"};
+    if (!knowsRevisions) {
+        next.keys = {balance};
+        next.values = {valueOf(balance) + amount};
+    } else {
+        host::GuardedKeys guarded{.keys = {"HGameCloudRevision", "HGameCloudWrite", balance}};
+        for (const std::string& key : guarded.keys) guarded.seen.push_back(valueOf(key));
+        guarded.values = {guarded.seen[0] + 1, 7, guarded.seen[2] + amount};
+        next.guarded = guarded;
+    }
+    ASSERT_EQ(server.writeDocuments(user, {next}), std::vector{true});
+}
 
 class CloudSave : public OnlineTest {
 protected:
@@ -20,6 +43,52 @@ protected:
     void sync() {
         SyncProgress::addTo(screen);
         settle();
+    }
+
+    struct TwoGames {
+        const char* steps;
+        int balance;
+    };
+
+    // Each case on an account of its own, which starts with `first` of the balance here and in the cloud.
+    void playOnTwoGames(const std::string& balance, int first, void (*change)(int amount), int (*count)(),
+                        std::initializer_list<TwoGames> cases) {
+        int round = 0;
+        for (const auto& [steps, expected] : cases) {
+            const std::string account = engine::format("Ann%d", round++);
+            engine::store().setInt(balance, first);
+            signIn(account);
+            sync();
+            const host::Document start = server.readDocument(idOf(account), "GlobalData").value_or(host::Document{});
+            ASSERT_EQ(cloudValue(account, "GlobalData", balance), first) << steps;
+
+            std::istringstream words(steps);
+            for (std::string step; words >> step;) {
+                int amount = 0;
+                if (step == "spend" && words >> amount) change(-amount);
+                if (step == "earn" && words >> amount) change(amount);
+                if ((step == "other" || step == "older") && words >> amount) {
+                    otherGameChanges(server, idOf(account), amount, step == "other", balance);
+                }
+                if (step == "fail") desktopHost().failNextWrite();
+                if (step == "anew") {
+                    engine::Sqlite(profile / "services.db")
+                        .run("DELETE FROM documents WHERE key IN ('HGameCloudRevision', 'HGameCloudWrite')");
+                }
+                if (step == "nobase") engine::store().remove(balance + "CloudBase");
+                if (step == "send") DataSave::SaveGlobalData();
+                if (step == "save") DataSave::SaveGlobalData(), settle();
+                if (step == "read") DataSave::getGlobalData(), settle();
+                if (step == "late") DataSave::getDataResult(UserID, start);
+                if (step == "out") signOut();
+                if (step == "in") signIn(account);
+            }
+            settle();
+            EXPECT_EQ(count(), expected) << steps;
+            EXPECT_EQ(cloudValue(account, "GlobalData", balance), expected) << steps;
+            runSeconds(3);  // The sync's message closes.
+            signOut();
+        }
     }
 };
 
@@ -136,132 +205,45 @@ TEST_F(CloudSave, EarningsThatReachedTheCloudHideNoLaterSpending) {
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 800);
 }
 
-// Another game on the same account: it writes its change of a balance over the cloud's balances as they are now, as
-// a game that has just read them does, or as an older game does, which knows no revision.
-void otherGameChanges(host::Database& server, const std::string& user, int amount, bool knowsRevisions,
-                      const std::string& balance = "HGameCoin") {
-    const host::Document now = server.readDocument(user, "GlobalData").value_or(host::Document{});
-    const auto valueOf = [&](std::string_view key) {
-        const auto found = std::ranges::find(now.keys, key);
-        return found == now.keys.end() ? 0 : now.values[found - now.keys.begin()];
-    };
-    host::Document next{"GlobalData"};
-    if (!knowsRevisions) {
-        next.keys = {balance};
-        next.values = {valueOf(balance) + amount};
-    } else {
-        host::GuardedKeys guarded{.keys = {"HGameCloudRevision", "HGameCloudWrite", balance}};
-        for (const std::string& key : guarded.keys) guarded.seen.push_back(valueOf(key));
-        guarded.values = {guarded.seen[0] + 1, 7, guarded.seen[2] + amount};
-        next.guarded = guarded;
-    }
-    ASSERT_EQ(server.writeDocuments(user, {next}), std::vector{true});
-}
-
 // Two games on one account, each with 1,000 coins: whatever the order of the reads and writes of the two, every coin
 // spent on either stays spent, and what either earns adds up. Before, a game that spent signed out kept its larger
 // balance over the cloud's lower one, and handed it to the other game too.
 TEST_F(CloudSave, SpendingOnEitherOfTwoGamesStaysSpentInAnyOrder) {
-    const struct {
-        const char* steps;
-        int coins;
-    } cases[] = {
-        {"spend 200 save other -100 read", 700},
-        {"out other -200 spend 100 in", 700},
-        {"spend 200 save out other -100 in", 700},
-        {"read other -200 spend 100 save read", 700},
-        {"spend 100 fail save other -200 read", 700},
-        {"spend 100 save late other -200 read late", 700},
-        {"spend 100 send spend 100 send other -100 read", 700},
-        {"spend 100 older -200 read", 700},
-        {"out other 500 spend 100 earn 50 in", 1450},
-        {"spend 300 fail save out other -200 in", 500},
-        // The documents begin anew under an older game, so a revision goes back.
-        {"anew spend 100 save", 900},
-    };
-    int round = 0;
-    for (const auto& [steps, coins] : cases) {
-        const std::string account = engine::format("Ann%d", round++);
-        engine::store().setInt("HGameCoin", 1000);
-        signIn(account);
-        sync();
-        const host::Document start = server.readDocument(idOf(account), "GlobalData").value_or(host::Document{});
-        ASSERT_EQ(cloudValue(account, "GlobalData", "HGameCoin"), 1000) << steps;
-
-        std::istringstream words(steps);
-        for (std::string step; words >> step;) {
-            int amount = 0;
-            if (step == "spend" && words >> amount) DECCoin(amount);
-            if (step == "earn" && words >> amount) INCCoin(amount);
-            if ((step == "other" || step == "older") && words >> amount) {
-                otherGameChanges(server, idOf(account), amount, step == "other");
-            }
-            if (step == "fail") desktopHost().failNextWrite();
-            if (step == "anew") {
-                engine::Sqlite(profile / "services.db")
-                    .run("DELETE FROM documents WHERE key IN ('HGameCloudRevision', 'HGameCloudWrite')");
-            }
-            if (step == "send") DataSave::SaveGlobalData();
-            if (step == "save") DataSave::SaveGlobalData(), settle();
-            if (step == "read") DataSave::getGlobalData(), settle();
-            if (step == "late") DataSave::getDataResult(UserID, start);
-            if (step == "out") signOut();
-            if (step == "in") signIn(account);
-        }
-        settle();
-        EXPECT_EQ(getCoin(), coins) << steps;
-        EXPECT_EQ(cloudValue(account, "GlobalData", "HGameCoin"), coins) << steps;
-        runSeconds(3);  // The sync's message closes.
-        signOut();
-    }
+    playOnTwoGames("HGameCoin", 1000, [](int amount) { amount < 0 ? DECCoin(-amount) : INCCoin(amount); }, getCoin,
+                   {
+                       {"spend 200 save other -100 read", 700},
+                       {"out other -200 spend 100 in", 700},
+                       {"spend 200 save out other -100 in", 700},
+                       {"read other -200 spend 100 save read", 700},
+                       {"spend 100 fail save other -200 read", 700},
+                       {"spend 100 save late other -200 read late", 700},
+                       {"spend 100 send spend 100 send other -100 read", 700},
+                       {"spend 100 older -200 read", 700},
+                       {"out other 500 spend 100 earn 50 in", 1450},
+                       {"spend 300 fail save out other -200 in", 500},
+                       // The documents begin anew under an older game, so a revision goes back.
+                       {"anew spend 100 save", 900},
+                   });
 }
 
 // Two games on one account hold its three Insta Serve. Whatever either spends stays spent, so that the two never spend
 // more than the three, and what either earns adds up. Before, a booster merged by the larger count: a game that had
 // used one took it back from the other's count, and two games of three spent five.
 TEST_F(CloudSave, BoostersUsedOnEitherOfTwoGamesStayUsed) {
-    const std::string booster = engine::format("BoosterCount_%d", kBoosterServeAll);
-    const struct {
-        const char* steps;
-        int count;
-    } cases[] = {
-        {"out other -3 use 2 in", 0},
-        {"use 2 save other -1 read", 0},
-        {"use 1 older -1 read", 1},
-        {"out use 1 in", 2},
-        {"out other 2 earn 1 in", 6},
-        // The base of a build that merged boosters by the larger count has none of them.
-        {"nobase read", 3},
-        {"nobase use 1 read", 2},
-    };
-    int round = 0;
-    for (const auto& [steps, count] : cases) {
-        const std::string account = engine::format("Ann%d", round++);
-        engine::store().setInt(booster, 3);
-        signIn(account);
-        sync();
-        ASSERT_EQ(cloudValue(account, "GlobalData", booster), 3) << steps;
-
-        std::istringstream words(steps);
-        for (std::string step; words >> step;) {
-            int amount = 0;
-            if (step == "use" && words >> amount) decBooster(kBoosterServeAll, amount);
-            if (step == "earn" && words >> amount) addBooster(kBoosterServeAll, amount);
-            if ((step == "other" || step == "older") && words >> amount) {
-                otherGameChanges(server, idOf(account), amount, step == "other", booster);
-            }
-            if (step == "nobase") engine::store().remove(booster + "CloudBase");
-            if (step == "save") DataSave::SaveGlobalData(), settle();
-            if (step == "read") DataSave::getGlobalData(), settle();
-            if (step == "out") signOut();
-            if (step == "in") signIn(account);
-        }
-        settle();
-        EXPECT_EQ(getBoosterCount(kBoosterServeAll), count) << steps;
-        EXPECT_EQ(cloudValue(account, "GlobalData", booster), count) << steps;
-        runSeconds(3);
-        signOut();
-    }
+    playOnTwoGames(
+        engine::format("BoosterCount_%d", kBoosterServeAll), 3,
+        [](int amount) { amount < 0 ? decBooster(kBoosterServeAll, -amount) : addBooster(kBoosterServeAll, amount); },
+        [] { return getBoosterCount(kBoosterServeAll); },
+        {
+            {"out other -3 spend 2 in", 0},
+            {"spend 2 save other -1 read", 0},
+            {"spend 1 older -1 read", 1},
+            {"out spend 1 in", 2},
+            {"out other 2 earn 1 in", 6},
+            // The base of a build that merged boosters by the larger count has none of them.
+            {"nobase read", 3},
+            {"nobase spend 1 read", 2},
+        });
 }
 
 // A count from the cloud is held to the limit that the wallet holds its own to.
