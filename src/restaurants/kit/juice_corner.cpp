@@ -148,7 +148,11 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         glass->addPart(pouring->liquid, {.name = kLiquidPart, .fills = true});
         *aside = glass;
     };
-    jug.onStart = [own = jug.onStart, spout, aside](Station& station, float seconds) {
+    jug.onStart = [own = jug.onStart, spout, aside, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,
+                   shorter = corner.soundShorter](Station& station, float seconds) {
+        Kitchen& kitchen = station.kitchen();
+        if (sound)
+            kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
         if (own) own(station, seconds);
         if (*aside) pourAside(station, spout, **aside, seconds);
     };

@@ -43,6 +43,9 @@ struct JuiceCorner {
     Machine jug;
     Spout spout;
     std::optional<PouringGlass> pouringGlass;
+    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
+    float soundWait = 0;
+    float soundShorter = 0;
 };
 
 // The jug's machine, with the pour added, for glasses that have just been added.

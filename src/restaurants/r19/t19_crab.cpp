@@ -76,7 +76,7 @@ void T19_Crab::setupJuice() {
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .throwable = false,
-                    .resetSound = "PICK 3_COMMON.mp3"},
+                    .resetSound = "PICK 4_COMMON.mp3"},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
@@ -87,6 +87,7 @@ void T19_Crab::setupJuice() {
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3"},
         .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
 }
 

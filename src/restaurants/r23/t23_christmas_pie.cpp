@@ -299,5 +299,7 @@ void T23_ChristmasPie::setupJuice() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }

@@ -295,5 +295,7 @@ void T26_Steak::setupJuice() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }

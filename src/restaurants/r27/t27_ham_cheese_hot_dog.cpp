@@ -111,6 +111,8 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }
 

@@ -122,6 +122,7 @@ void T29_EasterBento::setupCoffee() {
                 .onStart = brewCoffee,
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
 }
 

@@ -121,6 +121,8 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }
 

@@ -125,6 +125,8 @@ void T33_Taginelamb::setupCoffee() {
                 .onStart = rattleFoam,
             },
         .spout = kJugSpout,
+        .soundWait = 1.8f,
+        .soundShorter = 2,
     });
 }
 

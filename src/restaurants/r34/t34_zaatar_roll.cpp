@@ -117,6 +117,7 @@ void T34_ZaatarRoll::setupTea() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
     add(Topping{
         .identity = kDatesBowl,

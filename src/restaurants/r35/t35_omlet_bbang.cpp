@@ -141,6 +141,7 @@ void T35_OmletBbang::setupJuice() {
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = pound,
         .onFilling = fillGlasses,
         .onFinish = restMortar,

@@ -334,5 +334,6 @@ void T40_GrilledSteak::setupCherryJuice() {
             },
         .spout = kJugSpout,
         .pouringGlass = kPouringGlass,
+        .soundWait = 0.2f,
     });
 }

@@ -290,7 +290,7 @@ void T44_Waffle::setupJuice() {
                 .look = {.picture = "T44_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .sound = "MIXER RUN_TRUCK 7.mp3",
             },
         .spout = kJugSpout,
     });
