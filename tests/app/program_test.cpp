@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -368,13 +369,19 @@ public:
         return store.open(copy.path()) == Store::OpenResult::Opened ? store.getInt(key, -1) : -1;
     }
 
-    // Clicks these points in turn, round after round, until the key holds that value.
+    // Clicks these points in turn, round after round, until the key holds that value or more.
     bool clickUntil(const std::vector<Vec2>& points, const std::string& key, int value, double seconds) const {
+        return clickUntil(
+            points, key, [value](int stored) { return stored >= value; }, seconds);
+    }
+
+    bool clickUntil(const std::vector<Vec2>& points, const std::string& key, const std::function<bool(int)>& holds,
+                    double seconds) const {
         std::size_t next = 0;
         return within(
             seconds,
             [&] {
-                if (stored(key) >= value) return true;
+                if (holds(stored(key))) return true;
                 click(points[next++ % points.size()]);
                 return false;
             },
@@ -425,6 +432,38 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
     EXPECT_EQ(saved.getInt("HsetReachLevel_1"), 3);
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_1"), 1);
     EXPECT_EQ(saved.getInt("TruckSubLevels_1_2"), 1);
+}
+
+// A player who has come to the last restaurant, in a real window: the title leads to its map, where the wheel that a
+// new day offers is closed and the level start that the map opens by itself is played, and the shift is won with the
+// mouse alone.
+TEST_F(ProgramTest, ARealWindowPlaysAShiftOfTheLastRestaurantWithTheMouse) {
+    if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
+    ASSERT_EQ(playtest("launch\n reach 46 1\n wait 1", {"--profile", profile}), 0) << output;
+    RealWindow screen(folder);
+    ASSERT_FALSE(screen.display().empty()) << screen.server();
+    ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+
+    // The title's Start, until the map's event list has loaded what it shows.
+    ASSERT_TRUE(screen.clickUntil({{731, 218}}, "IsAllEventResLoad", 1, 120)) << screen.game().output();
+    // The wheel pops in over the map, in the place of the map's own settings button: its cross once it is up.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto closed = [](int stored) { return stored == 0; };
+    ASSERT_TRUE(screen.clickUntil({{1080, 583}}, "SpinWheelOpenSecondTime", closed, 60)) << screen.game().output();
+
+    // The level start's Play, a few times in case it was still popping in, then where the kitchen's tutorial points:
+    // the top edge, the stations in the order of its steps, and the plates. Tapped round after round, they cook and
+    // serve the rest of the shift.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const std::vector<Vec2> play{{672, 100}, {672, 100}, {672, 100}, {568, 636}, {92, 78},  {218, 76},  {340, 82},
+                                 {305, 205}, {135, 205}, {95, 318},  {615, 195}, {465, 78}, {478, 195}, {965, 215}};
+    ASSERT_TRUE(screen.clickUntil(play, "TruckSubLevels_46_1", 1, 480)) << screen.game().output();
+
+    screen.game().send(SIGTERM);
+    EXPECT_EQ(screen.game().wait(), 0) << screen.game().output();
+    Store saved;
+    ASSERT_EQ(saved.open(profile), Store::OpenResult::Opened);
+    EXPECT_EQ(saved.getInt("TruckSubLevels_46_1"), 1);
 }
 
 // The window comes back where the player left it, frame and all, at the size they gave it. The window manager puts

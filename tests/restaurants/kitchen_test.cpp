@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/director.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
@@ -847,6 +848,48 @@ TEST_F(KitchenTest, WornCookersTakeNoFoodWhileTheyRefill) {
     play("use 40\n expect station 20 = empty\n wait 2.5");
     play("use 40\n expect station 20 = busy");
     EXPECT_EQ(group(kCookers).blockedFor, 0);
+}
+
+// A door that shuts as the food goes in and opens as it is ready, a machine's own start and end, a stock that clicks
+// as a portion goes and a bottle that pours as the oil is refilled, each once at its moment.
+TEST_F(KitchenTest, AStationPlaysItsOwnSoundsAtStartReadyResetAndRefill) {
+    open([](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        auto& stock = kitchen.add(
+            Stock{.firstIdentity = kStock, .slots = column(500), .look = kLook, .resetSound = "PICK 5_COMMON.mp3"});
+        kitchen.addTray(
+            {kitchen.add(Cookers{.firstIdentity = kCookers,
+                                 .item = kFryer,
+                                 .slots = column(300),
+                                 .look = kLook,
+                                 .wear = {.batches = 1, .refillSeconds = 1, .refillSound = "DRINK POUR_TRUCK 1.mp3"},
+                                 .gives = {plates, kBase},
+                                 .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+                                 .startSound = "OVEN DOOR_TRUCK 2.mp3",
+                                 .readySound = "OVEN DOOR 2_TRUCK 6.mp3"})});
+        kitchen.add(Machine{.identity = kMachine,
+                            .item = kMixer,
+                            .slot = {{900, 200}},
+                            .look = kLook,
+                            .gives = {stock},
+                            .startSound = "FISH LID RELEASE_TRUCK 13.mp3",
+                            .readySound = "BELL RING_TRUCK 41.mp3"});
+        kitchen.add(Topping{
+            .identity = kOtherTray, .slot = {{900, 60}}, .look = kLook, .gives = {plates, kTopping}, .spends = stock});
+    });
+    play("forget\n use 40");
+    EXPECT_THAT(audio::history(), testing::Contains("OVEN DOOR_TRUCK 2.mp3"));
+    EXPECT_THAT(audio::history(), testing::Not(testing::Contains("OVEN DOOR 2_TRUCK 6.mp3")));
+    play("forget\n wait 5");
+    EXPECT_THAT(audio::history(), testing::Contains("OVEN DOOR 2_TRUCK 6.mp3"));
+    play("forget\n use 20");
+    EXPECT_THAT(audio::history(), testing::Contains("DRINK POUR_TRUCK 1.mp3"));
+    play("forget\n use 42");
+    EXPECT_THAT(audio::history(), testing::Contains("FISH LID RELEASE_TRUCK 13.mp3"));
+    play("forget\n wait 5");
+    EXPECT_THAT(audio::history(), testing::Contains("BELL RING_TRUCK 41.mp3"));
+    play("forget\n use 41");
+    EXPECT_THAT(audio::history(), testing::Contains("PICK 5_COMMON.mp3"));
 }
 
 // Noodles that serve plate after plate until their bar drains; the bar waits while a hint runs.

@@ -145,6 +145,7 @@ inline constexpr HintTime kHintHalfTime{.share = 0.5f};
 struct Wear {
     int batches = 0;  // 0 for nothing that wears.
     float refillSeconds = 0;
+    const char* refillSound = nullptr;  // Once, as the refill starts.
 };
 
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
@@ -177,7 +178,9 @@ struct Cookers {
     // In place of `gives`: it serves these itself, and can be thrown away whole.
     Dishes dishes;
 
-    const char* sound = nullptr;  // While it cooks.
+    const char* sound = nullptr;       // While it cooks.
+    const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
+    const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
     // The kit starts the steam, and swaps it for smoke when the food is burnt.
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
@@ -214,7 +217,9 @@ struct Machine {
     std::vector<Delivery> alsoGives;
 
     const char* sound = nullptr;
-    float soundShare = 1;  // Of the run.
+    float soundShare = 1;              // Of the run.
+    const char* startSound = nullptr;  // Once, as a run starts.
+    const char* readySound = nullptr;  // Once, as a run ends.
     TimedHook onStart;
     TimedHook onPour;  // With `timerPerSlot`: for each container, as its own timer starts.
     // Without it: after onStart, the containers that the run is to fill when it ends, so that they fill while it pours.
@@ -251,6 +256,7 @@ struct Stock {
     Look look;
     bool hiddenWhenEmpty = true;
     Delivery gives;
+    const char* resetSound = nullptr;  // As a portion is used up, however.
     Hook onGive;
 };
 

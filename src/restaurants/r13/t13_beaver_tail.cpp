@@ -255,6 +255,7 @@ void T13_BeaverTail::setupMomos() {
         .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer},
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
         .onStart = steamMomos,
         .onReady = liftLid,
         .onReset = closeLid,

@@ -224,6 +224,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .look = {.picture = "T14_Choco_Cup1.png", .parts = kCupParts},
         .gives =
             {.onto = plates, .layer = kChocolateLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kPopIn},
+        .resetSound = "PICK 5_COMMON.mp3",
         .onGive = squashTray,
     });
     add(Machine{

@@ -150,6 +150,8 @@ void T16_Confit::setUpPie() {
                   .layer = kPieLayer,
                   .entrance = {.scale = {0, 0}, .rotation = -30, .seconds = 0.3f, .jump = 50, .ease = Ease::BackOut}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onFinish = openOven,
     });

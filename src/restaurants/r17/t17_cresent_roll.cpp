@@ -137,6 +137,8 @@ void T17_CresentRoll::setupCookie() {
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .entrance = kDropIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakeCookies,
         .onFinish = restCookieOven,
     });

@@ -100,7 +100,7 @@ void T19_Crab::setupPastry() {
         .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
+        .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
         .identity = kOven,
@@ -127,7 +127,7 @@ void T19_Crab::setupCrab() {
                    {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
                    {kCrabMustard, {kCrabLayer, kMustardLayer}},
                    {kCrabSpinachMustard, {kCrabLayer, kSpinachLayer, kMustardLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .resetSound = "PICK 1_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -192,6 +192,7 @@ void T19_Crab::setupMeatSizzler() {
                   {.at = {88, 30}, .z = 1, .parent = &meatTray}},
         .look = {.picture = "T19_MeatPortion.png"},
         .gives = {.onto = plate, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .resetSound = "PICK 1_COMMON.mp3",
     });
     add(Machine{
         .identity = kGrillerMachine,
@@ -214,6 +215,7 @@ void T19_Crab::setupMeatSizzler() {
                       {.at = {24, 34}, .z = 1, .parent = &riceTray}},
             .look = {.picture = "T19_RicePortion.png"},
             .gives = {.onto = plate, .layer = kRiceLayer, .needs = meat, .sound = kSoundAdd, .entrance = kDropOn},
+            .resetSound = "PICK 2_COMMON.mp3",
         });
         add(Machine{
             .identity = kBoilerMachine,
@@ -223,6 +225,7 @@ void T19_Crab::setupMeatSizzler() {
             .hintTime = kHintHalfTime,
             .gives = {.onto = ricePortions, .entrance = kPopIn},
             .sound = "RICE BOIL_TRUCK 6.mp3",
+            .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
             .onStart = boilRice,
             .onFinish = restBoiler,
         });

@@ -114,8 +114,10 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({64, 60}, 0.8f);
 }
 
+// A duck deep-fries and a bun fries softly, each to its own sound.
 void fry(Station& pan, float seconds) {
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
+    pan.kitchen().playFor(raw == kDuckInPan ? "DEEP FRY_TRUCK 1.mp3" : "PAN SOFT FRY_TRUCK 4.mp3", seconds);
     for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();

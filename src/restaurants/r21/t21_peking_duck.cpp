@@ -183,7 +183,6 @@ void T21_PekingDuck::setupDuck() {
                   {.at = {658, 320}, .z = 7, .scale = 0.9f, .bar = Vec2{594, 348}, .barScale = 0.9f}},
         .look = {"T21_FryPan1.png", {}, dressPan},
         .hintTime = kHintHalfTime,
-        .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
         .onBurning = scorchFried,
     });

@@ -189,6 +189,7 @@ void T22_Pie::setupPancake() {
                   .needs = {kPancakeLayer},
                   .sound = kSoundCream,
                   .entrance = kDropOn},
+        .resetSound = "PICK 5_COMMON.mp3",
         .onGive = hopCups,
     });
     add(Machine{
@@ -252,6 +253,7 @@ void T22_Pie::setupPie() {
         .look = {"T22_Oven1.png", kOvenParts, dressOven},
         .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
     });
     add(Cookers{
         .firstIdentity = kJamMakerPot,

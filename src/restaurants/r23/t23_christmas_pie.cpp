@@ -157,6 +157,8 @@ void T23_ChristmasPie::setupPie() {
         .hintTime = kHintSecond,
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,
         .onReset = restOven,

@@ -131,6 +131,8 @@ void T26_Steak::setupPie() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kRiseOn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onFinish = anim::restMachine,
     });
@@ -264,6 +266,8 @@ void T26_Steak::setupPastry() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kRiseOn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chill,
         .onFinish = anim::restMachine,
     });

@@ -140,7 +140,6 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
-        .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeWaffle,
         .onReady = openIron,
         .onReset = openIron,

@@ -1,6 +1,7 @@
 #include "restaurants/r27/t27_looks.h"
 
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -56,7 +57,11 @@ void dressIron(Station& iron) {
 void bakeWaffle(Station& iron, float seconds) {
     anim::brown(iron, seconds);
     const float closing = seconds * kLidShare;
-    iron.part(kOpenLid).run(sequence(delay(closing), hide()));
+    // The lid shuts, and the iron runs until the waffle is done.
+    iron.part(kOpenLid).run(sequence(delay(closing), hide(), call([&iron, rest = seconds - closing] {
+                                         playSound("OVEN DOOR_TRUCK 2.mp3");
+                                         iron.kitchen().playFor("TOASTER RUN_TRUCK 10.mp3", rest);
+                                     })));
     Part& lid = iron.part(kLid);
     lid.rest();
     lid.run(sequence(delay(closing), show(), forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1))));

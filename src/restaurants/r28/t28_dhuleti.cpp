@@ -207,7 +207,7 @@ void T28_Dhuleti::setupThepla() {
                    {kTheplaCurdDal, {kTheplaLayer, kDalLayer, kCurdLayer}},
                    {kTheplaCurdChilly, {kTheplaLayer, kChillyLayer, kCurdLayer}},
                    {kTheplaCombo, {kTheplaLayer, kChillyLayer, kDalLayer, kCurdLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .resetSound = "PICK 2_COMMON.mp3",
     });
     auto& tawas = add(Cookers{
         .firstIdentity = kTawas,

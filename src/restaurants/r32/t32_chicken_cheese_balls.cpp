@@ -176,8 +176,9 @@ void T32_ChickenCheeseBalls::setupCake() {
         .item = kCakeOven,
         .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{990, 124}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
-        .gives = {.onto = plates, .layer = kCakeLayer, .sound = "OVEN DOOR_TRUCK 2.mp3", .entrance = kBatchIn},
+        .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kBatchIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakeCake,
         .onFinish = anim::restMachine,
     });

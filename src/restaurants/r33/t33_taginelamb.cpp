@@ -191,6 +191,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
                   {.at = kKuboosDishAt + Vec2{40, 4}, .z = 7, .picture = "T33_KuboosPlace3.png"}},
         .gives =
             {.onto = plates, .layer = kKuboosLayer, .needs = {kLambLayer}, .sound = kSoundAdd, .entrance = kKuboosIn},
+        .resetSound = "PICK 1_COMMON.mp3",
     });
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
@@ -288,6 +289,8 @@ void T33_Taginelamb::setupPastry() {
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chillPastry,
         .onReady = openChiller,
         .onReset = openChiller,

@@ -32,7 +32,7 @@ constexpr float kGlowPulse = 0.6f;
 // The pestle comes down this often a second, and the juice is poured in the last share of the time.
 constexpr float kStrokeSeconds = 0.3f;
 constexpr float kPourShare = 0.4f;
-constexpr const char* kSoundPound = "PESTLE POUND_TRUCK 35.mp3";
+constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas; its lip is this far
 // from there. Leaning this far brings the lip down, and the stream hangs turned back as far, so that it falls straight.

@@ -42,7 +42,7 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
-constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f};
+constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f, .refillSound = "DRINK POUR_TRUCK 1.mp3"};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
@@ -166,6 +166,7 @@ void T38_FishSizzler::setupPastry() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .startSound = "OVEN DOOR 2_TRUCK 6.mp3",
         .onStart = bakeCake,
         .onFinish = restOven,
     });

@@ -161,7 +161,7 @@ void T39_SeaFood::setupSausage() {
         .look = {.picture = "T39_SausagePlate1.png", .parts = kSausagePlateParts},
         .dishes = {{kSausage, {kSausageLayer, kFriesLayer}},
                    {kSausageSauce, {kSausageLayer, kSauceLayer, kFriesLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Cookers{
         .firstIdentity = kFryerStation,
@@ -203,7 +203,7 @@ void T39_SeaFood::setupMeatEgg() {
         .slots = {{{719, 166}, 8}, {{702, 260}, 7, 0.9f}, {{685, 346}, 6, 0.8f}},
         .look = {.picture = "T39_MeatEggPlate1.png", .parts = kMeatEggPlateParts},
         .dishes = {{kMeatEgg, {kMeatEggLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .resetSound = "PICK 1_COMMON.mp3",
     });
     auto& grillers = add(Cookers{
         .firstIdentity = kGrillers,
@@ -216,7 +216,7 @@ void T39_SeaFood::setupMeatEgg() {
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
-        .sound = "BBQ_TRUCK 2.mp3",
+        .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,
         .onHalfDone = calmGriller,
         .onSecondStage = spitFat,
@@ -263,7 +263,7 @@ void T39_SeaFood::setupSizzler() {
                    {kCrabAsparagusBrinjal, {kCrabLayer, kAsparagusLayer, kBrinjalLayer}},
                    {kCrabBrinjal, {kCrabLayer, kBrinjalLayer}},
                    {kCrabAsparagus, {kCrabLayer, kAsparagusLayer}}},
-        .resetSound = "PICK 4_COMMON.mp3",
+        .resetSound = "PICK 2_COMMON.mp3",
     });
     auto& heat = add(Gauge{
         .identity = kPlus,

@@ -123,7 +123,7 @@ void T41_BbqNoodle::setupNoodles() {
         .dishes = {{kNoodle, noodles},
                    {kNoodleVeg, {kNoodleLayer, kVegLayer}},
                    {kNoodleBbq, {kNoodleLayer, kBbqLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .resetSound = "PICK 7_COMMON.mp3",
     });
     add(Cookers{
         .firstIdentity = kBoiler,
@@ -253,7 +253,8 @@ void T41_BbqNoodle::setupCombos() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
         .alsoGives = {{.onto = fish, .entrance = kPopIn}},
-        .sound = "OVEN RUN_TRUCK 2.mp3",
+        .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onFinish = restOven,
     });

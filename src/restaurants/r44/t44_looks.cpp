@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/screen.h"
+#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -74,7 +75,13 @@ void bakeWaffle(Station& iron, float seconds) {
     Part& open = iron.part(kLidOpen);
     Part& shut = iron.part(kLidShut);
     open.run(sequence(delay(seconds * kLidDownShare), hide(), delay(seconds * (kLidUpShare - kLidDownShare)), show()));
-    shut.run(sequence(delay(seconds * kLidDownShare), show(), delay(seconds * (kLidUpShare - kLidDownShare)), hide()));
+    // The lid shuts, and the iron runs until the waffle is done.
+    const float shutFor = seconds * (1 - kLidDownShare);
+    shut.run(sequence(delay(seconds * kLidDownShare), show(), call([&iron, shutFor] {
+                          playSound("OVEN DOOR_TRUCK 2.mp3");
+                          iron.kitchen().playFor("OVEN RUN_TRUCK 2.mp3", shutFor);
+                      }),
+                      delay(seconds * (kLidUpShare - kLidDownShare)), hide()));
     const float own = iron.slot().scale;
     iron.run(sequence(delay(seconds * kLidDownShare), scaleTo(0.1f, own * 1.1f, own * 0.9f), scaleTo(0.1f, own)));
 }

@@ -102,7 +102,6 @@ void T44_Waffle::setupWaffle() {
         .look = {"T44_Iron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
-        .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeWaffle,
         .onReady = openIron,
         .onReset = openIron,
@@ -112,7 +111,7 @@ void T44_Waffle::setupWaffle() {
         .item = kBatter,
         .slot = {{262, 52}, 9},
         .look = {"T44_Batter1.png", {{"T44_Batter2.png"}}},
-        .gives = {.onto = irons, .sound = "OVEN DOOR_TRUCK 2.mp3"},
+        .gives = {.onto = irons},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.11f, .stagger = 0.02f}),
     });
     add(Topping{

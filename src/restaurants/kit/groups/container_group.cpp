@@ -25,7 +25,8 @@ ContainerGroup::ContainerGroup(Kitchen& kitchen, const Stock& stock)
                       .look = stock.look,
                       .hiddenWhenEmpty = stock.hiddenWhenEmpty,
                       .throwable = false,
-                      .gives = stock.gives},
+                      .gives = stock.gives,
+                      .resetSound = stock.resetSound},
                      StationKind::Stock) {
     onGive_ = stock.onGive;
 }

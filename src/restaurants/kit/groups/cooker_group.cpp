@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "foundation/glv.h"
 #include "foundation/hint_gate.h"
+#include "foundation/sound.h"
 #include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
@@ -86,6 +87,7 @@ void CookerGroup::wearOnce() {
     if (worn_ < wear.batches) return;
     worn_ = 0;
     refilledAt_ = engine::director().time() + wear.refillSeconds;
+    if (wear.refillSound) playSound(wear.refillSound);
     if (spec_.onRefill) spec_.onRefill(first(), wear.refillSeconds);
     first().scheduleOnce(kRefill, wear.refillSeconds, [this] {
         refilledAt_.reset();
@@ -127,6 +129,7 @@ void CookerGroup::cook(Station& slot) {
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
+    if (spec_.startSound) playSound(spec_.startSound);
     kitchen().playFor(spec_.sound, seconds);
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
     if (animate) animate(slot, seconds);
@@ -142,6 +145,7 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
     }
     slot.setIsItemReady(true);
     portionsLeft_[slot.getIndex()] = std::max(kitchen().level(spec_.item), 1);
+    if (spec_.readySound) playSound(spec_.readySound);
     if (spec_.onReady) spec_.onReady(slot);
     if (spec_.givesUntilStale) {
         keepFresh(slot);

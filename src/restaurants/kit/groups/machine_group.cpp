@@ -73,6 +73,7 @@ void MachineGroup::start() {
     if (!machine.getIsBusy()) {
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
+        if (spec_.startSound) playSound(spec_.startSound);
         if (spec_.onStart) spec_.onStart(machine, seconds);
     }
     if (spec_.timerPerSlot) {
@@ -110,6 +111,7 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::stop() {
     following_.reset();
+    if (spec_.readySound) playSound(spec_.readySound);
     first().setIsBusy(false);
     first().stopEmitter(kTagSteam);
     if (spec_.onFinish) spec_.onFinish(first());
