@@ -103,7 +103,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{196, 290}, 6}, {{258, 290}, 5}, {{227, 348}, 4, 0.9f}},
+                .slots = {{{164, 300}, 6}, {{222, 300}, 5}, {{280, 300}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,

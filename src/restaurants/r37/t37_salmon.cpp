@@ -121,7 +121,7 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1026, 136}, 9}, {{1056, 200}, 8, 0.9f}, {{1082, 262}, 7, 0.8f}},
+                .slots = {{{1082, 136}, 9}, {{1054, 200}, 8, 0.9f}, {{1026, 262}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
