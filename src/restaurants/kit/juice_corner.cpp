@@ -57,29 +57,43 @@ const Fill* liquidOf(const PartHolder& vessel, int layer) {
     return nullptr;
 }
 
-Mouth mouthOf(const Station& glass, int layer, const Station& jug) {
+Mouth mouthOf(const Station& glass, int layer, const Node& jug) {
     return mouthOf(glass, placed(glass, glass.slot().at, 0, glass.slot().scale), liquidOf(glass, layer), jug);
 }
 
-// Where the jug stands, leaning, so that its spout is over that mouth.
-Vec2 pouringSpot(const Station& jug, const Spout& spout, const Mouth& mouth) {
-    const float scale = jug.slot().scale;
-    const Vec2 pivot{jug.anchor().x * jug.width(), jug.anchor().y * jug.height()};
-    const Vec2 lean = Affine::placement({}, spout.tip, {scale, scale}).apply(spout.at - pivot);
+// What pours, the jug or a part of it, and where it stands at rest in its parent.
+struct Pourer {
+    PartHolder& node;
+    Vec2 home;
+    float scale;
+
+    Part& stream() const { return node.part(kStreamPart); }
+};
+
+Pourer pourerOf(Station& jug, const Spout& spout) {
+    if (!spout.part) return {jug, jug.slot().at, jug.slot().scale};
+    Part& part = jug.part(spout.part);
+    return {part, part.style().at, part.style().scale};
+}
+
+// Where it stands, leaning, so that its spout is over that mouth.
+Vec2 pouringSpot(const Pourer& jug, const Spout& spout, const Mouth& mouth) {
+    const Vec2 pivot{jug.node.anchor().x * jug.node.width(), jug.node.anchor().y * jug.node.height()};
+    const Vec2 lean = Affine::placement({}, spout.tip, {jug.scale, jug.scale}).apply(spout.at - pivot);
     return mouth.brim + Vec2{0, spout.clearance} - lean;
 }
 
 // The stream's height, in its own scale, that reaches from the spout to the liquid at that level.
-float streamScale(const Station& jug, const Spout& spout, const Mouth& mouth, float level) {
+float streamScale(const Pourer& jug, const Spout& spout, const Mouth& mouth, float level) {
     const float length = mouth.brim.y + spout.clearance - mouth.surface(level).y;
-    return length / (jug.part(kStreamPart).height() * jug.slot().scale);
+    return length / (jug.stream().height() * jug.scale);
 }
 
 // Shows the stream for `seconds` after `wait`, shortening as the liquid under it rises from empty to full.
-Action runStream(Station& jug, const Spout& spout, const Mouth& mouth, float wait, float seconds) {
+Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, float wait, float seconds) {
     const float empty = streamScale(jug, spout, mouth, 0);
     const float full = streamScale(jug, spout, mouth, 1);
-    Part& stream = jug.part(kStreamPart);
+    Part& stream = jug.stream();
     const Action shorten =
         tween(seconds, [=](Node& node, float done) { node.setScale(1, empty + (full - empty) * done); });
     return sequence(delay(wait), call([&stream, empty] { stream.setScale(1, empty); }), engine::show(), shorten);
@@ -89,22 +103,24 @@ float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
 }
 
-// The run fills these glasses: the jug pours into each in turn, the back row first.
-void pourInTurn(Station& jug, const Spout& spout, int layer, const std::vector<Station*>& glasses, float seconds) {
+// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first.
+void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses, float wait,
+                float seconds) {
     if (glasses.empty()) return;
+    const Pourer jug = pourerOf(machine, spout);
     std::vector<Station*> order = glasses;
     std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
 
     // Over the glasses, which it must not hide behind.
-    for (const Station* glass : order) jug.setZ(std::max(jug.z(), glass->slot().z + 1));
+    for (const Station* glass : order) machine.setZ(std::max(machine.z(), glass->slot().z + 1));
 
-    std::vector<Action> moves;
-    std::vector<Action> streams;
-    float start = 0;
+    std::vector<Action> moves{delay(wait)};
+    std::vector<Action> streams{delay(wait)};
+    float start = wait;
     for (Station* glass : order) {
-        const Mouth mouth = mouthOf(*glass, layer, jug);
+        const Mouth mouth = mouthOf(*glass, layer, jug.node);
         moves.push_back(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
         moves.push_back(delay(hold));
         streams.push_back(runStream(jug, spout, mouth, swing, hold));
@@ -112,19 +128,20 @@ void pourInTurn(Station& jug, const Spout& spout, int layer, const std::vector<S
         anim::rise(glass->parts(layer), hold, start + swing);
         start += swing + hold;
     }
-    moves.push_back(together(moveTo(swing, jug.slot().at), rotateTo(swing, 0)));
-    jug.run(sequence(std::move(moves)));
-    jug.part(kStreamPart).run(sequence(std::move(streams)));
+    moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
+    jug.node.run(sequence(std::move(moves)));
+    jug.stream().run(sequence(std::move(streams)));
 }
 
 // The jug leans over its own glass and pours until the machine finishes.
-void pourAside(Station& jug, const Spout& spout, Part& glass, float seconds) {
+void pourAside(Station& machine, const Spout& spout, Part& glass, float seconds) {
+    const Pourer jug = pourerOf(machine, spout);
     Fill* liquid = dynamic_cast<Fill*>(&glass.part(kLiquidPart));
     glass.restart();
-    const Mouth mouth = mouthOf(glass, glass.toParent(), liquid, jug);
+    const Mouth mouth = mouthOf(glass, glass.toParent(), liquid, jug.node);
     const float swing = swingSeconds(spout, seconds, 1);
-    jug.run(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
-    jug.part(kStreamPart).run(runStream(jug, spout, mouth, swing, seconds - swing));
+    jug.node.run(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
+    jug.stream().run(runStream(jug, spout, mouth, swing, seconds - swing));
     anim::rise({liquid}, seconds - swing, swing);
 }
 
@@ -140,7 +157,8 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
 
     jug.look.dress = [dress = jug.look.dress, spout, pouring = corner.pouringGlass, aside](Station& station) {
         if (dress) dress(station);
-        station.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
+        PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
+        pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
         if (!pouring || station.isLocked()) return;
         Part* glass = station.kitchen().playLayer().add<Part>(
             pouring->picture,
@@ -159,12 +177,14 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     if (corner.pouringGlass) {
         if (jug.gives.entrance.seconds <= 0) jug.gives.entrance = kDrinkIn;
     } else {
-        jug.onFilling = [spout, layer](Station& station, const std::vector<Station*>& filling, float seconds) {
-            pourInTurn(station, spout, layer, filling, seconds);
+        jug.onFilling = [spout, layer, share = corner.pourAfter](Station& station, const std::vector<Station*>& filling,
+                                                                 float seconds) {
+            pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
         };
     }
-    jug.onFinish = [own = jug.onFinish, aside](Station& station) {
+    jug.onFinish = [own = jug.onFinish, aside, part = spout.part](Station& station) {
         if (*aside) (*aside)->rest();
+        if (part) anim::rest(station.part(part).parts());
         anim::restMachine(station);
         station.setZ(station.slot().z);
         if (own) own(station);

@@ -16,6 +16,9 @@
 
 // Where the jug pours from, as its picture has it.
 struct Spout {
+    // The part of the jug's station that pours, placed by its pivot: a bowl that lifts off its mortar. Without it the
+    // station itself pours.
+    const char* part = nullptr;
     // Where the stream leaves the jug, on the jug's canvas, upright.
     engine::Vec2 at;
     // How far it leans to pour, in degrees: positive leans to the right.
@@ -43,6 +46,8 @@ struct JuiceCorner {
     Machine jug;
     Spout spout;
     std::optional<PouringGlass> pouringGlass;
+    // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
+    float pourAfter = 0;
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
     float soundWait = 0;
     float soundShorter = 0;
