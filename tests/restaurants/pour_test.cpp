@@ -133,7 +133,8 @@ TEST_P(Pours, TheJugComesHome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, Pours, testing::Values(18, 19, 23, 26, 27, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
+                         testing::Values(18, 19, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

@@ -125,6 +125,8 @@ void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vect
         moves.push_back(delay(hold));
         streams.push_back(runStream(jug, spout, mouth, swing, hold));
         streams.push_back(engine::hide());
+        // A glass that is not drawn while empty is set out as the jug comes, and waits there until it is filled.
+        if (!glass->isVisible()) glass->run(sequence(delay(start), engine::show(), forever(delay(seconds))));
         anim::rise(glass->parts(layer), hold, start + swing);
         start += swing + hold;
     }

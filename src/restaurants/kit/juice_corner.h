@@ -6,6 +6,9 @@
 // under the spout. When the last glass is full the jug comes home upright. Where each glass stands is read from the
 // glass itself (its slot, and the liquid's own picture), so moving a glass moves the pour with it.
 //
+// A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
+// filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
+//
 // A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
 // as long as any of them fills, and each glass's drink comes in when its timer ends.
 #pragma once
