@@ -2,7 +2,6 @@
 
 #include "app/splash_screen.h"
 #include "engine/scene/director.h"
-#include "foundation/reward_effects.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/startup.h"
@@ -12,9 +11,7 @@
 
 using namespace engine;
 
-AppDelegate::~AppDelegate() {
-    payPendingCredits();
-}
+AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::finishLaunching() {
     LoadDefaultPlistOnce = false;
@@ -24,7 +21,6 @@ void AppDelegate::finishLaunching() {
 }
 
 void AppDelegate::enterBackground() {
-    payPendingCredits();
     // A shift comes back to its pause screen.
     Kitchen* kitchen = Kitchen::running();
     if (auto* panel = kitchen ? kitchen->child<BoostTopPanel>(kTagBoosterPanel) : nullptr) panel->pauseForAbsence();

@@ -5,7 +5,6 @@
 
 class AppDelegate : public engine::Application {
 public:
-    // Rewards that are still in the air are paid, so destroy this while the store is open.
     ~AppDelegate() override;
 
     void finishLaunching() override;

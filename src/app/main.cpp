@@ -20,11 +20,12 @@ constexpr float kRefusalSeconds = 4;
 // A place takes a few lines; a file far larger is not one the game wrote.
 constexpr std::size_t kLargestPlaceFile = 64 << 10;
 
+// Empty when there is no home folder to hold it.
 std::string dataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::string(data) + "/" + kProgram;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/" + kProgram;
+    const auto home = homeFolder();
+    return home ? *home + "/.local/share/" + kProgram : "";
 }
 
 int fail(const std::string& reason) {
@@ -72,8 +73,9 @@ int play(const std::string& profile, const std::string& services) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string profile = dataFolder() + "/profile";
-    std::string services = dataFolder() + "/services.db";
+    const std::string data = dataFolder();
+    std::string profile = data.empty() ? "" : data + "/profile";
+    std::string services = data.empty() ? "" : data + "/services.db";
 
     CLI::App arguments("Skillet Street, a time-management cooking game.", kProgram);
     arguments.set_version_flag("--version", std::string(kGameTitle) + " " + SKILLET_VERSION);
@@ -87,5 +89,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return arguments.exit(error) == 0 ? EXIT_SUCCESS : 2;
     }
+    if (profile.empty() || services.empty())
+        return fail("no home folder holds the progress: give --profile and --services");
     return play(profile, services);
 }

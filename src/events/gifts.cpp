@@ -1,6 +1,5 @@
 #include "events/gifts.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "events/delivery/delivery_box.h"
 #include "events/signature_dish/signature_dish.h"
@@ -29,18 +28,14 @@ bool isTicket(int type) {
     return type >= kGiftFirstTicket && type < kGiftTypeEnd;
 }
 
-void fly(Gift gift, const Node* from, Node* to, bool credits) {
+// Only the flight: the gift is credited already.
+void fly(Gift gift, const Node* from, Node* to) {
     if (gift.type < kGiftMoreCustomers || gift.type >= kGiftTypeEnd) return;
-    if (gift.type == kGiftDiamonds) return DiamondAddEffectNew(from, to, credits ? gift.count : 0);
-    if (gift.type == kGiftCoins) return CoinAddEffectNew(from, to, credits ? gift.count : 0);
+    if (gift.type == kGiftDiamonds) return DiamondAddEffectNew(from, to, 0);
+    if (gift.type == kGiftCoins) return CoinAddEffectNew(from, to, 0);
 
-    if (credits) creditGift(gift);
     const Vec2 eventList{100 - WidthAdjust, 500};
     ItemAddEffect(from, to, DBGetGiftImage(gift.type), gift.type >= kGiftFirstIngredient ? eventList : Vec2{}, false);
-}
-
-void payAll(std::vector<Gift>& unpaid) {
-    for (Gift& gift : unpaid) creditGift(std::exchange(gift, {}));
 }
 
 }  // namespace
@@ -65,28 +60,26 @@ std::string giftCountText(Gift gift) {
 }
 
 void DBAddGifts(int type, int count, const Node* from, Node* to) {
-    fly({type, count}, from, to, true);
+    creditGift({type, count}).showAfter(kCreditDelay);
+    fly({type, count}, from, to);
 }
 
-void creditGift(Gift gift) {
+Unshown creditGift(Gift gift) {
     const auto [type, count] = gift;
     if (isBooster(type)) addBooster(kBoosterMoreCustomers + type - kGiftMoreCustomers, count);
     if (type == kGiftUnlimitedHearts) SaveTimeCommon(kTimerUnlimitedHearts);
-    if (type == kGiftDiamonds) INCDiamond(count);
-    if (type == kGiftCoins) INCCoin(count);
     if (isIngredient(type)) setSDEIngredientValue(type - kGiftFirstIngredient + 1, count);
     if (isTicket(type)) DeliveryBoxScoreINC(type - kGiftFirstTicket + 1, count);
+    if (type == kGiftDiamonds) return creditDiamonds(count);
+    if (type == kGiftCoins) return creditCoins(count);
+    return {};
 }
 
-OwedGifts::OwedGifts(std::vector<Gift> gifts)
-    : gifts_(std::move(gifts)), unpaid_(std::make_shared<std::vector<Gift>>(gifts_)) {
-    creditLater(kSecondsPerHour, [unpaid = unpaid_] { payAll(*unpaid); });
+EarnedGifts::EarnedGifts(std::vector<Gift> gifts) : gifts_(std::move(gifts)) {
+    for (const Gift gift : gifts_) unshown_.push_back(creditGift(gift));
 }
 
-OwedGifts::~OwedGifts() {
-    if (unpaid_) payAll(*unpaid_);
-}
-
-void OwedGifts::handOver(std::size_t index, const Node* from, Node* to) {
-    fly(gifts_[index], from, to, std::exchange((*unpaid_)[index], {}) != Gift{});
+void EarnedGifts::handOver(std::size_t index, const Node* from, Node* to) {
+    unshown_[index].showAfter(kCreditDelay);
+    fly(gifts_[index], from, to);
 }

@@ -1,11 +1,11 @@
 // What the events give: every reward is a type and a count, with one picture and one way to be credited.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "foundation/reward_effects.h"
 
 enum GiftType : int {
     kGiftMoreCustomers = 1,
@@ -46,25 +46,23 @@ std::string DBGetGiftImage(int type);
 // "3", or "30m" for hearts.
 std::string giftCountText(Gift gift);
 
-// Flies the gift from a node across the layer `to`, and credits it: coins and diamonds as they land, the rest at once.
+// Credits the gift at once and flies it from a node across the layer `to`; the wallet's displays count coins and
+// diamonds as they land.
 void DBAddGifts(int type, int count, const engine::Node* from, engine::Node* to);
-// At once and unseen.
-void creditGift(Gift gift);
+// At once; the displays count it when what is returned is shown or goes.
+Unshown creditGift(Gift gift);
 
-// Gifts that are already earned while a popup still builds up to them. Whatever has not been handed over is credited
-// when this goes, or when the game ends first.
-class OwedGifts {
+// Gifts that are earned, and credited in the frame that makes this, while a popup still builds up to them. Handing
+// one over only shows it; the displays count what has not been handed over when this goes.
+class EarnedGifts {
 public:
-    explicit OwedGifts(std::vector<Gift> gifts);
-    OwedGifts(OwedGifts&&) = default;
-    OwedGifts& operator=(OwedGifts&&) = delete;
-    ~OwedGifts();
+    explicit EarnedGifts(std::vector<Gift> gifts);
 
     const std::vector<Gift>& list() const { return gifts_; }
-    // DBAddGifts for one of them; only the flight, if it has been credited.
+    // The flight of DBAddGifts for one of them.
     void handOver(std::size_t index, const engine::Node* from, engine::Node* to);
 
 private:
     std::vector<Gift> gifts_;
-    std::shared_ptr<std::vector<Gift>> unpaid_;  // A paid entry has no type.
+    std::vector<Unshown> unshown_;
 };

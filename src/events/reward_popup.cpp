@@ -48,10 +48,10 @@ std::vector<Gift> drawRewardCards(int cards, const std::vector<int>& ingredients
 }
 
 SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, int cards, const std::vector<int>& ingredients) {
-    return open(parent, OwedGifts(drawRewardCards(cards, ingredients)));
+    return open(parent, EarnedGifts(drawRewardCards(cards, ingredients)));
 }
 
-SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, OwedGifts gifts) {
+SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, EarnedGifts gifts) {
     return openPopup<SignatureDish_GiftPopup>(parent, kZ, kNoTag, std::move(gifts));
 }
 

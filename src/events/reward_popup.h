@@ -17,9 +17,9 @@ public:
     static SignatureDish_GiftPopup* open(engine::Node* parent, int cards,
                                          const std::vector<int>& ingredients = {1, 2, 3, 4});
     // For gifts that were earned a moment ago.
-    static SignatureDish_GiftPopup* open(engine::Node* parent, OwedGifts gifts);
+    static SignatureDish_GiftPopup* open(engine::Node* parent, EarnedGifts gifts);
 
-    explicit SignatureDish_GiftPopup(OwedGifts gifts) : gifts_(std::move(gifts)) {}
+    explicit SignatureDish_GiftPopup(EarnedGifts gifts) : gifts_(std::move(gifts)) {}
 
 protected:
     void init() override;
@@ -28,7 +28,7 @@ private:
     void reveal();
     void collect();
 
-    OwedGifts gifts_;
+    EarnedGifts gifts_;
     std::vector<MSSprite*> cards_;
     TextButton* collect_ = nullptr;
 };

@@ -32,7 +32,12 @@ std::string MultiLanguage(std::string_view text) {
     const Plist::Array& translations = towerPositions[text].asArray();
     const bool known = LanguageID >= 0 && LanguageID < std::ssize(translations);
     return known && !translations[LanguageID].asString().empty() ? translations[LanguageID].asString()
-                                                                 : std::string(text);
+                                                                 : std::string(withoutContext(text));
+}
+
+std::string_view withoutContext(std::string_view text) {
+    const size_t mark = text.find('\004');
+    return mark == std::string_view::npos ? text : text.substr(mark + 1);
 }
 
 std::string downloadSizeText(float megabytes) {

@@ -16,6 +16,14 @@ constexpr const char* phrase(const char* text) {
     return text;
 }
 
+// Marks a text whose English word means something else elsewhere, and so has translations of its own: "Boiler" for a
+// curry pot beside "Boiler" for a chocolate bowl. It stands for CONTEXT, \004, TEXT, which is shown as TEXT wherever no
+// translation is chosen.
+#define phraseIn(context, text) (context "\004" text)
+
+// A text as it is shown untranslated: without the context that phraseIn gave it.
+std::string_view withoutContext(std::string_view text);
+
 // The size of a download in the chosen language's number form: "27.3 MB", "27,3 MB".
 std::string downloadSizeText(float megabytes);
 

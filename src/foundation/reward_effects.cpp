@@ -1,6 +1,8 @@
 #include "foundation/reward_effects.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/random.h"
@@ -46,10 +48,28 @@ constexpr Reward kDiamond{"UITopPanelDiamond.png",
                           50};
 constexpr Reward kHeart{"UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, 302, {25, 25}, 0.8f, 0.2f, 100};
 
-std::map<int, std::function<void()>> pendingCredits;
+struct Held {
+    Unshown::Counter counter;
+    int amount;
+};
 
-void pay(int ticket) {
-    if (auto entry = pendingCredits.extract(ticket)) entry.mapped()();
+std::map<int, Held> unshown;
+
+int unshownOf(Unshown::Counter counter) {
+    std::int64_t sum = 0;
+    for (const auto& [ticket, held] : unshown) sum += held.counter == counter ? held.amount : 0;
+    return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX));
+}
+
+int shownOf(Unshown::Counter counter, int balance) {
+    return std::max(balance - unshownOf(counter), 0);
+}
+
+// What a credit added, which a cap may make less than was asked.
+Unshown credit(Unshown::Counter counter, int (*balance)(), void (*add)(int), int amount) {
+    const int before = balance();
+    add(amount);
+    return {counter, balance() - before};
 }
 
 const WalletDisplay* findDisplay(const Node* layer) {
@@ -127,39 +147,80 @@ void flyIcons(Node* layer, const IconFlight& icons, Vec2 from, Vec2 to) {
     }
 }
 
-void creditLater(float seconds, std::function<void()> credit) {
+Unshown::Unshown(Counter counter, int amount) {
     static int lastTicket = 0;
-    const int ticket = ++lastTicket;
-    pendingCredits[ticket] = std::move(credit);
-    director().background().run(after(seconds, [ticket] { pay(ticket); }));
+    if (amount <= 0) return;
+    ticket_ = ++lastTicket;
+    unshown[ticket_] = {counter, amount};
 }
 
-void payPendingCredits() {
-    while (!pendingCredits.empty()) pay(pendingCredits.begin()->first);
+Unshown& Unshown::operator=(Unshown&& other) noexcept {
+    if (this != &other) {
+        show();
+        ticket_ = std::exchange(other.ticket_, 0);
+    }
+    return *this;
+}
+
+void Unshown::showAfter(float seconds) {
+    if (ticket_ == 0) return;
+    director().background().run(after(seconds, [ticket = std::exchange(ticket_, 0)] { unshown.erase(ticket); }));
+}
+
+void Unshown::show() {
+    unshown.erase(std::exchange(ticket_, 0));
+}
+
+Unshown creditCoins(int amount) {
+    return credit(Unshown::kCoins, getCoin, INCCoin, amount);
+}
+
+Unshown creditDiamonds(int amount) {
+    return credit(Unshown::kDiamonds, getDiamond, INCDiamond, amount);
+}
+
+Unshown creditHearts(int amount) {
+    return credit(Unshown::kHearts, getHearts, INCHearts, amount);
+}
+
+int shownCoins() {
+    return shownOf(Unshown::kCoins, getCoin());
+}
+
+int shownDiamonds() {
+    return shownOf(Unshown::kDiamonds, getDiamond());
+}
+
+int shownHearts() {
+    return shownOf(Unshown::kHearts, getHearts());
+}
+
+void forgetUnshownCredits() {
+    unshown.clear();
 }
 
 void CoinAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditLater(kCreditDelay, [amount] { INCCoin(amount); });
+    creditCoins(amount).showAfter(kCreditDelay);
     flyIn(kCoin, source, layer, target, 0.5f, sound);
 }
 
 void CoinAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditLater(kCreditDelay, [amount] { INCCoin(amount); });
+    creditCoins(amount).showAfter(kCreditDelay);
     flyIn(kCoin, source, layer, target, 1, sound);
 }
 
 void DiamondAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditLater(kCreditDelay, [amount] { INCDiamond(amount); });
+    creditDiamonds(amount).showAfter(kCreditDelay);
     flyIn(kDiamond, source, layer, target, 0.5f, sound);
 }
 
 void DiamondAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditLater(kCreditDelay, [amount] { INCDiamond(amount); });
+    creditDiamonds(amount).showAfter(kCreditDelay);
     flyIn(kDiamond, source, layer, target, 0.8f, sound);
 }
 
 void HeartAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditLater(kCreditDelay, [amount] { INCHearts(amount); });
+    creditHearts(amount).showAfter(kCreditDelay);
     flyIn(kHeart, source, layer, target, 0.5f, sound);
 }
 

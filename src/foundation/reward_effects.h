@@ -4,14 +4,48 @@
 // one they fly to `target`, in the layer's space, or to the top of the screen when its x is 0.
 #pragma once
 
-#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/node.h"
 
+// After a flight starts, its icons land and the wallet's displays count what it brought.
 inline constexpr float kCreditDelay = 0.7f;
 
-// Earning. The wallet is credited kCreditDelay later, whatever becomes of the layer. The "New" forms fly more slowly.
+// What the wallet's displays leave out for a while: a credit that is stored already and whose icons have not landed
+// yet. It is held in memory only, so a game that ends or is killed meanwhile owes nothing.
+class Unshown {
+public:
+    enum Counter { kCoins, kDiamonds, kHearts };
+
+    Unshown() = default;
+    Unshown(Counter counter, int amount);
+    Unshown(Unshown&& other) noexcept : ticket_(std::exchange(other.ticket_, 0)) {}
+    Unshown& operator=(Unshown&& other) noexcept;
+    ~Unshown() { show(); }
+
+    // The displays count it that much later, or at once.
+    void showAfter(float seconds);
+    void show();
+
+private:
+    int ticket_ = 0;
+};
+
+// These credit the wallet at once and keep the displays from counting it until it is shown.
+Unshown creditCoins(int amount);
+Unshown creditDiamonds(int amount);
+Unshown creditHearts(int amount);
+
+// What the displays show: the wallet less what has not landed yet.
+int shownCoins();
+int shownDiamonds();
+int shownHearts();
+// A new game starts with nothing in flight.
+void forgetUnshownCredits();
+
+// Earning. The wallet is credited at once, and its displays count it as the icons land, kCreditDelay later, whatever
+// becomes of the layer. For a credit that was made before, the amount is 0. The "New" forms fly more slowly.
 void CoinAddEffect(const engine::Node* source, engine::Node* layer, int amount, engine::Vec2 target = {},
                    bool sound = true);
 void CoinAddEffectNew(const engine::Node* source, engine::Node* layer, int amount, engine::Vec2 target = {},
@@ -39,8 +73,3 @@ struct IconFlight {
     const char* tail = "CoinTailParticle.plist";
 };
 void flyIcons(engine::Node* layer, const IconFlight& icons, engine::Vec2 from, engine::Vec2 to);
-
-// A credit that waits for its animation but is never lost: it outlives layers and scenes, and payPendingCredits pays
-// it at once when the game ends or goes to the background first. It must not touch any node.
-void creditLater(float seconds, std::function<void()> credit);
-void payPendingCredits();

@@ -6,6 +6,7 @@
 #include "foundation/migration.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
+#include "foundation/reward_effects.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
@@ -92,6 +93,7 @@ void LoadCommonPlists() {
 void forgetEarlierRun() {
     LoadDefaultPlistOnce = false;
     forgetGameSheets();
+    forgetUnshownCredits();
 }
 
 void InitDefaultConfiguration() {

@@ -93,7 +93,11 @@ void TapLayer::press(Button button) {
     if (how.sound) ButtonSound();
     if (how.hold > 0) lockFor(how.delay + how.hold);
     if (how.delay > 0) {
-        lockThen(how.delay, std::move(button.effect));
+        // A tutorial that began meanwhile has the screen: what the button opens would cover what it points at.
+        const bool gateWasOpen = !isHintAvailable;
+        lockThen(how.delay, [effect = std::move(button.effect), identity = how.identity, gateWasOpen] {
+            if (!gateWasOpen || !identity || checkForHintTap(*identity)) effect();
+        });
     } else {
         button.effect();
     }

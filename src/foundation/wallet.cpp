@@ -45,72 +45,120 @@ const BoosterInfo* findBooster(int id) {
     return id >= kBoosterMoreCustomers && id <= kBoosterLollipop ? &kBoosters[id - kBoosterMoreCustomers] : nullptr;
 }
 
+std::string boosterKey(int booster) {
+    return format(kBoosterKey, booster);
+}
+
+bool isBoosterKey(std::string_view key) {
+    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster) {
+        if (key == boosterKey(booster)) return true;
+    }
+    return false;
+}
+
+std::string unsettledKeyOf(std::string_view key) {
+    if (key == kCoins.balanceKey) return kCoins.unsettledKey;
+    if (key == kDiamonds.balanceKey) return kDiamonds.unsettledKey;
+    return std::string(key) + "Unsettled";
+}
+
+// Lollipops are held to their storage, whatever the save or the cloud says.
+int mostOf(std::string_view key) {
+    return key == boosterKey(kBoosterLollipop) ? getCandyStorage() : INT_MAX;
+}
+
+int countOf(std::string_view key) {
+    return storedCount(key, mostOf(key));
+}
+
 // The count of what the cloud has not yet been seen to hold. Earnings bring it down, but never below nothing: the
 // cloud's balance may already hold them, and a spending after them must still count whole.
-void setUnsettled(const Currency& currency, std::int64_t amount) {
-    saveInt(currency.unsettledKey, static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
+void setUnsettled(std::string_view key, std::int64_t amount) {
+    saveInt(unsettledKeyOf(key), static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT_MAX)));
 }
 
-void change(const Currency& currency, int amount) {
-    const int before = storedCount(currency.balanceKey);
-    const int after = addToStored(currency.balanceKey, amount);
+void change(std::string_view key, std::int64_t amount) {
+    const int before = countOf(key);
+    const auto after = static_cast<int>(std::clamp<std::int64_t>(before + amount, 0, mostOf(key)));
+    saveInt(key, after);
     // Until the cloud is known to hold the new balance (signed out, offline, or a write that fails), its larger one
-    // would hand the money back at the next read while the goods stay. The cloud save settles the count.
-    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - (after - before));
-}
-
-void settle(const Currency& currency, int amount) {
-    setUnsettled(currency, std::int64_t{store().getInt(currency.unsettledKey)} - std::max(amount, 0));
+    // would hand the money or the boosters back at the next read while the goods stay. The cloud save settles the
+    // count.
+    setUnsettled(key, std::int64_t{unsettledSpending(key)} - (after - before));
 }
 
 }  // namespace
 
+std::vector<std::string> spendableKeys() {
+    std::vector<std::string> keys{kCoins.balanceKey, kDiamonds.balanceKey};
+    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster)
+        keys.push_back(boosterKey(booster));
+    return keys;
+}
+
+int unsettledSpending(std::string_view key) {
+    return storedCount(unsettledKeyOf(key));
+}
+
+void resetUnsettledSpending(std::string_view key) {
+    saveInt(unsettledKeyOf(key), 0);
+}
+
+void settleSpending(std::string_view key, int amount) {
+    setUnsettled(key, std::int64_t{unsettledSpending(key)} - std::max(amount, 0));
+}
+
+void restoreSpendable(std::string_view key, std::int64_t value) {
+    if (key != kCoins.balanceKey && key != kDiamonds.balanceKey && !isBoosterKey(key)) return;
+    saveInt(key, static_cast<int>(std::clamp<std::int64_t>(value, 0, mostOf(key))));
+}
+
 int getCoin() {
-    return storedCount(kCoins.balanceKey);
+    return countOf(kCoins.balanceKey);
 }
 
 void INCCoin(int amount) {
-    change(kCoins, amount);
+    change(kCoins.balanceKey, amount);
 }
 
 void DECCoin(int amount) {
-    change(kCoins, -amount);
+    change(kCoins.balanceKey, -std::int64_t{amount});
 }
 
 int getDiamond() {
-    return storedCount(kDiamonds.balanceKey);
+    return countOf(kDiamonds.balanceKey);
 }
 
 void INCDiamond(int amount) {
-    change(kDiamonds, amount);
+    change(kDiamonds.balanceKey, amount);
 }
 
 void DECDiamond(int amount) {
-    change(kDiamonds, -amount);
+    change(kDiamonds.balanceKey, -std::int64_t{amount});
 }
 
 int getPurchaseCoin() {
-    return store().getInt(kCoins.unsettledKey);
+    return unsettledSpending(kCoins.balanceKey);
 }
 
 int getPurchaseDiamond() {
-    return store().getInt(kDiamonds.unsettledKey);
+    return unsettledSpending(kDiamonds.balanceKey);
 }
 
 void ResetPurchaseCoin() {
-    saveInt(kCoins.unsettledKey, 0);
+    resetUnsettledSpending(kCoins.balanceKey);
 }
 
 void ResetPurchaseDiamond() {
-    saveInt(kDiamonds.unsettledKey, 0);
+    resetUnsettledSpending(kDiamonds.balanceKey);
 }
 
 void settlePurchaseCoin(int amount) {
-    settle(kCoins, amount);
+    settleSpending(kCoins.balanceKey, amount);
 }
 
 void settlePurchaseDiamond(int amount) {
-    settle(kDiamonds, amount);
+    settleSpending(kDiamonds.balanceKey, amount);
 }
 
 int getHearts() {
@@ -128,21 +176,17 @@ void DECHearts(int amount, bool ignoreUnlimited) {
 }
 
 int getBoosterCount(int booster) {
-    return storedCount(format(kBoosterKey, booster));
+    return countOf(boosterKey(booster));
 }
 
 void addBooster(int booster, int count) {
-    addToStored(format(kBoosterKey, booster), count);
-    if (getBoosterCount(kBoosterLollipop) > getCandyStorage()) {
-        saveInt(format(kBoosterKey, kBoosterLollipop), getCandyStorage());
-    }
+    if (findBooster(booster)) change(boosterKey(booster), count);
 }
 
 void decBooster(int booster, int count) {
-    const int owned = getBoosterCount(booster);
-    if (owned < 1) return;
+    if (!findBooster(booster) || getBoosterCount(booster) < 1) return;
     incDailyChallangeValue(kTaskUseBoosters, 1);
-    saveInt(format(kBoosterKey, booster), std::max(owned - count, 0));
+    change(boosterKey(booster), -std::int64_t{count});
 }
 
 int getBoostUnlockLevel(int booster) {

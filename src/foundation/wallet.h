@@ -1,7 +1,10 @@
 // The player's coins, diamonds, hearts and boosters. Nothing else writes their stored keys, but for the cloud restore.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum BoosterId : int {
     kBoosterMoreCustomers = 5000,
@@ -38,6 +41,14 @@ void ResetPurchaseCoin();
 void ResetPurchaseDiamond();
 void settlePurchaseCoin(int amount);
 void settlePurchaseDiamond(int amount);
+
+// The same for everything that can be spent, by stored key: the coins, the diamonds and the count of each booster.
+std::vector<std::string> spendableKeys();
+int unsettledSpending(std::string_view key);
+void resetUnsettledSpending(std::string_view key);
+void settleSpending(std::string_view key, int amount);
+// The cloud restore's way in: sets one of those, within the limits that the wallet holds it to.
+void restoreSpendable(std::string_view key, std::int64_t value);
 
 // Hearts. None is taken while unlimited hearts run, unless `ignoreUnlimited`.
 int getHearts();

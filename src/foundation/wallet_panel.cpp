@@ -2,6 +2,7 @@
 
 #include "foundation/labels.h"
 #include "foundation/popup_effects.h"
+#include "foundation/reward_effects.h"
 #include "foundation/screen.h"
 #include "foundation/tags.h"
 #include "foundation/wallet.h"
@@ -9,8 +10,8 @@
 using namespace engine;
 
 CommonCDPanel::CommonCDPanel()
-    : coins_(addBar(getCoinEndPosi(), "UPCoinPanelCoin.png", 1, getCoin)),
-      diamonds_(addBar(getDiamondEndPosi(), "SSUpDiamond.png", 1.25f, getDiamond)) {
+    : coins_(addBar(getCoinEndPosi(), "UPCoinPanelCoin.png", 1, shownCoins)),
+      diamonds_(addBar(getDiamondEndPosi(), "SSUpDiamond.png", 1.25f, shownDiamonds)) {
     setName(kNameWalletPanel);
 }
 

@@ -50,6 +50,7 @@ void PackInstaller::finishArchive() {
     } else {
         logWarning("cannot install %s: %s", archive, result.error);
         anyFailed_ = true;
+        diskFull_ = diskFull_ || result.diskFull;
     }
     waiting_.pop_front();
     ++finished_;
@@ -59,8 +60,9 @@ void PackInstaller::finishArchive() {
 
 void PackInstaller::finish(bool complete) {
     director().background().unschedule(kTimer);
-    director().post([&client = client_, complete, failed = std::exchange(anyFailed_, false)] {
-        if (failed) client.downloadFileFail();
+    director().post([&client = client_, complete, failed = std::exchange(anyFailed_, false),
+                     diskFull = std::exchange(diskFull_, false)] {
+        if (failed) client.downloadFileFail(diskFull);
         if (complete) {
             client.getDownloadPercentage(100);
         } else {

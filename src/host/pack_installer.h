@@ -31,6 +31,7 @@ private:
     std::deque<std::string> waiting_;  // The first is the one in hand.
     std::future<engine::UnzipResult> unpacking_;
     bool anyFailed_ = false;
+    bool diskFull_ = false;
     int finished_ = 0;
     int ticks_ = 0;
 };

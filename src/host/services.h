@@ -54,7 +54,8 @@ public:
     // Packs. Every download ends with `DownloadFinishCallback`, a cancelled or failed one too.
     virtual void getDownloadPercentage(int percent) = 0;
     virtual void downloadFIleSuccess(const std::string& archive) = 0;
-    virtual void downloadFileFail() = 0;
+    // With `diskFull` when the disk had no room for a pack.
+    virtual void downloadFileFail(bool diskFull) = 0;
     virtual void downLoadCancelCallback(bool cancelled) = 0;
     virtual void DownloadFinishCallback() = 0;
 

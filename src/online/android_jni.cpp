@@ -167,7 +167,11 @@ void AndroidJNI::downloadFIleSuccess(const std::string& archive) {
     raiseStored(kKeyDownloadSuccess);
 }
 
-void AndroidJNI::downloadFileFail() {
+void AndroidJNI::downloadFileFail(bool diskFull) {
+    if (diskFull) {
+        return showAlertOverScene(phrase(
+            "There is not enough room on the disk to install a restaurant. Please free some space and try again."));
+    }
     showAlertOverScene(phrase("A restaurant could not be installed. Please try again."));
 }
 

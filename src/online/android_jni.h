@@ -39,7 +39,7 @@ public:
     // Packs and videos
     void getDownloadPercentage(int percent) override;
     void downloadFIleSuccess(const std::string& archive) override;
-    void downloadFileFail() override;
+    void downloadFileFail(bool diskFull) override;
     void downLoadCancelCallback(bool cancelled) override;
     void DownloadFinishCallback() override;
     void getReward() override;

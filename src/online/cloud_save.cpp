@@ -1,18 +1,23 @@
 // Moves the cloud documents between the store and the host. A document that is read is merged key by key, the larger
 // value winning, so progress from two machines adds up and never goes back.
 //
-// Money is the exception, since spending lowers it. The global document's coins and diamonds go out as guarded keys,
-// with a revision that each write raises and a random mark of the write, so no game writes over balances it has not
-// read. Each game keeps the guarded keys as the cloud held them at the revision it last read or wrote, its base: what
-// it holds beyond the base is its own change, and what a newer revision holds beyond it is another game's, which it
-// takes on. A read older than the base changes no balance. Before this game has seen a revision of the account, it
+// What can be spent is the exception, since spending lowers it: the coins, the diamonds and the boosters. The global
+// document's balances of them go out as guarded keys, with a revision that each write raises and a random mark of the
+// write, so no game writes over balances it has not read. Each game keeps the guarded keys as the cloud held them at
+// the revision it last read or wrote, its base: what it holds beyond the base is its own change, and what a newer
+// revision holds beyond it is another game's, which it takes on. A read older than the base changes no balance.
+// Before this game has seen a revision of the account, or a balance in one (a base of a build that guarded less), it
 // takes the larger balance, less what the wallet counts as spent and not yet seen in the cloud (signed out, offline,
-// or in a write that failed); such a count is settled by the answer that a write holding it was stored.
+// or in a write that failed); such a count is settled by the answer that a write holding it was stored. A balance
+// from the cloud is held to the wallet's own limits.
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/io/store.h"
 #include "foundation/dispatch.h"
@@ -30,19 +35,23 @@ using Guarded = host::Client::Guarded;
 
 namespace {
 
-struct Currency {
-    const char* key;
-    int (*unsettled)();
-    void (*resetSpent)();
-    void (*settle)(int amount);
-};
-
-constexpr Currency kCurrencies[] = {{"HGameCoin", getPurchaseCoin, ResetPurchaseCoin, settlePurchaseCoin},
-                                    {"HGameDiamond", getPurchaseDiamond, ResetPurchaseDiamond, settlePurchaseDiamond}};
-
 constexpr const char* kRevision = "HGameCloudRevision";
 constexpr const char* kWriteMark = "HGameCloudWrite";
-constexpr const char* kGuardedKeys[] = {kRevision, kWriteMark, "HGameCoin", "HGameDiamond"};
+
+// The wallet's balances that spending lowers.
+const std::vector<std::string>& balanceKeys() {
+    static const std::vector<std::string> keys = spendableKeys();
+    return keys;
+}
+
+const std::vector<std::string>& guardedKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all{kRevision, kWriteMark};
+        std::ranges::copy(balanceKeys(), std::back_inserter(all));
+        return all;
+    }();
+    return keys;
+}
 
 // Whose account the base is of. The base and the write last sent are stored under the guarded keys' names.
 constexpr const char* kKeyBaseUser = "HGameCloudBaseUser";
@@ -55,9 +64,9 @@ std::string sentKey(std::string_view key) {
     return std::string(key) + "CloudSent";
 }
 
-// What the currency had unsettled when the write was sent.
-std::string sentSpentKey(const Currency& currency) {
-    return std::string(currency.key) + "CloudSentSpent";
+// What the balance had unsettled when the write was sent.
+std::string sentSpentKey(std::string_view key) {
+    return std::string(key) + "CloudSentSpent";
 }
 
 // A guarded write of this run waits for its answer; then another is wanted.
@@ -80,8 +89,8 @@ int base(std::string_view key) {
     return store().getInt(baseKey(key));
 }
 
-void setBase(const std::function<int(const char*)>& valueOf) {
-    for (const char* key : kGuardedKeys) store().setInt64(baseKey(key), valueOf(key));
+void setBase(const std::function<int(const std::string&)>& valueOf) {
+    for (const std::string& key : guardedKeys()) store().setInt64(baseKey(key), valueOf(key));
 }
 
 bool hasSent() {
@@ -93,22 +102,21 @@ int sent(std::string_view key) {
 }
 
 void forgetSent() {
-    for (const char* key : kGuardedKeys) store().remove(sentKey(key));
-    for (const Currency& currency : kCurrencies) store().remove(sentSpentKey(currency));
+    for (const std::string& key : guardedKeys()) store().remove(sentKey(key));
+    for (const std::string& key : balanceKeys()) store().remove(sentSpentKey(key));
     store().flush();
 }
 
 // The cloud holds what was sent, and what was unsettled then with it.
 void sentIsStored() {
     setBase(sent);
-    for (const Currency& currency : kCurrencies) currency.settle(store().getInt(sentSpentKey(currency)));
+    for (const std::string& key : balanceKeys()) settleSpending(key, store().getInt(sentSpentKey(key)));
     forgetSent();
 }
 
 bool balancesMoved() {
-    return hasBase() && std::ranges::any_of(kCurrencies, [](const Currency& currency) {
-               return store().getInt(currency.key) != base(currency.key);
-           });
+    return hasBase() &&
+           std::ranges::any_of(balanceKeys(), [](const std::string& key) { return store().getInt(key) != base(key); });
 }
 
 // The balances go out one write at a time, each from the base it was worked out on.
@@ -120,14 +128,14 @@ void guardBalances(host::Document& document) {
     writeAwaited = true;
     static std::mt19937 marks{std::random_device{}()};
     host::GuardedKeys guarded;
-    for (const char* key : kGuardedKeys) {
-        guarded.keys.emplace_back(key);
+    for (const std::string& key : guardedKeys()) {
+        guarded.keys.push_back(key);
         guarded.seen.push_back(base(key));
     }
     guarded.values = {base(kRevision) + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
-    for (const Currency& currency : kCurrencies) {
-        guarded.values.push_back(store().getInt(currency.key));
-        store().setInt64(sentSpentKey(currency), currency.unsettled());
+    for (const std::string& key : balanceKeys()) {
+        guarded.values.push_back(store().getInt(key));
+        store().setInt64(sentSpentKey(key), unsettledSpending(key));
     }
     for (size_t i = 0; i < guarded.keys.size(); ++i) store().setInt64(sentKey(guarded.keys[i]), guarded.values[i]);
     store().flush();
@@ -136,7 +144,7 @@ void guardBalances(host::Document& document) {
 
 // The balances of a global document that was read.
 void mergeBalances(const host::Document& document) {
-    const auto cloud = [&](const char* key) { return valueIn(document, key); };
+    const auto cloud = [&](std::string_view key) { return valueIn(document, key); };
     const int revision = cloud(kRevision);
     // The answer to the write sent last never came: the cloud shows whether it holds that write.
     if (hasSent() && !writeAwaited) {
@@ -148,15 +156,13 @@ void mergeBalances(const host::Document& document) {
     const bool before = hasBase() && revision < base(kRevision);
     if (before && !std::exchange(refused, false)) return;
     refused = false;
-    if (hasBase() && base(kRevision) > 0 && !before) {
-        for (const Currency& currency : kCurrencies) {
-            const std::int64_t theirs = std::int64_t{cloud(currency.key)} - base(currency.key);
-            store().setInt64(currency.key, std::max<std::int64_t>(store().getInt(currency.key) + theirs, 0));
-        }
-    } else {
-        for (const Currency& currency : kCurrencies) {
-            const std::int64_t value = std::int64_t{cloud(currency.key)} - std::max(currency.unsettled(), 0);
-            if (store().getInt(currency.key) < value) store().setInt64(currency.key, value);
+    const bool revisionSeen = hasBase() && base(kRevision) > 0 && !before;
+    for (const std::string& key : balanceKeys()) {
+        const std::int64_t local = store().getInt(key);
+        if (revisionSeen && store().contains(baseKey(key))) {
+            restoreSpendable(key, local + cloud(key) - base(key));
+        } else if (const std::int64_t value = std::int64_t{cloud(key)} - unsettledSpending(key); local < value) {
+            restoreSpendable(key, value);
         }
     }
     store().setString(kKeyBaseUser, UserID);
@@ -166,7 +172,7 @@ void mergeBalances(const host::Document& document) {
 
 // The keys that are merged by the larger value.
 DataSave::Texts unguardedKeys(DataSave::Texts keys) {
-    std::erase_if(keys, [](const std::string& key) { return std::ranges::count(kGuardedKeys, key) > 0; });
+    std::erase_if(keys, [](const std::string& key) { return std::ranges::count(guardedKeys(), key) > 0; });
     return keys;
 }
 
@@ -282,9 +288,9 @@ void DataSave::readDataFailNoDocCallback(const std::string& name) {
     markRead(name);
     if (name != getGlobalDocName()) return;
     // A cloud without the document has no balance to hand anything back from.
-    for (const Currency& currency : kCurrencies) currency.resetSpent();
+    for (const std::string& key : balanceKeys()) resetUnsettledSpending(key);
     store().setString(kKeyBaseUser, UserID);
-    setBase([](const char*) { return 0; });
+    setBase([](const std::string&) { return 0; });
     store().flush();
 }
 

@@ -5,16 +5,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <vector>
 
+#include "engine/core/format.h"
 #include "engine/core/workers.h"
 #include "engine/gfx/image.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/log.h"
+#include "engine/io/store.h"
 #include "online/account.h"
 #include "online/records.h"
 
@@ -43,10 +47,51 @@ struct Fetch {
     std::string path;
 };
 
+// Photos that came and could not be used, damaged, too large or taking too long to read, are not fetched again at
+// later starts unless their owner names another address: "ID HASH" lines, the latest last, in a stored list that
+// keeps only so many.
+constexpr const char* kRefusedKey = "RefusedPhotos";
+constexpr size_t kRefusalsKept = 150;
+constexpr size_t kLongestRefusal = kLongestId + 1 + 16;
+
 // Each address is tried once in a run, however often its owner's record changes.
 std::set<std::pair<std::string, std::string>> tried;
 std::deque<Fetch> waiting;
 int fetching = 0;
+
+// An address is only remembered by its hash, as it may be long.
+std::string refusal(const std::string& userId, const std::string& address) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char letter : address) hash = (hash ^ letter) * 1099511628211ull;
+    return format("%s %016llx", userId, static_cast<unsigned long long>(hash));
+}
+
+std::vector<std::string> refusals() {
+    const std::string list = store().getString(kRefusedKey);
+    std::vector<std::string> lines;
+    // A list longer than the game keeps was not written by it.
+    if (list.size() > kRefusalsKept * (kLongestRefusal + 1)) return lines;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find('\n', start), list.size());
+        lines.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool refusedBefore(const std::string& userId, const std::string& address) {
+    return std::ranges::count(refusals(), refusal(userId, address)) > 0;
+}
+
+void rememberRefused(const Fetch& fetch) {
+    std::vector<std::string> lines = refusals();
+    std::erase(lines, refusal(fetch.userId, fetch.address));
+    lines.push_back(refusal(fetch.userId, fetch.address));
+    if (lines.size() > kRefusalsKept) lines.erase(lines.begin(), lines.end() - kRefusalsKept);
+    std::string list;
+    for (const std::string& line : lines) list += (list.empty() ? "" : "\n") + line;
+    store().setString(kRefusedKey, list);
+}
 
 // Off the game thread: the bytes as the PNG that is kept, without alpha and about the size it is drawn; or nothing.
 std::string photoFile(const std::string& bytes, int longestSide) {
@@ -80,9 +125,11 @@ void keepFewPhotos() {
 
 void fetchNext();
 
-void save(const Fetch& fetch, const std::string& png) {
+// Without a PNG when nothing came; with an empty one when what came was no usable photo.
+void save(const Fetch& fetch, const std::optional<std::string>& png) {
     --fetching;
-    if (png.empty() || !files::write(fetch.path, png)) logInfo("no usable photo for %s", fetch.userId);
+    if (png && png->empty()) rememberRefused(fetch);
+    if (!png || png->empty() || !files::write(fetch.path, *png)) logInfo("no usable photo for %s", fetch.userId);
     keepFewPhotos();
     fetchNext();
 }
@@ -97,7 +144,8 @@ void fetchNext() {
         http::get(
             fetch.address,
             [fetch, side](const http::Response& response) {
-                if (!response.succeeded()) return save(fetch, "");
+                // Perhaps only the network: it is tried again at the next start.
+                if (!response.succeeded()) return save(fetch, std::nullopt);
                 workers::run([fetch, side, bytes = response.body] {
                     return [fetch, png = photoFile(bytes, side)] { save(fetch, png); };
                 });
@@ -132,6 +180,7 @@ void saveLBUserProfilePic(const std::string& userId) {
     const std::string address = player ? fieldText(*player, player_field::kPhotoUrl) : "";
     const bool onTheWeb = address.starts_with("http://") || address.starts_with("https://");
     if (!path || !onTheWeb || files::exists(*path) || !tried.emplace(*path, address).second) return;
+    if (refusedBefore(userId, address)) return;
     // The player's own photo, on the map's avatar button, does not wait behind a list of others.
     if (userId == UserID) {
         waiting.push_front({userId, address, *path});

@@ -7,17 +7,22 @@
 
 using namespace engine;
 
-void creditItem(int item, int count) {
-    if (item == kItemCoins) return INCCoin(count);
-    if (item == kItemDiamonds) return INCDiamond(count);
+Unshown creditItem(int item, int count) {
+    if (item == kItemCoins) return creditCoins(count);
+    if (item == kItemDiamonds) return creditDiamonds(count);
     addBooster(item, count);
+    return {};
+}
+
+void flyItem(const Node* source, Node* layer, int item) {
+    if (item == kItemCoins) return CoinAddEffectNew(source, layer, 0);
+    if (item == kItemDiamonds) return DiamondAddEffectNew(source, layer, 0);
+    ItemAddEffect(source, layer, getBoosterImage_UI(item, false));
 }
 
 void creditItemWithFlight(const Node* source, Node* layer, int item, int count) {
-    if (item == kItemCoins) return CoinAddEffectNew(source, layer, count);
-    if (item == kItemDiamonds) return DiamondAddEffectNew(source, layer, count);
-    addBooster(item, count);
-    ItemAddEffect(source, layer, getBoosterImage_UI(item, false));
+    creditItem(item, count).showAfter(kCreditDelay);
+    flyItem(source, layer, item);
 }
 
 void addAmountTag(Node* parent, std::string_view text, Vec2 position, float size) {

@@ -1,6 +1,7 @@
 // The crediting, looks and motions that the shop's and the rewards' popups share.
 #pragma once
 
+#include "foundation/reward_effects.h"
 #include "foundation/widgets.h"
 
 // Diamond offers show half of what they pay.
@@ -9,9 +10,12 @@ inline constexpr int kDiamondOfferFactor = 2;
 inline constexpr engine::Color kShopBlue{0, 94, 181};
 inline constexpr Outline kGreenOutline{{3, 96, 14}, 2};
 
-// Credits coins, diamonds or a booster: at once, or with icons that fly from `source` to `layer`'s wallet display.
-void creditItem(int item, int count);
+// Credits coins, diamonds or a booster at once. The wallet's displays count it when what is returned is shown or goes;
+// with the flight, when the icons that fly from `source` to `layer`'s wallet display land.
+Unshown creditItem(int item, int count);
 void creditItemWithFlight(const engine::Node* source, engine::Node* layer, int item, int count);
+// Only the flight, for an item that is credited already.
+void flyItem(const engine::Node* source, engine::Node* layer, int item);
 
 // Yellow on red in a white rim, centred on `position`.
 void addAmountTag(engine::Node* parent, std::string_view text, engine::Vec2 position, float size);

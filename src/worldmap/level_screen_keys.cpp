@@ -136,5 +136,5 @@ void LevelScreen::completeRestaurant() {
         nextButton_->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
     }
     mapLayer_->holdFor(1.5f);
-    openPopup<KQGiftPopup>(this, 1000)->KQPopupEnter(GiftKind::Restaurant);
+    openPopup<KQGiftPopup>(this, 1000)->KQPopupEnter(GiftKind::Restaurant, KQGiftPopup::pay(GiftKind::Restaurant));
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window_place.h"
 #include "playtest/damage/hostile_files.h"
+#include "support/loopback_site.h"
 #include "support/process.h"
 
 using namespace engine;
@@ -127,6 +129,25 @@ TEST_F(ProgramTest, ThePlayerIsToldOnceThatNothingCanBeSaved) {
     EXPECT_THAT(output, HasSubstr("progress could not be saved"));
 }
 
+// A photo of endless scans, small enough to be fetched, took minutes of reading at every start, and the game waited
+// for that reading to end before it saved and ended.
+TEST_F(ProgramTest, APhotoOfEndlessScansIsTriedOnceAndHoldsUpNoEnd) {
+    const std::string endless = "200 OK\r\n\r\n" + playtest::repeatedScans(1024, 129'510);
+    const LoopbackSite site({{"/photo", endless}, {"/other", endless}}, folder / "requests");
+    const std::vector<std::string> onTheGamesProfile = {"--profile", profile, "--services",
+                                                        folder / "skillet-street/services.db"};
+    const std::string plant = "launch\n host sign-in Ann\n plant Bob - - " + site.address() + "/photo\n live 5";
+    ASSERT_EQ(playtest(plant, onTheGamesProfile), 0) << output;
+    ASSERT_EQ(playtest("launch\n live 3", onTheGamesProfile), 0) << output;
+    EXPECT_EQ(files::read(folder / "requests"), "/photo\n");
+
+    ASSERT_EQ(playtest("launch\n plant Cy - - " + site.address() + "/other", onTheGamesProfile), 0) << output;
+    Process game(gameCommand("offscreen"));
+    ASSERT_TRUE(eventually([&] { return files::read(folder / "requests") == "/photo\n/other\n"; })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+}
+
 TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
     const struct {
         const char* script;
@@ -153,6 +174,14 @@ TEST_F(ProgramTest, PlaytestTellsFailedChecksFromBadSteps) {
         EXPECT_THAT(output, HasSubstr(says)) << script;
     }
     EXPECT_EQ(playtest("", {"--screen", "wide"}), 2);
+}
+
+// Each game that a run started made a folder of its own, and a killed one never removed it.
+TEST_F(ProgramTest, KilledGamesLeaveNoTemporaryFolderBehind) {
+    const TempFolder temporary;
+    Process kills({"TMPDIR=" + temporary.path(), builtProgram("playtest"), "kills", "3", "1"});
+    EXPECT_EQ(kills.wait(), 0) << kills.output();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(ProgramTest, AShotHasTheSizeOfTheScreen) {
@@ -369,19 +398,13 @@ public:
         return store.open(copy.path()) == Store::OpenResult::Opened ? store.getInt(key, -1) : -1;
     }
 
-    // Clicks these points in turn, round after round, until the key holds that value or more.
+    // Clicks these points in turn, round after round, until the key holds that value.
     bool clickUntil(const std::vector<Vec2>& points, const std::string& key, int value, double seconds) const {
-        return clickUntil(
-            points, key, [value](int stored) { return stored >= value; }, seconds);
-    }
-
-    bool clickUntil(const std::vector<Vec2>& points, const std::string& key, const std::function<bool(int)>& holds,
-                    double seconds) const {
         std::size_t next = 0;
         return within(
             seconds,
             [&] {
-                if (holds(stored(key))) return true;
+                if (stored(key) >= value) return true;
                 click(points[next++ % points.size()]);
                 return false;
             },
@@ -436,28 +459,60 @@ TEST_F(ProgramTest, ARealWindowIsPlayedWithTheMouseFromTheTitleThroughTheFirstLe
 
 // A player who has come to the last restaurant, in a real window: the title leads to its map, where the wheel that a
 // new day offers is closed and the level start that the map opens by itself is played, and the shift is won with the
-// mouse alone.
+// mouse alone. Each screen is waited for by its picture, as the game draws it without a window, since a click meant
+// for one lands on something else in the one before: the wheel's cross is where the map's settings are.
 TEST_F(ProgramTest, ARealWindowPlaysAShiftOfTheLastRestaurantWithTheMouse) {
     if (!canRun("Xvfb") || !canRun("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool to drive a real window";
     ASSERT_EQ(playtest("launch\n reach 46 1\n wait 1", {"--profile", profile}), 0) << output;
+    const std::string copy = folder / "copy";
+    std::filesystem::copy(profile, copy, std::filesystem::copy_options::recursive);
+    const Vec2 start{731, 218}, cross{1080, 583}, play{672, 100};
+    ASSERT_EQ(playtest(format("launch\n wait 3\n tap %d %d\n wait 8\n shot %s\n tap %d %d\n wait 4\n shot %s",
+                              int(start.x), int(start.y), (folder / "wheel.png").c_str(), int(cross.x), int(cross.y),
+                              (folder / "start.png").c_str()),
+                       {"--profile", copy}),
+              0)
+        << output;
+    const auto wheel = Image::load(folder / "wheel.png"), levelStart = Image::load(folder / "start.png");
+    ASSERT_TRUE(wheel && levelStart);
+
     RealWindow screen(folder);
     ASSERT_FALSE(screen.display().empty()) << screen.server();
     ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+    // The wheel's banner and the level start's targets, and how far a frame may lie from them.
+    constexpr ScreenArea kBanner{420, 15, 300, 70}, kTargets{370, 270, 390, 70};
+    constexpr double kSameScreen = 10;
+    const auto shows = [&screen](const Image& picture, ScreenArea area) {
+        return screen.differenceFrom(picture, area) < kSameScreen;
+    };
+    const auto clickUntilShown = [&](Vec2 point, const Image& picture, ScreenArea area) {
+        return within(
+            120,
+            [&] {
+                if (shows(picture, area)) return true;
+                screen.click(point);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                return false;
+            },
+            0);
+    };
+    ASSERT_TRUE(clickUntilShown(start, *wheel, kBanner)) << screen.game().output();
+    ASSERT_TRUE(clickUntilShown(cross, *levelStart, kTargets)) << screen.game().output();
+    ASSERT_TRUE(within(
+        60,
+        [&] {
+            if (!shows(*levelStart, kTargets)) return true;
+            screen.click(play);
+            return false;
+        },
+        1))
+        << screen.game().output();
 
-    // The title's Start, until the map's event list has loaded what it shows.
-    ASSERT_TRUE(screen.clickUntil({{731, 218}}, "IsAllEventResLoad", 1, 120)) << screen.game().output();
-    // The wheel pops in over the map, in the place of the map's own settings button: its cross once it is up.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    const auto closed = [](int stored) { return stored == 0; };
-    ASSERT_TRUE(screen.clickUntil({{1080, 583}}, "SpinWheelOpenSecondTime", closed, 60)) << screen.game().output();
-
-    // The level start's Play, a few times in case it was still popping in, then where the kitchen's tutorial points:
-    // the top edge, the stations in the order of its steps, and the plates. Tapped round after round, they cook and
-    // serve the rest of the shift.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    const std::vector<Vec2> play{{672, 100}, {672, 100}, {672, 100}, {568, 636}, {92, 78},  {218, 76},  {340, 82},
-                                 {305, 205}, {135, 205}, {95, 318},  {615, 195}, {465, 78}, {478, 195}, {965, 215}};
-    ASSERT_TRUE(screen.clickUntil(play, "TruckSubLevels_46_1", 1, 480)) << screen.game().output();
+    // Where the kitchen's tutorial points: the top edge, then its stations and plates in the order of its steps.
+    // Tapped round after round, they also cook and serve the rest of the shift.
+    const std::vector<Vec2> kitchen{{568, 636}, {92, 78},   {218, 76}, {340, 82},  {305, 205}, {135, 205},
+                                    {95, 318},  {615, 195}, {465, 78}, {478, 195}, {965, 215}};
+    ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_46_1", 1, 480)) << screen.game().output();
 
     screen.game().send(SIGTERM);
     EXPECT_EQ(screen.game().wait(), 0) << screen.game().output();

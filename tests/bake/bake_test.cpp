@@ -174,7 +174,8 @@ TEST(Bake, StopsAtABadSourceWithFileAndLine) {
 TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
     const Project project;
     const auto translate = [&](const std::string& german) {
-        project.write("text/de.po", "msgid \"Play\"\nmsgstr \"\"\n\nmsgid \"%d of %s\"\nmsgstr \"" + german + "\"\n");
+        project.write("text/de.po", "msgid \"Play\"\nmsgstr \"\"\n\nmsgid \"%d of %s\"\nmsgstr \"" + german +
+                                        "\"\n\nmsgctxt \"a game\"\nmsgid \"Play\"\nmsgstr \"Spiel\"\n");
     };
     project.write("text/languages.xml", R"(<language code="en"/><language code="fr"/><language code="de"/>)");
     translate("%d von %s");
@@ -185,6 +186,11 @@ TEST(Bake, BuildsTheTextTableAndRefusesOtherPlaceholders) {
     EXPECT_EQ(texts[1].asString(), "%d of %s");
     EXPECT_EQ(texts[2].asString(), "%d von %s");
     EXPECT_FALSE(table.contains("Play"));
+    // A text with a context of its own is kept apart, and stands as itself where it has no translation.
+    const auto& play = table["a game\004Play"].asArray();
+    ASSERT_EQ(play.size(), 3U);
+    EXPECT_EQ(play[1].asString(), "Play");
+    EXPECT_EQ(play[2].asString(), "Spiel");
 
     for (const char* wrong : {"%s hat %d", "%d von", "%d % von %s"}) {
         translate(wrong);

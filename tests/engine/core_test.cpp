@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +16,8 @@
 
 namespace engine {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(Format, PrintsAsPrintfDoes) {
     EXPECT_EQ(format("%s%d_%lld", std::string("Truck"), -3, 1LL << 40), "Truck-3_1099511627776");
@@ -84,6 +88,33 @@ TEST(Workers, AnswersComeOnTheCallingThreadWhenPolledAndNotAfterACancel) {
     workers::cancelAll();
     workers::poll();
     EXPECT_TRUE(answered.empty());
+}
+
+// Quitting waited for a picture being decoded, which could take minutes, before it saved the game.
+TEST(Workers, ACancelDoesNotWaitForARunningJobAndItsAnswerNeverComes) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> released = false;
+    std::atomic<bool> releasedInTime = false;
+    std::atomic<bool> finished = false;
+    bool answered = false;
+    workers::run([&] {
+        started = true;
+        for (int waited = 0; waited < 5000 && !released; ++waited) std::this_thread::sleep_for(1ms);
+        releasedInTime = released.load();
+        std::function<void()> answer = [&answered] { answered = true; };
+        finished = true;
+        return answer;
+    });
+    while (!started) std::this_thread::yield();
+    workers::cancelAll();
+    released = true;
+    while (!finished) std::this_thread::yield();
+    for (int polled = 0; polled < 100; ++polled) {
+        workers::poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(releasedInTime);
+    EXPECT_FALSE(answered);
 }
 
 TEST(Random, CoversItsRangeAndRepeatsForASeed) {

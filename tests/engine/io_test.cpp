@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,6 +208,21 @@ TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_TRUE(openUrl("https://example.org/?a=1&b=$(x)"));
     EXPECT_TRUE(openUrl("mailto:chef@example.org"));
     EXPECT_EQ(systemRequests().urls.size(), 2);
+}
+
+// Without a HOME that names a folder, the profile still goes under the player's own home, not where the game started.
+TEST(HomeFolder, IsHomeOrElseThatOfThePasswdEntry) {
+    const char* given = std::getenv("HOME");
+    const std::optional<std::string> saved = given ? std::optional<std::string>(given) : std::nullopt;
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_TRUE(entry && entry->pw_dir);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/folder"}) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        EXPECT_EQ(homeFolder(), std::string(entry->pw_dir)) << (home ? home : "unset");
+    }
+    setenv("HOME", "/elsewhere", 1);
+    EXPECT_EQ(homeFolder(), "/elsewhere");
+    saved ? setenv("HOME", saved->c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/io/store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
+#include "support/full_disk.h"
 #include "support/process.h"
 
 namespace engine {
@@ -75,21 +75,6 @@ protected:
     const std::string copy = profile + "/progress-copy.db";
     std::vector<StoreTrouble> troubles;
     Store saved;
-};
-
-// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_;
 };
 
 TEST_F(StoreTest, ValuesKeepTheirTypesAndReadAsEachOtherAfterARestart) {

@@ -178,7 +178,7 @@ TEST_F(EventGames, LeavingTheDiceBoardDuringTheWalkKeepsTheReward) {
     EXPECT_EQ(RD_GetEarnToken(), 9);
 }
 
-TEST_F(EventGames, APlateRunIsWonAtRoundFortyAndPaidOnlyWhenClaimed) {
+TEST_F(EventGames, APlateRunIsWonAtRoundFortyAndPaidOnceAsItsClaimOpens) {
     arriveAt(8);
     open("PPEvent");
     play("press \"Free Play\"\n wait 1");
@@ -207,11 +207,11 @@ TEST_F(EventGames, APlateRunIsWonAtRoundFortyAndPaidOnlyWhenClaimed) {
     }
     EXPECT_GT(empties, 1);
     EXPECT_EQ(PPEventGetLevel(), 40);
-    EXPECT_EQ(possessions(), before);
 
     for (const Gift gift : collectedPlateGifts()) {
         if (gift.type <= kGiftCoins && gift.type != kGiftLollipop) before += gift.count;
     }
+    EXPECT_EQ(possessions(), before);
     play("press Claim\n until screens = LevelScreenW1 3");
     EXPECT_EQ(possessions(), before);
 }

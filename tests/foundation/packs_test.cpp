@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "engine/gfx/frame_cache.h"
@@ -160,6 +161,20 @@ TEST_F(InstalledPack, APictureLargerThanAnyOfTheGameIsRefusedBeforeItIsDecoded) 
     play("map 3\n wait 3\n level 1\n wait 1");
     EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
     EXPECT_FALSE(files::exists(installed("T1CakeBG.png")));
+}
+
+// Each scan is a pass over the whole picture: a backdrop of thousands held the game for minutes as its kitchen opened.
+TEST_F(InstalledPack, ABackdropOfEndlessScansIsDamagedBeforeItHoldsUpTheGame) {
+    const auto progressive = Image::decode(playtest::repeatedScans(64, 0));
+    ASSERT_TRUE(progressive);
+    EXPECT_EQ(progressive->size(), (PixelSize{64, 64}));
+
+    play("host pack 3 " + archiveWith("T1CakeBG.png", playtest::repeatedScans(2048, 5'000)) + "\n wait 2");
+    // It is left out, as any picture that cannot be read.
+    const std::clock_t started = std::clock();
+    play("kitchen 3 1 1\n shot " + elsewhere / "kitchen.png");
+    EXPECT_LT(std::clock() - started, 5 * CLOCKS_PER_SEC) << "reading the backdrop takes over 20 s of one core";
+    EXPECT_THAT(playtest::screens(), testing::Contains("T3_Cake"));
 }
 
 TEST_F(InstalledPack, ASheetNestedDeeperThanAnyIsADamagedPack) {

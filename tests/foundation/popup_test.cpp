@@ -91,21 +91,30 @@ TEST_F(PopupTest, AWatchedVideoRewardsOnce) {
     EXPECT_EQ(offer->videos, 1);
 }
 
-TEST_F(PopupTest, ARewardKeepsItsTimingButOutlivesItsPopupAndScene) {
+// The store has a reward at once; the wallet's displays count it as it lands, whatever becomes of its popup.
+TEST_F(PopupTest, ARewardIsStoredAtOnceAndShownWhenItLandsEvenWithoutItsPopupAndScene) {
     DiamondAddEffect(offer->content(), offer, 3);
+    EXPECT_EQ(getDiamond(), 3);
     show();
     runSeconds(0.6);
-    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(shownDiamonds(), 0);
     runSeconds(0.2);
+    EXPECT_EQ(shownDiamonds(), 3);
     EXPECT_EQ(getDiamond(), 3);
 }
 
-TEST_F(PopupTest, ARewardPaidEarlyIsNotPaidAgain) {
-    CoinAddEffect(offer->content(), offer, 25);
-    payPendingCredits();
-    EXPECT_EQ(getCoin(), 25);
-    runSeconds(2);
-    EXPECT_EQ(getCoin(), 25);
+TEST_F(PopupTest, ACreditHeldForItsFlightIsShownWhenItsHolderGoesAndHoldsBackOnlyWhatItAdded) {
+    saveInt("HGameHearts", 4);
+    {
+        const Unshown coins = creditCoins(25);
+        const Unshown hearts = creditHearts(3);
+        EXPECT_EQ(getCoin(), 25);
+        EXPECT_EQ(shownCoins(), 0);
+        EXPECT_EQ(getHearts(), 5);
+        EXPECT_EQ(shownHearts(), 4);
+    }
+    EXPECT_EQ(shownCoins(), 25);
+    EXPECT_EQ(shownHearts(), 5);
 }
 
 }  // namespace

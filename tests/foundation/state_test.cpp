@@ -138,6 +138,9 @@ TEST_F(SavedState, StocksStayWithinTheirLimits) {
     EXPECT_EQ(getBoosterCount(kBoosterLollipop), 5);
     decBooster(kBoosterNoBurn);
     EXPECT_EQ(getBoosterCount(kBoosterNoBurn), 0);
+    // A save that holds more lollipops than their storage shows what the storage holds.
+    saveInt("BoosterCount_5008", INT_MAX);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 5);
 }
 
 TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <sstream>
 
 #include "foundation/progress.h"
@@ -135,9 +136,10 @@ TEST_F(CloudSave, EarningsThatReachedTheCloudHideNoLaterSpending) {
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCoin"), 800);
 }
 
-// Another game on the same account: it writes its change of the coins over the cloud's balances as they are now, as
+// Another game on the same account: it writes its change of a balance over the cloud's balances as they are now, as
 // a game that has just read them does, or as an older game does, which knows no revision.
-void otherGameChanges(host::Database& server, const std::string& user, int coins, bool knowsRevisions) {
+void otherGameChanges(host::Database& server, const std::string& user, int amount, bool knowsRevisions,
+                      const std::string& balance = "HGameCoin") {
     const host::Document now = server.readDocument(user, "GlobalData").value_or(host::Document{});
     const auto valueOf = [&](std::string_view key) {
         const auto found = std::ranges::find(now.keys, key);
@@ -145,12 +147,12 @@ void otherGameChanges(host::Database& server, const std::string& user, int coins
     };
     host::Document next{"GlobalData"};
     if (!knowsRevisions) {
-        next.keys = {"HGameCoin"};
-        next.values = {valueOf("HGameCoin") + coins};
+        next.keys = {balance};
+        next.values = {valueOf(balance) + amount};
     } else {
-        host::GuardedKeys guarded{.keys = {"HGameCloudRevision", "HGameCloudWrite", "HGameCoin", "HGameDiamond"}};
+        host::GuardedKeys guarded{.keys = {"HGameCloudRevision", "HGameCloudWrite", balance}};
         for (const std::string& key : guarded.keys) guarded.seen.push_back(valueOf(key));
-        guarded.values = {guarded.seen[0] + 1, 7, guarded.seen[2] + coins, guarded.seen[3]};
+        guarded.values = {guarded.seen[0] + 1, 7, guarded.seen[2] + amount};
         next.guarded = guarded;
     }
     ASSERT_EQ(server.writeDocuments(user, {next}), std::vector{true});
@@ -212,6 +214,65 @@ TEST_F(CloudSave, SpendingOnEitherOfTwoGamesStaysSpentInAnyOrder) {
         runSeconds(3);  // The sync's message closes.
         signOut();
     }
+}
+
+// Two games on one account hold its three Insta Serve. Whatever either spends stays spent, so that the two never spend
+// more than the three, and what either earns adds up. Before, a booster merged by the larger count: a game that had
+// used one took it back from the other's count, and two games of three spent five.
+TEST_F(CloudSave, BoostersUsedOnEitherOfTwoGamesStayUsed) {
+    const std::string booster = engine::format("BoosterCount_%d", kBoosterServeAll);
+    const struct {
+        const char* steps;
+        int count;
+    } cases[] = {
+        {"out other -3 use 2 in", 0},
+        {"use 2 save other -1 read", 0},
+        {"use 1 older -1 read", 1},
+        {"out use 1 in", 2},
+        {"out other 2 earn 1 in", 6},
+        // The base of a build that merged boosters by the larger count has none of them.
+        {"nobase read", 3},
+        {"nobase use 1 read", 2},
+    };
+    int round = 0;
+    for (const auto& [steps, count] : cases) {
+        const std::string account = engine::format("Ann%d", round++);
+        engine::store().setInt(booster, 3);
+        signIn(account);
+        sync();
+        ASSERT_EQ(cloudValue(account, "GlobalData", booster), 3) << steps;
+
+        std::istringstream words(steps);
+        for (std::string step; words >> step;) {
+            int amount = 0;
+            if (step == "use" && words >> amount) decBooster(kBoosterServeAll, amount);
+            if (step == "earn" && words >> amount) addBooster(kBoosterServeAll, amount);
+            if ((step == "other" || step == "older") && words >> amount) {
+                otherGameChanges(server, idOf(account), amount, step == "other", booster);
+            }
+            if (step == "nobase") engine::store().remove(booster + "CloudBase");
+            if (step == "save") DataSave::SaveGlobalData(), settle();
+            if (step == "read") DataSave::getGlobalData(), settle();
+            if (step == "out") signOut();
+            if (step == "in") signIn(account);
+        }
+        settle();
+        EXPECT_EQ(getBoosterCount(kBoosterServeAll), count) << steps;
+        EXPECT_EQ(cloudValue(account, "GlobalData", booster), count) << steps;
+        runSeconds(3);
+        signOut();
+    }
+}
+
+// A count from the cloud is held to the limit that the wallet holds its own to.
+TEST_F(CloudSave, ACloudsLollipopsAreHeldToTheStorage) {
+    const std::string lollipops = engine::format("BoosterCount_%d", kBoosterLollipop);
+    server.writeDocuments(idOf("Ann"), {{"GlobalData", {lollipops, "HCandyStorage"}, {INT_MAX, 3}}});
+    signIn("Ann");
+    sync();
+    EXPECT_EQ(getCandyStorage(), 15);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 15);
+    EXPECT_EQ(engine::store().getInt(lollipops), 15);
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

@@ -51,7 +51,7 @@ public:
     void LBChatReadAllHeartReqest(const Messages& gifts) override { note("LBChatReadAllHeartReqest", gifts); }
     void getDownloadPercentage(int) override {}
     void downloadFIleSuccess(const std::string&) override {}
-    void downloadFileFail() override {}
+    void downloadFileFail(bool) override {}
     void downLoadCancelCallback(bool) override {}
     void DownloadFinishCallback() override {}
     void getReward() override { calls.emplace_back("getReward"); }

@@ -12,6 +12,7 @@
 #include "online/popups/download_popups.h"
 #include "online/profile_pictures.h"
 #include "support/archive.h"
+#include "support/full_disk.h"
 #include "support/loopback_site.h"
 
 using namespace engine;
@@ -53,6 +54,25 @@ TEST_F(Host, ABadPackIsRefusedWholeAndCanBeTriedAgain) {
     runSeconds(2);
     EXPECT_TRUE(isTruckDownloaded(3) && files::exists(installed("kitchen.png")));
     EXPECT_EQ(screen->childCount(), 0);
+}
+
+// A full disk was told as a pack that could not be installed, and logged as a damaged file of it: a page longer than
+// one read stopped short.
+TEST_F(Host, AFullDiskIsToldAsSuchAndLeavesNothingHalfInstalled) {
+    writeArchive(archive, {{"Z2Truck3_1.pvr.ccz", std::string(300 << 10, 'p')}, {"kitchen.png", "picture"}});
+    {
+        const FullDisk full;
+        downloadThird();
+        runSeconds(2);
+    }
+    EXPECT_THAT(playtest::texts(), shows("not enough room on the disk"));
+    EXPECT_FALSE(isTruckDownloaded(3) || files::exists(installed("kitchen.png")));
+    EXPECT_FALSE(std::filesystem::exists(host::packFolder("N2KQ2Truck3.zip") + ".part"));
+    playtest::press("OK");
+
+    downloadThird();
+    runSeconds(2);
+    EXPECT_TRUE(isTruckDownloaded(3) && files::exists(installed("Z2Truck3_1.pvr.ccz")));
 }
 
 TEST_F(Host, ACancelledDownloadInstallsNothingMore) {

@@ -51,14 +51,14 @@ TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
     EXPECT_EQ(juices, 824u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it; the dip comes with level 11, so the one
-// steak with dip that level 10 used to ask for is a steak with cheese.
+// Each dish is first ordered on the first shift of the level that unlocks it, but for one steak with dip in shift
+// 10.3: by then winning 10.1 has opened level 11, which brings the dip.
 TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T26_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
+    expectEachDishFirstOrderedOnItsLevel(config.tables(), {}, {{kSteakDip, 10, 3}});
     const auto tenThree = parseOrders(row(config, 10, 3).orders);
     ASSERT_EQ(tenThree.size(), 14u);
-    EXPECT_THAT(tenThree[12], ElementsAre(kSteakCheese, kOrangeJuice));
+    EXPECT_THAT(tenThree[12], ElementsAre(kSteakDip, kOrangeJuice));
     EXPECT_THAT(tenThree[13], ElementsAre(kSteakCheese, kTacos, kPastry));
 }
 

@@ -227,6 +227,8 @@ TEST_F(Restaurant31Test, AnswersItsLookUps) {
     EXPECT_THAT(config.tables().items[kMixer].burn, ElementsAre(0, 0, 0));
     EXPECT_THAT(config.tables().items[kMixer].capacity, ElementsAre(1, 2, 3));
     EXPECT_THAT(config.tables().items[kCornGriller].burn, ElementsAre(20, 19, 18));
+    // The raw donut keeps its name's second word.
+    EXPECT_EQ(config.getItemName(kDonutRaw), "Donut Raw");
 }
 
 }  // namespace

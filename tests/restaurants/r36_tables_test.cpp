@@ -96,15 +96,8 @@ TEST_F(Restaurant36Test, EachLimitOfCustomersIsItsScriptsLength) {
 TEST_F(Restaurant36Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     const T36_Cfg config;
     const auto& tables = config.tables();
-    for (const RecipeRow& recipe : tables.recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(tables, id);
-        ASSERT_NE(at, nullptr);
-        const bool strawberryBowl = id == kChocoStrawberry || id == kChocoStrawberryBlueberry;
-        EXPECT_EQ(at->level, strawberryBowl ? recipe.unlock + 1 : recipe.unlock);
-        EXPECT_EQ(at->shift, id == kNachosOlive ? 3 : (strawberryBowl ? 2 : 1));
-    }
+    expectEachDishFirstOrderedOnItsLevel(
+        tables, {}, {{kNachosOlive, 20, 3}, {kChocoStrawberry, 22, 2}, {kChocoStrawberryBlueberry, 22, 2}});
     for (const ShiftRow& shift : tables.shifts) {
         for (const auto& order : parseOrders(shift.orders)) {
             for (const int dish : order) {

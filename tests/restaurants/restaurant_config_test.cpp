@@ -6,6 +6,8 @@
 
 #include "engine/core/format.h"
 #include "foundation/dispatch.h"
+#include "foundation/language.h"
+#include "foundation/level_state.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/stored.h"
@@ -237,6 +239,30 @@ TEST_F(RestaurantConfigTest, APictureStandsAboveItsCardOrWhereItsLiftPutsIt) {
                 ElementsAre(engine::Vec2{100, 50}, engine::Vec2{200, 50}, engine::Vec2{300, 50}));
     EXPECT_THAT(config.getUpgradePOST(1),
                 ElementsAre(engine::Vec2{100, 70}, engine::Vec2{200, 80}, engine::Vec2{310, 50}));
+}
+
+// One English word for two things: each restaurant's is translated as its own, and shows as the word in English.
+TEST_F(RestaurantConfigTest, AnItemNameThatOtherRestaurantsShareHasTranslationsOfItsOwn) {
+    constexpr int kGerman = 10;
+    const struct {
+        int truck;
+        int item;
+        const char* english;
+        const char* german;
+    } kCases[] = {
+        {14, 3, "Boiler", "Schokoladentopf"}, {19, 5, "Boiler", "Reiskocher"}, {31, 12, "Boiler", "Soßentopf"},
+        {32, 3, "Boiler", "Currytopf"},       {35, 5, "Cooker", "Reiskocher"}, {43, 1, "Cooker", "Nudelkocher"},
+    };
+    loadLanguage();
+    for (const auto& [truck, item, english, german] : kCases) {
+        RunningTruck = truck;
+        const std::string name = CMNGetItemName(item);
+        LanguageID = 0;
+        EXPECT_EQ(MultiLanguage(name), english) << truck;
+        LanguageID = kGerman;
+        EXPECT_EQ(MultiLanguage(name), german) << truck;
+    }
+    LanguageID = 0;
 }
 
 }  // namespace

@@ -141,14 +141,29 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     return at == tables.shifts.end() ? nullptr : &*at;
 }
 
-// Each dish is first ordered on the level that unlocks it: on its first shift, or on the second for the dishes named.
+// A shift where a dish is first ordered elsewhere than on its level.
+struct FirstOrder {
+    int recipe;
+    int level;
+    int shift;
+};
+
+// Each dish is first ordered on the level that unlocks it: on its first shift, on the second for the dishes named, or
+// where `elsewhere` says.
 inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
-                                                 std::initializer_list<int> onTheSecondShift = {}) {
+                                                 std::initializer_list<int> onTheSecondShift = {},
+                                                 std::initializer_list<FirstOrder> elsewhere = {}) {
     for (const RecipeRow& recipe : tables.recipes) {
         const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
         SCOPED_TRACE(testing::Message() << "dish " << id);
         const ShiftRow* at = firstShiftOrdering(tables, id);
         ASSERT_NE(at, nullptr);
+        const auto other = std::ranges::find(elsewhere, id, &FirstOrder::recipe);
+        if (other != elsewhere.end()) {
+            EXPECT_EQ(at->level, other->level);
+            EXPECT_EQ(at->shift, other->shift);
+            continue;
+        }
         EXPECT_EQ(at->level, recipe.unlock);
         EXPECT_EQ(at->shift, std::ranges::count(onTheSecondShift, id) > 0 ? 2 : 1);
     }

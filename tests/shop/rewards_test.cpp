@@ -67,10 +67,10 @@ protected:
 
 TEST_F(Rewards, TheWheelPaysWhatStandsUnderItsPointer) {
     std::set<Node*> segmentsWon;
-    play("tapimage UITP_Spinner.png\n wait 1\n press Spin");
+    play("tapimage UITP_Spinner.png\n wait 1");
     for (int spins = 0; spins < 100 && segmentsWon.size() < 10; ++spins) {
         const Holdings before = holdings();
-        play("wait 14");
+        play(spins == 0 ? "press Spin\n wait 14" : "press Free Spin\n wait 14");
         Node* segment = segmentUnderPointer();
         segmentsWon.insert(segment);
         play("doubletap 568 208\n wait 1.5");
@@ -81,19 +81,22 @@ TEST_F(Rewards, TheWheelPaysWhatStandsUnderItsPointer) {
         EXPECT_EQ(getBoosterImage_UI(item, true), static_cast<Sprite*>(segment->children()[0])->pictureName());
         EXPECT_EQ(std::to_string(count), static_cast<Label*>(segment->children()[1])->text());
         EXPECT_EQ(getTimerStatus(kTimerSpinWheel), spins > 0);
-        play("skip 300\n wait 0.1\n press Free Spin");
+        play("skip 300\n wait 0.1");
     }
     EXPECT_EQ(segmentsWon.size(), 10u);
 }
 
-TEST_F(Rewards, AWheelThatIsLeftWithItsPrizeShowingLosesNothing) {
-    const Holdings before = holdings();
-    play("route 1216\n press Spin\n wait 10\n route 1216\n expect texts = \"LUCKY WHEEL!\"");
-    EXPECT_TRUE(gainedSince(before).empty());
-
-    play("set IsSpinAvailable false\n route 1216\n press Free Spin\n wait 5\n route 1216");
-    EXPECT_EQ(gainedSince(before).size(), 1u);
-    play("skip 118\n until texts = \"Ad Will Be Available In 03:00\" 2\n expect texts != \"Free Spin\"");
+// The prize is stored as the wheel starts, together with the spin that it uses up.
+TEST_F(Rewards, AWheelThatIsLeftWhileItTurnsLosesNothing) {
+    for (const char* spin : {"press Spin", "press Free Spin"}) {
+        SCOPED_TRACE(spin);
+        const Holdings before = holdings();
+        play(format("route 1216\n %s\n wait 5", spin));
+        EXPECT_EQ(gainedSince(before).size(), 1u);
+        play("route 1216\n expect texts = \"PREMIUM WHEEL!\"");
+        EXPECT_EQ(gainedSince(before).size(), 1u);
+    }
+    play("skip 115\n until texts = \"Ad Will Be Available In 03:00\" 2\n expect texts != \"Free Spin\"");
     // A clock set back leaves the cooldown what it was.
     play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 02:59\"");
 }
@@ -120,22 +123,26 @@ TEST_F(Rewards, FreeDiamondsArePaidForEachVideoAndOnceForTheClaim) {
     play("tapimage UITP_OfferIcon.png\n wait 1.5");
     const int shown = amountsShown().at(0);
     play("press Get Free Diamonds\n until screens = \"LevelScreenW2 KQDiamondRewardPopup\" 5\n wait 1");
-    EXPECT_TRUE(gainedSince(before).empty());
+    EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 2 * shown}}));
     play("press \"Claim & Watch\"\n wait 5\n doubletap 468 233\n until screens = LevelScreenW2 2");
     EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 4 * shown}}));
 }
 
-TEST_F(Rewards, AnOpenedMysteryBoxAndADiamondRewardArePaidWhenTheyAreTakenAway) {
+// Each is paid as it opens, once, and keeps what it paid when it is taken away.
+TEST_F(Rewards, AnOpenedMysteryBoxAndADiamondRewardArePaidAsTheyOpen) {
     Holdings before = holdings();
     play("route 1240");
     const std::vector<int> shown = amountsShown();
-    play("press Claim\n wait 5\n route 1225");
-    EXPECT_EQ(gainedSince(before), (Holdings{{kItemCoins, shown.at(1)}, {kItemDiamonds, 2 * shown.at(0)}}));
+    const Holdings box{{kItemCoins, shown.at(1)}, {kItemDiamonds, 2 * shown.at(0)}};
+    play("press Claim\n wait 5");
+    EXPECT_EQ(gainedSince(before), box);
 
     before = holdings();
-    const int diamonds = amountsShown().at(0);
+    play("route 1225\n wait 0.5");
+    const Holdings reward{{kItemDiamonds, 2 * amountsShown().at(0)}};
+    EXPECT_EQ(gainedSince(before), reward);
     play("map 2\n wait 2");
-    EXPECT_EQ(gainedSince(before), (Holdings{{kItemDiamonds, 2 * diamonds}}));
+    EXPECT_EQ(gainedSince(before), reward);
 }
 
 TEST_F(Rewards, TheTasksGiftIsTwoOfOneBoosterWheneverThePlayerLeaves) {

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
-LoopbackSite::LoopbackSite(Answers answers) {
+LoopbackSite::LoopbackSite(Answers answers, std::string requestLog) {
     setenv("no_proxy", "127.0.0.1", 1);
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -20,7 +21,11 @@ LoopbackSite::LoopbackSite(Answers answers) {
             const int connection = accept(listener, nullptr, nullptr);
             std::string request(4096, '\0');
             recv(connection, request.data(), request.size(), 0);
-            const auto reply = "HTTP/1.0 " + answers[request.substr(4, request.find(' ', 4) - 4)];
+            const std::string path = request.substr(4, request.find(' ', 4) - 4);
+            if (!requestLog.empty()) {
+                std::ofstream(requestLog, std::ios::app) << path << '\n';
+            }
+            const auto reply = "HTTP/1.0 " + answers[path];
             send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(connection);
         }

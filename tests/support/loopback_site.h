@@ -12,7 +12,8 @@ public:
     // An answer starts after the protocol: "200 OK\r\n\r\nbody".
     using Answers = std::map<std::string, std::string>;
 
-    explicit LoopbackSite(Answers answers);
+    // With a file named, the path of each request is added to it on a line of its own.
+    explicit LoopbackSite(Answers answers, std::string requestLog = {});
 
     // "http://127.0.0.1:PORT"
     const std::string& address() const { return address_; }

@@ -38,8 +38,9 @@ Session::Session(const Options& settings) : settings_(settings) {
     systemRequests() = {};
     setScreen(settings.screen);
     const bool throwaway = settings.profile.empty();
-    if (throwaway) settings_.profile = temporary_ / "profile";
-    if (settings.services.empty()) settings_.services = temporary_ / "services.db";
+    if (throwaway || settings.services.empty()) temporary_.emplace();
+    if (throwaway) settings_.profile = *temporary_ / "profile";
+    if (settings.services.empty()) settings_.services = *temporary_ / "services.db";
     const auto syncing = throwaway ? Store::Syncing::Unsynced : Store::Syncing::Synced;
     if (const auto refusal = openProfile(settings_.profile, syncing)) throw Failure(*refusal);
     current = this;

@@ -70,7 +70,8 @@ public:
     void end();
 
 private:
-    engine::TempFolder temporary_;
+    // Only for a profile or services file that is not named: a killed run leaves nothing behind for those named.
+    std::optional<engine::TempFolder> temporary_;
     Options settings_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<engine::Window> window_;

@@ -1,11 +1,11 @@
 #include "engine/core/workers.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace engine::workers {
 namespace {
@@ -14,15 +14,14 @@ constexpr unsigned kMostThreads = 2;
 
 class Pool {
 public:
-    ~Pool() { stop(); }
-
     void run(Job job) {
         std::lock_guard lock(mutex_);
-        if (threads_.empty()) {
-            for (unsigned count = 0; count < kMostThreads; ++count) threads_.emplace_back([this] { work(); });
+        if (!started_) {
+            // Nobody waits for them: the program ends with them.
+            for (unsigned count = 0; count < kMostThreads; ++count) std::thread([this] { work(); }).detach();
+            started_ = true;
         }
-        jobs_.push_back(std::move(job));
-        ++unfinished_;
+        jobs_.push_back({round_, std::move(job)});
         wake_.notify_one();
     }
 
@@ -32,52 +31,44 @@ public:
     }
 
     void cancelAll() {
-        std::unique_lock lock(mutex_);
-        unfinished_ -= jobs_.size();
+        std::lock_guard lock(mutex_);
         jobs_.clear();
-        idle_.wait(lock, [this] { return unfinished_ == 0; });
         answers_.clear();
+        ++round_;
     }
 
 private:
+    struct Handed {
+        std::uint64_t round;
+        Job job;
+    };
+
     void work() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            Job job = std::move(jobs_.front());
+            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            Handed handed = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            std::function<void()> answer = job();
+            std::function<void()> answer = handed.job();
             lock.lock();
-            if (answer) answers_.push_back(std::move(answer));
-            --unfinished_;
-            idle_.notify_all();
+            // A job handed over before a cancel is answered by nobody.
+            if (answer && handed.round == round_) answers_.push_back(std::move(answer));
         }
-    }
-
-    void stop() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-            wake_.notify_all();
-        }
-        for (std::jthread& thread : threads_) thread.join();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Job> jobs_;
+    std::deque<Handed> jobs_;
     std::deque<std::function<void()>> answers_;
-    std::size_t unfinished_ = 0;  // Waiting or running.
-    bool stopping_ = false;
-    std::vector<std::jthread> threads_;
+    std::uint64_t round_ = 0;  // Counts the cancels.
+    bool started_ = false;
 };
 
+// Never destroyed, as its threads may still be running a job when the program ends.
 Pool& pool() {
-    static Pool instance;
-    return instance;
+    static Pool* const instance = new Pool;
+    return *instance;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void run(Job job);
 
 // For the main loop: calls back the jobs that have finished.
 void poll();
-// Waits for every job that has been handed over, and drops their answers.
+// Drops every job that has not started and the answers of all, those still running included, without waiting for
+// any: a job that is running goes on to its end unseen, and a program may end while it runs.
 void cancelAll();
 
 }  // namespace engine::workers

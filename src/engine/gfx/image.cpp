@@ -27,6 +27,11 @@ constexpr png_fixed_point kSrgbGamma = 45455;
 
 using JpegCodec = std::unique_ptr<void, int (*)(tjhandle)>;
 
+// Each scan of a progressive JPEG is a pass over the whole picture, however few bytes it takes: a real picture holds
+// a handful, and one of a thousand would hold up its reader for seconds.
+constexpr std::size_t kMostJpegScans = 100;
+constexpr std::string_view kStartOfScan = "\xFF\xDA";
+
 bool isJpeg(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8");
 }
@@ -221,9 +226,19 @@ std::optional<PixelSize> measureJpeg(std::string_view bytes) {
     return status == 0 ? plausible(width, height) : std::nullopt;
 }
 
+// Every scan starts with its marker, so a picture holds no more scans than the marker's bytes stand in it.
+bool holdsFewScans(std::string_view bytes) {
+    std::size_t scans = 0;
+    for (std::size_t at = bytes.find(kStartOfScan); at != std::string_view::npos;
+         at = bytes.find(kStartOfScan, at + 2)) {
+        if (++scans > kMostJpegScans) return false;
+    }
+    return true;
+}
+
 std::optional<Image> decodeJpeg(std::string_view bytes) {
     const auto size = measureJpeg(bytes);
-    if (!size) return std::nullopt;
+    if (!size || !holdsFewScans(bytes)) return std::nullopt;
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
     Image image(size->width, size->height);
     const int status = tjDecompress2(codec.get(), unsignedBytes(bytes), bytes.size(), image.bytes(), size->width, 0,

@@ -83,6 +83,14 @@ bool writeAll(int file, const char* bytes, std::size_t size) {
     return true;
 }
 
+// For the error of the write that failed; a file larger than this process may write counts as no room too.
+UnzipResult cannotWrite(const std::string& path, int error) {
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        return {.error = format("no room on the disk for %s", path), .diskFull = true};
+    }
+    return {format("cannot write %s", path)};
+}
+
 // No more than the directory promised, and the checksum is compared as the read reaches the end.
 UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(archive, entry.index, 0),
@@ -90,19 +98,26 @@ UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) 
     if (!source) return {format("%s is damaged", entry.name)};
     files::makeFolders(fs::path(path).parent_path());
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0) return {format("cannot write %s", path)};
+    if (file < 0) return cannotWrite(path, errno);
     std::vector<char> chunk(kChunk);
     zip_uint64_t total = 0;
     bool written = true;
+    bool longer = false;
     zip_int64_t read = 0;
-    while (written && (read = zip_fread(source.get(), chunk.data(), chunk.size())) > 0) {
+    while (written && !longer && (read = zip_fread(source.get(), chunk.data(), chunk.size())) > 0) {
         total += read;
-        written = total <= entry.size && writeAll(file, chunk.data(), read);
+        longer = total > entry.size;
+        written = longer || writeAll(file, chunk.data(), read);
     }
     written = written && (!files::mustSync(path) || ::fsync(file) == 0);
-    if (::close(file) != 0) written = false;
+    int failure = written ? 0 : errno;
+    if (::close(file) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    // A write that failed stopped the reading short: the archive is not to blame for that.
+    if (!written) return cannotWrite(path, failure);
     if (read < 0 || total != entry.size) return {format("%s is damaged", entry.name)};
-    if (!written) return {format("cannot write %s", path)};
     return {};
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 
 struct UnzipResult {
     std::string error;  // Empty on success.
+    // The disk, or the space the user may take of it, is full: the archive itself may be sound.
+    bool diskFull = false;
 
     explicit operator bool() const { return error.empty(); }
 };

@@ -18,11 +18,13 @@ void runFrame() {
 }
 
 bool shutDown() {
+    // Neither waits, and the progress is saved before anything else that could take a while.
     http::cancelAll();
     workers::cancelAll();
     director().reset();
+    const bool saved = store().close();
     audio::closeDevice();
-    return store().close();
+    return saved;
 }
 
 }  // namespace engine

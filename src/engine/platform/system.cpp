@@ -1,6 +1,12 @@
 #include "engine/platform/system.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/io/log.h"
 
@@ -9,6 +15,22 @@ namespace engine {
 void showMessageBox(std::string_view message, std::string_view title) {
     logInfo("message box \"%s\": %s", title, message);
     systemRequests().messages.push_back({std::string(message), std::string(title)});
+}
+
+std::optional<std::string> homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    // Ample for any entry; a larger one is asked for while the first is too small.
+    constexpr std::size_t kLargestEntry = std::size_t{1} << 20;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < kLargestEntry) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (error != 0 || !found || !entry.pw_dir || entry.pw_dir[0] != '/') return std::nullopt;
+    return entry.pw_dir;
 }
 
 bool openUrl(std::string_view url) {

@@ -1,6 +1,7 @@
 // What the game asks of the desktop around it. Without a window the requests are only recorded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,10 @@ namespace engine {
 
 // Returns at once; the box appears when the frame is done.
 void showMessageBox(std::string_view message, std::string_view title);
+
+// The player's home folder: HOME when that is an absolute path, else the one of the user's passwd entry. Nothing when
+// neither names one.
+std::optional<std::string> homeFolder();
 
 // Hands an http, https or mailto address to the player's browser or mail program. Anything else is refused.
 bool openUrl(std::string_view url);

@@ -24,6 +24,8 @@ enum Depth : int { kZPicker = 2, kZPurchase = 10, kZDisplay = 100, kZKitchen = 1
 
 constexpr int kTagKitchen = 3000;
 constexpr float kLoadingSeconds = 2.5f;
+constexpr const char* kLessonAgain = "lesson again";
+constexpr float kLessonAgainSeconds = 0.5f;
 constexpr Vec2 kLevelStartPlay{568, 106};
 // How many cards each milestone's gift has.
 constexpr int kGiftCards[kMilestoneCount] = {2, 2, 3, 5};
@@ -182,6 +184,7 @@ void BUE_UpgradeScreen1::openNextLevel() {
 void BUE_UpgradeScreen1::AddPlayArea() {
     // Whatever this screen still meant to show must not open over the level.
     content()->stopAllActions();
+    unschedule(kLessonAgain);
     HidePanel();
     display_->setPosition(kParked);
     view_->becomeBackdrop();
@@ -218,7 +221,11 @@ void BUE_UpgradeScreen1::leave() {
 }
 
 void BUE_UpgradeScreen1::CheckForhint() {
-    if (!tutorial_.CheckForhint()) return;
+    if (!tutorial_.CheckForhint()) {
+        // Once the popup has gone.
+        if (tutorial_.isWaiting()) scheduleOnce(kLessonAgain, kLessonAgainSeconds, [this] { CheckForhint(); });
+        return;
+    }
     view_->scrollToStart();
     lockThen(0.1f, [this] { tutorial_.nextHintStep(); });
 }

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "engine/io/store.h"
+#include "engine/scene/director.h"
 #include "event_restaurant/build_up_progress.h"
 #include "event_restaurant/resort/decor_objects.h"
 #include "foundation/hint_gate.h"
@@ -10,12 +12,18 @@
 #include "foundation/stored.h"
 #include "level/screens/level_start.h"
 #include "level/walkthrough.h"
+#include "meta/tutorial/hint_target.h"
 
 using namespace engine;
 
 namespace {
 
 enum Lesson : int { kNoLesson, kFirstVisit = 9000, kFirstPurchase };
+
+constexpr const char* kWatch = "build-up lesson";
+constexpr float kWatchSeconds = 0.1f;
+// As on the map.
+constexpr float kPatienceWhileCovered = 12;
 
 struct Step {
     int identity;
@@ -41,12 +49,12 @@ std::string seenKey(Lesson lesson) {
     return format("UIScreenHint%d", lesson);
 }
 
-Lesson takeDueLesson() {
+Lesson dueLesson() {
     const int level = getReachLevel(kEventTruck);
-    if (level == 1 && firstTime(seenKey(kFirstVisit))) return kFirstVisit;
+    if (level == 1 && store().getInt(seenKey(kFirstVisit)) <= 0) return kFirstVisit;
     // The lesson builds the floor, and could not be followed if that stood already.
     const bool canBuild = getTruckTotalStar(kEventTruck) > 0 && BUE_getObjectUpgradeNo(kDecorFloor) == kUnbuilt;
-    return level == 2 && canBuild && firstTime(seenKey(kFirstPurchase)) ? kFirstPurchase : kNoLesson;
+    return level == 2 && canBuild && store().getInt(seenKey(kFirstPurchase)) <= 0 ? kFirstPurchase : kNoLesson;
 }
 
 }  // namespace
@@ -57,13 +65,29 @@ BuildUpTutorial::BuildUpTutorial(Node& screen, std::function<Vec2(int)> locate)
     saveInt(seenKey(kFirstPurchase), 0);
 }
 
+BuildUpTutorial::~BuildUpTutorial() {
+    director().background().unschedule(kWatch);
+}
+
 bool BuildUpTutorial::CheckForhint() {
     end();
-    const Lesson lesson = takeDueLesson();
-    if (lesson == kNoLesson) return false;
+    const Lesson lesson = dueLesson();
+    waiting_ = lesson != kNoLesson && holdsPopup(screen_);
+    if (lesson == kNoLesson || waiting_) return false;
+    firstTime(seenKey(lesson));
     closeHintGate(lesson);
     overlay_ = Walkthrough::addTo(screen_);
+    secondsCovered_ = 0;
+    // Not on the screen, which a popup may hold still.
+    director().background().schedule(kWatch, kWatchSeconds, [this] { watch(); });
     return true;
+}
+
+void BuildUpTutorial::watch() {
+    if (!overlay_ || HintIdentity < 0) return;
+    const HintTarget target = findHintTarget(screen_, HintIdentity);
+    secondsCovered_ = target.node && target.isCovered ? secondsCovered_ + kWatchSeconds : 0;
+    if (secondsCovered_ > kPatienceWhileCovered) end();
 }
 
 void BuildUpTutorial::nextHintStep() {
@@ -84,6 +108,8 @@ void BuildUpTutorial::suspend() {
 }
 
 void BuildUpTutorial::end() {
+    director().background().unschedule(kWatch);
+    waiting_ = false;
     openHintGate();
     stepsShown_ = 0;
     if (overlay_) overlay_->removeFromParent();

@@ -19,9 +19,12 @@ class BuildUpTutorial {
 public:
     // `locate` answers the world point of the node with an identity.
     BuildUpTutorial(engine::Node& screen, std::function<engine::Vec2(int identity)> locate);
+    ~BuildUpTutorial();
 
-    // Starts the lesson that is due, and says whether there is one.
+    // Starts the lesson that is due, and says whether there is one. None starts while a popup stands on the screen.
     bool CheckForhint();
+    // Whether a lesson is due but waits for the screen to be clear.
+    bool isWaiting() const { return waiting_; }
     // These do nothing while no lesson runs.
     void nextHintStep();
     // Nothing is pointed at and nothing can be tapped until the next step.
@@ -29,8 +32,13 @@ public:
     void end();
 
 private:
+    // A lesson whose target stays covered, by a popup that only it could close, gives way.
+    void watch();
+
     engine::Node& screen_;
     std::function<engine::Vec2(int)> locate_;
     engine::Handle<Walkthrough> overlay_;
     std::size_t stepsShown_ = 0;
+    float secondsCovered_ = 0;
+    bool waiting_ = false;
 };

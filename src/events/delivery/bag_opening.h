@@ -20,5 +20,5 @@ private:
     void throwGifts();
 
     int bag_;
-    OwedGifts gifts_;
+    EarnedGifts gifts_;
 };

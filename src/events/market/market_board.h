@@ -52,5 +52,5 @@ private:
     MSSprite* trolley_ = nullptr;
     engine::Progress* bar_ = nullptr;
     engine::Label* served_ = nullptr;
-    std::optional<OwedGifts> reward_;
+    std::optional<EarnedGifts> reward_;
 };

@@ -19,5 +19,5 @@ protected:
 private:
     void spreadRewards(GiftBox& box);
 
-    OwedGifts gifts_;
+    EarnedGifts gifts_;
 };

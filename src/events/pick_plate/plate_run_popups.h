@@ -29,5 +29,5 @@ protected:
     void init() override;
 
 private:
-    OwedGifts gifts_{collectedPlateGifts()};
+    EarnedGifts gifts_{collectedPlateGifts()};
 };

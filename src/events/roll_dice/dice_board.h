@@ -39,6 +39,6 @@ private:
     engine::Progress* keyBar_ = nullptr;
     engine::Label* keyCount_ = nullptr;
     std::vector<Gift> chestGifts_;
-    std::optional<OwedGifts> rolledGift_;
+    std::optional<EarnedGifts> rolledGift_;
     bool rolling_ = false;
 };

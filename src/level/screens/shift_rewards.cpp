@@ -29,16 +29,16 @@ void countWonShift() {
     addToStored("FullAdCTR", 1);
 }
 
-void bookWonShift(float creditDelay) {
+void bookWonShift(float shownAfter) {
     countWonShift();
-    bookShiftCoins(creditDelay);
-    creditLater(creditDelay, [diamonds = diamondsForShift(WhichSubLevel)] { INCDiamond(diamonds); });
+    bookShiftCoins(shownAfter);
+    creditDiamonds(diamondsForShift(WhichSubLevel)).showAfter(shownAfter);
     for (const char* counter : {"PlayedLevelForMystery", "PlayedLevel"}) addToStored(counter, 1);
 }
 
-void bookShiftCoins(float creditDelay) {
+void bookShiftCoins(float shownAfter) {
     const int coins = GLV::instance().getEarnCoin();
-    creditLater(creditDelay, [coins] { INCCoin(coins); });
+    creditCoins(coins).showAfter(shownAfter);
     incDailyChallangeValue(kTaskEarnCoins, coins);
 }
 

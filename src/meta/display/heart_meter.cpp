@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/reward_effects.h"
 #include "foundation/stored.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
@@ -38,7 +39,7 @@ std::optional<TimerSlot> checkInfiniteHeartStatus() {
 void HeartMeter::init() {
     heartIcon_ = createTPSprite(this, "UITopPanelHeart.png", kPanelIconPosition);
     heartPlus_ = createTPSprite(this, "UITopPanelPlus.png", {184, kPanelIconPosition.y});
-    heartCountLabel_ = addLabel(heartIcon_, format("%d", getHearts()), centerOf(heartIcon_, {0, 1}),
+    heartCountLabel_ = addLabel(heartIcon_, format("%d", shownHearts()), centerOf(heartIcon_, {0, 1}),
                                 {.font = kFontDisplay, .size = 28, .box = {36, 34}, .outline = {{140, 12, 44}, 2}});
     heartTimerLabel_ = addLabel(this, "", centerOf(this), kPanelText);
     refresh();
@@ -67,7 +68,7 @@ void HeartMeter::refresh() {
         heartTimerLabel_->setText(getHearts() < kMaxHearts ? minutesText(secondsToNext) : MultiLanguage("Full"));
     }
     heartCountLabel_->setVisible(!unlimited);
-    showCount(heartCountLabel_, getHearts(), heartCountLabel_);
+    showCount(heartCountLabel_, shownHearts(), heartCountLabel_);
     heartPlus_->setVisible(getHearts() < 1);
     heartTimerLabel_->setX(offersHearts() ? 118 : 130);
 }

@@ -2,6 +2,7 @@
 
 #include "event_restaurant/build_up_progress.h"
 #include "foundation/progress.h"
+#include "foundation/reward_effects.h"
 #include "foundation/screen.h"
 #include "foundation/wallet.h"
 #include "meta/display/download_bar.h"
@@ -13,8 +14,8 @@ using namespace engine;
 void WalletBar::init() {
     setY(HeightAdjust);
     add<DownloadBar>()->setPosition(828, 586);
-    coinPanel_ = addBalance("UITopPanelBG2.png", "UITopPanelCoin.png", 755, getCoin);
-    diamondPanel_ = addBalance("UITopPanelBG1.png", "UITopPanelDiamond.png", 570, getDiamond);
+    coinPanel_ = addBalance("UITopPanelBG2.png", "UITopPanelCoin.png", 755, shownCoins);
+    diamondPanel_ = addBalance("UITopPanelBG1.png", "UITopPanelDiamond.png", 570, shownDiamonds);
     heartPanel_ = add<HeartMeter>();
     heartPanel_->setPosition(370, kPanelY);
     keyPanel_ = addTally("UITopPanelKey.png", [] { return format("%d/%d", getAllCollectedKeys(), getTotalKeys()); });

@@ -23,6 +23,15 @@ HintTarget findHintTarget(Node& screen, int identity) {
     return target;
 }
 
+bool holdsPopup(Node& screen) {
+    bool found = false;
+    screen.walk([&](Node& node) {
+        const auto* layer = dynamic_cast<TapLayer*>(&node);
+        found = found || (layer && layer != &screen && layer->isModal() && layer->isShown());
+    });
+    return found;
+}
+
 Node* scrollIntoView(const Node& node) {
     auto* list = node.ancestor<ScrollView>();
     if (!list) return nullptr;

@@ -49,8 +49,6 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
         LBTChatHeartRequest[mail.chatKey].text = accepted;
         CheckMailBox();
         HeartAddEffect(list_, this, 1);
-        // The next gift must see this heart, or one could be accepted into a full stock.
-        lockFor(kCreditDelay + 0.1f);
     };
     // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
     awaitServerEdit(this, {"AcceptHeart", [=] { DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted); }, pay,

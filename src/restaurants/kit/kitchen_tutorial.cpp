@@ -25,6 +25,7 @@ void KitchenTutorial::checkForHint() {
     IsComboHintRunning = false;
     openHintGate();
     stepsShown_ = 0;
+    finished_.clear();
     running_ = takeDueTutorial();
     if (running_) {
         closeHintGate(running_->recipe);
@@ -53,6 +54,7 @@ void KitchenTutorial::stationActed(const Station& station) {
 }
 
 void KitchenTutorial::stationFinished(const Station& station) {
+    if (running_ && !hasFinished(station.getIdentity())) finished_.push_back(station.getIdentity());
     const HintStep* step = currentStep();
     if (step && step->wait == station.getIdentity()) nextHintStep();
 }
@@ -84,8 +86,13 @@ void KitchenTutorial::nextHintStep() {
         kitchen_.referee().PAHintOverCallback();
     }
     show(step, target);
-    // What has finished already will not say so again. Before the first step no machine has had its start.
-    if (step.wait != kNoStation && !target.getIsBusy() && stepsShown_ > 1) nextHintStep();
+    // What has finished already will not say so again; what has not started yet, as a pot that boils once the heat
+    // is up, will.
+    if (step.wait != kNoStation && !target.getIsBusy() && hasFinished(target.getIdentity())) nextHintStep();
+}
+
+bool KitchenTutorial::hasFinished(int identity) const {
+    return std::ranges::find(finished_, identity) != finished_.end();
 }
 
 const Station& KitchenTutorial::target(const HintStep& step) const {

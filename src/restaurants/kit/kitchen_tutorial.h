@@ -60,11 +60,14 @@ private:
     void nextHintStep();
     const Station& target(const HintStep& step) const;
     void show(const HintStep& step, const Station& target);
+    bool hasFinished(int identity) const;
 
     Kitchen& kitchen_;
     std::vector<Tutorial> tutorials_;
     const Tutorial* running_ = nullptr;
     std::size_t stepsShown_ = 0;
+    // The stations that have finished cooking since the tutorial began.
+    std::vector<int> finished_;
     // The station whose tap ends the step that shows.
     int tapping_ = kNoStation;
     engine::Handle<Walkthrough> overlay_;

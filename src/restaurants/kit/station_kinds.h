@@ -205,6 +205,9 @@ struct Machine {
     HintTime hintTime;
     // It starts even when nothing is free; what finds no place at the end is lost.
     bool runsWhenFull = false;
+    // One of several machines over one row, counted from 0: it starts only while more of the row's slots are free than
+    // its number, and fills only the first free one. Three muffin makers share three bowls so.
+    int turn = -1;
     // A gauge inside whose band alone it starts, as a boiler that boils only while the heat is right.
     GroupRef whileInBand;
     // Without `gives`, started by food: each run's food goes where the `then` of the source that started it says, as

@@ -4,7 +4,8 @@ using namespace r19;
 
 namespace {
 
-// The juice is priced by its glass and the pastry by its plate, which carry those dishes' coins.
+// The juice is priced by its glass and the pastry by its plate, which carry those dishes' coins. The rice boiler's
+// name has translations of its own, as other restaurants' boilers melt chocolate or boil curry.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -16,7 +17,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Crab Plate"),         "T19_S_CrabPlate.png",    1,  {0, 2199, 5999}, {},          {},        {},           {1, 2, 3}},
             {phrase("Orange Juice Jug"),   "T19_M_JuiceJug.png",     3,  {0, 1999, 6998}, {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},
             {phrase("Meat Storage"),       "T19_S_MeatStorage.png",  1,  {0, 1498, 3998}, {8, 10, 12}},
-            {phrase("Rice Boiler"),        "T19_M_RiceBoiler.png",   3,  {0, 2099, 5998}, {},          {6, 4, 3}, {0, 0, 0},    {1, 2, 3}},
+            {phraseIn("the pot that boils rice", "Boiler"), "T19_M_RiceBoiler.png",   3,  {0, 2099, 5998}, {},          {6, 4, 3}, {0, 0, 0},    {1, 2, 3}},
             {phrase("Crab Raw"),           "T19_S_CrabRaw.png",      1,  {0, 1999, 3499}, {8, 10, 12}},
             {phrase("Orange Juice Glass"), "T19_S_JuiceGlass.png",   3,  {0, 1799, 4499}, {7, 9, 11}},
             {phrase("Oven"),               "T19_M_PastryOven.png",   15, {0, 1999, 6499}, {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},

@@ -34,7 +34,7 @@ constexpr float kRowScale[] = {1, 0.9f, 0.8f};
 constexpr float kGlassX[] = {845, 899, 953};
 constexpr float kGlassY = 44;
 constexpr float kTapY = 98;
-// Each muffin maker bakes for the basket of its own number.
+// The muffin makers stand in a row above the baskets.
 constexpr float kMakerX[] = {462, 566, 670};
 constexpr float kMakerY = 50;
 
@@ -192,7 +192,8 @@ void T24_Cutlet::setupCutlet() {
     });
 }
 
-// The baskets stand on the middle worktop; each maker on the shelf below bakes for the basket of its number.
+// The baskets stand on the middle worktop, the makers on the shelf below. As many makers bake as there are empty
+// baskets, the first ones first, and each fills the first basket that is empty when it is done.
 void T24_Cutlet::setupMuffin() {
     addScenery("T24_MuffinWorktop.png", {568, 256}, 1);
     auto& baskets = add(Containers{
@@ -214,8 +215,8 @@ void T24_Cutlet::setupMuffin() {
             .look = {.picture = "T24_MuffinMaker1.png", .dress = dressMuffinMaker},
             .startsBy = StartsBy::Itself,
             .hintTime = kHintHalfTime,
-            .gives =
-                {.onto = baskets, .layer = kMuffinLayer, .slot = index, .sound = kSoundCream, .entrance = kMuffinIn},
+            .turn = index,
+            .gives = {.onto = baskets, .layer = kMuffinLayer, .sound = kSoundCream, .entrance = kMuffinIn},
             .sound = "FIRE BBQ_TRUCK 20.mp3",
             .onStart = bakeMuffin,
             .onFinish = restMuffinMaker,

@@ -80,7 +80,7 @@ KitchenStyle describeKitchen() {
                              .scale = kRing,
                              .seat = 3,
                              .bubble = 3,
-                             .text = phrase("Customer wants a Sausage. Let's get cooking!")},
+                             .text = phrase("Customer wants Sausage. Let's get cooking!")},
                             {.wait = kOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
             .barsHiddenDuringHint = true};

@@ -30,10 +30,14 @@ enum Identity : int {
     kRoseBowl = 33,
 };
 
-constexpr int kLastPlace = 3;
+// The first lesson brings a thepla to place 2, then a thandai to place 3.
+constexpr int kTheplaPlace = 2;
+constexpr int kThandaiPlace = 3;
+// The lesson points at the rim of a glass, half its height above its middle.
+constexpr Vec2 kGlassRim{0, 43};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
-constexpr float kRing = 0.8f;
+constexpr float kRing = 0.7f;
 // The dough and the rabdi fill the shelf between their neighbours, and the dal storage the gap between two columns.
 constexpr float kShelfScale = 1.2f;
 constexpr float kDalStorageScale = 1.15f;
@@ -48,12 +52,18 @@ KitchenStyle describeKitchen() {
             .tutorials = {{kThepla,
                            {{.tap = kDough,
                              .scale = kRing,
-                             .seat = kLastPlace,
-                             .bubble = kLastPlace,
-                             .text = phrase("Customer wants Thepla. Let's get cooking!")},
+                             .seat = kTheplaPlace,
+                             .bubble = kTheplaPlace,
+                             .text = phrase("Customer wants a Thepla. Let's get cooking!")},
                             {.wait = kTawas, .scale = kRing, .ring = false},
-                            {.tap = kTawas, .scale = kRing, .bubble = kLastPlace},
-                            {.tap = kTheplaPlates, .scale = kRing, .bubble = kLastPlace}}}},
+                            {.tap = kTawas, .scale = kRing},
+                            {.tap = kTheplaPlates, .scale = kRing, .bubble = kTheplaPlace},
+                            {.tap = kGlasses,
+                             .scale = kRing,
+                             .offset = kGlassRim,
+                             .seat = kThandaiPlace,
+                             .bubble = kThandaiPlace,
+                             .text = phrase("Customer wants a Thandai!")}}}},
             .barsHiddenDuringHint = true};
 }
 

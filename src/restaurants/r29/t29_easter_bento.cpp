@@ -66,7 +66,7 @@ KitchenStyle describeKitchen() {
                              .offset = kToasterSlot,
                              .seat = kToastSeat,
                              .bubble = kToastSeat,
-                             .text = phrase("Customer wants Omelette Toast. Let's get cooking!")},
+                             .text = phrase("Customer wants Toast Bread. Let's get cooking!")},
                             {.wait = kToasterStation, .offset = kToasterSlot, .ring = false},
                             {.tap = kToastPlates, .scale = kRing, .bubble = kToastSeat}}},
                           {kBundtCake,

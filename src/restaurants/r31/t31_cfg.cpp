@@ -5,7 +5,8 @@ using namespace r31;
 namespace {
 
 // A mix plate is priced by the foods on it, a shake by its glass and toppings, a donut by its dough and toppings. The
-// four cookers of the mix plate and the fryer burn; the mixer never does.
+// four cookers of the mix plate and the fryer burn; the mixer never does. The sauce boiler's name has translations
+// of its own, as other restaurants' boilers melt chocolate or boil curry.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -20,11 +21,11 @@ RestaurantTables describeRestaurant() {
             {phrase("Cream Roll Raw"),          "T31_S_ConeRaw.png",       6,  {0, 1798, 4002},  {5, 7, 10}},
             {phrase("Strawberry Raw"),          "T31_S_StrRaw.png",        15, {0, 1798, 3998},  {5, 7, 10}},
             {phrase("Corn Raw"),                "T31_S_CornRaw.png",       1,  {0, 1802, 4001},  {5, 7, 10}},
-            {phrase("Donut Dough"),             "T31_S_BeagleRaw.png",     3,  {0, 2498},        {2, 4}},
+            {phrase("Donut Raw"),             "T31_S_BeagleRaw.png",     3,  {0, 2498},        {2, 4}},
             {phrase("Pan"),                     "T31_M_PotatoPan.png",     11, {0, 2502, 5998},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Roll Griller"),            "T31_M_ConeGriller.png",   6,  {0, 2501, 6002},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Mixer"),                   "T31_M_Mixer.png",         1,  {0, 1802, 6002},  {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},
-            {phrase("Sauce Boiler"),            "T31_M_Boiler.png",        15, {0, 2498, 6001},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
+            {phraseIn("the pot that boils strawberry sauce", "Boiler"), "T31_M_Boiler.png",        15, {0, 2498, 6001},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Corn Griller"),            "T31_M_CornGriller.png",   1,  {0, 2499, 5998},  {},          {7, 5, 3}, {20, 19, 18}, {1, 1, 1}},
             {phrase("Fryer"),                   "T31_M_BeagleFryer.png",   3,  {0, 1999, 6999},  {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Donut Plate"),             "T31_S_BeaglePlate.png",   3,  {0, 1802, 4001},  {},          {},        {},           {1, 2, 3}},

@@ -5,7 +5,8 @@ using namespace r32;
 namespace {
 
 // The cheese balls are priced by the raw balls and their sauces, the egg curry by its raw eggs and roti, the coffee
-// by its glass, the cake and the halwa by their plate and bowl. Only the fry pans and the boilers burn.
+// by its glass, the cake and the halwa by their plate and bowl. Only the fry pans and the boilers burn. The boiler's
+// name has translations of its own, as another "Boiler" melts chocolate.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -15,7 +16,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Cheese Ball Raw"),          "T32_S_CheeseBallRaw.png",   1,  {0, 1802, 5002}, {6, 8, 10}},
             {phrase("FryPan"),                   "T32_M_CheeseBallFryPan.png", 1, {0, 2498, 7998}, {},         {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Egg And Veg Raw"),          "T32_S_EggRaw.png",          3,  {0, 1799, 4498}, {5, 7, 9}},
-            {phrase("Curry Boiler"),             "T32_M_EggBoiler.png",       3,  {0, 2501, 8001}, {},         {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
+            {phraseIn("the pot that boils egg curry", "Boiler"), "T32_M_EggBoiler.png",       3,  {0, 2501, 8001}, {},         {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Chicken CheeseBall Plate"), "T32_S_CheeseBallPlate.png", 1,  {0, 1798, 5999}, {},         {},        {},           {1, 2, 3}},
             {phrase("Egg Curry Plate"),          "T32_S_EggCurryPlate.png",   3,  {0, 1699, 5502}, {},         {},        {},           {1, 2, 3}},
             {phrase("Coffee Jug"),               "T32_M_CoffeeJug.png",       1,  {0, 2002, 9002}, {},         {6, 4, 3}, {0, 0, 0},    {1, 2, 3}},

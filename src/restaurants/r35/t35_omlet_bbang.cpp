@@ -54,7 +54,7 @@ KitchenStyle describeKitchen() {
                          .scale = kRing,
                          .seat = 1,
                          .bubble = 1,
-                         .text = phrase("Customer wants an Omelette. Let's get cooking!")},
+                         .text = phrase("Customer wants an Omelette Bbang. Let's get cooking!")},
                         {.wait = kPans, .scale = kWideRing, .ring = false},
                         {.tap = kPans, .scale = kWideRing},
                         {.tap = kOmelettePlates, .scale = kRing, .bubble = 1}}},

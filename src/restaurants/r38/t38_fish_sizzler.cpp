@@ -69,8 +69,7 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants BBQ. Let's get cooking!")},
                         {.wait = kBBQGrill, .scale = kRing, .ring = false},
                         {.tap = kBBQGrill, .scale = kRing, .bubble = kFirstPlace},
-                        {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace},
-                        {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace}}};
+                        {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace}}};
     const Tutorial cake{kCake,
                         {{.tap = kPastryOven,
                           .scale = kRing,
@@ -172,12 +171,11 @@ void T38_FishSizzler::setupPastry() {
     });
 }
 
-// One plate takes a base of rice or BBQ, then fish, then avocado, then mayonnaise, in that order: each dish is a
-// first part of that list. The bases and the fish come from storages that a whole batch fills at once.
+// One plate takes a base of rice or BBQ, and then fish, avocado and mayonnaise in any order: each dish is a first
+// part of that list, and a plate of rice and mayonnaise is none, and can only be thrown away. The bases and the fish
+// come from storages that a whole batch fills at once.
 void T38_FishSizzler::setupComboPlate() {
     addScenery("T38_ComboTop.png", kComboTopAt, kWorktopZ);
-    const Layers fish{kFishLayer};
-    const Layers avocado{kAvocadoLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
         .slots = {{{445, 92}, 12}},
@@ -261,7 +259,7 @@ void T38_FishSizzler::setupComboPlate() {
         .item = kAvocado,
         .slot = {kAvocadoAt, 11},
         .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
-        .gives = {.onto = plate, .layer = kAvocadoLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSlicesIn},
+        .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
     });
     add(Topping{
@@ -269,7 +267,7 @@ void T38_FishSizzler::setupComboPlate() {
         .item = kMayonnaise,
         .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
-        .gives = {.onto = plate, .layer = kMayoLayer, .needs = avocado, .sound = kSoundCream, .entrance = kSquirtIn},
+        .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
         .onGive = hop(0),
     });
 

@@ -67,6 +67,8 @@ constexpr float kSausagePlateScale = 0.85f;
 constexpr Vec2 kHeatBarAt{272, 31};
 constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
+// The sausage lesson brings its customer to the last place.
+constexpr int kSausagePlace = 3;
 
 KitchenStyle describeKitchen() {
     return {.truck = 39,
@@ -74,39 +76,42 @@ KitchenStyle describeKitchen() {
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
             .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
-            // The heat is turned up, and the meat that the pot boils goes to the first place once it is in its
-            // storage; then the heat is turned down, and the meat-egg and the coffee go to the second place.
-            .tutorials = {
-                {kMeatEgg,
-                 {{.tap = kPlus,
-                   .scale = kRing,
-                   .seat = 0,
-                   .bubble = 0,
-                   .text = phrase("Tap the button to turn up the heat: it has to be hot to cook the seafood!")},
-                  {.tap = kMeatStorageStation, .scale = kRing},
-                  {.tap = kSizzlerPlate, .scale = kRing, .bubble = 0},
-                  {.tap = kMinus, .scale = kRing, .text = phrase("Watch the heat meter! Tap to turn down the heat.")},
-                  {.tap = kRawMeat,
-                   .scale = kRing,
-                   .seat = 1,
-                   .bubble = 1,
-                   .text = phrase("Customer wants Meat with Egg. Let's get cooking!")},
-                  {.wait = kGrillers, .scale = kRing, .ring = false},
-                  {.tap = kEggs, .scale = kRing},
-                  {.wait = kGrillers, .scale = kRing, .ring = false},
-                  {.tap = kGrillers, .scale = kRing},
-                  {.tap = kMeatEggPlates, .scale = kRing, .bubble = 1},
-                  {.tap = kGlasses, .scale = kRing, .bubble = 1}}},
-                {kSausage,
-                 {{.tap = kRawSausage,
-                   .scale = kRing,
-                   .seat = 0,
-                   .bubble = 0,
-                   .text = phrase("Customer wants Sausage. Let's get cooking!")},
-                  {.tap = kFryerStation, .scale = kRing},
-                  {.wait = kFryerStation, .scale = kRing, .ring = false},
-                  {.tap = kFryerStation, .scale = kRing},
-                  {.tap = kSausagePlates, .scale = kRing, .bubble = 0}}}}};
+            // The heat is turned up until the pot has boiled once, then down; the meat that it boiled goes to the
+            // first place, and the meat-egg and the coffee to the second.
+            .tutorials = {{kMeatEgg,
+                           {{.tap = kPlus,
+                             .scale = kRing,
+                             .seat = 0,
+                             .bubble = 0,
+                             .text = phrase("Tap the Button to turn up the heat it has to be hot to cook the seafood")},
+                            {.wait = kBoilerStation, .scale = kRing, .ring = false},
+                            {.tap = kMinus,
+                             .scale = kRing,
+                             .bubble = 0,
+                             .text = phrase("Watch the heat Meter! tap to turn down the heat")},
+                            {.tap = kMeatStorageStation, .scale = kRing},
+                            {.tap = kSizzlerPlate, .scale = kRing, .bubble = 0},
+                            {.tap = kRawMeat,
+                             .scale = kRing,
+                             .seat = 1,
+                             .bubble = 1,
+                             .text = phrase("Customer wants an EggMeat. Let's get cooking!")},
+                            {.wait = kGrillers, .scale = kRing, .ring = false},
+                            {.tap = kEggs, .scale = kRing},
+                            {.wait = kGrillers, .scale = kRing, .ring = false},
+                            {.tap = kGrillers, .scale = kRing},
+                            {.tap = kMeatEggPlates, .scale = kRing, .bubble = 1},
+                            {.tap = kGlasses, .scale = kRing, .bubble = 1}}},
+                          {kSausage,
+                           {{.tap = kRawSausage,
+                             .scale = kRing,
+                             .seat = kSausagePlace,
+                             .bubble = kSausagePlace,
+                             .text = phrase("Customer wants Sausage. Let's get cooking!")},
+                            {.tap = kFryerStation},
+                            {.wait = kFryerStation, .scale = kRing, .ring = false},
+                            {.tap = kFryerStation},
+                            {.tap = kSausagePlates, .scale = kRing, .bubble = kSausagePlace}}}}};
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ enum Identity : int {
     kGlasses = 30,
 };
 
-constexpr int kFirstPlace = 0;
-constexpr int kSecondPlace = 1;
+constexpr int kSoupPlace = 1;
+constexpr int kMeatPlace = 2;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 // Stations stand as large as their neighbours allow: the soup's rows are 120 points apart, so its pots and plates
@@ -56,35 +56,35 @@ KitchenStyle describeKitchen() {
             .tutorials = {{kSoupCheese,
                            {{.tap = kBeanSack,
                              .scale = kRing,
-                             .seat = kFirstPlace,
-                             .bubble = kFirstPlace,
+                             .seat = kSoupPlace,
+                             .bubble = kSoupPlace,
                              .text = phrase("Customer wants a Bean Soup With Cheese. Let's get cooking!")},
                             {.wait = kPots, .scale = kRing, .ring = false},
                             {.tap = kSausageBoard, .scale = kRing},
                             {.wait = kPots, .scale = kRing, .ring = false},
                             {.tap = kPots, .scale = kRing},
                             {.tap = kCheeseBowl, .scale = kRing},
-                            {.tap = kSoupPlates, .scale = kRing, .bubble = kFirstPlace},
-                            {.tap = kGlasses, .scale = kRing, .bubble = kFirstPlace},
+                            {.tap = kSoupPlates, .scale = kRing, .bubble = kSoupPlace},
+                            {.tap = kGlasses, .scale = kRing, .bubble = kSoupPlace},
                             {.tap = kMeatTray,
                              .scale = kRing,
-                             .seat = kSecondPlace,
-                             .bubble = kSecondPlace,
+                             .seat = kMeatPlace,
+                             .bubble = kMeatPlace,
                              .text = phrase("Customer wants Grilled Meat. Let's get cooking!")},
                             {.wait = kGrillSlot, .scale = kRing, .ring = false},
                             {.tap = kGrillSlot, .scale = kRing},
-                            {.tap = kMeatPlates, .scale = kRing, .bubble = kSecondPlace}}},
+                            {.tap = kMeatPlates, .scale = kRing, .bubble = kMeatPlace}}},
                           {kCheeseBun,
                            {{.tap = kDoughTray,
                              .scale = kRing,
-                             .seat = kSecondPlace,
-                             .bubble = kSecondPlace,
+                             .seat = kMeatPlace,
+                             .bubble = kMeatPlace,
                              .text = phrase("Customer wants a Cheese Bun. Let's get cooking!")},
                             {.wait = kBunPress, .scale = kRing, .ring = false},
                             {.tap = kBunPress, .scale = kRing},
                             {.wait = kOvenSlot, .scale = kRing, .ring = false},
                             {.tap = kOvenSlot, .scale = kRing},
-                            {.tap = kBunPlates, .scale = kRing, .bubble = kSecondPlace}}}}};
+                            {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}}};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 
 // A noodle dish is priced by its noodles, meat and sausage, an egg dish by its egg and what lies on it, a pastry by
 // its plate and a drink by its glass and its orange. The pans and the cooker burn; the drink pot and the cake never do.
-// The cooker is named for its noodles, as a plain "Cooker" reads as a rice cooker in the other languages.
+// A plain "Cooker" reads as a rice cooker in the other languages, so this one's translations are its own.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -14,7 +14,7 @@ RestaurantTables describeRestaurant() {
         .items = {
             // name, picture, unlock level, price, coins, cook, burn, capacity
             {phrase("Egg Pan"),       "T43_I_EggPan.png",       1,  {0, 8000, 17500}, {},           {6, 4, 2}, {20, 19, 18}, {1, 2, 3}},
-            {phrase("Noodle Boiler"), "T43_I_NoodleCooker.png", 1,  {0, 8200, 18000}, {},           {3, 2, 1}, {20, 19, 18}, {1, 2, 3}},
+            {phraseIn("the pot that boils noodles", "Cooker"), "T43_I_NoodleCooker.png", 1,  {0, 8200, 18000}, {},           {3, 2, 1}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Noodle Plate"),  "T43_I_NoodlePlate.png",  1,  {0, 5000, 8000},  {},           {},        {},           {1, 2, 3}},
             {phrase("Tikki Pan"),     "T43_I_TikkiPan.png",     4,  {0, 8500, 19000}, {},           {6, 4, 2}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Meat Raw"),      "T43_I_MeatRaw.png",      1,  {0, 5200, 8200},  {20, 30, 40}},

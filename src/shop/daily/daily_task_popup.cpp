@@ -1,5 +1,7 @@
 #include "shop/daily/daily_task_popup.h"
 
+#include <memory>
+
 #include "foundation/alert.h"
 #include "foundation/reward_effects.h"
 #include "foundation/wallet.h"
@@ -133,13 +135,13 @@ void KQDailyChallange::claim(int slot, const Node* coin) {
     if (claimedCount() == kDailyTaskSlots) openGift();
 }
 
+// The gift is stored with the last claim; the box only shakes before it shows what is in it.
 void KQDailyChallange::openGift() {
-    owe([] { KQGiftPopup::payUnopened(GiftKind::DailyTasks); });
+    auto gift = std::make_shared<PaidGift>(KQGiftPopup::pay(GiftKind::DailyTasks));
     lockFor(4);
     gift_->run(sequence(repeat(sequence(scaleTo(0.2f, 1.2f, 0.9f), scaleTo(0.2f, 0.9f, 1.2f)), 2), scaleTo(0.2f, 1),
-                        call([this] {
-                            settle();
-                            openPopup<KQGiftPopup>(this, 100)->KQPopupEnter(GiftKind::DailyTasks);
+                        call([this, gift] {
+                            openPopup<KQGiftPopup>(this, 100)->KQPopupEnter(GiftKind::DailyTasks, std::move(*gift));
                         })));
 }
 

@@ -28,20 +28,19 @@ void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
 
     const int paid = diamonds ? amount * kDiamondOfferFactor : amount;
     const int item = diamonds ? kItemDiamonds : kItemCoins;
-    const auto credit = [=, this] { creditItemWithFlight(icon, this, item, paid); };
-    owe([=] { creditItem(item, paid); });
+    paid_ = creditItem(item, paid);
 
-    const auto claimAndLeave = [this, credit] {
-        settle();
-        credit();
+    const auto claimAndLeave = [this, icon, item] {
+        flyItem(icon, this, item);
+        paid_.showAfter(kCreditDelay);
         lockThen(0.9f, [this] { close(); });
     };
     auto* claim = button(phrase("Claim"), {468, 233}, {.size = {192, 73}, .fontSize = 36}, claimAndLeave, {.delay = 0});
     setBackButton(claim);
     auto* watch = addVideoButton(content(), format("%s & %s", MultiLanguage("Claim"), MultiLanguage("Watch")),
                                  {668, 233}, {.color = ButtonColor::Blue, .size = {192, 73}, .fontSize = 24}, kVideo);
-    onVideoReward(kVideo, [this, credit] {
-        credit();
+    onVideoReward(kVideo, [=, this] {
+        creditItemWithFlight(icon, this, item, paid);
         lockFor(0.5f);
     });
     enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {icon}}, {0.5f, {message}}, {0.6f, {claim, watch}}});

@@ -1,6 +1,8 @@
-// Hands over a small reward of diamonds or coins. Each video pays it once more; only Claim closes the popup.
+// Hands over a small reward of diamonds or coins, paid as it opens. Each video pays it once more; only Claim closes
+// the popup.
 #pragma once
 
+#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
 
 class KQDiamondRewardPopup : public ShopPopup {
@@ -9,4 +11,7 @@ public:
     static int drawDiamondAmount();
 
     void KQPopupEnter(bool diamonds, int amount);
+
+private:
+    Unshown paid_;  // Until Claim shows it flying.
 };

@@ -20,24 +20,21 @@ constexpr int kBoosters[] = {kBoosterMoreCustomers, kBoosterDoubleCoins, kBooste
 constexpr int kBoosterCount = 2;
 constexpr int kDiamonds = 10;
 
-void pay(GiftKind kind, int booster) {
-    addBooster(booster, kBoosterCount);
-    if (kind != GiftKind::Restaurant) return;
-    INCDiamond(kDiamonds);
-    INCHearts(kMaxHearts - getHearts());
-    SaveTimeCommon(kTimerUnlimitedHearts);
-}
-
 }  // namespace
 
-void KQGiftPopup::payUnopened(GiftKind kind) {
-    pay(kind, randomPick(kBoosters));
+PaidGift KQGiftPopup::pay(GiftKind kind) {
+    PaidGift gift{.booster = randomPick(kBoosters)};
+    addBooster(gift.booster, kBoosterCount);
+    if (kind != GiftKind::Restaurant) return gift;
+    gift.diamonds = creditDiamonds(kDiamonds);
+    gift.hearts = creditHearts(kMaxHearts - getHearts());
+    SaveTimeCommon(kTimerUnlimitedHearts);
+    return gift;
 }
 
-void KQGiftPopup::KQPopupEnter(GiftKind kind) {
+void KQGiftPopup::KQPopupEnter(GiftKind kind, PaidGift gift) {
     kind_ = kind;
-    booster_ = randomPick(kBoosters);
-    owe([kind, booster = booster_] { pay(kind, booster); });
+    paid_ = std::move(gift);
 
     auto* heading = addRewardHeading(content(), phrase("REWARD!"), {568, 600});
     box_ = content()->add<GiftBox>();
@@ -56,7 +53,7 @@ void KQGiftPopup::KQPopupEnter(GiftKind kind) {
 }
 
 void KQGiftPopup::createCards() {
-    auto* booster = box_->addCard({kGiftMoreCustomers + booster_ - kBoosterMoreCustomers, kBoosterCount});
+    auto* booster = box_->addCard({kGiftMoreCustomers + paid_.booster - kBoosterMoreCustomers, kBoosterCount});
     if (kind_ == GiftKind::DailyTasks) {
         cards_ = {{booster, {568, 480}}};
     } else {
@@ -98,15 +95,14 @@ void KQGiftPopup::reveal() {
 }
 
 void KQGiftPopup::collect() {
-    settle();
     stopAndSquash(collect_);
     const Vec2 corner = CommonCDPanel::getCoinEndPosi();
-    ItemAddEffect(cards_[0].icon, this, getBoosterImage_UI(booster_, false), corner, false);
-    addBooster(booster_, kBoosterCount);
+    ItemAddEffect(cards_[0].icon, this, getBoosterImage_UI(paid_.booster, false), corner, false);
     if (kind_ == GiftKind::Restaurant) {
-        DiamondAddEffectNew(cards_[1].icon, this, kDiamonds);
-        HeartAddEffect(cards_[2].icon, this, kMaxHearts - getHearts(), corner);
-        SaveTimeCommon(kTimerUnlimitedHearts);
+        DiamondAddEffectNew(cards_[1].icon, this, 0);
+        HeartAddEffect(cards_[2].icon, this, 0, corner);
+        paid_.diamonds.showAfter(kCreditDelay);
+        paid_.hearts.showAfter(kCreditDelay);
     }
     lockThen(1, [this] { close(); });
 }

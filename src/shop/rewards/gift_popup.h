@@ -1,6 +1,8 @@
-// A gift box that bursts open and shows what is in it. Collect pays, and is the only way out.
+// A gift box that bursts open and shows what is in it. The gift is paid before the box opens, and Collect, the only
+// way out, shows it going to the wallet.
 #pragma once
 
+#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
 
 class GiftBox;
@@ -10,11 +12,18 @@ enum class GiftKind {
     Restaurant = 3,  // Those, diamonds, hearts and a look at the restaurant that has opened.
 };
 
+// What a gift has credited, and what of it the wallet's displays count once it has flown.
+struct PaidGift {
+    int booster = 0;
+    Unshown diamonds;
+    Unshown hearts;
+};
+
 class KQGiftPopup : public ShopPopup {
 public:
-    void KQPopupEnter(GiftKind kind);
-    // Credits a gift that nobody will see.
-    static void payUnopened(GiftKind kind);
+    // Credits a gift of that kind at once, for the popup to show.
+    static PaidGift pay(GiftKind kind);
+    void KQPopupEnter(GiftKind kind, PaidGift gift);
 
 private:
     void createCards();
@@ -29,7 +38,7 @@ private:
     };
 
     GiftKind kind_ = GiftKind::Restaurant;
-    int booster_ = 0;
+    PaidGift paid_;
     GiftBox* box_ = nullptr;
     std::vector<Card> cards_;  // The booster, the diamonds, the hearts.
     TextButton* collect_ = nullptr;

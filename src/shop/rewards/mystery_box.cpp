@@ -74,11 +74,8 @@ Node* KQMysteryBox::createGiftPanel() {
 void KQMysteryBox::openBox() {
     if (isOpen_) return;
     isOpen_ = true;
-    const int paidDiamonds = diamonds_ * kDiamondOfferFactor;
-    owe([paidDiamonds, coins = coins_] {
-        INCDiamond(paidDiamonds);
-        INCCoin(coins);
-    });
+    paidDiamonds_ = creditDiamonds(diamonds_ * kDiamondOfferFactor);
+    paidCoins_ = creditCoins(coins_);
     gift_->stopAllActions();
     gift_->setScale(1);
     lid_->setVisible(false);
@@ -94,14 +91,15 @@ void KQMysteryBox::openBox() {
     auto* collect = addButton(cover.page, phrase("Collect"), {568, 198}, {.size = {257, 97}});
     springUpAndPulse(collect, 0.9f);
     lockFor(0.9f);
-    const auto pay = [=, this] {
-        settle();
+    const auto show = [=, this] {
         stopAndSquash(collect);
-        CoinAddEffectNew(coinCard, this, coins_);
-        DiamondAddEffectNew(diamondCard, this, paidDiamonds);
+        CoinAddEffectNew(coinCard, this, 0);
+        DiamondAddEffectNew(diamondCard, this, 0);
+        paidCoins_.showAfter(kCreditDelay);
+        paidDiamonds_.showAfter(kCreditDelay);
         lockThen(1.8f, [this] { close(); });
     };
-    setBackButton(onTap(collect, pay, {.delay = 0, .squash = false}));
+    setBackButton(onTap(collect, show, {.delay = 0, .squash = false}));
 }
 
 Node* KQMysteryBox::dealCard(Node* page, int item, int amount, float tilt, float finalTilt, Vec2 place) {

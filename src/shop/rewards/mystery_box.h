@@ -1,6 +1,7 @@
 // A customer's gift of diamonds and coins, which a video opens. Closing it unopened gives it up.
 #pragma once
 
+#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
 
 class KQMysteryBox : public ShopPopup {
@@ -17,4 +18,7 @@ private:
     MSSprite* gift_ = nullptr;
     MSSprite* lid_ = nullptr;
     bool isOpen_ = false;
+    // Paid when the video opens the box, and shown when it is collected.
+    Unshown paidDiamonds_;
+    Unshown paidCoins_;
 };

@@ -122,13 +122,10 @@ void KQSpinWheel::spin() {
     setState(State::Spinning);
     const int segment = randomBelow(kSegments);
     const auto turns = static_cast<float>(randomInt(9, 14));
-    // A free spin that is cut short can be had again, but a video has been watched for good.
-    if (isPremium_) {
-        owe([segment] {
-            creditItem(kPrizes[segment].item, kPrizes[segment].count);
-            SaveTimeCommon(kTimerSpinWheel);
-        });
-    }
+    // The prize is stored with the spin that it uses up; the wheel only shows it.
+    prize_ = creditItem(kPrizes[segment].item, kPrizes[segment].count);
+    saveBool(kFreeSpinKey, false);
+    if (isPremium_) SaveTimeCommon(kTimerSpinWheel);
 
     // Wound back, it speeds up until segment 0 is on top again, and runs out on the prize.
     const float runUp = kFullTurn - std::fmod(disc_->rotation() + kFullTurn - kWindUp, kFullTurn);
@@ -159,7 +156,7 @@ void KQSpinWheel::ShowCollectLayer(int segment) {
         stopAndSquash(collect);
         lockThen(0.3f, [=, this] {
             collect->setVisible(false);
-            credit(segment, icon);
+            showPrize(segment, icon);
         });
         lockThen(0.8f, [=, this] {
             glory->run(scaleTo(0.2f, 0));
@@ -169,11 +166,10 @@ void KQSpinWheel::ShowCollectLayer(int segment) {
     setBackButton(onTap(collect, take, {.delay = 0, .squash = false}));
 }
 
-void KQSpinWheel::credit(int segment, const Node* icon) {
-    const Prize& prize = kPrizes[segment];
-    settle();
-    creditItemWithFlight(icon, this, prize.item, prize.count);
-    saveBool(kFreeSpinKey, false);
+void KQSpinWheel::showPrize(int segment, const Node* icon) {
+    flyItem(icon, this, kPrizes[segment].item);
+    prize_.showAfter(kCreditDelay);
+    // The wait for the next video counts from the prize's collection, as the wheel left alone shows it.
     if (isPremium_) SaveTimeCommon(kTimerSpinWheel);
 }
 

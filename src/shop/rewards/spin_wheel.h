@@ -2,6 +2,7 @@
 // with a pause between spins. Both have the same prizes and odds.
 #pragma once
 
+#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
 
 class KQSpinWheel : public ShopPopup {
@@ -20,8 +21,8 @@ private:
 
     void spin();
     void ShowCollectLayer(int segment);
-    // The spin is used up only together with the credit of its prize.
-    void credit(int segment, const engine::Node* icon);
+    // The prize is credited, and the spin used up, as the wheel starts; Collect shows it going to the wallet.
+    void showPrize(int segment, const engine::Node* icon);
     void HideCollectLayer(const Cover& cover);
     void leave();
 
@@ -37,4 +38,5 @@ private:
     TextButton* cooldown_ = nullptr;
     MSSprite* cross_ = nullptr;
     int shownSeconds_ = -1;
+    Unshown prize_;
 };

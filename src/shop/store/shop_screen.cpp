@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/reward_effects.h"
 #include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "meta/top_panel.h"
@@ -59,7 +60,7 @@ void KQShopScreen::createCounter() {
     createTPSprite(counter_, "UITopPanelDiamond.png", {44, 43});
     keepText(addLabel(counter_, "", centerOf(counter_, {18, 0}),
                       {.size = 32, .box = {110, 38}, .color = kShopBlue, .bold = true}),
-             [] { return std::to_string(getDiamond()); });
+             [] { return std::to_string(shownDiamonds()); });
 }
 
 void KQShopScreen::KQPopupEnter(int tab) {

@@ -106,8 +106,8 @@ void KQHeartShop::refill() {
         return;
     }
     DiamondDeductEffect(refillButton_, this, kRefillDiamonds);
-    // The hearts are owed from the moment they are paid for, so the flight only shows them.
-    creditLater(kSpendSeconds + kCreditDelay, [] { INCHearts(kMaxHearts - getHearts()); });
+    // The hearts are stored with their price, and the flight only shows them.
+    creditHearts(kMaxHearts - getHearts()).showAfter(kSpendSeconds + kCreditDelay);
     lockThen(kSpendSeconds, [this] { HeartAddEffect(refillButton_, this, 0, CommonCDPanel::getCoinEndPosi()); });
     lockFor(2);
 }

@@ -76,7 +76,11 @@ void addTranslations(Table& table, const Path& path, size_t language, size_t lan
             (!wanted.empty() && hasStrayPercent(translated) && !hasStrayPercent(english))) {
             throw SourceError(path, lineOf(path, english), "the placeholders differ from those of \"" + english + '"');
         }
-        table.try_emplace(english, languages, english).first->second[language] = translated;
+        // A text with a context of its own is looked up as the game's phraseIn writes it, and shown untranslated
+        // without it.
+        const char* context = po_message_msgctxt(message);
+        const std::string key = context ? std::string(context) + '\004' + english : english;
+        table.try_emplace(key, languages, english).first->second[language] = translated;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/missing.h"
+#include "engine/io/store.h"
 #include "playtest/driver.h"
 #include "playtest/processes.h"
 
@@ -31,11 +32,15 @@ std::optional<std::string> readLine() {
     return line;
 }
 
-void endSession() {
-    session().end();
+void checkAssets() {
     if (options().strictAssets && !missingAssets().empty()) {
         throw Failure(format("%d missing assets were asked for", missingAssets().size()));
     }
+}
+
+void endSession() {
+    session().end();
+    checkAssets();
 }
 
 void runScript(const Words& words) {
@@ -61,10 +66,8 @@ std::vector<std::string> restartArguments(const std::string& profile, int second
     return arguments;
 }
 
-void relaunch(const std::string& profile, int secondsAway) {
-    if (lineNumber == 0) throw BadUsage("restart and profile work only in the script command");
-    auto arguments = restartArguments(profile, secondsAway);
-    endSession();
+// The rest of the script runs in a new process, and this one ends with its status.
+[[noreturn]] void carryOn(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
     for (auto& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -74,6 +77,23 @@ void relaunch(const std::string& profile, int secondsAway) {
         throw Failure("cannot start the game again");
     }
     throw Exit{awaitProcess(child)};
+}
+
+void relaunch(const std::string& profile, int secondsAway) {
+    if (lineNumber == 0) throw BadUsage("restart, profile and kill work only in the script command");
+    auto arguments = restartArguments(profile, secondsAway);
+    endSession();
+    carryOn(std::move(arguments));
+}
+
+// As a kill once the saving has caught up: what the store holds is saved, and nothing of the game's ending runs
+// before the next game starts.
+void kill(const Words&) {
+    if (lineNumber == 0) throw BadUsage("restart, profile and kill work only in the script command");
+    checkAssets();
+    auto arguments = restartArguments(session().settings().profile, 0);
+    if (!store().close()) throw Failure("progress could not be saved in " + session().settings().profile);
+    carryOn(std::move(arguments));
 }
 
 void restart(const Words& words) {
@@ -88,6 +108,7 @@ const Commands kCommands{{"script", "[FILE]", "runs steps, from standard input w
 
 const Steps kSteps{
     {"restart", "[SECONDS]", "quits and, that much later, launches again in a new process", restart},
+    {"kill", "", "ends the game as a kill would once its saves are on the disk, and launches again", kill},
     {"profile", "NAME", "quits and launches on that profile, new at first, with the same services file", switchProfile},
 };
 

@@ -1,6 +1,7 @@
 // The `levels` and `items` commands: a restaurant's tables, as its configuration installs them.
 #include "engine/core/format.h"
 #include "foundation/dispatch.h"
+#include "foundation/language.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "playtest/registry.h"
@@ -65,7 +66,8 @@ void printItems(const Words& words) {
     const int truck = prepare(words);
     for (int id = ItemStart; id <= ItemEnd; ++id) {
         const Item item = CMNGetItemDetails(id, truck);
-        std::string line = format("%d\t%s\t%d", id, CMNGetItemName(id), item.unlockLevel);
+        std::string line =
+            format("%d\t%s\t%d", id, std::string(withoutContext(CMNGetItemName(id))).c_str(), item.unlockLevel);
         for (const auto& sequence : {item.upgradePrice, item.coinValue}) line += "\t" + joined(sequence, ",");
         for (const auto& sequence : {item.cookTime, item.burnTime}) line += "\t" + joined(sequence, ",");
         line += "\t" + joined(item.capacity, ",");

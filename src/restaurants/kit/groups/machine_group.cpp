@@ -9,10 +9,11 @@
 
 MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
     : StationGroup(kitchen, StationKind::Machine), spec_(std::move(machine)) {
-    spec_.gives.toAll = true;
+    spec_.gives.toAll = !takesTurns();
     for (Delivery& more : spec_.alsoGives) more.toAll = true;
-    // A machine that stands over one glass is locked with that glass.
-    const int own = spec_.gives.slot;
+    // A machine that stands over one glass is locked with that glass, and one that takes its turn with the slot of
+    // its number.
+    const int own = takesTurns() ? spec_.turn : spec_.gives.slot;
     const bool hasSlot = own == kAnySlot || followsSources() || !spec_.gives.onto->stations().at(own)->isLocked();
     build(spec_.identity, {spec_.slot}, spec_.look, kitchen.isUnlocked(spec_.item) && hasSlot ? 1 : 0);
 }
@@ -59,6 +60,11 @@ bool MachineGroup::canStart() const {
         return false;
     }
     if (followsSources()) return !first().getIsBusy();
+    if (takesTurns()) {
+        Delivery everyFree = spec_.gives;
+        everyFree.toAll = true;
+        return !first().getIsBusy() && std::ssize(takersOf(everyFree)) > spec_.turn;
+    }
     const bool hasWork =
         !takersOf(spec_.gives).empty() ||
         std::ranges::any_of(spec_.alsoGives, [](const Delivery& more) { return !takersOf(more).empty(); });

@@ -23,6 +23,7 @@ private:
     void finishPour(Station& slot);
     void stop();
     bool followsSources() const { return !spec_.gives.onto && spec_.startsBy == StartsBy::Food; }
+    bool takesTurns() const { return spec_.turn >= 0; }
     // Where this run's food goes.
     const Delivery& route() const { return following_ ? *following_ : spec_.gives; }
 
