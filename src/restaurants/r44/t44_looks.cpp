@@ -33,7 +33,7 @@ constexpr Vec2 kLeverDown{0, -14};
 constexpr float kPopHeight = 30;
 constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
-constexpr float kCandleFlicker = 0.62f;
+constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
 constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
 constexpr int kDecorZ = 3;
@@ -52,7 +52,13 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
     for (const Vec2 at : kCandles) {
         MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
-        decor::flicker(decor::overlay(candle, "T44_CandleFlame.png"), 170, kCandleFlicker + randomFloat(0, 0.02f));
+        // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
+        // own.
+        MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});
+        const float lean = kCandleFlicker + randomFloat(0, 0.02f);
+        flame.run(forever(together(rotateTo(lean, 2), scaleTo(lean, 0.9f)), delay(0.1f),
+                          together(rotateTo(lean, -2), scaleTo(lean, 1)), delay(0.1f),
+                          together(rotateTo(lean, 0), scaleTo(lean, 1))));
     }
 }
 
