@@ -175,30 +175,6 @@ void rise(const Parts& parts, float seconds, float wait) {
     }
 }
 
-namespace {
-
-float swingSeconds(const JugPour& pour, float seconds) {
-    return std::min(pour.swing, seconds / 3);
-}
-
-float holdSeconds(const JugPour& pour, float seconds) {
-    return std::max(seconds - 2 * swingSeconds(pour, seconds), 0.f);
-}
-
-}  // namespace
-
-void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream) {
-    const float swing = swingSeconds(pour, seconds);
-    const float hold = holdSeconds(pour, seconds);
-    jug.run(sequence(together(moveBy(swing, pour.reach), rotateTo(swing, pour.tip)), delay(hold),
-                     together(moveBy(swing, -pour.reach), rotateTo(swing, 0))));
-    for (Part* part : stream) part->run(showFor(swing, hold));
-}
-
-void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds) {
-    for (Station* glass : glasses) rise(glass->parts(layer), holdSeconds(pour, seconds), swingSeconds(pour, seconds));
-}
-
 PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
     return {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};

@@ -54,18 +54,7 @@ void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
 // A vessel being filled: its fills (fill.h) show empty after `wait` and rise to the brim over `seconds`, and its other
 // parts, a straw or a slice on the rim, come once it is full.
 void rise(const Parts& parts, float seconds, float wait = 0);
-// A jug that pours into the glasses beside it: it swings `reach` up and over them while it leans to `tip` degrees,
-// holds while the liquid runs, and swings back upright where it stood. Each swing takes `swing` seconds, and never
-// more than a third of the pour, so that even the shortest pour ends with the jug at home.
-struct JugPour {
-    engine::Vec2 reach{};
-    float tip = 0;
-    float swing = 0.2f;
-};
-// The jug's motion over a pour of `seconds`; the stream shows only while the jug holds tipped.
-void pourJug(Station& jug, const JugPour& pour, float seconds, const Parts& stream = {});
-// The liquid of that layer rises in each glass while the jug holds tipped over them.
-void fillUnderJug(const std::vector<Station*>& glasses, int layer, const JugPour& pour, float seconds);
+// A jug that keeps glasses full pours as a juice corner (juice_corner.h) does.
 // The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
 // vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.
 PartStyle hangingStream(engine::Vec2 spout, float tip, const char* name);

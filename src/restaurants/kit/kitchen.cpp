@@ -132,6 +132,12 @@ StationGroup& Kitchen::add(Gauge gauge) {
     return add(std::make_unique<GaugeGroup>(*this, std::move(gauge)));
 }
 
+StationGroup& Kitchen::add(JuiceCorner corner) {
+    StationGroup& glasses = add(std::move(corner.glasses));
+    add(pouringJug(glasses, std::move(corner)));
+    return glasses;
+}
+
 StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {
     return *groups_.emplace_back(std::move(group));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/tutorial_host.h"
+#include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen_tutorial.h"
 #include "restaurants/kit/station_group.h"
 
@@ -102,6 +103,8 @@ protected:
     StationGroup& add(Mixer mixer);
     StationGroup& add(Containers containers);
     StationGroup& add(Gauge gauge);
+    // The glasses, with the jug that keeps them full after them.
+    StationGroup& add(JuiceCorner corner);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;

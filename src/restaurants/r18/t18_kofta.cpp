@@ -244,25 +244,28 @@ void T18_Kofta::setupKofta() {
 // The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
 void T18_Kofta::setupTea() {
     addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kTeaJug,
-        .slots = {{{859, 226}, 9}, {{906, 283}, 8}, {{820, 295}, 7}},
-        .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
-        .dishes = {{kHotTea, {kTeaLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kTeaJug,
-        .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
-        .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kTeaLayer},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onFilling = pourTea,
-        .onFinish = returnJug,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kTeaJug,
+                .slots = {{{859, 226}, 9}, {{906, 283}, 8}, {{820, 295}, 7}},
+                .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
+                .dishes = {{kHotTea, {kTeaLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kTeaJug,
+                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
+                .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kTeaLayer},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
     });
 }

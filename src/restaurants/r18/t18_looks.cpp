@@ -14,32 +14,7 @@ namespace r18 {
 namespace {
 
 constexpr const char* kOil = "Oil";
-constexpr const char* kStream = "Stream";
 constexpr const char* kSteam = "Steam";
-
-// The jug tilts this far to pour, and its stream hangs turned back as far, so that it falls straight.
-constexpr float kTilt = 40;
-// How far the stream falls from the spout.
-constexpr float kStreamLength = 62;
-// Where the stream ends when the glass is full, from the glass's own place: where the tea stands then.
-constexpr Vec2 kMouth{0, 46};
-constexpr float kWalkSeconds = 0.3f;
-
-// Where the jug stands, tilted, to pour into the glass: the end of its stream where the full glass's tea stands.
-Vec2 pouringSpot(const Station& jug, const Station& glass) {
-    const float scale = jug.slot().scale;
-    const Vec2 spout = jug.part(kStream).style().at - jug.center();
-    const Vec2 tilted = Affine::placement({}, -kTilt, {scale, scale}).apply(spout);
-    const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
-    return streamEnd + Vec2{0, kStreamLength * scale} - tilted;
-}
-
-// The stream reaches down to the tea as it rises: at first that is as far below the mouth as the glass is deep.
-Action streamInto(const Station& jug, const Station& glass, float seconds) {
-    const float depth = glass.part(kTeaLayer).frame().trimmed.size.height * glass.slot().scale;
-    const float longer = depth / (kStreamLength * jug.slot().scale);
-    return tween(seconds, [longer](Node& stream, float done) { stream.setScale(1, 1 + (1 - done) * longer); });
-}
 
 }  // namespace
 
@@ -104,50 +79,8 @@ const PartRows kMacaronPlateParts{
 };
 
 void dressTeaJug(Station& jug) {
-    // The stream hangs from the spout, turned so that it falls straight while the jug tilts.
-    jug.addPart("T18_TeaStream.png", {.at = {8, 74},
-                                      .anchor = {0.5, 1},
-                                      .byAnchor = true,
-                                      .z = -1,
-                                      .rotation = kTilt,
-                                      .hidden = true,
-                                      .name = kStream});
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
-}
-
-// The pour is shared out among the glasses, the farthest first, so that the jug never stands in front of one that is
-// still to fill. At each it walks over as it tilts, and the tea runs and rises until it moves on.
-void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds) {
-    if (glasses.empty()) return;
-    // From wherever it is: a glass served while it walks home sends it back at once.
-    jug.stopAllActions();
-    Part& stream = jug.part(kStream);
-    stream.rest();
-    std::vector<Station*> order = glasses;
-    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
-
-    const float each = seconds / static_cast<float>(order.size());
-    const float walk = std::min(kWalkSeconds, each / 3);
-    std::vector<Action> steps;
-    std::vector<Action> running;
-    float start = 0;
-    for (Station* glass : order) {
-        const Action tilt = sequence(rotateTo(walk / 2, 0), rotateTo(walk / 2, -kTilt));
-        steps.push_back(together(moveTo(walk, pouringSpot(jug, *glass)), tilt));
-        steps.push_back(delay(each - walk));
-        running.push_back(sequence(delay(walk), show(), streamInto(jug, *glass, each - walk), hide()));
-        anim::rise(glass->parts(kTeaLayer), each - walk, start + walk);
-        start += each;
-    }
-    jug.run(sequence(std::move(steps)));
-    stream.run(sequence(std::move(running)));
-}
-
-void returnJug(Station& jug) {
-    jug.part(kStream).rest();
-    jug.stopAllActions();
-    jug.run(together(moveTo(0.2f, jug.slot().at), rotateTo(0.2f, 0)));
 }
 
 const PartRows kGlassParts{

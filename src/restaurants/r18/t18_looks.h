@@ -2,6 +2,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r18 {
 
@@ -39,10 +40,9 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug walks from glass to glass, filling each in turn, and goes back to its stand.
+// The tea jug walks from glass to glass, filling each in turn, and goes back to its stand. Its steam curls.
 void dressTeaJug(Station& jug);
-void pourTea(Station& jug, const std::vector<Station*>& glasses, float seconds);
-void returnJug(Station& jug);
+inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -40, .stream = "T18_TeaStream.png"};
 extern const PartRows kGlassParts;
 
 }  // namespace r18

@@ -68,29 +68,26 @@ void T19_Crab::setupPlayArea() {
 
 // One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty.
 void T19_Crab::setupJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuiceJug,
-        .slots = {{{1004, 196}, 9}, {{968, 268}, 8, 0.9f}, {{936, 336}, 7, 0.8f}},
-        .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
-        .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-        .throwable = false,
-        .resetSound = "PICK 3_COMMON.mp3",
-    });
     addScenery("T19_JugStand.png", {1076, 58}, 10);
-    add(Machine{
-        .identity = kJug,
-        .item = kJuiceJug,
-        .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
-        .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .hintTime = {.seconds = 1},
-        .runsWhenFull = true,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = restJug,
+    add(JuiceCorner{
+        .glasses = {.firstIdentity = kGlasses,
+                    .capacityOf = kJuiceJug,
+                    .slots = {{{1004, 196}, 9}, {{968, 268}, 8, 0.9f}, {{936, 336}, 7, 0.8f}},
+                    .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
+                    .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+                    .throwable = false,
+                    .resetSound = "PICK 4_COMMON.mp3"},
+        .jug = {.identity = kJug,
+                .item = kJuiceJug,
+                .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
+                .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
+                .startsBy = StartsBy::Itself,
+                .hintTime = {.seconds = 1},
+                .runsWhenFull = true,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3"},
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
 }
 

@@ -14,9 +14,6 @@ constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
 
-// The jug tips where it stands, taking this long to tip over and as long to stand up again.
-constexpr anim::JugPour kJugPour{.tip = -25, .swing = 0.2f};
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -41,22 +38,10 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
-// The jug tips over the glasses while it pours, and stands up full again.
+// The jug is full at rest.
 void dressJug(Station& jug) {
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
     jug.addPart("T19_JuiceJug3.png", {.hidden = true});
-}
-
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
-}
-
-void restJug(Station& jug) {
-    anim::restMachine(jug);
 }
 
 const PartRows kGlassParts{

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r19 {
 
@@ -26,11 +27,9 @@ inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 
 
 void addRoom(Kitchen& kitchen);
 
-// Orange juice: the glasses fill while the jug is tipped over them.
+// Orange juice: the jug pours into each glass in turn, and stands up full again.
 void dressJug(Station& jug);
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
-void restJug(Station& jug);
+inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -75, .stream = "T19_JuiceStream.png"};
 extern const PartRows kGlassParts;
 
 // Pastry

@@ -278,26 +278,30 @@ void T23_ChristmasPie::setupCake() {
 // The jug pours by itself into every empty glass; each glass is served by its own tap and is never thrown away.
 void T23_ChristmasPie::setupJuice() {
     addJuiceTop(*this);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuicePot,
-        .slots = {{{944, 262}, 5}, {{912, 338}, 4, 0.95f}, {{986, 338}, 3, 0.95f}},
-        .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuicePot,
-        .slot = {.at = {1062, 290}, .z = 7, .bar = Vec2{1070, 216}},
-        .look = {.picture = "T23_Jug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintSecond,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuicePot,
+                .slots = {{{944, 262}, 5}, {{912, 338}, 4, 0.95f}, {{986, 338}, 3, 0.95f}},
+                .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuicePot,
+                .slot = {.at = {1062, 290}, .z = 7, .bar = Vec2{1070, 216}},
+                .look = {.picture = "T23_Jug1.png"},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintSecond,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }

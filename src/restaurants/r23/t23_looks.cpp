@@ -18,16 +18,12 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
-constexpr const char* kStream = "Stream";
 
 // Each sponge stands this much above the one under it.
 constexpr float kSpongeRise = 22;
 
 // The most portions that a batch of the beater holds, one picture for each count.
 constexpr int kMostPortions = 3;
-
-// The jug swings this far up and over the glasses, and tips this far, while it pours.
-constexpr anim::JugPour kJugPour{.reach = {-62, 34}, .tip = -42, .swing = 0.2f};
 
 }  // namespace
 
@@ -149,20 +145,5 @@ const PartRows kGlassParts{
     {"T23_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T23_Glass3.png", {.tag = kJuiceLayer}},
 };
-
-void dressJug(Station& jug) {
-    jug.addPart("T23_Jug2.png", {.hidden = true, .name = kStream});
-}
-
-// Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
-// the jug back at home and upright when it finishes.
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
-}
-
-// The juice rises in every glass that the run fills while the jug is tipped over them.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
-}
 
 }  // namespace r23

@@ -15,13 +15,8 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
 constexpr const char* kFrost = "Frost";
-constexpr const char* kStream = "Stream";
-
-// The jug swings this far up and over the glasses, and tips this far, while it pours.
 // The snowflakes in the fridge.
 constexpr int kTagSnow = 1207;
-
-constexpr anim::JugPour kJugPour{.reach = {-44, 30}, .tip = -40, .swing = 0.2f};
 
 }  // namespace
 
@@ -133,20 +128,5 @@ const PartRows kGlassParts{
     {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
-
-void dressJug(Station& jug) {
-    jug.addPart("T26_JuiceJug2.png", {.hidden = true, .name = kStream});
-}
-
-// Up and over the glasses, tipped while the juice runs, and back. However short the pour, the machine's rest puts
-// the jug back at home and upright when it finishes.
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
-}
-
-// The juice rises in every glass that the run fills while the jug is tipped over them.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
-}
 
 }  // namespace r26

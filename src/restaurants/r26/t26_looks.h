@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r26 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -75, .stream = "T26_JuiceStream.png"};
 
 enum Layer : int {
     kSteakLayer = 1026,
@@ -57,8 +61,5 @@ void chill(Station& fridge, float seconds);
 
 // Orange juice
 extern const PartRows kGlassParts;
-void dressJug(Station& jug);
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 
 }  // namespace r26

@@ -275,27 +275,31 @@ void T26_Steak::setupPastry() {
 
 // The jug pours by itself whenever a glass is empty; a tap on any glass serves the first that is full.
 void T26_Steak::setupJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuiceJug,
-        .slots = {{{884, 278}, 8}, {{936, 278}, 8}, {{988, 278}, 8}},
-        .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
-        .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuiceJug,
-        .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
-        .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintSecond,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuiceJug,
+                .slots = {{{884, 278}, 8}, {{936, 278}, 8}, {{988, 278}, 8}},
+                .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
+                .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuiceJug,
+                .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
+                .look = {.picture = "T26_JuiceJug1.png"},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintSecond,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }

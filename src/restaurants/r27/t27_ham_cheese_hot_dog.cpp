@@ -88,27 +88,31 @@ void T27_HamCheeseHotDog::setupPlayArea() {
 // The jug pours by itself into every empty glass, and again after each serve; a tap on any glass serves the first
 // full one.
 void T27_HamCheeseHotDog::setupJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kDrinkJug,
-        .slots = {{{146, 316}, 6}, {{208, 316}, 6}, {{270, 316}, 6}},
-        .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kDrinkJug,
-        .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
-        .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kDrinkJug,
+                .slots = {{{146, 316}, 6}, {{208, 316}, 6}, {{270, 316}, 6}},
+                .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kDrinkJug,
+                .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
+                .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }
 

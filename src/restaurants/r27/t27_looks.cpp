@@ -24,7 +24,6 @@ constexpr const char* kOil = "Oil";
 constexpr Vec2 kWheelAt{930, 560};
 constexpr float kWheelTurnSeconds = 40;
 
-// The jug leans over the glasses, which stand to its right, and rises a little as it does.
 // The prize stands at both ends of the counter. Each piece sways or swells about its foot, a little after the piece
 // before it.
 enum class Stir { Still, Sway, Breathe };
@@ -75,7 +74,6 @@ void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece>
     }
 }
 
-constexpr anim::JugPour kJugPour{.reach = {14, 18}, .tip = 35, .swing = 0.2f};
 // The lid comes down after this share of the baking.
 constexpr float kLidShare = 0.3f;
 
@@ -98,16 +96,6 @@ void addRoom(Kitchen& kitchen) {
 
 void dressJug(Station& jug) {
     jug.addPart("T27_JuiceJug2.png", {.name = kFull});
-}
-
-// The jug lifts towards the glasses as it tips, holds while the juice runs, and comes down upright where it stood.
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-// The juice rises in every glass that the pour is filling while the jug holds over them.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 const PartRows kGlassParts{

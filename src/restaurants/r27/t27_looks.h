@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r27 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {88, 109}, .tip = 75, .stream = "T27_JuiceStream.png", .clearance = 20};
 
 enum Layer : int {
     kWaffleLayer = 1010,
@@ -40,8 +44,6 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry juice: the jug tips over the glasses, which fill while it pours.
 void dressJug(Station& jug);
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 // Waffles: the lid comes down over the batter and goes up when the waffle is baked.

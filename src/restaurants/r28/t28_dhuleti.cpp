@@ -168,26 +168,31 @@ void T28_Dhuleti::setupKhichdi() {
 // drawn until the jug comes to fill it. Petals go only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kThandaiMaker,
-        .slots = {{{1077, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
-        .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
-        .hiddenWhenEmpty = true,
-        .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
     addScenery("T28_ThandaiStand.png", {1076, 28}, 9);
-    add(Machine{
-        .identity = kThandaiJug,
-        .item = kThandaiMaker,
-        .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1108, 30}},
-        .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = settleGlass},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onFilling = pourThandai,
-        .onFinish = returnJug,
+    auto& glasses = add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kThandaiMaker,
+                .slots = {{{1077, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
+                .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
+                .hiddenWhenEmpty = true,
+                .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kThandaiJug,
+                .item = kThandaiMaker,
+                .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1108, 30}},
+                .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kThandaiLayer, .sound = kSoundAdd, .onArrive = settleGlass},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = dipJug,
+            },
+        .spout = kThandaiSpout,
+        .pourAfter = kDipShare,
     });
     add(Topping{
         .identity = kRoseBowl,

@@ -41,23 +41,11 @@ constexpr float kRawDalShare = 0.5f;
 constexpr float kReadyDalShare = 0.4f;
 constexpr float kDalFadeShare = 0.4f;
 
-constexpr const char* kStream = "Stream";
-
-// The jug dips into the pot for this share of the run, and pours into the glasses for the rest, a share for each.
-constexpr float kDipShare = 0.5f;
+// The jug dips into the pot for the first share of the run, and then pours into the glasses; it turns about its own
+// middle, which stands here on the maker's canvas.
 constexpr Vec2 kDipDepth{0, -20};
-// It turns about its own middle, which stands here on the maker's canvas, and its spout is this far from there.
 constexpr Vec2 kMakerCanvas{110, 120};
-constexpr Vec2 kCanvasMiddle = kMakerCanvas * 0.5f;
 constexpr Vec2 kJugPivot{79, 90};
-constexpr Vec2 kSpout{-18.6f, 18};
-// Leaning this far brings the spout down; the stream hangs turned back as far, so that it falls straight.
-constexpr float kTip = -35;
-constexpr float kStreamLength = 40;
-// Where the stream ends once the glass is full, above the glass's own place: on the thandai, just below the rim.
-constexpr Vec2 kMouth{0, 26};
-constexpr float kWalkSeconds = 0.3f;
-constexpr float kHomeSeconds = 0.2f;
 
 }  // namespace
 
@@ -122,74 +110,18 @@ const PartRows kThandaiMakerParts{
 
 void dressThandaiMaker(Station& maker) {
     maker.part(kSurface).run(looping(kThandaiLoop));
-    maker.part(kJug).addPart("T28_ThandaiStream.png", {.at = kJugPivot + kSpout,
-                                                       .anchor = {0.5, 1},
-                                                       .byAnchor = true,
-                                                       .z = -1,
-                                                       .rotation = -kTip,
-                                                       .hidden = true,
-                                                       .name = kStream});
 }
 
-namespace {
-
-// Where the jug's middle stands on the maker's canvas, leaning, so that its stream ends in the glass's mouth.
-Vec2 pouringSpot(const Station& maker, const Station& glass) {
-    const Vec2 spout = Affine::placement({}, kTip, {1, 1}).apply(kSpout);
-    const Vec2 streamEnd = glass.slot().at + kMouth * glass.slot().scale;
-    return streamEnd + Vec2{0, kStreamLength} - spout - maker.slot().at + kCanvasMiddle;
-}
-
-// While the thandai rises the stream shortens with it, from the floor of the empty glass to the full one's surface.
-Action fallingOnto(const Station& glass, float seconds) {
-    const float deeper = glass.part(kThandaiLayer).frame().trimmed.size.height * glass.slot().scale / kStreamLength;
-    return tween(seconds, [deeper](Node& stream, float risen) { stream.setScale(1, 1 + (1 - risen) * deeper); });
-}
-
-}  // namespace
-
-// The jug dips into the pot, then pours into each glass in turn, the farthest first, so that it never stands in front
-// of one that is still to fill: each glass is set out empty as the jug comes, and the thandai rises in it while the
-// stream runs.
-void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds) {
-    Part& jug = maker.part(kJug);
-    Part& stream = jug.part(kStream);
-    jug.stopAllActions();
-    stream.rest();
+// The jug dips into the pot before it pours.
+void dipJug(Station& maker, float seconds) {
     const float dip = seconds * kDipShare;
-    std::vector<Action> steps{moveTo(dip / 2, kJugPivot + kDipDepth), moveTo(dip / 2, kJugPivot)};
-    std::vector<Action> running{delay(dip)};
-    std::vector<Station*> order = glasses;
-    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
-    const float each = (seconds - dip) / static_cast<float>(std::max<std::size_t>(order.size(), 1));
-    const float walk = std::min(kWalkSeconds, each / 3);
-    float start = dip;
-    for (Station* glass : order) {
-        steps.push_back(together(moveTo(walk, pouringSpot(maker, *glass)), rotateTo(walk, kTip)));
-        steps.push_back(delay(each - walk));
-        running.push_back(sequence(delay(walk), show(), fallingOnto(*glass, each - walk), hide()));
-        anim::standStill(*glass);
-        glass->run(sequence(delay(start), show(), forever(delay(seconds))));
-        anim::rise(glass->parts(kThandaiLayer), each - walk, start + walk);
-        start += each;
-    }
-    jug.run(sequence(std::move(steps)));
-    stream.run(sequence(std::move(running)));
+    maker.part(kJug).run(sequence(moveTo(dip / 2, kJugPivot + kDipDepth), moveTo(dip / 2, kJugPivot)));
 }
 
 // A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
 void settleGlass(Station& glass) {
     if (!glass.isActing()) return anim::springUp(0)(glass);
     glass.stopAllActions();
-}
-
-// The jug walks home upright, however short the run was.
-void returnJug(Station& maker) {
-    anim::standStill(maker);
-    Part& jug = maker.part(kJug);
-    jug.part(kStream).rest();
-    jug.stopAllActions();
-    jug.run(together(moveTo(kHomeSeconds, kJugPivot), rotateTo(kHomeSeconds, 0)));
 }
 
 const PartRows kGlassParts{

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r28 {
 
@@ -54,8 +55,10 @@ void boilDal(Station& maker, float seconds);
 // Thandai: it swirls in the pot, and the jug dips into it and pours into each glass, where the thandai rises.
 extern const PartRows kThandaiMakerParts;
 void dressThandaiMaker(Station& maker);
-void pourThandai(Station& maker, const std::vector<Station*>& glasses, float seconds);
-void returnJug(Station& maker);
+// The jug dips into the pot for this share of the run, and pours into the glasses for the rest.
+inline constexpr float kDipShare = 0.5f;
+void dipJug(Station& maker, float seconds);
+inline constexpr Spout kThandaiSpout{.part = "Jug", .at = {60.4f, 108}, .tip = -35, .stream = "T28_ThandaiStream.png"};
 void settleGlass(Station& glass);
 extern const PartRows kGlassParts;
 

@@ -96,29 +96,33 @@ void T29_EasterBento::setupPlayArea() {
 // first that is full, and a cup is never thrown away.
 void T29_EasterBento::setupCoffee() {
     addScenery("KQ2T29_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    auto& cups = add(Containers{
-        .firstIdentity = kCups,
-        .capacityOf = kCoffeeJug,
-        .slots = {{.at = {890, 262}, .z = 8, .bar = Vec2{848, 242}},
-                  {.at = {858, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 319}, .barScale = 0.9f},
-                  {.at = {992, 262}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 233}, .barScale = 0.95f}},
-        .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
-        .dishes = {{kCoffee, {kCoffeeLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kCoffeeMachine,
-        .item = kCoffeeJug,
-        .slot = {.at = {1004, 345}, .z = 5},
-        .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourCoffee,
-        .onFilling = fillCups,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kCups,
+                .capacityOf = kCoffeeJug,
+                .slots = {{.at = {890, 262}, .z = 8, .bar = Vec2{848, 242}},
+                          {.at = {858, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 319}, .barScale = 0.9f},
+                          {.at = {992, 262}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 233}, .barScale = 0.95f}},
+                .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
+                .dishes = {{kCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kCoffeeMachine,
+                .item = kCoffeeJug,
+                .slot = {.at = {1004, 345}, .z = 5},
+                .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = brewCoffee,
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
 }
 

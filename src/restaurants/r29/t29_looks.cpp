@@ -15,7 +15,6 @@ namespace r29 {
 
 namespace {
 
-constexpr const char* kStream = "Stream";
 constexpr const char* kLever = "Lever";
 constexpr const char* kBread = "Bread";
 constexpr const char* kSizzle = "Sizzle";
@@ -33,8 +32,6 @@ void bubbleFor(Part& part, const char* pattern, float seconds) {
         sequence(show(), repeat(decor::frames(pattern, 0, kBubbleFrames - 1, kBubbleFrameSeconds), loops), hide()));
 }
 
-// The jug swings down over the cups and tips while it pours.
-constexpr anim::JugPour kJugPour{.reach = {-50, -40}, .tip = -40, .swing = 0.2f};
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
 constexpr float kTraySlideShare = 0.05f;
@@ -67,16 +64,10 @@ void addRoom(Kitchen& kitchen) {
 
 const PartRows kJugParts{
     {"KQ2T29_Coffee_Brew0.png", {.hidden = true, .name = kBrew}},
-    {"KQ2T29_Coffee_Jug2.png", {.hidden = true, .name = kStream}},
 };
 
-void pourCoffee(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+void brewCoffee(Station& jug, float seconds) {
     bubbleFor(jug.part(kBrew), "KQ2T29_Coffee_Brew%d.png", seconds);
-}
-
-void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
-    anim::fillUnderJug(cups, kCoffeeLayer, kJugPour, seconds);
 }
 
 const PartRows kCupParts{

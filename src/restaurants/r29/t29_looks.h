@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r29 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -75, .stream = "KQ2T29_CoffeeStream.png"};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
@@ -45,8 +49,8 @@ inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
 
 // Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
 extern const PartRows kJugParts;
-void pourCoffee(Station& jug, float seconds);
-void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
+// The coffee in the jug bubbles while it pours.
+void brewCoffee(Station& jug, float seconds);
 extern const PartRows kCupParts;
 
 // Toast: the lever goes down, the bread browns in the slot and pops up.

@@ -98,27 +98,31 @@ void T32_ChickenCheeseBalls::setupPlayArea() {
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; a tap on any glass serves
 // the first full one, and a glass is never thrown away.
 void T32_ChickenCheeseBalls::setupRootsCoffee() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kCoffeeJug,
-        .slots = {{{196, 290}, 6}, {{258, 290}, 5}, {{227, 348}, 4, 0.9f}},
-        .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
-        .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kCoffeeJugStation,
-        .item = kCoffeeJug,
-        .slot = {.at = {104, 322}, .z = 7, .bar = Vec2{60, 368}},
-        .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourCoffee,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kCoffeeJug,
+                .slots = {{{164, 300}, 6}, {{222, 300}, 5}, {{280, 300}, 4}},
+                .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
+                .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kCoffeeJugStation,
+                .item = kCoffeeJug,
+                .slot = {.at = {104, 322}, .z = 7, .bar = Vec2{60, 368}},
+                .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
+        .soundShorter = 0.4f,
     });
 }
 

@@ -15,8 +15,6 @@ constexpr const char* kRising = "Rising";
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
 
-// The jug leans over the glasses, which stand to its right, and rises a little as it does.
-constexpr anim::JugPour kJugPour{.reach = {16, 22}, .tip = 38, .swing = 0.2f};
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
@@ -36,16 +34,6 @@ void addRoom(Kitchen& kitchen) {
 
 void dressCoffeeJug(Station& jug) {
     jug.addPart("T32_CoffeeJug2.png", {.name = "Steam"});
-}
-
-// The jug lifts towards the glasses as it tips, holds while the coffee runs, and comes down upright where it stood.
-void pourCoffee(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-// The coffee rises in every glass that the pour is filling while the jug holds over them.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kCoffeeLayer, kJugPour, seconds);
 }
 
 const PartRows kGlassParts{

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r32 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {85, 105}, .tip = 75, .stream = "T32_CoffeeStream.png", .clearance = 20};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
@@ -40,8 +44,6 @@ inline constexpr engine::Vec2 kCakeTopAt{1030, 236};
 
 // Roots coffee: the jug tips over the glasses, which fill while it pours.
 void dressCoffeeJug(Station& jug);
-void pourCoffee(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 // Fenugreek cake: the oven glows and its door light pulses while the cake bakes.

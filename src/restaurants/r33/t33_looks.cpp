@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kLid = "Lid";
 constexpr const char* kFoam = "Foam";
-constexpr const char* kStream = "Stream";
 constexpr const char* kDoor = "Door";
 constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
@@ -23,8 +22,6 @@ constexpr const char* kBread = "Bread";
 constexpr int kOilFrames = 8;
 constexpr float kOilFrameSeconds = 0.08f;
 constexpr int kFoamFrames = 8;
-// The jug swings up and over the cups, leans while the coffee runs, and comes home upright.
-constexpr anim::JugPour kJugPour{.reach = {90, 5}, .tip = 40, .swing = 0.2f};
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
@@ -51,22 +48,14 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
 }
 
-// The foam in the cezve simmers all the time, and rattles while it pours; the coffee runs from the spout while the
-// cezve holds tipped.
+// The foam in the cezve simmers all the time, and rattles while it pours.
 void dressJug(Station& jug) {
-    // The stream's picture is wider than the cezve's and shares its centre.
-    jug.addPart("T33_CoffeeJug2.png", {.at = jug.size().center(), .byAnchor = true, .hidden = true, .name = kStream});
     decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
                       kOilFrameSeconds);
 }
 
-void pourCoffee(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
+void rattleFoam(Station& jug, float) {
     jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
-}
-
-void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
-    anim::fillUnderJug(cups, kCoffeeLayer, kJugPour, seconds);
 }
 
 const PartRows kCupParts{

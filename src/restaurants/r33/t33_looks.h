@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r33 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {97, 69}, .tip = 75, .stream = "T33_CoffeeStream.png"};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
@@ -39,8 +43,7 @@ inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
 
 // Coffee: the jug swings over the cups and pours; the coffee rises in them.
 void dressJug(Station& jug);
-void pourCoffee(Station& jug, float seconds);
-void fillCups(Station& jug, const std::vector<Station*>& cups, float seconds);
+void rattleFoam(Station& jug, float seconds);
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.

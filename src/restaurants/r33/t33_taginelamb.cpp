@@ -100,28 +100,33 @@ void T33_Taginelamb::setupPlayArea() {
 // first full one, and a cup is never thrown away.
 void T33_Taginelamb::setupCoffee() {
     addScenery("T33_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    auto& cups = add(Containers{
-        .firstIdentity = kCups,
-        .capacityOf = kCoffeeJug,
-        .slots = {{{243, 290}, 6}, {{323, 290}, 5}, {{283, 350}, 7}},
-        .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
-        .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
     addScenery("T33_JugBase.png", {110, 306}, 2);
-    add(Machine{
-        .identity = kJug,
-        .item = kCoffeeJug,
-        .slot = {.at = {110, 340}, .z = 3, .bar = Vec2{60, 360}},
-        .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = cups, .layer = kCoffeeLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourCoffee,
-        .onFilling = fillCups,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kCups,
+                .capacityOf = kCoffeeJug,
+                .slots = {{{243, 290}, 6}, {{323, 290}, 5}, {{283, 350}, 7}},
+                .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
+                .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kCoffeeJug,
+                .slot = {.at = {110, 340}, .z = 3, .bar = Vec2{60, 360}},
+                .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = rattleFoam,
+            },
+        .spout = kJugSpout,
+        .soundWait = 1.8f,
+        .soundShorter = 2,
     });
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kDough = "Dough";
 constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
-constexpr const char* kStream = "Stream";
 constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
 // The oven's glass stands in front of the food and of the glow behind it.
@@ -30,9 +29,6 @@ constexpr int kSimmerFrames = 8;
 constexpr int kHeatHigh = 250;
 constexpr int kHeatLow = 80;
 constexpr float kHeatPulse = 0.7f;
-
-// The pot rises over the cups and leans towards them while the tea runs.
-constexpr anim::JugPour kPotPour{.reach = {20, 30}, .tip = 25, .swing = 0.2f};
 
 }  // namespace
 
@@ -92,21 +88,9 @@ void coolDown(Station& oven) {
     anim::restMachine(oven);
 }
 
-const PartRows kTeaPotParts{
-    {"T34_TeaPot2.png", {.hidden = true, .name = kStream}},
-};
-
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& pot) {
     decor::loopFrames(pot.addPart("T34_PotSteam1.png"), "T34_PotSteam%d.png", 1, kSimmerFrames, 0.12f);
-}
-
-void pourTea(Station& pot, float seconds) {
-    anim::pourJug(pot, kPotPour, seconds, pot.parts(kStream));
-}
-
-void fillCups(Station&, const std::vector<Station*>& cups, float seconds) {
-    anim::fillUnderJug(cups, kTeaLayer, kPotPour, seconds);
 }
 
 const PartRows kCupParts{

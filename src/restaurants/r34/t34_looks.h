@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r34 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 75, .stream = "T34_TeaStream.png"};
 
 enum Layer : int {
     kTeaLayer = 1010,
@@ -50,10 +54,7 @@ void bakeCupcakes(Station& oven, float seconds);
 void coolDown(Station& oven);
 
 // Tea: the pot lifts and pours over the cups, which fill while it pours.
-extern const PartRows kTeaPotParts;
 void dressTeaPot(Station& pot);
-void pourTea(Station& pot, float seconds);
-void fillCups(Station& pot, const std::vector<Station*>& cups, float seconds);
 extern const PartRows kCupParts;
 
 // Zaatar rolls: milk poured over rice simmers into khir.

@@ -41,7 +41,7 @@ KitchenStyle describeKitchen() {
     return {
         .truck = r34::kTruck,
         .tapOrder = {kRollDough, kRollStorage, kKhirSource, kPistaBowl, kSyrupBottle, kKhirPans, kRollPlates,
-                     kStrawberryBowl, kCreamBowl, kCupcakePlates, kDatesBowl, kTeaPotStation, kCups, kCabbageBowl,
+                     kStrawberryBowl, kCreamBowl, kCupcakePlates, kDatesBowl, kCups, kTeaPotStation, kCabbageBowl,
                      kSauceBottle, kFryers, kPakoraPlates, kPakoraBatter},
         .presented = {kDatesBowl, kSyrupBottle, kPistaBowl, kStrawberryBowl, kCreamBowl, kSauceBottle, kCabbageBowl},
         // The roll is served to the second place, and then the cupcake that the oven has baked meanwhile to the
@@ -96,25 +96,28 @@ void T34_ZaatarRoll::setupPlayArea() {
 // go only on tea.
 void T34_ZaatarRoll::setupTea() {
     addScenery("T34_TeaTop.png", kTeaTopAt, kWorktopZ);
-    auto& cups = add(Containers{
-        .firstIdentity = kCups,
-        .capacityOf = kTeaPot,
-        .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.9f}, {{377, 337}, 6, 0.8f}},
-        .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
-        .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
-    });
     addScenery("T34_PotStand.png", {268, 39}, 6);
-    add(Machine{
-        .identity = kTeaPotStation,
-        .item = kTeaPot,
-        .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
-        .look = {.picture = "T34_TeaPot1.png", .parts = kTeaPotParts, .dress = dressTeaPot, .tapEffect = false},
-        .gives = {.onto = cups, .layer = kTeaLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourTea,
-        .onFilling = fillCups,
-        .onFinish = anim::restMachine,
+    auto& cups = add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kCups,
+                .capacityOf = kTeaPot,
+                .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.9f}, {{377, 337}, 6, 0.8f}},
+                .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
+                .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
+                .resetSound = "PICK 3_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kTeaPotStation,
+                .item = kTeaPot,
+                .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
+                .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
+                .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .soundWait = 0.2f,
     });
     add(Topping{
         .identity = kDatesBowl,

@@ -31,27 +31,16 @@ constexpr float kGlowPulse = 0.6f;
 
 // The pestle comes down this often a second, and the juice is poured in the last share of the time.
 constexpr float kStrokeSeconds = 0.3f;
-constexpr float kPourShare = 0.4f;
 constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
 
-// The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas; its lip is this far
-// from there. Leaning this far brings the lip down, and the stream hangs turned back as far, so that it falls straight.
-// The lean is shallow so that the bowl, held just over the glasses, stays below the counter's ledge.
-constexpr const char* kBowl = "Bowl";
-constexpr const char* kStream = "Stream";
+// The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
+constexpr const char* kBowl = kMortarSpout.part;
 constexpr Vec2 kMortarCanvas{110, 120};
 constexpr Vec2 kBowlMiddle{55, 56};
-constexpr Vec2 kLip{50, -13};
-constexpr float kTip = 20;
-// The top of the stream stands this high over a glass's own place: just clear of its rim, so that the stream falls
-// into it.
-constexpr float kLipOverGlass = 46;
-// Of the pour: the bowl goes from glass to glass in this much of each glass's share at the most, and home in the last
-// share.
-constexpr float kWalkSeconds = 0.25f;
-constexpr float kHomeShare = 0.15f;
-// While the bowl pours, the pestle leans back this far further against its rim, out of the customers' lane.
+// While the bowl pours, the pestle leans back this far further against its rim, out of the customers' lane, taking
+// this long to lean and to stand up again.
 constexpr float kPestleLean = 30;
+constexpr float kLeanSeconds = 0.2f;
 
 // The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
 constexpr Vec2 kEggFromMiddle{11, 2};
@@ -119,7 +108,6 @@ void dressMortar(Station& mortar) {
                                            .name = kBowl});
     bowl.addPart("T35_Mortar2.png", {.name = kCucumber});
     bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
-    bowl.addPart("T35_JuiceStream.png", anim::hangingStream(kBowlMiddle + kLip, kTip, kStream));
 }
 
 // Before the pour, the pestle pounds the slices down while they shrink into pulp.
@@ -134,53 +122,11 @@ void pound(Station& mortar, float seconds) {
                    strokes));
     }
     bowl.part(kCucumber).run(scaleTo(pounding, 1, 0.4f));
-}
-
-namespace {
-
-// Where the bowl's middle stands on the mortar's canvas, leaning, so that its stream falls into the glass.
-Vec2 pouringSpot(const Station& mortar, const Station& glass) {
-    const Vec2 lip = Affine::placement({}, kTip, {1, 1}).apply(kLip);
-    const Vec2 streamTop = glass.slot().at + Vec2{0, kLipOverGlass * glass.slot().scale};
-    return streamTop - lip - mortar.slot().at + kMortarCanvas * 0.5f;
-}
-
-}  // namespace
-
-// Once pounded, the bowl lifts off its stand and pours into each glass in turn, the nearest first: the stream runs
-// while the bowl leans over a glass, and the juice rises in it meanwhile, the pestle lying back in the bowl. Then the
-// bowl comes home upright.
-void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds) {
-    if (glasses.empty()) return;
-    Part& bowl = mortar.part(kBowl);
-    Part& stream = bowl.part(kStream);
-    std::vector<Station*> order = glasses;
-    std::ranges::stable_sort(order, std::ranges::less{}, [](const Station* glass) { return glass->slot().at.x; });
-    const float pounding = seconds * (1 - kPourShare);
-    const float home = seconds * kPourShare * kHomeShare;
-    const float each = (seconds * kPourShare - home) / static_cast<float>(order.size());
-    const float walk = std::min(kWalkSeconds, each / 3);
-    std::vector<Action> moves{delay(pounding)};
-    std::vector<Action> running{delay(pounding)};
-    float start = pounding;
-    for (Station* glass : order) {
-        moves.push_back(together(moveTo(walk, pouringSpot(mortar, *glass)), rotateTo(walk, kTip)));
-        moves.push_back(delay(each - walk));
-        running.push_back(sequence(delay(walk), show(), delay(each - walk), hide()));
-        anim::rise(glass->parts(kJuiceLayer), each - walk, start + walk);
-        start += each;
-    }
-    moves.push_back(together(moveTo(home, kBowlMiddle), rotateTo(home, 0)));
-    bowl.run(sequence(std::move(moves)));
-    stream.run(sequence(std::move(running)));
-    bowl.part(kPestle).run(sequence(delay(pounding), rotateTo(walk, kPestleLean),
-                                    delay(seconds * kPourShare - home - walk), rotateTo(home, 0)));
-}
-
-// However short the run was, the bowl is back on its stand with the pestle and fresh slices, and the stream is dry.
-void restMortar(Station& mortar) {
-    anim::rest(mortar.part(kBowl).parts());
-    anim::restMachine(mortar);
+    // Then the bowl pours, and the pestle lies back in it meanwhile.
+    const float pouring = seconds * kPourShare;
+    const float lean = std::min(kLeanSeconds, pouring / 3);
+    bowl.part(kPestle).run(
+        sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
 }
 
 // The omelette lies folded on its plate; strawberries go beside it and the cream on top.

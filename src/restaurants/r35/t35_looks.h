@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r35 {
 
@@ -45,8 +46,10 @@ void bakeMuffins(Station& oven, float seconds);
 extern const PartRows kGlassParts;
 void dressMortar(Station& mortar);
 void pound(Station& mortar, float seconds);
-void fillGlasses(Station& mortar, const std::vector<Station*>& glasses, float seconds);
-void restMortar(Station& mortar);
+// The pestle pounds for the first part of the mortar's run, and the bowl pours into the glasses for this share of it.
+inline constexpr float kPourShare = 0.4f;
+// The bowl lifts off its stand and leans a little, its lip over each glass in turn.
+inline constexpr Spout kMortarSpout{.part = "Bowl", .at = {105, 43}, .tip = 20, .stream = "T35_JuiceStream.png"};
 
 // Omelettes
 extern const PartRows kOmelettePlateParts;

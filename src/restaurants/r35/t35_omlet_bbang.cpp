@@ -121,29 +121,34 @@ void T35_OmletBbang::setupMuffin() {
 // The mortar pounds cucumber by itself whenever a glass is empty; a tap on any glass serves the first that is full.
 void T35_OmletBbang::setupJuice() {
     addJuiceTop(*this);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kMortar,
-        .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
-        .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCucumberJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
     // Locked glasses count as empty, so the mortar pounds on while the glasses it may fill are full.
-    add(Machine{
-        .identity = kMortarMachine,
-        .item = kMortar,
-        .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
-        .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintHalfTime,
-        .runsWhenFull = true,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .onStart = pound,
-        .onFilling = fillGlasses,
-        .onFinish = restMortar,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kMortar,
+                .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
+                .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCucumberJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kMortarMachine,
+                .item = kMortar,
+                .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
+                .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintHalfTime,
+                .runsWhenFull = true,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "SOUP BOIL_TRUCK 13.mp3",
+                .onStart = pound,
+            },
+        .spout = kMortarSpout,
+        .pourAfter = 1 - kPourShare,
     });
 }
 

@@ -20,8 +20,6 @@ constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
-// The jug swings up from its stand over the glasses, leans while the drink runs, and comes home upright.
-constexpr anim::JugPour kJugPour{.reach = {15, 140}, .tip = 35, .swing = 0.2f};
 // The fire under a moon-fill oven dims to this opacity and back.
 constexpr int kFireFaintest = 170;
 constexpr float kFireSeconds = 0.55f;
@@ -44,14 +42,6 @@ void addRoom(Kitchen& kitchen) {
 void dressJug(Station& jug) {
     decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
                       kFrameSeconds);
-}
-
-void pourMocktail(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kDrinkLayer, kJugPour, seconds);
 }
 
 // The drink, then its slice of lime and straw over the rim.

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r36 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {9, 98}, .tip = -75, .stream = "T36_DrinkStream.png", .clearance = 25};
 
 enum Layer : int {
     kDrinkLayer = 1010,
@@ -47,8 +51,6 @@ inline constexpr engine::Vec2 kChocoTopAt{955, 200};
 
 // Mocktail: the jug swings up over the glasses and pours; the drink rises in them.
 void dressJug(Station& jug);
-void pourMocktail(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 // Nachos fry in bubbling oil.

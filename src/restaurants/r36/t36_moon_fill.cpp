@@ -97,30 +97,32 @@ void T36_MoonFill::setupPlayArea() {
 // one, and a glass is never thrown away.
 void T36_MoonFill::setupMocktail() {
     addScenery("T36_MocktailTop.png", kMocktailTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kMocktailJug,
-        .slots = {{{70, 250}, 8}, {{150, 250}, 7}, {{110, 330}, 6, 0.9f}},
-        .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kMocktail, {kDrinkLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
     addScenery("T36_JugStand.png", {110, 62}, 8);
-    add(Machine{
-        .identity = kJug,
-        .item = kMocktailJug,
-        .slot = {.at = {110, 118}, .z = 9, .bar = Vec2{38, 150}},
-        .look = {.picture = "T36_Jug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintHalfTime,
-        .runsWhenFull = true,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourMocktail,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kMocktailJug,
+                .slots = {{{52, 250}, 8, 0.9f}, {{110, 250}, 7, 0.9f}, {{168, 250}, 6, 0.9f}},
+                .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kMocktail, {kDrinkLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kMocktailJug,
+                .slot = {.at = {110, 118}, .z = 9, .bar = Vec2{38, 150}},
+                .look = {.picture = "T36_Jug1.png", .dress = dressJug},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintHalfTime,
+                .runsWhenFull = true,
+                .gives = {.layer = kDrinkLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
     });
 }
 

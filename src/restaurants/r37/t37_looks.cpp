@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kLid = "Lid";
 constexpr const char* kFrost = "Frost";
-constexpr const char* kStream = "Stream";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kHalves = "Halves";
 constexpr const char* kWhole = "Whole";
@@ -32,9 +31,6 @@ constexpr int kLoopFrames = 8;
 constexpr int kFrostHigh = 250;
 constexpr int kFrostLow = 90;
 constexpr float kFrostPulse = 0.22f;
-
-// The jug comes forward over the glasses in front of it and leans into them while the juice runs.
-constexpr anim::JugPour kJugPour{.reach = {-32, -106}, .tip = 40, .swing = 0.2f};
 
 // The chocolate bars sink into the pot over most of the time.
 constexpr float kSinkShare = 0.75f;
@@ -83,18 +79,6 @@ void freeze(Station& freezer, float seconds) {
 const PartRows kIcePlateParts{
     {"T37_IcePlate2.png", {.tag = kIceLayer}},
 };
-
-const PartRows kJugParts{
-    {"T37_Jug2.png", {.hidden = true, .name = kStream}},
-};
-
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
-}
 
 const PartRows kGlassParts{
     {"T37_Glass2.png", {.tag = kJuiceLayer, .fills = true}},

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r37 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {7, 77}, .tip = -75, .stream = "T37_JuiceStream.png"};
 
 enum Layer : int {
     kIceLayer = 1010,
@@ -44,9 +48,6 @@ void freeze(Station& freezer, float seconds);
 extern const PartRows kIcePlateParts;
 
 // Juice: the jug tips over the glasses, which fill while it pours.
-extern const PartRows kJugParts;
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 // Salmon: the fillet fries in bubbling oil; the knife splits a pineapple in two strokes.

@@ -116,25 +116,27 @@ void T37_Salmon::setupIceCream() {
 // glass is emptied.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuiceJug,
-        .slots = {{{1026, 136}, 9}, {{1056, 200}, 8, 0.9f}, {{1082, 262}, 7, 0.8f}},
-        .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}},
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuiceJug,
-        .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 300}},
-        .look = {.picture = "T37_Jug1.png", .parts = kJugParts, .tapEffect = false},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuiceJug,
+                .slots = {{{1082, 136}, 9}, {{1054, 200}, 8, 0.9f}, {{1026, 262}, 7, 0.8f}},
+                .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuiceJug,
+                .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 300}},
+                .look = {.picture = "T37_Jug1.png", .tapEffect = false},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kJuiceLayer},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
     });
 }
 

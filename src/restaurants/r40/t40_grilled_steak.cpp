@@ -307,29 +307,33 @@ void T40_GrilledSteak::setupSandwich() {
 
 // The jug pours into each empty glass on a timer of its own; a tap on any glass serves the first full one.
 void T40_GrilledSteak::setupCherryJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuiceJug,
-        .slots = {{{929, 252}, 8, 1, Vec2{950, 249}},
-                  {{1001, 251}, 7, 1, Vec2{1035, 259}},
-                  {{889, 306}, 6, 1, Vec2{906, 300}}},
-        .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuiceJug,
-        .slot = {{999, 344}, 5},
-        .look = {.picture = "T40_Jug1.png", .dress = dressJug},
-        .startsBy = StartsBy::Itself,
-        .timerPerSlot = true,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onPour = fillGlass,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuiceJug,
+                .slots = {{{929, 252}, 8, 1, Vec2{950, 249}},
+                          {{1001, 251}, 7, 1, Vec2{1035, 259}},
+                          {{889, 306}, 6, 1, Vec2{906, 300}}},
+                .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuiceJug,
+                .slot = {{999, 344}, 5},
+                .look = {.picture = "T40_Jug1.png"},
+                .startsBy = StartsBy::Itself,
+                .timerPerSlot = true,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
+        .pouringGlass = kPouringGlass,
+        .soundWait = 0.2f,
     });
 }

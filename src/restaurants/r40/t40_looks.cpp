@@ -16,7 +16,6 @@ constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
-constexpr const char* kStream = "Stream";
 constexpr const char* kPouring = "Pouring";
 constexpr const char* kOil = "Oil";
 constexpr const char* kLever = "Lever";
@@ -29,8 +28,6 @@ constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
 // Above the griller's fire box, as its grates are.
 constexpr int kGrillLockZ = 9;
-constexpr anim::JugPour kJugPour{.reach = {-30, 20}, .tip = -40, .swing = 0.2f};
-
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
     soup.rest();
@@ -206,17 +203,5 @@ const PartRows kGlassParts{
     {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2}},
     {"T40_Glass4.png", {.z = 3}},
 };
-
-void dressJug(Station& jug) {
-    jug.addPart("T40_Jug2.png", {.hidden = true, .name = kStream});
-}
-
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds, jug.parts(kStream));
-}
-
-void fillGlass(Station& glass, float seconds) {
-    anim::rise(glass.parts(kJuiceLayer), seconds);
-}
 
 }  // namespace r40

@@ -2,8 +2,15 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r40 {
+
+// Where the jug pours from, as its picture has it.
+// Each glass fills on a timer of its own, so the jug pours into a glass beside it meanwhile.
+inline constexpr PouringGlass kPouringGlass{
+    .picture = "T40_Glass1.png", .liquid = "T40_Glass2.png", .at = {1068, 252}, .scale = 0.9f, .z = 5};
+inline constexpr Spout kJugSpout{.at = {4, 92}, .tip = -75, .stream = "T40_JuiceStream.png"};
 
 enum Layer : int {
     kJuiceLayer = 1010,
@@ -66,8 +73,5 @@ void toast(Station& toaster, float seconds);
 
 // Cherry juice
 extern const PartRows kGlassParts;
-void dressJug(Station& jug);
-void pourJuice(Station& jug, float seconds);
-void fillGlass(Station& glass, float seconds);
 
 }  // namespace r40

@@ -342,7 +342,7 @@ void T41_BbqNoodle::setupJuices() {
         .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
         .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
                       {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
-        .sound = "FRUIT PRESS_TRUCK 41.mp3",
+        .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,
         .onFilling = fillGlasses,
         .onFinish = restJuicer,

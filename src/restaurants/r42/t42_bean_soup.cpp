@@ -287,29 +287,31 @@ void T42_BeanSoup::setupBun() {
 // The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
 // first full one, and a glass is never thrown away.
 void T42_BeanSoup::setupJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuicePot,
-        .slots = {{{960, 210}, 11, kGlassScale},
-                  {{960, 274}, 10, 0.9f * kGlassScale},
-                  {{960, 334}, 9, 0.8f * kGlassScale}},
-        .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuicePot,
-        .slot = {.at = {1070, 290}, .z = 5},
-        .look = {.picture = "T42_Jug1.png"},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuicePot,
+                .slots = {{{995, 190}, 11, kGlassScale},
+                          {{950, 275}, 10, 0.9f * kGlassScale},
+                          {{905, 355}, 9, 0.8f * kGlassScale}},
+                .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuicePot,
+                .slot = {.at = {1070, 290}, .z = 5},
+                .look = {.picture = "T42_Jug1.png"},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintHalfTime,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
     });
 }

@@ -22,9 +22,6 @@ constexpr Vec2 kPressSquash{1.06f, 0.86f};
 constexpr Vec2 kPressSpring{0.97f, 1.06f};
 // The dough ball flattens to a bun under the lid.
 constexpr Vec2 kDoughSpread{1.4f, 0.5f};
-// The jug swings over the glasses beside it and leans into the pour.
-constexpr anim::JugPour kJugPour{.reach = {-70, 30}, .tip = -35};
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -107,14 +104,6 @@ const PartRows kOvenParts{
 const PartRows kBunPlateParts{
     {"T42_BunPlate2.png", {.tag = kBunLayer}},
 };
-
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
-}
 
 // The juice rises in the glass while the jug pours, and the cherry comes with it.
 const PartRows kGlassParts{

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r42 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {7, 91}, .tip = -75, .stream = "T42_JuiceStream.png"};
 
 enum Layer : int {
     kSoupLayer = 1010,
@@ -54,8 +58,6 @@ extern const PartRows kOvenParts;
 extern const PartRows kBunPlateParts;
 
 // Juice: the jug pours cherry juice into every empty glass.
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 }  // namespace r42

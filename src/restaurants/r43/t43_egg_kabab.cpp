@@ -313,30 +313,32 @@ void T43_EggKabab::setupPastry() {
 // serves the first full one, and a glass is never thrown away. Orange goes on the first full glass that has none.
 void T43_EggKabab::setupDrink() {
     addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kDrinkPot,
-        .slots = {{{960, 200}, 11, kGlassScale},
-                  {{960, 268}, 10, 0.9f * kGlassScale},
-                  {{960, 332}, 9, 0.8f * kGlassScale}},
-        .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kDrinkPotSlot,
-        .item = kDrinkPot,
-        .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
-        .look = {.picture = "T43_DrinkPot1.png"},
-        .startsBy = StartsBy::Itself,
-        .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    auto& glasses = add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kDrinkPot,
+                .slots = {{{995, 190}, 11, kGlassScale},
+                          {{950, 275}, 10, 0.9f * kGlassScale},
+                          {{905, 355}, 9, 0.8f * kGlassScale}},
+                .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kDrinkPotSlot,
+                .item = kDrinkPot,
+                .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
+                .look = {.picture = "T43_DrinkPot1.png"},
+                .startsBy = StartsBy::Itself,
+                .hintTime = kHintHalfTime,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+            },
+        .spout = kJugSpout,
     });
     add(Topping{
         .identity = kOrangeBowl,

@@ -28,9 +28,6 @@ constexpr float kStrokeShare = 0.3f;
 constexpr Vec2 kKnifeDown{0, -36};
 // The slice leaves the cake towards the plates.
 constexpr Vec2 kPieceAway{-30, -20};
-// The pot swings over the glasses beside it and leans into the pour.
-constexpr anim::JugPour kPotPour{.reach = {-70, 30}, .tip = -35};
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -146,14 +143,6 @@ void cutCake(Station& cake, float seconds) {
 const PartRows kPastryPlateParts{
     {"T43_PastryPlate2.png", {.tag = kSliceLayer}},
 };
-
-void pourJuice(Station& pot, float seconds) {
-    anim::pourJug(pot, kPotPour, seconds);
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kPotPour, seconds);
-}
 
 // The juice rises in the glass while the pot pours; the orange wheel sits on its rim.
 const PartRows kGlassParts{

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r43 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {7, 91}, .tip = -75, .stream = "T43_JuiceStream.png"};
 
 enum Layer : int {
     kNoodleLayer = 1010,
@@ -68,8 +72,6 @@ void cutCake(Station& cake, float seconds);
 extern const PartRows kPastryPlateParts;
 
 // Juice: the pot pours cherry juice into every empty glass.
-void pourJuice(Station& pot, float seconds);
-void fillGlasses(Station& pot, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 }  // namespace r43

@@ -34,8 +34,6 @@ constexpr float kPopHeight = 30;
 constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
 constexpr float kCandleFlicker = 0.61f;
-// The jug swings over the glasses on its right and leans into the pour.
-constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
 // Candles at the far end of the counter, beside the narrowest screen.
 constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
 constexpr int kDecorZ = 3;
@@ -204,14 +202,6 @@ void stirSauce(Station& pot, float seconds) {
 
 void restLadle(Station& pot) {
     pot.part(kLadle).rest();
-}
-
-void pourJuice(Station& jug, float seconds) {
-    anim::pourJug(jug, kJugPour, seconds);
-}
-
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    anim::fillUnderJug(glasses, kJuiceLayer, kJugPour, seconds);
 }
 
 // The juice rises in the glass while the jug pours, and the cherries come with it.

@@ -5,8 +5,12 @@
 #include <array>
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r44 {
+
+// Where the jug pours from, as its picture has it.
+inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 75, .stream = "T44_JuiceStream.png"};
 
 enum Layer : int {
     kWaffleLayer = 1010,
@@ -74,8 +78,6 @@ void restLadle(Station& pot);
 inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, {51, 30}}};
 
 // Juice: the jug pours cherry juice into every empty glass.
-void pourJuice(Station& jug, float seconds);
-void fillGlasses(Station& jug, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
 
 }  // namespace r44

@@ -267,28 +267,30 @@ void T44_Waffle::setupSides(StationGroup& plates) {
 // first full one, and a glass is never thrown away.
 void T44_Waffle::setupJuice() {
     addScenery("T44_JuiceTop.png", kJuiceTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kJuicer,
-        .slots = {{{150, 176}, 9, kGlassScale},
-                  {{158, 262}, 8, 0.9f * kGlassScale},
-                  {{165, 340}, 7, 0.8f * kGlassScale}},
-        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCherryJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kJug,
-        .item = kJuicer,
-        .slot = {.at = {58, 190}, .z = 10, .bar = Vec2{58, 262}},
-        .look = {.picture = "T44_Jug1.png"},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourJuice,
-        .onFilling = fillGlasses,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kJuicer,
+                .slots = {{{140, 176}, 9, kGlassScale},
+                          {{170, 262}, 8, 0.9f * kGlassScale},
+                          {{186, 340}, 7, 0.8f * kGlassScale}},
+                .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kJug,
+                .item = kJuicer,
+                .slot = {.at = {58, 190}, .z = 10, .bar = Vec2{58, 100}},
+                .look = {.picture = "T44_Jug1.png"},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .sound = "MIXER RUN_TRUCK 7.mp3",
+            },
+        .spout = kJugSpout,
     });
 }

@@ -1,0 +1,63 @@
+// A row of glasses that a jug keeps full: the glasses are Containers and the jug a Machine, and the kit moves the jug.
+//
+// The pour has one rule everywhere. The jug goes to each glass that the run fills, back row first, so that it never
+// stands in front of a glass that is still to fill, and leans so that its spout stands over that glass's mouth. Its
+// stream hangs straight down from the spout and ends in the liquid as it rises; the liquid rises only in the glass
+// under the spout. When the last glass is full the jug comes home upright. Where each glass stands is read from the
+// glass itself (its slot, and the liquid's own picture), so moving a glass moves the pour with it.
+//
+// A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
+// filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
+//
+// A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
+// as long as any of them fills, and each glass's drink comes in when its timer ends.
+#pragma once
+
+#include <optional>
+
+#include "restaurants/kit/station_kinds.h"
+
+// Where the jug pours from, as its picture has it.
+struct Spout {
+    // The part of the jug's station that pours, placed by its pivot: a bowl that lifts off its mortar. Without it the
+    // station itself pours.
+    const char* part = nullptr;
+    // Where the stream leaves the jug, on the jug's canvas, upright.
+    engine::Vec2 at;
+    // How far it leans to pour, in degrees: positive leans to the right.
+    float tip = 40;
+    // The stream, which hangs from `at`; its length is stretched to reach the liquid.
+    const char* stream = nullptr;
+    // How far the spout stands over the brim of the glass it pours into.
+    float clearance = 10;
+    // The seconds that a move from one glass to the next takes, and never more than a third of its pour.
+    float swing = 0.2f;
+};
+
+// The glass of its own that a jug with a timer for each glass pours into. The liquid is its picture when full.
+struct PouringGlass {
+    const char* picture = "";
+    const char* liquid = "";
+    engine::Vec2 at;  // Its centre, in the play layer.
+    float scale = 1;
+    int z = 0;
+};
+
+struct JuiceCorner {
+    Containers glasses;
+    // Its `gives.onto` is the glasses. The kit moves it; its own onStart and onFinish (a brew that bubbles) run too.
+    Machine jug;
+    Spout spout;
+    std::optional<PouringGlass> pouringGlass;
+    // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
+    float pourAfter = 0;
+    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
+    float soundWait = 0;
+    float soundShorter = 0;
+};
+
+// The jug's machine, with the pour added, for glasses that have just been added.
+Machine pouringJug(StationGroup& glasses, JuiceCorner corner);
+
+// The name of the stream's part on the jug.
+inline constexpr const char* kStreamPart = "Stream";

@@ -1,0 +1,140 @@
+// Pours as a player sees them, in every kitchen that has a jug: whenever a liquid rises in a vessel, a stream hangs
+// from a spout over that vessel's mouth and ends in its liquid, and when the pour is over the jug is home again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/progress.h"
+#include "playtest/driver.h"
+#include "playtest/kitchens.h"
+#include "playtest/progress.h"
+#include "restaurants/kit/fill.h"
+#include "restaurants/kit/juice_corner.h"
+#include "restaurants/kit/kitchen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kStep = 0.05;
+constexpr double kWatchSeconds = 10;
+// A liquid counts as rising between these levels; the ends are the frames where it starts and stops.
+constexpr float kLowest = 0.05f;
+constexpr float kHighest = 0.95f;
+// The spout stands over the middle of the mouth, not over its rim.
+constexpr float kMouthMargin = 0.15f;
+// The stream's splash may show a little over the surface it lands on.
+constexpr float kSplash = 6;
+
+// Where a rising liquid stands on the screen: its full shape and its surface now.
+struct Liquid {
+    Rect full;
+    float surface;
+};
+
+Liquid liquidOf(const Fill& fill) {
+    const Rect shape = fill.frame().trimmed;
+    const Rect full = fill.toWorld().apply(shape);
+    return {.full = full, .surface = full.top() - (1 - fill.level()) * full.size.height};
+}
+
+// The liquids that are rising now in vessels that a jug pours into: not those inside a machine of their own.
+std::vector<Liquid> risingLiquids(const Kitchen& kitchen) {
+    std::vector<Liquid> rising;
+    kitchen.playLayer().walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        if (!fill || !playtest::isOnShow(*fill) || fill->level() < kLowest || fill->level() > kHighest) return;
+        const auto* holder = node.ancestor<Station>();
+        if (holder && holder->group().kind() == StationKind::Machine) return;
+        rising.push_back(liquidOf(*fill));
+    });
+    return rising;
+}
+
+std::vector<const Part*> streamsOnShow(const Kitchen& kitchen) {
+    std::vector<const Part*> streams;
+    kitchen.playLayer().walk([&](Node& node) {
+        const auto* part = dynamic_cast<const Part*>(&node);
+        if (part && part->name() == kStreamPart && playtest::isOnShow(*part)) streams.push_back(part);
+    });
+    return streams;
+}
+
+bool pours(const Rect& stream, const Liquid& liquid) {
+    const float margin = liquid.full.size.width * kMouthMargin;
+    const float spoutX = stream.center().x;
+    return spoutX > liquid.full.left() + margin && spoutX < liquid.full.right() - margin &&
+           stream.top() > liquid.full.top() && stream.bottom() < liquid.surface + kSplash &&
+           stream.bottom() > liquid.full.bottom() - kSplash;
+}
+
+std::vector<Station*> jugs(const Kitchen& kitchen) {
+    std::vector<Station*> found;
+    for (const auto& group : kitchen.groups()) {
+        for (Station* station : group->stations()) {
+            if (!station->isLocked() && !station->parts(kStreamPart).empty()) found.push_back(station);
+        }
+    }
+    return found;
+}
+
+class Pours : public testing::TestWithParam<int> {
+protected:
+    Pours() {
+        playtest::launch();
+        playtest::reach(truck, shippedLevelCount(truck));
+        playtest::upgradeKitchen(truck);
+        playtest::openShift(truck, shippedLevelCount(truck), 1);
+        playtest::waitForCustomers();
+    }
+
+    const Kitchen& kitchen() const { return playtest::kitchen(); }
+
+    // Starts the jugs that wait for a tap.
+    void startJugs() const {
+        for (const GroupPlan& group : kitchen().describe()) {
+            for (const SlotPlan& slot : group.slots) {
+                if (group.kind == StationKind::Machine && slot.tapPoint && slot.tap.action == TapPlan::Start)
+                    playtest::tap(*slot.tapPoint, 0);
+            }
+        }
+    }
+
+    playtest::Session session;
+    const int truck = GetParam();
+};
+
+TEST_P(Pours, EveryRisingLiquidHasAStreamFromASpoutOverItsMouth) {
+    startJugs();
+    int seen = 0;
+    for (double time = 0; time < kWatchSeconds; time += kStep) {
+        playtest::wait(kStep);
+        const std::vector<const Part*> streams = streamsOnShow(kitchen());
+        for (const Liquid& liquid : risingLiquids(kitchen())) {
+            ++seen;
+            const bool poured =
+                std::ranges::any_of(streams, [&](const Part* s) { return pours(s->worldBox(), liquid); });
+            ASSERT_TRUE(poured) << "at " << time << " s a liquid rises at " << liquid.full.center().x << ", "
+                                << liquid.full.center().y << " with " << streams.size() << " streams on show";
+        }
+    }
+    EXPECT_GT(seen, 0) << "nothing was poured";
+}
+
+TEST_P(Pours, TheJugComesHome) {
+    startJugs();
+    for (Station* jug : jugs(kitchen())) {
+        ASSERT_TRUE(playtest::waitUntil([&] { return jug->getIsBusy(); }, kWatchSeconds));
+        ASSERT_TRUE(playtest::waitUntil([&] { return !jug->getIsBusy(); }, kWatchSeconds));
+        playtest::wait(kStep);
+        EXPECT_LT(jug->position().distanceTo(jug->slot().at), 0.5f);
+        EXPECT_NEAR(jug->rotation(), 0, 0.5f);
+        EXPECT_EQ(jug->z(), jug->slot().z);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
+                         testing::Values(18, 19, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+}  // namespace
