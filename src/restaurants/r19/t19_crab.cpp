@@ -75,7 +75,7 @@ void T19_Crab::setupJuice() {
         .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
         .dishes = {{kOrangeJuice, {kJuiceLayer}}},
         .throwable = false,
-        .resetSound = "PICK 3_COMMON.mp3",
+        .resetSound = "PICK 4_COMMON.mp3",
     });
     addScenery("T19_JugStand.png", {1076, 58}, 10);
     add(Machine{
@@ -229,6 +229,7 @@ void T19_Crab::setupMeatSizzler() {
             .gives = {.onto = ricePortions, .entrance = kPopIn},
             .sound = "RICE BOIL_TRUCK 6.mp3",
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
+            .readySoundAt = {.share = 1, .seconds = -0.2f},  // As the lid lifts.
             .onStart = boilRice,
             .onFinish = restBoiler,
         });

@@ -132,6 +132,7 @@ void T42_BeanSoup::setupSoup() {
         .secondStage = kSausageLayer,
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = kOnceSettled,
         .onSecondStage = boilSoup,
     });
     add(Source{

@@ -126,6 +126,7 @@ void T43_EggKabab::setupNoodle() {
         .secondStage = kMeatLayer,
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = kOnceSettled,
         .onStart = boilNoodles,
         .onSecondStage = cookWithMeat,
     });
@@ -204,6 +205,7 @@ void T43_EggKabab::setupEgg() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
     });
 
