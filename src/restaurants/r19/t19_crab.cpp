@@ -113,6 +113,7 @@ void T19_Crab::setupPastry() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
+        .soundAt = {.share = 0.15f},
         .onStart = bakePastry,
         .onFinish = anim::restMachine,
     });
