@@ -317,6 +317,7 @@ void T31_GoldenCorn::setupMixPlate() {
                        .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
                        .restPicture = kRestJar,
                        .sound = "SOUP BOIL_TRUCK 13.mp3",
+                       .soundAt = {.share = 0.05f},  // Once the strawberries are in the pan.
                        .onStart = simmerSauce,
                        .entrance = kSauceIn,
                        .hopStagger = 0.008f});
@@ -354,6 +355,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arrive(kPieceIn)},
         .sound = line.sound,
+        .soundAt = line.soundAt,
         .onStart = line.onStart,
     });
     add(Source{
