@@ -88,6 +88,7 @@ void T19_Crab::setupJuice() {
         .runsWhenFull = true,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAt = {.seconds = 0.2f},  // Once the jug is tipped.
         .onStart = pourJuice,
         .onFilling = fillGlasses,
         .onFinish = restJug,
