@@ -71,6 +71,7 @@ void Walkthrough::HideHint() {
     speech_->withdraw();
     hand_->withdraw();
     handTarget_.reset();
+    tapTarget_.reset();
     closesOnTap_ = false;
     for (Node* part : {likeCard_, static_cast<Node*>(tapLabel_)}) {
         part->stopAllActions();
@@ -99,6 +100,7 @@ void Walkthrough::ShowHint(const Hint& hint) {
             hand_->tap(at);
             handTarget_ = hint.position;
         }
+        if (hint.showHand || hint.ringAsksForTap) tapTarget_ = hint.position;
         if (hint.showTapToContinue) inviteTap(at.y < kScreenCenter.y ? 590 : 120, hint.tapToClose);
     });
 }

@@ -25,6 +25,7 @@ struct Hint {
     bool dimScreen = true;
     bool showHand = true;
     bool showRing = true;
+    bool ringAsksForTap = false;     // Without the hand, the ring alone shows where to tap.
     bool popupAtPosition = false;    // The popup stands at the position, in place of the first highlight.
     bool showTapToContinue = false;  // The invitation shows after two seconds...
     bool tapToClose = false;         // ...and from then on a tap removes the overlay.
@@ -47,6 +48,9 @@ public:
 
     // The world point that the hand is tapping, if it shows.
     std::optional<engine::Vec2> handTarget() const { return handTarget_; }
+    // The world point that the hint asks the player to tap, once it has settled: where the hand taps, or the ring
+    // that asks for a tap without it.
+    std::optional<engine::Vec2> tapTarget() const { return tapTarget_; }
     bool asksForAnyTap() const;
 
 private:
@@ -63,5 +67,6 @@ private:
     engine::Node* likeCard_ = nullptr;
     engine::Label* tapLabel_ = nullptr;
     std::optional<engine::Vec2> handTarget_;
+    std::optional<engine::Vec2> tapTarget_;
     bool closesOnTap_ = false;
 };

@@ -250,8 +250,9 @@ TEST_F(RestaurantConfigTest, AnItemNameThatOtherRestaurantsShareHasTranslationsO
         const char* english;
         const char* german;
     } kCases[] = {
-        {14, 3, "Boiler", "Schokoladentopf"}, {19, 5, "Boiler", "Reiskocher"}, {31, 12, "Boiler", "Soßentopf"},
-        {32, 3, "Boiler", "Currytopf"},       {35, 5, "Cooker", "Reiskocher"}, {43, 1, "Cooker", "Nudelkocher"},
+        {14, 3, "Boiler", "Schokoladentopf"},   {19, 5, "Boiler", "Reiskocher"}, {31, 12, "Boiler", "Soßentopf"},
+        {32, 3, "Boiler", "Currytopf"},         {35, 5, "Cooker", "Reiskocher"}, {43, 1, "Cooker", "Nudelkocher"},
+        {39, 5, "Boiler", "Meeresfrüchtetopf"},
     };
     loadLanguage();
     for (const auto& [truck, item, english, german] : kCases) {

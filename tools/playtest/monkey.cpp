@@ -205,9 +205,9 @@ void Monkey::tryEverything() {
         return look();
     };
     if (leaves(back) || leaves([] { wait(15); })) return;
-    // A lesson may ask for a long press where its hand points.
-    if (const auto* hint = find<Walkthrough>(); hint && hint->handTarget()) {
-        const Vec2 point = *hint->handTarget();
+    // A lesson may ask for a long press where it points.
+    if (const auto* hint = find<Walkthrough>(); hint && hint->tapTarget()) {
+        const Vec2 point = *hint->tapTarget();
         if (leaves([=] { hold(point); })) return;
     }
     for (const Vec2 point : likelyButtons()) {

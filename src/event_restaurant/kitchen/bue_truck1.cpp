@@ -117,6 +117,8 @@ void BUE_Truck1::setUpDrink() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillDrinkGlass},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAt = {.share = 0.1f},
+        .soundShare = 0.9f,
         .onStart = pourDrink,
         .onFinish = stopPouring,
     });

@@ -275,8 +275,22 @@ void Kitchen::resetItem(Station& slot) {
     runMachines();
 }
 
-void Kitchen::playFor(const char* sound, float seconds) {
-    if (sound) run(SoundAction(sound, seconds));
+void Kitchen::playFor(const char* sound, float seconds, float delay) {
+    if (!sound) return;
+    if (delay > 0) {
+        run(sequence(engine::delay(delay), SoundAction(sound, seconds)));
+    } else {
+        run(SoundAction(sound, seconds));
+    }
+}
+
+void Kitchen::playAfter(const char* sound, float delay) {
+    if (!sound) return;
+    if (delay > 0) {
+        run(sequence(engine::delay(delay), soundCue(sound)));
+    } else {
+        playSound(sound);
+    }
 }
 
 void Kitchen::reportBurnt(Station& slot) {

@@ -79,7 +79,10 @@ public:
     virtual void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces);
     void dustbinAction(Station& slot, engine::Node& item) { dustbinAction(slot, std::vector{&item}); }
     void resetItem(Station& slot);
-    void playFor(const char* sound, float seconds);
+    // After `delay`, for `seconds`.
+    void playFor(const char* sound, float seconds, float delay = 0);
+    // Once, after `delay`.
+    void playAfter(const char* sound, float delay);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
     // Starts the machines that run by themselves and have work to do, once play lets them.
     void runMachines();

@@ -113,8 +113,9 @@ void KitchenTutorial::show(const HintStep& step, const Station& target) {
               .scale = {step.scale, step.scale},
               .body = step.text ? step.text : "",
               .dimScreen = step.dim,
-              .showHand = step.tap != kNoStation,
-              .showRing = step.ring};
+              .showHand = step.tap != kNoStation && step.hand,
+              .showRing = step.ring,
+              .ringAsksForTap = step.tap != kNoStation && step.ring};
     if (step.bubble != kNoSeat) {
         hint.secondPosition = PATopPanel::customerHighlight(step.bubble);
         hint.secondScale = kBubbleHighlight;

@@ -25,6 +25,7 @@ struct HintStep {
     float scale = 1;
     engine::Vec2 offset;
     bool ring = true;
+    bool hand = true;  // Without it the ring alone shows what to tap.
     bool dim = true;
     bool hidden = false;  // No overlay at all.
 

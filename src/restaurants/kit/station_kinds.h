@@ -4,6 +4,7 @@
 // Fields are set by name, in the order they stand here.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -140,12 +141,29 @@ struct HintTime {
 inline constexpr HintTime kHintSecond{};
 inline constexpr HintTime kHintHalfTime{.share = 0.5f};
 
+// When in a run a station's own sound plays: `share` of the run and then `seconds` more, a negative figure counting
+// back; never before the start nor after the end. An oven door that shuts once the tray is in, a lid that lifts just
+// before the food is done.
+struct SoundMoment {
+    float share = 0;
+    float seconds = 0;
+
+    float of(float run) const { return std::clamp(run * share + seconds, 0.f, run); }
+    bool atEnd() const { return share >= 1 && seconds >= 0; }
+};
+
+inline constexpr SoundMoment kAtStart{};
+inline constexpr SoundMoment kAtEnd{.share = 1};
+// A pan or grill that starts to sizzle once the food has settled on it.
+inline constexpr SoundMoment kOnceSettled{.share = 0.07f};
+
 // What wears out as cookers give, as a fryer's oil: after `batches` taps that give food, they take none for
 // `refillSeconds`, and then start afresh.
 struct Wear {
     int batches = 0;  // 0 for nothing that wears.
     float refillSeconds = 0;
     const char* refillSound = nullptr;  // Once, as the refill starts.
+    SoundMoment refillSoundAt;          // Of the refill.
 };
 
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
@@ -179,8 +197,11 @@ struct Cookers {
     Dishes dishes;
 
     const char* sound = nullptr;       // While it cooks.
+    SoundMoment soundAt;               // From then until the food is ready.
     const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
+    SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
+    SoundMoment readySoundAt = kAtEnd;
     // The kit starts the steam, and swaps it for smoke when the food is burnt.
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
@@ -220,9 +241,12 @@ struct Machine {
     std::vector<Delivery> alsoGives;
 
     const char* sound = nullptr;
-    float soundShare = 1;              // Of the run.
+    SoundMoment soundAt;
+    float soundShare = 1;              // Of the run: how long it sounds.
     const char* startSound = nullptr;  // Once, as a run starts.
+    SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as a run ends.
+    SoundMoment readySoundAt = kAtEnd;
     TimedHook onStart;
     TimedHook onPour;  // With `timerPerSlot`: for each container, as its own timer starts.
     // Without it: after onStart, the containers that the run is to fill when it ends, so that they fill while it pours.

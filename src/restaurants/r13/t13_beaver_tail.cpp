@@ -256,6 +256,7 @@ void T13_BeaverTail::setupMomos() {
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
+        .readySoundAt = {.share = 0.95f},
         .onStart = steamMomos,
         .onReady = liftLid,
         .onReset = closeLid,

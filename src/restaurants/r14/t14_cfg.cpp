@@ -4,6 +4,7 @@ using namespace r14;
 
 namespace {
 
+// The chocolate bowl's name has translations of its own, as other restaurants' "Boiler"s are pots.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -13,7 +14,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Griller"),             "T14_M_Grill.png",       1,  {0, 1999, 5999}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Pan"),                 "T14_M_Pan.png",         1,  {0, 1898, 5999}, {},          {7, 5, 3}, {20, 19, 18}, {1, 2, 3}},
             {phrase("Mixture"),             "T14_M_Mixture.png",     1,  {0, 1998, 5499}, {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},
-            {phrase("Boiler"),              "T14_M_ChocoBowl.png",   3,  {0, 1798, 5498}, {},          {6, 4, 2}, {0, 0, 0},    {1, 2, 3}},
+            {phraseIn("the bowl that melts chocolate", "Boiler"), "T14_M_ChocoBowl.png",   3,  {0, 1798, 5498}, {},          {6, 4, 2}, {0, 0, 0},    {1, 2, 3}},
             {phrase("Cream Roll Plate"),    "T14_M_RollPlate.png",   1,  {0, 1799, 3998}, {},          {},        {},           {1, 2, 3}},
             {phrase("Potato Spiral Plate"), "T14_M_SpiralPlate.png", 1,  {0, 1999, 4499}, {},          {},        {},           {1, 2, 3}},
             {phrase("Roll Raw"),            "T14_M_RollRaw.png",     1,  {0, 1499, 3999}, {6, 8, 10}},

@@ -121,6 +121,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAt = {.seconds = 0.5f},
         .soundShare = 0.85f,
         .onStart = pressKiwi,
         .onFinish = anim::restMachine,

@@ -32,6 +32,8 @@ enum Identity : int {
 };
 
 constexpr float kRing = 0.8f;
+// The oven door shuts, and the oven hums, once the pie is in.
+constexpr SoundMoment kDoorShuts{.share = 0.05f};
 
 // The first slice is toasted, plated and served, and then a pie is baked for the next customer.
 Tutorial sliceAndPie() {
@@ -150,7 +152,10 @@ void T16_Confit::setUpPie() {
                   .layer = kPieLayer,
                   .entrance = {.scale = {0, 0}, .rotation = -30, .seconds = 0.3f, .jump = 50, .ease = Ease::BackOut}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAt = kDoorShuts,
+        .soundShare = 1 - kDoorShuts.share,
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .startSoundAt = kDoorShuts,
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onFinish = openOven,

@@ -32,6 +32,8 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 
+// The oven door shuts and the oven hums once the cookies are in; the pan fries once the sausages are in.
+constexpr SoundMoment kFoodIsIn{.share = 0.05f};
 constexpr Entrance kToppingIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.15f};
 constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut};
 
@@ -137,7 +139,10 @@ void T17_CresentRoll::setupCookie() {
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .entrance = kDropIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
+        .soundAt = kFoodIsIn,
+        .soundShare = 1 - kFoodIsIn.share,
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .startSoundAt = kFoodIsIn,
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakeCookies,
         .onFinish = restCookieOven,
@@ -275,6 +280,8 @@ void T17_CresentRoll::setupSausage() {
         .runsWhenFull = true,
         .gives = {.onto = stored, .sound = kSoundAdd},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .soundAt = kFoodIsIn,
+        .soundShare = 1 - kFoodIsIn.share,
         .onStart = frySausages,
         .onFinish = restPan,
     });

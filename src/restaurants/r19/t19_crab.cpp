@@ -110,6 +110,7 @@ void T19_Crab::setupPastry() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
+        .soundAt = {.share = 0.15f},
         .onStart = bakePastry,
         .onFinish = anim::restMachine,
     });
@@ -226,6 +227,7 @@ void T19_Crab::setupMeatSizzler() {
             .gives = {.onto = ricePortions, .entrance = kPopIn},
             .sound = "RICE BOIL_TRUCK 6.mp3",
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
+            .readySoundAt = {.share = 1, .seconds = -0.2f},  // As the lid lifts.
             .onStart = boilRice,
             .onFinish = restBoiler,
         });

@@ -158,6 +158,7 @@ void T23_ChristmasPie::setupPie() {
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .startSoundAt = {.seconds = 0.1f},  // The door shuts behind the pie.
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,

@@ -249,6 +249,7 @@ void T24_Cutlet::setupJuice() {
             .startsBy = StartsBy::Itself,
             .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .sound = kSoundAdd},
             .sound = "DRINK POUR_TRUCK 1.mp3",
+            .soundAt = {.share = 0.15f},
             .soundShare = 0.8f,
             .onStart = pourJuice,
             .onFilling = fillGlass,

@@ -234,6 +234,7 @@ void T28_Dhuleti::setupThepla() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTheplaLayer, .sound = kSoundAdd, .entrance = kTheplaIn},
         .sound = "egg fry_mumbai truck.mp3",
+        .soundAt = kOnceSettled,
     });
     add(Source{
         .identity = kDough,

@@ -178,6 +178,7 @@ const std::array<MixLine, 4>& mixLines() {
          .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
          .restPicture = kRestJar,
          .sound = "SOUP BOIL_TRUCK 13.mp3",
+         .soundAt = {.share = 0.05f},  // Once the strawberries are in the pan.
          .onStart = simmerSauce,
          .entrance = kSauceIn,
          .hopStagger = 0.008f},
@@ -364,6 +365,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arrive(kPieceIn)},
         .sound = line.sound,
+        .soundAt = line.soundAt,
         .onStart = line.onStart,
     });
     add(Source{

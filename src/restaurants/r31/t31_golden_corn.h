@@ -32,6 +32,7 @@ struct MixLine {
     const char* restPicture;  // In the storage's place while the food is locked.
 
     const char* sound;
+    SoundMoment soundAt;
     TimedHook onStart;
     Entrance entrance;
     float hopStagger;

@@ -156,6 +156,7 @@ void T33_Taginelamb::setupTagine() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = {.share = 0.05f},
         .onStart = simmerLamb,
         .onReady = liftLid,
         .onReset = restLid,

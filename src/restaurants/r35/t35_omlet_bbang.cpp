@@ -236,6 +236,7 @@ void T35_OmletBbang::setupSteak() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .soundAt = kOnceSettled,
         .onStart = searSteak,
     });
     add(Source{

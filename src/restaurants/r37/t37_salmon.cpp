@@ -169,6 +169,7 @@ void T37_Salmon::setupSalmon() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundAdd, .entrance = kFilletIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAt = kOnceSettled,
         .onStart = fry,
     });
     add(Source{
@@ -274,6 +275,7 @@ void T37_Salmon::setupBread() {
         .look = {"T37_Toaster1.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .soundAt = kOnceSettled,
         .onStart = toastBread,
     });
     add(Source{

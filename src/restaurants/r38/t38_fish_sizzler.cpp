@@ -44,7 +44,10 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
-constexpr Wear kOil{.batches = 10, .refillSeconds = 3.35f, .refillSound = "DRINK POUR_TRUCK 1.mp3"};
+constexpr Wear kOil{.batches = 10,
+                    .refillSeconds = 3.35f,
+                    .refillSound = "DRINK POUR_TRUCK 1.mp3",
+                    .refillSoundAt = {.seconds = 0.25f}};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
@@ -280,6 +283,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAt = kOnceSettled,
     });
 }
 
@@ -308,6 +312,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .soundAt = kOnceSettled,
     });
     add(Source{
         .identity = kRawBBQ,

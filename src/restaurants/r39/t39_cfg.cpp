@@ -6,7 +6,8 @@ namespace {
 
 // The sizzler's dishes are priced by their storage and toppings, the meat-egg by its meat and egg, the sausage by its
 // sausage and its plate and the coffee by its glass. The coffee machine never burns; the boiler's food burns only when
-// the stove overheats.
+// the stove overheats. The boiler's name has translations of its own, as other restaurants' "Boiler"s hold other
+// things.
 // clang-format off
 RestaurantTables describeRestaurant() {
     return {
@@ -18,7 +19,7 @@ RestaurantTables describeRestaurant() {
             {phrase("Meat Raw"),            "T39_S_MeatRaw.png",            1,  {0, 1650, 4000}, {6, 8, 12}},
             {phrase("Egg Raw"),             "T39_S_EggRaw.png",             1,  {0, 1700, 3500}, {4, 6, 8}},
             {phrase("Meat Storage"),        "T39_S_MeatStorage.png",        1,  {0, 1800, 3850}, {14, 19, 24}},
-            {phrase("Boiler"),              "T39_M_BoilerPot.png",          1,  {0, 2700, 5450}, {},          {7, 5, 3}, {10, 10, 10}, {1, 2, 3}},
+            {phraseIn("the pot that boils seafood", "Boiler"), "T39_M_BoilerPot.png",          1,  {0, 2700, 5450}, {},          {7, 5, 3}, {10, 10, 10}, {1, 2, 3}},
             {phrase("Spring Meat Storage"), "T39_S_SpringMeatStorage.png",  1,  {0, 1900, 3700}, {12, 17, 22}},
             {phrase("Coffee Machine"),      "T39_M_CoffeeMachine.png",      1,  {0, 3200, 6500}, {},          {7, 5, 3}, {0, 0, 0},    {1, 2, 3}},
             {phrase("Coffee Glass"),        "T39_S_CoffeeGlass.png",        1,  {0, 2000, 3500}, {8, 12, 16}},

@@ -136,7 +136,7 @@ void T39_SeaFood::setupCoffee() {
         .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
         .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
         .identity = kCoffeeMaker,

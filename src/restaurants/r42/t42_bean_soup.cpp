@@ -62,7 +62,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kPots, .scale = kRing, .ring = false},
                             {.tap = kSausageBoard, .scale = kRing},
                             {.wait = kPots, .scale = kRing, .ring = false},
-                            {.tap = kPots, .scale = kRing},
+                            {.tap = kPots, .scale = kRing, .hand = false},
                             {.tap = kCheeseBowl, .scale = kRing},
                             {.tap = kSoupPlates, .scale = kRing, .bubble = kSoupPlace},
                             {.tap = kGlasses, .scale = kRing, .bubble = kSoupPlace},
@@ -72,7 +72,7 @@ KitchenStyle describeKitchen() {
                              .bubble = kMeatPlace,
                              .text = phrase("Customer wants Grilled Meat. Let's get cooking!")},
                             {.wait = kGrillSlot, .scale = kRing, .ring = false},
-                            {.tap = kGrillSlot, .scale = kRing},
+                            {.tap = kGrillSlot, .scale = kRing, .hand = false},
                             {.tap = kMeatPlates, .scale = kRing, .bubble = kMeatPlace}}},
                           {kCheeseBun,
                            {{.tap = kDoughTray,
@@ -83,7 +83,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kBunPress, .scale = kRing, .ring = false},
                             {.tap = kBunPress, .scale = kRing},
                             {.wait = kOvenSlot, .scale = kRing, .ring = false},
-                            {.tap = kOvenSlot, .scale = kRing},
+                            {.tap = kOvenSlot, .scale = kRing, .hand = false},
                             {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}}};
 }
 
@@ -132,6 +132,7 @@ void T42_BeanSoup::setupSoup() {
         .secondStage = kSausageLayer,
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = kOnceSettled,
         .onSecondStage = boilSoup,
     });
     add(Source{

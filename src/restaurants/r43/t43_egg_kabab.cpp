@@ -135,6 +135,7 @@ void T43_EggKabab::setupNoodle() {
         .secondStage = kMeatLayer,
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = kOnceSettled,
         .onStart = boilNoodles,
         .onSecondStage = cookWithMeat,
     });
@@ -249,6 +250,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
     });
 }

@@ -129,6 +129,9 @@ void T46_Beavertails::setupPork() {
                   .entrance = kPorkIn,
                   .onArrive = takePortionFrom(kGrillerSlot)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        // The lid comes down a moment after the pork goes on, and lifts just before it is done.
+        .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
+        .readySoundAt = {.share = 0.93f, .seconds = 0.28f},
         .onStart = grillPork,
         .onBurning = charPork,
     });
@@ -140,7 +143,7 @@ void T46_Beavertails::setupPork() {
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
         .burns = false,
-        .gives = {.onto = griller, .sound = "FISH LID RELEASE_TRUCK 13.mp3"},
+        .gives = {.onto = griller},
         .onStart = carryPork,
     });
     auto& storage = add(Stock{

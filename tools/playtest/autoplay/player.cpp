@@ -130,11 +130,11 @@ bool Player::goOn() {
 bool Player::followHint() {
     if (!isHintAvailable && !referee_.isPaused()) return false;
     const auto* hint = find<Walkthrough>();
-    if (!hint || (!hint->asksForAnyTap() && !hint->handTarget())) return false;
+    if (!hint || (!hint->asksForAnyTap() && !hint->tapTarget())) return false;
 
     // The top edge of the screen has nothing to tap by mistake.
     const Size screen = director().visibleSize();
-    const Vec2 point = hint->asksForAnyTap() ? Vec2{screen.width / 2, screen.height - 4} : *hint->handTarget();
+    const Vec2 point = hint->asksForAnyTap() ? Vec2{screen.width / 2, screen.height - 4} : *hint->tapTarget();
     note(format("hint: tap %.0f %.0f", point.x, point.y));
     if (IsBurnHintRunning) touch(point);
     touch(point);

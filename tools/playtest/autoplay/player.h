@@ -1,5 +1,5 @@
 // The automatic player. It plays the shift that is open as a person could: it looks at the orders and the stations,
-// and touches the screen at most five times a second. In a tutorial it taps where the hand points.
+// and touches the screen at most five times a second. In a tutorial it taps where the hint points.
 #pragma once
 
 #include <optional>

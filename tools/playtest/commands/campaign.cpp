@@ -126,7 +126,7 @@ void tapSignpost(std::string_view text) {
 
 const Walkthrough* askingHint() {
     const auto* hint = find<Walkthrough>();
-    return hint && (hint->handTarget() || hint->asksForAnyTap()) ? hint : nullptr;
+    return hint && (hint->tapTarget() || hint->asksForAnyTap()) ? hint : nullptr;
 }
 
 // The topmost popup, which is the one that takes taps.
@@ -258,7 +258,7 @@ void Campaign::act() {
 
 void Campaign::followHint(const Walkthrough& hint) {
     const Size screen = director().visibleSize();
-    const Vec2 point = hint.asksForAnyTap() ? Vec2{screen.width / 2, screen.height - kTopMargin} : *hint.handTarget();
+    const Vec2 point = hint.asksForAnyTap() ? Vec2{screen.width / 2, screen.height - kTopMargin} : *hint.tapTarget();
     // A step that taps do not move on asks for the finger to stay, as its text says.
     hintTaps_ = HintIdentity == hintTapped_ ? hintTaps_ + 1 : 1;
     hintTapped_ = HintIdentity;

@@ -112,6 +112,8 @@ const Steps kSteps{
     {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
     {"pose", "ID", "prints home when it stands unturned at its own place and size, else its place and turn", printPose},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
+    {"touch", "ID", "taps the centre of a station and waits no more, to hear what it does at once",
+     [](const Words& words) { tap(stationOf(words.integer(0)).worldCenter(), 0); }},
     {"discard", "ID", "double-taps a station",
      [](const Words& words) { doubleTap(stationOf(words.integer(0)).worldCenter()); }},
 };

@@ -17,7 +17,7 @@ constexpr double kLongestPause = 8;
 
 const Walkthrough* askingHint() {
     const auto* hint = find<Walkthrough>();
-    return hint && (hint->handTarget() || hint->asksForAnyTap()) ? hint : nullptr;
+    return hint && (hint->tapTarget() || hint->asksForAnyTap()) ? hint : nullptr;
 }
 
 // Taps as the hint asks, and again should the screen still be locked.
@@ -28,10 +28,10 @@ void followHintStep() {
     if (askingHint()->asksForAnyTap()) return tap({screen.width / 2, screen.height - 4});
 
     for (int tries = 0; tries < 10 && HintIdentity == identity; ++tries) {
-        if (const Walkthrough* hint = askingHint(); hint && hint->handTarget()) tap(*hint->handTarget());
+        if (const Walkthrough* hint = askingHint(); hint && hint->tapTarget()) tap(*hint->tapTarget());
         waitUntil([identity] { return HintIdentity != identity; }, 0.5);
     }
-    if (HintIdentity == identity) throw Failure("tapping where the hand points does nothing");
+    if (HintIdentity == identity) throw Failure("tapping where the hint points does nothing");
 }
 
 void visitEveryLoadingScreen() {

@@ -87,7 +87,7 @@ void CookerGroup::wearOnce() {
     if (worn_ < wear.batches) return;
     worn_ = 0;
     refilledAt_ = engine::director().time() + wear.refillSeconds;
-    if (wear.refillSound) playSound(wear.refillSound);
+    kitchen().playAfter(wear.refillSound, wear.refillSoundAt.of(wear.refillSeconds));
     if (spec_.onRefill) spec_.onRefill(first(), wear.refillSeconds);
     first().scheduleOnce(kRefill, wear.refillSeconds, [this] {
         refilledAt_.reset();
@@ -129,8 +129,11 @@ void CookerGroup::cook(Station& slot) {
     const bool mayBurn = burnSeconds() > 0 && kitchen().canBurn();
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
-    if (spec_.startSound) playSound(spec_.startSound);
-    kitchen().playFor(spec_.sound, seconds);
+    kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
+    const float soundFrom = spec_.soundAt.of(seconds);
+    kitchen().playFor(spec_.sound, seconds - soundFrom, soundFrom);
+    const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
+    if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
     if (animate) animate(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
@@ -145,7 +148,7 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
     }
     slot.setIsItemReady(true);
     portionsLeft_[slot.getIndex()] = std::max(kitchen().level(spec_.item), 1);
-    if (spec_.readySound) playSound(spec_.readySound);
+    if (spec_.readySound && spec_.readySoundAt.atEnd()) playSound(spec_.readySound);
     if (spec_.onReady) spec_.onReady(slot);
     if (spec_.givesUntilStale) {
         keepFresh(slot);

@@ -75,11 +75,12 @@ bool MachineGroup::canStart() const {
 void MachineGroup::start() {
     Station& machine = first();
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare);
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
     if (!machine.getIsBusy()) {
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
-        if (spec_.startSound) playSound(spec_.startSound);
+        kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
+        if (!spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
         if (spec_.onStart) spec_.onStart(machine, seconds);
     }
     if (spec_.timerPerSlot) {
@@ -117,7 +118,7 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::stop() {
     following_.reset();
-    if (spec_.readySound) playSound(spec_.readySound);
+    if (spec_.readySound && spec_.readySoundAt.atEnd()) playSound(spec_.readySound);
     first().setIsBusy(false);
     first().stopEmitter(kTagSteam);
     if (spec_.onFinish) spec_.onFinish(first());
