@@ -31,7 +31,7 @@ constexpr float kGlowSeconds = 0.22f;
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T36_Bg.png", kScreenCenter);
-    decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {568, 590}, 2), 2.5f, 200);
+    decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {1058, 530}, 2), 2.5f, 200);
     // Beyond the edges of the narrowest screen, behind the customers.
     kitchen.addBackdrop("T36_LampLeft.png", {-100, 440}, 1);
     kitchen.addBackdrop("T36_LampRight.png", {1236, 440}, 1);
