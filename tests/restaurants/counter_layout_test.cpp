@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/progress.h"
+#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
@@ -59,6 +60,30 @@ TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
         }
     }
 }
+
+// Every tappable station, whose picture is its hit box, stands wholly on the screen and in front of the ledge, so no
+// edge cuts it and it covers no customer.
+using StationsOnTheCounter = CounterLayout;
+
+TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
+    const Rect screen{{0, 0}, kDesignSize};
+    for (const GroupPlan& group : kitchen().describe()) {
+        for (const SlotPlan& slot : group.slots) {
+            const Station* station = kitchen().station(slot.identity);
+            if (!station || !station->isVisible()) continue;
+            const Rect box = station->worldBox();
+            EXPECT_TRUE(box.left() >= screen.left() && box.right() <= screen.right() && box.bottom() >= screen.bottom())
+                << station->pictureName() << " at " << box.left() << " " << box.bottom() << " " << box.right() << " "
+                << box.top();
+            EXPECT_LE(box.top(), kLedgeTop) << station->pictureName();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
+                         testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                         38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
