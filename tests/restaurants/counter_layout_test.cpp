@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -45,6 +46,22 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
         if (!sprite || dynamic_cast<const Station*>(child) || sprite->worldBox().size.width > kRoomWidth) continue;
         EXPECT_LE(sprite->worldBox().top(), kLedgeTop) << sprite->pictureName();
+    }
+}
+
+// A prop behind the customers that is narrower than the narrowest screen stands wholly on it or wholly beside it,
+// where a screen up to 21:9 wide shows it whole, so that no screen cuts it at its edge.
+TEST_P(CounterLayout, PropsAreCutByNoScreen) {
+    const float screen = kDesignSize.width;
+    for (const Node* child : kitchen().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
+        const Rect box = sprite->worldBox();
+        if (box.size.width >= screen) continue;
+        const bool onIt = box.left() >= 0 && box.right() <= screen;
+        const bool beside = (box.right() <= 0 && box.left() >= -decor::kBesideWidth) ||
+                            (box.left() >= screen && box.right() <= screen + decor::kBesideWidth);
+        EXPECT_TRUE(onIt || beside) << sprite->pictureName() << " from " << box.left() << " to " << box.right();
     }
 }
 

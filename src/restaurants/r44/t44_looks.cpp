@@ -37,7 +37,7 @@ constexpr float kCandleFlicker = 0.62f;
 // The jug swings over the glasses on its right and leans into the pour.
 constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
 // Candles at the far end of the counter, beside the narrowest screen.
-constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
+constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1276, 232}}};
 constexpr int kDecorZ = 3;
 // A bucket of tulips at the near end, beside the narrowest screen.
 constexpr Vec2 kTulipsAt{-90, 250};
