@@ -102,6 +102,42 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
+// On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.
+class TallScreen : public testing::TestWithParam<int> {
+protected:
+    static playtest::Options tall() {
+        playtest::Options settings = playtest::options();
+        settings.screen = {800, 1000};
+        return settings;
+    }
+
+    playtest::Session session{tall()};
+};
+
+TEST_P(TallScreen, TheSkyReachesTheTop) {
+    const int truck = GetParam();
+    playtest::launch();
+    playtest::reach(truck, 1);
+    playtest::openShift(truck, 1, 1);
+    const float screenTop = kDesignSize.height + HeightAdjust;
+    ASSERT_GT(screenTop, kDesignSize.width * 3 / 4);
+    float backdropTop = 0;
+    float skyTop = 0;
+    for (const Node* child : playtest::kitchen().children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        if (!sprite || sprite->worldBox().size.width < kDesignSize.width) continue;
+        if (dynamic_cast<const MSSprite*>(child) && backdropTop == 0) {
+            backdropTop = sprite->worldBox().top();
+        } else if (sprite->worldBox().bottom() <= backdropTop) {
+            skyTop = std::max(skyTop, sprite->worldBox().top());
+        }
+    }
+    EXPECT_GE(skyTop, screenTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46),

@@ -108,6 +108,8 @@ private:
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
+    // On a screen taller than the room's backdrop, the colour of its sky goes on up to the screen's top.
+    void raiseTheSky();
     SlotPlan describe(const Station& station) const;
     std::optional<engine::Vec2> tapPoint(const Station& station) const;
 
