@@ -6,6 +6,7 @@
 #include "foundation/glv.h"
 #include "foundation/level_state.h"
 #include "foundation/wallet.h"
+#include "level/screens/shift_rewards.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -395,9 +396,9 @@ TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
         EXPECT_EQ(trial.continues, each.won && each.bought ? 1 : 0) << last;
         // Every booster was tried without it first.
         EXPECT_EQ(last.find("+second chance") != std::string::npos, !each.won || each.bought) << last;
-        // It was bought once, with the diamonds that were given for it.
+        // It was bought once, with the diamonds that were given for it, and a win pays its shift's diamonds.
         EXPECT_EQ(last.find("1 second chance bought") != std::string::npos, each.bought) << last;
-        EXPECT_EQ(getDiamond(), diamonds);
+        EXPECT_EQ(getDiamond(), diamonds + (trial.won ? diamondsForShift(1) : 0));
         EXPECT_EQ(last.find("the special goal broke") != std::string::npos, each.specialGoal.has_value()) << last;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/fx/particles.h"
 #include "foundation/kitchen_utils.h"
 #include "restaurants/kit/fill.h"
 
@@ -80,6 +81,14 @@ Hook arrive(const Entrance& entrance) {
 
 Action fly(const Node& node, Vec2 world, float seconds, float height) {
     return jumpBy(seconds, node.parent()->toLocal(world) - node.box().center(), height);
+}
+
+void emitWhile(Station& station, int tag, float seconds) {
+    constexpr float kSettle = 0.4f;
+    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    if (!emitter) return;
+    emitter->setDuration(std::max(seconds - kSettle, 0.1f));
+    emitter->restart();
 }
 
 void brown(Station& cooker, float seconds) {

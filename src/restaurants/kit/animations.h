@@ -26,6 +26,10 @@ Hook arrive(const Entrance& entrance);
 // Flies in an arc to a world point.
 engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
 
+// The station's stopped emitter with that tag runs while the station works, and stops a little before it finishes, so
+// that its last particles settle as it does.
+void emitWhile(Station& station, int tag, float seconds);
+
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
 void scorch(Station& cooker, float seconds);

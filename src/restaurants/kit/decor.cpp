@@ -46,6 +46,13 @@ ParticleSystem& addParticles(Node& parent, std::string_view file, Vec2 at, int z
     return *particles;
 }
 
+Clip& window(Node& parent, std::string_view shape, Vec2 at, int z) {
+    auto* clip = parent.addChild(make<Clip>(0.1f), z);
+    clip->setPosition(at);
+    clip->makeStencil<MSSprite>(shape);
+    return *clip;
+}
+
 Rig& addRig(Node& parent, std::string_view file, Vec2 at, int z, std::string_view animation) {
     auto* rig = parent.addChild(make<Rig>(file), z);
     rig->setPosition(at);

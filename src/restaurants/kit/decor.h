@@ -6,6 +6,7 @@
 
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/clip.h"
 #include "engine/scene/action.h"
 #include "foundation/sprites.h"
 #include "restaurants/kit/station_kinds.h"
@@ -25,6 +26,9 @@ MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
 // From now on its position is its bottom left corner, and it turns about `pivot`.
 MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
 engine::ParticleSystem& addParticles(engine::Node& parent, std::string_view file, engine::Vec2 at, int z = 0);
+// A child at `at` that shows what is put in it only inside the picture `shape`, centred on it: the glass of a jar or
+// a tank, the bed of a grill.
+engine::Clip& window(engine::Node& parent, std::string_view shape, engine::Vec2 at, int z);
 // It loops this animation.
 engine::Rig& addRig(engine::Node& parent, std::string_view file, engine::Vec2 at, int z,
                     std::string_view animation = "animation");

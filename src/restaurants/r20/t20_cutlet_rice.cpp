@@ -77,7 +77,7 @@ void T20_CutletRice::setupPlayArea() {
     addRoom(*this);
     // The grill glows in the middle of the counter before its first kebab is on the menu.
     addScenery("T20_KebabTop.png", kKebabTopAt, kWorktopZ);
-    addScenery("T20_GrillBed.png", kGrillBedAt, kWorktopZ + 1);
+    lightCoals(addScenery("T20_GrillBed.png", kGrillBedAt, kWorktopZ + 1));
     if (isUnlocked(kMocktail) || isUnlocked(kWaffle)) addScenery("T20_DrinkTop.png", kDrinkTopAt, kWorktopZ);
     if (isUnlocked(kMocktail)) setupMocktail();
     if (isUnlocked(kWaffle)) setupWaffle();

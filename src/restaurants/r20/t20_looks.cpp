@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -36,6 +37,37 @@ Parts skewered(const Station& stick, int tag) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T20_Bg.png", kScreenCenter);
     kitchen.addScenery("T20_Counter.png", kScreenCenter, 1);
+
+    // Each string of the hanging at the left swings at a pace of its own, to a new angle every time.
+    MSSprite& bar = kitchen.addBackdrop("T20_HookBar.png", {-71, 352}, 2);
+    constexpr std::array<float, 5> kStrandTops{0.129f, 0.314f, 0.5f, 0.686f, 0.871f};
+    for (size_t strand = 0; strand < kStrandTops.size(); ++strand) {
+        MSSprite& piece = decor::overlay(bar, format("T20_Hanging%d.png", static_cast<int>(strand) + 1));
+        decor::hinged(piece, {kStrandTops[strand], 0.938f});
+        const float swing = randomFloat(0.5f, 1);
+        piece.run(forever(callWith([swing](Node& self) { self.run(rotateTo(swing, randomFloat(-10, 10))); }),
+                          delay(swing), rotateTo(swing, 0)));
+    }
+
+    // The snow falls inside the glass of the globe at the right.
+    constexpr Vec2 kGlobeAt{1220, 297};
+    constexpr int kGlobeZ = 6;
+    kitchen.addScenery("T20_Globe.png", kGlobeAt, kGlobeZ);
+    Clip& glass = decor::window(kitchen.playLayer(), "T20_GlobeGlass.png", kGlobeAt, kGlobeZ);
+    ParticleSystem& snow = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 64});
+    snow.setPositionVariance({50, 4});
+    snow.setTotalParticles(16);
+    kitchen.addScenery("T20_GlobeShine.png", kGlobeAt, kGlobeZ);
+}
+
+// The coals glow brighter and dimmer, with flames and sparks over them.
+void lightCoals(MSSprite& bed) {
+    decor::glimmer(decor::overlay(bed, "T20_GrillGlow.png"), 0.25f, 200);
+    Clip& coals = decor::window(bed, "T20_GrillGlow.png", bed.size().center(), 2);
+    for (const char* file :
+         {"KQ2T20_ParticleGrill1.plist", "KQ2T20_ParticleGrill2.plist", "KQ2T20_GrillParticle.plist"}) {
+        decor::addParticles(coals, file, {});
+    }
 }
 
 // The jug of the mixer shakes while the blades whirl the raspberries.

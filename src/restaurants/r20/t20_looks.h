@@ -37,6 +37,7 @@ inline constexpr engine::Vec2 kDrinkTopAt{996, 236};
 inline constexpr engine::Vec2 kGrillBedAt{614, 176};
 
 void addRoom(Kitchen& kitchen);
+void lightCoals(MSSprite& bed);
 
 // Mocktail
 void dressMixer(Station& mixer);

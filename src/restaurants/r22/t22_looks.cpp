@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -32,6 +33,8 @@ constexpr Vec2 kBasketDip{0, -10};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T22_Bg.png", kScreenCenter);
     kitchen.addScenery("T22_Counter.png", kScreenCenter, 1);
+    // The little framed hearth at the right of the counter flickers.
+    decor::loopFrames(kitchen.addScenery("T22_Hearth1.png", {1215, 250}, 4), "T22_Hearth%d.png", 1, 6, 0.05f);
 }
 
 // Each family's worktop comes with the family.

@@ -4,6 +4,7 @@
 
 #include "foundation/popup_effects.h"
 #include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -33,6 +34,12 @@ constexpr anim::JugPour kJugPour{.reach = {-62, 34}, .tip = -42, .swing = 0.2f};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T23_Bg.png", kScreenCenter);
     kitchen.addScenery("T23_Counter.png", kScreenCenter, 1);
+    // A lantern at each side of the market blinks, both in step.
+    for (const Vec2 at : {Vec2{-80, 575}, Vec2{1232, 575}}) {
+        MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", at, 2);
+        if (at.x < 0) decor::mirrored(lamp);
+        decor::loopFrames(lamp, "T23_Lamp%d.png", 1, 2, 0.5f);
+    }
 }
 
 // Each family's worktop comes with the family.

@@ -1,5 +1,6 @@
 #include "restaurants/r24/t24_looks.h"
 
+#include "engine/scene/actions.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -18,12 +19,18 @@ constexpr float kBatterStart = 0.45f;
 // The stream starts a little after the tap opens and stops a little before the run ends.
 constexpr float kStreamWait = 0.15f;
 constexpr float kStreamShare = 0.8f;
+// The buoy's lamp is lit this long and dark as long.
+constexpr float kBlinkSeconds = 0.25f;
 
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T24_Bg.png", kScreenCenter);
     kitchen.addScenery("T24_Counter.png", kScreenCenter, 1);
+    // The lamp of the buoy at the far left blinks.
+    kitchen.addScenery("T24_Buoy.png", {-90, 312}, 2);
+    kitchen.addScenery("T24_BuoyLight.png", {-90, 363}, 2)
+        .run(forever(delay(kBlinkSeconds), hide(), delay(kBlinkSeconds), show()));
 }
 
 const PartRows kHashBrownPanParts{

@@ -1,6 +1,7 @@
 #include "restaurants/r26/t26_looks.h"
 
 #include "foundation/screen.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -17,6 +18,9 @@ constexpr const char* kFrost = "Frost";
 constexpr const char* kStream = "Stream";
 
 // The jug swings this far up and over the glasses, and tips this far, while it pours.
+// The snowflakes in the fridge.
+constexpr int kTagSnow = 1207;
+
 constexpr anim::JugPour kJugPour{.reach = {-44, 30}, .tip = -40, .swing = 0.2f};
 
 }  // namespace
@@ -24,6 +28,9 @@ constexpr anim::JugPour kJugPour{.reach = {-44, 30}, .tip = -40, .swing = 0.2f};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T26_Bg.png", kScreenCenter);
     kitchen.addScenery("T26_Counter.png", kScreenCenter, 1);
+    // The lantern on the counter's far left blinks.
+    decor::loopFrames(decor::mirrored(kitchen.addScenery("T26_Lantern1.png", {-40, 350}, 2)), "T26_Lantern%d.png", 1, 2,
+                      0.5f);
 }
 
 // Each family's worktop comes with the family.
@@ -112,10 +119,12 @@ const PartRows kPastryPlateParts{
 
 void dressFridge(Station& fridge) {
     fridge.addPart("T26_Fridge2.png", {.opacity = 0, .name = kFrost});
+    fridge.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 76}, .z = 1});
 }
 
-// The glass door frosts over while the pastry sets, and clears as it is done.
+// The glass door frosts over while the pastry sets, and clears as it is done; snowflakes fall behind it meanwhile.
 void chill(Station& fridge, float seconds) {
+    anim::emitWhile(fridge, kTagSnow, seconds);
     anim::play(fridge.parts(kFrost),
                sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
 }

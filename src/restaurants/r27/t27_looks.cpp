@@ -1,5 +1,9 @@
 #include "restaurants/r27/t27_looks.h"
 
+#include <array>
+#include <span>
+
+#include "engine/core/format.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -21,6 +25,56 @@ constexpr Vec2 kWheelAt{930, 560};
 constexpr float kWheelTurnSeconds = 40;
 
 // The jug leans over the glasses, which stand to its right, and rises a little as it does.
+// The prize stands at both ends of the counter. Each piece sways or swells about its foot, a little after the piece
+// before it.
+enum class Stir { Still, Sway, Breathe };
+struct StandPiece {
+    Stir stir;
+    Vec2 foot;
+};
+constexpr std::array<StandPiece, 7> kLeftStand{{{Stir::Still, {}},
+                                                {Stir::Still, {}},
+                                                {Stir::Still, {}},
+                                                {Stir::Still, {}},
+                                                {Stir::Sway, {0.222f, 0.267f}},
+                                                {Stir::Sway, {0.333f, 0.267f}},
+                                                {Stir::Sway, {0.667f, 0.253f}}}};
+constexpr std::array<StandPiece, 15> kRightStand{{{Stir::Still, {}},
+                                                  {Stir::Still, {}},
+                                                  {Stir::Sway, {0.111f, 0.267f}},
+                                                  {Stir::Sway, {0.194f, 0.267f}},
+                                                  {Stir::Breathe, {0.233f, 0.27f}},
+                                                  {Stir::Breathe, {0.489f, 0.34f}},
+                                                  {Stir::Breathe, {0.622f, 0.307f}},
+                                                  {Stir::Breathe, {0.811f, 0.28f}},
+                                                  {Stir::Breathe, {0.422f, 0.26f}},
+                                                  {Stir::Sway, {0.922f, 0.253f}},
+                                                  {Stir::Sway, {0.844f, 0.253f}},
+                                                  {Stir::Sway, {0.367f, 0.253f}},
+                                                  {Stir::Breathe, {0.644f, 0.253f}},
+                                                  {Stir::Breathe, {0.889f, 0.247f}},
+                                                  {Stir::Sway, {0.889f, 0.267f}}}};
+constexpr float kStirStep = 0.7f;
+constexpr float kStirStagger = 0.07f;
+constexpr int kStandZ = 2;
+
+void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece> pieces, Vec2 corner) {
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        MSSprite& piece =
+            decor::overlay(kitchen.playLayer(), format(pattern, static_cast<int>(index) + 1), corner, kStandZ);
+        const StandPiece& row = pieces[index];
+        if (row.stir == Stir::Still) continue;
+        decor::hinged(piece, row.foot);
+        const float wait = static_cast<float>(index) * kStirStagger;
+        if (row.stir == Stir::Sway) {
+            piece.run(forever(delay(wait), rotateTo(kStirStep, -1), rotateTo(kStirStep, 1), rotateTo(kStirStep, 0)));
+        } else {
+            piece.run(
+                forever(delay(wait), scaleTo(kStirStep, 1.02f), scaleTo(kStirStep, 0.98f), scaleTo(kStirStep, 1)));
+        }
+    }
+}
+
 constexpr anim::JugPour kJugPour{.reach = {14, 18}, .tip = 35, .swing = 0.2f};
 // The lid comes down after this share of the baking.
 constexpr float kLidShare = 0.3f;
@@ -32,6 +86,14 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T27_Wheel.png", kWheelAt, 1).run(forever(rotateBy(kWheelTurnSeconds, 360)));
     decor::sway(kitchen.addBackdrop("T27_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T27_Counter.png", kScreenCenter, 1);
+    addStand(kitchen, "T27_LeftFair%d.png", kLeftStand, {-185, 71});
+    addStand(kitchen, "T27_RightFair%d.png", kRightStand, {1140, 100});
+    // A star of bulbs blinks over each stand.
+    for (const Vec2 at : {Vec2{-60, 293}, Vec2{1260, 293}}) {
+        MSSprite& light = kitchen.addScenery("T27_Light1.png", at, kStandZ);
+        if (at.x > 0) decor::mirrored(light);
+        decor::loopFrames(light, "T27_Light%d.png", 1, 2, 0.5f);
+    }
 }
 
 void dressJug(Station& jug) {

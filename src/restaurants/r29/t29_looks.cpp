@@ -1,7 +1,10 @@
 #include "restaurants/r29/t29_looks.h"
 
+#include <array>
 #include <cmath>
 
+#include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -44,6 +47,22 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("KQ2T29_MainBg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("KQ2T29_Garland.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("KQ2T29_Counter.png", kScreenCenter, 1);
+
+    // The flowers in the jug at the far left nod, each to a new angle now and then; the jug and its leaves stand
+    // still.
+    constexpr Vec2 kJugCorner{-150, 182};
+    constexpr std::array<float, 7> kStems{0, 0, -26, -12, 2, 16, 28};
+    for (int flower = 0; flower < static_cast<int>(kStems.size()); ++flower) {
+        MSSprite& piece = decor::overlay(kitchen.playLayer(), format("T29_Flower%d.png", flower), kJugCorner, 2);
+        if (flower < 2) continue;
+        decor::hinged(piece, {0.5f + kStems[static_cast<size_t>(flower)] / 120, 0.3f});
+        piece.run(forever(callWith([](Node& self) { self.run(rotateTo(1, static_cast<float>(randomInt(-3, 3)))); }),
+                          delay(0.7f)));
+    }
+
+    // The radio at the right end pulses to its music.
+    MSSprite& radio = decor::hinged(decor::overlay(kitchen.playLayer(), "T29_Radio.png", {1160, 160}, 3), {0.5f, 0});
+    radio.run(forever(scaleTo(0.2f, 0.95f), scaleTo(0.2f, 1).eased(Ease::BackOut)));
 }
 
 const PartRows kJugParts{

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -35,6 +36,16 @@ void addRoom(Kitchen& kitchen) {
     decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", {72, 480}, 2),
                       "KQ2T30_RD_XmasTreeLight%d.png", 1, 3, 0.2f);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
+    // A lantern at each end of the counter; its candle's light brightens and dims, at a pace drawn once.
+    for (const Vec2 at : {Vec2{-55, 268}, Vec2{1213, 270}}) {
+        MSSprite& lamp = kitchen.addScenery("T30_Lamp.png", at, 2);
+        MSSprite& light = kitchen.addScenery("T30_LampGlow.png", at, 2);
+        if (at.x > 0) {
+            decor::mirrored(lamp);
+            decor::mirrored(light);
+        }
+        light.run(forever(fadeTo(2 + randomFloat(), 255), fadeTo(2 + randomFloat(), 180)));
+    }
 }
 
 const PartRows kPotParts{

@@ -23,10 +23,35 @@ void loopPart(Station& station, const char* first, const char* pattern, int fram
     decor::loopFrames(part, pattern, 1, frames, kFrameSeconds);
 }
 
-// The harvest stands at both ends of the stall, beside the narrowest screen, so wide screens show it whole.
-constexpr Vec2 kHarvestLeft{-95, 250};
+// The harvest stands at the right end of the stall, beside the narrowest screen, so wide screens show it whole.
 constexpr Vec2 kHarvestRight{kDesignSize.width + 95, 250};
 constexpr int kHarvestZ = 2;
+constexpr Vec2 kPinwheelAt{kDesignSize.width + 66, 350};
+
+// The fish tank at the left end: the water ripples, bubbles rise, and the fish swims off to the left, and then from
+// the middle off to the right. The plate on its lid gleams.
+constexpr Vec2 kTankAt{-97, 290};
+constexpr Vec2 kFishSwim{90, 0};
+constexpr float kDecorFrameSeconds = 0.1f;
+constexpr float kFishSeconds = 2;
+
+void addFishTank(Kitchen& kitchen) {
+    kitchen.addScenery("T31_Tank.png", kTankAt, kHarvestZ);
+    Clip& water = decor::window(kitchen.playLayer(), "T31_TankInside.png", kTankAt, kHarvestZ);
+    for (const Vec2 at : {Vec2{-50, -60}, Vec2{10, -55}, Vec2{50, -62}}) {
+        decor::addParticles(water, "WaterBubble.plist", at);
+    }
+    constexpr Vec2 kFishHome{0, -8};
+    auto* fish = water.add<MSSprite>("T31_Fish.png");
+    fish->setPosition(kFishHome);
+    fish->run(forever(scaleTo(0, 1, 1), place(kFishHome), moveBy(kFishSeconds, -kFishSwim), scaleTo(0, -1, 1),
+                      place(kFishHome), moveBy(kFishSeconds, kFishSwim)));
+    decor::loopFrames(kitchen.addScenery("T31_TankWater1.png", kTankAt, kHarvestZ), "T31_TankWater%d.png", 1, 8,
+                      kDecorFrameSeconds);
+    kitchen.addScenery("T31_TankGlass.png", kTankAt, kHarvestZ);
+    decor::loopFrames(kitchen.addScenery("T31_LidPlate1.png", kTankAt + Vec2{0, 60}, kHarvestZ), "T31_LidPlate%d.png",
+                      1, 16, kDecorFrameSeconds);
+}
 
 }  // namespace
 
@@ -34,8 +59,12 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T31_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T31_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T31_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T31_Harvest.png", kHarvestLeft, kHarvestZ);
+    addFishTank(kitchen);
     decor::mirrored(kitchen.addScenery("T31_Harvest.png", kHarvestRight, kHarvestZ));
+    // The pinwheel in the harvest at the right turns.
+    kitchen.addScenery("T31_StickOfPinwheel.png", kPinwheelAt - Vec2{0, 55}, kHarvestZ);
+    decor::loopFrames(kitchen.addScenery("T31_Pinwheel1.png", kPinwheelAt, kHarvestZ), "T31_Pinwheel%d.png", 1, 15,
+                      kDecorFrameSeconds);
 }
 
 void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, int z) {

@@ -34,6 +34,8 @@ constexpr float kLidTurn = 30;
 constexpr float kLidSeconds = 0.12f;
 // The mist rolls out along the foot of the chiller's door.
 constexpr Vec2 kMistAt{75, 36};
+// The snowflakes that fall behind the chiller's glass while it sets the pastry.
+constexpr int kTagSnow = 1207;
 constexpr Vec2 kSmokeAt{75, 80};
 // The door is lightly misted as it shuts and frosted over by the time the pastry has set.
 constexpr int kFirstFrost = 110;
@@ -176,11 +178,13 @@ const PartRows kChillerParts{
 void dressChiller(Station& chiller) {
     chiller.addEmitter("T33_ChillerMist.plist", {.tag = kTagSteam, .at = kMistAt, .scale = 0.8f});
     chiller.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = kSmokeAt, .scale = 0.7f});
+    chiller.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 92}, .z = 4});
 }
 
 // The door shuts on the pastry and frosts over while it sets; it opens again on the chilled pastry.
 void chillPastry(Station& chiller, float seconds) {
     anim::brown(chiller, seconds);
+    anim::emitWhile(chiller, kTagSnow, seconds);
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
     door.setOpacity(kFirstFrost);

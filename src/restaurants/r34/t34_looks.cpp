@@ -40,6 +40,12 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T34_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T34_Lanterns.png", {568, 596}, 2), 1.5f, 3);
     kitchen.addScenery("T34_Counter.png", kScreenCenter, 1);
+    // A brass lantern at each end flickers between its two flames.
+    for (const Vec2 at : {Vec2{-48, 198}, Vec2{1184, 198}}) {
+        MSSprite& lamp = kitchen.addScenery("T34_SideLamp1.png", at, 1);
+        if (at.x < 0) decor::mirrored(lamp);
+        decor::loopFrames(lamp, "T34_SideLamp%d.png", 1, 2, 0.2f);
+    }
 }
 
 const PartRows kRollOvenParts{

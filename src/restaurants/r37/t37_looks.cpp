@@ -1,5 +1,9 @@
 #include "restaurants/r37/t37_looks.h"
 
+#include <array>
+
+#include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
@@ -42,6 +46,26 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T37_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T37_Pennants.png", {568, 600}, 2), 1.5f, 3);
     kitchen.addScenery("T37_Counter.png", kScreenCenter, 1);
+
+    // The grasses, flowers and flags of the planter at the left end turn to a new angle every half second; the
+    // pennants under the cart's parasol at the right end do so a little more slowly.
+    const auto stir = [](MSSprite& piece, float seconds) {
+        piece.run(forever(delay(seconds), callWith([seconds](Node& self) {
+                              self.run(rotateTo(seconds, static_cast<float>(randomInt(-3, 3))));
+                          })));
+    };
+    constexpr std::array<float, 11> kSprigs{0, 0, -62, -44, -26, -4, 16, 36, 58, -78, 48};
+    for (int piece = 1; piece <= 10; ++piece) {
+        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Planter%d.png", piece), {-192, 142}, 5);
+        if (piece == 1) continue;
+        stir(decor::hinged(sprite, {0.5f + kSprigs[static_cast<size_t>(piece)] / 180, 0.19f}), 0.5f);
+    }
+    constexpr Vec2 kCart{1142, 190};
+    for (int piece = 1; piece <= 8; ++piece) {
+        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Cart%d.png", piece), kCart, 5);
+        if (piece < 3) continue;
+        stir(decor::hinged(sprite, {0.5f + (-70 + static_cast<float>(piece - 3) * 28) / 180, 0.75f}), 0.6f);
+    }
 }
 
 const PartRows kFreezerParts{

@@ -56,6 +56,12 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T38_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T38_Flags.png", {568, 610}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T38_Counter.png", kScreenCenter, 1);
+    // Three balloons at the right end bob up and down, each a little after the one before.
+    constexpr Vec2 kBalloons[] = {{1180, 470}, {1225, 455}, {1270, 440}};
+    for (int balloon = 0; balloon < 3; ++balloon) {
+        kitchen.addBackdrop(format("T38_Balloon%d.png", balloon + 1), kBalloons[balloon], 2)
+            .run(sequence(delay(0.3f * static_cast<float>(balloon)), forever(moveBy(1, {0, 25}), moveBy(1, {0, -25}))));
+    }
 }
 
 const PartRows kCoffeeMachineParts{

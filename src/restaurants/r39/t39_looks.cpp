@@ -34,6 +34,25 @@ constexpr int kCounterDecorZ = 2;
 // The stream of coffee runs for this share of a brew, at its end.
 constexpr float kStreamShare = 0.4f;
 
+// A light runs along the five bulbs over the left of the stall, and the first four sway on the wire.
+void addLightString(Kitchen& kitchen) {
+    constexpr Vec2 kWire{24, 470};
+    constexpr float kStep = 0.15f;
+    constexpr int kBulbs = 5;
+    kitchen.addBackdrop("T39_LightWire.png", kWire, 3);
+    for (int bulb = 1; bulb <= kBulbs; ++bulb) {
+        const float along = static_cast<float>(bulb - 3) * 60;
+        // Hung by its cap from the wire, which sags towards the middle.
+        const Vec2 at = kWire + Vec2{along - 15, 2 + along * along / 576 - 50};
+        MSSprite& light = decor::hinged(kitchen.addBackdrop("T39_Bulb.png", at, 3), {0.5f, 1});
+        light.setPosition(at);
+        const auto wait = [&](int steps) { return delay(kStep * static_cast<float>(steps)); };
+        light.run(forever(wait(bulb - 1), fadeTo(kStep, 0), wait(kBulbs - bulb), fadeTo(0, 255)));
+        if (bulb < kBulbs) light.run(forever(rotateTo(0.7f, -1), rotateTo(0.7f, 1)));
+        if (bulb == 1) light.run(forever(delay(0.6f), fadeTo(0.04f, 255), delay(0.11f)));
+    }
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -42,6 +61,7 @@ void addRoom(Kitchen& kitchen) {
     // Beyond the edges of the narrowest screen, behind the customers.
     kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
     decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
+    addLightString(kitchen);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }

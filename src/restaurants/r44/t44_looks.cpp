@@ -33,7 +33,7 @@ constexpr Vec2 kLeverDown{0, -14};
 constexpr float kPopHeight = 30;
 constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
-constexpr float kCandleFlicker = 0.62f;
+constexpr float kCandleFlicker = 0.61f;
 // The jug swings over the glasses on its right and leans into the pour.
 constexpr anim::JugPour kJugPour{.reach = {45, 70}, .tip = 40};
 // Candles at the far end of the counter, beside the narrowest screen.
@@ -54,7 +54,13 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
     for (const Vec2 at : kCandles) {
         MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
-        decor::flicker(decor::overlay(candle, "T44_CandleFlame.png"), 170, kCandleFlicker + randomFloat(0, 0.02f));
+        // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
+        // own.
+        MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});
+        const float lean = kCandleFlicker + randomFloat(0, 0.02f);
+        flame.run(forever(together(rotateTo(lean, 2), scaleTo(lean, 0.9f)), delay(0.1f),
+                          together(rotateTo(lean, -2), scaleTo(lean, 1)), delay(0.1f),
+                          together(rotateTo(lean, 0), scaleTo(lean, 1))));
     }
 }
 
