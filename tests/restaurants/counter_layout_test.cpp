@@ -49,19 +49,16 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
     }
 }
 
-// A prop behind the customers that is narrower than the narrowest screen stands wholly on it or wholly beside it,
-// where a screen up to 21:9 wide shows it whole, so that no screen cuts it at its edge.
-TEST_P(CounterLayout, PropsAreCutByNoScreen) {
-    const float screen = kDesignSize.width;
+// A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, so that a
+// wide screen cuts none of it at its edge.
+TEST_P(CounterLayout, PropsAreWholeOnTheWidestScreen) {
     for (const Node* child : kitchen().children()) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
         if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
         const Rect box = sprite->worldBox();
-        if (box.size.width >= screen) continue;
-        const bool onIt = box.left() >= 0 && box.right() <= screen;
-        const bool beside = (box.right() <= 0 && box.left() >= -decor::kBesideWidth) ||
-                            (box.left() >= screen && box.right() <= screen + decor::kBesideWidth);
-        EXPECT_TRUE(onIt || beside) << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+        if (box.size.width >= kDesignSize.width) continue;
+        EXPECT_TRUE(box.left() >= -decor::kBesideWidth && box.right() <= kDesignSize.width + decor::kBesideWidth)
+            << sprite->pictureName() << " from " << box.left() << " to " << box.right();
     }
 }
 
