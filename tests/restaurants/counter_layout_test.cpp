@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/progress.h"
+#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -47,6 +49,19 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
     }
 }
 
+// A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, so that a
+// wide screen cuts none of it at its edge.
+TEST_P(CounterLayout, PropsAreWholeOnTheWidestScreen) {
+    for (const Node* child : kitchen().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
+        const Rect box = sprite->worldBox();
+        if (box.size.width >= kDesignSize.width) continue;
+        EXPECT_TRUE(box.left() >= -decor::kBesideWidth && box.right() <= kDesignSize.width + decor::kBesideWidth)
+            << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+    }
+}
+
 TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
     for (const GroupPlan& group : kitchen().describe()) {
         if (group.kind != StationKind::Cooker) continue;
@@ -59,6 +74,66 @@ TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
         }
     }
 }
+
+// Every tappable station, whose picture is its hit box, stands wholly on the screen and in front of the ledge, so no
+// edge cuts it and it covers no customer.
+using StationsOnTheCounter = CounterLayout;
+
+TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
+    const Rect screen{{0, 0}, kDesignSize};
+    for (const GroupPlan& group : kitchen().describe()) {
+        for (const SlotPlan& slot : group.slots) {
+            const Station* station = kitchen().station(slot.identity);
+            if (!station || !station->isVisible()) continue;
+            const Rect box = station->worldBox();
+            EXPECT_TRUE(box.left() >= screen.left() && box.right() <= screen.right() && box.bottom() >= screen.bottom())
+                << station->pictureName() << " at " << box.left() << " " << box.bottom() << " " << box.right() << " "
+                << box.top();
+            EXPECT_LE(box.top(), kLedgeTop) << station->pictureName();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
+                         testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                         38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+// On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.
+class TallScreen : public testing::TestWithParam<int> {
+protected:
+    static playtest::Options tall() {
+        playtest::Options settings = playtest::options();
+        settings.screen = {800, 1000};
+        return settings;
+    }
+
+    playtest::Session session{tall()};
+};
+
+TEST_P(TallScreen, TheSkyReachesTheTop) {
+    const int truck = GetParam();
+    playtest::launch();
+    playtest::reach(truck, 1);
+    playtest::openShift(truck, 1, 1);
+    const float screenTop = kDesignSize.height + HeightAdjust;
+    ASSERT_GT(screenTop, kDesignSize.width * 3 / 4);
+    float backdropTop = 0;
+    float skyTop = 0;
+    for (const Node* child : playtest::kitchen().children()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child);
+        if (!sprite || sprite->worldBox().size.width < kDesignSize.width) continue;
+        if (dynamic_cast<const MSSprite*>(child) && backdropTop == 0) {
+            backdropTop = sprite->worldBox().top();
+        } else if (sprite->worldBox().bottom() <= backdropTop) {
+            skyTop = std::max(skyTop, sprite->worldBox().top());
+        }
+    }
+    EXPECT_GE(skyTop, screenTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,

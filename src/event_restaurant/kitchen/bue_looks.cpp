@@ -223,7 +223,7 @@ void dropFries(Station& plate) {
 }
 
 const PartRows kSauceBottleParts{
-    {"BUE_ET1_SauceFrm20.png", {.at = {17, 55}, .name = "Nozzle"}},
+    {"BUE_ET1_SauceFrm20.png", {.at = {7, 51}, .name = "Nozzle"}},
 };
 
 void squeezeSauce(Station& bottle) {
@@ -292,12 +292,12 @@ void takeChocolate(Station& bowl) {
 }
 
 void dressMelter(Station& melter) {
-    if (!melter.isLocked()) melter.kitchen().addScenery("BUE_ET1_ChocoMakerStove.png", {300, 61}, 12);
-    addToWindow(addWindow(melter, "Melt", "BUE_ET1_ChocoMaker2.png", {82, 84}, 1), "BUE_ET1_ChocoMaker2.png", {0, -33});
-    Clip& bars = addWindow(melter, "Bars", "BUE_ET1_PieceClip.png", {81, 53}, 4, true);
+    if (!melter.isLocked()) melter.kitchen().addScenery("BUE_ET1_ChocoMakerStove.png", {300, 56}, 12);
+    addToWindow(addWindow(melter, "Melt", "BUE_ET1_ChocoMaker2.png", {78, 84}, 1), "BUE_ET1_ChocoMaker2.png", {0, -33});
+    Clip& bars = addWindow(melter, "Bars", "BUE_ET1_PieceClip.png", {77, 53}, 4, true);
     addToWindow(bars, "BUE_ET1_ChocoMaker3.png", {-35, 63});
     addToWindow(bars, "BUE_ET1_ChocoMaker4.png", {25, 69});
-    melter.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {87, 97}, .scale = 0.9f});
+    melter.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {83, 97}, .scale = 0.9f});
     melter.addPart("BUE_ET1_ChocoMaker5.png", {.z = 5});
 }
 
@@ -329,7 +329,7 @@ struct Mould {
     int z() const { return picture + 1; }
 };
 constexpr Mould kMoulds[] = {
-    {2, {0.47, 0.9}, {160, 278}}, {6, {0.65, 0.78}, {204, 243}}, {11, {0.27, 0.82}, {105, 253}}};
+    {2, {0.499, 0.844}, {138, 162}}, {6, {0.73, 0.624}, {182, 127}}, {11, {0.243, 0.698}, {83, 137}}};
 
 Action showPicture(const char* picture) {
     return callWith([picture](Node& sprite) { static_cast<Sprite&>(sprite).setPicture(picture); });
@@ -343,15 +343,15 @@ void dressMoulds(Station& maker) {
         const Mould& mould = kMoulds[index];
         const std::string candy = format("BUE_ET1_CandyIMG%d.png", index + 1);
         maker.addPart(format(kParts, mould.picture), {.z = mould.z()});
-        addToWindow(addWindow(maker, "Candy", candy, {136, 132}, mould.z()), candy, {0, -40}, true);
+        addToWindow(addWindow(maker, "Candy", candy, {106, 72}, mould.z()), candy, {0, -40}, true);
         maker.addPart(format("BUE_ET1_CandyStick%d.png", index + 1),
                       {.anchor = mould.stickPivot, .z = mould.z(), .hidden = true, .name = "Stick"});
         maker.addPart(format(kParts, mould.picture + 1), {.z = mould.z() + 1});
     }
-    maker.addEmitter("BUE_T1_CandySmoke.plist", {.at = {150, 185}, .z = 14, .running = true});
+    maker.addEmitter("BUE_T1_CandySmoke.plist", {.at = {128, 69}, .z = 14, .running = true});
     maker.addPart(format(kParts, 15), {.z = 16});
     maker.addPart("BUE_ET1_MangoJug.png",
-                  {.at = {261, 270}, .byAnchor = true, .z = 100, .rotation = 60, .hidden = true, .name = "Jug"});
+                  {.at = {239, 154}, .byAnchor = true, .z = 100, .rotation = 60, .hidden = true, .name = "Jug"});
 }
 
 // The jug fills one mould after another, and each gets its stick. The rest of the time they freeze.

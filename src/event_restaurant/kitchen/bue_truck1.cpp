@@ -34,7 +34,7 @@ constexpr anim::Hop kSourceHop{.height = 25, .seconds = 0.3f, .stagger = 0.03f};
 
 // From the milk to the glass.
 std::vector<HintStep> shakeSteps(const char* text) {
-    return {{.tap = kMilkSource, .scale = 0.8f, .offset = {0, 50}, .seat = 0, .bubble = 0, .text = text},
+    return {{.tap = kMilkSource, .scale = 0.8f, .seat = 0, .bubble = 0, .text = text},
             {.wait = kShakeMakers, .scale = 0.7f, .ring = false},
             {.tap = kShakeMakers, .scale = 0.7f},
             {.tap = kShakeGlasses, .scale = 0.8f, .bubble = 0}};
@@ -44,7 +44,7 @@ std::vector<Tutorial> describeTutorials() {
     const Tutorial burger{kBurger,
                           {{.tap = kPattySource,
                             .scale = 0.8f,
-                            .offset = {0, 25},
+                            .offset = {0, -13},
                             .seat = 3,
                             .bubble = 3,
                             .text = phrase("Customer wants a Burger. Let's get cooking!")},
@@ -62,11 +62,11 @@ std::vector<Tutorial> describeTutorials() {
     const Tutorial candy{kCandy,
                          {{.tap = kMoulds,
                            .scale = 0.8f,
-                           .offset = {0, 60},
+                           .offset = {8, 4},
                            .seat = 3,
                            .bubble = 3,
                            .text = phrase("Customer wants a Candy. Let's get cooking!")},
-                          {.wait = kMoulds, .scale = 0.8f, .offset = {0, 60}, .ring = false},
+                          {.wait = kMoulds, .scale = 0.8f, .offset = {8, 4}, .ring = false},
                           {.tap = kCandyPlates, .scale = 0.8f, .bubble = 3}}};
     return {burger, shake, chocolate, candy};
 }
@@ -112,7 +112,7 @@ void BUE_Truck1::setUpDrink() {
     auto& machine = add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
-        .slot = {.at = {1029, 340}, .z = 6, .bar = Vec2{995, 416}},
+        .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 385}},
         .look = {.picture = "BUE_ET1_DrinkPot1.png", .dress = dressDrinkPot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillDrinkGlass},
@@ -130,7 +130,7 @@ void BUE_Truck1::setUpBurger() {
     auto& plates = add(Containers{
         .firstIdentity = kBurgerPlates,
         .capacityOf = kBurgerPlate,
-        .slots = {{{589, 163}, 10}, {{588, 259}, 9, 0.9f}, {{585, 345}, 8, 0.8f}},
+        .slots = {{{589, 166}, 10}, {{588, 259}, 9, 0.9f}, {{585, 345}, 8, 0.8f}},
         .look = {.picture = "BUE_ET1_BurgerPlate1.png", .dress = dressBurgerPlate},
         .dishes = {{kBurger, {kPattyLayer}},
                    {kSauceBurger, {kPattyLayer, kSauceLayer}},
@@ -156,7 +156,7 @@ void BUE_Truck1::setUpBurger() {
     });
     add(Source{
         .identity = kPattySource,
-        .slot = {{773, 1}, 10},
+        .slot = {{773, 57}, 10},
         .look = {.picture = "BUE_ET1_TikkiRaw1.png", .parts = kPattySourceParts},
         .gives = {grills},
         .onGive = hopFood(kSourceHop),
@@ -176,7 +176,7 @@ void BUE_Truck1::setUpBurger() {
     add(Topping{
         .identity = kFriesSource,
         .item = kFries,
-        .slot = {{581, 40}, 16},
+        .slot = {{581, 53}, 16},
         .look = {.picture = "BUE_ET1_FrechFries1.png", .parts = kFriesSourceParts},
         .gives = {.onto = plates, .layer = kFriesLayer, .sound = kSoundAdd, .onArrive = dropFries},
         .onGive = hopFood(kSourceHop),
@@ -188,7 +188,7 @@ void BUE_Truck1::setUpMilkShake() {
     auto& glasses = add(Containers{
         .firstIdentity = kShakeGlasses,
         .capacityOf = kShakeGlass,
-        .slots = {{{415, 179}, 15}, {{430, 271}, 14, 0.9f}, {{443, 353}, 13, 0.8f}},
+        .slots = {{{415, 179}, 15}, {{430, 271}, 14, 0.9f}, {{443, 349}, 13, 0.8f}},
         .look = {.picture = "BUE_ET1_MSPlate1.png", .parts = kShakeGlassParts},
         .dishes = {{kShake, {kShakeLayer}},
                    {kChocolateShake, {kShakeLayer, kChocolateLayer}},
@@ -213,7 +213,7 @@ void BUE_Truck1::setUpMilkShake() {
     });
     add(Source{
         .identity = kMilkSource,
-        .slot = {{104, 0}, 10},
+        .slot = {{104, 62}, 10},
         .look = {"BUE_ET1_MilkRaw1.png", {{"BUE_ET1_MilkRaw%d.png", 2, 3}}},
         .gives = {makers},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.08f}),
@@ -253,7 +253,7 @@ void BUE_Truck1::setUpChocolate(StationGroup& glasses) {
     add(Machine{
         .identity = kMelter,
         .item = kChocolateMaker,
-        .slot = {.at = {300, 62}, .z = 13, .bar = Vec2{353, 84}},
+        .slot = {.at = {300, 57}, .z = 13, .bar = Vec2{353, 88}},
         .look = {.picture = "BUE_ET1_ChocoMaker1.png", .dress = dressMelter},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillChocolateBowl},
@@ -277,7 +277,7 @@ void BUE_Truck1::setUpCandy() {
     add(Machine{
         .identity = kMoulds,
         .item = kCandyMaker,
-        .slot = {.at = {977, 11}, .z = 15, .bar = Vec2{874, 84}},
+        .slot = {.at = {969, 72}, .z = 15, .bar = Vec2{874, 89}},
         .look = {.picture = "BUE_ET1_CandyMaker1.png", .dress = dressMoulds},
         .gives = {.onto = plates,
                   .layer = kCandyLayer,

@@ -1,5 +1,7 @@
 #include "restaurants/kit/decor.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/gfx/animation.h"
@@ -19,6 +21,16 @@ MSSprite& overlay(Node& parent, std::string_view picture, Vec2 at, int z) {
 
 MSSprite& mirrored(MSSprite& sprite) {
     sprite.setFlippedX(true);
+    return sprite;
+}
+
+MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
+    constexpr float kGap = 3;
+    const Size size = sprite.size();
+    const float scale = std::min(1.0f, (kBesideWidth - 2 * kGap) / size.width);
+    sprite.setScale(scale);
+    const float half = size.width * scale / 2;
+    sprite.setPosition({onLeft ? -kGap - half : kDesignSize.width + kGap + half, bottom + size.height * scale / 2});
     return sprite;
 }
 

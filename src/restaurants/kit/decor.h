@@ -19,6 +19,10 @@ namespace decor {
 // A child on the parent's canvas, with its bottom left corner at `at`.
 MSSprite& overlay(engine::Node& parent, std::string_view picture, engine::Vec2 at = {}, int z = 1);
 MSSprite& mirrored(MSSprite& sprite);
+// Wide screens, up to 21:9, show a strip beside each edge of the narrowest. This stands a prop wholly in one of them,
+// shrunk to fit, with its foot at `bottom`, so that no screen cuts it.
+inline constexpr float kBesideWidth = (640.0f * 21 / 9 - 1136) / 2;
+MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
 // From now on its position is its bottom left corner, and it turns about `pivot`.
 MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
 engine::ParticleSystem& addParticles(engine::Node& parent, std::string_view file, engine::Vec2 at, int z = 0);

@@ -80,10 +80,44 @@ void Kitchen::init() {
     addChild(make<BoostTopPanel>(), BoostTopPanel::kZ, kTagBoosterPanel);
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
+    if (!style_.embedded) raiseTheSky();
     if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
         scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
     } else if (delay) {
         letMachinesStart();
+    }
+}
+
+void Kitchen::raiseTheSky() {
+    constexpr float kRoomWidth = 1500;
+    constexpr float kRows = 2;                              // Points of the backdrop that are stretched,
+    constexpr float kInset = 2;                             // this far below its top edge, which may be soft,
+    constexpr float kDrawnTop = kDesignSize.width * 3 / 4;  // or below the top of a 4:3 screen, which is drawn for.
+    const float screenTop = kDesignSize.height + HeightAdjust;
+    for (Node* child : children()) {
+        const auto* backdrop = dynamic_cast<const MSSprite*>(child);
+        if (!backdrop || backdrop->size().width < kRoomWidth) continue;
+        const SpriteFrame& whole = backdrop->frame();
+        const Rect inked = whole.trimmed;
+        const Vec2 corner = backdrop->position() - Vec2{backdrop->size().width * backdrop->anchor().x,
+                                                        backdrop->size().height * backdrop->anchor().y};
+        const float top = corner.y + inked.top();
+        if (!whole.texture || top >= screenTop) return;
+        SpriteFrame rows = whole;
+        // Sky, above the left edge of the narrowest screen: a row across the top would stretch a cloud or a star that
+        // touches it into a streak.
+        const float left = std::clamp(-corner.x, inked.left(), inked.right() - kRows);
+        const float below = std::min(inked.top() - kInset, kDrawnTop - corner.y);
+        const Rect strip{{left, below - kRows}, {kRows, kRows}};
+        rows.uvBottomLeft = whole.uvAt(strip.origin);
+        rows.uvTopRight = whole.uvAt({strip.right(), strip.top()});
+        rows.size = strip.size;
+        rows.trimmed = {{}, strip.size};
+        auto* sky = addChild(make<Sprite>(rows), child->z());
+        sky->setAnchor({0, 0});
+        sky->setPosition(corner + Vec2{inked.left(), strip.bottom()});
+        sky->setScale(inked.size.width / kRows, (screenTop - (corner.y + strip.bottom())) / kRows);
+        return;
     }
 }
 

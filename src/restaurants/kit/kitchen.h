@@ -118,6 +118,8 @@ private:
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
+    // On a screen taller than the room's backdrop, the colour of its sky goes on up to the screen's top.
+    void raiseTheSky();
     // The stations in the order that a tap tries them, each with its box in the world: for many hit tests at once.
     using TapTargets = std::vector<std::pair<Station*, engine::Rect>>;
     TapTargets tapTargets() const;

@@ -107,7 +107,7 @@ void T14_CreamRoll::setupJuice() {
     add(Machine{
         .identity = kPunchDispenser,
         .item = kPunchMachine,
-        .slot = {.at = {1040, 350}, .z = 6, .bar = Vec2{1034, 262}},
+        .slot = {.at = {1040, 330}, .z = 6, .scale = 0.78f, .bar = Vec2{1035, 261}},
         .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kPunchLayer, .entrance = kFillUp, .onArrive = anim::arrive({})},

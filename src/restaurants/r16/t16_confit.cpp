@@ -216,7 +216,7 @@ void T16_Confit::setUpBread() {
     add(Topping{
         .identity = kChocoCreamPot,
         .item = kChocoCream,
-        .slot = {{421, 40}, 3},
+        .slot = {{421, 42}, 3},
         .look = {"T16_BreadChoco0.png", kChocoCreamParts},
         .gives = {.onto = plates,
                   .layer = kChocoCreamLayer,
@@ -228,7 +228,7 @@ void T16_Confit::setUpBread() {
     add(Topping{
         .identity = kFruitBowl,
         .item = kFruits,
-        .slot = {{551, 40}, 3},
+        .slot = {{551, 42}, 3},
         .look = {"T16_BreadBerryPlate0.png", kFruitBowlParts},
         .gives = {.onto = plates,
                   .layer = kFruitLayer,

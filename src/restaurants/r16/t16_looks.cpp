@@ -32,8 +32,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T16_MainBG.png", kScreenCenter);
     kitchen.addScenery("T16_BGBase0.png", kScreenCenter, 1);
     kitchen.addScenery("T16_BGBaseOvenUp.png", {210, 33}, 1);
-    decor::sway(kitchen.addBackdrop("T16_Vine.png", {52, 470}, kVineZ), 2, 3);
-    decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1084, 470}, kVineZ)), 2, 3.4f);
+    decor::sway(kitchen.addBackdrop("T16_Vine.png", {60, 470}, kVineZ), 2, 3);
+    decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }
 
 void dressJuicer(Station& juicer) {

@@ -294,7 +294,7 @@ void T22_Pie::setupShake() {
     add(Machine{
         .identity = kMixer,
         .item = kShakeMixer,
-        .slot = {.at = {1050, 64}, .z = 12, .bar = Vec2{1000, 36}},
+        .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1000, 37}},
         .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd},

@@ -53,8 +53,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T28_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T28_Garland.png", {568, 600}, 2), 1.5f, 2.5f);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T28_PowderStall.png", {-120, 505}, 1);
-    decor::mirrored(kitchen.addBackdrop("T28_PowderStall.png", {1256, 505}, 1));
+    decor::besideTheScreen(kitchen.addBackdrop("T28_PowderStall.png", {}, 1), true, 385);
+    decor::besideTheScreen(decor::mirrored(kitchen.addBackdrop("T28_PowderStall.png", {}, 1)), false, 385);
     kitchen.addScenery("T28_Counter.png", kScreenCenter, 1);
 }
 

@@ -24,7 +24,7 @@ constexpr int kLoopFrames = 8;
 constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
 constexpr float kOvenGlowLow = 80;
-constexpr Vec2 kWindmillAt{1080, 520};
+constexpr Vec2 kWindmillAt{1040, 520};
 constexpr float kWindmillTurn = 5;
 
 }  // namespace
@@ -32,7 +32,7 @@ constexpr float kWindmillTurn = 5;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("KQ2T30_MainBG.png", kScreenCenter);
     kitchen.addBackdrop("KQ2T30_LD_WindMil3.png", kWindmillAt, 1).run(forever(rotateBy(kWindmillTurn, 360)));
-    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", {60, 480}, 2),
+    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", {72, 480}, 2),
                       "KQ2T30_RD_XmasTreeLight%d.png", 1, 3, 0.2f);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
     // A lantern at each end of the counter; its candle's light brightens and dims, at a pace drawn once.

@@ -43,8 +43,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T33_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T33_Lanterns.png", {568, 600}, 2), 1.5f, 2.5f);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T33_Rugs.png", {-110, 505}, 1);
-    kitchen.addBackdrop("T33_Palm.png", {1250, 525}, 1);
+    decor::besideTheScreen(kitchen.addBackdrop("T33_Rugs.png", {}, 1), true, 390);
+    decor::besideTheScreen(kitchen.addBackdrop("T33_Palm.png", {}, 1), false, 385);
     kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
 }
 

@@ -148,7 +148,7 @@ void T38_FishSizzler::setupCoffee() {
     add(Machine{
         .identity = kCoffeeMaker,
         .item = kCoffeeMachine,
-        .slot = {.at = {98, 318}, .z = 7, .bar = Vec2{98, 228}},
+        .slot = {.at = {98, 313}, .z = 7, .bar = Vec2{98, 228}},
         .look = {.picture = "T38_CoffeeMachine1.png", .parts = kCoffeeMachineParts},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd, .entrance = kTumbleIn},
@@ -172,7 +172,7 @@ void T38_FishSizzler::setupPastry() {
     add(Machine{
         .identity = kPastryOven,
         .item = kOven,
-        .slot = {.at = {1050, 320}, .z = 7, .bar = Vec2{1050, 232}},
+        .slot = {.at = {1050, 317}, .z = 7, .bar = Vec2{1050, 232}},
         .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
@@ -245,7 +245,7 @@ void T38_FishSizzler::setupRice(StationGroup& plate) {
     add(Machine{
         .identity = kCooker,
         .item = kRiceCooker,
-        .slot = {.at = {255, 330}, .z = 8, .bar = Vec2{255, 262}},
+        .slot = {.at = {255, 307}, .z = 8, .bar = Vec2{255, 262}},
         .look = {.picture = "T38_RiceCooker1.png", .parts = kRiceCookerParts, .dress = dressRiceCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -329,7 +329,7 @@ void T38_FishSizzler::setupBigFryer() {
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
-        .slots = {{.at = {800, 330}, .z = 8, .bar = Vec2{800, 262}}},
+        .slots = {{.at = {800, 315}, .z = 8, .bar = Vec2{800, 262}}},
         .look = {"T38_Fryer1.png", kFryerParts, dressFryer},
         .hintTime = kHintHalfTime,
         .wear = kOil,

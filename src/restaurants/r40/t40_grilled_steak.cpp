@@ -155,7 +155,7 @@ void T40_GrilledSteak::setupSoup() {
     });
     add(Topping{
         .identity = kStockPot,
-        .slot = {{224, 46}, 4},
+        .slot = {{224, 48}, 4},
         .look = {"T40_StockPot1.png", kStockPotParts, dressStockPot},
         .gives = {.onto = pot,
                   .layer = kStockLayer,

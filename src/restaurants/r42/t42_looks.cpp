@@ -27,8 +27,8 @@ constexpr Vec2 kDoughSpread{1.4f, 0.5f};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T42_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T42_Firewood.png", {-110, 480}, 1);
-    kitchen.addBackdrop("T42_PinePot.png", {1250, 495}, 1);
+    decor::besideTheScreen(kitchen.addBackdrop("T42_Firewood.png", {}, 1), true, 405);
+    decor::besideTheScreen(kitchen.addBackdrop("T42_PinePot.png", {}, 1), false, 375);
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
 }
 

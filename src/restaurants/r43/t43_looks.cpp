@@ -33,7 +33,7 @@ constexpr Vec2 kPieceAway{-30, -20};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T43_Bg.png", kScreenCenter);
     // Beyond the left edge of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T43_SpiceSacks.png", {-110, 480}, 1);
+    decor::besideTheScreen(kitchen.addBackdrop("T43_SpiceSacks.png", {}, 1), true, 405);
     kitchen.addScenery("T43_Counter.png", kScreenCenter, 1);
 }
 

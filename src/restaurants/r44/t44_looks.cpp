@@ -35,7 +35,7 @@ constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
 constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
-constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1290, 232}}};
+constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1276, 232}}};
 constexpr int kDecorZ = 3;
 // A bucket of tulips at the near end, beside the narrowest screen.
 constexpr Vec2 kTulipsAt{-90, 250};

@@ -41,8 +41,8 @@ constexpr Vec2 kNetBarrelAt{1245, 260};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T45_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T45_Buoy.png", {-100, 470}, 1);
-    kitchen.addBackdrop("T45_Anchor.png", {1240, 480}, 1);
+    decor::besideTheScreen(kitchen.addBackdrop("T45_Buoy.png", {}, 1), true, 370);
+    decor::besideTheScreen(kitchen.addBackdrop("T45_Anchor.png", {}, 1), false, 380);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
     kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);

@@ -61,8 +61,8 @@ void hideAbove(Station& griller, int portions) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T46_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T46_SyrupBuckets.png", {-105, 470}, 1);
-    kitchen.addBackdrop("T46_Canoe.png", {1245, 470}, 1);
+    decor::besideTheScreen(kitchen.addBackdrop("T46_SyrupBuckets.png", {}, 1), true, 395);
+    decor::besideTheScreen(kitchen.addBackdrop("T46_Canoe.png", {}, 1), false, 395);
     kitchen.addScenery("T46_Counter.png", kScreenCenter, 1);
 }
 
