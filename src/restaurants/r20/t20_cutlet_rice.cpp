@@ -28,6 +28,12 @@ enum Identity : int {
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// The kebab plates stand larger than drawn, side by side across the back of the grill's worktop, and the bowls as far
+// as the boilers and the plates beside them leave room.
+constexpr float kKebabPlateScale = 1.1f;
+constexpr float kBowlScale = 1.12f;
+// The paneer and meat boxes beside the grill, and the tikki tray on the shelf, have room to stand larger too.
+constexpr float kBoxScale = 1.1f;
 
 // Paneer and chicken are taught alike, each from its own box.
 Tutorial kebab(int recipe, int box, const char* text) {
@@ -143,7 +149,9 @@ void T20_CutletRice::setupKebab() {
     auto& plates = add(Containers{
         .firstIdentity = kKebabPlates,
         .capacityOf = kKebabPlate,
-        .slots = {{{545, 330}, 9}, {{665, 330}, 8}, {{785, 330}, 7}},
+        .slots = {{{543, 330}, 9, kKebabPlateScale},
+                  {{665, 330}, 8, kKebabPlateScale},
+                  {{787, 330}, 7, kKebabPlateScale}},
         .look = {.picture = "T20_KebabPlate1.png", .parts = kKebabPlateParts},
         .dishes = {{kPaneerKebab, {kPaneerLayer}}, {kChickenKebab, {kChickenLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -165,7 +173,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kPaneerBox,
         .item = kPaneer,
-        .slot = {{818, 226}, 8},
+        .slot = {{820, 226}, 8, kBoxScale},
         .look = {"T20_PaneerBox1.png", {{"T20_PaneerBox2.png"}}},
         .gives = {.onto = sticks, .layer = kPaneerOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -174,7 +182,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kMeatBox,
         .item = kMeat,
-        .slot = {{838, 112}, 9},
+        .slot = {{838, 112}, 9, kBoxScale},
         .look = {"T20_MeatBox1.png", {{"T20_MeatBox2.png"}}},
         .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -190,7 +198,7 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = {{{372, 152}, 9}, {{394, 250}, 8, 0.9f}, {{412, 338}, 7, 0.8f}},
+        .slots = {{{372, 152}, 9}, {{390, 250}, 8, 0.95f}, {{406, 338}, 7, 0.88f}},
         .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kRiceCutlet, withRice},
                    {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
@@ -222,7 +230,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kTikkiTray,
         .item = kTikki,
-        .slot = {{352, 54}, 2},
+        .slot = {{352, 54}, 2, kBoxScale},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray2.png"}}},
         .gives = {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
@@ -230,7 +238,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kSpinachBowl,
         .item = kSpinach,
-        .slot = {{268, 300}, 7},
+        .slot = {{282, 300}, 7, kBowlScale},
         .look = {"T20_Spinach1.png", {{"T20_Spinach2.png"}}},
         .gives = {.onto = plates, .layer = kSpinachLayer, .needs = withRice, .sound = kSoundAdd, .entrance = kPopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -238,7 +246,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{250, 186}, 8},
+        .slot = {{250, 186}, 8, kBowlScale},
         .look = {"T20_Dip1.png", {{"T20_Dip2.png"}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .entrance = kWobbleIn},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.035f}),
