@@ -54,6 +54,11 @@ constexpr Vec2 kOverTheScoop{0, 40};
 constexpr float kOvenScale = 1.0f;
 constexpr float kFryerScale = 1.0f;
 constexpr float kShrimpPlateScale = 1.0f;
+// The back row stays below the ledge: each shelf stands on its oven under the ledge's front edge, and the mixers,
+// drawn taller than the room behind the glasses, stand a little smaller. The asparagus fits between the platter and
+// the shrimp family's bowls.
+constexpr float kMixerScale = 0.85f;
+constexpr float kAsparagusScale = 0.96f;
 
 KitchenStyle describeKitchen() {
     return {
@@ -291,7 +296,7 @@ void T45_Shrimp::setupBaked() {
                              .shelf = kChickenShelf,
                              .portions = kChickenPortions,
                              .layer = kChickenLayer,
-                             .x = 318,
+                             .x = 316,
                              .ovenPicture = "T45_ChickenOven1.png",
                              .ovenParts = kChickenOvenParts,
                              .shelfPicture = "T45_ChickenShelf1.png",
@@ -318,7 +323,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kAsparagusTray,
         .item = kAsparagus,
-        .slot = {{332, 168}, 10},
+        .slot = {{324, 168}, 10, kAsparagusScale},
         .look = {"T45_Asparagus1.png", {{"T45_Asparagus2.png"}}},
         .gives =
             {.onto = plate, .layer = kAsparagusLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
@@ -340,7 +345,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     add(Cookers{
         .firstIdentity = food.oven,
         .item = kBakeOven,
-        .slots = {{.at = {food.x, 285}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 318}}},
+        .slots = {{.at = {food.x, 264}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 297}}},
         .look = {food.ovenPicture, food.ovenParts, dressOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -350,7 +355,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     });
     add(Source{
         .identity = food.shelf,
-        .slot = {{food.x, 362}, 10},
+        .slot = {{food.x, 341}, 10},
         .look = {food.shelfPicture},
         .gives = {.onto = plate, .layer = food.layer, .sound = kSoundAdd, .entrance = kPortionIn},
         .spends = portions,
@@ -414,7 +419,7 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     add(Machine{
         .identity = flavour.mixer,
         .item = kFloatMixer,
-        .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
+        .slot = {.at = {flavour.x + 12, 317}, .z = 6, .scale = kMixerScale, .bar = Vec2{flavour.x + 44, 340}},
         .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
