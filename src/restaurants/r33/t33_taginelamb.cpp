@@ -239,7 +239,7 @@ void T33_Taginelamb::setupCheeseRoll() {
         .item = kFryPan,
         .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{1060, 240}},
                   {.at = {981, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{1043, 307}, .barScale = 0.95f},
-                  {.at = {944, 330}, .z = 7, .scale = 0.88f, .bar = Vec2{1010, 366}, .barScale = 0.88f}},
+                  {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{1010, 367}, .barScale = 0.88f}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
