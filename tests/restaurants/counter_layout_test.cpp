@@ -120,7 +120,7 @@ TEST_P(BackRow, StaysInFrontOfTheLedge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, BackRow, testing::Values(25, 45),
+INSTANTIATE_TEST_SUITE_P(Kitchens, BackRow, testing::Values(20, 25, 45),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,

@@ -34,6 +34,8 @@ constexpr float kKebabPlateScale = 1.1f;
 constexpr float kBowlScale = 1.12f;
 // The paneer and meat boxes beside the grill, and the tikki tray on the shelf, have room to stand larger too.
 constexpr float kBoxScale = 1.1f;
+// The mixer stands behind the glasses, its jug clear of the ledge.
+constexpr float kMixerScale = 0.85f;
 
 // Paneer and chicken are taught alike, each from its own box.
 Tutorial kebab(int recipe, int box, const char* text) {
@@ -97,7 +99,7 @@ void T20_CutletRice::setupMocktail() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMixer,
-        .slots = {{{1040, 232}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
+        .slots = {{{1040, 222}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,
@@ -107,7 +109,7 @@ void T20_CutletRice::setupMocktail() {
     add(Machine{
         .identity = kMixer,
         .item = kJuiceMixer,
-        .slot = {.at = {1056, 334}, .z = 6, .bar = Vec2{1056, 300}},
+        .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{1056, 292}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
@@ -198,7 +200,7 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = {{{372, 152}, 9}, {{390, 250}, 8, 0.95f}, {{406, 338}, 7, 0.88f}},
+        .slots = {{{372, 152}, 9}, {{390, 250}, 8, 0.95f}, {{406, 332}, 7, 0.88f}},
         .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kRiceCutlet, withRice},
                    {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
@@ -209,9 +211,9 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {86, 154}, .z = 9, .bar = Vec2{140, 128}},
-                  {.at = {138, 252}, .z = 8, .scale = 0.9f, .bar = Vec2{188, 228}, .barScale = 0.9f},
-                  {.at = {186, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 318}, .barScale = 0.8f}},
+        .slots = {{.at = {86, 146}, .z = 9, .bar = Vec2{140, 120}},
+                  {.at = {138, 244}, .z = 8, .scale = 0.9f, .bar = Vec2{188, 220}, .barScale = 0.9f},
+                  {.at = {186, 330}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 310}, .barScale = 0.8f}},
         .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = tikki, .sound = kSoundAdd, .entrance = kDropOn},
