@@ -143,7 +143,7 @@ void T22_Pie::setupChurros() {
     auto& plates = add(Containers{
         .firstIdentity = kChurrosPlates,
         .capacityOf = kChurrosFryer,
-        .slots = {{{306, 180}, 9}, {{318, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
+        .slots = {{{306, 180}, 9}, {{314, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",

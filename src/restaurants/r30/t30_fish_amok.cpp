@@ -226,7 +226,7 @@ void T30_FishAmok::setupAmok() {
     auto& plates = add(Containers{
         .firstIdentity = kAmokPlates,
         .capacityOf = kAmokPlate,
-        .slots = {{{488, 157}, 6}, {{424, 236}, 5, 0.98f}, {{441, 334}, 4, 0.8f}},
+        .slots = {{{488, 157}, 6}, {{424, 236}, 5, 0.98f}, {{436, 334}, 4, 0.8f}},
         .look = {.picture = "KQ2T30_AMK_Plate1.png", .parts = kAmokPlateParts},
         .dishes = {{kAmok, amok},
                    {kAmokFish, {kAmokLayer, kFishLayer}},

@@ -122,7 +122,7 @@ void T34_ZaatarRoll::setupTea() {
     add(Topping{
         .identity = kDatesBowl,
         .item = kChocoDates,
-        .slot = {{216, 160}, 5},
+        .slot = {{216, 161}, 5},
         .look = {"T34_Dates1.png", {{"T34_Dates2.png"}}},
         .gives =
             {.onto = cups, .layer = kDatesLayer, .needs = {kTeaLayer}, .sound = kSoundCream, .entrance = kPiecesIn},
