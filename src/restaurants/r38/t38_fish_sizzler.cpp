@@ -56,6 +56,8 @@ constexpr float kRing = 0.8f;
 constexpr float kFryerPlaceY = 141;
 constexpr float kRawFoodY = 222;
 constexpr float kFryerPlateYs[] = {158, 104, 50};
+// The rack under a column's plates.
+constexpr float kPlateRackY = 104;
 // Stations of the combo worktop that come later and are marked out until then; the grill's place is centred on its
 // storage.
 constexpr Vec2 kAvocadoAt{240, 92};
@@ -75,14 +77,15 @@ struct FriedColumn {
     const char* plate;
     const char* plateFood;
     int layer;
+    const char* rack;
 };
 constexpr FriedColumn kFriedColumns[] = {
     {kFrenchFries, 900, kRawChips, kChipsPlate, "T38_ChipsRaw1.png", "T38_ChipsRaw2.png", kChipsInOil, kChipsPlates,
-     "T38_ChipsPlate1.png", "T38_ChipsPlate2.png", kChipsLayer},
+     "T38_ChipsPlate1.png", "T38_ChipsPlate2.png", kChipsLayer, "T38_PlateRack3.png"},
     {kTikki, 700, kRawTikki, kTikkiPlate, "T38_TikkiRaw1.png", "T38_TikkiRaw2.png", kTikkiInOil, kTikkiPlates,
-     "T38_TikkiPlate1.png", "T38_TikkiPlate2.png", kTikkiLayer},
+     "T38_TikkiPlate1.png", "T38_TikkiPlate2.png", kTikkiLayer, "T38_PlateRack1.png"},
     {kSausage, 800, kRawSausage, kSausagePlate, "T38_SausageRaw1.png", "T38_SausageRaw2.png", kSausageInOil,
-     kSausagePlates, "T38_SausagePlate1.png", "T38_SausagePlate2.png", kSausageLayer},
+     kSausagePlates, "T38_SausagePlate1.png", "T38_SausagePlate2.png", kSausageLayer, "T38_PlateRack2.png"},
 };
 
 Hook hop(float stagger) {
@@ -372,6 +375,7 @@ void T38_FishSizzler::setupBigFryer() {
             addScenery("T38_FryerPlace.png", {column.x, kFryerPlaceY}, kWorktopZ + 1);
             continue;
         }
+        addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
         std::vector<Slot> slots;
         for (int row = 0; row < 3; ++row) slots.push_back({{column.x, kFryerPlateYs[row]}, 9 + row});
         auto& plates = add(Containers{
