@@ -153,9 +153,9 @@ TEST_P(StationSizes, HalfAreAtLeastTheFloorAcross) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationSizes,
-                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23,
-                                         24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 38, 39, 40, 41, 42, 43, 44, 45, 46,
-                                         kEventTruck),
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                         23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                                         43, 44, 45, 46, kEventTruck),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 // On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.
