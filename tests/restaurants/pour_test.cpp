@@ -178,7 +178,7 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge, testing::Values(26, 29, 34, 36, 37, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge, testing::Values(23, 26, 29, 32, 34, 36, 37, 40, 42, 43, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
