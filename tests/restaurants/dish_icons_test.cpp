@@ -13,6 +13,7 @@
 #include "foundation/sprites.h"
 #include "playtest/driver.h"
 #include "playtest/progress.h"
+#include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/restaurant_config.h"
 
 using namespace engine;
@@ -174,13 +175,7 @@ TEST_P(DishIcons, TellEveryDishFromEveryOtherOnTheOrderCard) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
-std::vector<int> catalogTrucks() {
-    std::vector<int> trucks;
-    for (const RestaurantEntry& entry : restaurantCatalog()) trucks.push_back(entry.truck);
-    return trucks;
-}
-
 INSTANTIATE_TEST_SUITE_P(Catalog, DishIcons, testing::ValuesIn(catalogTrucks()),
-                         [](const auto& info) { return format("r%02d", info.param); });
+                         [](const auto& info) { return truckTestName(info.param); });
 
 }  // namespace
