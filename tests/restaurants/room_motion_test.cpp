@@ -1,5 +1,5 @@
 // The rooms' own motions: the lamps that blink, the garlands that swing and the fish that swim, each where it stands
-// and at its own pace, and the snow and sparks that rise or fall in its place.
+// and at its own pace, the figures that play their loops, and the snow and sparks that rise or fall in its place.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/sprite.h"
 #include "foundation/progress.h"
@@ -40,6 +41,8 @@ struct Motion {
     // For a swing that never repeats: it sets off on a new course at a steady pace, which lies between these.
     double paceFrom = 0;
     double paceTo = 0;
+    // What shares the prefix and stands still with it, as the shadow of a piece.
+    std::string besides = {};
 };
 
 struct Emitters {
@@ -83,6 +86,19 @@ float distance(const Rect& box, Vec2 point) {
     const float dx = std::max({box.left() - point.x, 0.f, point.x - box.right()});
     const float dy = std::max({box.bottom() - point.y, 0.f, point.y - box.top()});
     return std::hypot(dx, dy);
+}
+
+// The sprites of a picture within reach of a place, leaving out the shapes of clips.
+std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 place, float reach, std::string_view besides = {}) {
+    std::vector<Sprite*> sprites;
+    collect(playtest::kitchen(), sprites);
+    std::erase_if(sprites, [&](Sprite* sprite) {
+        const auto* clip = dynamic_cast<const Clip*>(sprite->parent());
+        return !sprite->pictureName().starts_with(picture) || (clip && clip->stencil() == sprite) ||
+               (!besides.empty() && sprite->pictureName().starts_with(besides)) ||
+               distance(sprite->worldBox(), place) >= reach;
+    });
+    return sprites;
 }
 
 void openKitchen(int truck) {
@@ -135,13 +151,7 @@ protected:
 TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
     const Motion& motion = GetParam();
     openKitchen(motion.truck);
-    std::vector<Sprite*> sprites;
-    collect(playtest::kitchen(), sprites);
-    std::erase_if(sprites, [&](Sprite* sprite) {
-        const auto* clip = dynamic_cast<const Clip*>(sprite->parent());
-        return !sprite->pictureName().starts_with(motion.picture) || (clip && clip->stencil() == sprite) ||
-               distance(sprite->worldBox(), motion.place) >= motion.reach;
-    });
+    std::vector<Sprite*> sprites = spritesNear(motion.picture, motion.place, motion.reach, motion.besides);
     ASSERT_GE(static_cast<int>(sprites.size()), motion.count);
 
     // Two periods, or four seconds of one that never repeats, frame by frame.
@@ -218,6 +228,40 @@ const Motion kMotions[]{
     {1, "T1RDecor7.", 1, 2.35, {1223, 400}},
     {6, "T6Ice_Bell.", 1, 4.1, {1147, 300}, 60, Moves::Turns},
     {7, "T7_BGLeftDecorStatue1", 1, 0.2, {-36, 409}},
+    {2, "T2Burger_Light1", 1, 0.5, {-68, 444}, 30},
+    {2, "T2Burger_Light2", 1, 0.5, {-70, 441}, 30},
+    {2, "T2Burger_DecoTree2.", 1, 0, {93, 359}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {56, 319}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {31, 260}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {6, 231}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {-21, 196}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree2.", 1, 0, {1028, 359}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {1063, 319}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {1087, 266}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {1114, 233}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {1143, 190}, 30, Moves::Turns, 0.5, 0.5},
+    {2, "T2Burger_BulbLight", 7, 0, {85, 500}, 170},
+    {2, "T2Burger_BulbLight", 7, 0, {1050, 500}, 170},
+    {4, "T4Chi_Grill0", 1, 2.0, {170, 167}, 30},
+    {4, "T4Chi_Grill2", 1, 2.0, {170, 167}, 30},
+    {4, "T4Chi_DLeftCandle2", 2, 2.0, {-100, 250}, 80},
+    {4, "T4Chi_DRightCandle2", 2, 2.0, {1235, 255}, 80},
+    {4, "T4Chi_DLeftCandle1", 2, 0, {-100, 250}, 80},
+    {4, "T4Chi_DRightCandle1", 2, 0, {1235, 255}, 80},
+    {4, "T4Chi_DLeafLeft", 8, 0, {-88, 255}, 40},
+    {4, "T4Chi_DLeafRight", 8, 0, {1225, 254}, 40},
+    {4, "T4Chi_DLiftRound", 1, 0, {-120, 595}, 40, Moves::Turns, 1.0, 1.0},
+    {4, "T4Chi_DRightRound", 1, 0, {1261, 604}, 40, Moves::Turns, 1.0, 1.0},
+    {5, "T5_BGDiamondAnim", 1, 3.15, {1107, 510}, 40, Moves::Any, 0, 0, "T5_BGDiamondAnimShadow"},
+    {7, "T7_BGLeftDecorStatue2", 1, 0.2, {-36, 409}},
+    {11, "T11_LeftLeaf8.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf9.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf10.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf11.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_OvenGleam", 1, 4.5, {164, 316}, 200},
+    {14, "T14_Deco_Flame", 1, 0.4, {-110, 277}, 30},
+    {14, "T14_Deco_Flame", 1, 0.4, {-52, 215}, 30},
+    {14, "T14_Deco_Flame", 1, 0.4, {1214, 205}, 30},
     {8, "T8CC_LTree", 1, 0.4, {33, 369}, 60},
     {11, "T11_Light", 1, 0.5, {-116, 528}, 60},
     {11, "T11_Light", 1, 0.5, {19, 527}, 60},
@@ -258,6 +302,139 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
                              return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
                          });
 
+// What a beat is counted on.
+enum class Gauge { Opacity, Rotation };
+
+// A light that flickers, or a piece that swings, at a pace drawn once for each piece, so that no two keep time: from
+// one rise of its opacity (or angle) to the next lies between `from` and `to` seconds, and, where `steady`, every
+// beat of a piece lasts as long as its first.
+struct Beat {
+    int truck;
+    std::string picture;
+    int count;
+    Vec2 place;
+    float reach;
+    Gauge gauge;
+    double from;
+    double to;
+    bool steady = true;
+};
+
+// The moments at which a value starts to rise, a rise that stalls for a frame or two counted once, and one that was
+// under way when the watch began not at all.
+std::vector<double> rises(const std::vector<float>& values) {
+    std::vector<double> moments;
+    int rising = 0;
+    for (int frame = 1; frame < static_cast<int>(values.size()); ++frame) {
+        if (values[frame] <= values[frame - 1] + 0.001f) continue;
+        if (frame - rising > 3) moments.push_back(frame * kFrame);
+        rising = frame;
+    }
+    return moments;
+}
+
+class RoomBeats : public testing::TestWithParam<Beat> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(RoomBeats, KeepTheirOwnTime) {
+    const Beat& beat = GetParam();
+    openKitchen(beat.truck);
+    const std::vector<Sprite*> sprites = spritesNear(beat.picture, beat.place, beat.reach);
+    // Enough for two whole beats of the slowest.
+    const int frames = static_cast<int>(std::lround(std::max(2.2 * beat.to, 2.0) / kFrame));
+    std::vector<std::vector<float>> values(sprites.size());
+    for (int frame = 0; frame <= frames; ++frame) {
+        for (size_t k = 0; k < sprites.size(); ++k) {
+            const Sprite& sprite = *sprites[k];
+            values[k].push_back(beat.gauge == Gauge::Opacity ? static_cast<float>(sprite.opacity())
+                                                             : sprite.rotation());
+        }
+        playtest::wait(kFrame);
+    }
+    int moving = 0;
+    for (size_t k = 0; k < sprites.size(); ++k) {
+        const std::vector<double> moments = rises(values[k]);
+        // A swing whose angle was drawn as none stands still, as it should.
+        if (moments.empty()) continue;
+        ++moving;
+        const std::string& picture = sprites[k]->pictureName();
+        ASSERT_GE(moments.size(), 2u) << picture << " beats once in " << frames * kFrame << " s";
+        for (size_t m = 1; m < moments.size(); ++m) {
+            const double lasts = moments[m] - moments[m - 1];
+            EXPECT_GE(lasts, beat.from - 2 * kFrame) << picture << " beat " << m;
+            EXPECT_LE(lasts, beat.to + 2 * kFrame) << picture << " beat " << m;
+            if (beat.steady) {
+                EXPECT_NEAR(lasts, moments[1] - moments[0], 2.5 * kFrame) << picture << " changes its time";
+            }
+        }
+    }
+    EXPECT_GE(moving, beat.count);
+}
+
+const Beat kBeats[]{
+    {1, "TST2Obj3BulbGlow", 6, {1180, 440}, 160, Gauge::Opacity, 0.2, 0.5, false},
+    {3, "T1CakeDeerGlitter", 21, {-67, 400}, 220, Gauge::Opacity, 3.6, 7.1},
+    {3, "T1CakeDeerGlitter", 19, {1200, 400}, 220, Gauge::Opacity, 3.6, 7.1},
+    {5, "T5_BGLightPart", 3, {7, 542}, 60, Gauge::Opacity, 0.4, 0.5},
+    {5, "T5_BGLightPart", 3, {1132, 542}, 60, Gauge::Opacity, 0.4, 0.5},
+    {5, "T5_BGCandlePart", 2, {17, 231}, 60, Gauge::Rotation, 0.8, 1.6},
+    {7, "T7_BGBaseLight", 2, {-52, 70}, 40, Gauge::Opacity, 0.4, 0.5},
+    {7, "T7_BGBaseLight", 2, {1184, 70}, 40, Gauge::Opacity, 0.4, 0.5},
+    {8, "T8CC_BaseLightDecor", 5, {-70, 490}, 120, Gauge::Opacity, 0.31, 0.58},
+    {8, "T8CC_BaseLightDecor", 5, {1205, 490}, 120, Gauge::Opacity, 0.31, 0.58},
+    {11, "T11_LeftLeaf", 17, {-60, 360}, 60, Gauge::Rotation, 1.0, 2.0},
+    {12, "T12_DecoL_Obj2", 1, {9, 513}, 40, Gauge::Opacity, 0.2, 0.4},
+    {12, "T12_DecoR_Obj2", 1, {1111, 485}, 40, Gauge::Opacity, 0.2, 0.4},
+    {1000, "BUE_ET1_DecoLamp", 3, {59, 573}, 60, Gauge::Rotation, 0.7, 1.0},
+    {1000, "BUE_ET1_DecoLamp", 3, {1082, 573}, 60, Gauge::Rotation, 0.7, 1.0},
+    {1000, "BUE_ET1_GrillBack3", 1, {749, 180}, 30, Gauge::Opacity, 0.4, 0.6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), [](const testing::TestParamInfo<Beat>& info) {
+    return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+});
+
+// A figure plays its loop without end where it stands.
+struct Figure {
+    int truck;
+    Vec2 place;
+    float reach = 40;
+};
+
+class RoomFigures : public testing::TestWithParam<Figure> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(RoomFigures, LoopInTheirPlace) {
+    const Figure& figure = GetParam();
+    openKitchen(figure.truck);
+    std::vector<Rig*> rigs;
+    collect(playtest::kitchen(), rigs);
+    std::erase_if(rigs, [&](Rig* rig) {
+        return distance(Rect{rig->worldPosition(), {}}, figure.place) >= figure.reach;
+    });
+    ASSERT_EQ(rigs.size(), 1u);
+    const Rig& rig = *rigs.front();
+    const float round = rig.animationDuration("animation");
+    ASSERT_GT(round, 0);
+    EXPECT_EQ(rig.currentAnimation(0), "animation");
+    playtest::wait(round * 1.5f);
+    EXPECT_EQ(rig.currentAnimation(0), "animation") << "after a round and a half";
+}
+
+const Figure kFigures[]{
+    {2, {1218, 218}}, {5, {103, 520}},  {5, {-135, 425}},  {8, {1117, 254}},
+    {9, {-88, 479}},  {9, {1221, 472}}, {17, {1070, 445}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomFigures, testing::ValuesIn(kFigures),
+                         [](const testing::TestParamInfo<Figure>& info) {
+                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+                         });
+
 class RoomEmitters : public testing::TestWithParam<Emitters> {
 protected:
     playtest::Session session;
@@ -275,7 +452,9 @@ TEST_P(RoomEmitters, EmitInTheirPlace) {
 }
 
 const Emitters kEmitters[]{
-    {20, 3, {614, 176}}, {20, 1, {1220, 297}}, {31, 3, {-97, 290}}, {19, 1, {-100, 300}}, {41, 1, {-80, 300}},
+    {20, 3, {614, 176}},    {20, 1, {1220, 297}},    {31, 3, {-97, 290}},    {19, 1, {-100, 300}},
+    {41, 1, {-80, 300}},    {1, 1, {568, 700}, 20},  {1, 1, {568, 420}, 20}, {2, 1, {568, 700}, 20},
+    {2, 1, {568, 420}, 20}, {2, 1, {1073, 545}, 20}, {4, 2, {165, 192}, 20}, {1000, 3, {741, 245}, 80},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
