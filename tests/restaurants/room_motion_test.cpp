@@ -43,6 +43,8 @@ struct Motion {
     double paceTo = 0;
     // What shares the prefix and stands still with it, as the shadow of a piece.
     std::string besides = {};
+    // Between two courses it rests this long, at a whole angle where it turns.
+    double rests = 0;
 };
 
 struct Emitters {
@@ -143,6 +145,24 @@ void expectSteadyPace(const std::vector<Look>& seen, double from, double to) {
     }
 }
 
+// Somewhere it holds quite still for `rests`, and where it turns, at a whole angle.
+void expectRests(const std::vector<Look>& seen, double rests, bool whole) {
+    int longest = 0;
+    int still = 0;
+    for (size_t frame = 1; frame < seen.size(); ++frame) {
+        const Look& now = seen[frame];
+        const Look& before = seen[frame - 1];
+        const bool same = now.rotation == before.rotation && now.opacity == before.opacity &&
+                          now.position.x == before.position.x && now.position.y == before.position.y;
+        still = same ? still + 1 : 0;
+        longest = std::max(longest, still);
+        if (same && whole) {
+            EXPECT_NEAR(now.rotation, std::round(now.rotation), 0.01) << now.picture << " rests askew";
+        }
+    }
+    EXPECT_GE(longest, std::lround(rests / kFrame) - 2) << seen.front().picture << " never rests";
+}
+
 class RoomMotion : public testing::TestWithParam<Motion> {
 protected:
     playtest::Session session;
@@ -172,6 +192,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
             EXPECT_TRUE(turns) << seen.front().picture << " never turns";
         }
         if (motion.paceTo > 0) expectSteadyPace(seen, motion.paceFrom, motion.paceTo);
+        if (motion.rests > 0) expectRests(seen, motion.rests, motion.moves == Moves::Turns);
         if (motion.period <= 0) continue;
         // One period on, it looks as it did; a frame either way is forgiven where it turns at that moment.
         const int half = frames / 2;
@@ -230,18 +251,18 @@ const Motion kMotions[]{
     {7, "T7_BGLeftDecorStatue1", 1, 0.2, {-36, 409}},
     {2, "T2Burger_Light1", 1, 0.5, {-68, 444}, 30},
     {2, "T2Burger_Light2", 1, 0.5, {-70, 441}, 30},
-    {2, "T2Burger_DecoTree2.", 1, 0, {93, 359}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree3.", 1, 0, {56, 319}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree4.", 1, 0, {31, 260}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree5.", 1, 0, {6, 231}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree6.", 1, 0, {-21, 196}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree2.", 1, 0, {1028, 359}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree3.", 1, 0, {1063, 319}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree4.", 1, 0, {1087, 266}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree5.", 1, 0, {1114, 233}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_DecoTree6.", 1, 0, {1143, 190}, 30, Moves::Turns, 0.5, 0.5},
-    {2, "T2Burger_BulbLight", 7, 0, {85, 500}, 170},
-    {2, "T2Burger_BulbLight", 7, 0, {1050, 500}, 170},
+    {2, "T2Burger_DecoTree2.", 1, 0, {93, 359}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {56, 319}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {31, 260}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {6, 231}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {-21, 196}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree2.", 1, 0, {1028, 359}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {1063, 319}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {1087, 266}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {1114, 233}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {1143, 190}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_BulbLight", 7, 0, {85, 500}, 170, Moves::Any, 0, 0, "", 0.3},
+    {2, "T2Burger_BulbLight", 7, 0, {1050, 500}, 170, Moves::Any, 0, 0, "", 0.3},
     {4, "T4Chi_Grill0", 1, 2.0, {170, 167}, 30},
     {4, "T4Chi_Grill2", 1, 2.0, {170, 167}, 30},
     {4, "T4Chi_DLeftCandle2", 2, 2.0, {-100, 250}, 80},
