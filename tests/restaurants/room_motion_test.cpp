@@ -103,6 +103,28 @@ std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 place, float rea
     return sprites;
 }
 
+// The nodes of a kind that stand within reach of a place.
+template <class T>
+std::vector<T*> nodesNear(Vec2 place, float reach) {
+    std::vector<T*> nodes;
+    collect(playtest::kitchen(), nodes);
+    std::erase_if(nodes, [&](T* node) { return distance(Rect{node->worldPosition(), {}}, place) >= reach; });
+    return nodes;
+}
+
+// Each case plays in a game of its own.
+template <class Row>
+class InKitchen : public testing::TestWithParam<Row> {
+protected:
+    playtest::Session session;
+};
+
+// A case is named by its restaurant and its row.
+template <class Row>
+std::string byTruck(const testing::TestParamInfo<Row>& info) {
+    return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+}
+
 void openKitchen(int truck) {
     playtest::launch();
     playtest::reach(truck, shippedLevelCount(truck));
@@ -163,10 +185,7 @@ void expectRests(const std::vector<Look>& seen, double rests, bool whole) {
     EXPECT_GE(longest, std::lround(rests / kFrame) - 2) << seen.front().picture << " never rests";
 }
 
-class RoomMotion : public testing::TestWithParam<Motion> {
-protected:
-    playtest::Session session;
-};
+using RoomMotion = InKitchen<Motion>;
 
 TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
     const Motion& motion = GetParam();
@@ -331,10 +350,7 @@ const Motion kMotions[]{
     {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
-                         [](const testing::TestParamInfo<Motion>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);
 
 // What a beat is counted on.
 enum class Gauge { Opacity, Rotation };
@@ -367,10 +383,7 @@ std::vector<double> rises(const std::vector<float>& values) {
     return moments;
 }
 
-class RoomBeats : public testing::TestWithParam<Beat> {
-protected:
-    playtest::Session session;
-};
+using RoomBeats = InKitchen<Beat>;
 
 TEST_P(RoomBeats, KeepTheirOwnTime) {
     const Beat& beat = GetParam();
@@ -426,9 +439,7 @@ const Beat kBeats[]{
     {1000, "BUE_ET1_GrillBack3", 1, {749, 180}, 30, Gauge::Opacity, 0.4, 0.6},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), [](const testing::TestParamInfo<Beat>& info) {
-    return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-});
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), byTruck<Beat>);
 
 // A figure plays its loop without end where it stands.
 struct Figure {
@@ -437,19 +448,12 @@ struct Figure {
     float reach = 40;
 };
 
-class RoomFigures : public testing::TestWithParam<Figure> {
-protected:
-    playtest::Session session;
-};
+using RoomFigures = InKitchen<Figure>;
 
 TEST_P(RoomFigures, LoopInTheirPlace) {
     const Figure& figure = GetParam();
     openKitchen(figure.truck);
-    std::vector<Rig*> rigs;
-    collect(playtest::kitchen(), rigs);
-    std::erase_if(rigs, [&](Rig* rig) {
-        return distance(Rect{rig->worldPosition(), {}}, figure.place) >= figure.reach;
-    });
+    const std::vector<Rig*> rigs = nodesNear<Rig>(figure.place, figure.reach);
     ASSERT_EQ(rigs.size(), 1u);
     const Rig& rig = *rigs.front();
     const float round = rig.animationDuration("animation");
@@ -464,24 +468,16 @@ const Figure kFigures[]{
     {9, {-88, 479}},  {9, {1221, 472}}, {17, {1070, 445}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomFigures, testing::ValuesIn(kFigures),
-                         [](const testing::TestParamInfo<Figure>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomFigures, testing::ValuesIn(kFigures), byTruck<Figure>);
 
-class RoomEmitters : public testing::TestWithParam<Emitters> {
-protected:
-    playtest::Session session;
-};
+using RoomEmitters = InKitchen<Emitters>;
 
 TEST_P(RoomEmitters, EmitInTheirPlace) {
     const Emitters& emitters = GetParam();
     openKitchen(emitters.truck);
-    std::vector<ParticleSystem*> systems;
-    collect(playtest::kitchen(), systems);
-    const int near = static_cast<int>(std::count_if(systems.begin(), systems.end(), [&](ParticleSystem* system) {
-        return system->isEmitting() && distance(Rect{system->worldPosition(), {}}, emitters.place) < emitters.reach;
-    }));
+    const std::vector<ParticleSystem*> systems = nodesNear<ParticleSystem>(emitters.place, emitters.reach);
+    const int near = static_cast<int>(
+        std::count_if(systems.begin(), systems.end(), [](ParticleSystem* system) { return system->isEmitting(); }));
     EXPECT_GE(near, emitters.count);
 }
 
@@ -492,10 +488,7 @@ const Emitters kEmitters[]{
     {15, 2, {446, 229}, 20}, {40, 2, {573, 246}, 20},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
-                         [](const testing::TestParamInfo<Emitters>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters), byTruck<Emitters>);
 
 // A fridge that sets pastry shows snow falling behind its glass while it works, and none once it is done.
 struct Chiller {
@@ -505,10 +498,7 @@ struct Chiller {
     int station;
 };
 
-class SnowWhileChilling : public testing::TestWithParam<Chiller> {
-protected:
-    playtest::Session session;
-};
+using SnowWhileChilling = InKitchen<Chiller>;
 
 TEST_P(SnowWhileChilling, FallsOnlyWhileItWorks) {
     constexpr int kSnowTag = 1207;
