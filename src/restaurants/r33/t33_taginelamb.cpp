@@ -108,7 +108,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{243, 290}, 6}, {{323, 290}, 5}, {{283, 350}, 7}},
+                .slots = {{{205, 286}, 7}, {{268, 286}, 6}, {{331, 286}, 5}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
