@@ -178,7 +178,8 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge, testing::Values(23, 26, 29, 32, 34, 36, 37, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
+                         testing::Values(18, 19, 23, 26, 27, 29, 32, 33, 34, 36, 37, 40, 42, 43, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
