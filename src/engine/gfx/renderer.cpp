@@ -163,26 +163,83 @@ void Renderer::end() {
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
     if (!std::ranges::is_sorted(commands_, {}, order)) std::ranges::stable_sort(commands_, {}, order);
-    for (const Command& command : commands_) batch(command);
+    for (auto first = commands_.begin(); first != commands_.end();) {
+        const auto last =
+            std::find_if(first, commands_.end(), [&](const Command& command) { return command.mask != first->mask; });
+        batch({first, last}, first->mask == kNoMask ? list_.batches : list_.masks[first->mask].batches);
+        first = last;
+    }
     commands_.clear();
 }
 
-void Renderer::batch(const Command& command) {
-    std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
+// Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
+// texture, drawn before the batches after that one, where it overlaps none of their pictures. That gathers what
+// alternates between two pages, or between pictures and text, into a batch of each wherever the pictures stand
+// apart. A batch of another clip between them is passed over like any other.
+void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
+    // How many batches back a picture looks for one that holds its texture.
+    constexpr std::size_t kLookBack = 24;
+    struct Joined {
+        Rect box;
+        std::vector<int> commands;
+    };
     const float drawCallArea = area(list_.view) * kDrawCallShare;
-    std::optional<int> slot;
-    if (!batches.empty() && batches.back().clip == command.clip)
-        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
-    if (!slot) {
-        batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
-        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+    std::vector<Joined> joined;
+    std::vector<int> slots(commands.size());
+    const auto overlaps = [&](const Joined& batch, const Rect& bounds) {
+        if (!hasArea(overlap(batch.box, bounds))) return false;
+        return std::ranges::any_of(batch.commands, [&](int other) {
+            return hasArea(overlap(commands[static_cast<std::size_t>(other)].bounds, bounds));
+        });
+    };
+    const auto holds = [](const Batch& batch, const TexturePtr& texture) {
+        return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) !=
+               batch.textures.begin() + batch.textureCount;
+    };
+    for (int index = 0; index < std::ssize(commands); ++index) {
+        const Command& command = commands[static_cast<std::size_t>(index)];
+        std::optional<int> slot;
+        std::size_t chosen = batches.size();
+        for (std::size_t back = 0; back < std::min(batches.size(), kLookBack) && !slot; ++back) {
+            const std::size_t at = batches.size() - 1 - back;
+            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
+                slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
+                chosen = at;
+            }
+            if (!slot && overlaps(joined[at], command.bounds)) break;
+        }
+        if (!slot && !batches.empty() && batches.back().clip == command.clip) {
+            slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+            chosen = batches.size() - 1;
+        }
+        if (!slot) {
+            batches.push_back({.clip = command.clip});
+            joined.push_back({command.bounds, {}});
+            slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+            chosen = batches.size() - 1;
+        }
+        Batch& batch = batches[chosen];
+        Joined& gathered = joined[chosen];
+        batch.area += command.area;
+        batch.vertexCount += command.vertexCount;
+        const Vec2 low{std::min(gathered.box.left(), command.bounds.left()),
+                       std::min(gathered.box.bottom(), command.bounds.bottom())};
+        const Vec2 high{std::max(gathered.box.right(), command.bounds.right()),
+                        std::max(gathered.box.top(), command.bounds.top())};
+        gathered.box = {low, {high.x - low.x, high.y - low.y}};
+        gathered.commands.push_back(index);
+        slots[static_cast<std::size_t>(index)] = *slot;
     }
-    batches.back().area += command.area;
-    for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
-        vertex.textureSlot = static_cast<std::uint8_t>(*slot);
-        list_.vertices.push_back(vertex);
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        batches[at].firstVertex = static_cast<int>(list_.vertices.size());
+        for (const int index : joined[at].commands) {
+            const Command& command = commands[static_cast<std::size_t>(index)];
+            for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
+                vertex.textureSlot = static_cast<std::uint8_t>(slots[static_cast<std::size_t>(index)]);
+                list_.vertices.push_back(vertex);
+            }
+        }
     }
-    batches.back().vertexCount += command.vertexCount;
 }
 
 void Renderer::present() {
@@ -288,7 +345,8 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
          .globalZ = paint.globalZ,
          .clip = isMasking() ? kNoClip : currentClip(),
          .mask = isMasking() ? openMasks_.back() : kNoMask,
-         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view)))});
+         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view))),
+         .bounds = bounds});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be

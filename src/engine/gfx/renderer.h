@@ -74,6 +74,8 @@ private:
         int mask;
         // Of the view that its triangles cover.
         float area;
+        // The box of its triangles, in the world.
+        Rect bounds;
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
@@ -84,7 +86,8 @@ private:
     const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
-    void batch(const Command& command);
+    // Joins the commands of one list, in the order they are drawn, into that list's batches.
+    void batch(std::span<const Command> commands, std::vector<Batch>& batches);
     void record(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, const Affine& toWorld,
                 const Paint& paint, bool measuresVertices);
     void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
