@@ -64,11 +64,21 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
 }
 
 // The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
-// its box inside the window, which holds all that it shows there, kept within the triangle's own.
-std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& window) {
+// its box inside the window, which holds all that it shows there, kept within the triangle's own. A triangle wholly
+// inside shows all of its own box, and so does a quad.
+std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& bounds, const Rect& window,
+                                  bool isQuad) {
     constexpr float kFlat = 1e-6f;
     Vec2 low{1, 1};
     Vec2 high{0, 0};
+    if (isQuad && hasArea(bounds) && bounds.left() >= window.left() && bounds.right() <= window.right() &&
+        bounds.bottom() >= window.bottom() && bounds.top() <= window.top()) {
+        for (const GpuVertex& vertex : vertices) {
+            low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
+            high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
+        }
+        return {low, high};
+    }
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
         const auto triangle = vertices.subspan(corner, 3);
         const Rect shown = overlap(boundsOf(triangle), window);
@@ -179,25 +189,16 @@ void Renderer::end() {
 void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
     // How many batches back a picture looks for one that holds its texture.
     constexpr std::size_t kLookBack = 24;
-    struct Joined {
-        Rect box;
-        std::vector<int> commands;
-    };
     const float drawCallArea = area(list_.view) * kDrawCallShare;
-    std::vector<Joined> joined;
-    std::vector<int> slots(commands.size());
-    const auto overlaps = [&](const Joined& batch, const Rect& bounds) {
-        if (!hasArea(overlap(batch.box, bounds))) return false;
-        return std::ranges::any_of(batch.commands, [&](int other) {
-            return hasArea(overlap(commands[static_cast<std::size_t>(other)].bounds, bounds));
-        });
-    };
+    std::size_t used = 0;
+    slots_.resize(commands.size());
     const auto holds = [](const Batch& batch, const TexturePtr& texture) {
         return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) !=
                batch.textures.begin() + batch.textureCount;
     };
-    for (int index = 0; index < std::ssize(commands); ++index) {
-        const Command& command = commands[static_cast<std::size_t>(index)];
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Command& command = commands[index];
+        const Box box = Box::of(command.bounds);
         std::optional<int> slot;
         std::size_t chosen = batches.size();
         for (std::size_t back = 0; back < std::min(batches.size(), kLookBack) && !slot; ++back) {
@@ -206,7 +207,7 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
                 slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
                 chosen = at;
             }
-            if (!slot && overlaps(joined[at], command.bounds)) break;
+            if (!slot && joined_[at].overlaps(box)) break;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
@@ -214,32 +215,45 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         }
         if (!slot) {
             batches.push_back({.clip = command.clip});
-            joined.push_back({command.bounds, {}});
+            if (used == joined_.size()) joined_.emplace_back();
+            joined_[used].clear(box);
+            ++used;
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
             chosen = batches.size() - 1;
         }
-        Batch& batch = batches[chosen];
-        Joined& gathered = joined[chosen];
-        batch.area += command.area;
-        batch.vertexCount += command.vertexCount;
-        const Vec2 low{std::min(gathered.box.left(), command.bounds.left()),
-                       std::min(gathered.box.bottom(), command.bounds.bottom())};
-        const Vec2 high{std::max(gathered.box.right(), command.bounds.right()),
-                        std::max(gathered.box.top(), command.bounds.top())};
-        gathered.box = {low, {high.x - low.x, high.y - low.y}};
-        gathered.commands.push_back(index);
-        slots[static_cast<std::size_t>(index)] = *slot;
+        batches[chosen].area += command.area;
+        batches[chosen].vertexCount += command.vertexCount;
+        joined_[chosen].add(static_cast<int>(index), box);
+        slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     for (std::size_t at = 0; at < batches.size(); ++at) {
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
-        for (const int index : joined[at].commands) {
+        for (const int index : joined_[at].commands) {
             const Command& command = commands[static_cast<std::size_t>(index)];
+            const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
             for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
-                vertex.textureSlot = static_cast<std::uint8_t>(slots[static_cast<std::size_t>(index)]);
+                vertex.textureSlot = slot;
                 list_.vertices.push_back(vertex);
             }
         }
     }
+}
+
+bool Renderer::Joined::overlaps(const Box& other) const {
+    return box.crosses(other) && std::ranges::any_of(boxes, [&](const Box& one) { return one.crosses(other); });
+}
+
+void Renderer::Joined::clear(const Box& first) {
+    box = first;
+    boxes.clear();
+    commands.clear();
+}
+
+void Renderer::Joined::add(int command, const Box& added) {
+    box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
+           std::max(box.top, added.top)};
+    boxes.push_back(added);
+    commands.push_back(command);
 }
 
 void Renderer::present() {
@@ -336,7 +350,7 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
         return;
     }
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
-        noteCoverage(*texture, std::span(recorded_).subspan(first), toWorld, measuresVertices);
+        noteCoverage(*texture, std::span(recorded_).subspan(first), bounds, toWorld, measuresVertices);
     }
     commands_.push_back(
         {.texture = texture ? texture : white_,
@@ -351,9 +365,9 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
-void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
-                            bool measuresVertices) const {
-    const auto [low, high] = shownTexels(vertices, visibleWindow());
+void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds,
+                            const Affine& toWorld, bool measuresVertices) const {
+    const auto [low, high] = shownTexels(vertices, bounds, visibleWindow(), !measuresVertices);
     texture.noteShown(low, high);
     const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
     // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha
