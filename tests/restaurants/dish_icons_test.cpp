@@ -202,7 +202,7 @@ protected:
 
 // Restaurants whose dishes are still drawn small or alike, to be redrawn. The list is exact: a restaurant on it that
 // meets the bar fails too, so that it comes off.
-constexpr int kStillBelow[] = {21, 23, 38};
+constexpr int kStillBelow[] = {23};
 
 // What keeps a restaurant's dishes from reading on the card, one line each, with the least figures met.
 std::vector<std::string> faultsOf(const std::vector<OnCard>& dishes) {
