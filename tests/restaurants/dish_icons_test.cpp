@@ -200,10 +200,6 @@ protected:
     const int truck = GetParam();
 };
 
-// Restaurants whose dishes are still drawn small or alike, to be redrawn. The list is exact: a restaurant on it that
-// meets the bar fails too, so that it comes off.
-constexpr int kStillBelow[] = {23};
-
 // What keeps a restaurant's dishes from reading on the card, one line each, with the least figures met.
 std::vector<std::string> faultsOf(const std::vector<OnCard>& dishes) {
     std::vector<std::string> faults;
@@ -235,10 +231,6 @@ TEST_P(DishIcons, TellEveryDishFromEveryOtherOnTheOrderCard) {
     const std::vector<OnCard> stations = emptyStations(truck, dishes);
     for (OnCard& dish : dishes) dish.foodShare = foodShareOf(dish, containerOf(dish, stations));
     const std::vector<std::string> faults = faultsOf(dishes);
-    if (std::ranges::find(kStillBelow, truck) != std::end(kStillBelow)) {
-        EXPECT_FALSE(faults.empty()) << "its dishes read on the card now: take it off the list of those still below";
-        return;
-    }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
