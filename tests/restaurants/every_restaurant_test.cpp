@@ -272,7 +272,7 @@ TEST_P(EveryRestaurant, OrdersNoDishBeforeTheLevelThatUnlocksIt) {
 }
 
 // A shift installs its whole script as the customers' orders, whatever a longer one left, and a shift that is not
-// there installs none.
+// there installs no orders and no goals.
 TEST_P(EveryRestaurant, InstallsEachScriptAndNothingOfTheOneBefore) {
     Restaurant& config = restaurantConfig(truck);
     const int base = dynamic_cast<const RestaurantConfig&>(config).levelBase();
@@ -289,20 +289,27 @@ TEST_P(EveryRestaurant, InstallsEachScriptAndNothingOfTheOneBefore) {
     const std::vector<std::vector<int>> none(CustOrder.size());
     for (const auto& [level, shift] : {std::pair{0, 1}, {1, 0}, {1, kShiftsPerLevel + 1}, {lastLevel + 1, 1}}) {
         EXPECT_EQ(installs(level, shift), none) << level << "." << shift;
+        config.setLevelTarget(base + 1, 1);
+        config.setLevelTarget(base + level, shift);
+        EXPECT_TRUE(LevelGoalType.empty() && LevelGoalValue.empty() && Multiplier == 0) << level << "." << shift;
     }
 }
 
-// Off the map there is no key, hard level or extra shift, and past the dishes no ingredient.
-TEST_P(EveryRestaurant, AnswersNothingOffItsMapOrPastItsDishes) {
+// Off the map there is no key, hard level or extra shift, and an id that is neither item nor dish has no name,
+// picture or ingredient.
+TEST_P(EveryRestaurant, AnswersNothingOffItsMapOrPastItsItemsAndDishes) {
     const Restaurant& config = restaurantConfig(truck);
-    for (const int level : {0, lastLevel + 1}) {
+    for (const int level : {-1, 0, lastLevel + 1}) {
         EXPECT_EQ(config.getKeyIndex(level), 0) << level;
         EXPECT_EQ(config.getHardLevelIndex(level), 0) << level;
         EXPECT_EQ(config.ExtraShiftIndex(level), 0) << level;
     }
-    for (const int recipe : {kFirstRecipe - 1, kFirstRecipe + static_cast<int>(std::ssize(tables().recipes))}) {
+    const int pastTheDishes = kFirstRecipe + static_cast<int>(std::ssize(tables().recipes));
+    for (const int id : {-1, static_cast<int>(std::ssize(tables().items)), kFirstRecipe - 1, pastTheDishes}) {
+        EXPECT_EQ(config.getItemName(id), "Item") << id;
+        EXPECT_EQ(config.getImageNameT(id), "") << id;
         for (const bool withContainer : {false, true}) {
-            EXPECT_TRUE(config.getIngredients(recipe, withContainer).empty()) << recipe;
+            EXPECT_TRUE(config.getIngredients(id, withContainer).empty()) << id;
         }
     }
 }
