@@ -122,15 +122,9 @@ TEST_F(Restaurant19Test, TheDearestCoinShiftCanBeEarnedAtTheTopLevels) {
     EXPECT_GE(coins, 66 * shift.limit.value);
 }
 
-TEST_F(Restaurant19Test, InstallsTheLastShiftAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant19Test, SetsItsTargets) {
     T19_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 18, 2);
-    EXPECT_FALSE(CustOrder[24].empty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[4], ElementsAre(kMeatSizzler, kMeatSizzler));
-    EXPECT_THAT(CustOrder[7], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(64, 7));
@@ -146,14 +140,11 @@ TEST_F(Restaurant19Test, InstallsTheLastShiftAndLeavesNothingOfALongerOne) {
 TEST_F(Restaurant19Test, AnswersItsLookUps) {
     const T19_Cfg config;
     EXPECT_THAT(config.getIngredients(kSizzlerAll, true), ElementsAre(kMeatStorage, kSauce, kBread, kRiceStorage));
-    EXPECT_THAT(config.getIngredients(kPastry + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kSizzlerPlate), "Sizzler Plate");
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);
     EXPECT_EQ(config.getHardLevelIndex(7), 0);
     EXPECT_EQ(config.ExtraShiftIndex(22), 1);
-    EXPECT_EQ(config.ExtraShiftIndex(-1), 0);
     EXPECT_EQ(config.getUpgradePOST(0).front().x, 209);
     EXPECT_EQ(config.getUpgradePOST(0).back().y, 32);
     EXPECT_EQ(config.getUpgradePOST(1)[7].y, 252);

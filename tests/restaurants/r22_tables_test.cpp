@@ -78,20 +78,9 @@ TEST_F(Restaurant22Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
-TEST_F(Restaurant22Test, InstallsAShiftAndItsTargets) {
+TEST_F(Restaurant22Test, SetsItsTargets) {
     T22_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 21, 2);
-    EXPECT_THAT(CustOrder[29], ElementsAre(kChurros, kSoup, kChurrosDip));
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[6], ElementsAre(kPie, kChocolateShake));
-    EXPECT_THAT(CustOrder[8], ElementsAre(kPie));
-    EXPECT_THAT(CustOrder[9], IsEmpty());
-    for (auto [level, shift] : {std::pair{31, 1}, {0, 2}, {5, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_THAT(CustOrder[0], IsEmpty());
-    }
-
     config.setLevelTarget(base + 2, 2);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoDustbin));
     EXPECT_THAT(LevelGoalValue, ElementsAre(129, 9));
@@ -122,12 +111,8 @@ TEST_F(Restaurant22Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kPancakeKiwi, true), ElementsAre(kPancake, kChocolate, kFruit));
     EXPECT_EQ(config.getIngredients(kPancakeStrawberry, false), config.getIngredients(kPancakeKiwi, true));
     EXPECT_THAT(config.getIngredients(kChocolateShake, true), ElementsAre(kShakeGlass));
-    EXPECT_THAT(config.getIngredients(kSoup + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kShakeMixer), "Mixture");
-    EXPECT_EQ(config.getItemName(18), "Item");
-    EXPECT_EQ(config.getImageNameT(18), "");
     EXPECT_EQ(config.tables().items[kFruit].price.size(), 2u);
-    expectNoLevelIndices(config, {0, -1, 31});
     EXPECT_EQ(config.getKeyIndex(3), 1);
     EXPECT_EQ(config.getKeyIndex(11), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);

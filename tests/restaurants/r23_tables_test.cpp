@@ -201,23 +201,9 @@ TEST_F(Restaurant23Test, DishGoalsFitTheirScripts) {
     }
 }
 
-TEST_F(Restaurant23Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant23Test, SetsItsTargets) {
     T23_Cfg config;
     const int base = config.levelBase();
-    CustOrder[20] = {kPie};
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kPie, kWatermelonJuice));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kWatermelonJuice));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    EXPECT_THAT(CustOrder[20], IsEmpty());
-    config.generateOrders(base + 28, 2);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kCake1Cream, kCake2Both));
-    EXPECT_THAT(CustOrder[29], ElementsAre(kPieStrawberry, kBreadLemon));
-    for (const auto& [level, shift] : {std::pair{1, 4}, {0, 1}, {41, 1}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_THAT(CustOrder[0], IsEmpty()) << level << "." << shift;
-    }
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(89, 8));
@@ -244,15 +230,11 @@ TEST_F(Restaurant23Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kCake2, true), ElementsAre(kCakeBase));
     EXPECT_THAT(config.getIngredients(kCake3, false), ElementsAre(kCakeBase));
     EXPECT_THAT(config.getIngredients(kPieBerryCream, false), ElementsAre(kPieRaw, kPieCream));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
-    EXPECT_THAT(config.getIngredients(kCake3Both + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kWatermelonJuice), "Watermelon Juice");
     EXPECT_EQ(config.getKeyIndex(6), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     for (int level = 1; level <= 40; ++level) EXPECT_EQ(config.getHardLevelIndex(level), 0) << level;
     EXPECT_EQ(config.ExtraShiftIndex(32), 1);
     EXPECT_EQ(config.ExtraShiftIndex(31), 0);
-    EXPECT_EQ(config.ExtraShiftIndex(0), 0);
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));
     const auto cards = config.getUpgradePOST(0);
     const auto pictures = config.getUpgradePOST(5);

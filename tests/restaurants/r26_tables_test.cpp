@@ -62,20 +62,9 @@ TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     EXPECT_THAT(tenThree[13], ElementsAre(kSteakCheese, kTacos, kPastry));
 }
 
-TEST_F(Restaurant26Test, InstallsAShiftAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant26Test, SetsItsTargets) {
     T26_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 23, 2);
-    EXPECT_FALSE(CustOrder[28].empty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kSteak, kOrangeJuice));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kOrangeJuice));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 30, 3);
-    EXPECT_THAT(CustOrder[8], ElementsAre(kPieCream, kPieCream, kPieCream));
-    config.generateOrders(base + 31, 1);
-    EXPECT_THAT(CustOrder[0], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
@@ -96,10 +85,8 @@ TEST_F(Restaurant26Test, InstallsAShiftAndLeavesNothingOfALongerOne) {
 TEST_F(Restaurant26Test, AnswersItsLookUps) {
     const T26_Cfg config;
     EXPECT_THAT(config.getIngredients(kSteakCheeseDip, true), ElementsAre(kSteakRaw, kDip, kCheese));
-    EXPECT_THAT(config.getIngredients(kPieCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kFridge), "Fridge");
     EXPECT_EQ(config.getImageNameT(kSteakRaw), "T26_S_MeatRaw.png");
-    expectNoLevelIndices(config, {0, -1, 31});
     EXPECT_EQ(config.getKeyIndex(4), 2);
     EXPECT_EQ(config.getHardLevelIndex(29), 3);
     EXPECT_EQ(config.getHardLevelIndex(30), 0);

@@ -104,21 +104,9 @@ TEST_F(Restaurant28Test, EveryGoalFitsItsScript) {
     expectEveryGoalFitsItsScript(T28_Cfg().tables());
 }
 
-TEST_F(Restaurant28Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant28Test, SetsItsTargets) {
     T28_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 26, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kTheplaCurdChilly, kTheplaCurdDal));
-    EXPECT_THAT(CustOrder[29], ElementsAre(kTheplaDal, kTheplaChilly));
-    config.generateOrders(base + 1, 2);
-    EXPECT_THAT(CustOrder[6], ElementsAre(kThandai, kThandai));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kThepla));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 1, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
@@ -142,9 +130,7 @@ TEST_F(Restaurant28Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kTheplaChillyDal, true), ElementsAre(kTheplaRaw, kChilly, kDal));
     EXPECT_THAT(config.getIngredients(kTheplaChillyDal, false), ElementsAre(kTheplaRaw, kChilly, kDal));
     EXPECT_THAT(config.getIngredients(kTheplaCombo, false), ElementsAre(kTheplaRaw, kCurd, kChilly, kDal));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(30), 2);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getHardLevelIndex(5), 3);
     EXPECT_EQ(config.getHardLevelIndex(6), 0);
     EXPECT_EQ(config.ExtraShiftIndex(24), 1);

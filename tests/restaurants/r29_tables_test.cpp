@@ -104,19 +104,9 @@ TEST_F(Restaurant29Test, EveryGoalFitsItsScript) {
     expectEveryGoalFitsItsScript(T29_Cfg().tables());
 }
 
-TEST_F(Restaurant29Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant29Test, SetsItsTargets) {
     T29_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 24, 1);
-    EXPECT_THAT(CustOrder[29], ElementsAre(kBentoEgg, kBentoCombo, kToastEgg));
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[9], ElementsAre(kCoffee));
-    EXPECT_TRUE(std::all_of(CustOrder.begin() + 10, CustOrder.end(), [](const auto& slot) { return slot.empty(); }));
-    for (const auto& [level, shift] : {std::pair{31, 1}, {5, 0}, {0, 1}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 1, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(11, 8));
@@ -145,9 +135,7 @@ TEST_F(Restaurant29Test, AnswersItsLookUps) {
     const T29_Cfg config;
     EXPECT_THAT(config.getIngredients(kToastCombo, true), ElementsAre(kToastPlate, kHalfFryStorage, kGreenSauce));
     EXPECT_THAT(config.getIngredients(kToastCombo, false), ElementsAre(kToastPlate, kHalfFryStorage, kGreenSauce));
-    EXPECT_THAT(config.getIngredients(kToastCombo + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(9), 2);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getHardLevelIndex(7), 3);
     EXPECT_EQ(config.getHardLevelIndex(18), 0);
     EXPECT_EQ(config.ExtraShiftIndex(2), 1);

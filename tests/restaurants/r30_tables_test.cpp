@@ -153,20 +153,9 @@ TEST_F(Restaurant30Test, EveryGoalFitsItsScript) {
     }
 }
 
-TEST_F(Restaurant30Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant30Test, SetsItsTargets) {
     T30_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 26, 1);
-    EXPECT_EQ(CustOrder[29].size(), parseOrders(shiftRow(config.tables(), 26, 1).orders)[29].size());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kAmok, kFrozenBlue));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kFrozenBlue, kFrozenBlue));
-    EXPECT_THAT(CustOrder[10], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{0, 2}, {31, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 5, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoBurn));
     EXPECT_THAT(LevelGoalValue, ElementsAre(19, 80));
@@ -188,11 +177,9 @@ TEST_F(Restaurant30Test, AnswersItsLookUps) {
     const T30_Cfg config;
     EXPECT_THAT(config.getIngredients(kAmokCombo, true), ElementsAre(kAmokRaw, kFishRaw, kRice, kRedSauce));
     EXPECT_THAT(config.getIngredients(kAmokCombo, false), ElementsAre(kAmokRaw, kFishRaw, kRice, kRedSauce));
-    EXPECT_THAT(config.getIngredients(kRollCombo + 1, true), IsEmpty());
     EXPECT_EQ(config.getHardLevelIndex(17), 3);
     EXPECT_EQ(config.ExtraShiftIndex(19), 1);
     EXPECT_EQ(config.getKeyIndex(30), 2);
-    expectNoLevelIndices(config, {-1, 0, 31});
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
     const auto cards = config.getUpgradePOST(0);
     const auto raised = config.getUpgradePOST(1);

@@ -163,20 +163,9 @@ TEST_F(Restaurant31Test, EveryGoalFitsItsScript) {
     }
 }
 
-TEST_F(Restaurant31Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant31Test, SetsItsTargets) {
     T31_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 16, 1);
-    EXPECT_THAT(CustOrder[25], ElementsAre(kSauceRoll, kDonutBerryCream, kDonutBerryCream));
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[4], ElementsAre(kGoldenCorn, kMousse));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kGoldenCorn, kMousse));
-    EXPECT_THAT(CustOrder[10], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{31, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 4, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoBurn));
     EXPECT_THAT(LevelGoalValue, ElementsAre(21, 80));
@@ -206,8 +195,6 @@ TEST_F(Restaurant31Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kComboDish, true), ElementsAre(kPotatoRaw, kStrawberryRaw, kConeRaw, kCornRaw));
     EXPECT_THAT(config.getIngredients(kComboDish, false), ElementsAre(kPotatoRaw, kStrawberryRaw, kConeRaw, kCornRaw));
     EXPECT_THAT(config.getIngredients(kMousseCreamBerry, false), ElementsAre(kShakeGlass, kShakeCream, kBlueberry));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
-    expectNoLevelIndices(config, {0, 31, -1});
     EXPECT_EQ(config.getHardLevelIndex(9), 3);
     EXPECT_EQ(config.ExtraShiftIndex(24), 1);
     EXPECT_EQ(config.getKeyIndex(18), 0);

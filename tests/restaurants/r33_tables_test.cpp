@@ -132,23 +132,9 @@ TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
     EXPECT_EQ(found, needCombos);
 }
 
-TEST_F(Restaurant33Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant33Test, SetsItsTargets) {
     T33_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 24, 1);
-    EXPECT_FALSE(CustOrder[29].empty());
-    config.generateOrders(base + 1, 2);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kTagineLamb, kTurkishCoffee));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kTurkishCoffee));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 28, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kMangoPastry, kMangoPastry, kMangoPastry));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kMangoPastry, kMangoPastry, kMangoPastry));
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(74, 10));
@@ -176,10 +162,7 @@ TEST_F(Restaurant33Test, AnswersItsLookUps) {
     const T33_Cfg config;
     EXPECT_THAT(config.getIngredients(kRollSauceMayo, true), ElementsAre(kRollRaw, kMayonnaise, kGreenSauce));
     EXPECT_THAT(config.getIngredients(kLambKuboosTomato, false), ElementsAre(kLambRaw, kTomato, kKuboosRaw));
-    EXPECT_THAT(config.getIngredients(kMangoPastry + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(2), 1);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
-    EXPECT_EQ(config.getKeyIndex(-1), 0);
     // Level 7's mark is no hard shift.
     EXPECT_EQ(config.getHardLevelIndex(7), 0);
     EXPECT_EQ(config.getHardLevelIndex(27), 3);

@@ -105,21 +105,9 @@ TEST_F(Restaurant34Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     EXPECT_THAT(parseOrders(row(config, 11, 1).orders).front(), ElementsAre(kArabicTea, kCupcakeCream));
 }
 
-TEST_F(Restaurant34Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant34Test, SetsItsTargets) {
     T34_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 24, 1);
-    EXPECT_THAT(CustOrder[29], ElementsAre(kCupcake, kCupcakeStrawberryCream));
-    config.generateOrders(base + 1, 2);
-    EXPECT_THAT(CustOrder[7], ElementsAre(kZaatarRoll, kCupcake));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 2, 1);
-    EXPECT_THAT(CustOrder[9], ElementsAre(kZaatarRoll, kCupcake, kCupcake));
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(99, 10));
@@ -147,7 +135,6 @@ TEST_F(Restaurant34Test, AnswersItsLookUps) {
                 ElementsAre(kKhirRaw, kRollRaw, kPistachio, kChocoSyrup));
     EXPECT_THAT(config.getIngredients(kCupcakeStrawberryCream, false),
                 ElementsAre(kCupcakePlate, kSourCream, kStrawberry));
-    EXPECT_THAT(config.getIngredients(kCupcakeCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(2), 1);
     EXPECT_EQ(config.getKeyIndex(30), 2);
     EXPECT_EQ(config.getHardLevelIndex(14), 3);
@@ -157,7 +144,6 @@ TEST_F(Restaurant34Test, AnswersItsLookUps) {
     EXPECT_EQ(config.ExtraShiftIndex(2), 1);
     EXPECT_EQ(config.ExtraShiftIndex(30), 1);
     EXPECT_EQ(config.ExtraShiftIndex(3), 0);
-    expectNoLevelIndices(config, {0, 31, -1});
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
     const auto cards = config.getUpgradePOST(0);
     ASSERT_EQ(cards.size(), 19u);

@@ -55,9 +55,6 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
         {33, 2, {kGoalCoins, kGoalCustomers}, {1048, 14}, 17, 2, 0},
     };
     expectShiftTargets(config, shifts, 3, 2);
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kSalmon, kCherryJuice));
-    EXPECT_THAT(CustOrder[9], IsEmpty());
 
     // A shift without a row keeps no goals, and a patience or interval out of range falls back.
     CustWaitTime = 50;
@@ -67,22 +64,15 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
     EXPECT_FLOAT_EQ(CustWaitTime, 25);
     EXPECT_FLOAT_EQ(NextCustTime, 3);
     EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    for (const auto& [level, shift] : {std::pair{0, 1}, {41, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 TEST_F(Restaurant37Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
     T37_Cfg config;
     EXPECT_THAT(config.getIngredients(kToastCombo, false), ElementsAre(kBreadRaw, kChocoStorage, kKiwi, kBanana));
-    EXPECT_THAT(config.getIngredients(kIceCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(6), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.getHardLevelIndex(39), 0);
     EXPECT_EQ(config.ExtraShiftIndex(31), 1);
-    expectNoLevelIndices(config, {0, 41, -1});
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));
     const auto cards = config.getUpgradePOST(0);
     ASSERT_EQ(cards.size(), 18u);

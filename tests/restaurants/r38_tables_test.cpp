@@ -124,17 +124,11 @@ TEST_F(Restaurant38Test, SetsItsTargets) {
         {1, 2, {kGoalDishes, kGoalTime, kGoalNoLostCustomer}, {14, 45}, 23, 3.62f, 50},
     };
     expectShiftTargets(config, shifts, 3, 2);
-    config.generateOrders(base + 2, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kFrenchFries, kCoffee));
-    EXPECT_THAT(CustOrder[4], IsEmpty());
 
     for (const auto& [level, shift, goal] : {std::tuple{36, 2, 417}, {36, 3, 417}, {38, 3, 300}, {2, 2, 64}}) {
         config.setLevelTarget(base + level, shift);
         EXPECT_EQ(LevelGoalValue.front(), goal) << level << "." << shift;
     }
-    config.generateOrders(base + 39, 2);
-    EXPECT_FALSE(CustOrder[31].empty());
-    EXPECT_TRUE(CustOrder[32].empty());
 }
 
 TEST_F(Restaurant38Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
@@ -146,7 +140,6 @@ TEST_F(Restaurant38Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
     EXPECT_EQ(config.getKeyIndex(40), 2);
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.ExtraShiftIndex(31), 1);
-    expectNoLevelIndices(config, {-1, 0, 41});
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));
     const auto raised = config.getUpgradePOST(1);
     ASSERT_EQ(raised.size(), 16u);

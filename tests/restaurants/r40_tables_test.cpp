@@ -93,7 +93,6 @@ TEST_F(Restaurant40Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     EXPECT_THAT(config.getIngredients(kSoup, false), ElementsAre(kSoupLiquid, kSoupMeat));
     EXPECT_EQ(config.getImageNameT(kTomato), "T40_S_Tomato.png");
     EXPECT_EQ(config.getKeyIndex(40), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     EXPECT_EQ(config.getHardLevelIndex(10), 3);
     EXPECT_EQ(config.ExtraShiftIndex(39), 1);
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));

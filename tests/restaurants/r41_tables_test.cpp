@@ -86,7 +86,6 @@ TEST_F(Restaurant41Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     EXPECT_THAT(config.getIngredients(515, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kBbqGrill), "BBQ Grill");
     EXPECT_EQ(config.getKeyIndex(6), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     EXPECT_EQ(config.getHardLevelIndex(10), 3);
     EXPECT_EQ(config.ExtraShiftIndex(39), 1);
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));

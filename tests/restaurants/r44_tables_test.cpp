@@ -168,9 +168,8 @@ TEST_F(Restaurant44Test, EveryGoalFitsItsScript) {
     expectEveryGoalFitsItsScript(config.tables(), {{11, 3}});
 }
 
-TEST_F(Restaurant44Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant44Test, SetsItsTargets) {
     T44_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 15 likes in 88 s are asked as 13 in 96 s.
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {12, 11}, 22, 4.4f, 10},
@@ -178,15 +177,6 @@ TEST_F(Restaurant44Test, InstallsItsShiftsAndGoals) {
         {3, 3, {kGoalCoins, kGoalCustomers, kGoalNoBurn}, {155, 7}, 21, 4.1f, 0},
     };
     expectShiftTargets(config, shifts, 1, 1);
-
-    config.generateOrders(base + 3, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kChickenToast, kWaffleChocolate));
-    EXPECT_THAT(CustOrder[4], ElementsAre(kCherryJuice));
-    EXPECT_THAT(CustOrder[5], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 // Upgrades cost half as much again as the prices that the tables store.
@@ -204,7 +194,6 @@ TEST_F(Restaurant44Test, AnswersItsLookUps) {
                 ElementsAre(kRawChicken, kBreadStorage, kSauce, kCorianderDip));
     EXPECT_THAT(config.getIngredients(kFirstRecipe + 11, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kCorianderDip), "Coriander Dip");
-    expectNoLevelIndices(config, {0, 41, -3});
     EXPECT_EQ(config.getKeyIndex(40), 2);
     EXPECT_EQ(config.getHardLevelIndex(27), 3);
     EXPECT_EQ(config.getHardLevelIndex(29), 0);

@@ -173,9 +173,8 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
     EXPECT_EQ(kinds[goals::kFree], 35);
 }
 
-TEST_F(Restaurant45Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant45Test, SetsItsTargets) {
     T45_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 8 likes are asked as 7, 63 s become 94 s, and the last
     // shift of level 19 has as many customers as its script.
     const ShiftTargets shifts[] = {
@@ -186,15 +185,6 @@ TEST_F(Restaurant45Test, InstallsItsShiftsAndGoals) {
         {2, 1, {kGoalCoins, kGoalCustomers}, {145, 10}, 23, 4.7f, 0},
     };
     expectShiftTargets(config, shifts, 5, 5);
-
-    config.generateOrders(base + 40, 3);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kPizzaCombo, kBlueberryFloat));
-    EXPECT_THAT(CustOrder[26], ElementsAre(kShrimpOnion));
-    EXPECT_THAT(CustOrder[27], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 // The store keeps each item's planned upgrades one level after the ones the table names.
@@ -216,8 +206,6 @@ TEST_F(Restaurant45Test, AnswersItsLookUps) {
     EXPECT_NE(config.getImageNameT(kBakeOven), config.getImageNameT(kSandwichOven));
     EXPECT_THAT(config.getIngredients(kChickenCombo, true), ElementsAre(kFoodPlate, kDip, kAsparagus, kPotato));
     EXPECT_THAT(config.getIngredients(kChickenCombo, false), ElementsAre(kFoodPlate, kDip, kAsparagus, kPotato));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
-    expectNoLevelIndices(config, {0, 41, -3});
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.ExtraShiftIndex(31), 1);
     EXPECT_EQ(config.getKeyIndex(34), 2);

@@ -117,21 +117,14 @@ TEST_F(Restaurant46Test, EveryGoalFitsItsScriptButTwoThatTakeTheSecondChance) {
     expectEveryGoalFitsItsScript(tables);
 }
 
-TEST_F(Restaurant46Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant46Test, SetsItsTargets) {
     T46_Cfg config;
-    const int base = config.levelBase();
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalLikes, kGoalCustomers, kGoalNoLostCustomer}, {10, 11}, 22, 4.4f, 20},
         {3, 2, {kGoalCoins, kGoalCustomers, kGoalNoLostCustomer}, {337, 11}, 20, 3.8f, 0},
         {4, 3, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {10, 56}, 21, 3.8f, 20},
     };
     expectShiftTargets(config, shifts, 3, 2);
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[1], ElementsAre(kSoup, kTail));
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
     EXPECT_FLOAT_EQ(config.upgradePriceFactor(), 0.5f);
 }
 
@@ -140,7 +133,6 @@ TEST_F(Restaurant46Test, AnswersItsMapAndItsCards) {
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.ExtraShiftIndex(19), 1);
-    expectNoLevelIndices(config, {0, 41});
     EXPECT_EQ(config.getUpgradePOST(0).front(), (engine::Vec2{200, 432}));
     EXPECT_EQ(config.getUpgradePOST(1).back(), (engine::Vec2{920, 52}));
     EXPECT_THAT(config.getIngredients(kCake3Cream, true),

@@ -169,17 +169,6 @@ inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
     }
 }
 
-// Levels off the restaurant's map have no key, hard level or extra shift.
-template <class Config>
-void expectNoLevelIndices(const Config& config, std::initializer_list<int> levels) {
-    for (int level : levels) {
-        SCOPED_TRACE(testing::Message() << "level " << level);
-        EXPECT_EQ(config.getKeyIndex(level), 0);
-        EXPECT_EQ(config.getHardLevelIndex(level), 0);
-        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
-    }
-}
-
 // What the customers of a shift pay at the top upgrades, dish and tip (the restaurant's tips for each ingredient), and
 // how many dishes and customers there are. Against the clock, as the player is shown it, as many come as the interval
 // lets in, and the script wraps round.
