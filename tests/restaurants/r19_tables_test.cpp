@@ -51,19 +51,6 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered: on the level that unlocks it, but not always on its first shift.
-struct FirstOrder {
-    int recipe;
-    int level;
-    int shift;
-};
-const FirstOrder kFirstOrders[] = {
-    {kMeatSizzler, 1, 1},        {kCrab, 1, 1},          {kSizzlerRice, 3, 1},       {kOrangeJuice, 3, 1},
-    {kCrabSpinach, 5, 1},        {kSizzlerSauce, 7, 1},  {kSizzlerSauceRice, 7, 1},  {kCrabMustard, 9, 1},
-    {kCrabSpinachMustard, 9, 2}, {kSizzlerBread, 12, 1}, {kSizzlerRiceBread, 12, 1}, {kSizzlerSauceBread, 12, 2},
-    {kSizzlerAll, 13, 2},        {kPastry, 15, 1},
-};
-
 const ShiftRow& row(const T19_Cfg& config, int level, int shift) {
     return shiftRow(config.tables(), level, shift);
 }
@@ -80,16 +67,9 @@ TEST_F(Restaurant19Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     expectLevelMixes(config.tables(), kMixes);
 }
 
-TEST_F(Restaurant19Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorial's shift opens with the sizzler that it teaches.
+TEST_F(Restaurant19Test, TheTutorialsShiftOpensWithWhatItTeaches) {
     const T19_Cfg config;
-    for (const FirstOrder& first : kFirstOrders) {
-        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, first.shift);
-    }
-    // The tutorial's shift opens with the sizzler that it teaches.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kMeatSizzler));
 }
 

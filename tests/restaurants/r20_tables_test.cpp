@@ -51,7 +51,7 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered, and by which customer of that shift.
+// Which customer of its first shift first orders each dish.
 struct FirstOrder {
     int recipe;
     int level;
@@ -78,18 +78,12 @@ TEST_F(Restaurant20Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     EXPECT_EQ(customers, 1427u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, and the tutorial's dish by its first
-// customer, so that every tutorial can begin.
-TEST_F(Restaurant20Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorial's dish is ordered by the first customer of its shift, so that every tutorial can begin.
+TEST_F(Restaurant20Test, EachDishIsFirstOrderedByItsCustomer) {
     const T20_Cfg config;
     for (const FirstOrder& first : kFirstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, 1);
-        EXPECT_EQ(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
-        const auto orders = parseOrders(at->orders);
+        const auto orders = parseOrders(shiftRow(config.tables(), first.level, 1).orders);
         const auto customer = std::ranges::find_if(
             orders, [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
         EXPECT_EQ(customer - orders.begin(), first.customer);

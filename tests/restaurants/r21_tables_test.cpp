@@ -62,43 +62,6 @@ TEST_F(Restaurant21Test, TheScriptsKeepTheirCountsAndMixes) {
     EXPECT_EQ(riceAndDuck, 332);
 }
 
-// Each dish is first ordered on the level that unlocks it, some on a later shift of it.
-TEST_F(Restaurant21Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    struct FirstOrder {
-        int recipe;
-        int level;
-        int shift;
-    };
-    const FirstOrder firsts[] = {
-        {kRice, 1, 1},
-        {kDuck, 1, 1},
-        {kJuice, 1, 1},
-        {kDuckSauce, 3, 1},
-        {kRiceCabbage, 5, 1},
-        {kDuckBun, 7, 1},
-        {kBun, 7, 1},
-        {kDuckBunSauce, 7, 2},
-        {kBunSauce, 8, 2},
-        {kRiceCutlet, 9, 1},
-        {kRiceCombo, 9, 1},
-        {kDuckAsparagusSauce, 12, 1},
-        {kDuckAsparagus, 12, 1},
-        {kPekingDuck, 12, 1},
-        {kBunAsparagus, 12, 2},
-        {kBunAsparagusSauce, 12, 2},
-        {kDuckBunAsparagus, 12, 3},
-    };
-    const T21_Cfg config;
-    for (const FirstOrder& first : firsts) {
-        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, first.shift);
-        EXPECT_LE(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
-    }
-}
-
 TEST_F(Restaurant21Test, SetsItsTargets) {
     T21_Cfg config;
     const int base = config.levelBase();

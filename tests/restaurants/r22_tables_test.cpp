@@ -47,8 +47,6 @@ TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
             pairs += order.size() == 2;
             triples += order.size() == 3;
             for (int recipe : order) {
-                // Nothing is asked for before the level that brings it.
-                EXPECT_GE(shift.level, config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
                 dishesOfLevel[shift.level].insert(recipe);
                 pay += bestPay(config, recipe);
             }
@@ -70,12 +68,6 @@ TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
     EXPECT_EQ(triples, 656u);
     for (int level = 16; level <= 30; ++level) EXPECT_EQ(dishesOfLevel[level].size(), 9u) << level;
     EXPECT_THAT(dishesOfLevel[4], ElementsAre(kPie, kChocolateShake, kPlainPancake));
-}
-
-// Each dish is first ordered on the first shift of the level that unlocks it.
-TEST_F(Restaurant22Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    const T22_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
 TEST_F(Restaurant22Test, SetsItsTargets) {

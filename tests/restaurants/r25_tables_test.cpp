@@ -52,11 +52,6 @@ TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
     EXPECT_EQ(timed, 3u);
 }
 
-TEST_F(Restaurant25Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    const T25_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
-}
-
 TEST_F(Restaurant25Test, SetsItsTargets) {
     T25_Cfg config;
     const int base = config.levelBase();

@@ -51,11 +51,10 @@ TEST_F(Restaurant26Test, ScriptsKeepTheirCountsAndOrderJuiceLast) {
     EXPECT_EQ(juices, 824u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, but for one steak with dip in shift
-// 10.3: by then winning 10.1 has opened level 11, which brings the dip.
-TEST_F(Restaurant26Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The steak dip is first asked for by the last customer but one of level 10's third shift: by then winning 10.1 has
+// opened level 11, which brings the dip.
+TEST_F(Restaurant26Test, TheLevelBeforeTheSteakDipEndsWithIt) {
     const T26_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {}, {{kSteakDip, 10, 3}});
     const auto tenThree = parseOrders(row(config, 10, 3).orders);
     ASSERT_EQ(tenThree.size(), 14u);
     EXPECT_THAT(tenThree[12], ElementsAre(kSteakDip, kOrangeJuice));

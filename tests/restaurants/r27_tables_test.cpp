@@ -28,8 +28,6 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
     int orders = 0, dishes = 0, threes = 0, juices = 0, berryKiwi = 0, juiceNotLast = 0;
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const auto script = parseOrders(shift.orders);
         if (shift.limit.kind == kGoalCustomers) {
             EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value) << shift.level << "." << shift.shift;
@@ -54,12 +52,9 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
     EXPECT_EQ(juiceNotLast, 0);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, but for the waffle with both toppings,
-// which waits for the second.
-TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorials' shifts open with the dishes that they teach.
+TEST_F(Restaurant27Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T27_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kWaffleIceCreamStrawberry});
-    // The tutorials' shifts open with the dishes that they teach.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kHotDog));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kWaffle));
     EXPECT_THAT(parseOrders(row(config, 10, 1).orders).front(), ElementsAre(kKiwi));

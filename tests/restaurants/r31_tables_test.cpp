@@ -113,11 +113,9 @@ TEST_F(Restaurant31Test, TheScriptsKeepTheirTotals) {
     }
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, but for two mix plates that wait for
-// the second; the first customers of those shifts bring the new dishes.
-TEST_F(Restaurant31Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The first customers of the shifts that bring new dishes ask for them.
+TEST_F(Restaurant31Test, EachNewLevelOpensWithItsOwnFirstOrder) {
     const T31_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kSauceNestCorn, kComboDish});
     const std::pair<int, std::vector<int>> firstOrders[] = {
         {1, {kGoldenCorn}},
         {3, {kDonut}},

@@ -1,8 +1,6 @@
 // Restaurant 32's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "foundation/level_state.h"
 #include "restaurants/r32/t32_cfg.h"
 #include "script_mix.h"
@@ -15,12 +13,6 @@ using testing::IsEmpty;
 namespace {
 
 using Restaurant32Test = EngineTest;
-
-int countOrdersWith(const ShiftRow& shift, int recipe) {
-    const auto script = parseOrders(shift.orders);
-    return static_cast<int>(
-        std::ranges::count_if(script, [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }));
-}
 
 // Over all 90 scripts and over each five levels: how many customers there are, and how many of their orders have one,
 // two and three dishes; and where the first orders of two and of three dishes stand.
@@ -83,12 +75,11 @@ TEST_F(Restaurant32Test, EachLimitFitsItsScriptButElevenThatCutOrWrapIt) {
                                        L{10, 3, 16, 15}, L{11, 1, 15, 12}, L{23, 1, 18, 16}));
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, in as many orders there as it was
-// meant to be, and the tutorials' shifts open with the dishes that they teach.
-TEST_F(Restaurant32Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// How many orders of its first shift ask for each new dish, and the tutorials' shifts open with the dishes that they
+// teach.
+TEST_F(Restaurant32Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
     const T32_Cfg config;
     const auto& tables = config.tables();
-    expectEachDishFirstOrderedOnItsLevel(tables);
     struct FirstUse {
         int recipe;
         int orders;

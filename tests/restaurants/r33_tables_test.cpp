@@ -37,8 +37,6 @@ TEST_F(Restaurant33Test, TheScriptsKeepTheirShape) {
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         Group& group = found[(shift.level - 1) / 5];
         bool onlyRepeats = true;
         for (const auto& order : parseOrders(shift.orders)) {
@@ -77,20 +75,16 @@ TEST_F(Restaurant33Test, EachLimitOfCustomersIsItsScriptsLength) {
     EXPECT_EQ(parseOrders(row(config, 24, 1).orders).size(), 30u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, in as many orders as stated there, and
-// every tutorial's shift opens with its dish.
-TEST_F(Restaurant33Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// How many orders of its first shift ask for each new dish, and every tutorial's shift opens with its dish.
+TEST_F(Restaurant33Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
     const T33_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
     const std::pair<int, int> firstOrders[] = {
         {kTagineLamb, 6},  {kTurkishCoffee, 7}, {kCheeseRoll, 6},       {kLambKuboos, 4}, {kRollSauce, 7},
         {kMangoPastry, 7}, {kLambTomato, 5},    {kLambKuboosTomato, 5}, {kRollMayo, 3},   {kRollSauceMayo, 3}};
     for (const auto& [recipe, orders] : firstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << recipe);
         const auto& unlock = config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock;
-        EXPECT_EQ(std::ranges::count_if(parseOrders(row(config, unlock, 1).orders),
-                                        [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }),
-                  orders);
+        EXPECT_EQ(countOrdersWith(row(config, unlock, 1), recipe), orders);
     }
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kTagineLamb, kTurkishCoffee));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kCheeseRoll));

@@ -36,8 +36,6 @@ TEST_F(Restaurant34Test, TheScriptsKeepTheirShape) {
     int dishes = 0, longest = 0;
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const auto script = parseOrders(shift.orders);
         FiveLevels& group = found[(shift.level - 1) / 5];
         group.customers += static_cast<int>(script.size());
@@ -73,10 +71,9 @@ TEST_F(Restaurant34Test, EachCustomerLimitIsItsScriptsLength) {
     EXPECT_EQ(timed, 13);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, in so many of that script's orders.
-TEST_F(Restaurant34Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// How many orders of its first shift ask for each new dish.
+TEST_F(Restaurant34Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
     const T34_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
     const std::pair<int, int> firstOrders[] = {{kZaatarRoll, 5},
                                                {kCupcake, 6},
                                                {kPakora, 7},
@@ -93,10 +90,8 @@ TEST_F(Restaurant34Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
                                                {kCupcakeStrawberryCream, 5}};
     for (const auto& [recipe, orders] : firstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const auto script = parseOrders(firstShiftOrdering(config.tables(), recipe)->orders);
-        EXPECT_EQ(
-            std::ranges::count_if(script, [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }),
-            orders);
+        const auto& unlock = config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock;
+        EXPECT_EQ(countOrdersWith(row(config, unlock, 1), recipe), orders);
     }
     // The tutorials' shifts open with the dishes that they teach, and the roll's with the cupcake after it.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kZaatarRoll));

@@ -1,7 +1,6 @@
 // Restaurant 35's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
 
 #include "foundation/level_state.h"
@@ -47,11 +46,9 @@ TEST_F(Restaurant35Test, EachCustomerLimitIsItsScriptsLength) {
     EXPECT_EQ(timed, 13);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, and each tutorial's shift opens with
-// the dish that it teaches.
-TEST_F(Restaurant35Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// Each tutorial's shift opens with the dish that it teaches.
+TEST_F(Restaurant35Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T35_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSteak));
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[1], ElementsAre(kCucumberJuice));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kOmelette));

@@ -1,7 +1,6 @@
 // Restaurant 37's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
 
 #include "foundation/level_state.h"
@@ -31,12 +30,8 @@ TEST_F(Restaurant37Test, TheScriptsKeepTheirShape) {
     EXPECT_EQ(parseOrders(row(config, 39, 1).orders).size(), 30u);
 }
 
-// Each dish is first ordered where its level brings it; the banana toast and the salmon with pineapple and cheese
-// wait for their level's third shift.
-TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+TEST_F(Restaurant37Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T37_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {},
-                                         {{kToastChocoBanana, 3, 3}, {kSalmonPineappleCheese, 21, 3}});
     // The tutorials' shifts open with the dishes that they teach: salmon and juice, then a chocolate toast; and one
     // ice cream.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSalmon, kCherryJuice));

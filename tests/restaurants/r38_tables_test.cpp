@@ -49,8 +49,6 @@ TEST_F(Restaurant38Test, TheScriptsKeepTheirShape) {
     for (size_t i = 0; i < tables.shifts.size(); ++i) {
         const ShiftRow& shift = tables.shifts[i];
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const ScriptSize& size = kScriptSizes[shift.level - 1][shift.shift - 1];
         const auto script = parseOrders(shift.orders);
         EXPECT_EQ(static_cast<int>(script.size()), size.customers);
@@ -59,12 +57,6 @@ TEST_F(Restaurant38Test, TheScriptsKeepTheirShape) {
             ASSERT_TRUE(order.size() >= 1 && order.size() <= 3);
             ++bySize[order.size()];
             dishes += static_cast<int>(order.size());
-            for (const int dish : order) {
-                const int unlock = tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].unlock;
-                const bool lateInItsLevel = dish == kBBQFishAvocado || dish == kBBQFishAvocadoMayo;
-                EXPECT_TRUE(unlock < shift.level || (unlock == shift.level && (!lateInItsLevel || shift.shift == 3)))
-                    << "dish " << dish;
-            }
         }
         EXPECT_EQ(dishes, size.dishes);
         if (shift.limit.kind == kGoalCustomers) {

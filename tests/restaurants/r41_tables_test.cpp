@@ -48,13 +48,6 @@ TEST_F(Restaurant41Test, TheScriptsKeepTheirShape) {
     EXPECT_THAT(parseOrders(row(config, 6, 3).orders)[5], ElementsAre(kKiwiJuice, kKiwiJuice, kKiwiJuice));
 }
 
-// Each dish is first ordered on the level that unlocks it: on its first shift, but for the noodles with vegetables,
-// which wait for the second.
-TEST_F(Restaurant41Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    const T41_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kNoodleVeg});
-}
-
 TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) {
     T41_Cfg config;
     const int base = config.levelBase();

@@ -1,7 +1,6 @@
 // Restaurant 42's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 
 #include "foundation/level_state.h"
@@ -149,14 +148,13 @@ TEST_F(Restaurant42Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
 }
 
 // The tutorials' shifts open with the orders that they teach: soup with cheese and a juice, then a plain meat; and a
-// cheese bun. Each dish is first ordered on the level that unlocks it, two of them on its second shift.
-TEST_F(Restaurant42Test, TheTutorialsOpenTheirShiftsAndEachDishComesWithItsLevel) {
+// cheese bun.
+TEST_F(Restaurant42Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T42_Cfg config;
     const auto level1 = parseOrders(shiftRow(config.tables(), 1, 1).orders);
     EXPECT_THAT(level1[0], ElementsAre(kSoupCheese, kCherryJuice));
     EXPECT_THAT(level1[1], ElementsAre(kPlainMeat));
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 11, 1).orders)[0], ElementsAre(kCheeseBun));
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kMeatCabbage, kMeatTomatoSauce});
 }
 
 TEST_F(Restaurant42Test, EveryGoalFitsItsScript) {

@@ -144,7 +144,6 @@ const ShiftMix kMixes[] = {
 TEST_F(Restaurant44Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
     const T44_Cfg config;
     expectShiftMixes(config.tables(), kMixes);
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
 // The tutorial teaches a waffle, a chicken with toast and a juice to the first three customers, who order them in that

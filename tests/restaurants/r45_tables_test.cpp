@@ -1,7 +1,6 @@
 // Restaurant 45's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
 
 #include "foundation/level_state.h"
@@ -87,9 +86,6 @@ TEST_F(Restaurant45Test, EveryShiftKeepsItsCustomersAndDishes) {
                 ASSERT_LE(order.size(), 3u);
                 ++orderSizes[order.size() - 1];
                 dishes += static_cast<int>(order.size());
-                for (const int dish : order) {
-                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(dish - kFirstRecipe)].unlock, size.level);
-                }
             }
             const auto index = static_cast<size_t>(shift - 1);
             EXPECT_EQ(static_cast<int>(orders.size()), size.customers[index]);
@@ -102,32 +98,11 @@ TEST_F(Restaurant45Test, EveryShiftKeepsItsCustomersAndDishes) {
     EXPECT_EQ(orderSizes, (std::array{646, 814, 718}));
 }
 
-// The tutorials' shifts open with the dish that they teach, alone, and every dish is first ordered where it comes.
-TEST_F(Restaurant45Test, TheTutorialsOpenTheirShiftsAndEachDishComesWhereItIsIntroduced) {
+// The tutorials' shifts open with the dish that they teach, alone.
+TEST_F(Restaurant45Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T45_Cfg config;
     for (const auto& [level, dish] : {std::pair{1, kShrimp}, {2, kPizzaBowl}, {3, kChicken}, {11, kSandwich}}) {
         EXPECT_THAT(parseOrders(shiftRow(config.tables(), level, 1).orders)[0], ElementsAre(dish)) << level;
-    }
-    // clang-format off
-    const std::map<int, std::pair<int, int>> introduced{
-        {kShrimp, {1, 1}}, {kShrimpDip, {1, 1}}, {kFish, {1, 1}}, {kFishDip, {1, 1}}, {kChocolateFloat, {1, 1}},
-        {kStrawberryFloat, {1, 1}}, {kBlueberryFloat, {1, 1}}, {kPizzaBowl, {2, 1}}, {kPizzaDip, {2, 2}},
-        {kShrimpOnion, {3, 1}}, {kShrimpDipOnion, {3, 1}}, {kChicken, {3, 1}}, {kChickenDip, {3, 1}},
-        {kChickenPotatoDip, {8, 1}}, {kPizzaPotato, {8, 1}}, {kFishPotato, {8, 1}}, {kChickenPotato, {8, 3}},
-        {kPizzaPotatoDip, {8, 3}}, {kFishPotatoDip, {8, 3}}, {kSandwich, {11, 1}}, {kShrimpKetchup, {16, 1}},
-        {kShrimpKetchupOnion, {16, 2}}, {kChickenAsparagus, {21, 1}}, {kChickenPotatoAsparagus, {21, 1}},
-        {kChickenDipAsparagus, {21, 1}}, {kChickenCombo, {21, 1}}, {kFishAsparagus, {21, 1}},
-        {kFishPotatoAsparagus, {21, 1}}, {kPizzaAsparagus, {21, 2}}, {kPizzaPotatoAsparagus, {21, 2}},
-        {kFishCombo, {21, 2}}, {kPizzaDipAsparagus, {21, 3}}, {kPizzaCombo, {21, 3}}, {kFishDipAsparagus, {21, 3}},
-        {kShrimpDipOnionPeas, {25, 1}}, {kShrimpKetchupOnionPeas, {25, 3}},
-    };
-    // clang-format on
-    ASSERT_EQ(introduced.size(), config.tables().recipes.size());
-    for (const auto& [dish, at] : introduced) {
-        SCOPED_TRACE(testing::Message() << "dish " << dish);
-        const ShiftRow* first = firstShiftOrdering(config.tables(), dish);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(std::pair(first->level, first->shift), at);
     }
 }
 

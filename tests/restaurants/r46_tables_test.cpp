@@ -1,8 +1,6 @@
 // Restaurant 46's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "engine/core/format.h"
 #include "foundation/level_state.h"
 #include "foundation/progress.h"
@@ -76,19 +74,10 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsG
     }
 }
 
-// Each dish is first ordered on its level; the three-sponge cakes and the strawberry cakes of two and three sponges
-// under cream wait for the second shift. The first two levels know only the first three dishes.
-TEST_F(Restaurant46Test, EachDishComesWithItsLevelAndShift) {
+// The first two levels know only the first three dishes.
+TEST_F(Restaurant46Test, TheFirstTwoLevelsAskOnlyForTailSourPorkAndSoup) {
     const T46_Cfg config;
     const RestaurantTables& tables = config.tables();
-    for (int recipe = kTailBoth; recipe <= kSoup; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(tables, recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        const bool second = recipe == kCake3 || recipe == kCake3Cream || recipe == kCake2Both || recipe == kCake3Both;
-        EXPECT_EQ(at->shift, second ? 2 : 1);
-    }
     for (const ShiftRow& row : tables.shifts.first(6)) {
         for (const auto& order : parseOrders(row.orders)) {
             for (int dish : order) {

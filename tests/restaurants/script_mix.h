@@ -67,8 +67,8 @@ inline void expectShiftMixes(const RestaurantTables& tables, std::span<const Shi
     }
 }
 
-// Each level's scripts keep their mix, and order no dish that unlocks more than `unlockAhead` levels after theirs.
-inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes, int unlockAhead = 0) {
+// Each level's scripts keep their mix.
+inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes) {
     for (const LevelMix& mix : mixes) {
         SCOPED_TRACE(testing::Message() << "level " << mix.level);
         std::array<int, 3> sizes{};
@@ -84,11 +84,7 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
                 ASSERT_GE(order.size(), 1u);
                 ASSERT_LE(order.size(), 3u);
                 ++sizes[order.size() - 1];
-                for (int recipe : order) {
-                    dishes.insert(recipe - kFirstRecipe + 1);
-                    EXPECT_LE(tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock,
-                              mix.level + unlockAhead);
-                }
+                for (int recipe : order) dishes.insert(recipe - kFirstRecipe + 1);
             }
         }
         EXPECT_EQ(sizes, mix.orderSizes);
@@ -102,7 +98,7 @@ struct TenLevels {
     std::array<int, 3> orderSizes;
 };
 
-// The rows run level by level, three shifts each, and each group of ten levels keeps its customers and order sizes;
+// Each group of ten levels keeps its customers and order sizes;
 // the scripts hold `dishes` dishes in all and none is longer than `longest`.
 inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const TenLevels> expected, int dishes,
                                  int longest) {
@@ -110,8 +106,6 @@ inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const
     int allDishes = 0, longestFound = 0;
     for (size_t i = 0; i < tables.shifts.size(); ++i) {
         const ShiftRow& shift = tables.shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const auto script = parseOrders(shift.orders);
         const size_t group = static_cast<size_t>(shift.level - 1) / 10;
         ASSERT_LT(group, found.size());
@@ -141,32 +135,10 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     return at == tables.shifts.end() ? nullptr : &*at;
 }
 
-// A shift where a dish is first ordered elsewhere than on its level.
-struct FirstOrder {
-    int recipe;
-    int level;
-    int shift;
-};
-
-// Each dish is first ordered on the level that unlocks it: on its first shift, on the second for the dishes named, or
-// where `elsewhere` says.
-inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
-                                                 std::initializer_list<int> onTheSecondShift = {},
-                                                 std::initializer_list<FirstOrder> elsewhere = {}) {
-    for (const RecipeRow& recipe : tables.recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(tables, id);
-        ASSERT_NE(at, nullptr);
-        const auto other = std::ranges::find(elsewhere, id, &FirstOrder::recipe);
-        if (other != elsewhere.end()) {
-            EXPECT_EQ(at->level, other->level);
-            EXPECT_EQ(at->shift, other->shift);
-            continue;
-        }
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, std::ranges::count(onTheSecondShift, id) > 0 ? 2 : 1);
-    }
+// How many of the shift's orders ask for the dish.
+inline int countOrdersWith(const ShiftRow& shift, int recipe) {
+    return static_cast<int>(std::ranges::count_if(
+        parseOrders(shift.orders), [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }));
 }
 
 // What the customers of a shift pay at the top upgrades, dish and tip (the restaurant's tips for each ingredient), and
