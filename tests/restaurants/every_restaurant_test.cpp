@@ -5,6 +5,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "engine/core/format.h"
 #include "foundation/language.h"
@@ -160,6 +161,21 @@ const FirstOrderedElsewhere* firstOrderedElsewhere(int truck, int dish) {
     return at == std::end(kFirstOrderedElsewhere) ? nullptr : &*at;
 }
 
+// Shifts whose dish goal asks for more dishes than the customers who come in their time order: only the second
+// chance's extra time brings the rest.
+struct ShortOfCustomers {
+    int truck;
+    int level;
+    int shift;
+};
+const ShortOfCustomers kNeedTheSecondChance[] = {{44, 11, 3}, {46, 35, 2}, {46, 35, 3}};
+
+bool needsTheSecondChance(int truck, const ShiftRow& row) {
+    return std::ranges::any_of(kNeedTheSecondChance, [&](const ShortOfCustomers& listed) {
+        return std::tuple(listed.truck, listed.level, listed.shift) == std::tuple(truck, row.level, row.shift);
+    });
+}
+
 bool needsTaps(const GroupPlan& group) {
     if (group.kind == StationKind::Machine) return group.startsBy == StartsBy::Tap;
     return group.kind != StationKind::Stock || group.gives;
@@ -311,6 +327,29 @@ TEST_P(EveryRestaurant, AnswersNothingOffItsMapOrPastItsItemsAndDishes) {
         for (const bool withContainer : {false, true}) {
             EXPECT_TRUE(config.getIngredients(id, withContainer).empty()) << id;
         }
+    }
+}
+
+// A dish goal, as the shift installs it, asks for no more dishes than the customers who come order, and a likes goal
+// for no more likes than customers come: the customers counted, or as many as the clock lets in, with the script
+// starting again when it runs out.
+TEST_P(EveryRestaurant, DishAndLikeGoalsAskNoMoreThanTheCustomersBring) {
+    Restaurant& config = restaurantConfig(truck);
+    const int base = dynamic_cast<const RestaurantConfig&>(config).levelBase();
+    for (const ShiftRow& row : tables().shifts) {
+        if (row.goal.kind != kGoalDishes && row.goal.kind != kGoalLikes) continue;
+        SCOPED_TRACE(format("shift %d.%d", row.level, row.shift));
+        config.setLevelTarget(base + row.level, row.shift);
+        const auto orders = parseOrders(row.orders);
+        const int customers =
+            row.limit.kind == kGoalCustomers ? LevelGoalValue[1] : worthAtTopUpgrades(tables(), row).customers;
+        int dishes = 0;
+        for (int customer = 0; customer < customers && !orders.empty(); ++customer) {
+            dishes += static_cast<int>(orders[static_cast<size_t>(customer) % orders.size()].size());
+        }
+        const int reached = row.goal.kind == kGoalDishes ? dishes : customers;
+        EXPECT_EQ(reached < LevelGoalValue[0], needsTheSecondChance(truck, row))
+            << reached << " of " << LevelGoalValue[0];
     }
 }
 

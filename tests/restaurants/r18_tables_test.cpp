@@ -98,22 +98,18 @@ std::vector<std::vector<int>> served(const ShiftRow& row) {
     return result;
 }
 
-TEST_F(Restaurant18Test, EveryCustomerLimitedGoalCanBeMetByItsScript) {
+TEST_F(Restaurant18Test, EveryCustomerLimitedCoinGoalCanBeMetByItsScript) {
     const T18_Cfg config;
     for (const ShiftRow& row : config.tables().shifts) {
         if (row.limit.kind != kGoalCustomers) continue;
         SCOPED_TRACE(testing::Message() << "shift " << row.level << "." << row.shift);
+        if (row.goal.kind != kGoalCoins) continue;
         int coins = 0;
-        int dishes = 0;
-        for (const auto& order : served(row)) {
-            coins += upgradedCoins(config, order);
-            dishes += static_cast<int>(order.size());
-        }
+        for (const auto& order : served(row)) coins += upgradedCoins(config, order);
         // Shift 28.1's written script brings 658 of its 909 coins in dishes and tips; the combos of a quick kitchen
         // bring the rest, which the automatic player shows.
         if (row.level == 28 && row.shift == 1) continue;
-        const int reach = row.goal.kind == kGoalCoins ? coins : row.goal.kind == kGoalDishes ? dishes : row.limit.value;
-        EXPECT_GE(reach, row.goal.value);
+        EXPECT_GE(coins, row.goal.value);
     }
 }
 

@@ -73,15 +73,11 @@ TEST_F(Restaurant19Test, TheTutorialsShiftOpensWithWhatItTeaches) {
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kMeatSizzler));
 }
 
-// A dish goal over a fixed number of customers needs that many dishes in the script, and the last level's third shift
-// needs every one of them.
-TEST_F(Restaurant19Test, DishGoalsFitTheirScripts) {
+// The last level's third shift needs every dish of its script.
+TEST_F(Restaurant19Test, TheLastShiftNeedsEveryDishOfItsScript) {
     const T19_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
-        EXPECT_GE(dishCount(shift), shift.goal.value) << shift.level << "." << shift.shift;
-    }
     EXPECT_EQ(dishCount(row(config, 30, 3)), 45);
+    EXPECT_EQ(row(config, 30, 3).goal.value, 45);
 }
 
 // The dearest coin goal for its customers: at the top upgrade levels, the dishes and their tips of one ingredient each

@@ -176,17 +176,6 @@ TEST_F(Restaurant23Test, CoinGoalsArePaidByTheirScripts) {
     EXPECT_EQ(short_, kShortOfTheirGoal);
 }
 
-// A dish goal over a number of customers needs that many dishes among those who come.
-TEST_F(Restaurant23Test, DishGoalsFitTheirScripts) {
-    const T23_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
-        int dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) dishes += static_cast<int>(order.size());
-        EXPECT_GE(dishes, shift.goal.value) << shift.level << "." << shift.shift;
-    }
-}
-
 TEST_F(Restaurant23Test, SetsItsTargets) {
     T23_Cfg config;
     const int base = config.levelBase();

@@ -108,17 +108,6 @@ TEST_F(Restaurant24Test, CoinGoalsArePaidByTheirScripts) {
     EXPECT_EQ(short_, kShortOfTheirGoal);
 }
 
-// A dish goal over a number of customers needs that many dishes among those who come.
-TEST_F(Restaurant24Test, DishGoalsFitTheirScripts) {
-    const T24_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
-        int dishes = 0;
-        for (const auto& order : arrivals(shift)) dishes += static_cast<int>(order.size());
-        EXPECT_GE(dishes, shift.goal.value) << shift.level << "." << shift.shift;
-    }
-}
-
 TEST_F(Restaurant24Test, SetsItsTargets) {
     T24_Cfg config;
     const int base = config.levelBase();

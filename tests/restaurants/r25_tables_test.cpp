@@ -16,7 +16,7 @@ namespace {
 
 using Restaurant25Test = EngineTest;
 
-TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
+TEST_F(Restaurant25Test, ScriptsKeepTheirCounts) {
     const T25_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
     size_t orders = 0, dishes = 0, soups = 0, timed = 0;
@@ -41,9 +41,6 @@ TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
                               : (shift.level == 27 && shift.shift == 1) ? -1
                                                                         : 0;
             EXPECT_EQ(shift.limit.value, static_cast<int>(script.size()) + extra);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(held, shift.goal.value);
         }
     }
     EXPECT_EQ(orders, 1593u);

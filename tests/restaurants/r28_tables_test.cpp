@@ -95,8 +95,8 @@ TEST_F(Restaurant28Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
 }
 
 // What the customers pay at the top upgrades covers every coin goal, and they ask for every dish that a goal counts.
-TEST_F(Restaurant28Test, EveryGoalFitsItsScript) {
-    expectEveryGoalFitsItsScript(T28_Cfg().tables());
+TEST_F(Restaurant28Test, EveryCoinGoalFitsItsScript) {
+    expectEveryCoinGoalFitsItsScript(T28_Cfg().tables());
 }
 
 TEST_F(Restaurant28Test, SetsItsTargets) {

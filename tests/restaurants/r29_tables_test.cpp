@@ -82,8 +82,8 @@ TEST_F(Restaurant29Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
 }
 
 // What the customers pay at the top upgrades covers every coin goal, and they ask for every dish that a goal counts.
-TEST_F(Restaurant29Test, EveryGoalFitsItsScript) {
-    expectEveryGoalFitsItsScript(T29_Cfg().tables());
+TEST_F(Restaurant29Test, EveryCoinGoalFitsItsScript) {
+    expectEveryCoinGoalFitsItsScript(T29_Cfg().tables());
 }
 
 TEST_F(Restaurant29Test, SetsItsTargets) {

@@ -121,17 +121,15 @@ TEST_F(Restaurant30Test, EachLevelThatBringsADishOpensWithIt) {
     EXPECT_THAT(parseOrders(shiftRow(tables, 9, 1).orders).front(), ElementsAre(kCrescentRoll));
 }
 
-// What a script pays at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal, and
-// every dish goal has its dishes in the script.
-TEST_F(Restaurant30Test, EveryGoalFitsItsScript) {
+// What a script pays at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal.
+TEST_F(Restaurant30Test, EveryCoinGoalFitsItsScript) {
     const T30_Cfg config;
     const auto& tables = config.tables();
     for (const ShiftRow& shift : tables.shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        int coins = 0, dishes = 0;
+        int coins = 0;
         for (const auto& order : parseOrders(shift.orders)) {
             for (const int dish : order) {
-                ++dishes;
                 for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
                     coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
                 }
@@ -139,12 +137,6 @@ TEST_F(Restaurant30Test, EveryGoalFitsItsScript) {
         }
         if (shift.goal.kind == kGoalCoins) {
             EXPECT_GE(coins, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
         }
     }
 }

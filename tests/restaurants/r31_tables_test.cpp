@@ -137,16 +137,15 @@ TEST_F(Restaurant31Test, EachNewLevelOpensWithItsOwnFirstOrder) {
 }
 
 // What a script can pay at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal
-// limited by customers but the first level's second shift, which needs its combos; every dish goal has its dishes.
-TEST_F(Restaurant31Test, EveryGoalFitsItsScript) {
+// limited by customers but the first level's second shift, which needs its combos.
+TEST_F(Restaurant31Test, EveryCoinGoalFitsItsScript) {
     const T31_Cfg config;
     const auto& tables = config.tables();
     for (const ShiftRow& shift : tables.shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        int coins = 0, dishes = 0;
+        int coins = 0;
         for (const auto& order : parseOrders(shift.orders)) {
             for (const int dish : order) {
-                ++dishes;
                 for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
                     coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
                 }
@@ -154,9 +153,6 @@ TEST_F(Restaurant31Test, EveryGoalFitsItsScript) {
         }
         if (shift.goal.kind == kGoalCoins && !(shift.level == 1 && shift.shift == 2)) {
             EXPECT_GE(coins, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
         }
     }
 }

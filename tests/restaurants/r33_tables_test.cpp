@@ -93,9 +93,8 @@ TEST_F(Restaurant33Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
 }
 
 // What a script's served customers pay at the top upgrades, dish and tip (one coin for each ingredient), covers its
-// coin goal but on sixteen shifts, which need combo coins as well; every dish goal has its dishes in the script, and no
-// likes goal asks for more customers than come.
-TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
+// coin goal but on sixteen shifts, which need combo coins as well.
+TEST_F(Restaurant33Test, EveryCoinGoalFitsItsScriptOrNamesTheCombosItNeeds) {
     const T33_Cfg config;
     const auto& tables = config.tables();
     const std::set<int> needCombos{12, 42, 61, 63, 103, 121, 132, 153, 161, 201, 203, 233, 242, 263, 283, 293};
@@ -104,10 +103,9 @@ TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         auto orders = parseOrders(shift.orders);
         if (shift.limit.kind == kGoalCustomers) orders.resize(std::min<size_t>(orders.size(), shift.limit.value));
-        int coins = 0, dishes = 0;
+        int coins = 0;
         for (const auto& order : orders) {
             for (const int dish : order) {
-                ++dishes;
                 for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
                     coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
                 }
@@ -115,12 +113,6 @@ TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
         }
         if (shift.goal.kind == kGoalCoins && shift.limit.kind == kGoalCustomers && coins < shift.goal.value) {
             found.insert(shift.level * 10 + shift.shift);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
         }
     }
     EXPECT_EQ(found, needCombos);

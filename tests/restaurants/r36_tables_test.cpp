@@ -97,21 +97,16 @@ TEST_F(Restaurant36Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
 }
 
 // What a script's customers pay at the top upgrades, dish and tip (one coin for each ingredient), covers its coin goal
-// but on 9.3 and 10.3, which need combo coins as well; every dish goal has its dishes in the script, against the clock
-// those of the customers that its interval lets in.
-TEST_F(Restaurant36Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
+// but on 9.3 and 10.3, which need combo coins as well.
+TEST_F(Restaurant36Test, EveryCoinGoalFitsItsScriptOrNamesTheCombosItNeeds) {
     T36_Cfg config;
     std::set<int> shortOfCoins;
     for (const ShiftRow& shift : config.tables().shifts) {
         const ShiftWorth worth = worthAtTopUpgrades(config.tables(), shift);
         if (shift.goal.kind == kGoalCoins && worth.coins < shift.goal.value)
             shortOfCoins.insert(shift.level * 10 + shift.shift);
-        if (shift.goal.kind == kGoalDishes && shift.limit.kind == kGoalTime) {
-            EXPECT_GE(worth.dishes, shift.goal.value) << shift.level << "." << shift.shift;
-        }
     }
     EXPECT_EQ(shortOfCoins, (std::set<int>{93, 103}));
-    expectCountedGoalsFitTheirScripts(config);
 }
 
 TEST_F(Restaurant36Test, SetsItsTargets) {

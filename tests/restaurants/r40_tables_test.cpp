@@ -79,12 +79,6 @@ TEST_F(Restaurant40Test, ScalesLikesAndSecondsAndPaysEveryDishAlikeOnOtherGoals)
     }
 }
 
-// Coin goals are left out: they lean on tips and combos, which the automatic player shows are within reach.
-TEST_F(Restaurant40Test, EveryCountedGoalFitsItsScript) {
-    T40_Cfg config;
-    expectCountedGoalsFitTheirScripts(config);
-}
-
 TEST_F(Restaurant40Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     T40_Cfg config;
     config.CMNCfgOnLevelScreenT();

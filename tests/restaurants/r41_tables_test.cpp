@@ -66,11 +66,6 @@ TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) 
     }
 }
 
-TEST_F(Restaurant41Test, EveryCountedGoalFitsItsScript) {
-    T41_Cfg config;
-    expectCountedGoalsFitTheirScripts(config);
-}
-
 TEST_F(Restaurant41Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     T41_Cfg config;
     config.CMNCfgOnLevelScreenT();

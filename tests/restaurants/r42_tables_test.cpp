@@ -157,9 +157,9 @@ TEST_F(Restaurant42Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 11, 1).orders)[0], ElementsAre(kCheeseBun));
 }
 
-TEST_F(Restaurant42Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant42Test, EveryCoinGoalFitsItsScript) {
     const T42_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables());
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
 TEST_F(Restaurant42Test, SetsItsTargets) {

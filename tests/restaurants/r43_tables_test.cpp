@@ -154,9 +154,9 @@ TEST_F(Restaurant43Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 8, 1).orders)[0], ElementsAre(kPastry));
 }
 
-TEST_F(Restaurant43Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant43Test, EveryCoinGoalFitsItsScript) {
     const T43_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables());
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
 TEST_F(Restaurant43Test, SetsItsTargets) {

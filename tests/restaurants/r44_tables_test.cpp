@@ -160,11 +160,9 @@ TEST_F(Restaurant44Test, TheTutorialsShiftOpensWithTheOrdersItTeaches) {
     EXPECT_THAT(longest[27], ElementsAre(kWaffleBerries, kChickenCombo, kCherryJuice));
 }
 
-// Level 11's third shift asks for 36 dishes in 64 s, while the 18 customers who can come in that time order 35 at
-// most: it needs the second chance's extra time.
-TEST_F(Restaurant44Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant44Test, EveryCoinGoalFitsItsScript) {
     const T44_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables(), {{11, 3}});
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
 TEST_F(Restaurant44Test, SetsItsTargets) {

@@ -106,10 +106,10 @@ TEST_F(Restaurant45Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     }
 }
 
-// Every coin goal is within what its customers pay at the top upgrades, dish and tips, and every other goal within
-// the dishes and customers that come. The opening shift of the sandwich is written out as the design gives it and
-// asks more than that: it is won with the combos of its orders, three dishes served in a row at a time.
-TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
+// Every coin goal is within what its customers pay at the top upgrades, dish and tips. The opening shift of the
+// sandwich is written out as the design gives it and asks more than that: it is won with the combos of its orders,
+// three dishes served in a row at a time.
+TEST_F(Restaurant45Test, EveryCoinGoalFitsItsScript) {
     const T45_Cfg config;
     const RestaurantTables& tables = config.tables();
     constexpr int kDishesACombo = 3;
@@ -123,12 +123,6 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
         }
         if (row.goal.kind == kGoalCoins) {
             EXPECT_GE(worth.coins, row.goal.value);
-        }
-        if (row.goal.kind == kGoalDishes) {
-            EXPECT_GE(worth.dishes, row.goal.value);
-        }
-        if (row.goal.kind == kGoalLikes) {
-            EXPECT_LE(static_cast<int>(row.goal.value * tables.likeGoalScale), worth.customers);
         }
     }
     std::map<int, int> kinds;

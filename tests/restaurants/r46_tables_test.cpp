@@ -87,23 +87,16 @@ TEST_F(Restaurant46Test, TheFirstTwoLevelsAskOnlyForTailSourPorkAndSoup) {
     }
 }
 
-// Every goal but two fits its script. Levels 35.2 and 35.3 ask for 75 dishes in 70 s, when at most 22 and 24
-// customers come and each orders three: they are won with the second chance's extra time.
-TEST_F(Restaurant46Test, EveryGoalFitsItsScriptButTwoThatTakeTheSecondChance) {
+// Levels 35.2 and 35.3 ask for 75 dishes in 70 s, when at most 22 and 24 customers come and each orders three: they
+// are won with the second chance's extra time.
+TEST_F(Restaurant46Test, EveryCoinGoalFitsItsScriptAndLevel35AsksForMoreDishesThanCome) {
     const T46_Cfg config;
-    RestaurantTables tables = config.tables();
-    std::vector<ShiftRow> fitting;
-    for (const ShiftRow& row : tables.shifts) {
-        if (row.level != 35 || row.shift == 1) {
-            fitting.push_back(row);
-            continue;
-        }
-        const ShiftWorth worth = worthAtTopUpgrades(tables, row);
-        EXPECT_EQ(worth.dishes, row.shift == 2 ? 66 : 72);
-        EXPECT_EQ(row.goal.value, 75);
+    const RestaurantTables& tables = config.tables();
+    expectEveryCoinGoalFitsItsScript(tables);
+    for (const int shift : {2, 3}) {
+        EXPECT_EQ(worthAtTopUpgrades(tables, shiftRow(tables, 35, shift)).dishes, shift == 2 ? 66 : 72);
+        EXPECT_EQ(shiftRow(tables, 35, shift).goal.value, 75);
     }
-    tables.shifts = fitting;
-    expectEveryGoalFitsItsScript(tables);
 }
 
 TEST_F(Restaurant46Test, SetsItsTargets) {

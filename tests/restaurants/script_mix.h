@@ -168,28 +168,20 @@ inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const Shift
     return worth;
 }
 
-// Every coin and dish goal is within what its customers pay and ask for, and no like goal asks for more customers
-// than come; each goal as the restaurant scales it. The shifts listed in `pastTheLimit` (level, shift) ask for more
-// than the customers who can come in their time, which only the second chance's extra time brings: those stay short of
-// their goal, as listed.
-inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables,
-                                         std::initializer_list<std::pair<int, int>> pastTheLimit = {}) {
+// Every coin goal, as the restaurant scales it, is within what its customers pay. The shifts listed in `pastTheLimit`
+// (level, shift) ask for more than the customers who can come in their time, which only the second chance's extra time
+// brings: those stay short of their goal, as listed.
+inline void expectEveryCoinGoalFitsItsScript(const RestaurantTables& tables,
+                                             std::initializer_list<std::pair<int, int>> pastTheLimit = {}) {
     for (const ShiftRow& shift : tables.shifts) {
+        if (shift.goal.kind != kGoalCoins) continue;
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        const ShiftWorth worth = worthAtTopUpgrades(tables, shift);
-        const bool short_ = std::ranges::count(pastTheLimit, std::pair{shift.level, shift.shift}) > 0;
-        const bool isCoins = shift.goal.kind == kGoalCoins;
-        const int reached = isCoins ? worth.coins : worth.dishes;
-        const int goal = isCoins ? static_cast<int>(shift.goal.value * tables.coinGoalScale) : shift.goal.value;
-        if (isCoins || shift.goal.kind == kGoalDishes) {
-            if (short_) {
-                EXPECT_LT(reached, goal);
-            } else {
-                EXPECT_GE(reached, goal);
-            }
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(static_cast<int>(shift.goal.value * tables.likeGoalScale), worth.customers);
+        const int coins = worthAtTopUpgrades(tables, shift).coins;
+        const int goal = static_cast<int>(shift.goal.value * tables.coinGoalScale);
+        if (std::ranges::count(pastTheLimit, std::pair{shift.level, shift.shift}) > 0) {
+            EXPECT_LT(coins, goal);
+        } else {
+            EXPECT_GE(coins, goal);
         }
     }
 }
@@ -223,24 +215,5 @@ void expectShiftTargets(Config& config, std::span<const ShiftTargets> shifts, fl
         EXPECT_FLOAT_EQ(ComboMultiper, combos);
         EXPECT_GE(FCustSpawn, firstDelay);
         EXPECT_LT(FCustSpawn, firstDelay + 0.5f);
-    }
-}
-
-// Where customers are counted, every dish goal as installed has its dishes in the script and no likes goal asks for
-// more customers than come.
-template <class Config>
-void expectCountedGoalsFitTheirScripts(Config& config) {
-    for (const ShiftRow& shift : config.tables().shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        if (shift.limit.kind != kGoalCustomers) continue;
-        config.setLevelTarget(config.levelBase() + shift.level, shift.shift);
-        int dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) dishes += static_cast<int>(order.size());
-        if (shift.goal.kind == kGoalLikes) {
-            EXPECT_LE(LevelGoalValue[0], LevelGoalValue[1]);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_LE(LevelGoalValue[0], dishes);
-        }
     }
 }
