@@ -176,6 +176,71 @@ bool needsTheSecondChance(int truck, const ShiftRow& row) {
     });
 }
 
+// How a counted shift whose script is not as long as its limit plays: a shorter script starts again from its first
+// order, and the orders of a longer one past the limit never come. The scripts and limits are written so.
+enum AgainstTheLimit {
+    kStartsAgain,
+    kCut,
+};
+
+struct LimitApart {
+    int truck;
+    int level;
+    int shift;
+    AgainstTheLimit how;
+};
+
+// clang-format off
+const LimitApart kLimitsApart[] = {
+    {1,           2,  3, kStartsAgain},
+    {1,           8,  1, kCut},
+    {5,           18, 1, kStartsAgain},
+    {5,           18, 3, kStartsAgain},
+    {5,           24, 2, kStartsAgain},
+    {7,           17, 3, kStartsAgain},
+    {9,           22, 2, kStartsAgain},
+    {11,          19, 3, kStartsAgain},
+    {11,          25, 2, kCut},
+    {12,          30, 1, kCut},
+    {13,          11, 3, kStartsAgain},
+    {13,          29, 2, kCut},
+    {15,          28, 2, kStartsAgain},
+    {17,          16, 2, kStartsAgain},
+    {17,          30, 2, kStartsAgain},
+    {18,          2,  2, kCut},
+    {18,          16, 1, kCut},
+    {18,          22, 3, kStartsAgain},
+    {19,          14, 3, kStartsAgain},
+    {21,          20, 2, kStartsAgain},
+    {24,          13, 3, kCut},
+    {24,          14, 3, kStartsAgain},
+    {25,          13, 3, kStartsAgain},
+    {25,          27, 1, kCut},
+    {26,          20, 3, kCut},
+    {28,          3,  2, kStartsAgain},
+    {28,          22, 3, kCut},
+    {31,          26, 2, kStartsAgain},
+    {31,          29, 2, kCut},
+    {32,          1,  3, kCut},
+    {32,          4,  1, kCut},
+    {32,          4,  2, kStartsAgain},
+    {32,          4,  3, kCut},
+    {32,          5,  1, kCut},
+    {32,          5,  3, kCut},
+    {32,          6,  3, kCut},
+    {32,          9,  2, kStartsAgain},
+    {32,          10, 3, kCut},
+    {32,          11, 1, kCut},
+    {32,          23, 1, kCut},
+    {33,          20, 3, kCut},
+    {36,          25, 1, kStartsAgain},
+};
+// clang-format on
+
+// Restaurants whose limits were written apart from their scripts throughout: about half their counted shifts are
+// longer than their limits, and half shorter.
+constexpr int kAllLimitsApart[] = {3, 10};
+
 bool needsTaps(const GroupPlan& group) {
     if (group.kind == StationKind::Machine) return group.startsBy == StartsBy::Tap;
     return group.kind != StationKind::Stock || group.gives;
@@ -351,6 +416,33 @@ TEST_P(EveryRestaurant, DishAndLikeGoalsAskNoMoreThanTheCustomersBring) {
         EXPECT_EQ(reached < LevelGoalValue[0], needsTheSecondChance(truck, row))
             << reached << " of " << LevelGoalValue[0];
     }
+}
+
+// A counted shift's script has an order for each customer who comes, but where the scripts say otherwise.
+TEST_P(EveryRestaurant, ACountedShiftHasAnOrderForEachCustomer) {
+    if (std::ranges::count(kAllLimitsApart, truck) > 0)
+        GTEST_SKIP() << "its limits were written apart from its scripts";
+    Restaurant& config = restaurantConfig(truck);
+    const int base = dynamic_cast<const RestaurantConfig&>(config).levelBase();
+    int apart = 0;
+    for (const ShiftRow& row : tables().shifts) {
+        if (row.limit.kind != kGoalCustomers) continue;
+        SCOPED_TRACE(format("shift %d.%d", row.level, row.shift));
+        config.setLevelTarget(base + row.level, row.shift);
+        const int customers = LevelGoalValue[1];
+        const int length = static_cast<int>(parseOrders(row.orders).size());
+        const auto listed = std::ranges::find_if(kLimitsApart, [&](const LimitApart& limit) {
+            return std::tuple(limit.truck, limit.level, limit.shift) == std::tuple(truck, row.level, row.shift);
+        });
+        if (listed == std::end(kLimitsApart)) {
+            EXPECT_EQ(length, customers);
+            continue;
+        }
+        ++apart;
+        EXPECT_NE(length, customers);
+        EXPECT_EQ(listed->how, length < customers ? kStartsAgain : kCut);
+    }
+    EXPECT_EQ(apart, std::ranges::count(kLimitsApart, truck, &LimitApart::truck)) << "a listed shift is not counted";
 }
 
 TEST_P(EveryRestaurant, ATapOnTheCentreOfAStationHitsIt) {

@@ -13,23 +13,15 @@ namespace {
 
 using Restaurant17Test = EngineTest;
 
-// Two customer-limited shifts have one order fewer than their limit: the last customer gets the first order again.
-bool wrapsAround(const ShiftRow& row) {
-    return (row.level == 16 && row.shift == 2) || (row.level == 30 && row.shift == 2);
-}
-
-// A counted shift has an order for each customer, and a timed one eleven to eighteen.
-TEST_F(Restaurant17Test, EveryShiftHasItsCustomers) {
+// A shift against the clock has eleven to eighteen orders.
+TEST_F(Restaurant17Test, ATimedShiftHasElevenToEighteenOrders) {
     const T17_Cfg config;
     for (const ShiftRow& row : config.tables().shifts) {
+        if (row.limit.kind == kGoalCustomers) continue;
         SCOPED_TRACE(testing::Message() << "shift " << row.level << "." << row.shift);
         const auto orders = parseOrders(row.orders);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(static_cast<int>(orders.size()), row.limit.value - (wrapsAround(row) ? 1 : 0));
-        } else {
-            EXPECT_GE(orders.size(), 11u);
-            EXPECT_LE(orders.size(), 18u);
-        }
+        EXPECT_GE(orders.size(), 11u);
+        EXPECT_LE(orders.size(), 18u);
     }
 }
 

@@ -70,10 +70,6 @@ TEST_F(Restaurant20Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     for (const ShiftRow& shift : config.tables().shifts) {
         const size_t length = parseOrders(shift.orders).size();
         customers += length;
-        // A shift that ends with its customers has exactly as many as its script.
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(shift.limit.value, static_cast<int>(length)) << shift.level << "." << shift.shift;
-        }
     }
     EXPECT_EQ(customers, 1427u);
 }

@@ -37,11 +37,6 @@ TEST_F(Restaurant21Test, TheScriptsKeepTheirCountsAndMixes) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         EXPECT_GE(orders.size(), 8u);
         EXPECT_LE(orders.size(), 26u);
-        // Where the limit is customers, the script is that long, but for one shift whose last customer comes back.
-        if (shift.limit.kind == kGoalCustomers) {
-            const int extra = shift.level == 20 && shift.shift == 2 ? 1 : 0;
-            EXPECT_EQ(static_cast<int>(orders.size()) + extra, shift.limit.value);
-        }
         for (const auto& order : orders) {
             ++customers;
             dishes += static_cast<int>(order.size());

@@ -37,9 +37,6 @@ TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
         const auto script = parseOrders(shift.orders);
         ASSERT_GE(script.size(), 8u);
         ASSERT_LE(script.size(), 30u);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value);
-        }
         int held = 0, pay = 0;
         for (const auto& order : script) {
             ASSERT_GE(order.size(), 1u);

@@ -136,10 +136,6 @@ TEST_F(Restaurant23Test, ScriptsKeepTheirSizes) {
                 ++sizes[order.size() - 1];
             }
             EXPECT_EQ(sizes, level.sizes[static_cast<size_t>(shift - 1)]);
-            // Each customer of a counted shift has an order of their own.
-            if (shiftRow.limit.kind == kGoalCustomers) {
-                EXPECT_EQ(static_cast<int>(orders.size()), shiftRow.limit.value);
-            }
         }
     }
 }

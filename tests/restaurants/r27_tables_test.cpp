@@ -29,9 +29,6 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
         const auto script = parseOrders(shift.orders);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value) << shift.level << "." << shift.shift;
-        }
         for (const auto& order : script) {
             ++orders;
             dishes += static_cast<int>(order.size());

@@ -63,8 +63,8 @@ TEST_F(Restaurant28Test, TheScriptsKeepTheirShape) {
     EXPECT_EQ(lastSingle->level * 10 + lastSingle->shift, 273);
 }
 
-// A customer limit is the script's length, but for two shifts: one wraps its script of 11 orders, the other cuts its
-// 15 to 14. Shifts against the clock hold scripts long enough for their time.
+// Each script has its length, 76 shifts count their customers, and two limits differ from their scripts: one wraps its
+// script of 11 orders, the other cuts its 15 to 14.
 TEST_F(Restaurant28Test, EachScriptHasItsLength) {
     const T28_Cfg config;
     const int lengths[30][3] = {{10, 8, 8},   {10, 10, 10}, {12, 11, 12}, {12, 14, 12}, {12, 14, 15}, {15, 15, 12},
@@ -72,18 +72,14 @@ TEST_F(Restaurant28Test, EachScriptHasItsLength) {
                                 {15, 15, 20}, {18, 18, 15}, {15, 20, 12}, {18, 12, 20}, {26, 15, 20}, {16, 14, 20},
                                 {15, 16, 21}, {16, 18, 15}, {15, 16, 10}, {15, 20, 15}, {16, 24, 15}, {25, 20, 20},
                                 {10, 15, 20}, {30, 16, 14}, {15, 16, 15}, {17, 25, 10}, {10, 25, 10}, {10, 15, 20}};
-    int limitedByCustomers = 0, matching = 0;
+    int limitedByCustomers = 0;
     for (const ShiftRow& shift : config.tables().shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         const int length = static_cast<int>(parseOrders(shift.orders).size());
         EXPECT_EQ(length, lengths[shift.level - 1][shift.shift - 1]);
-        if (shift.limit.kind == kGoalCustomers) {
-            ++limitedByCustomers;
-            matching += length == shift.limit.value;
-        }
+        limitedByCustomers += shift.limit.kind == kGoalCustomers;
     }
     EXPECT_EQ(limitedByCustomers, 76);
-    EXPECT_EQ(matching, 74);
     EXPECT_EQ(row(config, 3, 2).limit.value, 12);
     EXPECT_EQ(row(config, 22, 3).limit.value, 14);
 }

@@ -39,9 +39,6 @@ TEST_F(Restaurant29Test, TheScriptsKeepTheirShape) {
         const auto script = parseOrders(shift.orders);
         const int length = static_cast<int>(script.size());
         EXPECT_EQ(length, lengths[shift.level - 1][shift.shift - 1]);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(length, shift.limit.value);
-        }
         customers += length;
         singleScripts += std::ranges::all_of(script, [](const auto& order) { return order.size() == 1; });
         for (const auto& order : script) {

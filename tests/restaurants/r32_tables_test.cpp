@@ -54,9 +54,8 @@ TEST_F(Restaurant32Test, TheScriptsKeepTheirShape) {
                 ElementsAre(kCheeseBall, kCheeseBallRed, kCheeseBallRed));
 }
 
-// A customer limit is the script's length, but for eleven shifts that cut or wrap their script; thirteen shifts run
-// against the clock.
-TEST_F(Restaurant32Test, EachLimitFitsItsScriptButElevenThatCutOrWrapIt) {
+// The lengths and limits of the eleven shifts that cut or wrap their script; thirteen shifts run against the clock.
+TEST_F(Restaurant32Test, ElevenLimitsCutOrWrapTheirScriptsAndThirteenShiftsAreTimed) {
     const T32_Cfg config;
     int timed = 0;
     std::vector<std::array<int, 4>> differing;

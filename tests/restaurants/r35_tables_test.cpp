@@ -1,6 +1,7 @@
 // Restaurant 35's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/level_state.h"
@@ -31,19 +32,12 @@ TEST_F(Restaurant35Test, TheScriptsKeepTheirShape) {
                 ElementsAre(kOmeletteCream, kOmeletteStrawberry, kOmeletteCombo));
 }
 
-// Every customer limit is its script's length; thirteen shifts run against the clock and start their script over.
-TEST_F(Restaurant35Test, EachCustomerLimitIsItsScriptsLength) {
+// Thirteen shifts run against the clock and start their script over.
+TEST_F(Restaurant35Test, ThirteenShiftsRunAgainstTheClock) {
     const T35_Cfg config;
-    int timed = 0;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(static_cast<int>(parseOrders(shift.orders).size()), shift.limit.value);
-        } else {
-            ++timed;
-        }
-    }
-    EXPECT_EQ(timed, 13);
+    EXPECT_EQ(
+        std::ranges::count(config.tables().shifts, kGoalTime, [](const ShiftRow& shift) { return shift.limit.kind; }),
+        13);
 }
 
 // Each tutorial's shift opens with the dish that it teaches.

@@ -59,9 +59,6 @@ TEST_F(Restaurant38Test, TheScriptsKeepTheirShape) {
             dishes += static_cast<int>(order.size());
         }
         EXPECT_EQ(dishes, size.dishes);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(shift.limit.value, size.customers);
-        }
     }
     EXPECT_EQ(bySize[1] + bySize[2] + bySize[3], 1369);
 }

@@ -90,9 +90,6 @@ TEST_F(Restaurant45Test, EveryShiftKeepsItsCustomersAndDishes) {
             const auto index = static_cast<size_t>(shift - 1);
             EXPECT_EQ(static_cast<int>(orders.size()), size.customers[index]);
             EXPECT_EQ(dishes, size.dishes[index]);
-            if (row.limit.kind == kGoalCustomers) {
-                EXPECT_EQ(row.limit.value, size.customers[index]);
-            }
         }
     }
     EXPECT_EQ(orderSizes, (std::array{646, 814, 718}));

@@ -57,9 +57,6 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsG
         SCOPED_TRACE(testing::Message() << row.level << "." << row.shift);
         const auto orders = parseOrders(row.orders);
         EXPECT_EQ(std::ssize(orders), kLengths[row.level - 1][static_cast<size_t>(row.shift - 1)]);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, std::ssize(orders));
-        }
         customers += static_cast<int>(orders.size());
         for (const auto& order : orders) ++sizes.at(order.size() - 1);
     }

@@ -38,7 +38,7 @@ struct ShiftMix {
     std::set<int> asked;
 };
 
-// The rows run level by level, three shifts each, each script keeps its mix, and a limit of customers is its length.
+// Each script keeps its mix.
 inline void expectShiftMixes(const RestaurantTables& tables, std::span<const ShiftMix> mixes) {
     ASSERT_EQ(tables.shifts.size(), mixes.size());
     for (const ShiftMix& mix : mixes) {
@@ -61,9 +61,6 @@ inline void expectShiftMixes(const RestaurantTables& tables, std::span<const Shi
         EXPECT_EQ(dishes, mix.dishes);
         EXPECT_EQ(sizes, mix.orderSizes);
         EXPECT_EQ(asked, mix.asked);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, mix.customers);
-        }
     }
 }
 
