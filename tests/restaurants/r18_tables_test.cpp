@@ -7,7 +7,6 @@
 
 using namespace r18;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 using namespace r20;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

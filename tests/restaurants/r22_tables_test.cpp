@@ -27,7 +27,7 @@ int bestPay(const T22_Cfg& config, int recipe) {
     return pay;
 }
 
-TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirGoals) {
+TEST_F(Restaurant22Test, ScriptsKeepTheirShapeAndCanMeetTheirCoinGoals) {
     const T22_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
     std::map<int, std::set<int>> dishesOfLevel;

@@ -11,7 +11,6 @@
 
 using namespace r28;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

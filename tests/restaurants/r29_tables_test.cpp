@@ -12,7 +12,6 @@
 using namespace r29;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 

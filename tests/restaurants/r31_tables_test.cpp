@@ -12,7 +12,6 @@
 
 using namespace r31;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 using namespace r32;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 using namespace r35;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

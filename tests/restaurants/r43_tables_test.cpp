@@ -8,7 +8,6 @@
 
 using namespace r43;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -11,7 +11,6 @@
 
 using namespace r45;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

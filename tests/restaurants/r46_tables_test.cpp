@@ -12,7 +12,6 @@
 using namespace r46;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
