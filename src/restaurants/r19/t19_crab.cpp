@@ -72,7 +72,7 @@ void T19_Crab::setupJuice() {
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
-                    .slots = {{{1004, 196}, 9}, {{968, 268}, 8, 0.9f}, {{936, 336}, 7, 0.8f}},
+                    .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .throwable = false,

@@ -93,7 +93,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkJug,
-                .slots = {{{146, 316}, 6}, {{208, 316}, 6}, {{270, 316}, 6}},
+                .slots = {{{146, 309}, 6}, {{208, 309}, 6}, {{270, 309}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
