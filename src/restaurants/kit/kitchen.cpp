@@ -172,6 +172,23 @@ StationGroup& Kitchen::add(JuiceCorner corner) {
     return glasses;
 }
 
+void Kitchen::addToppings(GroupRef onto, std::initializer_list<ToppingRow> rows) {
+    for (const ToppingRow& row : rows) {
+        add(Topping{.identity = row.identity,
+                    .item = row.item,
+                    .slot = row.slot,
+                    .look = row.look,
+                    .gives = {.onto = onto,
+                              .layer = row.layer,
+                              .needs = row.needs,
+                              .excludes = row.excludes,
+                              .needsAnyOf = row.needsAnyOf,
+                              .sound = row.sound,
+                              .entrance = row.entrance},
+                    .onGive = row.onGive});
+    }
+}
+
 StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {
     return *groups_.emplace_back(std::move(group));
 }

@@ -3,6 +3,7 @@
 // scenery and stations in setupPlayArea. See docs/adding-a-restaurant.md.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +109,8 @@ protected:
     StationGroup& add(Gauge gauge);
     // The glasses, with the jug that keeps them full after them.
     StationGroup& add(JuiceCorner corner);
+    // Toppings onto one group, a row each, in the order of the rows.
+    void addToppings(GroupRef onto, std::initializer_list<ToppingRow> rows);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;
