@@ -50,8 +50,10 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
 }
 
 // A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, so that a
-// wide screen cuts none of it at its edge.
-TEST_P(CounterLayout, PropsAreWholeOnTheWidestScreen) {
+// wide screen cuts none of it at its edge. This holds in every kitchen.
+using Props = CounterLayout;
+
+TEST_P(Props, AreWholeOnTheWidestScreen) {
     for (const Node* child : kitchen().children()) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
         if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
@@ -133,6 +135,9 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::Range(1, kTruckCount + 1),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
