@@ -61,13 +61,27 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
 using Props = CounterLayout;
 
 TEST_P(Props, AreWholeOnTheWidestScreen) {
-    for (const Node* child : kitchen().children()) {
-        const auto* sprite = dynamic_cast<const MSSprite*>(child);
-        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
-        const Rect box = sprite->worldBox();
-        if (box.size.width >= kDesignSize.width) continue;
-        EXPECT_TRUE(box.left() >= -decor::kBesideWidth && box.right() <= kDesignSize.width + decor::kBesideWidth)
-            << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+    const auto expectWhole = [](const Node& child) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(&child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(&child)) return;
+        // What is drawn of it, not its canvas.
+        const Rect box = sprite->toWorld().apply(sprite->frame().trimmed);
+        const float left = -decor::kBesideWidth;
+        const float right = kDesignSize.width + decor::kBesideWidth;
+        if (box.size.width < kDesignSize.width) {
+            EXPECT_TRUE(box.left() >= left && box.right() <= right)
+                << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+        } else {
+            // What spans the narrowest screen, a garland say, ends beyond the widest's edges, not in mid-air.
+            EXPECT_TRUE(box.left() <= left && box.right() >= right)
+                << sprite->pictureName() << " spans only " << box.left() << " to " << box.right();
+        }
+    };
+    for (const Node* child : kitchen().children()) expectWhole(*child);
+    // The scenery on the counter too, but for what hangs from above the screen, a curtain or a garland, which goes on
+    // beyond its edge.
+    for (const Node* child : kitchen().playLayer().children()) {
+        if (child->worldBox().top() < kDesignSize.height) expectWhole(*child);
     }
 }
 

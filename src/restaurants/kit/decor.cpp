@@ -34,6 +34,19 @@ MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     return sprite;
 }
 
+MSSprite& acrossTheScreen(MSSprite& garland) {
+    // Its ends stay a little beyond the edges as it sways.
+    constexpr float kOverhang = 5;
+    const Rect inked = garland.frame().trimmed;
+    const float wanted = kDesignSize.width + 2 * (kBesideWidth + kOverhang);
+    const float scale = wanted / (inked.size.width * garland.scaleX());
+    if (scale <= 1) return garland;
+    const float top = garland.toParent().apply(inked).top();
+    garland.setScale(garland.scaleX() * scale, garland.scaleY() * scale);
+    garland.setY(garland.y() + top - garland.toParent().apply(inked).top());
+    return garland;
+}
+
 void raiseSky(MSSprite& backdrop, float top, float column, float drawnTop) {
     constexpr float kRows = 2;   // Points of the backdrop that are stretched,
     constexpr float kInset = 2;  // this far below its top edge.

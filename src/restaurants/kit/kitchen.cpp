@@ -82,6 +82,7 @@ void Kitchen::init() {
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
     if (!style_.embedded) raiseTheSky();
+    stretchGarlands();
     if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
         scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
     } else if (delay) {
@@ -97,6 +98,15 @@ void Kitchen::raiseTheSky() {
         auto* backdrop = dynamic_cast<MSSprite*>(child);
         if (!backdrop || backdrop->size().width < kRoomWidth) continue;
         return decor::raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
+    }
+}
+
+void Kitchen::stretchGarlands() {
+    constexpr float kRoomWidth = 1500;
+    for (Node* child : children()) {
+        auto* garland = dynamic_cast<MSSprite*>(child);
+        const float width = garland ? garland->size().width : 0;
+        if (width >= kDesignSize.width && width < kRoomWidth) decor::acrossTheScreen(*garland);
     }
 }
 
