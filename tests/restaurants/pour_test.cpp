@@ -70,9 +70,11 @@ bool pours(const Rect& stream, const Liquid& liquid) {
            stream.bottom() > liquid.full.bottom() - kSplash;
 }
 
+// The machines that pour; a bowl with a ladle of its own over it pours without moving.
 std::vector<Station*> jugs(const Kitchen& kitchen) {
     std::vector<Station*> found;
     for (const auto& group : kitchen.groups()) {
+        if (group->kind() != StationKind::Machine) continue;
         for (Station* station : group->stations()) {
             if (!station->isLocked() && !station->parts(kStreamPart).empty()) found.push_back(station);
         }
@@ -154,7 +156,7 @@ TEST_P(Pours, TheJugComesHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),
+                         testing::Values(18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace
