@@ -123,6 +123,8 @@ private:
     void letMachinesStart();
     // On a screen taller than the room's backdrop, the colour of its sky goes on up to the screen's top.
     void raiseTheSky();
+    // A garland across the room that spans the narrowest screen spans the widest too.
+    void stretchGarlands();
     // The stations in the order that a tap tries them, each with its box in the world: for many hit tests at once.
     using TapTargets = std::vector<std::pair<Station*, engine::Rect>>;
     TapTargets tapTargets() const;
