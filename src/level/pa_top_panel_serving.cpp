@@ -9,7 +9,7 @@
 #include "foundation/sprites.h"
 #include "foundation/stored.h"
 #include "foundation/wallet.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/flights.h"
 #include "level/referee/seats.h"
