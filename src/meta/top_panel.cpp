@@ -37,7 +37,9 @@ void resetPerVisitState() {
     IsSignInRunning = false;
     isSecondChanceWatchAdDone = false;
     saveInt("SecondChanceVideoCompleteCounter", 0);
-    ComboMultiper = TipsMultiper = UpgradeMultiper = 1;
+    setComboMultiper(1);
+    setTipsMultiper(1);
+    setUpgradeMultiper(1);
 }
 
 }  // namespace

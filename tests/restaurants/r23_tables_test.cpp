@@ -204,7 +204,7 @@ TEST_F(Restaurant23Test, DishGoalsFitTheirScripts) {
 TEST_F(Restaurant23Test, InstallsItsShiftsAndGoals) {
     T23_Cfg config;
     const int base = config.levelBase();
-    CustOrder[20] = {kPie};
+    setCustOrder(20, {kPie});
     config.generateOrders(base + 1, 1);
     EXPECT_THAT(CustOrder[3], ElementsAre(kPie, kWatermelonJuice));
     EXPECT_THAT(CustOrder[7], ElementsAre(kWatermelonJuice));

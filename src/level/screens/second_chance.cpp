@@ -135,7 +135,7 @@ void KQSecondChance::carryOn(int extraLimit) {
     lockForGood();
     if (hint_) hint_->removeFromParent();
     openHintGate();
-    if (kLimit < std::ssize(LevelGoalValue)) LevelGoalValue[kLimit] += extraLimit;
+    setLevelGoalValue(kLimit, goalValue(kLimit) + extraLimit);
     lockThen(0.3f, [this] {
         auto* referee = parent()->child<PATopPanel>(kTagReferee);
         removeFromParent();
