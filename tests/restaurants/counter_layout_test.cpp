@@ -3,6 +3,9 @@
 // food in sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "playtest/driver.h"
@@ -97,6 +100,33 @@ TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+// A station's picture is as large as its neighbours leave it room for: half of a kitchen's tappable stations, the
+// median, are at least this many points across their shorter side, as the best kitchens' are.
+constexpr float kMedianShorterSide = 70;
+using StationSizes = CounterLayout;
+
+TEST_P(StationSizes, HalfAreAtLeastTheFloorAcross) {
+    std::vector<float> sides;
+    for (const GroupPlan& group : kitchen().describe()) {
+        for (const SlotPlan& slot : group.slots) {
+            const Station* station = kitchen().station(slot.identity);
+            if (!station || !station->isVisible()) continue;
+            sides.push_back(std::min(station->worldBox().size.width, station->worldBox().size.height));
+        }
+    }
+    ASSERT_FALSE(sides.empty());
+    std::sort(sides.begin(), sides.end());
+    const size_t middle = sides.size() / 2;
+    const float median = sides.size() % 2 ? sides[middle] : (sides[middle - 1] + sides[middle]) / 2;
+    EXPECT_GE(median, kMedianShorterSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, StationSizes,
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23,
+                                         24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 38, 39, 40, 41, 42, 43, 44, 45, 46,
+                                         kEventTruck),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 // On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.

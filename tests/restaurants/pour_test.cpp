@@ -104,22 +104,40 @@ protected:
     const int truck = GetParam();
 };
 
-TEST_P(Pours, EveryRisingLiquidHasAStreamFromASpoutOverItsMouth) {
-    startJugs();
+// Watches the kitchen for a while and counts the frames of rising liquids, each of which must be poured into.
+int watchRisingLiquids(const Kitchen& kitchen) {
     int seen = 0;
     for (double time = 0; time < kWatchSeconds; time += kStep) {
         playtest::wait(kStep);
-        const std::vector<const Part*> streams = streamsOnShow(kitchen());
-        for (const Liquid& liquid : risingLiquids(kitchen())) {
+        const std::vector<const Part*> streams = streamsOnShow(kitchen);
+        for (const Liquid& liquid : risingLiquids(kitchen)) {
             ++seen;
             const bool poured =
                 std::ranges::any_of(streams, [&](const Part* s) { return pours(s->worldBox(), liquid); });
-            ASSERT_TRUE(poured) << "at " << time << " s a liquid rises at " << liquid.full.center().x << ", "
+            EXPECT_TRUE(poured) << "at " << time << " s a liquid rises at " << liquid.full.center().x << ", "
                                 << liquid.full.center().y << " with " << streams.size() << " streams on show";
+            if (!poured) return seen;
         }
     }
-    EXPECT_GT(seen, 0) << "nothing was poured";
+    return seen;
 }
+
+TEST_P(Pours, EveryRisingLiquidHasAStreamFromASpoutOverItsMouth) {
+    startJugs();
+    EXPECT_GT(watchRisingLiquids(kitchen()), 0) << "nothing was poured";
+}
+
+// A machine that fills its glasses without a jug, as a mixer that stops and fills them all at once, raises no liquid
+// in them while it runs.
+using MachinesWithoutAJug = Pours;
+
+TEST_P(MachinesWithoutAJug, RaiseNoLiquidUnpoured) {
+    startJugs();
+    watchRisingLiquids(kitchen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 TEST_P(Pours, TheJugComesHome) {
     startJugs();

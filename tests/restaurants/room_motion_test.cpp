@@ -37,6 +37,9 @@ struct Motion {
     Vec2 place;
     float reach = 160;
     Moves moves = Moves::Any;
+    // For a swing that never repeats: it sets off on a new course at a steady pace, which lies between these.
+    double paceFrom = 0;
+    double paceTo = 0;
 };
 
 struct Emitters {
@@ -90,6 +93,40 @@ void openKitchen(int truck) {
     playtest::waitForCustomers();
 }
 
+// The moments at which a turning sprite changes its speed of turning, a frame or two of one change counted once.
+std::vector<double> newCourses(const std::vector<Look>& seen) {
+    std::vector<double> moments;
+    for (size_t frame = 2; frame < seen.size(); ++frame) {
+        const float before = seen[frame - 1].rotation - seen[frame - 2].rotation;
+        const float now = seen[frame].rotation - seen[frame - 1].rotation;
+        const double at = static_cast<double>(frame) * kFrame;
+        if (std::abs(now - before) > 0.005f && (moments.empty() || at - moments.back() > 3 * kFrame)) {
+            moments.push_back(at);
+        }
+    }
+    return moments;
+}
+
+// Every course lasts the pace, or a whole number of paces where the new angle happened to be the old one. Where the
+// pace is drawn once from a range, the shortest course found stands for it.
+void expectSteadyPace(const std::vector<Look>& seen, double from, double to) {
+    const std::vector<double> moments = newCourses(seen);
+    ASSERT_GE(moments.size(), 3u) << seen.front().picture << " hardly changes its course";
+    double pace = from;
+    if (to > from) {
+        pace = moments[1] - moments[0];
+        for (size_t k = 2; k < moments.size(); ++k) pace = std::min(pace, moments[k] - moments[k - 1]);
+        EXPECT_GE(pace, from - 2 * kFrame) << seen.front().picture;
+        EXPECT_LE(pace, to + 2 * kFrame) << seen.front().picture;
+    }
+    for (size_t k = 1; k < moments.size(); ++k) {
+        const double courses = (moments[k] - moments[k - 1]) / pace;
+        EXPECT_NEAR(courses, std::max(1.0, std::round(courses)), 3 * kFrame / pace)
+            << seen.front().picture << " sets off again " << moments[k] - moments[k - 1]
+            << " s after the last, at a pace of " << pace << " s";
+    }
+}
+
 class RoomMotion : public testing::TestWithParam<Motion> {
 protected:
     playtest::Session session;
@@ -124,6 +161,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
                                            [&](const Look& look) { return look.rotation != seen[0].rotation; });
             EXPECT_TRUE(turns) << seen.front().picture << " never turns";
         }
+        if (motion.paceTo > 0) expectSteadyPace(seen, motion.paceFrom, motion.paceTo);
         if (motion.period <= 0) continue;
         // One period on, it looks as it did; a frame either way is forgiven where it turns at that moment.
         const int half = frames / 2;
@@ -135,7 +173,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
 const Motion kMotions[]{
-    {20, "T20_Hanging", 5, 0, {-71, 352}},
+    {20, "T20_Hanging", 5, 0, {-71, 352}, 160, Moves::Turns, 0.5, 1.0},
     {20, "T20_GrillGlow", 1, 0, {614, 176}},
     {22, "T22_Hearth", 1, 0.3, {1215, 250}},
     {23, "T23_Lamp", 1, 1.0, {-80, 575}},
@@ -160,11 +198,11 @@ const Motion kMotions[]{
     {27, "T27_RightFair15.", 1, 3.08, {1230, 250}},
     {27, "T27_Light", 1, 1.0, {-60, 293}},
     {27, "T27_Light", 1, 1.0, {1260, 293}},
-    {29, "T29_Flower2.", 1, 0, {-90, 300}},
-    {29, "T29_Flower3.", 1, 0, {-90, 300}},
-    {29, "T29_Flower4.", 1, 0, {-90, 300}},
-    {29, "T29_Flower5.", 1, 0, {-90, 300}},
-    {29, "T29_Flower6.", 1, 0, {-90, 300}},
+    {29, "T29_Flower2.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
+    {29, "T29_Flower3.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
+    {29, "T29_Flower4.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
+    {29, "T29_Flower5.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
+    {29, "T29_Flower6.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
     {29, "T29_Radio", 1, 0.4, {1215, 200}},
     {30, "T30_LampGlow", 1, 0, {-55, 268}},
     {30, "T30_LampGlow", 1, 0, {1213, 270}},
@@ -172,6 +210,19 @@ const Motion kMotions[]{
     {31, "T31_TankWater", 1, 0.8, {-97, 290}},
     {31, "T31_LidPlate", 1, 1.6, {-97, 360}},
     {31, "T31_Pinwheel", 1, 1.5, {1202, 350}},
+    {1, "T1RDecor2.", 1, 2.1, {1223, 400}},
+    {1, "T1RDecor3.", 1, 2.15, {1223, 400}},
+    {1, "T1RDecor4.", 1, 2.2, {1223, 400}},
+    {1, "T1RDecor5.", 1, 2.25, {1223, 400}},
+    {1, "T1RDecor6.", 1, 2.3, {1223, 400}},
+    {1, "T1RDecor7.", 1, 2.35, {1223, 400}},
+    {6, "T6Ice_Bell.", 1, 4.1, {1147, 300}, 60, Moves::Turns},
+    {7, "T7_BGLeftDecorStatue1", 1, 0.2, {-36, 409}},
+    {8, "T8CC_LTree", 1, 0.4, {33, 369}, 60},
+    {11, "T11_Light", 1, 0.5, {-116, 528}, 60},
+    {11, "T11_Light", 1, 0.5, {19, 527}, 60},
+    {11, "T11_Light", 1, 0.5, {1253, 536}, 60},
+    {11, "T11_Light", 1, 0.5, {1119, 531}, 60},
     {19, "T19_Frond", 1, 2.0, {-110, 480}},
     {19, "T19_Tiki", 1, 1.0, {-28, 504}},
     {19, "T19_Tiki", 1, 1.0, {1165, 461}},
@@ -180,21 +231,21 @@ const Motion kMotions[]{
     {38, "T38_Balloon1", 1, 2.0, {1180, 470}},
     {38, "T38_Balloon2", 1, 2.0, {1225, 455}},
     {38, "T38_Balloon3", 1, 2.0, {1270, 440}},
-    {37, "T37_Planter2.", 1, 0, {-102, 262}},
-    {37, "T37_Planter3.", 1, 0, {-102, 262}},
-    {37, "T37_Planter4.", 1, 0, {-102, 262}},
-    {37, "T37_Planter5.", 1, 0, {-102, 262}},
-    {37, "T37_Planter6.", 1, 0, {-102, 262}},
-    {37, "T37_Planter7.", 1, 0, {-102, 262}},
-    {37, "T37_Planter8.", 1, 0, {-102, 262}},
-    {37, "T37_Planter9.", 1, 0, {-102, 262}},
-    {37, "T37_Planter10.", 1, 0, {-102, 262}},
-    {37, "T37_Cart3.", 1, 0, {1232, 290}},
-    {37, "T37_Cart4.", 1, 0, {1232, 290}},
-    {37, "T37_Cart5.", 1, 0, {1232, 290}},
-    {37, "T37_Cart6.", 1, 0, {1232, 290}},
-    {37, "T37_Cart7.", 1, 0, {1232, 290}},
-    {37, "T37_Cart8.", 1, 0, {1232, 290}},
+    {37, "T37_Planter2.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter3.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter4.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter5.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter6.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter7.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter8.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter9.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Planter10.", 1, 0, {-102, 262}, 160, Moves::Turns, 0.5, 0.5},
+    {37, "T37_Cart3.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
+    {37, "T37_Cart4.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
+    {37, "T37_Cart5.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
+    {37, "T37_Cart6.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
+    {37, "T37_Cart7.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
+    {37, "T37_Cart8.", 1, 0, {1232, 290}, 160, Moves::Turns, 0.6, 0.6},
     {39, "T39_Bulb", 5, 0, {24, 470}},
     {39, "T39_Bulb", 1, 0.75, {144, 470}, 10},
     {44, "T44_CandleFlame", 1, 0, {1190, 240}, 30, Moves::Turns},

@@ -243,6 +243,7 @@ struct Machine {
     const char* sound = nullptr;
     SoundMoment soundAt;
     float soundShare = 1;              // Of the run: how long it sounds.
+    float soundAbove = 0;              // Runs this long or shorter (a lesson's, a booster's) make no sound.
     const char* startSound = nullptr;  // Once, as a run starts.
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as a run ends.

@@ -123,6 +123,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .soundAt = {.seconds = 0.5f},
         .soundShare = 0.85f,
+        .soundAbove = 1,
         .onStart = pressKiwi,
         .onFinish = anim::restMachine,
     });

@@ -102,7 +102,7 @@ void stirJam(Station& jamMaker, float seconds) {
 }
 
 const PartRows kGlassParts{
-    {"T22_Glass2.png", {.tag = kShakeLayer, .fills = true}},
+    {"T22_Glass2.png", {.tag = kShakeLayer}},
     {"T22_Glass3.png", {.tag = kShakeLayer}},
 };
 
@@ -116,8 +116,8 @@ void mix(Station& mixer, float seconds) {
     mixer.part(kSwirl).run(anim::showFor(0, seconds));
 }
 
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) anim::rise(glass->parts(kShakeLayer), seconds);
+void squashGlass(Station& glass) {
+    anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}});
 }
 
 const PartRows kPancakePlateParts{

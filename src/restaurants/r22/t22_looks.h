@@ -27,6 +27,8 @@ inline constexpr Entrance kWobbleIn{
     .scale = {0, 0}, .rotation = -15, .seconds = 0.3f, .jump = 35, .ease = engine::Ease::BackOut, .stagger = 0.01f};
 inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.01f};
 inline constexpr Entrance kSlideIn{.from = {-60, 30}, .seconds = 0.2f, .stagger = 0.01f};
+// The shake jumps into its glass as the mixer stops.
+inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
 void addSoupTop(Kitchen& kitchen);
@@ -50,7 +52,8 @@ void stirJam(Station& jamMaker, float seconds);
 extern const PartRows kGlassParts;
 void dressMixer(Station& mixer);
 void mix(Station& mixer, float seconds);
-void fillGlasses(Station& mixer, const std::vector<Station*>& glasses, float seconds);
+// A glass that takes its shake squashes down and up.
+void squashGlass(Station& glass);
 
 // Pancake
 extern const PartRows kPancakePlateParts;

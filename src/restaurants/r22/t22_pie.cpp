@@ -33,6 +33,29 @@ enum Identity : int {
 constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 
+// The two fruits of the pancake: either goes on the chocolate, and never both.
+struct Fruit {
+    int identity;
+    int layer;
+    int other;
+    Vec2 at;
+    int z;
+    const char* bowl;
+    const char* pieces;
+    float stagger;
+};
+constexpr Fruit kFruits[] = {
+    {kKiwiBowl, kKiwiLayer, kStrawberryLayer, {470, 262}, 8, "T22_Kiwi1.png", "T22_Kiwi2.png", 0.025f},
+    {kStrawberryBowl,
+     kStrawberryLayer,
+     kKiwiLayer,
+     {476, 342},
+     7,
+     "T22_Strawberry1.png",
+     "T22_Strawberry2.png",
+     0.019f},
+};
+
 KitchenStyle describeKitchen() {
     return {.truck = r22::kTruck,
             .tapOrder = {kGlasses, kFryer, kChurrosPlates, kDipBowl, kPot, kBowls, kRawPies, kOvens, kPiePlates,
@@ -120,7 +143,7 @@ void T22_Pie::setupChurros() {
     auto& plates = add(Containers{
         .firstIdentity = kChurrosPlates,
         .capacityOf = kChurrosFryer,
-        .slots = {{{306, 180}, 9}, {{318, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
+        .slots = {{{306, 180}, 9}, {{314, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
@@ -204,32 +227,21 @@ void T22_Pie::setupPancake() {
         .onStart = meltChocolate,
         .onFinish = anim::restMachine,
     });
-    add(Topping{
-        .identity = kKiwiBowl,
-        .item = kFruit,
-        .slot = {{470, 262}, 8},
-        .look = {"T22_Kiwi1.png", {{"T22_Kiwi2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kKiwiLayer,
-                  .needs = chocolate,
-                  .excludes = {kStrawberryLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.025f}),
-    });
-    add(Topping{
-        .identity = kStrawberryBowl,
-        .item = kFruit,
-        .slot = {{476, 342}, 7},
-        .look = {"T22_Strawberry1.png", {{"T22_Strawberry2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kStrawberryLayer,
-                  .needs = chocolate,
-                  .excludes = {kKiwiLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.019f}),
-    });
+    for (const Fruit& fruit : kFruits) {
+        add(Topping{
+            .identity = fruit.identity,
+            .item = kFruit,
+            .slot = {fruit.at, fruit.z},
+            .look = {fruit.bowl, {{fruit.pieces}}},
+            .gives = {.onto = plates,
+                      .layer = fruit.layer,
+                      .needs = chocolate,
+                      .excludes = {fruit.other},
+                      .sound = kSoundAdd,
+                      .entrance = kPopIn},
+            .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = fruit.stagger}),
+        });
+    }
 }
 
 // A raw pie goes into the first free oven; a baked one onto an empty plate as its crust, and the jam maker spreads as
@@ -249,7 +261,7 @@ void T22_Pie::setupPie() {
         .item = kPieOven,
         .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{918, 140}},
                   {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{896, 230}, .barScale = 0.9f},
-                  {.at = {838, 342}, .z = 7, .scale = 0.8f, .bar = Vec2{878, 314}, .barScale = 0.8f}},
+                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{878, 314}, .barScale = 0.82f}},
         .look = {"T22_Oven1.png", kOvenParts, dressOven},
         .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -278,13 +290,14 @@ void T22_Pie::setupPie() {
     });
 }
 
-// The mixer runs by itself whenever a glass is empty; a tap on any glass serves the first that is full.
+// The mixer runs by itself whenever a glass is empty, and as it stops every empty glass takes a shake at once; it
+// pours nothing while it runs. A tap on any glass serves the first that is full.
 void T22_Pie::setupShake() {
     addShakeTop(*this);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kShakeMixer,
-        .slots = {{{1030, 190}, 9}, {{994, 268}, 8, 0.9f}, {{960, 342}, 7, 0.8f}},
+        .slots = {{{1037, 176}, 9}, {{1000, 262}, 8, 0.94f}, {{958, 343}, 7, 0.88f}},
         .look = {.picture = "T22_Glass1.png", .parts = kGlassParts},
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
@@ -297,10 +310,10 @@ void T22_Pie::setupShake() {
         .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1000, 37}},
         .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd},
+        .gives =
+            {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .entrance = kShakeIn, .onArrive = squashGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mix,
-        .onFilling = fillGlasses,
         .onFinish = anim::restMachine,
     });
 }

@@ -126,7 +126,7 @@ void T30_FishAmok::setupCrescentRoll() {
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollOven,
-        .slots = {{{869, 148}, 9}, {{842, 243}, 8, 0.9f}, {{811, 331}, 7, 0.8f}},
+        .slots = {{{869, 148}, 9}, {{842, 243}, 8, 0.98f}, {{811, 331}, 7, 0.8f}},
         .look = {.picture = "KQ2T30_CR_Plate1.png", .parts = kRollPlateParts},
         .dishes = {{kCrescentRoll, roll},
                    {kRollCream, {kRollLayer, kCreamLayer}},
@@ -171,7 +171,7 @@ void T30_FishAmok::setupSalmon() {
     auto& plates = add(Containers{
         .firstIdentity = kSalmonPlates,
         .capacityOf = kSalmonGrill,
-        .slots = {{{261, 164}, 6}, {{279, 255}, 5, 0.9f}, {{311, 336}, 4, 0.8f}},
+        .slots = {{{261, 164}, 6}, {{279, 255}, 5, 0.98f}, {{311, 336}, 4, 0.8f}},
         .look = {.picture = "KQ2T30_GS_Plate1.png", .parts = kSalmonPlateParts},
         .dishes = {{kGrilledSalmon, salmon},
                    {kSalmonSauce, {kSalmonLayer, kBrownSauceLayer}},
@@ -210,7 +210,7 @@ void T30_FishAmok::setupSalmon() {
     add(Topping{
         .identity = kBrownSauceJug,
         .item = kBrownSauce,
-        .slot = {{174, 364}, 4},
+        .slot = {{174, 361}, 4},
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kBrownSauceLayer, .needs = salmon, .sound = kSoundCream, .entrance = kSauceIn},
@@ -226,7 +226,7 @@ void T30_FishAmok::setupAmok() {
     auto& plates = add(Containers{
         .firstIdentity = kAmokPlates,
         .capacityOf = kAmokPlate,
-        .slots = {{{488, 157}, 6}, {{427, 236}, 5, 0.9f}, {{441, 334}, 4, 0.8f}},
+        .slots = {{{488, 157}, 6}, {{424, 236}, 5, 0.98f}, {{436, 334}, 4, 0.8f}},
         .look = {.picture = "KQ2T30_AMK_Plate1.png", .parts = kAmokPlateParts},
         .dishes = {{kAmok, amok},
                    {kAmokFish, {kAmokLayer, kFishLayer}},
@@ -269,7 +269,7 @@ void T30_FishAmok::setupAmok() {
     add(Topping{
         .identity = kRedSauceBowl,
         .item = kRedSauce,
-        .slot = {{695, 333}, 3},
+        .slot = {{699, 333}, 3},
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f}),

@@ -102,7 +102,7 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kTeaPot,
-                .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.9f}, {{377, 337}, 6, 0.8f}},
+                .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.95f}, {{377, 337}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .resetSound = "PICK 3_COMMON.mp3",
@@ -122,7 +122,7 @@ void T34_ZaatarRoll::setupTea() {
     add(Topping{
         .identity = kDatesBowl,
         .item = kChocoDates,
-        .slot = {{216, 160}, 5},
+        .slot = {{216, 161}, 5},
         .look = {"T34_Dates1.png", {{"T34_Dates2.png"}}},
         .gives =
             {.onto = cups, .layer = kDatesLayer, .needs = {kTeaLayer}, .sound = kSoundCream, .entrance = kPiecesIn},
@@ -139,7 +139,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollPlate,
-        .slots = {{{601, 155}, 5}, {{603, 244}, 4, 0.9f}, {{600, 322}, 3, 0.8f}},
+        .slots = {{{601, 155}, 5}, {{603, 244}, 4, 0.9f}, {{600, 322}, 3, 0.9f}},
         .look = {.picture = "T34_RollPlate1.png", .parts = kRollPlateParts},
         .dishes = {{kZaatarRoll, filled},
                    {kZaatarRollPista, {kRollLayer, kKhirLayer, kPistaLayer}},
@@ -152,7 +152,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .item = kKhirPan,
         .slots = {{.at = {457, 167}, .z = 9, .bar = Vec2{414, 168}},
                   {.at = {469, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{426, 256}, .barScale = 0.9f},
-                  {.at = {479, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{435, 336}, .barScale = 0.8f}},
+                  {.at = {479, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{432, 336}, .barScale = 0.9f}},
         .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kKhirIn},
@@ -184,6 +184,12 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .gives = {.onto = plates, .layer = kPistaLayer, .needs = filled, .sound = kSoundCream, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.006f}),
     });
+    setupRollOven(plates);
+}
+
+// The roll oven bakes from raw dough into the storage, as many rolls as its upgrade level, and a tap on the storage
+// puts a roll onto an empty plate.
+void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
     auto& rolls = add(Stock{
         .firstIdentity = kStoredRolls,
         .levelOf = kRollOven,
@@ -275,7 +281,7 @@ void T34_ZaatarRoll::setupPakora() {
     auto& plates = add(Containers{
         .firstIdentity = kPakoraPlates,
         .capacityOf = kPakoraPlate,
-        .slots = {{{879, 162}, 8}, {{847, 247}, 7, 0.9f}, {{818, 324}, 6, 0.8f}},
+        .slots = {{{879, 162}, 8}, {{847, 247}, 7, 0.9f}, {{818, 324}, 6, 0.9f}},
         .look = {.picture = "T34_PakoraPlate1.png", .parts = kPakoraPlateParts},
         .dishes = {{kPakora, pakora},
                    {kPakoraCabbage, {kPakoraLayer, kCabbageLayer}},

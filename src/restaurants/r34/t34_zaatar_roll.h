@@ -14,6 +14,7 @@ private:
     void setupPlayArea() override;
     void setupTea();
     void setupZaatarRoll();
+    void setupRollOven(StationGroup& plates);
     void setupCupcake();
     void setupPakora();
 };

@@ -1,6 +1,7 @@
 #include "restaurants/r38/t38_fish_sizzler.h"
 
 #include <array>
+#include <vector>
 
 #include "restaurants/kit/animations.h"
 #include "restaurants/r38/t38_cfg.h"
@@ -52,14 +53,40 @@ constexpr Wear kOil{.batches = 10,
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
 // The fryer's columns of plates under their boxes of raw food, and the middle of a column's place on the worktop.
-constexpr float kTikkiColumn = 700;
-constexpr float kSausageColumn = 800;
-constexpr float kFryerPlaceY = 144;
+constexpr float kFryerPlaceY = 141;
+constexpr float kRawFoodY = 222;
+constexpr float kFryerPlateYs[] = {158, 104, 50};
+// The rack under a column's plates.
+constexpr float kPlateRackY = 104;
 // Stations of the combo worktop that come later and are marked out until then; the grill's place is centred on its
 // storage.
 constexpr Vec2 kAvocadoAt{240, 92};
-constexpr Vec2 kMayoAt{322, 98};
+constexpr Vec2 kMayoAt{324, 98};
 constexpr Vec2 kBBQTrayAt{535, 222};
+
+// A column of the fryer's worktop: the box of one raw food over the plates that its fried batch fills.
+struct FriedColumn {
+    int recipe;
+    float x;
+    int raw;
+    int rawItem;
+    const char* rawBox;
+    const char* rawFood;
+    int inOil;
+    int firstPlate;
+    const char* plate;
+    const char* plateFood;
+    int layer;
+    const char* rack;
+};
+constexpr FriedColumn kFriedColumns[] = {
+    {kFrenchFries, 900, kRawChips, kChipsPlate, "T38_ChipsRaw1.png", "T38_ChipsRaw2.png", kChipsInOil, kChipsPlates,
+     "T38_ChipsPlate1.png", "T38_ChipsPlate2.png", kChipsLayer, "T38_PlateRack3.png"},
+    {kTikki, 700, kRawTikki, kTikkiPlate, "T38_TikkiRaw1.png", "T38_TikkiRaw2.png", kTikkiInOil, kTikkiPlates,
+     "T38_TikkiPlate1.png", "T38_TikkiPlate2.png", kTikkiLayer, "T38_PlateRack1.png"},
+    {kSausage, 800, kRawSausage, kSausagePlate, "T38_SausageRaw1.png", "T38_SausageRaw2.png", kSausageInOil,
+     kSausagePlates, "T38_SausagePlate1.png", "T38_SausagePlate2.png", kSausageLayer, "T38_PlateRack2.png"},
+};
 
 Hook hop(float stagger) {
     return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
@@ -140,7 +167,7 @@ void T38_FishSizzler::setupCoffee() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kCoffeeMachine,
-        .slots = {{{60, 190}, 9}, {{140, 190}, 8}, {{100, 90}, 10}},
+        .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
         .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
         .resetSound = "PICK 4_COMMON.mp3",
@@ -148,7 +175,7 @@ void T38_FishSizzler::setupCoffee() {
     add(Machine{
         .identity = kCoffeeMaker,
         .item = kCoffeeMachine,
-        .slot = {.at = {98, 313}, .z = 7, .bar = Vec2{98, 228}},
+        .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{98, 214}},
         .look = {.picture = "T38_CoffeeMachine1.png", .parts = kCoffeeMachineParts},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd, .entrance = kTumbleIn},
@@ -164,7 +191,7 @@ void T38_FishSizzler::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kOven,
-        .slots = {{{1005, 185}, 9}, {{1090, 185}, 8}, {{1048, 85}, 10}},
+        .slots = {{{1005, 180}, 9}, {{1090, 180}, 8}, {{1048, 80}, 10}},
         .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake, {kCakeLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
@@ -172,7 +199,7 @@ void T38_FishSizzler::setupPastry() {
     add(Machine{
         .identity = kPastryOven,
         .item = kOven,
-        .slot = {.at = {1050, 317}, .z = 7, .bar = Vec2{1050, 232}},
+        .slot = {.at = {1050, 306}, .z = 7, .bar = Vec2{1050, 230}},
         .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
@@ -273,11 +300,11 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .spends = fishes,
         .holdsStock = true,
     });
-    addScenery("T38_FishStove.png", {395, 318}, 7);
+    addScenery("T38_FishStove.png", {395, 303}, 7);
     add(Cookers{
         .firstIdentity = kFishPan,
         .item = kFryPan,
-        .slots = {{.at = {395, 335}, .z = 8, .bar = Vec2{395, 268}}},
+        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{395, 262}}},
         .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -307,7 +334,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     auto& grill = add(Cookers{
         .firstIdentity = kBBQGrill,
         .item = kGrill,
-        .slots = {{.at = {540, 335}, .z = 8, .bar = Vec2{540, 268}}},
+        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{540, 266}}},
         .look = {"T38_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
@@ -324,12 +351,14 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     });
 }
 
+// One fryer fries three foods, one batch at a time: a tap on a box of raw food puts it in the basket, and the fried
+// batch fills every free plate of that food's column.
 void T38_FishSizzler::setupBigFryer() {
     addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
-        .slots = {{.at = {800, 315}, .z = 8, .bar = Vec2{800, 262}}},
+        .slots = {{.at = {800, 313}, .z = 8, .bar = Vec2{800, 257}}},
         .look = {"T38_Fryer1.png", kFryerParts, dressFryer},
         .hintTime = kHintHalfTime,
         .wear = kOil,
@@ -340,67 +369,30 @@ void T38_FishSizzler::setupBigFryer() {
         .onWear = showOilUsed,
         .onRefill = refillOil,
     });
-    auto& chipsPlates = add(Containers{
-        .firstIdentity = kChipsPlates,
-        .capacityOf = kFryer,
-        .slots = {{{900, 150}, 9}, {{900, 100}, 10}, {{900, 50}, 11}},
-        .look = {.picture = "T38_ChipsPlate1.png", .parts = {{"T38_ChipsPlate2.png", {.tag = kChipsLayer}}}},
-        .dishes = {{kFrenchFries, {kChipsLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
-    });
-    add(Source{
-        .identity = kRawChips,
-        .item = kChipsPlate,
-        .slot = {{900, 228}, 9},
-        .look = {"T38_ChipsRaw1.png", {{"T38_ChipsRaw2.png"}}},
-        .gives = {.onto = fryer, .layer = kChipsInOil, .entrance = kTumbleIn},
-        .then = {.onto = chipsPlates, .layer = kChipsLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
-        .onGive = hop(0.02f),
-    });
-    // A column whose food comes later is a marked place on the worktop until then.
-    for (const auto& [recipe, x] : {std::pair{kTikki, kTikkiColumn}, {kSausage, kSausageColumn}}) {
-        if (!isUnlocked(recipe)) addScenery("T38_FryerPlace.png", {x, kFryerPlaceY}, kWorktopZ + 1);
-    }
-    if (isUnlocked(kTikki)) {
-        auto& tikkiPlates = add(Containers{
-            .firstIdentity = kTikkiPlates,
+    for (const FriedColumn& column : kFriedColumns) {
+        // A column whose food comes later is a marked place on the worktop until then.
+        if (!isUnlocked(column.recipe)) {
+            addScenery("T38_FryerPlace.png", {column.x, kFryerPlaceY}, kWorktopZ + 1);
+            continue;
+        }
+        addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
+        std::vector<Slot> slots;
+        for (int row = 0; row < 3; ++row) slots.push_back({{column.x, kFryerPlateYs[row]}, 9 + row});
+        auto& plates = add(Containers{
+            .firstIdentity = column.firstPlate,
             .capacityOf = kFryer,
-            .slots = {{{kTikkiColumn, 150}, 9}, {{kTikkiColumn, 100}, 10}, {{kTikkiColumn, 50}, 11}},
-            .look = {.picture = "T38_TikkiPlate1.png", .parts = {{"T38_TikkiPlate2.png", {.tag = kTikkiLayer}}}},
-            .dishes = {{kTikki, {kTikkiLayer}}},
+            .slots = std::move(slots),
+            .look = {.picture = column.plate, .parts = {{column.plateFood, {.tag = column.layer}}}},
+            .dishes = {{column.recipe, {column.layer}}},
             .resetSound = "PICK 1_COMMON.mp3",
         });
         add(Source{
-            .identity = kRawTikki,
-            .item = kTikkiPlate,
-            .slot = {{kTikkiColumn, 228}, 9},
-            .look = {"T38_TikkiRaw1.png", {{"T38_TikkiRaw2.png"}}},
-            .gives = {.onto = fryer, .layer = kTikkiInOil, .entrance = kTumbleIn},
-            .then =
-                {.onto = tikkiPlates, .layer = kTikkiLayer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
-            .onGive = hop(0.02f),
-        });
-    }
-    if (isUnlocked(kSausage)) {
-        auto& sausagePlates = add(Containers{
-            .firstIdentity = kSausagePlates,
-            .capacityOf = kFryer,
-            .slots = {{{kSausageColumn, 150}, 9}, {{kSausageColumn, 100}, 10}, {{kSausageColumn, 50}, 11}},
-            .look = {.picture = "T38_SausagePlate1.png", .parts = {{"T38_SausagePlate2.png", {.tag = kSausageLayer}}}},
-            .dishes = {{kSausage, {kSausageLayer}}},
-            .resetSound = "PICK 1_COMMON.mp3",
-        });
-        add(Source{
-            .identity = kRawSausage,
-            .item = kSausagePlate,
-            .slot = {{kSausageColumn, 228}, 9},
-            .look = {"T38_SausageRaw1.png", {{"T38_SausageRaw2.png"}}},
-            .gives = {.onto = fryer, .layer = kSausageInOil, .entrance = kTumbleIn},
-            .then = {.onto = sausagePlates,
-                     .layer = kSausageLayer,
-                     .toAll = true,
-                     .sound = kSoundAdd,
-                     .entrance = kTumbleIn},
+            .identity = column.raw,
+            .item = column.rawItem,
+            .slot = {{column.x, kRawFoodY}, 9},
+            .look = {column.rawBox, {{column.rawFood}}},
+            .gives = {.onto = fryer, .layer = column.inOil, .entrance = kTumbleIn},
+            .then = {.onto = plates, .layer = column.layer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
             .onGive = hop(0.02f),
         });
     }

@@ -75,7 +75,8 @@ bool MachineGroup::canStart() const {
 void MachineGroup::start() {
     Station& machine = first();
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
+    if (seconds > spec_.soundAbove)
+        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
     if (!machine.getIsBusy()) {
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
