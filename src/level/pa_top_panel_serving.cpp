@@ -107,7 +107,7 @@ void PATopPanel::addCombo(Vec2 at, bool withSound) {
 void PATopPanel::scoreTournament(int league, int points) {
     auto* panel = WhichTournamentStarted == league ? boosterPanel() : nullptr;
     if (!panel) return;
-    UserTRMScoreCount += points;
+    countTournamentScore(points);
     panel->setTRMTargetScore();
 }
 

@@ -354,7 +354,7 @@ TEST_F(Referee, TheWelcomeIsReadBeforeTheTargetCardComes) {
 
 TEST_F(Referee, EventsCountWhatServedCustomersBring) {
     store().setBool("BPEventStarted", true);
-    WhichTournamentStarted = 2;
+    setWhichTournamentStarted(2);
     open({.values = {1, 3}, .orders = {{kPlain, kPlain}, {kPlain}}});
     awaitCustomers(3);
     const auto flowers = std::ranges::count_if(waiting(), [](const CustPopup* seat) { return seat->token().flower; });
