@@ -259,12 +259,12 @@ TEST_F(RestaurantConfigTest, AnItemNameThatOtherRestaurantsShareHasTranslationsO
     for (const auto& [truck, item, english, german] : kCases) {
         selectRunningTruck(truck);
         const std::string name = CMNGetItemName(item);
-        LanguageID = 0;
+        selectLanguage(0);
         EXPECT_EQ(MultiLanguage(name), english) << truck;
-        LanguageID = kGerman;
+        selectLanguage(kGerman);
         EXPECT_EQ(MultiLanguage(name), german) << truck;
     }
-    LanguageID = 0;
+    selectLanguage(0);
 }
 
 }  // namespace

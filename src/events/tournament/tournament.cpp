@@ -283,8 +283,9 @@ void INCTRMScore(int league, int amount) {
 
     // The local record rises at once, so that the next shift's write makes up for one that does not arrive.
     const char* field = kLeagueScores[league - 1];
-    own->second[field] = std::to_string(std::int64_t{fieldNumber(own->second, field)} + amount);
-    DataSave::LBUpdateUser(UserID, {field}, {own->second[field]});
+    const std::string score = std::to_string(std::int64_t{fieldNumber(own->second, field)} + amount);
+    setPlayerRecordField(UserID, field, score);
+    DataSave::LBUpdateUser(UserID, {field}, {score});
 }
 
 bool isTournamentPrizeDue() {

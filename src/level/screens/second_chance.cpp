@@ -60,6 +60,18 @@ int videosPerLevel() {
 
 }  // namespace
 
+namespace {
+
+bool videoUsedUp = false;
+
+}  // namespace
+
+const bool& isSecondChanceWatchAdDone = videoUsedUp;
+
+void clearSecondChanceWatchAd() {
+    videoUsedUp = false;
+}
+
 void KQSecondChance::init() {
     offer_ = &kOffers[std::clamp<int>(GLV::instance().getFailReason(), kFailOutOfTime, kFailSpecialGoal)];
 
@@ -126,7 +138,7 @@ void KQSecondChance::pay() {
 
 void KQSecondChance::rewardVideo() {
     if (decided_) return;
-    isSecondChanceWatchAdDone = addToStored("SecondChanceVideoCompleteCounter", 1) >= videosPerLevel();
+    videoUsedUp = addToStored("SecondChanceVideoCompleteCounter", 1) >= videosPerLevel();
     carryOn(offer_->video.extraLimit);
 }
 
