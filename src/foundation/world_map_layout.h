@@ -22,6 +22,8 @@ struct WorldMapLayout {
     // "Find Keys" lets the scroll to the found level choose the level once more. Where it does not, the found
     // level stands as it was found; both rules choose the same level and set the same flags.
     bool findChoosesAgain = true;
+    // The foot of the place's landmark, which the map shows as it opens, clear of the road and the thumbnails.
+    engine::Vec2 sightPos;
 
     constexpr int levelCount() const { return static_cast<int>(slots.size()) - 1; }
     constexpr int pageCount() const { return levelCount() / 10 + 1; }

@@ -15,6 +15,9 @@ namespace {
 constexpr float kSnowY = 620;
 constexpr int kZSnowBehind = 1;
 constexpr int kZSnowInFront = 50;
+constexpr int kZSight = 2;
+// The landmark's picture has its foot this far above its lower edge, below which its shadow falls.
+constexpr float kSightFootRise = 16;
 
 }  // namespace
 
@@ -27,6 +30,8 @@ MapLayer::MapLayer(const WorldMapLayout& layout) : layout_(layout), scrollHome_(
         addSnow(width + page->width() / 2, kZSnowBehind);
         width += page->width();
     }
+    MSSprite* sight = createTPSprite(this, format("KQ2Map%dSight.png", layout.worldNumber), layout.sightPos, kZSight);
+    sight->setAnchor({0.5f, kSightFootRise / sight->height()});
     for (int k = 0; k <= layout.pageCount(); ++k) addSnow(kScreenCenter.x + kDesignSize.width * k, kZSnowInFront);
     const float pagesEnd = -std::max(width - kDesignSize.width - WidthAdjust, WidthAdjust);
     scrollMax_ = -farEndX(layout, {pagesEnd, scrollHome_, WidthAdjust, IPAD_WIDTH});

@@ -23,6 +23,10 @@ namespace {
 constexpr float kLedgeTop = 402;
 // The counter itself is a picture as wide as the widest screen, clear above its ledge.
 constexpr float kRoomWidth = 1500;
+// The front edge of the ledge, where the counter's top ends. Worktops lie on the counter and reach just under the
+// ledge's lip; everything that stands on them stays in front of this edge.
+constexpr float kLedgeFront = 370;
+constexpr int kWorktopZ = 1;
 
 class CounterLayout : public testing::TestWithParam<int> {
 protected:
@@ -97,6 +101,31 @@ TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
     }
 }
 
+// In the kitchens laid out to it, the back row and the props on the worktops stand in front of the ledge, and none
+// rises into the ledge where the customers stand.
+using BackRow = CounterLayout;
+
+TEST_P(BackRow, StaysInFrontOfTheLedge) {
+    for (const GroupPlan& group : kitchen().describe()) {
+        for (const SlotPlan& slot : group.slots) {
+            const Station* station = kitchen().station(slot.identity);
+            if (!station || !station->isVisible()) continue;
+            EXPECT_LE(station->worldBox().top(), kLedgeFront) << station->pictureName();
+        }
+    }
+    for (Node* child : kitchen().playLayer().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child) || sprite->z() <= kWorktopZ ||
+            sprite->worldBox().size.width > kRoomWidth) {
+            continue;
+        }
+        EXPECT_LE(sprite->worldBox().top(), kLedgeFront) << sprite->pictureName();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, BackRow, testing::Values(20, 25, 45),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
                          testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
@@ -124,9 +153,9 @@ TEST_P(StationSizes, HalfAreAtLeastTheFloorAcross) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationSizes,
-                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23,
-                                         24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 38, 39, 40, 41, 42, 43, 44, 45, 46,
-                                         kEventTruck),
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                         23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                                         43, 44, 45, 46, kEventTruck),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 // On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.

@@ -13,6 +13,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/restaurant_config.h"
 #include "restaurants/script_mix.h"
@@ -194,13 +195,7 @@ TEST_P(EveryRestaurant, EveryDishAndItemHasAPictureOfItsOwn) {
     for (const std::string& picture : pictures) EXPECT_EQ(getSpriteFrame(picture).name, picture);
 }
 
-std::vector<int> catalogTrucks() {
-    std::vector<int> trucks;
-    for (const RestaurantEntry& entry : restaurantCatalog()) trucks.push_back(entry.truck);
-    return trucks;
-}
-
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryRestaurant, testing::ValuesIn(catalogTrucks()),
-                         [](const auto& info) { return format("r%02d", info.param); });
+                         [](const auto& info) { return truckTestName(info.param); });
 
 }  // namespace

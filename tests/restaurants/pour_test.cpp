@@ -25,6 +25,8 @@ constexpr float kHighest = 0.95f;
 constexpr float kMouthMargin = 0.15f;
 // The stream's splash may show a little over the surface it lands on.
 constexpr float kSplash = 6;
+// Customers and their order cards stand above the counter's ledge, whose top is this high.
+constexpr float kLedgeTop = 402;
 
 // Where a rising liquid stands on the screen: its full shape and its surface now.
 struct Liquid {
@@ -150,6 +152,34 @@ TEST_P(Pours, TheJugComesHome) {
         EXPECT_EQ(jug->z(), jug->slot().z);
     }
 }
+
+// The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.
+float pourerTop(const Station& jug) {
+    float top = 0;
+    for (const Part* stream : jug.parts(kStreamPart)) {
+        const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
+        if (pourer) top = std::max(top, pourer->toWorld().apply(pourer->frame().trimmed).top());
+    }
+    return top;
+}
+
+// A jug that pours into its back glass stays below the ledge, so it covers no customer and no order card.
+using JugsBelowTheLedge = Pours;
+
+TEST_P(JugsBelowTheLedge, WhileTheyPour) {
+    startJugs();
+    const std::vector<Station*> pourers = jugs(kitchen());
+    ASSERT_FALSE(pourers.empty());
+    for (double time = 0; time < kWatchSeconds; time += kStep) {
+        playtest::wait(kStep);
+        for (const Station* jug : pourers) {
+            ASSERT_LE(pourerTop(*jug), kLedgeTop) << "at " << time << " s " << jug->pictureName();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge, testing::Values(23, 26, 29, 32, 34, 36, 37, 40, 42, 43, 44),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
                          testing::Values(18, 19, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),

@@ -1,5 +1,5 @@
 // The rooms' own motions: the lamps that blink, the garlands that swing and the fish that swim, each where it stands
-// and at its own pace, and the snow and sparks that rise or fall in its place.
+// and at its own pace, the figures that play their loops, and the snow and sparks that rise or fall in its place.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/sprite.h"
 #include "foundation/progress.h"
@@ -40,6 +41,10 @@ struct Motion {
     // For a swing that never repeats: it sets off on a new course at a steady pace, which lies between these.
     double paceFrom = 0;
     double paceTo = 0;
+    // What shares the prefix and stands still with it, as the shadow of a piece.
+    std::string besides = {};
+    // Between two courses it rests this long, at a whole angle where it turns.
+    double rests = 0;
 };
 
 struct Emitters {
@@ -85,6 +90,41 @@ float distance(const Rect& box, Vec2 point) {
     return std::hypot(dx, dy);
 }
 
+// The sprites of a picture within reach of a place, leaving out the shapes of clips.
+std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 place, float reach, std::string_view besides = {}) {
+    std::vector<Sprite*> sprites;
+    collect(playtest::kitchen(), sprites);
+    std::erase_if(sprites, [&](Sprite* sprite) {
+        const auto* clip = dynamic_cast<const Clip*>(sprite->parent());
+        return !sprite->pictureName().starts_with(picture) || (clip && clip->stencil() == sprite) ||
+               (!besides.empty() && sprite->pictureName().starts_with(besides)) ||
+               distance(sprite->worldBox(), place) >= reach;
+    });
+    return sprites;
+}
+
+// The nodes of a kind that stand within reach of a place.
+template <class T>
+std::vector<T*> nodesNear(Vec2 place, float reach) {
+    std::vector<T*> nodes;
+    collect(playtest::kitchen(), nodes);
+    std::erase_if(nodes, [&](T* node) { return distance(Rect{node->worldPosition(), {}}, place) >= reach; });
+    return nodes;
+}
+
+// Each case plays in a game of its own.
+template <class Row>
+class InKitchen : public testing::TestWithParam<Row> {
+protected:
+    playtest::Session session;
+};
+
+// A case is named by its restaurant and its row.
+template <class Row>
+std::string byTruck(const testing::TestParamInfo<Row>& info) {
+    return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
+}
+
 void openKitchen(int truck) {
     playtest::launch();
     playtest::reach(truck, shippedLevelCount(truck));
@@ -127,21 +167,30 @@ void expectSteadyPace(const std::vector<Look>& seen, double from, double to) {
     }
 }
 
-class RoomMotion : public testing::TestWithParam<Motion> {
-protected:
-    playtest::Session session;
-};
+// Somewhere it holds quite still for `rests`, and where it turns, at a whole angle.
+void expectRests(const std::vector<Look>& seen, double rests, bool whole) {
+    int longest = 0;
+    int still = 0;
+    for (size_t frame = 1; frame < seen.size(); ++frame) {
+        const Look& now = seen[frame];
+        const Look& before = seen[frame - 1];
+        const bool same = now.rotation == before.rotation && now.opacity == before.opacity &&
+                          now.position.x == before.position.x && now.position.y == before.position.y;
+        still = same ? still + 1 : 0;
+        longest = std::max(longest, still);
+        if (same && whole) {
+            EXPECT_NEAR(now.rotation, std::round(now.rotation), 0.01) << now.picture << " rests askew";
+        }
+    }
+    EXPECT_GE(longest, std::lround(rests / kFrame) - 2) << seen.front().picture << " never rests";
+}
+
+using RoomMotion = InKitchen<Motion>;
 
 TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
     const Motion& motion = GetParam();
     openKitchen(motion.truck);
-    std::vector<Sprite*> sprites;
-    collect(playtest::kitchen(), sprites);
-    std::erase_if(sprites, [&](Sprite* sprite) {
-        const auto* clip = dynamic_cast<const Clip*>(sprite->parent());
-        return !sprite->pictureName().starts_with(motion.picture) || (clip && clip->stencil() == sprite) ||
-               distance(sprite->worldBox(), motion.place) >= motion.reach;
-    });
+    std::vector<Sprite*> sprites = spritesNear(motion.picture, motion.place, motion.reach, motion.besides);
     ASSERT_GE(static_cast<int>(sprites.size()), motion.count);
 
     // Two periods, or four seconds of one that never repeats, frame by frame.
@@ -162,6 +211,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
             EXPECT_TRUE(turns) << seen.front().picture << " never turns";
         }
         if (motion.paceTo > 0) expectSteadyPace(seen, motion.paceFrom, motion.paceTo);
+        if (motion.rests > 0) expectRests(seen, motion.rests, motion.moves == Moves::Turns);
         if (motion.period <= 0) continue;
         // One period on, it looks as it did; a frame either way is forgiven where it turns at that moment.
         const int half = frames / 2;
@@ -218,6 +268,53 @@ const Motion kMotions[]{
     {1, "T1RDecor7.", 1, 2.35, {1223, 400}},
     {6, "T6Ice_Bell.", 1, 4.1, {1147, 300}, 60, Moves::Turns},
     {7, "T7_BGLeftDecorStatue1", 1, 0.2, {-36, 409}},
+    {2, "T2Burger_Light1", 1, 0.5, {-68, 444}, 30},
+    {2, "T2Burger_Light2", 1, 0.5, {-70, 441}, 30},
+    {2, "T2Burger_DecoTree2.", 1, 0, {93, 359}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {56, 319}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {31, 260}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {6, 231}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {-21, 196}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree2.", 1, 0, {1028, 359}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree3.", 1, 0, {1063, 319}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree4.", 1, 0, {1087, 266}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree5.", 1, 0, {1114, 233}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_DecoTree6.", 1, 0, {1143, 190}, 30, Moves::Turns, 0.5, 0.5, "", 0.5},
+    {2, "T2Burger_BulbLight", 7, 0, {85, 500}, 170, Moves::Any, 0, 0, "", 0.3},
+    {2, "T2Burger_BulbLight", 7, 0, {1050, 500}, 170, Moves::Any, 0, 0, "", 0.3},
+    {4, "T4Chi_Grill0", 1, 2.0, {170, 167}, 30},
+    {4, "T4Chi_Grill2", 1, 2.0, {170, 167}, 30},
+    {4, "T4Chi_DLeftCandle2", 2, 2.0, {-100, 250}, 80},
+    {4, "T4Chi_DRightCandle2", 2, 2.0, {1235, 255}, 80},
+    {4, "T4Chi_DLeftCandle1", 2, 0, {-100, 250}, 80},
+    {4, "T4Chi_DRightCandle1", 2, 0, {1235, 255}, 80},
+    {4, "T4Chi_DLeafLeft", 8, 0, {-88, 255}, 40},
+    {4, "T4Chi_DLeafRight", 8, 0, {1225, 254}, 40},
+    {4, "T4Chi_DLiftRound", 1, 0, {-120, 595}, 40, Moves::Turns, 1.0, 1.0},
+    {4, "T4Chi_DRightRound", 1, 0, {1261, 604}, 40, Moves::Turns, 1.0, 1.0},
+    {5, "T5_BGDiamondAnim", 1, 3.15, {1107, 510}, 40, Moves::Any, 0, 0, "T5_BGDiamondAnimShadow"},
+    {7, "T7_BGLeftDecorStatue2", 1, 0.2, {-36, 409}},
+    {11, "T11_LeftLeaf8.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf9.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf10.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_LeftLeaf11.", 1, 2.0, {-56, 362}, 60},
+    {11, "T11_OvenGleam", 1, 4.5, {164, 316}, 200},
+    {14, "T14_Deco_Flame", 1, 0.4, {-110, 277}, 30},
+    {14, "T14_Deco_Flame", 1, 0.4, {-52, 215}, 30},
+    {14, "T14_Deco_Flame", 1, 0.4, {1214, 205}, 30},
+    {6, "T6Ice_FishGrill2_1", 1, 0, {283, 236}, 30},
+    {11, "T11_OvenLightUp", 3, 2.0, {192, 192}, 60},
+    {15, "T15_Onion_Grill2_1", 1, 0, {430, 236}, 30},
+    {5, "T5_PuffPastryOvenLight", 2, 1.0, {866, 310}, 30},
+    {5, "T5_PuffPastryOvenLight", 2, 1.0, {915, 196}, 30},
+    {5, "TStoveFlameAnim", 1, 1.28, {268, 47}, 20},
+    {7, "TStoveFlameAnim", 1, 1.28, {242, 149}, 20},
+    {7, "TStoveFlameAnim", 1, 1.28, {275, 233}, 20},
+    {7, "TStoveFlameAnim", 1, 1.28, {300, 311}, 20},
+    {7, "T7_SousageGrillFire2", 1, 0.5, {839, 220}, 30},
+    {8, "TStoveFlameAnim", 1, 1.6, {275, 198}, 20},
+    {8, "TStoveFlameAnim", 1, 1.6, {210, 264}, 20},
+    {8, "TStoveFlameAnim", 1, 1.6, {317, 305}, 20},
     {8, "T8CC_LTree", 1, 0.4, {33, 369}, 60},
     {11, "T11_Light", 1, 0.5, {-116, 528}, 60},
     {11, "T11_Light", 1, 0.5, {19, 527}, 60},
@@ -253,35 +350,145 @@ const Motion kMotions[]{
     {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions),
-                         [](const testing::TestParamInfo<Motion>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);
 
-class RoomEmitters : public testing::TestWithParam<Emitters> {
-protected:
-    playtest::Session session;
+// What a beat is counted on.
+enum class Gauge { Opacity, Rotation };
+
+// A light that flickers, or a piece that swings, at a pace drawn once for each piece, so that no two keep time: from
+// one rise of its opacity (or angle) to the next lies between `from` and `to` seconds, and, where `steady`, every
+// beat of a piece lasts as long as its first.
+struct Beat {
+    int truck;
+    std::string picture;
+    int count;
+    Vec2 place;
+    float reach;
+    Gauge gauge;
+    double from;
+    double to;
+    bool steady = true;
 };
+
+// The moments at which a value starts to rise, a rise that stalls for a frame or two counted once, and one that was
+// under way when the watch began not at all.
+std::vector<double> rises(const std::vector<float>& values) {
+    std::vector<double> moments;
+    int rising = 0;
+    for (int frame = 1; frame < static_cast<int>(values.size()); ++frame) {
+        if (values[frame] <= values[frame - 1] + 0.001f) continue;
+        if (frame - rising > 3) moments.push_back(frame * kFrame);
+        rising = frame;
+    }
+    return moments;
+}
+
+using RoomBeats = InKitchen<Beat>;
+
+TEST_P(RoomBeats, KeepTheirOwnTime) {
+    const Beat& beat = GetParam();
+    openKitchen(beat.truck);
+    const std::vector<Sprite*> sprites = spritesNear(beat.picture, beat.place, beat.reach);
+    // Enough for two whole beats of the slowest.
+    const int frames = static_cast<int>(std::lround(std::max(2.2 * beat.to, 2.0) / kFrame));
+    std::vector<std::vector<float>> values(sprites.size());
+    for (int frame = 0; frame <= frames; ++frame) {
+        for (size_t k = 0; k < sprites.size(); ++k) {
+            const Sprite& sprite = *sprites[k];
+            values[k].push_back(beat.gauge == Gauge::Opacity ? static_cast<float>(sprite.opacity())
+                                                             : sprite.rotation());
+        }
+        playtest::wait(kFrame);
+    }
+    int moving = 0;
+    for (size_t k = 0; k < sprites.size(); ++k) {
+        const std::vector<double> moments = rises(values[k]);
+        // A swing whose angle was drawn as none stands still, as it should.
+        if (moments.empty()) continue;
+        ++moving;
+        const std::string& picture = sprites[k]->pictureName();
+        ASSERT_GE(moments.size(), 2u) << picture << " beats once in " << frames * kFrame << " s";
+        for (size_t m = 1; m < moments.size(); ++m) {
+            const double lasts = moments[m] - moments[m - 1];
+            EXPECT_GE(lasts, beat.from - 2 * kFrame) << picture << " beat " << m;
+            EXPECT_LE(lasts, beat.to + 2 * kFrame) << picture << " beat " << m;
+            if (beat.steady) {
+                EXPECT_NEAR(lasts, moments[1] - moments[0], 2.5 * kFrame) << picture << " changes its time";
+            }
+        }
+    }
+    EXPECT_GE(moving, beat.count);
+}
+
+const Beat kBeats[]{
+    {1, "TST2Obj3BulbGlow", 6, {1180, 440}, 160, Gauge::Opacity, 0.2, 0.5, false},
+    {3, "T1CakeDeerGlitter", 21, {-67, 400}, 220, Gauge::Opacity, 3.6, 7.1},
+    {3, "T1CakeDeerGlitter", 19, {1200, 400}, 220, Gauge::Opacity, 3.6, 7.1},
+    {5, "T5_BGLightPart", 3, {7, 542}, 60, Gauge::Opacity, 0.4, 0.5},
+    {5, "T5_BGLightPart", 3, {1132, 542}, 60, Gauge::Opacity, 0.4, 0.5},
+    {5, "T5_BGCandlePart", 2, {17, 231}, 60, Gauge::Rotation, 0.8, 1.6},
+    {7, "T7_BGBaseLight", 2, {-52, 70}, 40, Gauge::Opacity, 0.4, 0.5},
+    {7, "T7_BGBaseLight", 2, {1184, 70}, 40, Gauge::Opacity, 0.4, 0.5},
+    {8, "T8CC_BaseLightDecor", 5, {-70, 490}, 120, Gauge::Opacity, 0.31, 0.58},
+    {8, "T8CC_BaseLightDecor", 5, {1205, 490}, 120, Gauge::Opacity, 0.31, 0.58},
+    {11, "T11_LeftLeaf", 17, {-60, 360}, 60, Gauge::Rotation, 1.0, 2.0},
+    {12, "T12_DecoL_Obj2", 1, {9, 513}, 40, Gauge::Opacity, 0.2, 0.4},
+    {12, "T12_DecoR_Obj2", 1, {1111, 485}, 40, Gauge::Opacity, 0.2, 0.4},
+    {1000, "BUE_ET1_DecoLamp", 3, {59, 573}, 60, Gauge::Rotation, 0.7, 1.0},
+    {1000, "BUE_ET1_DecoLamp", 3, {1082, 573}, 60, Gauge::Rotation, 0.7, 1.0},
+    {1000, "BUE_ET1_GrillBack3", 1, {749, 180}, 30, Gauge::Opacity, 0.4, 0.6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), byTruck<Beat>);
+
+// A figure plays its loop without end where it stands.
+struct Figure {
+    int truck;
+    Vec2 place;
+    float reach = 40;
+};
+
+using RoomFigures = InKitchen<Figure>;
+
+TEST_P(RoomFigures, LoopInTheirPlace) {
+    const Figure& figure = GetParam();
+    openKitchen(figure.truck);
+    const std::vector<Rig*> rigs = nodesNear<Rig>(figure.place, figure.reach);
+    ASSERT_EQ(rigs.size(), 1u);
+    const Rig& rig = *rigs.front();
+    const float round = rig.animationDuration("animation");
+    ASSERT_GT(round, 0);
+    EXPECT_EQ(rig.currentAnimation(0), "animation");
+    playtest::wait(round * 1.5f);
+    EXPECT_EQ(rig.currentAnimation(0), "animation") << "after a round and a half";
+}
+
+const Figure kFigures[]{
+    {2, {1218, 218}}, {5, {103, 520}},  {5, {-135, 425}},  {8, {1117, 254}},
+    {9, {-88, 479}},  {9, {1221, 472}}, {17, {1070, 445}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomFigures, testing::ValuesIn(kFigures), byTruck<Figure>);
+
+using RoomEmitters = InKitchen<Emitters>;
 
 TEST_P(RoomEmitters, EmitInTheirPlace) {
     const Emitters& emitters = GetParam();
     openKitchen(emitters.truck);
-    std::vector<ParticleSystem*> systems;
-    collect(playtest::kitchen(), systems);
-    const int near = static_cast<int>(std::count_if(systems.begin(), systems.end(), [&](ParticleSystem* system) {
-        return system->isEmitting() && distance(Rect{system->worldPosition(), {}}, emitters.place) < emitters.reach;
-    }));
+    const std::vector<ParticleSystem*> systems = nodesNear<ParticleSystem>(emitters.place, emitters.reach);
+    const int near = static_cast<int>(
+        std::count_if(systems.begin(), systems.end(), [](ParticleSystem* system) { return system->isEmitting(); }));
     EXPECT_GE(near, emitters.count);
 }
 
 const Emitters kEmitters[]{
-    {20, 3, {614, 176}}, {20, 1, {1220, 297}}, {31, 3, {-97, 290}}, {19, 1, {-100, 300}}, {41, 1, {-80, 300}},
+    {20, 3, {614, 176}},     {20, 1, {1220, 297}},    {31, 3, {-97, 290}},    {19, 1, {-100, 300}},
+    {41, 1, {-80, 300}},     {1, 1, {568, 700}, 20},  {1, 1, {568, 420}, 20}, {2, 1, {568, 700}, 20},
+    {2, 1, {568, 420}, 20},  {2, 1, {1073, 545}, 20}, {4, 2, {165, 192}, 20}, {1000, 3, {741, 245}, 80},
+    {15, 2, {446, 229}, 20}, {40, 2, {573, 246}, 20},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters),
-                         [](const testing::TestParamInfo<Emitters>& info) {
-                             return "r" + std::to_string(info.param.truck) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters), byTruck<Emitters>);
 
 // A fridge that sets pastry shows snow falling behind its glass while it works, and none once it is done.
 struct Chiller {
@@ -291,10 +498,7 @@ struct Chiller {
     int station;
 };
 
-class SnowWhileChilling : public testing::TestWithParam<Chiller> {
-protected:
-    playtest::Session session;
-};
+using SnowWhileChilling = InKitchen<Chiller>;
 
 TEST_P(SnowWhileChilling, FallsOnlyWhileItWorks) {
     constexpr int kSnowTag = 1207;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 
 #include "engine/core/format.h"
 #include "foundation/progress.h"
@@ -28,6 +30,24 @@ TEST(WorldMapLayouts, HoldEveryLevelAndMatchThePaintedRoad) {
         for (const engine::Vec2 slot : layout.slots) slots += format("%.0f,%.0f,", slot.x, slot.y);
         slots.back() = ']';
         EXPECT_THAT(withoutBlanks(format("assets/maps/w%02d.art", world)), testing::HasSubstr("slots=\"[" + slots));
+    }
+}
+
+// Each map stands its own landmark where the painted scenery leaves room for it.
+TEST(WorldMapLayouts, GiveEachMapALandmarkOfItsOwn) {
+    std::map<std::string, int> owners;
+    for (int world = 0; const WorldMapLayout* each : worldMaps()) {
+        SCOPED_TRACE(++world);
+        const std::string art = withoutBlanks(format("assets/maps/w%02d.art", world));
+        EXPECT_THAT(art, testing::HasSubstr(format("sightAt=\"[%.0f,%.0f]\"", each->sightPos.x, each->sightPos.y)));
+        const std::smatch found = [&] {
+            std::smatch match;
+            std::regex_search(art, match, std::regex("sight=\"([a-z-]+)\""));
+            return match;
+        }();
+        ASSERT_FALSE(found.empty());
+        const auto [owner, isNew] = owners.emplace(found[1], world);
+        EXPECT_TRUE(isNew) << found[1] << " stands on map " << owner->second << " too";
     }
 }
 

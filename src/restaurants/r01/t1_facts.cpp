@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .nextButtonPos = {1957, 234},
                               .hintThumbIndex = 1,
                               .keyFlyRightEdge = 1136,
-                              .autoPopupHintGate = true};
+                              .autoPopupHintGate = true,
+                              .sightPos = {584, 24}};
 
 }  // namespace
 

@@ -17,7 +17,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1018, 505},
                               .previousButtonPos = {268, 282},
-                              .nextButtonPos = {3213, 287}};
+                              .nextButtonPos = {3213, 287},
+                              .sightPos = {691, 252}};
 
 }  // namespace
 

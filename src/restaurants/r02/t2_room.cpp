@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -48,7 +49,8 @@ void addTrees(Kitchen& kitchen, const Side& side) {
         tree.setFlippedX(side.mirrored);
         if (number == 1) continue;
         tree.setAnchor({0.5, 0.3});
-        decor::tremble(tree, 0.5f, 2);
+        // Half a second still, half a second to a new lean.
+        decor::every(tree, 1, [] { return rotateTo(0.5f, static_cast<float>(randomInt(-2, 2))); });
     }
 }
 
@@ -61,7 +63,8 @@ void addGarland(Kitchen& kitchen, const Side& side) {
         light.setFlippedX(side.mirrored);
         light.setOpacity(0);
         if (++count > kUprightBulbs) light.setRotation(side.mirrored ? -45 : 45);
-        decor::glimmer(light, 0.3f, side.dimmest);
+        // It holds its glow a while before it fades to the next.
+        decor::every(light, 0.6f, [dimmest = side.dimmest] { return fadeTo(0.3f, randomInt(dimmest, 255)); });
     }
 }
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {627, 432},
                               .previousButtonPos = {218, 84},
-                              .nextButtonPos = {4723, 2}};
+                              .nextButtonPos = {4723, 2},
+                              .sightPos = {810, 336}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1421, 503},
                               .previousButtonPos = {125, 308},
-                              .nextButtonPos = {4685, 58}};
+                              .nextButtonPos = {4685, 58},
+                              .sightPos = {740, 342}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {766, 519},
                               .previousButtonPos = {142, 303},
-                              .nextButtonPos = {4456, 302}};
+                              .nextButtonPos = {4456, 302},
+                              .sightPos = {775, 264}};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {635, 360},
                               .previousButtonPos = {121, 272},
                               .nextButtonPos = {5613, 290},
-                              .thumbScale = 0.9f};
+                              .thumbScale = 0.9f,
+                              .sightPos = {822, 252}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {689, 539},
                               .previousButtonPos = {140, 117},
-                              .nextButtonPos = {6049, 290}};
+                              .nextButtonPos = {6049, 290},
+                              .sightPos = {773, 24}};
 
 }  // namespace
 

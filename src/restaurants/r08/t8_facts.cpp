@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {607, 528},
                               .previousButtonPos = {174, 20},
-                              .nextButtonPos = {4483, 277}};
+                              .nextButtonPos = {4483, 277},
+                              .sightPos = {669, 270}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1120, 388},
                               .previousButtonPos = {121, 166},
-                              .nextButtonPos = {4864, 87}};
+                              .nextButtonPos = {4864, 87},
+                              .sightPos = {634, 252}};
 
 }  // namespace
 

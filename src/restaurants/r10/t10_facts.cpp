@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1259, 467},
                               .previousButtonPos = {116, 290},
-                              .nextButtonPos = {4314, 283}};
+                              .nextButtonPos = {4314, 283},
+                              .sightPos = {629, 294}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {686, 505},
                               .previousButtonPos = {302, 9},
-                              .nextButtonPos = {4827, 43}};
+                              .nextButtonPos = {4827, 43},
+                              .sightPos = {869, 366}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1437, 471},
                               .previousButtonPos = {258, 318},
-                              .nextButtonPos = {4373, 306}};
+                              .nextButtonPos = {4373, 306},
+                              .sightPos = {771, 294}};
 
 }  // namespace
 

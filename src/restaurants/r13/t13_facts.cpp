@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {783, 459},
                               .previousButtonPos = {228, 32},
-                              .nextButtonPos = {5476, 257}};
+                              .nextButtonPos = {5476, 257},
+                              .sightPos = {597, 336}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1056, 468},
                               .previousButtonPos = {161, 93},
-                              .nextButtonPos = {3799, 72}};
+                              .nextButtonPos = {3799, 72},
+                              .sightPos = {674, 252}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1413, 492},
                               .previousButtonPos = {149, 191},
-                              .nextButtonPos = {6328, 278}};
+                              .nextButtonPos = {6328, 278},
+                              .sightPos = {662, 372}};
 
 }  // namespace
 

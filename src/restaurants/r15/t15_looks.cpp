@@ -98,7 +98,13 @@ void addGrill(Kitchen& kitchen) {
     kitchen.addScenery("T15_BaseSlate.png", {592, 248}, 2);
     for (int piece = 1; piece <= 5; ++piece) {
         kitchen.addScenery(format("T15_Onion_Grill%d.png", piece), kGrillAt, kGrillZ);
-        if (piece == 2) decor::glimmer(kitchen.addScenery("T15_Onion_Grill2_1.png", kGrillAt, kGrillZ), 0.25f, 60);
+        if (piece != 2) continue;
+        decor::glimmer(kitchen.addScenery("T15_Onion_Grill2_1.png", kGrillAt, kGrillZ), 0.25f, 60);
+        // Flames and embers rise from the glowing bed, seen only within it.
+        Clip& bed = decor::window(kitchen.playLayer(), "T15_Onion_Grill2_1.png", kGrillAt, kGrillZ);
+        for (const char* file : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
+            decor::addParticles(bed, file, {16, -7}, 4).setRotation(10);
+        }
     }
 }
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1248, 498},
                               .previousButtonPos = {200, 277},
-                              .nextButtonPos = {5607, 271}};
+                              .nextButtonPos = {5607, 271},
+                              .sightPos = {713, 342}};
 
 }  // namespace
 

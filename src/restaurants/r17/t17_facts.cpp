@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1327, 505},
                               .previousButtonPos = {231, 109},
-                              .nextButtonPos = {4267, 322}};
+                              .nextButtonPos = {4267, 322},
+                              .sightPos = {744, 252}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1327, 506},
                               .previousButtonPos = {506, 273},
-                              .nextButtonPos = {4304, 286}};
+                              .nextButtonPos = {4304, 286},
+                              .sightPos = {893, 252}};
 
 }  // namespace
 

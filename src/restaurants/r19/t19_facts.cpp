@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1258, 486},
                               .previousButtonPos = {200, 276},
-                              .nextButtonPos = {4546, 48}};
+                              .nextButtonPos = {4546, 48},
+                              .sightPos = {713, 390}};
 
 }  // namespace
 

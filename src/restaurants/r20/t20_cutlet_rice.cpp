@@ -28,6 +28,14 @@ enum Identity : int {
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// The kebab plates stand larger than drawn, side by side across the back of the grill's worktop, and the bowls as far
+// as the boilers and the plates beside them leave room.
+constexpr float kKebabPlateScale = 1.1f;
+constexpr float kBowlScale = 1.12f;
+// The paneer and meat boxes beside the grill, and the tikki tray on the shelf, have room to stand larger too.
+constexpr float kBoxScale = 1.1f;
+// The mixer stands behind the glasses, its jug clear of the ledge.
+constexpr float kMixerScale = 0.85f;
 
 // Paneer and chicken are taught alike, each from its own box.
 Tutorial kebab(int recipe, int box, const char* text) {
@@ -91,7 +99,7 @@ void T20_CutletRice::setupMocktail() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMixer,
-        .slots = {{{1040, 232}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
+        .slots = {{{1040, 222}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,
@@ -101,7 +109,7 @@ void T20_CutletRice::setupMocktail() {
     add(Machine{
         .identity = kMixer,
         .item = kJuiceMixer,
-        .slot = {.at = {1056, 334}, .z = 6, .bar = Vec2{1056, 300}},
+        .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{1056, 292}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
@@ -143,7 +151,9 @@ void T20_CutletRice::setupKebab() {
     auto& plates = add(Containers{
         .firstIdentity = kKebabPlates,
         .capacityOf = kKebabPlate,
-        .slots = {{{545, 330}, 9}, {{665, 330}, 8}, {{785, 330}, 7}},
+        .slots = {{{543, 330}, 9, kKebabPlateScale},
+                  {{665, 330}, 8, kKebabPlateScale},
+                  {{787, 330}, 7, kKebabPlateScale}},
         .look = {.picture = "T20_KebabPlate1.png", .parts = kKebabPlateParts},
         .dishes = {{kPaneerKebab, {kPaneerLayer}}, {kChickenKebab, {kChickenLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -165,7 +175,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kPaneerBox,
         .item = kPaneer,
-        .slot = {{818, 226}, 8},
+        .slot = {{820, 226}, 8, kBoxScale},
         .look = {"T20_PaneerBox1.png", {{"T20_PaneerBox2.png"}}},
         .gives = {.onto = sticks, .layer = kPaneerOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -174,7 +184,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kMeatBox,
         .item = kMeat,
-        .slot = {{838, 112}, 9},
+        .slot = {{838, 112}, 9, kBoxScale},
         .look = {"T20_MeatBox1.png", {{"T20_MeatBox2.png"}}},
         .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -190,7 +200,7 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = {{{372, 152}, 9}, {{394, 250}, 8, 0.9f}, {{412, 338}, 7, 0.8f}},
+        .slots = {{{372, 152}, 9}, {{390, 250}, 8, 0.95f}, {{406, 332}, 7, 0.88f}},
         .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kRiceCutlet, withRice},
                    {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
@@ -201,9 +211,9 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {86, 154}, .z = 9, .bar = Vec2{140, 128}},
-                  {.at = {138, 252}, .z = 8, .scale = 0.9f, .bar = Vec2{188, 228}, .barScale = 0.9f},
-                  {.at = {186, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 318}, .barScale = 0.8f}},
+        .slots = {{.at = {86, 146}, .z = 9, .bar = Vec2{140, 120}},
+                  {.at = {138, 244}, .z = 8, .scale = 0.9f, .bar = Vec2{188, 220}, .barScale = 0.9f},
+                  {.at = {186, 330}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 310}, .barScale = 0.8f}},
         .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = tikki, .sound = kSoundAdd, .entrance = kDropOn},
@@ -222,7 +232,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kTikkiTray,
         .item = kTikki,
-        .slot = {{352, 54}, 2},
+        .slot = {{352, 54}, 2, kBoxScale},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray2.png"}}},
         .gives = {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
@@ -230,7 +240,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kSpinachBowl,
         .item = kSpinach,
-        .slot = {{268, 300}, 7},
+        .slot = {{282, 300}, 7, kBowlScale},
         .look = {"T20_Spinach1.png", {{"T20_Spinach2.png"}}},
         .gives = {.onto = plates, .layer = kSpinachLayer, .needs = withRice, .sound = kSoundAdd, .entrance = kPopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -238,7 +248,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{250, 186}, 8},
+        .slot = {{250, 186}, 8, kBowlScale},
         .look = {"T20_Dip1.png", {{"T20_Dip2.png"}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .entrance = kWobbleIn},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.035f}),

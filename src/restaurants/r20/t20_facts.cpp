@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {699, 437},
                               .previousButtonPos = {160, 109},
                               .nextButtonPos = {4491, 79},
-                              .findChoosesAgain = false};
+                              .findChoosesAgain = false,
+                              .sightPos = {877, 396}};
 
 }  // namespace
 

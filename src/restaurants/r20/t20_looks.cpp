@@ -50,7 +50,7 @@ void addRoom(Kitchen& kitchen) {
     }
 
     // The snow falls inside the glass of the globe at the right.
-    constexpr Vec2 kGlobeAt{1220, 297};
+    constexpr Vec2 kGlobeAt{1220, 295};
     constexpr int kGlobeZ = 6;
     kitchen.addScenery("T20_Globe.png", kGlobeAt, kGlobeZ);
     Clip& glass = decor::window(kitchen.playLayer(), "T20_GlobeGlass.png", kGlobeAt, kGlobeZ);
@@ -79,7 +79,8 @@ void whirlMixer(Station& mixer, float) {
     Part& jug = mixer.part(kJug);
     jug.restart();
     jug.run(anim::vibrate(0.02f, 0.06f));
-    mixer.run(forever(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)));
+    const float home = mixer.slot().scale;
+    mixer.run(forever(scaleTo(0.07f, home * 1.02f), scaleTo(0.07f, home)));
 }
 
 const PartRows kGlassParts{

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {1170, 514},
                               .previousButtonPos = {129, 300},
                               .nextButtonPos = {4894, 55},
-                              .findChoosesAgain = false};
+                              .findChoosesAgain = false,
+                              .sightPos = {642, 348}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {987, 502},
                               .previousButtonPos = {231, 111},
                               .nextButtonPos = {4620, 101},
-                              .findChoosesAgain = false};
+                              .findChoosesAgain = false,
+                              .sightPos = {702, 258}};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {1244, 497},
                               .previousButtonPos = {199, 306},
                               .nextButtonPos = {5963, 217},
-                              .findChoosesAgain = false};
+                              .findChoosesAgain = false,
+                              .sightPos = {586, 252}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .upgradeButtonPos = {802, 495},
                               .previousButtonPos = {214, 181},
                               .nextButtonPos = {4588, 102},
-                              .findChoosesAgain = false};
+                              .findChoosesAgain = false,
+                              .sightPos = {619, 294}};
 
 }  // namespace
 

@@ -103,7 +103,7 @@ void T25_CornDog::setupSoup() {
     auto& bowls = add(Containers{
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPlate,
-        .slots = {{{897, 184}, 9}, {{866, 262}, 8, 0.92f}, {{844, 339}, 7, 0.87f}},
+        .slots = {{{897, 184}, 9}, {{866, 262}, 8, 0.92f}, {{844, 336}, 7, 0.87f}},
         .look = {.picture = "T25_SoupPlate1.png", .parts = kSoupPlateParts},
         .dishes = {{kSoupBowl, {kSoupLayer}}, {kSoupToast, {kSoupLayer, kToastLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
@@ -156,7 +156,7 @@ void T25_CornDog::setupFrenchBread() {
     auto& plates = add(Containers{
         .firstIdentity = kBreadPlates,
         .capacityOf = kBreadPlate,
-        .slots = {{{585, 173}, 9}, {{580, 261}, 8, 0.9f}, {{578, 342}, 7, 0.8f}},
+        .slots = {{{585, 173}, 9}, {{580, 261}, 8, 0.9f}, {{578, 339}, 7, 0.8f}},
         .look = {.picture = "T25_BreadPlate1.png", .parts = kBreadPlateParts},
         .dishes = {{kFrenchBread, bread},
                    {kBreadMustard, sauced},
@@ -260,7 +260,7 @@ void T25_CornDog::setupCornDog() {
     add(Topping{
         .identity = kHerbDipBowl,
         .item = kHerbDip,
-        .slot = {{346, 340}, 7},
+        .slot = {{346, 335}, 7},
         .look = {"T25_HerbDip1.png", {{"T25_HerbDip2.png"}}},
         .gives = {.onto = cornDogPlates,
                   .layer = kDipLayer,

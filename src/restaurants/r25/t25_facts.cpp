@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1129, 505},
                               .previousButtonPos = {169, 278},
-                              .nextButtonPos = {4069, 300}};
+                              .nextButtonPos = {4069, 300},
+                              .sightPos = {688, 270}};
 
 }  // namespace
 

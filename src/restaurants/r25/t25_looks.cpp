@@ -31,7 +31,7 @@ void addSoupTop(Kitchen& kitchen) {
 
 void addBreadTop(Kitchen& kitchen) {
     kitchen.addScenery("T25_BreadTop.png", {600, 200}, kWorktopZ);
-    kitchen.addScenery("T25_Griller.png", {728, 250}, 2);
+    kitchen.addScenery("T25_Griller.png", {728, 235}, 2);
 }
 
 void addCornDogTop(Kitchen& kitchen) {

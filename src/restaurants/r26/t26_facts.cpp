@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {833, 482},
                               .previousButtonPos = {130, 150},
-                              .nextButtonPos = {4467, 17}};
+                              .nextButtonPos = {4467, 17},
+                              .sightPos = {643, 252}};
 
 }  // namespace
 

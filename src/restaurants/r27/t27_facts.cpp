@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {845, 400},
                               .previousButtonPos = {162, 56},
-                              .nextButtonPos = {5290, 85}};
+                              .nextButtonPos = {5290, 85},
+                              .sightPos = {1099, 294}};
 
 }  // namespace
 

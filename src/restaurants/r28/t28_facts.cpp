@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1161, 502},
                               .previousButtonPos = {417, 296},
-                              .nextButtonPos = {4669, 198}};
+                              .nextButtonPos = {4669, 198},
+                              .sightPos = {800, 252}};
 
 }  // namespace
 

@@ -101,9 +101,9 @@ void T29_EasterBento::setupCoffee() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{.at = {890, 262}, .z = 8, .bar = Vec2{848, 242}},
-                          {.at = {858, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 319}, .barScale = 0.9f},
-                          {.at = {992, 262}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 233}, .barScale = 0.95f}},
+                .slots = {{.at = {890, 230}, .z = 8, .bar = Vec2{848, 210}},
+                          {.at = {858, 298}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 287}, .barScale = 0.9f},
+                          {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}, .barScale = 0.95f}},
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
@@ -114,7 +114,7 @@ void T29_EasterBento::setupCoffee() {
             {
                 .identity = kCoffeeMachine,
                 .item = kCoffeeJug,
-                .slot = {.at = {1004, 345}, .z = 5},
+                .slot = {.at = {1004, 313}, .z = 5},
                 .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
@@ -155,7 +155,7 @@ void T29_EasterBento::setupToast() {
     add(Topping{
         .identity = kSauceBowl,
         .item = kGreenSauce,
-        .slot = {{905, 165}, 9},
+        .slot = {{905, 135}, 9},
         .look = {"KQ2T29_Bread_Dip1.png", {{"KQ2T29_Bread_Dip2.png"}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = toast, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.01f}),
@@ -163,7 +163,7 @@ void T29_EasterBento::setupToast() {
     add(Topping{
         .identity = kHalfFryTray,
         .item = kHalfFryStorage,
-        .slot = {{1040, 165}, 9},
+        .slot = {{1040, 135}, 9},
         .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg2.png"}}},
         .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kEggIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {749, 501},
                               .previousButtonPos = {167, 63},
-                              .nextButtonPos = {4476, 308}};
+                              .nextButtonPos = {4476, 308},
+                              .sightPos = {566, 312}};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ inline constexpr int kWorktopZ = 1;
 inline constexpr engine::Vec2 kCakeTopAt{225, 184};
 inline constexpr engine::Vec2 kBentoTopAt{655, 184};
 inline constexpr engine::Vec2 kToastTopAt{962, 184};
-inline constexpr engine::Vec2 kCoffeeTopAt{945, 300};
+inline constexpr engine::Vec2 kCoffeeTopAt{945, 268};
 inline constexpr engine::Vec2 kGrillerAt{596, 70};
 inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1333, 425},
                               .previousButtonPos = {149, 196},
-                              .nextButtonPos = {4114, 278}};
+                              .nextButtonPos = {4114, 278},
+                              .sightPos = {662, 276}};
 
 }  // namespace
 

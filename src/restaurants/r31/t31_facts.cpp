@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {915, 510},
                               .previousButtonPos = {270, 223},
-                              .nextButtonPos = {4583, 109}};
+                              .nextButtonPos = {4583, 109},
+                              .sightPos = {729, 360}};
 
 }  // namespace
 

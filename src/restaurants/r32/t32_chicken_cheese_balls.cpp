@@ -103,7 +103,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{164, 300}, 6}, {{222, 300}, 5}, {{280, 300}, 4}},
+                .slots = {{{164, 272}, 6}, {{222, 272}, 5}, {{280, 272}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
@@ -114,7 +114,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {104, 322}, .z = 7, .bar = Vec2{60, 368}},
+                .slot = {.at = {104, 294}, .z = 7, .bar = Vec2{60, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1290, 416},
                               .previousButtonPos = {254, 177},
-                              .nextButtonPos = {4653, 100}};
+                              .nextButtonPos = {4653, 100},
+                              .sightPos = {767, 252}};
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {860, 480},
                               .previousButtonPos = {362, 5},
-                              .nextButtonPos = {4719, 202}};
+                              .nextButtonPos = {4719, 202},
+                              .sightPos = {683, 312}};
 
 }  // namespace
 

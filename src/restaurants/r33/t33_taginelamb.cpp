@@ -36,6 +36,8 @@ constexpr int kPastrySeat = 0;
 constexpr float kRing = 0.8f;
 constexpr float kSmallRing = 0.7f;
 constexpr int kWorktopZ = 1;
+// The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
+constexpr float kPastryPlateScale = 1.1f;
 
 KitchenStyle describeKitchen() {
     return {.truck = r33::kTruck,
@@ -138,7 +140,7 @@ void T33_Taginelamb::setupTagine() {
     auto& plates = add(Containers{
         .firstIdentity = kTaginePlates,
         .capacityOf = kTaginePlate,
-        .slots = {{{545, 160}, 9}, {{545, 240}, 8, 0.9f}, {{546, 315}, 7, 0.8f}},
+        .slots = {{{545, 160}, 9}, {{545, 240}, 8, 0.95f}, {{546, 315}, 7, 0.88f}},
         .look = {.picture = "T33_TaginePlate1.png", .parts = kTaginePlateParts},
         .dishes = {{kTagineLamb, lamb},
                    {kLambKuboos, {kLambLayer, kKuboosLayer}},
@@ -150,8 +152,8 @@ void T33_Taginelamb::setupTagine() {
         .firstIdentity = kTaginePans,
         .item = kTaginePan,
         .slots = {{.at = {396, 155}, .z = 10, .bar = Vec2{462, 185}},
-                  {.at = {414, 234}, .z = 9, .scale = 0.9f, .bar = Vec2{476, 260}, .barScale = 0.9f},
-                  {.at = {430, 307}, .z = 8, .scale = 0.8f, .bar = Vec2{485, 328}, .barScale = 0.8f}},
+                  {.at = {414, 236}, .z = 9, .scale = 0.95f, .bar = Vec2{479, 263}, .barScale = 0.95f},
+                  {.at = {430, 312}, .z = 8, .scale = 0.88f, .bar = Vec2{490, 335}, .barScale = 0.88f}},
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
@@ -224,7 +226,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollPlate,
-        .slots = {{{853, 163}, 9}, {{822, 249}, 8, 0.9f}, {{797, 323}, 7, 0.8f}},
+        .slots = {{{853, 163}, 9, 1.05f}, {{822, 249}, 8}, {{797, 323}, 7, 0.92f}},
         .look = {.picture = "T33_RollPlate1.png", .parts = kRollPlateParts},
         .dishes = {{kCheeseRoll, roll},
                    {kRollSauce, {kRollLayer, kSauceLayer}},
@@ -236,8 +238,8 @@ void T33_Taginelamb::setupCheeseRoll() {
         .firstIdentity = kRollPans,
         .item = kFryPan,
         .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{1060, 240}},
-                  {.at = {981, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{1040, 305}, .barScale = 0.9f},
-                  {.at = {944, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{1005, 362}, .barScale = 0.8f}},
+                  {.at = {981, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{1043, 307}, .barScale = 0.95f},
+                  {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{1010, 367}, .barScale = 0.88f}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
@@ -277,7 +279,9 @@ void T33_Taginelamb::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kPastryOven,
-        .slots = {{{75, 185}, 6}, {{180, 185}, 7}, {{285, 185}, 8}},
+        .slots = {{{72, 185}, 6, kPastryPlateScale},
+                  {{177, 185}, 7, kPastryPlateScale},
+                  {{282, 185}, 8, kPastryPlateScale}},
         .look = {.picture = "T33_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1281, 442},
                               .previousButtonPos = {205, 242},
-                              .nextButtonPos = {4971, 106}};
+                              .nextButtonPos = {4971, 106},
+                              .sightPos = {718, 252}};
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kTeaPot,
-                .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.95f}, {{377, 337}, 6, 0.9f}},
+                .slots = {{{330, 175}, 8}, {{351, 238}, 7, 0.95f}, {{370, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .resetSound = "PICK 3_COMMON.mp3",

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {754, 462},
                               .previousButtonPos = {103, 100},
-                              .nextButtonPos = {4025, 317}};
+                              .nextButtonPos = {4025, 317},
+                              .sightPos = {568, 252}};
 
 }  // namespace
 

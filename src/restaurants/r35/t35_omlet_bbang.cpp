@@ -33,6 +33,34 @@ constexpr float kWideRing = 0.9f;
 // The mortar's first pounding comes this long after the kitchen is built, whether or not play has started.
 constexpr float kMortarStartsAfter = 2;
 
+// The toppings stand in bowls a little larger than drawn, as far as the plates beside them leave room.
+constexpr float kBowlScale = 1.12f;
+
+// A bowl whose food goes on a plate: strawberry and cream on an omelette, green dip and fig on a steak.
+struct Bowl {
+    int identity;
+    int item;
+    Vec2 at;
+    int z;
+    const char* picture;
+    const char* food;
+    int layer;
+    const char* sound;
+    Entrance entrance;
+    float stagger;
+};
+// clang-format off
+const Bowl kOmeletteBowls[] = {
+    {kStrawberryBowl, kStrawberry, {628, 194}, 8, "T35_Strawberry1.png", "T35_Strawberry2.png", kStrawberryLayer,
+     kSoundAdd, kDropIn, 0},
+    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kPopIn, 0},
+};
+const Bowl kSteakBowls[] = {
+    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPopIn, 0},
+    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kDropIn, 0.02f},
+};
+// clang-format on
+
 KitchenStyle describeKitchen() {
     return {
         .truck = r35::kTruck,
@@ -152,6 +180,27 @@ void T35_OmletBbang::setupJuice() {
     });
 }
 
+namespace {
+
+// A bowl's food goes on a plate that holds what it needs, within the plate's cap.
+Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, const Cap& cap = {}) {
+    return Topping{
+        .identity = bowl.identity,
+        .item = bowl.item,
+        .slot = {bowl.at, bowl.z, kBowlScale},
+        .look = {bowl.picture, {{bowl.food}}},
+        .gives = {.onto = plates,
+                  .layer = bowl.layer,
+                  .needs = needs,
+                  .cap = cap,
+                  .sound = bowl.sound,
+                  .entrance = bowl.entrance},
+        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f, .stagger = bowl.stagger}),
+    };
+}
+
+}  // namespace
+
 // Batter from the bowl into the first free pan, and from the pan onto an empty plate; strawberry and cream only on
 // an omelette.
 void T35_OmletBbang::setupOmelette() {
@@ -160,7 +209,7 @@ void T35_OmletBbang::setupOmelette() {
     auto& plates = add(Containers{
         .firstIdentity = kOmelettePlates,
         .capacityOf = kOmelettePlate,
-        .slots = {{{506, 168}, 9}, {{512, 252}, 8, 0.9f}, {{518, 328}, 7, 0.8f}},
+        .slots = {{{506, 168}, 9, 1.05f}, {{512, 252}, 8, 1}, {{518, 330}, 7, 0.9f}},
         .look = {.picture = "T35_OmelettePlate1.png", .parts = kOmelettePlateParts},
         .dishes = {{kOmelette, omelette},
                    {kOmeletteStrawberry, {kOmeletteLayer, kStrawberryLayer}},
@@ -171,9 +220,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {376, 166}, .z = 9, .bar = Vec2{432, 126}},
-                  {.at = {384, 252}, .z = 8, .scale = 0.9f, .bar = Vec2{436, 218}, .barScale = 0.9f},
-                  {.at = {392, 328}, .z = 7, .scale = 0.8f, .bar = Vec2{440, 302}, .barScale = 0.8f}},
+        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{434, 124}, .barScale = 1.05f},
+                  {.at = {384, 252}, .z = 8, .bar = Vec2{440, 216}},
+                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{442, 302}, .barScale = 0.9f}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kOmeletteLayer, .sound = kSoundAdd, .entrance = kFoldIn},
@@ -181,28 +230,12 @@ void T35_OmletBbang::setupOmelette() {
     });
     add(Source{
         .identity = kRawOmelette,
-        .slot = {{380, 46}, 6},
+        .slot = {{380, 46}, 6, 1.1f},
         .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw2.png"}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
-    add(Topping{
-        .identity = kStrawberryBowl,
-        .item = kStrawberry,
-        .slot = {{628, 196}, 8},
-        .look = {"T35_Strawberry1.png", {{"T35_Strawberry2.png"}}},
-        .gives =
-            {.onto = plates, .layer = kStrawberryLayer, .needs = omelette, .sound = kSoundAdd, .entrance = kDropIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
-    });
-    add(Topping{
-        .identity = kCreamBowl,
-        .item = kCream,
-        .slot = {{628, 300}, 7},
-        .look = {"T35_Cream1.png", {{"T35_Cream2.png"}}},
-        .gives = {.onto = plates, .layer = kCreamLayer, .needs = omelette, .sound = kSoundCream, .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
-    });
+    for (const Bowl& bowl : kOmeletteBowls) add(bowlOf(bowl, plates, omelette));
 }
 
 // Steak from the tray onto the first free grill, and from the grill onto an empty plate. Rice from the cooker's
@@ -210,11 +243,10 @@ void T35_OmletBbang::setupOmelette() {
 void T35_OmletBbang::setupSteak() {
     addSteakTop(*this);
     const Layers steak{kSteakLayer};
-    const Cap twoToppings{.of = {kRiceLayer, kDipLayer, kFigLayer}, .most = 2};
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
         .capacityOf = kSteakPlate,
-        .slots = {{{900, 166}, 9}, {{884, 254}, 8, 0.9f}, {{868, 332}, 7, 0.8f}},
+        .slots = {{{900, 166}, 9}, {{884, 254}, 8, 0.95f}, {{868, 334}, 7, 0.88f}},
         .look = {.picture = "T35_SteakPlate1.png", .parts = kSteakPlateParts},
         .dishes = {{kSteak, steak},
                    {kSteakRice, {kSteakLayer, kRiceLayer}},
@@ -230,8 +262,8 @@ void T35_OmletBbang::setupSteak() {
         .item = kGrill,
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
         .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1085, 140}, .barScale = 0.8f},
-                  {.at = {1030, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{1069, 231}, .barScale = 0.72f},
-                  {.at = {1018, 332}, .z = 7, .scale = 0.8f, .bar = Vec2{1053, 312}, .barScale = 0.64f}},
+                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1071, 230}, .barScale = 0.76f},
+                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}, .barScale = 0.7f}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -246,53 +278,32 @@ void T35_OmletBbang::setupSteak() {
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
-    if (isUnlocked(kCooker)) {
-        MSSprite& riceTray = addScenery("T35_RiceTray.png", {640, 52}, 6);
-        auto& bowls = add(Stock{
-            .firstIdentity = kRiceBowls,
-            .capacityOf = kCooker,
-            .slots = {{.at = {184, 46}, .z = 3, .parent = &riceTray},
-                      {.at = {112, 46}, .z = 2, .parent = &riceTray},
-                      {.at = {40, 46}, .z = 1, .parent = &riceTray}},
-            .look = {.picture = "T35_RiceBowl.png"},
-            .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
-        });
-        add(Machine{
-            .identity = kRiceCooker,
-            .item = kCooker,
-            .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
-            .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
-            .hintTime = kHintHalfTime,
-            .gives = {.onto = bowls, .entrance = kPopIn},
-            .sound = "RICE BOIL_TRUCK 6.mp3",
-            .onStart = boilRice,
-            .onFinish = restCooker,
-        });
-    }
-    add(Topping{
-        .identity = kDipBowl,
-        .item = kGreenDip,
-        .slot = {{760, 200}, 8},
-        .look = {"T35_GreenDip1.png", {{"T35_GreenDip2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kDipLayer,
-                  .needs = steak,
-                  .cap = twoToppings,
-                  .sound = kSoundCream,
-                  .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+    if (isUnlocked(kCooker)) setupRice(plates, steak);
+    const Cap twoToppings{.of = {kRiceLayer, kDipLayer, kFigLayer}, .most = 2};
+    for (const Bowl& bowl : kSteakBowls) add(bowlOf(bowl, plates, steak, twoToppings));
+}
+
+// The cooker boils rice into the bowls on its tray, from which a tap puts rice on a steak.
+void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
+    MSSprite& riceTray = addScenery("T35_RiceTray.png", {640, 52}, 6);
+    auto& bowls = add(Stock{
+        .firstIdentity = kRiceBowls,
+        .capacityOf = kCooker,
+        .slots = {{.at = {184, 46}, .z = 3, .parent = &riceTray},
+                  {.at = {112, 46}, .z = 2, .parent = &riceTray},
+                  {.at = {40, 46}, .z = 1, .parent = &riceTray}},
+        .look = {.picture = "T35_RiceBowl.png"},
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
     });
-    add(Topping{
-        .identity = kFigBowl,
-        .item = kFig,
-        .slot = {{760, 304}, 7},
-        .look = {"T35_Fig1.png", {{"T35_Fig2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kFigLayer,
-                  .needs = steak,
-                  .cap = twoToppings,
-                  .sound = kSoundAdd,
-                  .entrance = kDropIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f, .stagger = 0.02f}),
+    add(Machine{
+        .identity = kRiceCooker,
+        .item = kCooker,
+        .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
+        .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
+        .hintTime = kHintHalfTime,
+        .gives = {.onto = bowls, .entrance = kPopIn},
+        .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = boilRice,
+        .onFinish = restCooker,
     });
 }

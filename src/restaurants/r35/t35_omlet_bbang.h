@@ -14,4 +14,5 @@ private:
     void setupJuice();
     void setupOmelette();
     void setupSteak();
+    void setupRice(StationGroup& plates, const Layers& steak);
 };

@@ -18,7 +18,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {882, 530},
                               .previousButtonPos = {150, 8},
-                              .nextButtonPos = {5223, 132}};
+                              .nextButtonPos = {5223, 132},
+                              .sightPos = {663, 252}};
 
 }  // namespace
 

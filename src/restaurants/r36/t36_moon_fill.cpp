@@ -38,6 +38,8 @@ constexpr int kNachosSeat = 1;
 constexpr int kChocoSeat = 3;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
+// The fruit, olive and rose bowls stand larger than drawn, as far as the plates beside them leave room.
+constexpr float kBowlScale = 1.1f;
 
 KitchenStyle describeKitchen() {
     return {.truck = r36::kTruck,
@@ -134,7 +136,7 @@ void T36_MoonFill::setupNachos() {
     auto& plates = add(Containers{
         .firstIdentity = kNachoPlates,
         .capacityOf = kFryPan,
-        .slots = {{{395, 185}, 11}, {{405, 270}, 10, 0.9f}, {{412, 345}, 9, 0.8f}},
+        .slots = {{{395, 185}, 11}, {{405, 270}, 10, 0.95f}, {{412, 345}, 9, 0.88f}},
         .look = {.picture = "T36_NachoPlate1.png", .parts = kNachoPlateParts},
         .dishes = {{kNachos, nachos},
                    {kNachosCheese, {kNachosLayer, kCheeseLayer}},
@@ -183,7 +185,7 @@ void T36_MoonFill::setupNachos() {
     add(Topping{
         .identity = kOliveBowl,
         .item = kOlive,
-        .slot = {{275, 345}, 8},
+        .slot = {{275, 345}, 8, kBowlScale},
         .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
@@ -198,7 +200,7 @@ void T36_MoonFill::setupMoonFill() {
     auto& plates = add(Containers{
         .firstIdentity = kMoonFillPlates,
         .capacityOf = kMoonFillPlate,
-        .slots = {{{560, 180}, 12}, {{565, 265}, 11, 0.9f}, {{568, 340}, 10, 0.8f}},
+        .slots = {{{560, 180}, 12, 1.08f}, {{565, 265}, 11}, {{568, 340}, 10, 0.92f}},
         .look = {.picture = "T36_MoonFillPlate1.png", .parts = kMoonFillPlateParts},
         .dishes = {{kMoonFill, moonFill},
                    {kMoonFillSauce, {kMoonFillLayer, kSauceLayer}},
@@ -235,7 +237,7 @@ void T36_MoonFill::setupMoonFill() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwi,
-        .slot = {{700, 258}, 13},
+        .slot = {{700, 258}, 13, kBowlScale},
         .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl2.png"}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
@@ -243,7 +245,7 @@ void T36_MoonFill::setupMoonFill() {
     add(Topping{
         .identity = kRoseBox,
         .item = kChocolateRose,
-        .slot = {{702, 338}, 12},
+        .slot = {{702, 338}, 12, kBowlScale},
         .look = {"T36_RoseBox1.png", {{"T36_RoseBox2.png"}}},
         .gives = {.onto = plates, .layer = kRoseLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kRoseIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
@@ -258,7 +260,7 @@ void T36_MoonFill::setupChoco() {
     auto& plates = add(Containers{
         .firstIdentity = kChocoPlates,
         .capacityOf = kChocoOven,
-        .slots = {{{880, 185}, 12}, {{862, 270}, 11, 0.9f}, {{848, 345}, 10, 0.8f}},
+        .slots = {{{880, 185}, 12}, {{862, 270}, 11, 0.95f}, {{848, 345}, 10, 0.88f}},
         .look = {.picture = "T36_ChocoBowl1.png", .parts = kChocoBowlParts},
         .dishes = {{kChocoBowl, choco},
                    {kChocoStrawberry, {kChocoLayer, kStrawberryLayer}},
@@ -301,7 +303,7 @@ void T36_MoonFill::setupChoco() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{1005, 268}, 11},
+        .slot = {{1005, 268}, 11, kBowlScale},
         .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
@@ -309,7 +311,7 @@ void T36_MoonFill::setupChoco() {
     add(Topping{
         .identity = kBlueberryBowl,
         .item = kBlueberry,
-        .slot = {{985, 345}, 10},
+        .slot = {{985, 345}, 10, kBowlScale},
         .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl2.png"}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1109, 461},
                               .previousButtonPos = {221, 309},
-                              .nextButtonPos = {5840, 315}};
+                              .nextButtonPos = {5840, 315},
+                              .sightPos = {746, 336}};
 
 }  // namespace
 

@@ -34,6 +34,8 @@ enum Identity : int {
 
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The toppings stand larger than drawn, as far as the plates beside them and the worktops' edges leave room.
+constexpr float kToppingScale = 1.2f;
 // A salmon takes at most two of its three toppings.
 const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
 
@@ -94,7 +96,7 @@ void T37_Salmon::setupIceCream() {
     auto& plates = add(Containers{
         .firstIdentity = kIcePlates,
         .capacityOf = kFridge,
-        .slots = {{{90, 214}, 8}, {{127, 283}, 7, 0.9f}, {{164, 346}, 6, 0.8f}},
+        .slots = {{{90, 214}, 8, 1.08f}, {{127, 283}, 7}, {{164, 346}, 6, 0.9f}},
         .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
         .dishes = {{kIceCream, {kIceLayer}}},
         .throwable = false,
@@ -148,7 +150,7 @@ void T37_Salmon::setupSalmon() {
     auto& plates = add(Containers{
         .firstIdentity = kSalmonPlates,
         .capacityOf = kSalmonPlate,
-        .slots = {{{794, 161}, 10}, {{773, 252}, 9, 0.9f}, {{753, 336}, 8, 0.8f}},
+        .slots = {{{800, 161}, 10, 1.05f}, {{780, 252}, 9}, {{762, 336}, 8, 0.92f}},
         .look = {.picture = "T37_SalmonPlate1.png", .parts = kSalmonPlateParts},
         .dishes = {{kSalmon, salmon},
                    {kSalmonPineapple, {kSalmonLayer, kPineLayer}},
@@ -163,8 +165,8 @@ void T37_Salmon::setupSalmon() {
         .firstIdentity = kPans,
         .item = kFryPan,
         .slots = {{.at = {647, 152}, .z = 10, .bar = Vec2{689, 174}},
-                  {.at = {645, 245}, .z = 9, .scale = 0.9f, .bar = Vec2{684, 259}, .barScale = 0.9f},
-                  {.at = {641, 330}, .z = 8, .scale = 0.8f, .bar = Vec2{676, 344}, .barScale = 0.8f}},
+                  {.at = {645, 245}, .z = 9, .scale = 0.95f, .bar = Vec2{686, 260}, .barScale = 0.95f},
+                  {.at = {641, 330}, .z = 8, .scale = 0.88f, .bar = Vec2{680, 345}, .barScale = 0.88f}},
         .look = {"T37_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundAdd, .entrance = kFilletIn},
@@ -184,7 +186,7 @@ void T37_Salmon::setupSalmon() {
     add(Topping{
         .identity = kChutneyBowl,
         .item = kGreenChutney,
-        .slot = {{918, 258}, 8},
+        .slot = {{918, 258}, 8, kToppingScale},
         .look = {"T37_Chutney1.png", {{"T37_Chutney2.png"}}},
         .gives = {.onto = plates,
                   .layer = kChutneyLayer,
@@ -198,7 +200,7 @@ void T37_Salmon::setupSalmon() {
     add(Topping{
         .identity = kCheeseBoard,
         .item = kCheese,
-        .slot = {{878, 342}, 8},
+        .slot = {{878, 342}, 8, kToppingScale},
         .look = {"T37_Cheese1.png", {{"T37_Cheese2.png"}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
@@ -224,7 +226,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
     add(Topping{
         .identity = kPineappleTray,
         .item = kPineappleStorage,
-        .slot = {{944, 173}, 10},
+        .slot = {{944, 173}, 10, kToppingScale},
         .look = {"T37_PineTray1.png"},
         .gives = {.onto = plates,
                   .layer = kPineLayer,
@@ -258,7 +260,7 @@ void T37_Salmon::setupBread() {
     auto& plates = add(Containers{
         .firstIdentity = kBreadPlates,
         .capacityOf = kBreadPlate,
-        .slots = {{{346, 163}, 9}, {{363, 250}, 8, 0.9f}, {{382, 328}, 7, 0.82f}},
+        .slots = {{{346, 163}, 9, 1.05f}, {{363, 250}, 8}, {{382, 328}, 7, 0.92f}},
         .look = {.picture = "T37_BreadPlate1.png", .parts = kBreadPlateParts},
         .dishes = {{kToastChoco, {kToastLayer, kChocoLayer}},
                    {kToastChocoKiwi, {kToastLayer, kChocoLayer, kKiwiLayer}},
@@ -270,8 +272,8 @@ void T37_Salmon::setupBread() {
         .firstIdentity = kToasters,
         .item = kToaster,
         .slots = {{.at = {495, 166}, .z = 9, .bar = Vec2{475, 159}},
-                  {.at = {501, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{475, 249}, .barScale = 0.9f},
-                  {.at = {506, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{475, 332}, .barScale = 0.8f}},
+                  {.at = {501, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{477, 249}, .barScale = 0.95f},
+                  {.at = {506, 339}, .z = 7, .scale = 0.88f, .bar = Vec2{481, 332}, .barScale = 0.88f}},
         .look = {"T37_Toaster1.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
@@ -290,7 +292,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{238, 257}, 7},
+        .slot = {{246, 257}, 7, kToppingScale},
         .look = {"T37_Banana1.png", {{"T37_Banana2.png"}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
@@ -303,7 +305,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwi,
-        .slot = {{262, 339}, 6},
+        .slot = {{268, 339}, 6, kToppingScale},
         .look = {"T37_Kiwi1.png", {{"T37_Kiwi2.png"}}},
         .gives = {.onto = plates,
                   .layer = kKiwiLayer,
@@ -328,7 +330,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     add(Topping{
         .identity = kChocoTray,
         .item = kChocoStorage,
-        .slot = {{216, 160}, 10},
+        .slot = {{222, 160}, 10, kToppingScale},
         .look = {"T37_ChocoTray1.png"},
         .gives = {.onto = plates,
                   .layer = kChocoLayer,

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {694, 447},
                               .previousButtonPos = {108, 28},
-                              .nextButtonPos = {5699, 280}};
+                              .nextButtonPos = {5699, 280},
+                              .sightPos = {573, 192}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {252, 473},
                               .previousButtonPos = {132, 69},
-                              .nextButtonPos = {6395, 31}};
+                              .nextButtonPos = {6395, 31},
+                              .sightPos = {597, 348}};
 
 }  // namespace
 

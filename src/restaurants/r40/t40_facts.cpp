@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1230, 479},
                               .previousButtonPos = {171, 221},
-                              .nextButtonPos = {6144, 37}};
+                              .nextButtonPos = {6144, 37},
+                              .sightPos = {684, 318}};
 
 }  // namespace
 

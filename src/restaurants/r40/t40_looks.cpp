@@ -51,8 +51,13 @@ void addSteakTop(Kitchen& kitchen) {
     kitchen.addScenery("T40_SteakTop.png", {553, 239}, 1);
 }
 
+// Flames and embers rise from the griller's bed, seen only within it.
 void addGriller(Kitchen& kitchen) {
-    kitchen.addScenery("T40_Griller.png", {573, 246}, 2);
+    constexpr Vec2 kAt{573, 246};
+    kitchen.addScenery("T40_Griller.png", kAt, 2);
+    Clip& bed = decor::window(kitchen.playLayer(), "T40_Griller.png", kAt, 2);
+    for (const char* file : {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"})
+        decor::addParticles(bed, file, {});
 }
 
 void addSandwichTop(Kitchen& kitchen) {

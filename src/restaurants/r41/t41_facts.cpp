@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {775, 501},
                               .previousButtonPos = {204, 24},
-                              .nextButtonPos = {5430, 264}};
+                              .nextButtonPos = {5430, 264},
+                              .sightPos = {687, 246}};
 
 }  // namespace
 

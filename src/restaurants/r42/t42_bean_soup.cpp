@@ -293,9 +293,9 @@ void T42_BeanSoup::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{995, 190}, 11, kGlassScale},
-                          {{950, 275}, 10, 0.9f * kGlassScale},
-                          {{905, 355}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1030, 195}, 11, kGlassScale},
+                          {{967, 245}, 10, 0.9f * kGlassScale},
+                          {{905, 295}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1068, 488},
                               .previousButtonPos = {302, 275},
-                              .nextButtonPos = {5709, 63}};
+                              .nextButtonPos = {5709, 63},
+                              .sightPos = {686, 252}};
 
 }  // namespace
 

@@ -320,9 +320,9 @@ void T43_EggKabab::setupDrink() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkPot,
-                .slots = {{{995, 190}, 11, kGlassScale},
-                          {{950, 275}, 10, 0.9f * kGlassScale},
-                          {{905, 355}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1036, 195}, 11, kGlassScale},
+                          {{983, 240}, 10, 0.9f * kGlassScale},
+                          {{930, 285}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .servesFirstReady = true,

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {660, 427},
                               .previousButtonPos = {202, 96},
-                              .nextButtonPos = {5957, 69}};
+                              .nextButtonPos = {5957, 69},
+                              .sightPos = {1003, 24}};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1120, 492},
                               .previousButtonPos = {243, 10},
-                              .nextButtonPos = {5796, 28}};
+                              .nextButtonPos = {5796, 28},
+                              .sightPos = {744, 252}};
 
 }  // namespace
 

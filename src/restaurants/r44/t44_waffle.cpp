@@ -272,9 +272,9 @@ void T44_Waffle::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicer,
-                .slots = {{{140, 176}, 9, kGlassScale},
-                          {{170, 262}, 8, 0.9f * kGlassScale},
-                          {{186, 340}, 7, 0.8f * kGlassScale}},
+                .slots = {{{140, 105}, 9, kGlassScale},
+                          {{168, 185}, 8, 0.9f * kGlassScale},
+                          {{186, 262}, 7, 0.8f * kGlassScale}},
                 .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -285,7 +285,7 @@ void T44_Waffle::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicer,
-                .slot = {.at = {58, 190}, .z = 10, .bar = Vec2{58, 100}},
+                .slot = {.at = {58, 120}, .z = 10, .bar = Vec2{58, 45}},
                 .look = {.picture = "T44_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {1391, 500},
                               .previousButtonPos = {153, 7},
-                              .nextButtonPos = {6257, 262}};
+                              .nextButtonPos = {6257, 262},
+                              .sightPos = {627, 360}};
 
 }  // namespace
 

@@ -54,6 +54,9 @@ constexpr Vec2 kOverTheScoop{0, 40};
 constexpr float kOvenScale = 1.0f;
 constexpr float kFryerScale = 1.0f;
 constexpr float kShrimpPlateScale = 1.0f;
+// The back row stays below the ledge: each shelf stands on its oven under the ledge's front edge, and the mixers,
+// drawn taller than the room behind the glasses, stand a little smaller.
+constexpr float kMixerScale = 0.8f;
 
 KitchenStyle describeKitchen() {
     return {
@@ -193,7 +196,7 @@ void T45_Shrimp::setupShrimp() {
     add(Source{
         .identity = kRawShrimp,
         .item = kShrimpRaw,
-        .slot = {{660, 46}, 9},
+        .slot = {{660, 42}, 9},
         .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}},
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
@@ -207,7 +210,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kKetchupBottle,
         .item = kKetchup,
-        .slot = {{415, 288}, 10},
+        .slot = {{419, 288}, 10},
         .look = {"T45_Ketchup1.png", {{"T45_Ketchup2.png"}}},
         .gives = {.onto = plates,
                   .layer = kKetchupLayer,
@@ -220,7 +223,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocadoDip,
-        .slot = {{415, 204}, 10},
+        .slot = {{419, 204}, 10},
         .look = {"T45_Avocado1.png", {{"T45_Avocado2.png"}}},
         .gives = {.onto = plates,
                   .layer = kAvocadoLayer,
@@ -233,7 +236,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kOnionBasket,
         .item = kOnionRing,
-        .slot = {{415, 122}, 10},
+        .slot = {{419, 122}, 10},
         .look = {"T45_Onion1.png", {{"T45_Onion2.png"}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = shrimp, .sound = kSoundAdd, .entrance = kFallIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
@@ -241,7 +244,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kPeasBowl,
         .item = kPeas,
-        .slot = {{415, 48}, 10},
+        .slot = {{419, 48}, 10},
         .look = {"T45_Peas1.png", {{"T45_Peas2.png"}}},
         .gives = {.onto = plates,
                   .layer = kPeasLayer,
@@ -291,7 +294,7 @@ void T45_Shrimp::setupBaked() {
                              .shelf = kChickenShelf,
                              .portions = kChickenPortions,
                              .layer = kChickenLayer,
-                             .x = 318,
+                             .x = 316,
                              .ovenPicture = "T45_ChickenOven1.png",
                              .ovenParts = kChickenOvenParts,
                              .shelfPicture = "T45_ChickenShelf1.png",
@@ -318,7 +321,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kAsparagusTray,
         .item = kAsparagus,
-        .slot = {{332, 168}, 10},
+        .slot = {{326, 168}, 10},
         .look = {"T45_Asparagus1.png", {{"T45_Asparagus2.png"}}},
         .gives =
             {.onto = plate, .layer = kAsparagusLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
@@ -340,7 +343,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     add(Cookers{
         .firstIdentity = food.oven,
         .item = kBakeOven,
-        .slots = {{.at = {food.x, 285}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 318}}},
+        .slots = {{.at = {food.x, 264}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 297}}},
         .look = {food.ovenPicture, food.ovenParts, dressOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -350,7 +353,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     });
     add(Source{
         .identity = food.shelf,
-        .slot = {{food.x, 362}, 10},
+        .slot = {{food.x, 341}, 10},
         .look = {food.shelfPicture},
         .gives = {.onto = plate, .layer = food.layer, .sound = kSoundAdd, .entrance = kPortionIn},
         .spends = portions,
@@ -405,7 +408,7 @@ void T45_Shrimp::setupFloats() {
 void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     auto& glass = add(Containers{
         .firstIdentity = flavour.glass,
-        .slots = {{{flavour.x - 34, 216}, 8}},
+        .slots = {{{flavour.x - 34, 222}, 8}},
         .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
         .dishes = {{flavour.recipe, {flavour.layer}}},
         .throwable = false,
@@ -414,7 +417,7 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     add(Machine{
         .identity = flavour.mixer,
         .item = kFloatMixer,
-        .slot = {.at = {flavour.x + 12, 326}, .z = 6, .bar = Vec2{flavour.x + 50, 356}},
+        .slot = {.at = {flavour.x + 12, 320}, .z = 6, .scale = kMixerScale, .bar = Vec2{flavour.x + 42, 342}},
         .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,

@@ -19,7 +19,8 @@ constexpr WorldMapLayout kMap{.worldNumber = kTruck,
                               .slots = kSlots,
                               .upgradeButtonPos = {792, 447},
                               .previousButtonPos = {267, 70},
-                              .nextButtonPos = {5481, 6}};
+                              .nextButtonPos = {5481, 6},
+                              .sightPos = {606, 372}};
 
 }  // namespace
 

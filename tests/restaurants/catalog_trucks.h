@@ -1,0 +1,18 @@
+// The catalog's restaurants, for tests that run once for each of them, named rNN.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "foundation/registry.h"
+
+inline std::vector<int> catalogTrucks() {
+    std::vector<int> trucks;
+    for (const RestaurantEntry& entry : restaurantCatalog()) trucks.push_back(entry.truck);
+    return trucks;
+}
+
+inline std::string truckTestName(int truck) {
+    return engine::format("r%02d", truck);
+}
