@@ -57,7 +57,8 @@ void restoreSpendable(std::string_view key, std::int64_t value);
 int getHearts();
 void INCHearts(int amount);
 void DECHearts(int amount, bool ignoreUnlimited = false);
-// Credits the hearts that the refill timer has brought. Returns the seconds until the next one, 0 when the stock is full.
+// Credits the hearts that the refill timer has brought. Returns the seconds until the next one, 0 when the stock is
+// full.
 float InitEnergyTimer();
 
 // Boosters. Using one counts for the daily task; lollipops are capped by their storage.
