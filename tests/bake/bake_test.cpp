@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,20 +127,39 @@ TEST(Bake, RedoesWhatAChangeReachesAndNothingElse) {
     EXPECT_FALSE(std::filesystem::exists(project.output("C.png")));
 }
 
-TEST(Bake, ASmallOverflowGoesOntoATallerPageRatherThanAPageOfItsOwn) {
+// The wall fills most of a page, and the strip finds no room beside it, however much of a page the strip takes.
+TEST(Bake, AnOverflowThatFitsGoesOntoATallerPageRatherThanAPageOfItsOwn) {
+    for (const char* strip : {"1000 100", "1000 600"}) {
+        const Project project;
+        project.write("a.art", fmt::format(R"art(<pic name="Wall" size="1000"><box w="W" fill="#fff"/></pic>
+            <pic name="Strip" size="{}"><box w="W" fill="#f80"/></pic>)art",
+                                           strip));
+        project.run();
+        const auto index = project.index();
+        ASSERT_EQ(index.pages.size(), 1U) << strip;
+        EXPECT_GT(index.pages[0].height, 2048);
+        const auto& wall = index.frames.at("Wall.png");
+        const auto& lower = index.frames.at("Strip.png");
+        EXPECT_TRUE(lower.y >= wall.y + wall.height || wall.y >= lower.y + lower.height);
+        EXPECT_EQ(project.colourAt("Strip.png", 500, 50), (Color{255, 136, 0, 255}));
+        EXPECT_EQ(project.colourAt("Wall.png", 500, 500), (Color{255, 255, 255, 255}));
+    }
+}
+
+// Pictures whose names differ only in their closing number are the layers or frames of one thing, drawn together: they
+// share a page, though the small layer would fit beside a taller picture of another page.
+TEST(Bake, TheLayersOfOneThingShareAPage) {
     const Project project;
-    // The wall fills most of a page, and the strip finds no room beside it.
-    project.write("a.art", R"art(<pic name="Wall" size="1000"><box w="W" fill="#fff"/></pic>
-        <pic name="Strip" size="1000 100"><box w="W" fill="#f80"/></pic>)art");
+    project.write("a.art", R"art(<pic name="Thing_0" size="1000 590"><box w="W" h="H" fill="#fff"/></pic>
+        <pic name="Thing_1" size="100"><box w="W" h="H" fill="#f80"/></pic>
+        <pic name="Wall" size="1000 600"><box w="W" h="H" fill="#f00"/></pic>
+        <pic name="Roof" size="1000 600"><box w="W" h="H" fill="#0f0"/></pic>
+        <pic name="Door" size="1000 600"><box w="W" h="H" fill="#00f"/></pic>)art");
     project.run();
     const auto index = project.index();
-    ASSERT_EQ(index.pages.size(), 1U);
-    EXPECT_GT(index.pages[0].height, 2048);
-    const auto& wall = index.frames.at("Wall.png");
-    const auto& strip = index.frames.at("Strip.png");
-    EXPECT_TRUE(strip.y >= wall.y + wall.height || wall.y >= strip.y + strip.height);
-    EXPECT_EQ(project.colourAt("Strip.png", 500, 50), (Color{255, 136, 0, 255}));
-    EXPECT_EQ(project.colourAt("Wall.png", 500, 500), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(index.pages.size(), 3U);
+    EXPECT_EQ(index.frames.at("Thing_0.png").page, index.frames.at("Thing_1.png").page);
+    EXPECT_EQ(project.colourAt("Thing_1.png", 50, 50), (Color{255, 136, 0, 255}));
 }
 
 TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
@@ -147,7 +167,7 @@ TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
     for (const Project* project : {&one, &many}) {
         project->write("late/folder.xml", R"(<folder sheet="Late" pack="Late.zip"/>)");
         project->write("late/a.art", R"art(
-            <pic name="Wall[1..2]" size="600"><box w="W" fill="#fff"/>
+            <pic name="Wall[1..3]" size="1000"><box w="W" fill="#fff"/>
               <scatter n="9" w="500" seed="n"><circle r="rand(5, 30)" c="#f80"/></scatter></pic>
             <pic name="Back" size="30 20" loose="1"/>)art");
         project->run(project == &one ? 1 : 4);

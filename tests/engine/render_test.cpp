@@ -90,7 +90,7 @@ TEST(Batching, JoinsTexturesBlendsAndTextWithoutDecodingAnything) {
 }
 
 // Each pixel of a batch samples all of its textures, so a picture that covers much of the screen is drawn by a batch
-// of its texture alone, and so are the pictures after it while that batch is large.
+// of its texture alone, and so are the pictures drawn over it while that batch is large.
 TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
     const SpriteFrame one = block(10, 10, kRed);
     const SpriteFrame other = block(10, 10, kGreen);
@@ -103,7 +103,7 @@ TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
         put(root, one, {100, 100});
         put(root, other, {200, 100});
         put(root, one, {500, 300})->setScale(scale);
-        put(root, other, {300, 100});
+        put(root, other, {450, 300});
         Renderer renderer;
         record(renderer, root, kDesignSize);
         EXPECT_EQ(renderer.drawCalls(), drawCalls) << "scaled " << scale;
@@ -364,6 +364,24 @@ TEST_F(Drawing, GlobalZLiftsANodeButNotOutOfItsClip) {
     put(*root.add<RectClip>(Size{50, 100}), block(80, 80, kRed))->setGlobalZ(1);
     root.add<ColorLayer>(kGreen, kScreen);
     expectShot({{49, 50, kRed}, {50, 50, kGreen}, {5, 50, kGreen}});
+}
+
+// Pictures of two textures that alternate, each pair apart from the next, are drawn by a batch of each texture; one
+// that lies over a picture of the other texture still comes after it.
+TEST_F(Drawing, PicturesThatStandApartJoinTheBatchOfTheirTexture) {
+    const SpriteFrame red = block(10, 10, kRed);
+    const SpriteFrame green = block(10, 10, kGreen);
+    for (int pair = 0; pair < 4; ++pair) {
+        put(root, red, {10.f + 25 * pair, 20});
+        put(root, green, {16.f + 25 * pair, 20});
+    }
+    expectShot({{8, 20, kRed}, {13, 20, kGreen}, {38, 20, kGreen}, {27, 20, kBlack}});
+    EXPECT_EQ(renderer.drawCalls(), 2);
+
+    put(root, red, {20, 20});
+    put(root, green, {60, 60});
+    expectShot({{13, 20, kGreen}, {18, 20, kRed}, {24, 20, kRed}, {60, 60, kGreen}});
+    EXPECT_EQ(renderer.drawCalls(), 3);
 }
 
 TEST_F(Drawing, InvertedClipsNestAndFollowAlphaNotOpacity) {

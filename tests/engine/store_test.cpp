@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -254,6 +255,42 @@ TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
     EXPECT_THAT(troubles, IsEmpty());
     EXPECT_EQ(saved.keys().size(), kItems + 2);
     EXPECT_EQ(files::read(file + ".damaged-1"), "ruin");
+}
+
+// The file is held open between saves: each of these is noticed at the next save, which writes a whole file anew.
+TEST_F(StoreTest, AFileMovedReplacedOrGarbledWhileItIsHeldIsWrittenAnew) {
+    const std::pair<const char*, void (*)(const std::string&)> kMishaps[] = {
+        {"moved away", [](const std::string& path) { std::filesystem::rename(path, path + ".moved"); }},
+        {"replaced", [](const std::string& path) { files::write(path, "ruin"); }},
+        {"garbled in place",
+         [](const std::string& path) {
+             std::FILE* opened = std::fopen(path.c_str(), "r+b");
+             std::fwrite(std::string(100, 'x').data(), 1, 100, opened);
+             std::fclose(opened);
+         }},
+    };
+    for (const auto& [name, mishap] : kMishaps) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(profile);
+        open();
+        // The first save makes the file; those after it change the file held.
+        for (int frame = 1; frame <= 2; ++frame) {
+            playFrame(frame);
+            ASSERT_TRUE(reachesDisk(frame));
+        }
+        mishap(file);
+        playFrame(3);
+        ASSERT_TRUE(reachesDisk(3));
+        reopen();
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), 3);
+        EXPECT_TRUE(holdsOneWholeFrame());
+        ASSERT_TRUE(saved.close());
+        // What was moved away is left as it was.
+        if (std::filesystem::exists(file + ".moved")) {
+            EXPECT_EQ(store_file::read(file + ".moved").values["Frame"], StoreValue(std::int64_t{2}));
+        }
+    }
 }
 
 TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {

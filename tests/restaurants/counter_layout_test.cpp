@@ -57,15 +57,31 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
 }
 
 // A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, so that a
-// wide screen cuts none of it at its edge.
-TEST_P(CounterLayout, PropsAreWholeOnTheWidestScreen) {
-    for (const Node* child : kitchen().children()) {
-        const auto* sprite = dynamic_cast<const MSSprite*>(child);
-        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child)) continue;
-        const Rect box = sprite->worldBox();
-        if (box.size.width >= kDesignSize.width) continue;
-        EXPECT_TRUE(box.left() >= -decor::kBesideWidth && box.right() <= kDesignSize.width + decor::kBesideWidth)
-            << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+// wide screen cuts none of it at its edge. This holds in every kitchen.
+using Props = CounterLayout;
+
+TEST_P(Props, AreWholeOnTheWidestScreen) {
+    const auto expectWhole = [](const Node& child) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(&child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(&child)) return;
+        // What is drawn of it, not its canvas.
+        const Rect box = sprite->toWorld().apply(sprite->frame().trimmed);
+        const float left = -decor::kBesideWidth;
+        const float right = kDesignSize.width + decor::kBesideWidth;
+        if (box.size.width < kDesignSize.width) {
+            EXPECT_TRUE(box.left() >= left && box.right() <= right)
+                << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+        } else {
+            // What spans the narrowest screen, a garland say, ends beyond the widest's edges, not in mid-air.
+            EXPECT_TRUE(box.left() <= left && box.right() >= right)
+                << sprite->pictureName() << " spans only " << box.left() << " to " << box.right();
+        }
+    };
+    for (const Node* child : kitchen().children()) expectWhole(*child);
+    // The scenery on the counter too, but for what hangs from above the screen, a curtain or a garland, which goes on
+    // beyond its edge.
+    for (const Node* child : kitchen().playLayer().children()) {
+        if (child->worldBox().top() < kDesignSize.height) expectWhole(*child);
     }
 }
 
@@ -192,6 +208,9 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::Range(1, kTruckCount + 1),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,

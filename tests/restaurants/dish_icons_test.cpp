@@ -2,6 +2,8 @@
 // wide and 62 high, which is the smallest a dish is ever shown to the player who has to tell it from its neighbours.
 // There every two dishes of a restaurant differ over a good part of the slot, in colour and in light and dark alike
 // (shape shows in light and dark), and the food, not the plate or tray under it, covers a good part of the icon.
+// Food is what has colour, or what stands out from the empty plate, glass or tray that the kitchen shows: white rice
+// or cream counts where it reads against its plate, and not where it melts into it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,11 @@
 
 #include "engine/core/format.h"
 #include "engine/gfx/texture.h"
+#include "foundation/progress.h"
 #include "foundation/registry.h"
 #include "foundation/sprites.h"
 #include "playtest/driver.h"
+#include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/restaurant_config.h"
@@ -31,7 +35,8 @@ constexpr float kLeastUnlikeShare = 0.04f;
 // The same for lightness alone, which is all that a glance in poor light, or colour-blind eyes, go by.
 constexpr float kUnlikeLight = 15;
 constexpr float kLeastUnlikeLightShare = 0.03f;
-// Food is what has colour: plates, trays, glass and their outlines are near grey.
+// Food is what has colour, as plates, trays, glass and their outlines are near grey, or what differs from the empty
+// container by as much as two dishes must.
 constexpr float kFoodChroma = 16;
 // The food covers at least this share of the icon's box as the slot shows it, in a restaurant's median dish; and
 // in every dish at least this, which a lone food in one of four places on a plate still reaches.
@@ -65,7 +70,10 @@ float distance(const Lab& p, const Lab& q) {
 // A dish as the card shows it: its picture fitted into the slot and centred, over the card's white.
 struct OnCard {
     std::string picture;
+    engine::Size size;
     std::vector<Lab> pixels = std::vector<Lab>(kSlotWidth * kSlotHeight);
+    std::vector<float> cover = std::vector<float>(kSlotWidth * kSlotHeight);
+    float fittedArea = 1;
     float foodShare = 0;
 };
 
@@ -73,6 +81,7 @@ OnCard onCard(const std::string& picture) {
     OnCard dish{picture};
     const SpriteFrame frame = getSpriteFrame(picture);
     if (!frame.texture) return dish;
+    dish.size = frame.size;
     const Image page = frame.texture->load(1);
     // The trimmed part of the canvas on the page, and how many of the page's pixels make a point of it.
     const float left = frame.uvBottomLeft.x * static_cast<float>(page.width());
@@ -86,7 +95,6 @@ OnCard onCard(const std::string& picture) {
     const float originY = (kSlotHeight - fittedHeight) / 2;
     // Each pixel of the slot is the mean of a grid of samples of the picture, premultiplied, over white.
     constexpr int kSamples = 5;
-    int food = 0;
     for (int y = 0; y < kSlotHeight; ++y) {
         for (int x = 0; x < kSlotWidth; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
@@ -109,10 +117,10 @@ OnCard onCard(const std::string& picture) {
             const float cover = a / n;
             const Lab lab = toLab(r / n + 1 - cover, g / n + 1 - cover, b / n + 1 - cover);
             dish.pixels[static_cast<std::size_t>(y) * kSlotWidth + x] = lab;
-            if (cover > 0.5f && std::hypot(lab.a, lab.b) >= kFoodChroma) ++food;
+            dish.cover[static_cast<std::size_t>(y) * kSlotWidth + x] = cover;
         }
     }
-    dish.foodShare = static_cast<float>(food) / std::max(fittedWidth * fittedHeight, 1.f);
+    dish.fittedArea = std::max(fittedWidth * fittedHeight, 1.f);
     return dish;
 }
 
@@ -127,6 +135,63 @@ std::pair<float, float> unlikeShares(const OnCard& one, const OnCard& other) {
     return {colour / all, light / all};
 }
 
+// The share of the icon's box that its food covers, over the empty container when there is one.
+float foodShareOf(const OnCard& dish, const OnCard* container) {
+    int food = 0;
+    for (std::size_t i = 0; i < dish.pixels.size(); ++i) {
+        const Lab& lab = dish.pixels[i];
+        if (dish.cover[i] <= 0.5f) continue;
+        if (std::hypot(lab.a, lab.b) >= kFoodChroma || (container && distance(lab, container->pixels[i]) >= kUnlike))
+            ++food;
+    }
+    return static_cast<float>(food) / dish.fittedArea;
+}
+
+bool sameCanvas(const engine::Size& one, const engine::Size& other) {
+    return std::abs(one.width - other.width) < 0.5f && std::abs(one.height - other.height) < 0.5f;
+}
+
+// The pictures that the kitchen shows at the start of its last shift, fully upgraded, which are empty: those of its
+// dishes left out. A dish's container is the one of them on the same canvas that it differs from least.
+std::vector<OnCard> emptyStations(int truck, const std::vector<OnCard>& dishes) {
+    playtest::reach(truck, shippedLevelCount(truck));
+    playtest::upgradeKitchen(truck);
+    playtest::openShift(truck, shippedLevelCount(truck), 1);
+    std::vector<std::string> pictures = playtest::images();
+    std::ranges::sort(pictures);
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    std::vector<OnCard> stations;
+    for (const std::string& picture : pictures) {
+        if (std::ranges::any_of(dishes, [&](const OnCard& dish) { return dish.picture == picture; })) continue;
+        const SpriteFrame frame = getSpriteFrame(picture);
+        if (!frame.texture ||
+            std::ranges::none_of(dishes, [&](const OnCard& dish) { return sameCanvas(dish.size, frame.size); }))
+            continue;
+        stations.push_back(onCard(picture));
+    }
+    return stations;
+}
+
+// A station is under the dish when the dish covers all but a sliver of it, as it does its empty plate and as it
+// covers a pan or a machine of the same size only by chance; of those under it, the likest.
+const OnCard* containerOf(const OnCard& dish, const std::vector<OnCard>& stations) {
+    const OnCard* best = nullptr;
+    float fewest = 0;
+    for (const OnCard& station : stations) {
+        if (!sameCanvas(dish.size, station.size)) continue;
+        int covered = 0, outside = 0;
+        for (std::size_t i = 0; i < dish.cover.size(); ++i) {
+            if (station.cover[i] <= 0.5f) continue;
+            ++covered;
+            outside += dish.cover[i] <= 0.5f;
+        }
+        if (covered == 0 || outside > covered / 20) continue;
+        const float unlike = unlikeShares(dish, station).first;
+        if (!best || unlike < fewest) best = &station, fewest = unlike;
+    }
+    return best;
+}
+
 class DishIcons : public testing::TestWithParam<int> {
 protected:
     DishIcons() { playtest::launch(); }
@@ -134,10 +199,6 @@ protected:
     playtest::Session session;
     const int truck = GetParam();
 };
-
-// Restaurants whose dishes are still drawn small or alike, to be redrawn. The list is exact: a restaurant on it that
-// meets the bar fails too, so that it comes off.
-constexpr int kStillBelow[] = {17, 20, 21, 23, 25, 33, 35, 37, 38, 41, 46};
 
 // What keeps a restaurant's dishes from reading on the card, one line each, with the least figures met.
 std::vector<std::string> faultsOf(const std::vector<OnCard>& dishes) {
@@ -167,11 +228,9 @@ TEST_P(DishIcons, TellEveryDishFromEveryOtherOnTheOrderCard) {
     const auto& tables = dynamic_cast<const RestaurantConfig&>(restaurantConfig(truck)).tables();
     std::vector<OnCard> dishes;
     for (const RecipeRow& recipe : tables.recipes) dishes.push_back(onCard(recipe.picture));
+    const std::vector<OnCard> stations = emptyStations(truck, dishes);
+    for (OnCard& dish : dishes) dish.foodShare = foodShareOf(dish, containerOf(dish, stations));
     const std::vector<std::string> faults = faultsOf(dishes);
-    if (std::ranges::find(kStillBelow, truck) != std::end(kStillBelow)) {
-        EXPECT_FALSE(faults.empty()) << "its dishes read on the card now: take it off the list of those still below";
-        return;
-    }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 

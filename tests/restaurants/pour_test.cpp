@@ -40,14 +40,16 @@ Liquid liquidOf(const Fill& fill) {
     return {.full = full, .surface = full.top() - (1 - fill.level()) * full.size.height};
 }
 
-// The liquids that are rising now in vessels that a jug pours into: not those inside a machine of their own.
+// The liquids that are rising now in vessels that a jug pours into: not those inside a machine of their own, unless
+// the machine pours them from a spout of its own into a glass it holds.
 std::vector<Liquid> risingLiquids(const Kitchen& kitchen) {
     std::vector<Liquid> rising;
     kitchen.playLayer().walk([&](Node& node) {
         const auto* fill = dynamic_cast<const Fill*>(&node);
         if (!fill || !playtest::isOnShow(*fill) || fill->level() < kLowest || fill->level() > kHighest) return;
         const auto* holder = node.ancestor<Station>();
-        if (holder && holder->group().kind() == StationKind::Machine) return;
+        const bool machine = holder && holder->group().kind() == StationKind::Machine;
+        if (machine && holder->parts(kStreamPart).empty()) return;
         rising.push_back(liquidOf(*fill));
     });
     return rising;
@@ -70,9 +72,11 @@ bool pours(const Rect& stream, const Liquid& liquid) {
            stream.bottom() > liquid.full.bottom() - kSplash;
 }
 
+// The machines that pour; a bowl with a ladle of its own over it pours without moving.
 std::vector<Station*> jugs(const Kitchen& kitchen) {
     std::vector<Station*> found;
     for (const auto& group : kitchen.groups()) {
+        if (group->kind() != StationKind::Machine) continue;
         for (Station* station : group->stations()) {
             if (!station->isLocked() && !station->parts(kStreamPart).empty()) found.push_back(station);
         }
@@ -178,11 +182,12 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge, testing::Values(23, 26, 29, 32, 34, 36, 37, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
+                         testing::Values(18, 19, 23, 26, 27, 29, 32, 33, 34, 36, 37, 40, 42, 43, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(18, 19, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44),
+                         testing::Values(18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

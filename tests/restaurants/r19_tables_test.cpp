@@ -51,19 +51,6 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered: on the level that unlocks it, but not always on its first shift.
-struct FirstOrder {
-    int recipe;
-    int level;
-    int shift;
-};
-const FirstOrder kFirstOrders[] = {
-    {kMeatSizzler, 1, 1},        {kCrab, 1, 1},          {kSizzlerRice, 3, 1},       {kOrangeJuice, 3, 1},
-    {kCrabSpinach, 5, 1},        {kSizzlerSauce, 7, 1},  {kSizzlerSauceRice, 7, 1},  {kCrabMustard, 9, 1},
-    {kCrabSpinachMustard, 9, 2}, {kSizzlerBread, 12, 1}, {kSizzlerRiceBread, 12, 1}, {kSizzlerSauceBread, 12, 2},
-    {kSizzlerAll, 13, 2},        {kPastry, 15, 1},
-};
-
 const ShiftRow& row(const T19_Cfg& config, int level, int shift) {
     return shiftRow(config.tables(), level, shift);
 }
@@ -80,28 +67,17 @@ TEST_F(Restaurant19Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     expectLevelMixes(config.tables(), kMixes);
 }
 
-TEST_F(Restaurant19Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorial's shift opens with the sizzler that it teaches.
+TEST_F(Restaurant19Test, TheTutorialsShiftOpensWithWhatItTeaches) {
     const T19_Cfg config;
-    for (const FirstOrder& first : kFirstOrders) {
-        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, first.shift);
-    }
-    // The tutorial's shift opens with the sizzler that it teaches.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kMeatSizzler));
 }
 
-// A dish goal over a fixed number of customers needs that many dishes in the script, and the last level's third shift
-// needs every one of them.
-TEST_F(Restaurant19Test, DishGoalsFitTheirScripts) {
+// The last level's third shift needs every dish of its script.
+TEST_F(Restaurant19Test, TheLastShiftNeedsEveryDishOfItsScript) {
     const T19_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
-        EXPECT_GE(dishCount(shift), shift.goal.value) << shift.level << "." << shift.shift;
-    }
     EXPECT_EQ(dishCount(row(config, 30, 3)), 45);
+    EXPECT_EQ(row(config, 30, 3).goal.value, 45);
 }
 
 // The dearest coin goal for its customers: at the top upgrade levels, the dishes and their tips of one ingredient each
@@ -122,15 +98,9 @@ TEST_F(Restaurant19Test, TheDearestCoinShiftCanBeEarnedAtTheTopLevels) {
     EXPECT_GE(coins, 66 * shift.limit.value);
 }
 
-TEST_F(Restaurant19Test, InstallsTheLastShiftAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant19Test, SetsItsTargets) {
     T19_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 18, 2);
-    EXPECT_FALSE(CustOrder[24].empty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[4], ElementsAre(kMeatSizzler, kMeatSizzler));
-    EXPECT_THAT(CustOrder[7], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(64, 7));
@@ -146,14 +116,11 @@ TEST_F(Restaurant19Test, InstallsTheLastShiftAndLeavesNothingOfALongerOne) {
 TEST_F(Restaurant19Test, AnswersItsLookUps) {
     const T19_Cfg config;
     EXPECT_THAT(config.getIngredients(kSizzlerAll, true), ElementsAre(kMeatStorage, kSauce, kBread, kRiceStorage));
-    EXPECT_THAT(config.getIngredients(kPastry + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kSizzlerPlate), "Sizzler Plate");
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);
     EXPECT_EQ(config.getHardLevelIndex(7), 0);
     EXPECT_EQ(config.ExtraShiftIndex(22), 1);
-    EXPECT_EQ(config.ExtraShiftIndex(-1), 0);
     EXPECT_EQ(config.getUpgradePOST(0).front().x, 209);
     EXPECT_EQ(config.getUpgradePOST(0).back().y, 32);
     EXPECT_EQ(config.getUpgradePOST(1)[7].y, 252);

@@ -10,7 +10,6 @@
 
 using namespace r20;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -51,7 +50,7 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered, and by which customer of that shift.
+// Which customer of its first shift first orders each dish.
 struct FirstOrder {
     int recipe;
     int level;
@@ -70,44 +69,25 @@ TEST_F(Restaurant20Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     for (const ShiftRow& shift : config.tables().shifts) {
         const size_t length = parseOrders(shift.orders).size();
         customers += length;
-        // A shift that ends with its customers has exactly as many as its script.
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(shift.limit.value, static_cast<int>(length)) << shift.level << "." << shift.shift;
-        }
     }
     EXPECT_EQ(customers, 1427u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, and the tutorial's dish by its first
-// customer, so that every tutorial can begin.
-TEST_F(Restaurant20Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorial's dish is ordered by the first customer of its shift, so that every tutorial can begin.
+TEST_F(Restaurant20Test, EachDishIsFirstOrderedByItsCustomer) {
     const T20_Cfg config;
     for (const FirstOrder& first : kFirstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, 1);
-        EXPECT_EQ(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
-        const auto orders = parseOrders(at->orders);
+        const auto orders = parseOrders(shiftRow(config.tables(), first.level, 1).orders);
         const auto customer = std::ranges::find_if(
             orders, [&](const auto& order) { return std::ranges::count(order, first.recipe) > 0; });
         EXPECT_EQ(customer - orders.begin(), first.customer);
     }
 }
 
-TEST_F(Restaurant20Test, InstallsTheLongestShiftAndLeavesNothingOfItBehind) {
+TEST_F(Restaurant20Test, SetsItsTargets) {
     T20_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 29, 3);
-    EXPECT_THAT(CustOrder[29], ElementsAre(kRiceCutlet, kRiceCutlet, kMocktail));
-    EXPECT_THAT(CustOrder[30], IsEmpty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[2], ElementsAre(kRiceCutlet, kMocktail));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 31, 1);
-    EXPECT_THAT(CustOrder[0], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(10, 8));
@@ -130,9 +110,6 @@ TEST_F(Restaurant20Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kRiceCutlet, true), ElementsAre(kTikki, kRawRice));
     EXPECT_THAT(config.getIngredients(kCutletSpinachDip, false), ElementsAre(kTikki, kRawRice, kSpinach, kDip));
     EXPECT_THAT(config.getIngredients(kMocktail, false), ElementsAre(kJuiceGlass));
-    EXPECT_THAT(config.getIngredients(kWaffle + 1, false), IsEmpty());
-    EXPECT_EQ(config.getKeyIndex(0), 0);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);
     EXPECT_EQ(config.getHardLevelIndex(29), 1);

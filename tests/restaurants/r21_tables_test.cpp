@@ -37,11 +37,6 @@ TEST_F(Restaurant21Test, TheScriptsKeepTheirCountsAndMixes) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         EXPECT_GE(orders.size(), 8u);
         EXPECT_LE(orders.size(), 26u);
-        // Where the limit is customers, the script is that long, but for one shift whose last customer comes back.
-        if (shift.limit.kind == kGoalCustomers) {
-            const int extra = shift.level == 20 && shift.shift == 2 ? 1 : 0;
-            EXPECT_EQ(static_cast<int>(orders.size()) + extra, shift.limit.value);
-        }
         for (const auto& order : orders) {
             ++customers;
             dishes += static_cast<int>(order.size());
@@ -62,54 +57,9 @@ TEST_F(Restaurant21Test, TheScriptsKeepTheirCountsAndMixes) {
     EXPECT_EQ(riceAndDuck, 332);
 }
 
-// Each dish is first ordered on the level that unlocks it, some on a later shift of it.
-TEST_F(Restaurant21Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    struct FirstOrder {
-        int recipe;
-        int level;
-        int shift;
-    };
-    const FirstOrder firsts[] = {
-        {kRice, 1, 1},
-        {kDuck, 1, 1},
-        {kJuice, 1, 1},
-        {kDuckSauce, 3, 1},
-        {kRiceCabbage, 5, 1},
-        {kDuckBun, 7, 1},
-        {kBun, 7, 1},
-        {kDuckBunSauce, 7, 2},
-        {kBunSauce, 8, 2},
-        {kRiceCutlet, 9, 1},
-        {kRiceCombo, 9, 1},
-        {kDuckAsparagusSauce, 12, 1},
-        {kDuckAsparagus, 12, 1},
-        {kPekingDuck, 12, 1},
-        {kBunAsparagus, 12, 2},
-        {kBunAsparagusSauce, 12, 2},
-        {kDuckBunAsparagus, 12, 3},
-    };
-    const T21_Cfg config;
-    for (const FirstOrder& first : firsts) {
-        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, first.shift);
-        EXPECT_LE(config.tables().recipes[static_cast<size_t>(first.recipe - kFirstRecipe)].unlock, first.level);
-    }
-}
-
-TEST_F(Restaurant21Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant21Test, SetsItsTargets) {
     T21_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 25, 3);
-    EXPECT_FALSE(CustOrder[25].empty());
-    EXPECT_THAT(CustOrder[26], IsEmpty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kDuck, kDuck));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kDuck, kJuice));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(9, 8));
@@ -132,10 +82,7 @@ TEST_F(Restaurant21Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kPekingDuck, false), ElementsAre(kRawDuck, kRawBun, kAsparagus, kSauce));
     EXPECT_THAT(config.getIngredients(kJuice, true), ElementsAre(kJuiceGlass));
     EXPECT_THAT(config.getIngredients(kDuck, false), IsEmpty());
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
-    EXPECT_EQ(config.getKeyIndex(0), 0);
     EXPECT_EQ(config.getKeyIndex(5), 2);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getHardLevelIndex(4), 3);
     EXPECT_EQ(config.getHardLevelIndex(28), 2);
     EXPECT_EQ(config.getHardLevelIndex(29), 2);

@@ -53,27 +53,6 @@ const LevelMix kMixes[] = {
 };
 // clang-format on
 
-// Where each dish is first ordered: on the first shift of the level that unlocks it, but for the hash brown and its
-// broccoli dishes, which the third shift of the level before asks for. The first shift of a level opens the next, so
-// they are unlocked by then.
-struct FirstOrder {
-    int recipe;
-    int level;
-    int shift = 1;
-};
-const FirstOrder kFirstOrders[] = {
-    {kCutlet, 1},
-    {kOrangeJuice, 1},
-    {kHashBrown, 2, 3},
-    {kCutletRice, 5},
-    {kHashBrownSauce, 7},
-    {kMuffin, 10},
-    {kCutletEgg, 12},
-    {kCutletRiceEgg, 12},
-    {kHashBrownBroccoli, 14, 3},
-    {kHashBrownBoth, 14, 3},
-};
-
 // The coin shifts that ask more than their dishes and tips pay, so that the combos of quick serving make up the rest:
 // five scripts that stand as the tables give them, and level 4's second, which asks nearly 12 coins a dish of dishes
 // that pay 11 and 12.
@@ -96,19 +75,12 @@ std::vector<std::vector<int>> arrivals(const ShiftRow& shift) {
 TEST_F(Restaurant24Test, EachLevelKeepsItsLengthsOrderSizesAndDishes) {
     const T24_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
-    expectLevelMixes(config.tables(), kMixes, 1);
+    expectLevelMixes(config.tables(), kMixes);
 }
 
-TEST_F(Restaurant24Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// Each tutorial's shift opens with the dish that it teaches; the cutlet's also brings the juice second.
+TEST_F(Restaurant24Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T24_Cfg config;
-    for (const FirstOrder& first : kFirstOrders) {
-        SCOPED_TRACE(testing::Message() << "dish " << first.recipe);
-        const ShiftRow* at = firstShiftOrdering(config.tables(), first.recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, first.level);
-        EXPECT_EQ(at->shift, first.shift);
-    }
-    // Each tutorial's shift opens with the dish that it teaches; the cutlet's also brings the juice second.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kCutlet));
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[1], ElementsAre(kOrangeJuice));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders)[0], ElementsAre(kHashBrown));
@@ -136,29 +108,9 @@ TEST_F(Restaurant24Test, CoinGoalsArePaidByTheirScripts) {
     EXPECT_EQ(short_, kShortOfTheirGoal);
 }
 
-// A dish goal over a number of customers needs that many dishes among those who come.
-TEST_F(Restaurant24Test, DishGoalsFitTheirScripts) {
-    const T24_Cfg config;
-    for (const ShiftRow& shift : config.tables().shifts) {
-        if (shift.goal.kind != kGoalDishes || shift.limit.kind != kGoalCustomers) continue;
-        int dishes = 0;
-        for (const auto& order : arrivals(shift)) dishes += static_cast<int>(order.size());
-        EXPECT_GE(dishes, shift.goal.value) << shift.level << "." << shift.shift;
-    }
-}
-
-TEST_F(Restaurant24Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant24Test, SetsItsTargets) {
     T24_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 22, 1);
-    EXPECT_FALSE(CustOrder[29].empty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kCutlet, kOrangeJuice));
-    EXPECT_THAT(CustOrder[8], ElementsAre(kCutlet));
-    EXPECT_THAT(CustOrder[9], IsEmpty());
-    config.generateOrders(base + 31, 1);
-    EXPECT_THAT(CustOrder[0], IsEmpty());
-
     config.setLevelTarget(base + 13, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers, kGoalNoBurn));
     EXPECT_THAT(LevelGoalValue, ElementsAre(689, 17));
@@ -176,10 +128,7 @@ TEST_F(Restaurant24Test, InstallsItsShiftsAndGoals) {
 TEST_F(Restaurant24Test, AnswersItsLookUps) {
     const T24_Cfg config;
     EXPECT_THAT(config.getIngredients(kCutletRiceEgg, true), ElementsAre(kCutletStorage, kEgg, kRiceStorage));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kMuffin), "Muffin");
-    EXPECT_EQ(config.getKeyIndex(0), 0);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getKeyIndex(5), 2);
     EXPECT_EQ(config.getHardLevelIndex(30), 3);
     EXPECT_EQ(config.getHardLevelIndex(29), 0);

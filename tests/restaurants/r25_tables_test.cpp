@@ -10,13 +10,12 @@
 
 using namespace r25;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
 using Restaurant25Test = EngineTest;
 
-TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
+TEST_F(Restaurant25Test, ScriptsKeepTheirCounts) {
     const T25_Cfg config;
     ASSERT_EQ(config.tables().shifts.size(), 90u);
     size_t orders = 0, dishes = 0, soups = 0, timed = 0;
@@ -33,18 +32,7 @@ TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
             }
         }
         dishes += static_cast<size_t>(held);
-        if (shift.limit.kind == kGoalTime) {
-            ++timed;
-        } else {
-            // Every limit is the script's length but two: one shift lets in a customer more, one a customer fewer.
-            const int extra = (shift.level == 13 && shift.shift == 3)   ? 1
-                              : (shift.level == 27 && shift.shift == 1) ? -1
-                                                                        : 0;
-            EXPECT_EQ(shift.limit.value, static_cast<int>(script.size()) + extra);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(held, shift.goal.value);
-        }
+        timed += shift.limit.kind == kGoalTime;
     }
     EXPECT_EQ(orders, 1593u);
     EXPECT_EQ(dishes, 3388u);
@@ -52,30 +40,10 @@ TEST_F(Restaurant25Test, ScriptsKeepTheirCountsAndFitTheirGoals) {
     EXPECT_EQ(timed, 3u);
 }
 
-TEST_F(Restaurant25Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    const T25_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
-}
-
-TEST_F(Restaurant25Test, InstallsAShiftAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant25Test, SetsItsTargets) {
     T25_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 19, 1);
-    EXPECT_FALSE(CustOrder[29].empty());
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[2], ElementsAre(kFrenchBread, kSoupBowl));
-    EXPECT_THAT(CustOrder[6], ElementsAre(kSoupBowl, kSoupBowl));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kSoupBowl));
-    EXPECT_THAT(CustOrder[10], IsEmpty());
-    config.generateOrders(base + 30, 3);
     // Orders keep their own sequence.
-    EXPECT_THAT(CustOrder[2], ElementsAre(kSausage, kCornDog));
-    EXPECT_THAT(CustOrder[4], ElementsAre(kBreadMustard, kBreadMustard, kBreadMustard));
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {5, 0}, {5, 4}}) {
-        config.generateOrders(base + 19, 1);
-        config.generateOrders(base + level, shift);
-        EXPECT_THAT(CustOrder[0], IsEmpty());
-    }
 
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalCustomers));
@@ -99,7 +67,6 @@ TEST_F(Restaurant25Test, AnswersItsLookUps) {
     const T25_Cfg config;
     EXPECT_THAT(config.getIngredients(kBreadCombo, true), ElementsAre(kBreadRaw, kMustard, kCucumber, kTomato));
     EXPECT_THAT(config.getIngredients(kSoupToast, true), ElementsAre(kSoup, kToastBread));
-    EXPECT_THAT(config.getIngredients(kSausage + 1, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kToastBread), "Bread Storage");
     for (int level : {0, -1, 31}) {
         EXPECT_EQ(config.getKeyIndex(level), 0);

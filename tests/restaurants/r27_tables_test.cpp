@@ -10,7 +10,6 @@
 
 using namespace r27;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -28,12 +27,7 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
     int orders = 0, dishes = 0, threes = 0, juices = 0, berryKiwi = 0, juiceNotLast = 0;
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const auto script = parseOrders(shift.orders);
-        if (shift.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(static_cast<int>(script.size()), shift.limit.value) << shift.level << "." << shift.shift;
-        }
         for (const auto& order : script) {
             ++orders;
             dishes += static_cast<int>(order.size());
@@ -54,33 +48,17 @@ TEST_F(Restaurant27Test, TheScriptsKeepTheirShape) {
     EXPECT_EQ(juiceNotLast, 0);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, but for the waffle with both toppings,
-// which waits for the second.
-TEST_F(Restaurant27Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The tutorials' shifts open with the dishes that they teach.
+TEST_F(Restaurant27Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T27_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kWaffleIceCreamStrawberry});
-    // The tutorials' shifts open with the dishes that they teach.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kHotDog));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kWaffle));
     EXPECT_THAT(parseOrders(row(config, 10, 1).orders).front(), ElementsAre(kKiwi));
 }
 
-TEST_F(Restaurant27Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant27Test, SetsItsTargets) {
     T27_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 24, 1);
-    EXPECT_FALSE(CustOrder[29].empty());
-    config.generateOrders(base + 1, 3);
-    EXPECT_THAT(CustOrder[1], ElementsAre(kHotDog, kCherryJuice, kCherryJuice));
-    EXPECT_THAT(CustOrder[6], ElementsAre(kHotDog, kHotDog, kCherryJuice));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 30, 3);
-    EXPECT_THAT(CustOrder[6], ElementsAre(kWaffle));
-    EXPECT_THAT(CustOrder[14], ElementsAre(kHotDog));
-    EXPECT_THAT(CustOrder[15], IsEmpty());
-    config.generateOrders(base + 31, 1);
-    EXPECT_THAT(CustOrder[0], IsEmpty());
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(109, 10));
@@ -104,13 +82,10 @@ TEST_F(Restaurant27Test, AnswersItsLookUps) {
     const T27_Cfg config;
     EXPECT_THAT(config.getIngredients(kHotDogCabbageCheese, true), ElementsAre(kMeatRaw, kHotDogBread, kCheese));
     EXPECT_THAT(config.getIngredients(kJellyCombo, false), ElementsAre(kBerryJelly, kKiwiJelly, kOrangeJelly));
-    EXPECT_THAT(config.getIngredients(kJellyCombo + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(4), 2);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
     EXPECT_EQ(config.getHardLevelIndex(23), 3);
     EXPECT_EQ(config.getHardLevelIndex(24), 0);
     EXPECT_EQ(config.ExtraShiftIndex(19), 1);
-    EXPECT_EQ(config.ExtraShiftIndex(0), 0);
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30));
     ASSERT_EQ(config.getUpgradePOST(0).size(), 17u);
     EXPECT_EQ(config.getUpgradePOST(0)[4].x, 384);

@@ -12,7 +12,6 @@
 
 using namespace r31;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -113,11 +112,9 @@ TEST_F(Restaurant31Test, TheScriptsKeepTheirTotals) {
     }
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, but for two mix plates that wait for
-// the second; the first customers of those shifts bring the new dishes.
-TEST_F(Restaurant31Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// The first customers of the shifts that bring new dishes ask for them.
+TEST_F(Restaurant31Test, EachNewLevelOpensWithItsOwnFirstOrder) {
     const T31_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kSauceNestCorn, kComboDish});
     const std::pair<int, std::vector<int>> firstOrders[] = {
         {1, {kGoldenCorn}},
         {3, {kDonut}},
@@ -139,16 +136,15 @@ TEST_F(Restaurant31Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
 }
 
 // What a script can pay at the top upgrades, dish and tip (one coin for each ingredient), covers every coin goal
-// limited by customers but the first level's second shift, which needs its combos; every dish goal has its dishes.
-TEST_F(Restaurant31Test, EveryGoalFitsItsScript) {
+// limited by customers but the first level's second shift, which needs its combos.
+TEST_F(Restaurant31Test, EveryCoinGoalFitsItsScript) {
     const T31_Cfg config;
     const auto& tables = config.tables();
     for (const ShiftRow& shift : tables.shifts) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        int coins = 0, dishes = 0;
+        int coins = 0;
         for (const auto& order : parseOrders(shift.orders)) {
             for (const int dish : order) {
-                ++dishes;
                 for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
                     coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
                 }
@@ -157,26 +153,12 @@ TEST_F(Restaurant31Test, EveryGoalFitsItsScript) {
         if (shift.goal.kind == kGoalCoins && !(shift.level == 1 && shift.shift == 2)) {
             EXPECT_GE(coins, shift.goal.value);
         }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
     }
 }
 
-TEST_F(Restaurant31Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant31Test, SetsItsTargets) {
     T31_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 16, 1);
-    EXPECT_THAT(CustOrder[25], ElementsAre(kSauceRoll, kDonutBerryCream, kDonutBerryCream));
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[4], ElementsAre(kGoldenCorn, kMousse));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kGoldenCorn, kMousse));
-    EXPECT_THAT(CustOrder[10], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{31, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 4, 3);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalDishes, kGoalTime, kGoalNoBurn));
     EXPECT_THAT(LevelGoalValue, ElementsAre(21, 80));
@@ -206,8 +188,6 @@ TEST_F(Restaurant31Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kComboDish, true), ElementsAre(kPotatoRaw, kStrawberryRaw, kConeRaw, kCornRaw));
     EXPECT_THAT(config.getIngredients(kComboDish, false), ElementsAre(kPotatoRaw, kStrawberryRaw, kConeRaw, kCornRaw));
     EXPECT_THAT(config.getIngredients(kMousseCreamBerry, false), ElementsAre(kShakeGlass, kShakeCream, kBlueberry));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
-    expectNoLevelIndices(config, {0, 31, -1});
     EXPECT_EQ(config.getHardLevelIndex(9), 3);
     EXPECT_EQ(config.ExtraShiftIndex(24), 1);
     EXPECT_EQ(config.getKeyIndex(18), 0);

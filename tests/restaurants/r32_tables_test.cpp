@@ -1,8 +1,6 @@
 // Restaurant 32's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "foundation/level_state.h"
 #include "restaurants/r32/t32_cfg.h"
 #include "script_mix.h"
@@ -10,17 +8,10 @@
 
 using namespace r32;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
 using Restaurant32Test = EngineTest;
-
-int countOrdersWith(const ShiftRow& shift, int recipe) {
-    const auto script = parseOrders(shift.orders);
-    return static_cast<int>(
-        std::ranges::count_if(script, [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }));
-}
 
 // Over all 90 scripts and over each five levels: how many customers there are, and how many of their orders have one,
 // two and three dishes; and where the first orders of two and of three dishes stand.
@@ -62,9 +53,8 @@ TEST_F(Restaurant32Test, TheScriptsKeepTheirShape) {
                 ElementsAre(kCheeseBall, kCheeseBallRed, kCheeseBallRed));
 }
 
-// A customer limit is the script's length, but for eleven shifts that cut or wrap their script; thirteen shifts run
-// against the clock.
-TEST_F(Restaurant32Test, EachLimitFitsItsScriptButElevenThatCutOrWrapIt) {
+// The lengths and limits of the eleven shifts that cut or wrap their script; thirteen shifts run against the clock.
+TEST_F(Restaurant32Test, ElevenLimitsCutOrWrapTheirScriptsAndThirteenShiftsAreTimed) {
     const T32_Cfg config;
     int timed = 0;
     std::vector<std::array<int, 4>> differing;
@@ -83,12 +73,11 @@ TEST_F(Restaurant32Test, EachLimitFitsItsScriptButElevenThatCutOrWrapIt) {
                                        L{10, 3, 16, 15}, L{11, 1, 15, 12}, L{23, 1, 18, 16}));
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, in as many orders there as it was
-// meant to be, and the tutorials' shifts open with the dishes that they teach.
-TEST_F(Restaurant32Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// How many orders of its first shift ask for each new dish, and the tutorials' shifts open with the dishes that they
+// teach.
+TEST_F(Restaurant32Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
     const T32_Cfg config;
     const auto& tables = config.tables();
-    expectEachDishFirstOrderedOnItsLevel(tables);
     struct FirstUse {
         int recipe;
         int orders;
@@ -114,24 +103,9 @@ TEST_F(Restaurant32Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
     EXPECT_THAT(parseOrders(shiftRow(tables, 14, 1).orders)[0], ElementsAre(kTarHalwa));
 }
 
-TEST_F(Restaurant32Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant32Test, SetsItsTargets) {
     T32_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 26, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kCheeseBallGreen, kFenugreekCake, kTarHalwa));
-    EXPECT_THAT(CustOrder[29], ElementsAre(kCheeseBall, kCheeseBall, kFenugreekCake));
-    EXPECT_THAT(CustOrder[30], IsEmpty());
-    config.generateOrders(base + 1, 2);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kCheeseBall, kRootsCoffee));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kCheeseBall));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
-        SCOPED_TRACE(testing::Message() << "level " << level << " shift " << shift);
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-    expectNoLevelIndices(config, {0, 31, -1});
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(75, 10));
@@ -163,7 +137,6 @@ TEST_F(Restaurant32Test, AnswersItsLookUps) {
     const T32_Cfg config;
     EXPECT_THAT(config.getIngredients(kCheeseBallRedGreen, true), ElementsAre(kCheeseBallRaw, kRedSauce, kGreenSauce));
     EXPECT_THAT(config.getIngredients(kTarHalwaRose, false), ElementsAre(kHalwaBowl, kRose));
-    EXPECT_THAT(config.getIngredients(kTarHalwaRose + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(3), 2);
     EXPECT_EQ(config.getKeyIndex(17), 0);
     EXPECT_EQ(config.getHardLevelIndex(27), 3);

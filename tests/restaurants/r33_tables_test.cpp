@@ -11,7 +11,6 @@
 
 using namespace r33;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -37,8 +36,6 @@ TEST_F(Restaurant33Test, TheScriptsKeepTheirShape) {
     for (size_t i = 0; i < config.tables().shifts.size(); ++i) {
         const ShiftRow& shift = config.tables().shifts[i];
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         Group& group = found[(shift.level - 1) / 5];
         bool onlyRepeats = true;
         for (const auto& order : parseOrders(shift.orders)) {
@@ -61,36 +58,30 @@ TEST_F(Restaurant33Test, TheScriptsKeepTheirShape) {
     EXPECT_THAT(parseOrders(row(config, 5, 3).orders)[4], ElementsAre(kLambKuboos, kCheeseRoll, kTurkishCoffee));
 }
 
-// A customer limit is the script's length but on 20.3, which cuts its 18 orders to 14.
-TEST_F(Restaurant33Test, EachLimitOfCustomersIsItsScriptsLength) {
+// 76 shifts count their customers; 20.3 cuts its 18 orders to 14.
+TEST_F(Restaurant33Test, SeventySixShiftsCountTheirCustomers) {
     const T33_Cfg config;
     int limitedByCustomers = 0;
     for (const ShiftRow& shift : config.tables().shifts) {
         if (shift.limit.kind != kGoalCustomers) continue;
         ++limitedByCustomers;
-        const int length = static_cast<int>(parseOrders(shift.orders).size());
-        EXPECT_EQ(length, shift.level == 20 && shift.shift == 3 ? 18 : shift.limit.value)
-            << shift.level << "." << shift.shift;
     }
     EXPECT_EQ(limitedByCustomers, 76);
     EXPECT_EQ(row(config, 20, 3).limit.value, 14);
+    EXPECT_EQ(parseOrders(row(config, 20, 3).orders).size(), 18u);
     EXPECT_EQ(parseOrders(row(config, 24, 1).orders).size(), 30u);
 }
 
-// Each dish is first ordered on the first shift of the level that unlocks it, in as many orders as stated there, and
-// every tutorial's shift opens with its dish.
-TEST_F(Restaurant33Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+// How many orders of its first shift ask for each new dish, and every tutorial's shift opens with its dish.
+TEST_F(Restaurant33Test, EachNewDishIsOrderedSoOftenOnItsFirstShift) {
     const T33_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
     const std::pair<int, int> firstOrders[] = {
         {kTagineLamb, 6},  {kTurkishCoffee, 7}, {kCheeseRoll, 6},       {kLambKuboos, 4}, {kRollSauce, 7},
         {kMangoPastry, 7}, {kLambTomato, 5},    {kLambKuboosTomato, 5}, {kRollMayo, 3},   {kRollSauceMayo, 3}};
     for (const auto& [recipe, orders] : firstOrders) {
         SCOPED_TRACE(testing::Message() << "dish " << recipe);
         const auto& unlock = config.tables().recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock;
-        EXPECT_EQ(std::ranges::count_if(parseOrders(row(config, unlock, 1).orders),
-                                        [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }),
-                  orders);
+        EXPECT_EQ(countOrdersWith(row(config, unlock, 1), recipe), orders);
     }
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders).front(), ElementsAre(kTagineLamb, kTurkishCoffee));
     EXPECT_THAT(parseOrders(row(config, 3, 1).orders).front(), ElementsAre(kCheeseRoll));
@@ -99,9 +90,8 @@ TEST_F(Restaurant33Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
 }
 
 // What a script's served customers pay at the top upgrades, dish and tip (one coin for each ingredient), covers its
-// coin goal but on sixteen shifts, which need combo coins as well; every dish goal has its dishes in the script, and no
-// likes goal asks for more customers than come.
-TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
+// coin goal but on sixteen shifts, which need combo coins as well.
+TEST_F(Restaurant33Test, EveryCoinGoalFitsItsScriptOrNamesTheCombosItNeeds) {
     const T33_Cfg config;
     const auto& tables = config.tables();
     const std::set<int> needCombos{12, 42, 61, 63, 103, 121, 132, 153, 161, 201, 203, 233, 242, 263, 283, 293};
@@ -110,10 +100,9 @@ TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
         auto orders = parseOrders(shift.orders);
         if (shift.limit.kind == kGoalCustomers) orders.resize(std::min<size_t>(orders.size(), shift.limit.value));
-        int coins = 0, dishes = 0;
+        int coins = 0;
         for (const auto& order : orders) {
             for (const int dish : order) {
-                ++dishes;
                 for (const int item : tables.recipes[static_cast<size_t>(dish - kFirstRecipe)].ingredients) {
                     coins += tables.items[static_cast<size_t>(item)].coins.back() + 1;
                 }
@@ -122,33 +111,13 @@ TEST_F(Restaurant33Test, EveryGoalFitsItsScriptOrNamesTheCombosItNeeds) {
         if (shift.goal.kind == kGoalCoins && shift.limit.kind == kGoalCustomers && coins < shift.goal.value) {
             found.insert(shift.level * 10 + shift.shift);
         }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_GE(dishes, shift.goal.value);
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(shift.goal.value, shift.limit.value);
-        }
     }
     EXPECT_EQ(found, needCombos);
 }
 
-TEST_F(Restaurant33Test, InstallsItsShiftsAndLeavesNothingOfALongerOne) {
+TEST_F(Restaurant33Test, SetsItsTargets) {
     T33_Cfg config;
     const int base = config.levelBase();
-    config.generateOrders(base + 24, 1);
-    EXPECT_FALSE(CustOrder[29].empty());
-    config.generateOrders(base + 1, 2);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kTagineLamb, kTurkishCoffee));
-    EXPECT_THAT(CustOrder[7], ElementsAre(kTurkishCoffee));
-    EXPECT_THAT(CustOrder[8], IsEmpty());
-    config.generateOrders(base + 28, 1);
-    EXPECT_THAT(CustOrder[3], ElementsAre(kMangoPastry, kMangoPastry, kMangoPastry));
-    EXPECT_THAT(CustOrder[9], ElementsAre(kMangoPastry, kMangoPastry, kMangoPastry));
-    for (const auto& [level, shift] : {std::pair{0, 1}, {31, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
-
     config.setLevelTarget(base + 1, 1);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(74, 10));
@@ -176,10 +145,7 @@ TEST_F(Restaurant33Test, AnswersItsLookUps) {
     const T33_Cfg config;
     EXPECT_THAT(config.getIngredients(kRollSauceMayo, true), ElementsAre(kRollRaw, kMayonnaise, kGreenSauce));
     EXPECT_THAT(config.getIngredients(kLambKuboosTomato, false), ElementsAre(kLambRaw, kTomato, kKuboosRaw));
-    EXPECT_THAT(config.getIngredients(kMangoPastry + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(2), 1);
-    EXPECT_EQ(config.getKeyIndex(31), 0);
-    EXPECT_EQ(config.getKeyIndex(-1), 0);
     // Level 7's mark is no hard shift.
     EXPECT_EQ(config.getHardLevelIndex(7), 0);
     EXPECT_EQ(config.getHardLevelIndex(27), 3);

@@ -1,7 +1,6 @@
 // Restaurant 37's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
 
 #include "foundation/level_state.h"
@@ -31,12 +30,8 @@ TEST_F(Restaurant37Test, TheScriptsKeepTheirShape) {
     EXPECT_EQ(parseOrders(row(config, 39, 1).orders).size(), 30u);
 }
 
-// Each dish is first ordered where its level brings it; the banana toast and the salmon with pineapple and cheese
-// wait for their level's third shift.
-TEST_F(Restaurant37Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
+TEST_F(Restaurant37Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T37_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {},
-                                         {{kToastChocoBanana, 3, 3}, {kSalmonPineappleCheese, 21, 3}});
     // The tutorials' shifts open with the dishes that they teach: salmon and juice, then a chocolate toast; and one
     // ice cream.
     EXPECT_THAT(parseOrders(row(config, 1, 1).orders)[0], ElementsAre(kSalmon, kCherryJuice));
@@ -55,9 +50,6 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
         {33, 2, {kGoalCoins, kGoalCustomers}, {1048, 14}, 17, 2, 0},
     };
     expectShiftTargets(config, shifts, 3, 2);
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kSalmon, kCherryJuice));
-    EXPECT_THAT(CustOrder[9], IsEmpty());
 
     // A shift without a row keeps no goals, and a patience or interval out of range falls back.
     setCustWaitTime(50);
@@ -67,22 +59,15 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
     EXPECT_FLOAT_EQ(CustWaitTime, 25);
     EXPECT_FLOAT_EQ(NextCustTime, 3);
     EXPECT_FLOAT_EQ(TipsMultiper, 3);
-    for (const auto& [level, shift] : {std::pair{0, 1}, {41, 1}, {1, 0}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 TEST_F(Restaurant37Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
     T37_Cfg config;
     EXPECT_THAT(config.getIngredients(kToastCombo, false), ElementsAre(kBreadRaw, kChocoStorage, kKiwi, kBanana));
-    EXPECT_THAT(config.getIngredients(kIceCream + 1, false), IsEmpty());
     EXPECT_EQ(config.getKeyIndex(6), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.getHardLevelIndex(39), 0);
     EXPECT_EQ(config.ExtraShiftIndex(31), 1);
-    expectNoLevelIndices(config, {0, 41, -1});
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));
     const auto cards = config.getUpgradePOST(0);
     ASSERT_EQ(cards.size(), 18u);

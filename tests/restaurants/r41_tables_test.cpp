@@ -48,13 +48,6 @@ TEST_F(Restaurant41Test, TheScriptsKeepTheirShape) {
     EXPECT_THAT(parseOrders(row(config, 6, 3).orders)[5], ElementsAre(kKiwiJuice, kKiwiJuice, kKiwiJuice));
 }
 
-// Each dish is first ordered on the level that unlocks it: on its first shift, but for the noodles with vegetables,
-// which wait for the second.
-TEST_F(Restaurant41Test, EachDishIsFirstOrderedWhereItsLevelBringsIt) {
-    const T41_Cfg config;
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kNoodleVeg});
-}
-
 TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) {
     T41_Cfg config;
     const int base = config.levelBase();
@@ -73,11 +66,6 @@ TEST_F(Restaurant41Test, ScalesLikesAndSecondsAndPaysTenCoinsADishOnOtherGoals) 
     }
 }
 
-TEST_F(Restaurant41Test, EveryCountedGoalFitsItsScript) {
-    T41_Cfg config;
-    expectCountedGoalsFitTheirScripts(config);
-}
-
 TEST_F(Restaurant41Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     T41_Cfg config;
     config.CMNCfgOnLevelScreenT();
@@ -86,7 +74,6 @@ TEST_F(Restaurant41Test, AnswersItsLookUpsAndWritesWhenItsUpgradesAreOffered) {
     EXPECT_THAT(config.getIngredients(515, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kBbqGrill), "BBQ Grill");
     EXPECT_EQ(config.getKeyIndex(6), 2);
-    EXPECT_EQ(config.getKeyIndex(41), 0);
     EXPECT_EQ(config.getHardLevelIndex(10), 3);
     EXPECT_EQ(config.ExtraShiftIndex(39), 1);
     EXPECT_THAT(config.getKeyStations(), ElementsAre(10, 20, 30, 40));

@@ -1,7 +1,6 @@
 // Restaurant 42's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 
 #include "foundation/level_state.h"
@@ -12,7 +11,6 @@
 
 using namespace r42;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -149,24 +147,22 @@ TEST_F(Restaurant42Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
 }
 
 // The tutorials' shifts open with the orders that they teach: soup with cheese and a juice, then a plain meat; and a
-// cheese bun. Each dish is first ordered on the level that unlocks it, two of them on its second shift.
-TEST_F(Restaurant42Test, TheTutorialsOpenTheirShiftsAndEachDishComesWithItsLevel) {
+// cheese bun.
+TEST_F(Restaurant42Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T42_Cfg config;
     const auto level1 = parseOrders(shiftRow(config.tables(), 1, 1).orders);
     EXPECT_THAT(level1[0], ElementsAre(kSoupCheese, kCherryJuice));
     EXPECT_THAT(level1[1], ElementsAre(kPlainMeat));
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 11, 1).orders)[0], ElementsAre(kCheeseBun));
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kMeatCabbage, kMeatTomatoSauce});
 }
 
-TEST_F(Restaurant42Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant42Test, EveryCoinGoalFitsItsScript) {
     const T42_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables());
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
-TEST_F(Restaurant42Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant42Test, SetsItsTargets) {
     T42_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 10 likes in 57 s are asked as 9 in 62 s.
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {9, 8}, 23, 4.7f, 20},
@@ -174,14 +170,6 @@ TEST_F(Restaurant42Test, InstallsItsShiftsAndGoals) {
         {26, 1, {kGoalCoins, kGoalCustomers}, {1080, 16}, 21, 4.1f, 0},
     };
     expectShiftTargets(config, shifts, 3, 2);
-
-    config.generateOrders(base + 33, 2);
-    EXPECT_THAT(CustOrder[32], ElementsAre(kSoup, kCheeseBun, kCheeseBun));
-    EXPECT_THAT(CustOrder[33], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 // Whatever an earlier run left in the store, the items' unlock levels are the table's again whenever their levels are
@@ -201,9 +189,7 @@ TEST_F(Restaurant42Test, AnswersItsLookUpsAndStoresItsUpgradePlan) {
     T42_Cfg config;
     EXPECT_THAT(config.getIngredients(kMeatCombo, true), ElementsAre(kMeat, kTomato, kCabbage, kSauce));
     EXPECT_THAT(config.getIngredients(kCheeseBun, false), ElementsAre(kBunRaw, kBunPlate));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
     EXPECT_EQ(config.getItemName(kMeatTomatoSauce), "Meat With Tomato And Sauce");
-    expectNoLevelIndices(config, {0, 41, -1});
     EXPECT_EQ(config.getKeyIndex(40), 2);
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(36), 3);

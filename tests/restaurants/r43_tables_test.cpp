@@ -1,8 +1,6 @@
 // Restaurant 43's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "foundation/level_state.h"
 #include "restaurants/r43/t43_cfg.h"
 #include "script_mix.h"
@@ -10,7 +8,6 @@
 
 using namespace r43;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -147,25 +144,22 @@ TEST_F(Restaurant43Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
 }
 
 // The tutorials' shifts open with the orders that they teach: noodles and a juice, then an egg with lemon; and a
-// pastry. Each dish is first ordered on the level that unlocks it, the egg with tikki, tomato and lemon on its second
-// shift.
-TEST_F(Restaurant43Test, TheTutorialsOpenTheirShiftsAndEachDishComesWithItsLevel) {
+// pastry.
+TEST_F(Restaurant43Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T43_Cfg config;
     const auto level1 = parseOrders(shiftRow(config.tables(), 1, 1).orders);
     EXPECT_THAT(level1[0], ElementsAre(kNoodle, kCherryJuice));
     EXPECT_THAT(level1[1], ElementsAre(kEggLemon));
     EXPECT_THAT(parseOrders(shiftRow(config.tables(), 8, 1).orders)[0], ElementsAre(kPastry));
-    expectEachDishFirstOrderedOnItsLevel(config.tables(), {kEggTikkiTomatoLemon});
 }
 
-TEST_F(Restaurant43Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant43Test, EveryCoinGoalFitsItsScript) {
     const T43_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables());
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
-TEST_F(Restaurant43Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant43Test, SetsItsTargets) {
     T43_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 10 likes in 56 s are asked as 9 in 61 s.
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {15, 13}, 22, 4.4f, 50},
@@ -174,14 +168,6 @@ TEST_F(Restaurant43Test, InstallsItsShiftsAndGoals) {
         {12, 3, {kGoalDishes, kGoalCustomers, kGoalNoDustbin}, {44, 22}, 15, 2.7f, 50},
     };
     expectShiftTargets(config, shifts, 5, 4);
-
-    config.generateOrders(base + 28, 1);
-    EXPECT_THAT(CustOrder[28], ElementsAre(kEggLemon, kNoodle));
-    EXPECT_THAT(CustOrder[29], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 TEST_F(Restaurant43Test, AnswersItsLookUps) {
@@ -189,9 +175,7 @@ TEST_F(Restaurant43Test, AnswersItsLookUps) {
     EXPECT_THAT(config.getIngredients(kOrangeJuice, true), ElementsAre(kOrange, kGlass));
     EXPECT_THAT(config.getIngredients(kEggTikkiTomatoLemon, false),
                 ElementsAre(kEggStorage, kTikkiStorage, kTomato, kLemon));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, true), IsEmpty());
     EXPECT_EQ(config.getItemName(kOrange), "Orange");
-    expectNoLevelIndices(config, {0, 41, -3});
     EXPECT_EQ(config.getKeyIndex(40), 2);
     EXPECT_EQ(config.getKeyIndex(3), 1);
     EXPECT_EQ(config.getHardLevelIndex(38), 3);

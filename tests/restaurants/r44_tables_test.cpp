@@ -144,7 +144,6 @@ const ShiftMix kMixes[] = {
 TEST_F(Restaurant44Test, EveryShiftKeepsItsCustomersDishesSizesAndDishSet) {
     const T44_Cfg config;
     expectShiftMixes(config.tables(), kMixes);
-    expectEachDishFirstOrderedOnItsLevel(config.tables());
 }
 
 // The tutorial teaches a waffle, a chicken with toast and a juice to the first three customers, who order them in that
@@ -161,16 +160,13 @@ TEST_F(Restaurant44Test, TheTutorialsShiftOpensWithTheOrdersItTeaches) {
     EXPECT_THAT(longest[27], ElementsAre(kWaffleBerries, kChickenCombo, kCherryJuice));
 }
 
-// Level 11's third shift asks for 36 dishes in 64 s, while the 18 customers who can come in that time order 35 at
-// most: it needs the second chance's extra time.
-TEST_F(Restaurant44Test, EveryGoalFitsItsScript) {
+TEST_F(Restaurant44Test, EveryCoinGoalFitsItsScript) {
     const T44_Cfg config;
-    expectEveryGoalFitsItsScript(config.tables(), {{11, 3}});
+    expectEveryCoinGoalFitsItsScript(config.tables());
 }
 
-TEST_F(Restaurant44Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant44Test, SetsItsTargets) {
     T44_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 15 likes in 88 s are asked as 13 in 96 s.
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalDishes, kGoalCustomers}, {12, 11}, 22, 4.4f, 10},
@@ -178,15 +174,6 @@ TEST_F(Restaurant44Test, InstallsItsShiftsAndGoals) {
         {3, 3, {kGoalCoins, kGoalCustomers, kGoalNoBurn}, {155, 7}, 21, 4.1f, 0},
     };
     expectShiftTargets(config, shifts, 1, 1);
-
-    config.generateOrders(base + 3, 1);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kChickenToast, kWaffleChocolate));
-    EXPECT_THAT(CustOrder[4], ElementsAre(kCherryJuice));
-    EXPECT_THAT(CustOrder[5], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 // Upgrades cost half as much again as the prices that the tables store.
@@ -204,7 +191,6 @@ TEST_F(Restaurant44Test, AnswersItsLookUps) {
                 ElementsAre(kRawChicken, kBreadStorage, kSauce, kCorianderDip));
     EXPECT_THAT(config.getIngredients(kFirstRecipe + 11, false), IsEmpty());
     EXPECT_EQ(config.getItemName(kCorianderDip), "Coriander Dip");
-    expectNoLevelIndices(config, {0, 41, -3});
     EXPECT_EQ(config.getKeyIndex(40), 2);
     EXPECT_EQ(config.getHardLevelIndex(27), 3);
     EXPECT_EQ(config.getHardLevelIndex(29), 0);

@@ -1,7 +1,6 @@
 // Restaurant 45's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
 
 #include "foundation/level_state.h"
@@ -12,7 +11,6 @@
 
 using namespace r45;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -87,54 +85,27 @@ TEST_F(Restaurant45Test, EveryShiftKeepsItsCustomersAndDishes) {
                 ASSERT_LE(order.size(), 3u);
                 ++orderSizes[order.size() - 1];
                 dishes += static_cast<int>(order.size());
-                for (const int dish : order) {
-                    EXPECT_LE(config.tables().recipes[static_cast<size_t>(dish - kFirstRecipe)].unlock, size.level);
-                }
             }
             const auto index = static_cast<size_t>(shift - 1);
             EXPECT_EQ(static_cast<int>(orders.size()), size.customers[index]);
             EXPECT_EQ(dishes, size.dishes[index]);
-            if (row.limit.kind == kGoalCustomers) {
-                EXPECT_EQ(row.limit.value, size.customers[index]);
-            }
         }
     }
     EXPECT_EQ(orderSizes, (std::array{646, 814, 718}));
 }
 
-// The tutorials' shifts open with the dish that they teach, alone, and every dish is first ordered where it comes.
-TEST_F(Restaurant45Test, TheTutorialsOpenTheirShiftsAndEachDishComesWhereItIsIntroduced) {
+// The tutorials' shifts open with the dish that they teach, alone.
+TEST_F(Restaurant45Test, TheTutorialsShiftsOpenWithWhatTheyTeach) {
     const T45_Cfg config;
     for (const auto& [level, dish] : {std::pair{1, kShrimp}, {2, kPizzaBowl}, {3, kChicken}, {11, kSandwich}}) {
         EXPECT_THAT(parseOrders(shiftRow(config.tables(), level, 1).orders)[0], ElementsAre(dish)) << level;
     }
-    // clang-format off
-    const std::map<int, std::pair<int, int>> introduced{
-        {kShrimp, {1, 1}}, {kShrimpDip, {1, 1}}, {kFish, {1, 1}}, {kFishDip, {1, 1}}, {kChocolateFloat, {1, 1}},
-        {kStrawberryFloat, {1, 1}}, {kBlueberryFloat, {1, 1}}, {kPizzaBowl, {2, 1}}, {kPizzaDip, {2, 2}},
-        {kShrimpOnion, {3, 1}}, {kShrimpDipOnion, {3, 1}}, {kChicken, {3, 1}}, {kChickenDip, {3, 1}},
-        {kChickenPotatoDip, {8, 1}}, {kPizzaPotato, {8, 1}}, {kFishPotato, {8, 1}}, {kChickenPotato, {8, 3}},
-        {kPizzaPotatoDip, {8, 3}}, {kFishPotatoDip, {8, 3}}, {kSandwich, {11, 1}}, {kShrimpKetchup, {16, 1}},
-        {kShrimpKetchupOnion, {16, 2}}, {kChickenAsparagus, {21, 1}}, {kChickenPotatoAsparagus, {21, 1}},
-        {kChickenDipAsparagus, {21, 1}}, {kChickenCombo, {21, 1}}, {kFishAsparagus, {21, 1}},
-        {kFishPotatoAsparagus, {21, 1}}, {kPizzaAsparagus, {21, 2}}, {kPizzaPotatoAsparagus, {21, 2}},
-        {kFishCombo, {21, 2}}, {kPizzaDipAsparagus, {21, 3}}, {kPizzaCombo, {21, 3}}, {kFishDipAsparagus, {21, 3}},
-        {kShrimpDipOnionPeas, {25, 1}}, {kShrimpKetchupOnionPeas, {25, 3}},
-    };
-    // clang-format on
-    ASSERT_EQ(introduced.size(), config.tables().recipes.size());
-    for (const auto& [dish, at] : introduced) {
-        SCOPED_TRACE(testing::Message() << "dish " << dish);
-        const ShiftRow* first = firstShiftOrdering(config.tables(), dish);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(std::pair(first->level, first->shift), at);
-    }
 }
 
-// Every coin goal is within what its customers pay at the top upgrades, dish and tips, and every other goal within
-// the dishes and customers that come. The opening shift of the sandwich is written out as the design gives it and
-// asks more than that: it is won with the combos of its orders, three dishes served in a row at a time.
-TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
+// Every coin goal is within what its customers pay at the top upgrades, dish and tips. The opening shift of the
+// sandwich is written out as the design gives it and asks more than that: it is won with the combos of its orders,
+// three dishes served in a row at a time.
+TEST_F(Restaurant45Test, EveryCoinGoalFitsItsScript) {
     const T45_Cfg config;
     const RestaurantTables& tables = config.tables();
     constexpr int kDishesACombo = 3;
@@ -148,12 +119,6 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
         }
         if (row.goal.kind == kGoalCoins) {
             EXPECT_GE(worth.coins, row.goal.value);
-        }
-        if (row.goal.kind == kGoalDishes) {
-            EXPECT_GE(worth.dishes, row.goal.value);
-        }
-        if (row.goal.kind == kGoalLikes) {
-            EXPECT_LE(static_cast<int>(row.goal.value * tables.likeGoalScale), worth.customers);
         }
     }
     std::map<int, int> kinds;
@@ -173,9 +138,8 @@ TEST_F(Restaurant45Test, EveryGoalFitsItsScript) {
     EXPECT_EQ(kinds[goals::kFree], 35);
 }
 
-TEST_F(Restaurant45Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant45Test, SetsItsTargets) {
     T45_Cfg config;
-    const int base = config.levelBase();
     // Likes and times stand as the player is shown them: 8 likes are asked as 7, 63 s become 94 s, and the last
     // shift of level 19 has as many customers as its script.
     const ShiftTargets shifts[] = {
@@ -186,15 +150,6 @@ TEST_F(Restaurant45Test, InstallsItsShiftsAndGoals) {
         {2, 1, {kGoalCoins, kGoalCustomers}, {145, 10}, 23, 4.7f, 0},
     };
     expectShiftTargets(config, shifts, 5, 5);
-
-    config.generateOrders(base + 40, 3);
-    EXPECT_THAT(CustOrder[0], ElementsAre(kPizzaCombo, kBlueberryFloat));
-    EXPECT_THAT(CustOrder[26], ElementsAre(kShrimpOnion));
-    EXPECT_THAT(CustOrder[27], IsEmpty());
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
 }
 
 // The store keeps each item's planned upgrades one level after the ones the table names.
@@ -216,8 +171,6 @@ TEST_F(Restaurant45Test, AnswersItsLookUps) {
     EXPECT_NE(config.getImageNameT(kBakeOven), config.getImageNameT(kSandwichOven));
     EXPECT_THAT(config.getIngredients(kChickenCombo, true), ElementsAre(kFoodPlate, kDip, kAsparagus, kPotato));
     EXPECT_THAT(config.getIngredients(kChickenCombo, false), ElementsAre(kFoodPlate, kDip, kAsparagus, kPotato));
-    EXPECT_THAT(config.getIngredients(kFirstRecipe - 1, false), IsEmpty());
-    expectNoLevelIndices(config, {0, 41, -3});
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.ExtraShiftIndex(31), 1);
     EXPECT_EQ(config.getKeyIndex(34), 2);

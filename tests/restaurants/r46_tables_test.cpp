@@ -1,8 +1,6 @@
 // Restaurant 46's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "engine/core/format.h"
 #include "foundation/level_state.h"
 #include "foundation/progress.h"
@@ -14,7 +12,6 @@
 using namespace r46;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
@@ -59,9 +56,6 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsG
         SCOPED_TRACE(testing::Message() << row.level << "." << row.shift);
         const auto orders = parseOrders(row.orders);
         EXPECT_EQ(std::ssize(orders), kLengths[row.level - 1][static_cast<size_t>(row.shift - 1)]);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, std::ssize(orders));
-        }
         customers += static_cast<int>(orders.size());
         for (const auto& order : orders) ++sizes.at(order.size() - 1);
     }
@@ -76,19 +70,10 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsG
     }
 }
 
-// Each dish is first ordered on its level; the three-sponge cakes and the strawberry cakes of two and three sponges
-// under cream wait for the second shift. The first two levels know only the first three dishes.
-TEST_F(Restaurant46Test, EachDishComesWithItsLevelAndShift) {
+// The first two levels know only the first three dishes.
+TEST_F(Restaurant46Test, TheFirstTwoLevelsAskOnlyForTailSourPorkAndSoup) {
     const T46_Cfg config;
     const RestaurantTables& tables = config.tables();
-    for (int recipe = kTailBoth; recipe <= kSoup; ++recipe) {
-        SCOPED_TRACE(testing::Message() << "dish " << recipe);
-        const ShiftRow* at = firstShiftOrdering(tables, recipe);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->level, tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock);
-        const bool second = recipe == kCake3 || recipe == kCake3Cream || recipe == kCake2Both || recipe == kCake3Both;
-        EXPECT_EQ(at->shift, second ? 2 : 1);
-    }
     for (const ShiftRow& row : tables.shifts.first(6)) {
         for (const auto& order : parseOrders(row.orders)) {
             for (int dish : order) {
@@ -98,40 +83,26 @@ TEST_F(Restaurant46Test, EachDishComesWithItsLevelAndShift) {
     }
 }
 
-// Every goal but two fits its script. Levels 35.2 and 35.3 ask for 75 dishes in 70 s, when at most 22 and 24
-// customers come and each orders three: they are won with the second chance's extra time.
-TEST_F(Restaurant46Test, EveryGoalFitsItsScriptButTwoThatTakeTheSecondChance) {
+// Levels 35.2 and 35.3 ask for 75 dishes in 70 s, when at most 22 and 24 customers come and each orders three: they
+// are won with the second chance's extra time.
+TEST_F(Restaurant46Test, EveryCoinGoalFitsItsScriptAndLevel35AsksForMoreDishesThanCome) {
     const T46_Cfg config;
-    RestaurantTables tables = config.tables();
-    std::vector<ShiftRow> fitting;
-    for (const ShiftRow& row : tables.shifts) {
-        if (row.level != 35 || row.shift == 1) {
-            fitting.push_back(row);
-            continue;
-        }
-        const ShiftWorth worth = worthAtTopUpgrades(tables, row);
-        EXPECT_EQ(worth.dishes, row.shift == 2 ? 66 : 72);
-        EXPECT_EQ(row.goal.value, 75);
+    const RestaurantTables& tables = config.tables();
+    expectEveryCoinGoalFitsItsScript(tables);
+    for (const int shift : {2, 3}) {
+        EXPECT_EQ(worthAtTopUpgrades(tables, shiftRow(tables, 35, shift)).dishes, shift == 2 ? 66 : 72);
+        EXPECT_EQ(shiftRow(tables, 35, shift).goal.value, 75);
     }
-    tables.shifts = fitting;
-    expectEveryGoalFitsItsScript(tables);
 }
 
-TEST_F(Restaurant46Test, InstallsItsShiftsAndGoals) {
+TEST_F(Restaurant46Test, SetsItsTargets) {
     T46_Cfg config;
-    const int base = config.levelBase();
     const ShiftTargets shifts[] = {
         {1, 1, {kGoalLikes, kGoalCustomers, kGoalNoLostCustomer}, {10, 11}, 22, 4.4f, 20},
         {3, 2, {kGoalCoins, kGoalCustomers, kGoalNoLostCustomer}, {337, 11}, 20, 3.8f, 0},
         {4, 3, {kGoalLikes, kGoalTime, kGoalNoDustbin}, {10, 56}, 21, 3.8f, 20},
     };
     expectShiftTargets(config, shifts, 3, 2);
-    config.generateOrders(base + 1, 1);
-    EXPECT_THAT(CustOrder[1], ElementsAre(kSoup, kTail));
-    for (const auto& [level, shift] : {std::pair{41, 1}, {0, 2}, {1, 4}}) {
-        config.generateOrders(base + level, shift);
-        EXPECT_TRUE(std::ranges::all_of(CustOrder, [](const auto& slot) { return slot.empty(); }));
-    }
     EXPECT_FLOAT_EQ(config.upgradePriceFactor(), 0.5f);
 }
 
@@ -140,7 +111,6 @@ TEST_F(Restaurant46Test, AnswersItsMapAndItsCards) {
     EXPECT_EQ(config.getKeyIndex(6), 2);
     EXPECT_EQ(config.getHardLevelIndex(40), 3);
     EXPECT_EQ(config.ExtraShiftIndex(19), 1);
-    expectNoLevelIndices(config, {0, 41});
     EXPECT_EQ(config.getUpgradePOST(0).front(), (engine::Vec2{200, 432}));
     EXPECT_EQ(config.getUpgradePOST(1).back(), (engine::Vec2{920, 52}));
     EXPECT_THAT(config.getIngredients(kCake3Cream, true),

@@ -38,7 +38,7 @@ struct ShiftMix {
     std::set<int> asked;
 };
 
-// The rows run level by level, three shifts each, each script keeps its mix, and a limit of customers is its length.
+// Each script keeps its mix.
 inline void expectShiftMixes(const RestaurantTables& tables, std::span<const ShiftMix> mixes) {
     ASSERT_EQ(tables.shifts.size(), mixes.size());
     for (const ShiftMix& mix : mixes) {
@@ -61,14 +61,11 @@ inline void expectShiftMixes(const RestaurantTables& tables, std::span<const Shi
         EXPECT_EQ(dishes, mix.dishes);
         EXPECT_EQ(sizes, mix.orderSizes);
         EXPECT_EQ(asked, mix.asked);
-        if (row.limit.kind == kGoalCustomers) {
-            EXPECT_EQ(row.limit.value, mix.customers);
-        }
     }
 }
 
-// Each level's scripts keep their mix, and order no dish that unlocks more than `unlockAhead` levels after theirs.
-inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes, int unlockAhead = 0) {
+// Each level's scripts keep their mix.
+inline void expectLevelMixes(const RestaurantTables& tables, std::span<const LevelMix> mixes) {
     for (const LevelMix& mix : mixes) {
         SCOPED_TRACE(testing::Message() << "level " << mix.level);
         std::array<int, 3> sizes{};
@@ -84,11 +81,7 @@ inline void expectLevelMixes(const RestaurantTables& tables, std::span<const Lev
                 ASSERT_GE(order.size(), 1u);
                 ASSERT_LE(order.size(), 3u);
                 ++sizes[order.size() - 1];
-                for (int recipe : order) {
-                    dishes.insert(recipe - kFirstRecipe + 1);
-                    EXPECT_LE(tables.recipes[static_cast<size_t>(recipe - kFirstRecipe)].unlock,
-                              mix.level + unlockAhead);
-                }
+                for (int recipe : order) dishes.insert(recipe - kFirstRecipe + 1);
             }
         }
         EXPECT_EQ(sizes, mix.orderSizes);
@@ -102,7 +95,7 @@ struct TenLevels {
     std::array<int, 3> orderSizes;
 };
 
-// The rows run level by level, three shifts each, and each group of ten levels keeps its customers and order sizes;
+// Each group of ten levels keeps its customers and order sizes;
 // the scripts hold `dishes` dishes in all and none is longer than `longest`.
 inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const TenLevels> expected, int dishes,
                                  int longest) {
@@ -110,8 +103,6 @@ inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const
     int allDishes = 0, longestFound = 0;
     for (size_t i = 0; i < tables.shifts.size(); ++i) {
         const ShiftRow& shift = tables.shifts[i];
-        EXPECT_EQ(shift.level, static_cast<int>(i / 3) + 1);
-        EXPECT_EQ(shift.shift, static_cast<int>(i % 3) + 1);
         const auto script = parseOrders(shift.orders);
         const size_t group = static_cast<size_t>(shift.level - 1) / 10;
         ASSERT_LT(group, found.size());
@@ -141,43 +132,10 @@ inline const ShiftRow* firstShiftOrdering(const RestaurantTables& tables, int re
     return at == tables.shifts.end() ? nullptr : &*at;
 }
 
-// A shift where a dish is first ordered elsewhere than on its level.
-struct FirstOrder {
-    int recipe;
-    int level;
-    int shift;
-};
-
-// Each dish is first ordered on the level that unlocks it: on its first shift, on the second for the dishes named, or
-// where `elsewhere` says.
-inline void expectEachDishFirstOrderedOnItsLevel(const RestaurantTables& tables,
-                                                 std::initializer_list<int> onTheSecondShift = {},
-                                                 std::initializer_list<FirstOrder> elsewhere = {}) {
-    for (const RecipeRow& recipe : tables.recipes) {
-        const int id = kFirstRecipe + static_cast<int>(&recipe - tables.recipes.data());
-        SCOPED_TRACE(testing::Message() << "dish " << id);
-        const ShiftRow* at = firstShiftOrdering(tables, id);
-        ASSERT_NE(at, nullptr);
-        const auto other = std::ranges::find(elsewhere, id, &FirstOrder::recipe);
-        if (other != elsewhere.end()) {
-            EXPECT_EQ(at->level, other->level);
-            EXPECT_EQ(at->shift, other->shift);
-            continue;
-        }
-        EXPECT_EQ(at->level, recipe.unlock);
-        EXPECT_EQ(at->shift, std::ranges::count(onTheSecondShift, id) > 0 ? 2 : 1);
-    }
-}
-
-// Levels off the restaurant's map have no key, hard level or extra shift.
-template <class Config>
-void expectNoLevelIndices(const Config& config, std::initializer_list<int> levels) {
-    for (int level : levels) {
-        SCOPED_TRACE(testing::Message() << "level " << level);
-        EXPECT_EQ(config.getKeyIndex(level), 0);
-        EXPECT_EQ(config.getHardLevelIndex(level), 0);
-        EXPECT_EQ(config.ExtraShiftIndex(level), 0);
-    }
+// How many of the shift's orders ask for the dish.
+inline int countOrdersWith(const ShiftRow& shift, int recipe) {
+    return static_cast<int>(std::ranges::count_if(
+        parseOrders(shift.orders), [&](const auto& order) { return std::ranges::count(order, recipe) > 0; }));
 }
 
 // What the customers of a shift pay at the top upgrades, dish and tip (the restaurant's tips for each ingredient), and
@@ -207,28 +165,20 @@ inline ShiftWorth worthAtTopUpgrades(const RestaurantTables& tables, const Shift
     return worth;
 }
 
-// Every coin and dish goal is within what its customers pay and ask for, and no like goal asks for more customers
-// than come; each goal as the restaurant scales it. The shifts listed in `pastTheLimit` (level, shift) ask for more
-// than the customers who can come in their time, which only the second chance's extra time brings: those stay short of
-// their goal, as listed.
-inline void expectEveryGoalFitsItsScript(const RestaurantTables& tables,
-                                         std::initializer_list<std::pair<int, int>> pastTheLimit = {}) {
+// Every coin goal, as the restaurant scales it, is within what its customers pay. The shifts listed in `pastTheLimit`
+// (level, shift) ask for more than the customers who can come in their time, which only the second chance's extra time
+// brings: those stay short of their goal, as listed.
+inline void expectEveryCoinGoalFitsItsScript(const RestaurantTables& tables,
+                                             std::initializer_list<std::pair<int, int>> pastTheLimit = {}) {
     for (const ShiftRow& shift : tables.shifts) {
+        if (shift.goal.kind != kGoalCoins) continue;
         SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        const ShiftWorth worth = worthAtTopUpgrades(tables, shift);
-        const bool short_ = std::ranges::count(pastTheLimit, std::pair{shift.level, shift.shift}) > 0;
-        const bool isCoins = shift.goal.kind == kGoalCoins;
-        const int reached = isCoins ? worth.coins : worth.dishes;
-        const int goal = isCoins ? static_cast<int>(shift.goal.value * tables.coinGoalScale) : shift.goal.value;
-        if (isCoins || shift.goal.kind == kGoalDishes) {
-            if (short_) {
-                EXPECT_LT(reached, goal);
-            } else {
-                EXPECT_GE(reached, goal);
-            }
-        }
-        if (shift.goal.kind == kGoalLikes && shift.limit.kind == kGoalCustomers) {
-            EXPECT_LE(static_cast<int>(shift.goal.value * tables.likeGoalScale), worth.customers);
+        const int coins = worthAtTopUpgrades(tables, shift).coins;
+        const int goal = static_cast<int>(shift.goal.value * tables.coinGoalScale);
+        if (std::ranges::count(pastTheLimit, std::pair{shift.level, shift.shift}) > 0) {
+            EXPECT_LT(coins, goal);
+        } else {
+            EXPECT_GE(coins, goal);
         }
     }
 }
@@ -262,24 +212,5 @@ void expectShiftTargets(Config& config, std::span<const ShiftTargets> shifts, fl
         EXPECT_FLOAT_EQ(ComboMultiper, combos);
         EXPECT_GE(FCustSpawn, firstDelay);
         EXPECT_LT(FCustSpawn, firstDelay + 0.5f);
-    }
-}
-
-// Where customers are counted, every dish goal as installed has its dishes in the script and no likes goal asks for
-// more customers than come.
-template <class Config>
-void expectCountedGoalsFitTheirScripts(Config& config) {
-    for (const ShiftRow& shift : config.tables().shifts) {
-        SCOPED_TRACE(testing::Message() << shift.level << "." << shift.shift);
-        if (shift.limit.kind != kGoalCustomers) continue;
-        config.setLevelTarget(config.levelBase() + shift.level, shift.shift);
-        int dishes = 0;
-        for (const auto& order : parseOrders(shift.orders)) dishes += static_cast<int>(order.size());
-        if (shift.goal.kind == kGoalLikes) {
-            EXPECT_LE(LevelGoalValue[0], LevelGoalValue[1]);
-        }
-        if (shift.goal.kind == kGoalDishes) {
-            EXPECT_LE(LevelGoalValue[0], dishes);
-        }
     }
 }

@@ -76,14 +76,14 @@ Vec2 tapPointOf(const Node& node) {
 }
 
 std::string textOf(const Node& node) {
-    const auto* label = dynamic_cast<const Label*>(&node);
+    const auto* label = as<Label>(node);
     std::string text = label ? label->text() : "";
     std::ranges::replace(text, '\n', ' ');
     return text;
 }
 
 std::string pictureOf(const Node& node) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* sprite = as<Sprite>(node);
     return sprite ? sprite->pictureName() : "";
 }
 
@@ -106,7 +106,7 @@ bool tapWhere(Reading read, std::string_view wanted, int rank) {
 }
 
 bool isPopup(const Node& node) {
-    const auto* layer = dynamic_cast<const TapLayer*>(&node);
+    const auto* layer = as<TapLayer>(node);
     return layer && layer->isModal();
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -49,11 +51,25 @@ std::vector<std::string> texts();
 std::vector<std::string> images();
 void shot(const std::string& path);
 
+// The node as a T, or null: a `dynamic_cast` for looks that ask it of every node of a scene. Whether a class is a T
+// is worked out once for each class, as casting a node that is not is the slow case.
+template <class T>
+T* as(engine::Node& node) {
+    static std::unordered_map<const std::type_info*, bool> isOne;
+    const auto [known, isNew] = isOne.try_emplace(&typeid(node));
+    if (isNew) known->second = dynamic_cast<T*>(&node) != nullptr;
+    return known->second ? dynamic_cast<T*>(&node) : nullptr;
+}
+template <class T>
+const T* as(const engine::Node& node) {
+    return as<T>(const_cast<engine::Node&>(node));
+}
+
 // The topmost T in the running scene, on show or not; null when there is none.
 engine::Node* findTopmost(const std::function<bool(engine::Node&)>& matches);
 template <class T>
 T* find() {
-    return static_cast<T*>(findTopmost([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; }));
+    return static_cast<T*>(findTopmost([](engine::Node& node) { return as<T>(node) != nullptr; }));
 }
 
 }  // namespace playtest

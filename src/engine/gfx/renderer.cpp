@@ -64,11 +64,21 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
 }
 
 // The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
-// its box inside the window, which holds all that it shows there, kept within the triangle's own.
-std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& window) {
+// its box inside the window, which holds all that it shows there, kept within the triangle's own. A triangle wholly
+// inside shows all of its own box, and so does a quad.
+std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& bounds, const Rect& window,
+                                  bool isQuad) {
     constexpr float kFlat = 1e-6f;
     Vec2 low{1, 1};
     Vec2 high{0, 0};
+    if (isQuad && hasArea(bounds) && bounds.left() >= window.left() && bounds.right() <= window.right() &&
+        bounds.bottom() >= window.bottom() && bounds.top() <= window.top()) {
+        for (const GpuVertex& vertex : vertices) {
+            low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
+            high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
+        }
+        return {low, high};
+    }
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
         const auto triangle = vertices.subspan(corner, 3);
         const Rect shown = overlap(boundsOf(triangle), window);
@@ -163,26 +173,87 @@ void Renderer::end() {
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
     if (!std::ranges::is_sorted(commands_, {}, order)) std::ranges::stable_sort(commands_, {}, order);
-    for (const Command& command : commands_) batch(command);
+    for (auto first = commands_.begin(); first != commands_.end();) {
+        const auto last =
+            std::find_if(first, commands_.end(), [&](const Command& command) { return command.mask != first->mask; });
+        batch({first, last}, first->mask == kNoMask ? list_.batches : list_.masks[first->mask].batches);
+        first = last;
+    }
     commands_.clear();
 }
 
-void Renderer::batch(const Command& command) {
-    std::vector<Batch>& batches = command.mask == kNoMask ? list_.batches : list_.masks[command.mask].batches;
+// Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
+// texture, drawn before the batches after that one, where it overlaps none of their pictures. That gathers what
+// alternates between two pages, or between pictures and text, into a batch of each wherever the pictures stand
+// apart. A batch of another clip between them is passed over like any other.
+void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
+    // How many batches back a picture looks for one that holds its texture.
+    constexpr std::size_t kLookBack = 24;
     const float drawCallArea = area(list_.view) * kDrawCallShare;
-    std::optional<int> slot;
-    if (!batches.empty() && batches.back().clip == command.clip)
-        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
-    if (!slot) {
-        batches.push_back({.firstVertex = static_cast<int>(list_.vertices.size()), .clip = command.clip});
-        slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+    std::size_t used = 0;
+    slots_.resize(commands.size());
+    const auto holds = [](const Batch& batch, const TexturePtr& texture) {
+        return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) !=
+               batch.textures.begin() + batch.textureCount;
+    };
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Command& command = commands[index];
+        const Box box = Box::of(command.bounds);
+        std::optional<int> slot;
+        std::size_t chosen = batches.size();
+        for (std::size_t back = 0; back < std::min(batches.size(), kLookBack) && !slot; ++back) {
+            const std::size_t at = batches.size() - 1 - back;
+            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
+                slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
+                chosen = at;
+            }
+            if (!slot && joined_[at].overlaps(box)) break;
+        }
+        if (!slot && !batches.empty() && batches.back().clip == command.clip) {
+            slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+            chosen = batches.size() - 1;
+        }
+        if (!slot) {
+            batches.push_back({.clip = command.clip});
+            if (used == joined_.size()) joined_.emplace_back();
+            joined_[used].clear(box);
+            ++used;
+            slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
+            chosen = batches.size() - 1;
+        }
+        batches[chosen].area += command.area;
+        batches[chosen].vertexCount += command.vertexCount;
+        joined_[chosen].add(static_cast<int>(index), box);
+        slots_[index] = static_cast<std::uint8_t>(*slot);
     }
-    batches.back().area += command.area;
-    for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
-        vertex.textureSlot = static_cast<std::uint8_t>(*slot);
-        list_.vertices.push_back(vertex);
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        batches[at].firstVertex = static_cast<int>(list_.vertices.size());
+        for (const int index : joined_[at].commands) {
+            const Command& command = commands[static_cast<std::size_t>(index)];
+            const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
+            for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
+                vertex.textureSlot = slot;
+                list_.vertices.push_back(vertex);
+            }
+        }
     }
-    batches.back().vertexCount += command.vertexCount;
+}
+
+bool Renderer::Joined::overlaps(const Box& other) const {
+    return box.crosses(other) && std::ranges::any_of(boxes, [&](const Box& one) { return one.crosses(other); });
+}
+
+void Renderer::Joined::clear(const Box& first) {
+    box = first;
+    boxes.clear();
+    commands.clear();
+}
+
+void Renderer::Joined::add(int command, const Box& added) {
+    box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
+           std::max(box.top, added.top)};
+    boxes.push_back(added);
+    commands.push_back(command);
 }
 
 void Renderer::present() {
@@ -279,7 +350,7 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
         return;
     }
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
-        noteCoverage(*texture, std::span(recorded_).subspan(first), toWorld, measuresVertices);
+        noteCoverage(*texture, std::span(recorded_).subspan(first), bounds, toWorld, measuresVertices);
     }
     commands_.push_back(
         {.texture = texture ? texture : white_,
@@ -288,14 +359,15 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
          .globalZ = paint.globalZ,
          .clip = isMasking() ? kNoClip : currentClip(),
          .mask = isMasking() ? openMasks_.back() : kNoMask,
-         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view)))});
+         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view))),
+         .bounds = bounds});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
-void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
-                            bool measuresVertices) const {
-    const auto [low, high] = shownTexels(vertices, visibleWindow());
+void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds,
+                            const Affine& toWorld, bool measuresVertices) const {
+    const auto [low, high] = shownTexels(vertices, bounds, visibleWindow(), !measuresVertices);
     texture.noteShown(low, high);
     const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
     // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha

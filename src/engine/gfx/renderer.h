@@ -4,6 +4,7 @@
 //   renderer.begin(view, pixels);  scene.visit(renderer, {});  renderer.end();  renderer.present();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,6 +75,29 @@ private:
         int mask;
         // Of the view that its triangles cover.
         float area;
+        // The box of its triangles, in the world.
+        Rect bounds;
+    };
+
+    // The box of what a command covers, as its edges.
+    struct Box {
+        float left, bottom, right, top;
+
+        static Box of(const Rect& rect) { return {rect.left(), rect.bottom(), rect.right(), rect.top()}; }
+        // Boxes that only touch share no pixel.
+        bool crosses(const Box& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    // The commands that a batch draws, in order, and their boxes.
+    struct Joined {
+        Box box;
+        std::vector<Box> boxes;
+        std::vector<int> commands;
+
+        bool overlaps(const Box& other) const;
+        void clear(const Box& first);
+        void add(int command, const Box& added);
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
@@ -84,15 +108,20 @@ private:
     const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
-    void batch(const Command& command);
+    // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
+    void batch(std::span<const Command> commands, std::vector<Batch>& batches);
     void record(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, const Affine& toWorld,
                 const Paint& paint, bool measuresVertices);
-    void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Affine& toWorld,
+    // `bounds` is the box of the vertices.
+    void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds, const Affine& toWorld,
                       bool measuresVertices) const;
 
     DrawList list_;
     std::vector<Command> commands_;
     std::vector<GpuVertex> recorded_;
+    // Kept from frame to frame for their memory.
+    std::vector<Joined> joined_;
+    std::vector<std::uint8_t> slots_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;

@@ -62,22 +62,46 @@ bool readRows(Sqlite& database, StoreValues& values) {
     return true;
 }
 
-void commit(Sqlite& database, const StoreValues& changes) {
-    database.script("BEGIN IMMEDIATE");
-    auto put = database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)");
-    auto drop = database.prepare("DELETE FROM store WHERE key = ?");
-    for (const auto& [key, value] : changes) {
-        const bool removed = std::holds_alternative<std::monostate>(value);
-        auto& statement = removed ? drop : put;
-        statement.bind(1, std::string_view(key));
-        if (!removed) {
-            bindValue(put, 2, value);
-            put.bind(3, checksum(key, value));
+// The statements of a commit, made once for any number of them.
+struct Committing {
+    explicit Committing(Sqlite& database)
+        : begin(database.prepare("BEGIN IMMEDIATE")),
+          put(database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)")),
+          drop(database.prepare("DELETE FROM store WHERE key = ?")),
+          end(database.prepare("COMMIT")) {}
+
+    // A failure leaves the transaction open: closing the database rolls it back.
+    void commit(const StoreValues& changes) {
+        run(begin);
+        for (const auto& [key, value] : changes) {
+            const bool removed = std::holds_alternative<std::monostate>(value);
+            auto& statement = removed ? drop : put;
+            statement.bind(1, std::string_view(key));
+            if (!removed) {
+                bindValue(put, 2, value);
+                put.bind(3, checksum(key, value));
+            }
+            run(statement);
         }
+        run(end);
+    }
+
+    static void run(Sqlite::Statement& statement) {
         statement.step();
         statement.reset();
     }
-    database.script("COMMIT");
+
+    Sqlite::Statement begin;
+    Sqlite::Statement put;
+    Sqlite::Statement drop;
+    Sqlite::Statement end;
+};
+
+// What stands at the path, without following a link; nothing when it is not a file.
+std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
 }
 
 // Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
@@ -92,7 +116,7 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
         database.script("PRAGMA journal_mode = MEMORY");
         skipSyncing(database, synced);
         database.script("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
-        commit(database, values);
+        Committing(database).commit(values);
         return true;
     } catch (const SqlError&) {
         return false;
@@ -147,17 +171,6 @@ std::optional<std::int64_t> readInt(const std::string& path, std::string_view ke
     }
 }
 
-bool writeChanges(const std::string& path, const StoreValues& changes, bool synced) {
-    try {
-        Sqlite database(path, kExisting);
-        skipSyncing(database, synced);
-        commit(database, changes);
-        return true;
-    } catch (const SqlError&) {
-        return false;
-    }
-}
-
 bool writeWhole(const std::string& path, const StoreValues& values, bool synced) {
     const auto draft = path + ".new";
     if (createDraft(draft, values, synced)) {
@@ -177,6 +190,56 @@ bool setAside(const std::string& path) {
     if (!aside) return false;
     std::rename(journalOf(path).c_str(), journalOf(*aside).c_str());
     return true;
+}
+
+struct Writer::Held {
+    explicit Held(const std::string& path) : database(path, kExisting) {}
+
+    Sqlite database;
+    std::optional<Committing> statements;
+    std::pair<dev_t, ino_t> file;
+};
+
+Writer::Writer(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
+
+Writer::~Writer() {
+    close();
+}
+
+bool Writer::write(const StoreValues& changes) {
+    const auto file = fileAt(path_);
+    if (held_ && held_->file != file) close();
+    try {
+        if (!held_) {
+            if (!file) return false;
+            auto held = std::make_unique<Held>(path_);
+            // A file swapped in while it was opened is not the one that was looked at.
+            if (fileAt(path_) != file) return false;
+            held->file = *file;
+            // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
+            held->database.script("PRAGMA journal_mode = TRUNCATE");
+            skipSyncing(held->database, synced_);
+            held->statements.emplace(held->database);
+            held_ = std::move(held);
+        }
+        held_->statements->commit(changes);
+        return true;
+    } catch (const SqlError&) {
+        close();
+        return false;
+    }
+}
+
+void Writer::close() {
+    if (!held_) return;
+    // Leaving this mode deletes the empty journal, as a commit in the usual mode would; within a transaction that a
+    // failure left open it does nothing, and closing rolls the transaction back. The journal beside a file that stands
+    // where the held one stood is that file's.
+    try {
+        if (fileAt(path_) == held_->file) held_->database.script("PRAGMA journal_mode = DELETE");
+    } catch (const SqlError&) {
+    }
+    held_.reset();
 }
 
 }  // namespace engine::store_file

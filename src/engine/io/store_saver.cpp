@@ -23,7 +23,11 @@ constexpr auto kCopyEvery = 30s;
 }  // namespace
 
 StoreSaver::StoreSaver(const std::string& profileFolder, bool synced)
-    : folder_(profileFolder), file_(fileIn(folder_)), copy_(folder_ + "/progress-copy.db"), synced_(synced) {}
+    : folder_(profileFolder),
+      file_(fileIn(folder_)),
+      copy_(folder_ + "/progress-copy.db"),
+      synced_(synced),
+      writer_(file_, synced) {}
 
 StoreSaver::~StoreSaver() {
     finish();
@@ -107,11 +111,12 @@ bool StoreSaver::save(const StoreValues& changes) {
         }
         copyIsCurrent_ = false;
     }
-    if (fileIsCurrent_ && (changes.empty() || store_file::writeChanges(file_, changes, synced_))) return true;
+    if (fileIsCurrent_ && (changes.empty() || writer_.write(changes))) return true;
     return fileIsCurrent_ = rewrite();
 }
 
 bool StoreSaver::rewrite() {
+    writer_.close();
     if (lock() != OpenResult::Opened) return false;
     const auto state = store_file::read(file_).state;
     if (state == State::Unreadable) return false;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/io/store.h"
+#include "engine/io/store_file.h"
 #include "engine/io/store_value.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ private:
     int lock_ = -1;
 
     // The saving thread's own
+    store_file::Writer writer_;
     StoreValues mirror_;
     bool fileIsOurs_ = false;     // It was read or written by this game.
     bool fileIsCurrent_ = false;  // It holds all that came before the changes at hand.

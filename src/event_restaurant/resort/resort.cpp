@@ -6,6 +6,7 @@
 #include "events/build_up/build_up_progress.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
+#include "restaurants/kit/decor.h"
 
 using namespace engine;
 
@@ -52,10 +53,15 @@ void arrive(Node& sprite, const Piece& piece) {
 
 void Resort::init() {
     for (int page = 0; page < kShorePages; ++page) {
-        createTPSprite(this, format("BUE_US1_Shore%d.png", page), {kShorePageWidth * page, 0})->setAnchor({0, 0});
+        shore_.push_back(createTPSprite(this, format("BUE_US1_Shore%d.png", page), {kShorePageWidth * page, 0}));
+        shore_.back()->setAnchor({0, 0});
     }
     for (Object& object : objects_) object.node = add<Node>();
     for (int object = 0; object < kDecorCount; ++object) CreateObject(object, BUE_getObjectUpgradeNo(object), false);
+}
+
+void Resort::raiseSky(float top) {
+    for (MSSprite* page : shore_) decor::raiseSky(*page, top, page->x(), top);
 }
 
 void Resort::CreateObject(int id, int design, bool animate) {

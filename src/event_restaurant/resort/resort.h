@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event_restaurant/resort/decor_designs.h"
+#include "foundation/sprites.h"
 
 class Resort : public engine::Node {
 public:
@@ -14,6 +15,8 @@ public:
 
     // Shows the object in that design, whatever is stored. With `animate` its pieces arrive one by one.
     void CreateObject(int object, int design, bool animate);
+    // The shore's sky goes on up to that height, in the resort's points, for a screen taller than it was drawn for.
+    void raiseSky(float top);
 
 protected:
     // Every object starts in its stored design.
@@ -39,4 +42,5 @@ private:
     void playBuilding(const Drawn& drawn);
 
     std::array<Object, kDecorCount> objects_;
+    std::vector<MSSprite*> shore_;
 };

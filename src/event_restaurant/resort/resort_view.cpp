@@ -22,12 +22,18 @@ constexpr float kRingDelay = 0.75f;
 constexpr float kRingSeconds = 2.5f;
 // The ring's picture is its upper half.
 constexpr float kRingFull = 50;
+// Behind the kitchen's customers the resort is shown at this scale, from this height up.
+constexpr float kBackdropScale = 0.5f;
+constexpr float kBackdropBottom = kDesignSize.height / 2;
 
 }  // namespace
 
 void ResortView::init() {
     scrollToStart();
     resort_ = add<Resort>();
+    // The sky reaches the top of a tall screen both at full size and as the kitchen's backdrop.
+    const float screenTop = kDesignSize.height + HeightAdjust;
+    resort_->raiseSky(std::max(screenTop, (screenTop - kBackdropBottom) / kBackdropScale));
     for (int object = 0; object < kDecorCount; ++object) CreateUpgradeBTN(object);
     thumb(kDecorFloor).setIdentity(kIdentityFirstThumb);
     ShowUpgradeThumb();
@@ -87,8 +93,8 @@ void ResortView::scrollToStart() {
 
 void ResortView::becomeBackdrop() {
     xBeforeLevel_ = x();
-    setScale(0.5f);
-    setPosition(-WidthAdjust, kDesignSize.height / 2);
+    setScale(kBackdropScale);
+    setPosition(-WidthAdjust, kBackdropBottom);
 }
 
 void ResortView::comeBack() {

@@ -15,6 +15,7 @@
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/groups/container_group.h"
 #include "restaurants/kit/groups/cooker_group.h"
 #include "restaurants/kit/groups/dispenser_group.h"
@@ -81,6 +82,7 @@ void Kitchen::init() {
     playLayer_ = addChild(make<Node>(), kPlayLayerZ);
     setupPlayArea();
     if (!style_.embedded) raiseTheSky();
+    stretchGarlands();
     if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
         scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
     } else if (delay) {
@@ -90,34 +92,21 @@ void Kitchen::init() {
 
 void Kitchen::raiseTheSky() {
     constexpr float kRoomWidth = 1500;
-    constexpr float kRows = 2;                              // Points of the backdrop that are stretched,
-    constexpr float kInset = 2;                             // this far below its top edge, which may be soft,
-    constexpr float kDrawnTop = kDesignSize.width * 3 / 4;  // or below the top of a 4:3 screen, which is drawn for.
-    const float screenTop = kDesignSize.height + HeightAdjust;
+    // A backdrop is drawn for screens up to 4:3; its sky is taken above the left edge of the narrowest screen.
+    constexpr float kDrawnTop = kDesignSize.width * 3 / 4;
     for (Node* child : children()) {
-        const auto* backdrop = dynamic_cast<const MSSprite*>(child);
+        auto* backdrop = dynamic_cast<MSSprite*>(child);
         if (!backdrop || backdrop->size().width < kRoomWidth) continue;
-        const SpriteFrame& whole = backdrop->frame();
-        const Rect inked = whole.trimmed;
-        const Vec2 corner = backdrop->position() - Vec2{backdrop->size().width * backdrop->anchor().x,
-                                                        backdrop->size().height * backdrop->anchor().y};
-        const float top = corner.y + inked.top();
-        if (!whole.texture || top >= screenTop) return;
-        SpriteFrame rows = whole;
-        // Sky, above the left edge of the narrowest screen: a row across the top would stretch a cloud or a star that
-        // touches it into a streak.
-        const float left = std::clamp(-corner.x, inked.left(), inked.right() - kRows);
-        const float below = std::min(inked.top() - kInset, kDrawnTop - corner.y);
-        const Rect strip{{left, below - kRows}, {kRows, kRows}};
-        rows.uvBottomLeft = whole.uvAt(strip.origin);
-        rows.uvTopRight = whole.uvAt({strip.right(), strip.top()});
-        rows.size = strip.size;
-        rows.trimmed = {{}, strip.size};
-        auto* sky = addChild(make<Sprite>(rows), child->z());
-        sky->setAnchor({0, 0});
-        sky->setPosition(corner + Vec2{inked.left(), strip.bottom()});
-        sky->setScale(inked.size.width / kRows, (screenTop - (corner.y + strip.bottom())) / kRows);
-        return;
+        return decor::raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
+    }
+}
+
+void Kitchen::stretchGarlands() {
+    constexpr float kRoomWidth = 1500;
+    for (Node* child : children()) {
+        auto* garland = dynamic_cast<MSSprite*>(child);
+        const float width = garland ? garland->size().width : 0;
+        if (width >= kDesignSize.width && width < kRoomWidth) decor::acrossTheScreen(*garland);
     }
 }
 
@@ -170,6 +159,23 @@ StationGroup& Kitchen::add(JuiceCorner corner) {
     StationGroup& glasses = add(std::move(corner.glasses));
     add(pouringJug(glasses, std::move(corner)));
     return glasses;
+}
+
+void Kitchen::addToppings(GroupRef onto, std::initializer_list<ToppingRow> rows) {
+    for (const ToppingRow& row : rows) {
+        add(Topping{.identity = row.identity,
+                    .item = row.item,
+                    .slot = row.slot,
+                    .look = row.look,
+                    .gives = {.onto = onto,
+                              .layer = row.layer,
+                              .needs = row.needs,
+                              .excludes = row.excludes,
+                              .needsAnyOf = row.needsAnyOf,
+                              .sound = row.sound,
+                              .entrance = row.entrance},
+                    .onGive = row.onGive});
+    }
 }
 
 StationGroup& Kitchen::add(std::unique_ptr<StationGroup> group) {

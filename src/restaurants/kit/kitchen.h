@@ -3,6 +3,7 @@
 // scenery and stations in setupPlayArea. See docs/adding-a-restaurant.md.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +109,8 @@ protected:
     StationGroup& add(Gauge gauge);
     // The glasses, with the jug that keeps them full after them.
     StationGroup& add(JuiceCorner corner);
+    // Toppings onto one group, a row each, in the order of the rows.
+    void addToppings(GroupRef onto, std::initializer_list<ToppingRow> rows);
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;
@@ -120,6 +123,8 @@ private:
     void letMachinesStart();
     // On a screen taller than the room's backdrop, the colour of its sky goes on up to the screen's top.
     void raiseTheSky();
+    // A garland across the room that spans the narrowest screen spans the widest too.
+    void stretchGarlands();
     // The stations in the order that a tap tries them, each with its box in the world: for many hit tests at once.
     using TapTargets = std::vector<std::pair<Station*, engine::Rect>>;
     TapTargets tapTargets() const;

@@ -120,6 +120,22 @@ struct Topping {
     Hook onGive;
 };
 
+// One topping of a table whose toppings all go onto the same group, by Kitchen::addToppings: the fields of a Topping
+// and of its delivery that tell one such topping from the next, in the order in which a table's columns give them.
+struct ToppingRow {
+    int identity = kNoStation;
+    int item = kNoItem;
+    Slot slot;
+    Look look;
+    int layer = kNoLayer;
+    Layers needs;
+    Layers excludes;
+    const char* sound = kSoundAdd;
+    Entrance entrance;
+    Hook onGive;
+    Layers needsAnyOf;
+};
+
 // The pictures of the bar that runs while ready food is burning: "CommonProgressBack2.png" and so on. The rim on top
 // of it is chosen apart, since some kitchens keep the rim of the cooking bar.
 struct BurnBar {

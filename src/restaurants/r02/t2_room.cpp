@@ -75,10 +75,10 @@ void addSign(Kitchen& kitchen) {
 }
 
 void addSnowman(Kitchen& kitchen) {
-    kitchen.addScenery("T2Burger_RightDeco2.png", {1195, 303}, 6);
-    decor::addRig(kitchen.playLayer(), "SnowMan Penguin.skel", {1218, 218}, 7);
+    kitchen.addScenery("T2Burger_RightDeco2.png", {1180, 303}, 6);
+    decor::addRig(kitchen.playLayer(), "SnowMan Penguin.skel", {1203, 218}, 7);
     decor::addParticles(kitchen.playLayer(), "T2Snow.plist", {1073, 545}, 7);
-    kitchen.addScenery("T2Burger_RightDeco1.png", {1256, 231}, 8);
+    kitchen.addScenery("T2Burger_RightDeco1.png", {1241, 231}, 8);
 }
 
 }  // namespace

@@ -29,12 +29,31 @@ constexpr Vec2 kRightSparkles[] = {{1052, 423}, {1107, 449}, {1135, 476}, {1137,
                                    {1188, 299}, {1171, 210}, {1258, 250}, {1255, 334}, {1239, 381},
                                    {1304, 384}, {1335, 337}, {1304, 294}, {1354, 279}};
 
+// The deer are shrunk towards the counter, about the foot of their inner side, so that the widest screen shows them
+// whole; their sparkles move with them.
+constexpr float kDeerScale = 0.84f;
+
+Vec2 shrunk(Vec2 point, Vec2 pivot) {
+    return pivot + (point - pivot) * kDeerScale;
+}
+
+// Its inner foot, about which it was shrunk.
+Vec2 addDeer(Kitchen& kitchen, Vec2 at, bool onLeft) {
+    MSSprite& deer = kitchen.addScenery("T1CakeDeer.png", at, 3);
+    if (onLeft) decor::mirrored(deer);
+    const Size size = deer.size();
+    const Vec2 pivot{at.x + (onLeft ? size.width : -size.width) / 2, at.y - size.height / 2};
+    deer.setScale(kDeerScale);
+    deer.setPosition(shrunk(at, pivot));
+    return pivot;
+}
+
 // Each twinkles in a time of its own, and grows to between `smallest` and the full size.
-void addSparkles(Kitchen& kitchen, std::span<const Vec2> points, float smallest) {
+void addSparkles(Kitchen& kitchen, std::span<const Vec2> points, Vec2 pivot, float smallest) {
     constexpr float kUnlit = 0.2f;
     constexpr float kLargest = 0.6f;
     for (Vec2 at : points) {
-        MSSprite& sparkle = kitchen.addScenery("T1CakeDeerGlitter.png", at, 5);
+        MSSprite& sparkle = kitchen.addScenery("T1CakeDeerGlitter.png", shrunk(at, pivot), 5);
         sparkle.setScale(kUnlit);
         sparkle.setOpacity(0);
         const float before = randomFloat(1, 3);
@@ -76,10 +95,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T1CakeBG.png", kScreenCenter);
     kitchen.addScenery("T1CakeBase4.png", kScreenCenter, 0);
     for (int z = 1; z <= 3; ++z) kitchen.addScenery(format("T1CakeBase%d.png", z), kScreenCenter, z);
-    kitchen.addScenery("T1CakeDeer.png", {1193, 368}, 3);
-    decor::mirrored(kitchen.addScenery("T1CakeDeer.png", {-64, 371}, 3));
-    addSparkles(kitchen, kLeftSparkles, 0.45f);
-    addSparkles(kitchen, kRightSparkles, 0.6f);
+    const Vec2 rightFoot = addDeer(kitchen, {1193, 368}, false);
+    const Vec2 leftFoot = addDeer(kitchen, {-64, 371}, true);
+    addSparkles(kitchen, kLeftSparkles, leftFoot, 0.45f);
+    addSparkles(kitchen, kRightSparkles, rightFoot, 0.6f);
 }
 
 void dressCoffeePot(Station& pot) {

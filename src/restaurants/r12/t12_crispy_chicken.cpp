@@ -180,36 +180,17 @@ void T12_CrispyChicken::setupChickenFishFry() {
     });
 
     constexpr Entrance kSpoonOn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.01f};
-    add(Topping{
-        .identity = kDipBowl,
-        .item = kDip,
-        .slot = {{796, 54}, 10},
-        .look = {"T12_FishFry_Dip1.png", {{"T12_FishFry_Dip2.png"}}},
-        .gives = {.onto = plates, .layer = kDipLayer, .needs = fish, .sound = kSoundCream, .entrance = kSpoonOn},
-        .onGive = hop(0.06f),
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kDipBowl,     kDip,      {{796, 54}, 10}, {"T12_FishFry_Dip1.png", {{"T12_FishFry_Dip2.png"}}},
+         kDipLayer,      fish,    {}, kSoundCream, kSpoonOn, hop(0.06f)},
+        {kCucumberBox, kCucumber, {{661, 57}, 10}, {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber2.png"}}},
+         kCucumberLayer, fish,    {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
+        {kRiceBowl,    kRice,     {{532, 66}, 10}, {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
+         kRiceLayer,     chicken, {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
+        {kOnionBox,    kOnion,    {{407, 54}, 10}, {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion2.png"}}},
+         kOnionLayer,    chicken, {}, kSoundAdd,   kSpoonOn, hop(0.025f)},
     });
-    add(Topping{
-        .identity = kCucumberBox,
-        .item = kCucumber,
-        .slot = {{661, 57}, 10},
-        .look = {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber2.png"}}},
-        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = fish, .sound = kSoundAdd, .entrance = kSpoonOn},
-        .onGive = hop(0.02f),
-    });
-    add(Topping{
-        .identity = kRiceBowl,
-        .item = kRice,
-        .slot = {{532, 66}, 10},
-        .look = {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
-        .gives = {.onto = plates, .layer = kRiceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSpoonOn},
-        .onGive = hop(0.02f),
-    });
-    add(Topping{
-        .identity = kOnionBox,
-        .item = kOnion,
-        .slot = {{407, 54}, 10},
-        .look = {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion2.png"}}},
-        .gives = {.onto = plates, .layer = kOnionLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSpoonOn},
-        .onGive = hop(0.025f),
-    });
+    // clang-format on
 }

@@ -30,8 +30,12 @@ void addRoom(Kitchen& kitchen) {
     for (const Vec2 at : {Vec2{24, 480}, Vec2{1112, 480}}) {
         decor::sway(kitchen.addBackdrop("T15_Lantern.png", at, 2), 4, 2.2f);
     }
-    decor::sway(kitchen.addBackdrop("T15_Blossom.png", {-60, 520}, 1), 2, 3);
-    decor::sway(decor::mirrored(kitchen.addBackdrop("T15_Blossom.png", {1196, 520}, 1)), 2, 3.4f);
+    // The blossoming trees stand whole beside the screen's middle, where a wide screen shows them.
+    MSSprite& left = kitchen.addBackdrop("T15_Blossom.png", {}, 1);
+    const float bottom = 520 - left.size().height / 2;
+    decor::sway(decor::besideTheScreen(left, true, bottom), 2, 3);
+    decor::sway(decor::besideTheScreen(decor::mirrored(kitchen.addBackdrop("T15_Blossom.png", {}, 1)), false, bottom),
+                2, 3.4f);
 }
 
 const PartRows kJuicerParts{

@@ -306,25 +306,15 @@ void T16_Confit::setUpConfit() {
         .onStart = fryFries,
         .onFinish = liftBasket,
     });
-    add(Topping{
-        .identity = kPickleJar,
-        .item = kSweetPickle,
-        .slot = {{733, 330}, 4},
-        .look = {"T16_ConfitVeg0.png", kPickleJarParts},
-        .gives = {.onto = plates,
-                  .layer = kPickleLayer,
-                  .needs = {kConfitLayer},
-                  .sound = kSoundAdd,
-                  .entrance = {.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f}},
-        .onGive = hopTopping(),
+    const Layers confit{kConfitLayer};
+    constexpr Entrance kPicklesIn{.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f};
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kPickleJar, kSweetPickle, {{733, 330}, 4}, {"T16_ConfitVeg0.png", kPickleJarParts},
+         kPickleLayer, confit, {}, kSoundAdd,   kPicklesIn, hopTopping()},
+        {kSauceBoat, kSauce,       {{750, 237}, 4}, {"T16_ConfitSauce0.png", kSauceBoatParts},
+         kSauceLayer,  confit, {}, kSoundCream, kFlipIn,    hopTopping()},
     });
-    add(Topping{
-        .identity = kSauceBoat,
-        .item = kSauce,
-        .slot = {{750, 237}, 4},
-        .look = {"T16_ConfitSauce0.png", kSauceBoatParts},
-        .gives =
-            {.onto = plates, .layer = kSauceLayer, .needs = {kConfitLayer}, .sound = kSoundCream, .entrance = kFlipIn},
-        .onGive = hopTopping(),
-    });
+    // clang-format on
 }

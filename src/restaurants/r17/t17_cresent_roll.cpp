@@ -194,50 +194,20 @@ void T17_CresentRoll::setupCrescentRoll() {
         .onGive = hop(0.025f),
     });
 
-    add(Topping{
-        .identity = kKiwiBox,
-        .item = kKiwi,
-        .slot = {{387, 67}, 2},
-        .look = {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kKiwiLayer,
-                  .needs = {kRollLayer},
-                  .excludes = {kEggLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = hop(0.02f),
+    const Layers roll{kRollLayer};
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
+         kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kToppingIn, hop(0.02f)},
+        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
+         kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kToppingIn, hop(0.02f)},
+        {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png"},
+         kCoffeeLayer, roll, {},           kSoundAdd,   kToppingIn, hop(0.02f)},
+        {kCreamBowl, kCream,  {{415, 329}, 3}, {"T17_CreamBowl.png"},
+         kCreamLayer,  roll, {},           kSoundCream, kSauceIn,   hop(0.02f)},
     });
-    add(Topping{
-        .identity = kEggBox,
-        .item = kEgg,
-        .slot = {{553, 47}, 1},
-        .look = {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kEggLayer,
-                  .needs = {kRollLayer},
-                  .excludes = {kKiwiLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = hop(0.02f),
-    });
-    add(Topping{
-        .identity = kCoffeePot,
-        .item = kCoffee,
-        .slot = {{400, 231}, 4},
-        .look = {"T17_CoffeePot.png"},
-        .gives =
-            {.onto = plates, .layer = kCoffeeLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kToppingIn},
-        .onGive = hop(0.02f),
-    });
-    add(Topping{
-        .identity = kCreamBowl,
-        .item = kCream,
-        .slot = {{415, 329}, 3},
-        .look = {"T17_CreamBowl.png"},
-        .gives =
-            {.onto = plates, .layer = kCreamLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = hop(0.02f),
-    });
+    // clang-format on
 }
 
 // One fry fills as many places of the store as the pan's upgrade level; what finds no place is lost.

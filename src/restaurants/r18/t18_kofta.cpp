@@ -249,7 +249,7 @@ void T18_Kofta::setupTea() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kTeaJug,
-                .slots = {{{859, 226}, 9}, {{906, 283}, 8}, {{820, 295}, 7}},
+                .slots = {{{859, 186}, 9}, {{906, 243}, 8}, {{820, 255}, 7}},
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .servesFirstReady = true,
@@ -260,7 +260,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
+                .slot = {.at = {1027, 236}, .z = 9, .bar = Vec2{979, 258}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer},

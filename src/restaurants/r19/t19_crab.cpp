@@ -72,7 +72,7 @@ void T19_Crab::setupJuice() {
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
-                    .slots = {{{1004, 196}, 9}, {{968, 268}, 8, 0.9f}, {{936, 336}, 7, 0.8f}},
+                    .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .throwable = false,
@@ -232,20 +232,14 @@ void T19_Crab::setupMeatSizzler() {
             .onFinish = restBoiler,
         });
     }
-    add(Topping{
-        .identity = kSauceBowl,
-        .item = kSauce,
-        .slot = {{790, 196}, 11},
-        .look = {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
-        .gives = {.onto = plate, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kWobbleIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f}),
+    // clang-format off
+    addToppings(plate, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kSauceBowl,   kSauce, {{790, 196}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
+         kSauceLayer, meat, {}, kSoundCream, kWobbleIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
+        {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread2.png"}}},
+         kBreadLayer, meat, {}, kSoundAdd,   kDropOn,
+         anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f})},
     });
-    add(Topping{
-        .identity = kBreadBasket,
-        .item = kBread,
-        .slot = {{850, 302}, 10},
-        .look = {"T19_Bread1.png", {{"T19_Bread2.png"}}},
-        .gives = {.onto = plate, .layer = kBreadLayer, .needs = meat, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f}),
-    });
+    // clang-format on
 }

@@ -17,6 +17,7 @@ constexpr const char* kDuck = "Duck";
 constexpr const char* kBun = "Bun";
 constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
+constexpr const char* kJuice = "Juice";
 
 // The parts of the food that the pan holds.
 Parts fried(const Station& pan, int tag) {
@@ -39,25 +40,33 @@ void addStove(Kitchen& kitchen) {
     kitchen.addScenery("T21_Stove.png", {726, 272}, kDecorZ);
 }
 
+// The juice pours into a glass on the juicer's own tray; the glasses on the counter get theirs when it is done.
 void dressJuicer(Station& juicer) {
-    juicer.addPart("T21_Juicer2.png", {.name = "Fruit"});
-    juicer.addPart("T21_Juicer3.png", {.hidden = true, .name = kStream});
+    constexpr Vec2 kSpout{62, 15};
+    // The half mango turns about its own middle, at the top of the tank.
+    constexpr Vec2 kFruit{65, 133};
+    juicer.addPart("T21_Juicer2.png",
+                   {.at = kFruit, .anchor = {0.5, kFruit.y / 150}, .byAnchor = true, .name = "Fruit"});
+    juicer.addPart("T21_Juicer3.png");
+    juicer.addPart("T21_Juicer4.png", {.hidden = true, .name = kJuice, .fills = true});
+    juicer.addPart("T21_JuiceStream.png", {.at = kSpout, .hidden = true, .name = kStream});
 }
 
-// The press turns and the stream runs while the glasses fill.
+// The press turns and the stream runs while the glass on the tray fills.
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
     juicer.part(kStream).run(anim::showFor(0, seconds));
     juicer.run(forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1)));
 }
 
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), seconds);
+void fillGlasses(Station& juicer, const std::vector<Station*>&, float seconds) {
+    anim::rise(juicer.parts(kJuice), seconds);
 }
 
 void restJuicer(Station& juicer) {
     juicer.part("Fruit").rest();
     juicer.part(kStream).setVisible(false);
+    juicer.part(kJuice).setVisible(false);
     anim::restMachine(juicer);
 }
 

@@ -209,28 +209,15 @@ void T21_PekingDuck::setupDuck() {
                  .entrance = {.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .stagger = 0.05f}},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
-    add(Topping{
-        .identity = kSauceBowl,
-        .item = kSauce,
-        .slot = {{694, 122}, 10},
-        .look = {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kSauceLayer,
-                  .needsAnyOf = duckOrBun,
-                  .sound = kSoundCream,
-                  .entrance = {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f}},
-        .onGive = anim::pulseAndHop(0.02f),
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
+        {kSauceBowl,     kSauce,     {{694, 122}, 10}, {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}},
+         kSauceLayer,     {}, {}, kSoundCream, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f},
+         anim::pulseAndHop(0.02f), duckOrBun},
+        {kAsparagusTray, kAsparagus, {{826, 131}, 11}, {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},
+         kAsparagusLayer, {}, {}, kSoundAdd,   kStalksIn,
+         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), duckOrBun},
     });
-    add(Topping{
-        .identity = kAsparagusTray,
-        .item = kAsparagus,
-        .slot = {{826, 131}, 11},
-        .look = {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kAsparagusLayer,
-                  .needsAnyOf = duckOrBun,
-                  .sound = kSoundAdd,
-                  .entrance = kStalksIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
-    });
+    // clang-format on
 }

@@ -93,7 +93,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkJug,
-                .slots = {{{146, 316}, 6}, {{208, 316}, 6}, {{270, 316}, 6}},
+                .slots = {{{146, 309}, 6}, {{208, 309}, 6}, {{270, 309}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -214,44 +214,19 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
     });
-    add(Topping{
-        .identity = kCabbageBowl,
-        .item = kCabbage,
-        .slot = {{458, 242}, 8},
-        .look = {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kCabbageLayer,
-                  .needs = bun,
-                  .excludes = {kOnionLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+    // Cabbage or onion, never both; cheese goes only on cabbage.
+    const auto hop = [](float stagger) { return anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = stagger}); };
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
+         kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
+        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
+         kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
+        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
+         kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0)},
     });
-    add(Topping{
-        .identity = kCheeseBoard,
-        .item = kCheese,
-        .slot = {{418, 328}, 7},
-        .look = {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kCheeseLayer,
-                  .needs = {kBunLayer, kCabbageLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.015f}),
-    });
-    add(Topping{
-        .identity = kOnionBowl,
-        .item = kOnion,
-        .slot = {{532, 328}, 7},
-        .look = {"T27_Onion1.png", {{"T27_Onion2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kOnionLayer,
-                  .needs = bun,
-                  .excludes = {kCabbageLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
-    });
+    // clang-format on
 }
 
 // One cold plate takes the three jellies in any order, each once; every choice of them is a dish.

@@ -84,8 +84,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T27_Wheel.png", kWheelAt, 1).run(forever(rotateBy(kWheelTurnSeconds, 360)));
     decor::sway(kitchen.addBackdrop("T27_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T27_Counter.png", kScreenCenter, 1);
-    addStand(kitchen, "T27_LeftFair%d.png", kLeftStand, {-185, 71});
-    addStand(kitchen, "T27_RightFair%d.png", kRightStand, {1140, 100});
+    addStand(kitchen, "T27_LeftFair%d.png", kLeftStand, {-178, 71});
+    addStand(kitchen, "T27_RightFair%d.png", kRightStand, {1134, 100});
     // A star of bulbs blinks over each stand.
     for (const Vec2 at : {Vec2{-60, 293}, Vec2{1260, 293}}) {
         MSSprite& light = kitchen.addScenery("T27_Light1.png", at, kStandZ);

@@ -244,27 +244,17 @@ void T28_Dhuleti::setupThepla() {
         .gives = {tawas},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
     });
-    add(Topping{
-        .identity = kCurdPot,
-        .item = kCurd,
-        .slot = {{706, 338}, 9},
-        .look = {"T28_Curd1.png", {{"T28_Curd2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kCurdLayer,
-                  .needs = thepla,
-                  .needsAnyOf = {kDalLayer, kChillyLayer},
-                  .sound = kSoundCream,
-                  .entrance = kCurdIn},
-        .onGive = anim::hopParts({.height = 15, .seconds = 0.09f, .stagger = 0.033f}),
+    // Curd goes on a thepla that has dal or chilly.
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
+        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd2.png"}}},
+         kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.09f, .stagger = 0.033f}),
+         {kDalLayer, kChillyLayer}},
+        {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
+         kChillyLayer, thepla, {}, kSoundAdd,   kPiecesIn, anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f})},
     });
-    add(Topping{
-        .identity = kChillyBowl,
-        .item = kChilly,
-        .slot = {{722, 262}, 9},
-        .look = {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
-        .gives = {.onto = plates, .layer = kChillyLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
-    });
+    // clang-format on
     if (!isUnlocked(kTheplaDal)) return;
     auto& bowls = add(Stock{
         .firstIdentity = kDalBowls,

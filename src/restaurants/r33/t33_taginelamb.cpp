@@ -102,13 +102,13 @@ void T33_Taginelamb::setupPlayArea() {
 // first full one, and a cup is never thrown away.
 void T33_Taginelamb::setupCoffee() {
     addScenery("T33_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    addScenery("T33_JugBase.png", {110, 306}, 2);
+    addScenery("T33_JugBase.png", {95, 306}, 2);
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{243, 290}, 6}, {{323, 290}, 5}, {{283, 350}, 7}},
+                .slots = {{{190, 286}, 7}, {{255, 286}, 6}, {{320, 286}, 5}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
@@ -119,7 +119,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .identity = kJug,
                 .item = kCoffeeJug,
-                .slot = {.at = {110, 340}, .z = 3, .bar = Vec2{60, 360}},
+                .slot = {.at = {95, 340}, .z = 3, .bar = Vec2{45, 360}},
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},

@@ -52,11 +52,11 @@ void addRoom(Kitchen& kitchen) {
     };
     constexpr std::array<float, 11> kSprigs{0, 0, -62, -44, -26, -4, 16, 36, 58, -78, 48};
     for (int piece = 1; piece <= 10; ++piece) {
-        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Planter%d.png", piece), {-192, 142}, 5);
+        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Planter%d.png", piece), {-178, 142}, 5);
         if (piece == 1) continue;
         stir(decor::hinged(sprite, {0.5f + kSprigs[static_cast<size_t>(piece)] / 180, 0.19f}), 0.5f);
     }
-    constexpr Vec2 kCart{1142, 190};
+    constexpr Vec2 kCart{1134, 190};
     for (int piece = 1; piece <= 8; ++piece) {
         MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Cart%d.png", piece), kCart, 5);
         if (piece < 3) continue;

@@ -204,32 +204,18 @@ void T40_GrilledSteak::setupSteak() {
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
-    add(Topping{
-        .identity = kOnionTray,
-        .item = kOnion,
-        .slot = {{358, 55}, 10},
-        .look = {"T40_Onion1.png", {{"T40_Onion2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kOnionLayer,
-                  .needs = steak,
-                  .excludes = {kDipLayer},
-                  .sound = kSoundAdd,
-                  .entrance = kDropIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    // Onion or dip, never both.
+    // clang-format off
+    addToppings(plates, {
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion2.png"}}},
+         kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kDropIn,
+         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
+        {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
+         kDipLayer,   steak, {kOnionLayer}, kSoundCream, kPopIn,
+         anim::hopParts({.height = 20, .seconds = 0.15f})},
     });
-    add(Topping{
-        .identity = kDipBowl,
-        .item = kDip,
-        .slot = {{589, 61}, 10},
-        .look = {"T40_Dip1.png", {{"T40_Dip2.png"}}},
-        .gives = {.onto = plates,
-                  .layer = kDipLayer,
-                  .needs = steak,
-                  .excludes = {kOnionLayer},
-                  .sound = kSoundCream,
-                  .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
-    });
+    // clang-format on
     if (!isUnlocked(kSteakEggplant)) return;
     addGriller(*this);
     auto& grills = add(Cookers{

@@ -1,5 +1,8 @@
 #include "restaurants/r44/t44_waffle.h"
 
+#include <array>
+#include <vector>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/r44/t44_cfg.h"
 #include "restaurants/r44/t44_looks.h"
@@ -35,6 +38,13 @@ constexpr int kThirdPlace = 2;
 constexpr float kRing = 0.8f;
 // The toaster's hand points a little above its middle, at the slots.
 constexpr Vec2 kToasterHint{10, 20};
+
+// Toast slices and sauce bowls stand on the station that spends them, the front one last, all of one picture.
+std::vector<Slot> standing(const std::array<Vec2, 3>& places, const char* picture) {
+    std::vector<Slot> slots;
+    for (int z = 2; const Vec2& at : places) slots.push_back({.at = at, .z = z++, .picture = picture});
+    return slots;
+}
 
 KitchenStyle describeKitchen() {
     return {.truck = r44::kTruck,
@@ -185,9 +195,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         auto& slices = add(Stock{
             .firstIdentity = kToastSlices,
             .levelOf = kToaster,
-            .slots = {{.at = kSlicesInBasket[0], .z = 2, .picture = "T44_ToastSlice.png"},
-                      {.at = kSlicesInBasket[1], .z = 3, .picture = "T44_ToastSlice.png"},
-                      {.at = kSlicesInBasket[2], .z = 4, .picture = "T44_ToastSlice.png"}},
+            .slots = standing(kSlicesInBasket, "T44_ToastSlice.png"),
             .look = {.anchor = {0.5, 0}},
         });
         add(Topping{
@@ -218,9 +226,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         auto& bowls = add(Stock{
             .firstIdentity = kSauceBowls,
             .levelOf = kSauceMaker,
-            .slots = {{.at = kBowlsOnStand[0], .z = 2, .picture = "T44_SauceBowl.png"},
-                      {.at = kBowlsOnStand[1], .z = 3, .picture = "T44_SauceBowl.png"},
-                      {.at = kBowlsOnStand[2], .z = 4, .picture = "T44_SauceBowl.png"}},
+            .slots = standing(kBowlsOnStand, "T44_SauceBowl.png"),
             .look = {.anchor = {0.5, 0}},
         });
         add(Topping{

@@ -33,8 +33,8 @@ constexpr float kBreadDrop = -18;
 constexpr float kBreadPopShare = 0.9f;
 // The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
 constexpr int kCounterDecorZ = 3;
-constexpr Vec2 kCatchCrateAt{-96, 250};
-constexpr Vec2 kNetBarrelAt{1245, 260};
+constexpr Vec2 kCatchCrateAt{-93, 250};
+constexpr Vec2 kNetBarrelAt{1244, 260};
 
 }  // namespace
 

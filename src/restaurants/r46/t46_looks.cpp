@@ -5,6 +5,7 @@
 #include "foundation/kitchen_utils.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r46/t46_cfg.h"
 
@@ -45,7 +46,7 @@ constexpr float kPortionsOfARun = 3;
 // The lid of the soup pot trembles all the while.
 constexpr float kLidSeconds = 0.3f;
 constexpr float kLidDegrees = 3;
-constexpr float kLadleTip = -40;
+constexpr float kLadleDip = -10;
 
 void hideAbove(Station& griller, int portions) {
     for (int pan = portions; pan < static_cast<int>(std::size(kPans)); ++pan) {
@@ -304,21 +305,27 @@ void dressSoupPot(Station& pot) {
     pot.addEmitter(kSteamFile, {.at = pot.center() + Vec2{0, 40}, .scale = 0.7f, .running = true});
 }
 
-// The ladle dips into the broth and tips over the bowls while they fill.
+// The ladle dips into the broth while the bowls fill.
 void ladle(Station& pot, float seconds) {
     Part& spoon = pot.part(kLadle);
     spoon.rest();
-    spoon.run(sequence(engine::show(), rotateTo(seconds * 0.2f, kLadleTip), delay(seconds * 0.6f),
+    spoon.run(sequence(engine::show(), rotateTo(seconds * 0.2f, kLadleDip), delay(seconds * 0.6f),
                        rotateTo(seconds * 0.2f, 0), engine::hide()));
 }
 
+// The broth runs from a ladle over the bowl's middle while it rises.
 void fillBowl(Station& bowl, float seconds) {
     anim::rise(bowl.parts(kSoupLayer), seconds);
+    bowl.part(kLadle).run(anim::showFor(0, seconds));
+    bowl.part(kStreamPart).run(anim::showFor(0, seconds));
 }
 
+// The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.
 const PartRows kSoupBowlParts{
     {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
     {"T46_SoupBowl3.png", {.tag = kSoupLayer}},
+    {"T46_SoupBowlLadle.png", {.at = {-18, 48}, .z = 2, .hidden = true, .name = kLadle}},
+    {"T46_SoupStream.png", {.at = {39, 22}, .z = 2, .hidden = true, .name = kStreamPart}},
 };
 
 }  // namespace r46

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <string_view>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -16,32 +20,60 @@ using engine::kSheetPadding;
 using engine::SheetIndex;
 
 constexpr int kPageSide = 2048;
-// A last page with less than this share of a page's pixels goes onto the page before, made taller: a page of its own
-// would cost a draw call wherever its pictures stand among those of the other page.
-constexpr double kSmallestLastPage = 0.25;
 
 Key keyOf(const PictureGroup& group) {
     std::string members;
     for (const Picture* picture : group) members += picture->drawing.name + picture->key.text();
-    return Key("sheet 2").add(members);
+    return Key("sheet 4").add(members);
+}
+
+// Places as many of `rects` as fit on a page of that size; says whether all did.
+bool pack(std::vector<stbrp_rect>& rects, int width, int height) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+// What of `waiting` goes onto a page of that size. Pictures of one family are the frames or layers of one thing, drawn
+// together, so a family goes onto a page whole where it can, the largest first; a page that takes no whole family
+// takes what fits.
+std::vector<stbrp_rect> chooseForPage(const std::vector<stbrp_rect>& waiting, const std::vector<int>& familyOf,
+                                      int width, int height) {
+    std::vector<stbrp_rect> all = waiting;
+    if (pack(all, width, height)) return all;
+    std::map<int, std::vector<stbrp_rect>> families;
+    std::map<int, long> areas;
+    for (const stbrp_rect& rect : waiting) {
+        families[familyOf[rect.id]].push_back(rect);
+        areas[familyOf[rect.id]] += static_cast<long>(rect.w) * rect.h;
+    }
+    std::vector<int> order;
+    for (const auto& [family, rects] : families) order.push_back(family);
+    std::ranges::stable_sort(order, std::greater{}, [&](int family) { return areas[family]; });
+    std::vector<stbrp_rect> chosen;
+    for (const int family : order) {
+        std::vector<stbrp_rect> tried = chosen;
+        tried.insert(tried.end(), families[family].begin(), families[family].end());
+        if (pack(tried, width, height)) chosen = std::move(tried);
+    }
+    if (!chosen.empty()) return chosen;
+    std::erase_if(all, [](const stbrp_rect& rect) { return !rect.was_packed; });
+    return all;
 }
 
 // Fills one more page, of at least `height`, from `waiting`, and leaves there what does not fit.
-void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>& frames, SheetIndex& index,
-              int height = kPageSide) {
+void fillPage(std::vector<stbrp_rect>& waiting, const std::vector<int>& familyOf,
+              std::vector<engine::SheetFrame>& frames, SheetIndex& index, int height = kPageSide) {
     int width = kPageSide;
     for (const auto& rect : waiting) {
         width = std::max<int>(width, rect.w);
         height = std::max<int>(height, rect.h);
     }
-    stbrp_context context;
-    std::vector<stbrp_node> nodes(width);
-    stbrp_init_target(&context, width, height, nodes.data(), width);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-
     engine::SheetPage page{"page", 1, 1};
-    for (const auto& rect : waiting) {
-        if (!rect.was_packed) continue;
+    std::vector<bool> placed(frames.size());
+    for (const auto& rect : chooseForPage(waiting, familyOf, width, height)) {
+        placed[rect.id] = true;
         frames[rect.id].page = static_cast<int>(index.pages.size());
         frames[rect.id].x = rect.x + kSheetPadding / 2;
         frames[rect.id].y = rect.y + kSheetPadding / 2;
@@ -49,16 +81,25 @@ void fillPage(std::vector<stbrp_rect>& waiting, std::vector<engine::SheetFrame>&
         page.height = std::max(page.height, rect.y + rect.h);
     }
     index.pages.push_back(page);
-    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    std::erase_if(waiting, [&](const stbrp_rect& rect) { return placed[rect.id]; });
 }
 
-// Packs the pictures of the last two pages onto one, as tall as it must be, where the last is small and that fits.
-void mergeSmallLastPage(std::vector<engine::SheetFrame>& frames, SheetIndex& index) {
+// The family of a picture: its name without the number it ends in, as "Oven3" and "Sofa0_2" have.
+std::string familyName(std::string_view name) {
+    if (name.ends_with(".png")) name.remove_suffix(4);
+    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_'))
+        name.remove_suffix(1);
+    return std::string(name);
+}
+
+// Packs the pictures of the last two pages onto one, as tall as it must be, where that fits: a group's pictures are
+// drawn together, and a page of their own for some would cost a draw call wherever they stand among those of the other
+// page, as a customer's arms do over its body.
+void mergeLastPages(const std::vector<int>& familyOf, std::vector<engine::SheetFrame>& frames, SheetIndex& index) {
     const auto pages = static_cast<int>(index.pages.size());
     if (pages < 2) return;
     const engine::SheetPage& last = index.pages.back();
     const engine::SheetPage& before = index.pages[pages - 2];
-    if (static_cast<double>(last.width) * last.height >= kSmallestLastPage * kPageSide * kPageSide) return;
     std::vector<stbrp_rect> lastTwo;
     for (int i = 0; i < std::ssize(frames); ++i) {
         if (frames[i].width > 0 && frames[i].page >= pages - 2)
@@ -69,7 +110,7 @@ void mergeSmallLastPage(std::vector<engine::SheetFrame>& frames, SheetIndex& ind
         std::vector<engine::SheetFrame> tried = frames;
         SheetIndex shorter = index;
         shorter.pages.resize(pages - 2);
-        fillPage(waiting, tried, shorter, height);
+        fillPage(waiting, familyOf, tried, shorter, height);
         if (!waiting.empty() || shorter.pages.back().height > engine::kLongestArtSide) continue;
         frames = std::move(tried);
         index = std::move(shorter);
@@ -96,15 +137,18 @@ SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& 
     });
 
     std::vector<stbrp_rect> waiting;
+    std::vector<int> familyOf(frames.size());
+    std::map<std::string, int> families;
     for (int i = 0; i < std::ssize(frames); ++i) {
+        familyOf[i] = families.emplace(familyName(distinct[i]->drawing.name), families.size()).first->second;
         if (frames[i].width > 0)
             waiting.push_back({i, frames[i].width + kSheetPadding, frames[i].height + kSheetPadding});
     }
     SheetIndex index;
     do {
-        fillPage(waiting, frames, index);
+        fillPage(waiting, familyOf, frames, index);
     } while (!waiting.empty());
-    mergeSmallLastPage(frames, index);
+    mergeLastPages(familyOf, frames, index);
     for (const Picture* picture : group) index.frames[picture->drawing.name] = frames[frameOfKey[picture->key.text()]];
     return index;
 }

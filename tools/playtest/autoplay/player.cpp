@@ -50,7 +50,7 @@ std::string listOf(const std::vector<int>& numbers) {
 
 TextButton* diamondOffer() {
     return static_cast<TextButton*>(findTopmost([](Node& node) {
-        const auto* button = dynamic_cast<const TextButton*>(&node);
+        const auto* button = as<TextButton>(node);
         return button && button->icon() && button->icon()->pictureName() == kDiamondPicture && isOnShow(node);
     }));
 }

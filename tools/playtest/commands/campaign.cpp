@@ -67,10 +67,14 @@ constexpr double kHoldSeconds = 3.5;
 // The top edge of the screen has nothing to tap by mistake.
 constexpr float kTopMargin = 4;
 
-std::string joinedScreens() {
+std::string joined(const std::vector<std::string>& screens) {
     std::string line;
-    for (const std::string& screen : screens()) line += (line.empty() ? "" : " ") + screen;
+    for (const std::string& screen : screens) line += (line.empty() ? "" : " ") + screen;
     return line;
+}
+
+std::string joinedScreens() {
+    return joined(screens());
 }
 
 // Presses the first of these labels that is on show, once its button has popped in: a button that is still settling
@@ -81,7 +85,7 @@ bool pressAny(std::initializer_list<std::string_view> labels) {
     for (std::string_view text : labels) {
         if (std::ranges::find(shown, text) == shown.end()) continue;
         const Handle<> label = findTopmost([text](Node& node) {
-            const auto* label = dynamic_cast<const Label*>(&node);
+            const auto* label = as<Label>(node);
             return label && label->text() == text && isOnShow(node);
         });
         waitUntil([&] { return !label || !label->parent()->isActing(kActionSettling); }, kLongestEntrance);
@@ -106,7 +110,7 @@ void tapSignpost(std::string_view text) {
     constexpr int kMostDrags = 20;
     const auto signpost = [text]() -> Node* {
         return findTopmost([text](Node& node) {
-            const auto* label = dynamic_cast<const Label*>(&node);
+            const auto* label = as<Label>(node);
             return label && label->text() == text && label->isShown();
         });
     };
@@ -132,7 +136,7 @@ const Walkthrough* askingHint() {
 // The topmost popup, which is the one that takes taps.
 const TapLayer* topPopup() {
     return static_cast<const TapLayer*>(findTopmost([](Node& node) {
-        const auto* layer = dynamic_cast<const TapLayer*>(&node);
+        const auto* layer = as<TapLayer>(node);
         return layer && layer->isModal() && layer->isShown() && &node != director().mainLayer();
     }));
 }
@@ -178,6 +182,8 @@ private:
     std::map<std::tuple<int, int, int>, int> losses_;
     double lastWin_ = 0;
 
+    // The screens as last looked at, which stand until the next frame or gesture.
+    std::vector<std::string> open_;
     std::string place_;
     double arrivedAt_ = 0;
     // The cheapest upgrade that was on sale when the shelves were left, and the level it was seen at.
@@ -200,7 +206,8 @@ void Campaign::fail(const std::string& why) const {
 }
 
 bool Campaign::look() {
-    const std::string place = format("%s hint %d", joinedScreens(), isHintAvailable ? HintIdentity : -1);
+    open_ = screens();
+    const std::string place = format("%s hint %d", joined(open_), isHintAvailable ? HintIdentity : -1);
     if (place == place_) return false;
     place_ = place;
     arrivedAt_ = director().time();
@@ -235,7 +242,7 @@ void Campaign::play() {
 
 void Campaign::act() {
     if (director().isChangingScene() || find<KQLoadingScreen>()) return wait(kSettleSeconds);
-    const std::vector<std::string> open = screens();
+    const std::vector<std::string>& open = open_;
     if (Kitchen* running = Kitchen::running(); running && open.size() == 1) {
         if (running->isTouchEnabled() && running->referee().stage() == PATopPanel::Stage::Running) return playShift();
     }
@@ -403,8 +410,9 @@ void Campaign::leaveUnknown(const std::string& popup) {
 
 void Campaign::onPopup(const std::string& popup) {
     // Taps do nothing while a popup comes in or goes.
-    if (const TapLayer* top = topPopup(); top && top->isLocked()) return wait(kSettleSeconds / 2);
-    if (const auto* top = dynamic_cast<const Popup*>(topPopup()); top && top->isClosing()) return wait(kSettleSeconds);
+    const TapLayer* top = topPopup();
+    if (top && top->isLocked()) return wait(kSettleSeconds / 2);
+    if (const auto* shown = dynamic_cast<const Popup*>(top); shown && shown->isClosing()) return wait(kSettleSeconds);
     if (popup == "LevelStart") return onLevelStart();
     if (popup == "KQTargetPopup") return tap({director().visibleSize().width / 2, director().visibleSize().height / 2});
     if (popup == "KQCompleteScreen") {
