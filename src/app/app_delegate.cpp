@@ -14,7 +14,7 @@ using namespace engine;
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::finishLaunching() {
-    LoadDefaultPlistOnce = false;
+    clearLoadDefaultPlistOnce();
     loadVolumeSettings();
     director().setScreenFit(fitScreen);
     director().replaceScene<SplashScreen>();

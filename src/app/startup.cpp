@@ -17,6 +17,8 @@ using namespace engine;
 
 namespace {
 
+bool storedStateSetUp = false;
+
 constexpr int kMigration = 3;
 
 // Cleared at every start.
@@ -72,7 +74,7 @@ void openEarnedRestaurants() {
 
 void LoadCommonPlists() {
     if (LoadDefaultPlistOnce) return;
-    LoadDefaultPlistOnce = true;
+    storedStateSetUp = true;
 
     if (firstTime("isFirstStart")) welcomeNewPlayer();
     restartRunningTimersOnce("isFirstNewYear",
@@ -90,8 +92,14 @@ void LoadCommonPlists() {
 
 }  // namespace
 
+const bool& LoadDefaultPlistOnce = storedStateSetUp;
+
+void clearLoadDefaultPlistOnce() {
+    storedStateSetUp = false;
+}
+
 void forgetEarlierRun() {
-    LoadDefaultPlistOnce = false;
+    clearLoadDefaultPlistOnce();
     forgetGameSheets();
     forgetUnshownCredits();
 }

@@ -1,8 +1,9 @@
 // What is loaded and stored at every start, behind the splash, and again on the restart after signing out.
 #pragma once
 
-// Set once the stored state is set up for this run; the restart clears it.
-inline bool LoadDefaultPlistOnce = false;
+// Set once the stored state is set up for this run; the restart clears it through the function below.
+extern const bool& LoadDefaultPlistOnce;
+void clearLoadDefaultPlistOnce();
 
 // Loads the common sheets and the text table, then sets up the stored state: a new player's defaults, the keys that
 // last for one run, and the restaurants that the collected keys open.

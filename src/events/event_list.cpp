@@ -148,8 +148,8 @@ void AllEventListPopup::RedirectToBuildUpEvent() {
 
 // The items of the shift just won fly to the market's thumb.
 void AllEventListPopup::MEventItemCollectEffect() {
-    const auto counts = std::exchange(MEvent_UserItemCounter, {});
-    const bool wereBanked = std::exchange(MEvent_UserScoreCounter, 0) == 0;
+    const auto counts = takeMarketItems();
+    const bool wereBanked = takeMarketScore() == 0;
     if (!scroll_) return;
     if (!isHintAvailable) scroll_->scrollToEnd();
     const Node* market = scroll_->content().child(kTagFirstThumb + kEventMarket);

@@ -82,7 +82,7 @@ bool isUpgradeAvailable(int truck, bool checkMoney) {
 }
 
 int getUpgradePriceOfItem(int item, int level, int truck) {
-    UpgradeMultiper = configOrFirst(truck).upgradePriceFactor();
+    setUpgradeMultiper(configOrFirst(truck).upgradePriceFactor());
     const std::vector<int> prices = CMNGetItemDetails(item, truck).upgradePrice;
     if (level < 0 || level >= std::ssize(prices)) return kPriceBeyondLastUpgrade;
     return static_cast<int>(static_cast<float>(prices[level]) * UpgradeMultiper);

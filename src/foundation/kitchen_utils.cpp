@@ -30,6 +30,18 @@ Action sparkle(Node* layer, const char* file, Vec2 position) {
 
 }  // namespace
 
+namespace {
+
+bool secondTap = false;
+
+}  // namespace
+
+const bool& IsDoubleTap = secondTap;
+
+void setDoubleTap(bool second) {
+    secondTap = second;
+}
+
 void JumpAllChild(Node* station, float step) {
     float wait = 0;
     for (Node* child : station->children()) {

@@ -8,7 +8,8 @@
 #include "foundation/sprites.h"
 
 // Set by the running kitchen for the second tap of a double tap, which does not count during a hint.
-inline bool IsDoubleTap = false;
+extern const bool& IsDoubleTap;
+void setDoubleTap(bool second);
 inline bool checkIsDoubleTap() {
     return IsDoubleTap && !isHintAvailable;
 }

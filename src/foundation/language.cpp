@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+int chosenLanguage = 0;
+
 // From each English text to the array of its translations.
 Plist towerPositions;
 std::vector<std::string> names;
@@ -27,6 +29,12 @@ void useFontsOf(int language) {
 }
 
 }  // namespace
+
+const int& LanguageID = chosenLanguage;
+
+void selectLanguage(int language) {
+    chosenLanguage = language;
+}
 
 std::string MultiLanguage(std::string_view text) {
     const Plist::Array& translations = towerPositions[text].asArray();
@@ -79,6 +87,6 @@ void loadLanguage(int language) {
     for (const Plist& rule : languages["plurals"].asArray()) {
         pluralRules.push_back(PluralRule::parse(rule.asString()).value_or(PluralRule()));
     }
-    LanguageID = language > 0 && language < std::ssize(names) ? language : 0;
+    chosenLanguage = language > 0 && language < std::ssize(names) ? language : 0;
     useFontsOf(LanguageID);
 }

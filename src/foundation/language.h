@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The chosen language: the column of the text table, 0 for English.
-inline int LanguageID = 0;
+// The chosen language: the column of the text table, 0 for English. loadLanguage and selectLanguage set it.
+extern const int& LanguageID;
+void selectLanguage(int language);
 
 // The translation, or the text itself when the table has none. Translate a format first, then fill it.
 std::string MultiLanguage(std::string_view text);
@@ -34,7 +35,7 @@ std::string downloadSizeText(float megabytes);
 // Each language's name in its own script, by id.
 const std::vector<std::string>& languageNames();
 
-// Stores the choice; the caller sets LanguageID.
+// Stores the choice; the caller selects it.
 void SetMultilanguage(int language);
 // Reads the text table and the stored choice.
 void loadLanguage();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 inline constexpr int kTruckCount = 46;
@@ -27,11 +28,17 @@ inline bool isEventTruck() {
     return RunningTruck >= kEventTruck;
 }
 
+// The shift being played, which this file owns as well: the restaurant's configuration sets it up through the
+// functions below, the second chance raises its limit, and everyone else reads it here.
+
 // The id ranges of the restaurant prepared last.
-inline int ItemStart = -1;
-inline int ItemEnd = -1;
-inline int RecipeStart = -1;
-inline int RecipeEnd = -1;
+extern const int& ItemStart;
+extern const int& ItemEnd;
+extern const int& RecipeStart;
+extern const int& RecipeEnd;
+
+void setItemRange(int start, int end);
+void setRecipeRange(int start, int end);
 
 enum LevelGoalKind : int {
     kGoalCustomers,
@@ -47,8 +54,12 @@ enum LevelGoalKind : int {
 // Positions in LevelGoalType and LevelGoalValue. The special goal is optional and has no value.
 enum LevelGoalEntry : int { kMainGoal, kLimit, kSpecialGoal };
 
-inline std::vector<int> LevelGoalType;
-inline std::vector<int> LevelGoalValue;
+extern const std::vector<int>& LevelGoalType;
+extern const std::vector<int>& LevelGoalValue;
+
+void setLevelGoals(std::vector<int> types, std::vector<int> values);
+// Changes the value of an entry that the shift has; does nothing for one it does not have.
+void setLevelGoalValue(LevelGoalEntry entry, int value);
 
 // These answer -1 and 0 for an entry that the shift does not have.
 int goalKind(LevelGoalEntry entry);
@@ -58,15 +69,29 @@ inline bool hasSpecialGoal() {
 }
 
 // The order script: one to three recipe ids for each customer.
-inline std::array<std::vector<int>, 50> CustOrder;
+inline constexpr int kScriptedCustomers = 50;
+extern const std::array<std::vector<int>, kScriptedCustomers>& CustOrder;
+
+// Empties the script, then writes the first orders into it, as many as it holds.
+void setCustOrders(std::span<const std::vector<int>> orders);
+void setCustOrder(int customer, std::vector<int> recipes);
 
 // Customer timing in seconds: patience, interval and the base of the first delay.
-inline float CustWaitTime = 24;
-inline float NextCustTime = 4.5f;
-inline float FCustSpawn = 3;
+extern const float& CustWaitTime;
+extern const float& NextCustTime;
+extern const float& FCustSpawn;
+
+void setCustWaitTime(float seconds);
+void setNextCustTime(float seconds);
+void setFCustSpawn(float seconds);
 
 // Coins for a dish when the main goal is not coins.
-inline int Multiplier = 0;
-inline float TipsMultiper = 1;
-inline float ComboMultiper = 1;
-inline float UpgradeMultiper = 1;
+extern const int& Multiplier;
+extern const float& TipsMultiper;
+extern const float& ComboMultiper;
+extern const float& UpgradeMultiper;
+
+void setMultiplier(int coins);
+void setTipsMultiper(float factor);
+void setComboMultiper(float factor);
+void setUpgradeMultiper(float factor);

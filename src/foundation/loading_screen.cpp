@@ -4,15 +4,37 @@
 #include "engine/scene/actions.h"
 #include "foundation/level_state.h"
 #include "foundation/loading_advice.h"
-#include "foundation/navigation.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/widgets.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr float kUsualSeconds = 2.5f;
+
+struct Next {
+    int textStep = 0;
+    float seconds = kUsualSeconds;
+};
+
+Next next;
+
+}  // namespace
+
+const int& LoadingTextStep = next.textStep;
+const float& LoadingProgressTime = next.seconds;
+
+void setLoadingTextStep(int step) {
+    next.textStep = step;
+}
+
+void setLoadingProgressTime(float seconds) {
+    next.seconds = seconds;
+}
+
 void KQLoadingScreen::init() {
-    constexpr float kUsualSeconds = 2.5f;
     setMusicVolumeZero();
     stopAllEffect();
     playSound("loading screen.mp3");
@@ -23,10 +45,10 @@ void KQLoadingScreen::init() {
     createTPSprite(content(), format("KQLoading_Truck%d.png", truck), {568, 198})->setAnchor({0.5f, 0});
     addProgressBar(content(), "KQLoading_ProgressBack.png", "KQLoading_ProgressFront.png", {568, 168})
         ->run(sequence(delay(0.2f), progressTo(LoadingProgressTime, 100)));
-    LoadingProgressTime = kUsualSeconds;
+    setLoadingProgressTime(kUsualSeconds);
 
     advice_ = loadingAdvice(WhichLevel, LoadingTextStep);
-    LoadingTextStep = 1;
+    setLoadingTextStep(1);
     adviceLabel_ = addLabel(content(), "", {568, 96},
                             {.font = kFontDisplay, .size = 33, .box = {1060, 80}, .outline = {{84, 28, 20}, 2.5f}});
     showAdvice();

@@ -7,6 +7,13 @@
 #include "foundation/labels.h"
 #include "foundation/tap_layer.h"
 
+// What the next overlay shows, which only the setters change.
+extern const int& LoadingTextStep;  // 0 after the title, 1 after any overlay, 2 after a won shift.
+extern const float& LoadingProgressTime;
+void setLoadingTextStep(int step);
+// For the next overlay only.
+void setLoadingProgressTime(float seconds);
+
 class KQLoadingScreen : public TapLayer {
 public:
     KQLoadingScreen() : TapLayer(true) {}

@@ -28,10 +28,14 @@ void changeScene(SceneMaker maker, float fadeSeconds = 0) {
         fadeSeconds);
 }
 
+bool loadingTowardsMap = false;
+
 }  // namespace
 
+const bool& isNavigateToLevelScreen = loadingTowardsMap;
+
 void showLoadingScreen(Node* parent, int z, bool towardsMap) {
-    isNavigateToLevelScreen = towardsMap;
+    loadingTowardsMap = towardsMap;
     parent->addChild(make<KQLoadingScreen>(), z, kTagLoading);
 }
 

@@ -3,10 +3,8 @@
 
 #include "engine/scene/node.h"
 
-// Read by the loading overlay.
-inline bool isNavigateToLevelScreen = false;  // The coming scene is a world map, not a kitchen.
-inline int LoadingTextStep = 0;               // 0 after the title, 1 after any overlay, 2 after a won shift.
-inline float LoadingProgressTime = 2.5f;
+// showLoadingScreen sets it.
+extern const bool& isNavigateToLevelScreen;  // The coming scene is a world map, not a kitchen.
 
 // Covers `parent` with the loading overlay; the caller changes the scene when it sees fit.
 void showLoadingScreen(engine::Node* parent, int z, bool towardsMap);

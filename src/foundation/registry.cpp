@@ -8,10 +8,8 @@ namespace {
 class EmptyRestaurant final : public Restaurant {
 public:
     void CMNCfgOnLevelScreenT() override {
-        ItemStart = 0;
-        ItemEnd = ItemStart - 1;
-        RecipeStart = kFirstRecipe;
-        RecipeEnd = RecipeStart - 1;
+        setItemRange(0, -1);
+        setRecipeRange(kFirstRecipe, kFirstRecipe - 1);
     }
 
     void updateItemLevel() override {}

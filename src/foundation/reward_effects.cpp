@@ -11,9 +11,10 @@
 #include "engine/scene/director.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
+#include "foundation/sprites.h"
 #include "foundation/tags.h"
 #include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
+#include "foundation/wallet_display.h"
 
 using namespace engine;
 

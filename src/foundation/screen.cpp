@@ -1,5 +1,21 @@
 #include "foundation/screen.h"
 
+namespace {
+
+struct Fit {
+    float widthAdjust = 0;
+    float heightAdjust = 0;
+    float visibleWidth = kDesignSize.width;
+};
+
+Fit fit;
+
+}  // namespace
+
+const float& WidthAdjust = fit.widthAdjust;
+const float& HeightAdjust = fit.heightAdjust;
+const float& IPAD_WIDTH = fit.visibleWidth;
+
 engine::Size fitScreen(engine::Size pixels) {
     constexpr float designAspect = kDesignSize.width / kDesignSize.height;
     const float aspect = pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : designAspect;
@@ -8,8 +24,8 @@ engine::Size fitScreen(engine::Size pixels) {
     if (aspect > designAspect) visible.width *= aspect / designAspect;
     if (aspect < designAspect) visible.height *= designAspect / aspect;
 
-    IPAD_WIDTH = visible.width;
-    WidthAdjust = (visible.width - kDesignSize.width) / 2;
-    HeightAdjust = visible.height - kDesignSize.height;
+    fit.visibleWidth = visible.width;
+    fit.widthAdjust = (visible.width - kDesignSize.width) / 2;
+    fit.heightAdjust = visible.height - kDesignSize.height;
     return visible;
 }

@@ -9,9 +9,10 @@ inline constexpr engine::Vec2 kScreenCenter = kDesignSize.center();
 // Far off every screen: where pooled and unused nodes wait.
 inline constexpr engine::Vec2 kParked{100000, 100000};
 
-inline float WidthAdjust = 0;
-inline float HeightAdjust = 0;
-inline float IPAD_WIDTH = kDesignSize.width;  // The visible width: 1136 and more.
+// Only fitScreen changes these.
+extern const float& WidthAdjust;
+extern const float& HeightAdjust;
+extern const float& IPAD_WIDTH;  // The visible width: 1136 and more.
 inline constexpr float IPAD_HEIGHT = kDesignSize.height;
 
 // Sets the offsets for a window of that many pixels and returns the visible size in points.

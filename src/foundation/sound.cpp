@@ -22,12 +22,30 @@ float storedVolume(const char* key) {
     return static_cast<float>(std::clamp(store().getDouble(key), 0.0, 1.0));
 }
 
+struct Volumes {
+    float music = 1;
+    float effects = 1;
+    float musicVolume = 1;
+    float effectVolume = 1;
+    int musicId = 0;
+    std::string musicFile;
+};
+
+Volumes volumes;
+
 bool isPlayable(const std::string& file) {
     constexpr std::size_t kExtensionLength = 4;
     return file.size() > kExtensionLength && audio::exists(file);
 }
 
 }  // namespace
+
+const float& music = volumes.music;
+const float& effects = volumes.effects;
+const float& MusicVolume = volumes.musicVolume;
+const float& EffectVolume = volumes.effectVolume;
+const int& MusicId = volumes.musicId;
+const std::string& Str_MusicFileName = volumes.musicFile;
 
 void loadVolumeSettings() {
     const bool firstRun = firstTime("SetFirstTimeMusicVolume");
@@ -36,26 +54,26 @@ void loadVolumeSettings() {
 }
 
 void saveMusicSetting(float volume) {
-    music = volume;
+    volumes.music = volume;
     store().setFloat(kMusicKey, volume);
     store().flush();
     setMusicVolume(volume);
 }
 
 void saveEffectsSetting(float volume) {
-    effects = volume;
+    volumes.effects = volume;
     store().setFloat(kEffectsKey, volume);
     store().flush();
     setEffectVolume(volume);
 }
 
 void setMusicVolume(float volume) {
-    MusicVolume = audible(volume);
+    volumes.musicVolume = audible(volume);
     audio::setVolume(MusicId, MusicVolume);
 }
 
 void setEffectVolume(float volume) {
-    EffectVolume = audible(volume);
+    volumes.effectVolume = audible(volume);
 }
 
 int playSound(const std::string& file, bool loop) {
@@ -86,9 +104,9 @@ void resumeAllEffectss() {
 
 int playMusic(const std::string& file) {
     if (!isPlayable(file)) return audio::kNoSound;
-    Str_MusicFileName = file;
+    volumes.musicFile = file;
     audio::stop(MusicId);
-    MusicId = audio::play(file, true, audible(MusicVolume));
+    volumes.musicId = audio::play(file, true, audible(MusicVolume));
     return MusicId;
 }
 

@@ -3,9 +3,11 @@
 
 #include <string>
 
+// The settings and volumes are this file's own: everyone reads them here, and only the functions below change them.
+
 // The player's settings, 0 to 1.
-inline float music = 1;
-inline float effects = 1;
+extern const float& music;
+extern const float& effects;
 
 // Reads the stored settings (full volume at the first run) and applies them.
 void loadVolumeSettings();
@@ -14,8 +16,8 @@ void saveMusicSetting(float volume);
 void saveEffectsSetting(float volume);
 
 // The volumes in force; never quite 0.
-inline float MusicVolume = 1;
-inline float EffectVolume = 1;
+extern const float& MusicVolume;
+extern const float& EffectVolume;
 void setMusicVolume(float volume);
 void setEffectVolume(float volume);  // For effects started later.
 
@@ -29,8 +31,8 @@ void pauseAllEffectss();
 void resumeAllEffectss();
 
 // Music always loops.
-inline int MusicId = 0;
-inline std::string Str_MusicFileName;
+extern const int& MusicId;
+extern const std::string& Str_MusicFileName;
 int playMusic(const std::string& file);
 // Silences the playing music without changing MusicVolume.
 void setMusicVolumeZero();

@@ -6,7 +6,6 @@
 
 #include "engine/core/clock.h"
 #include "foundation/stored.h"
-#include "foundation/wallet.h"
 
 using namespace engine;
 
@@ -191,13 +190,6 @@ bool hasUnlimitedHearts() {
     return std::ranges::any_of(kUnlimitedHeartTimers, getTimerStatus);
 }
 
-float InitEnergyTimer() {
-    if (getHearts() >= kMaxHearts) return 0;
-    const double perHeart = timerDuration(kTimerHeartRefill);
-    const double elapsed = getSavedTimeCommon(kTimerHeartRefill);
-    if (elapsed < perHeart) return static_cast<float>(perHeart - elapsed);
-
-    INCHearts(static_cast<int>(std::min<double>(elapsed / perHeart, kMaxHearts)));
-    saveStamp(kTimerHeartRefill, gameClock());
-    return static_cast<float>(perHeart);
+void stampTimer(int slot, Timestamp moment) {
+    saveStamp(slot, moment);
 }

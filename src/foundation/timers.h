@@ -46,5 +46,5 @@ int timerDuration(int slot);
 int timerSecondsLeft(int slot);
 
 bool hasUnlimitedHearts();
-// Credits the hearts that are due. Returns the seconds until the next one, 0 when the stock is full.
-float InitEnergyTimer();
+// Stamps the slot with that moment and leaves its start as it is.
+void stampTimer(int slot, engine::Timestamp moment);

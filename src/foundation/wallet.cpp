@@ -169,6 +169,17 @@ void INCHearts(int amount) {
     if (addToStored(kHeartsKey, amount) > kMaxHearts) saveInt(kHeartsKey, kMaxHearts);
 }
 
+float InitEnergyTimer() {
+    if (getHearts() >= kMaxHearts) return 0;
+    const double perHeart = timerDuration(kTimerHeartRefill);
+    const double elapsed = getSavedTimeCommon(kTimerHeartRefill);
+    if (elapsed < perHeart) return static_cast<float>(perHeart - elapsed);
+
+    INCHearts(static_cast<int>(std::min<double>(elapsed / perHeart, kMaxHearts)));
+    stampTimer(kTimerHeartRefill, gameClock());
+    return static_cast<float>(perHeart);
+}
+
 void DECHearts(int amount, bool ignoreUnlimited) {
     if (!ignoreUnlimited && hasUnlimitedHearts()) return;
     if (getHearts() >= kMaxHearts) SaveTimeCommon(kTimerHeartRefill);

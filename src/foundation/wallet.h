@@ -22,6 +22,9 @@ enum BoosterId : int {
 enum ItemId : int { kItemCoins = 2626, kItemDiamonds = 2627, kItemUnlimitedHearts = 5009 };
 
 inline constexpr int kMaxHearts = 5;
+// Credits the hearts that the refill timer has brought. Returns the seconds until the next one, 0 when the stock is
+// full.
+float InitEnergyTimer();
 inline constexpr int kCoinsPerDiamond = 20;
 
 // Coins and diamonds never fall below 0.
@@ -54,6 +57,9 @@ void restoreSpendable(std::string_view key, std::int64_t value);
 int getHearts();
 void INCHearts(int amount);
 void DECHearts(int amount, bool ignoreUnlimited = false);
+// Credits the hearts that the refill timer has brought. Returns the seconds until the next one, 0 when the stock is
+// full.
+float InitEnergyTimer();
 
 // Boosters. Using one counts for the daily task; lollipops are capped by their storage.
 int getBoosterCount(int booster);

@@ -3,26 +3,7 @@
 #pragma once
 
 #include "foundation/sprites.h"
-
-// Whatever shows the wallet. The reward effects find it by its node name (tags.h) or among their layer's ancestors.
-class WalletDisplay {
-public:
-    virtual const engine::Node* coinCounter() const = 0;
-    virtual const engine::Node* diamondCounter() const = 0;
-
-protected:
-    ~WalletDisplay() = default;
-};
-
-// Whatever shows the player's boosters, for a popup over it after which they may have changed.
-class BoosterDisplay {
-public:
-    // Shows the booster counts anew.
-    virtual void refreshLbl() = 0;
-
-protected:
-    ~BoosterDisplay() = default;
-};
+#include "foundation/wallet_display.h"
 
 class CommonCDPanel : public engine::Layer, public WalletDisplay {
 public:

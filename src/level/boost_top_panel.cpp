@@ -42,7 +42,7 @@ bool mayPause() {
 }  // namespace
 
 void BoostTopPanel::init() {
-    BPE_UserScoreCounter = UserTRMScoreCount = 0;
+    resetFlowerAndTournamentCounts();
     top_ = add();
     top_->setY(HeightAdjust);
     createClosedBoard();
@@ -154,13 +154,12 @@ void BoostTopPanel::setTRMTargetScore() {
 }
 
 void BoostTopPanel::setBPETargetScore() {
-    ++BPE_UserScoreCounter;
+    countFlower();
     counters_->refresh();
 }
 
 void BoostTopPanel::setMEventItemScore(int item) {
-    ++MEvent_UserScoreCounter;
-    ++MEvent_UserItemCounter.at(item);
+    countMarketItem(item);
     counters_->refresh();
 }
 

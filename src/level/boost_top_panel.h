@@ -8,23 +8,23 @@
 #include <array>
 
 #include "engine/scene/node.h"
-#include "foundation/wallet_panel.h"
+#include "level/level_controls.h"
 
 class BoosterButton;
 class EventCounters;
 class PATopPanel;
 class Walkthrough;
 
-class BoostTopPanel : public engine::Layer, public BoosterDisplay {
+class BoostTopPanel : public engine::Layer, public LevelControls {
 public:
     static constexpr int kZ = 100;
 
     // The opening: the target card has closed; the kitchen's tutorial is over.
-    void callStartView();
-    void CheckForBoostHint();
+    void callStartView() override;
+    void CheckForBoostHint() override;
 
     // The pause screen or the purchase popup has closed.
-    void ResumeAll();
+    void ResumeAll() override;
     // The player has gone to another window or put the game away. Where the back key would open the pause screen in
     // a shift that is in play, it opens at once, so that it is what shows until the player comes back. While another
     // window has the focus, the panel calls this itself every frame: a shift that is opening, or in a hint, pauses
@@ -34,13 +34,13 @@ public:
     void refreshLbl() override;
 
     // Event counters.
-    void setTRMTargetScore();
-    void setBPETargetScore();
-    void setMEventItemScore(int item);
+    void setTRMTargetScore() override;
+    void setBPETargetScore() override;
+    void setMEventItemScore(int item) override;
 
     // The "CLOSED" board.
-    void RestaurantCloseEffect();
-    void RestaurantCloseEffectReset();
+    void RestaurantCloseEffect() override;
+    void RestaurantCloseEffectReset() override;
 
 private:
     // As the hint gate's identity: a tap anywhere goes on.

@@ -7,7 +7,7 @@
 #include "foundation/tags.h"
 #include "foundation/wallet.h"
 #include "foundation/wallet_panel.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 
 using namespace engine;
 
@@ -45,10 +45,10 @@ void BoosterPurchaseSingle::init() {
     CommonCDPanel::addTo(this);
 
     onClose([this] {
-        auto* boosters = ancestor<BoostTopPanel>();
-        if (!boosters) return;
-        boosters->ResumeAll();
-        boosters->refreshLbl();
+        auto* controls = ancestor<LevelControls>();
+        if (!controls) return;
+        controls->ResumeAll();
+        controls->refreshLbl();
     });
     enter({{0.1f, {back, heading}},
            {0.3f, {chef}},

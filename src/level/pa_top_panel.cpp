@@ -10,7 +10,7 @@
 #include "foundation/screen.h"
 #include "foundation/sound.h"
 #include "foundation/tags.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 #include "level/referee/flights.h"
 #include "level/referee/level_hud.h"
 #include "level/referee/seats.h"
@@ -64,8 +64,8 @@ void PATopPanel::update(float seconds) {
     hud_->showCombo(score_.comboRun(), score_.comboSecondsLeft() / Scoreboard::kComboSeconds);
 }
 
-BoostTopPanel* PATopPanel::boosterPanel() const {
-    return parent()->child<BoostTopPanel>(kTagBoosterPanel);
+LevelControls* PATopPanel::boosterPanel() const {
+    return parent()->child<LevelControls>(kTagBoosterPanel);
 }
 
 void PATopPanel::StartView() {

@@ -9,8 +9,8 @@
 #include "level/referee/level_limit.h"
 #include "level/referee/scoreboard.h"
 
-class BoostTopPanel;
 class CustPopup;
+class LevelControls;
 class Flights;
 class LevelHud;
 class MSSprite;
@@ -71,7 +71,7 @@ public:
 private:
     void init() override;
     void update(float seconds) override;
-    BoostTopPanel* boosterPanel() const;
+    LevelControls* boosterPanel() const;
 
     // The clock
     void ActivateTimer();

@@ -9,7 +9,7 @@
 #include "foundation/sprites.h"
 #include "foundation/stored.h"
 #include "foundation/wallet.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/flights.h"
 #include "level/referee/seats.h"
@@ -107,7 +107,7 @@ void PATopPanel::addCombo(Vec2 at, bool withSound) {
 void PATopPanel::scoreTournament(int league, int points) {
     auto* panel = WhichTournamentStarted == league ? boosterPanel() : nullptr;
     if (!panel) return;
-    UserTRMScoreCount += points;
+    countTournamentScore(points);
     panel->setTRMTargetScore();
 }
 

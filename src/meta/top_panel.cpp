@@ -34,10 +34,12 @@ constexpr const char* kNameLevelStart = "LevelStart";
 
 // What the last level may have left behind.
 void resetPerVisitState() {
-    IsSignInRunning = false;
-    isSecondChanceWatchAdDone = false;
+    setSignInRunning(false);
+    clearSecondChanceWatchAd();
     saveInt("SecondChanceVideoCompleteCounter", 0);
-    ComboMultiper = TipsMultiper = UpgradeMultiper = 1;
+    setComboMultiper(1);
+    setTipsMultiper(1);
+    setUpgradeMultiper(1);
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ void KQUI_TopPanel::init() {
 }
 
 void KQUI_TopPanel::poll() {
-    if (isSignIn && std::exchange(isDataSyncFirstTime, false)) SyncProgress::addTo(this);
+    if (isSignIn && takeDataSyncFirstTime()) SyncProgress::addTo(this);
     if (store().getBool(getDownloadFileName(kEventTruck)) && !store().getBool(kKeyBuildUpVisited)) {
         saveBool(kKeyBuildUpVisited, true);
         if (!isEventTruck()) lockThen(0.6f, [this] { events_->RedirectToBuildUpEvent(); });

@@ -35,14 +35,13 @@ void completeOwnRecord() {
 }  // namespace
 
 void AndroidJNI::FBUserDetails(const host::Record& login) {
-    ::FBUserDetails = login;
-    UserID = fieldText(login, login_field::kId);
-    FirstName = fieldText(login, login_field::kName);
+    setLoginDetails(login);
+    setUserAccount(fieldText(login, login_field::kId), fieldText(login, login_field::kName));
 }
 
 void AndroidJNI::SignInSuccessfully() {
-    isSignIn = true;
-    isDataSyncFirstTime = true;
+    setSignIn(true);
+    setDataSyncFirstTime(true);
 }
 
 void AndroidJNI::LoadData() {
@@ -54,24 +53,23 @@ void AndroidJNI::SignInFailed() {
 }
 
 void AndroidJNI::SignInCancelOrDone() {
-    IsSignInRunning = false;
+    setSignInRunning(false);
 }
 
 // The next account must find nothing of this one: no document that counts as read, no chat and no mail.
 void AndroidJNI::SignOutSuccessfully() {
-    isSignIn = false;
-    isDataSyncFirstTime = false;
-    UserID.clear();
-    FirstName.clear();
+    setSignIn(false);
+    setDataSyncFirstTime(false);
+    setUserAccount({}, {});
     DataSave::forgetReadDocuments();
 
-    ::FBUserDetails.clear();
-    LBUserDetailsNew.clear();
-    LBTeamDetailsNew.clear();
-    isUserMAPUpdating = false;
-    isMAPValueChange = true;
+    setLoginDetails({});
+    setPlayerRecords({});
+    setTeamRecords({});
+    setUserMAPUpdating(false);
+    setMAPValueChange(true);
     forgetTeamChat();
-    LBTChatHeartRequest.clear();
+    setHeartRequests({});
     CheckMailBox();
 }
 
@@ -84,19 +82,19 @@ void AndroidJNI::readDataCallbackNoDocFail(const std::string& name) {
 }
 
 void AndroidJNI::readDataFailCallback() {
-    isDataRecoverFail = true;
+    setDataRecoverFail(true);
 }
 
 void AndroidJNI::readDataAllDoneCallback() {
-    isDataReadAllDone = true;
+    setDataReadAllDone(true);
 }
 
 void AndroidJNI::writeDataCallbackDone() {
-    isWriteDataDone = true;
+    setWriteDataDone(true);
 }
 
 void AndroidJNI::writeDataCallbackFail() {
-    isWriteDataFail = true;
+    setWriteDataFail(true);
 }
 
 void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) {
@@ -104,36 +102,36 @@ void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) 
 }
 
 void AndroidJNI::LBUserDetails(const host::Records& players) {
-    LBUserDetailsNew.clear();
+    setPlayerRecords({});
     LBUserUpdateDetails(players);
     completeOwnRecord();
-    isUserMAPUpdating = false;
+    setUserMAPUpdating(false);
 }
 
 void AndroidJNI::LBUserUpdateDetails(const host::Records& players) {
     for (const auto& [id, player] : players) {
         if (fieldText(player, player_field::kId) != id) continue;
-        LBUserDetailsNew[id] = player;
+        setPlayerRecord(id, player);
         saveLBUserProfilePic(id);
     }
-    isMAPValueChange = true;
+    setMAPValueChange(true);
 }
 
 void AndroidJNI::LBTeamDetails(const host::Records& teams) {
-    LBTeamDetailsNew.clear();
+    setTeamRecords({});
     LBTeamUpdateDetails(teams);
 }
 
 void AndroidJNI::LBTeamUpdateDetails(const host::Records& teams) {
     for (const auto& [id, team] : teams) {
-        if (fieldText(team, team_field::kId) == id) LBTeamDetailsNew[id] = team;
+        if (fieldText(team, team_field::kId) == id) setTeamRecord(id, team);
     }
-    isMAPValueChange = true;
+    setMAPValueChange(true);
 }
 
 void AndroidJNI::LBTeamRemoveDetails(const std::vector<std::string>& ids) {
-    for (const std::string& id : ids) LBTeamDetailsNew.erase(id);
-    isMAPValueChange = true;
+    for (const std::string& id : ids) forgetTeamRecord(id);
+    setMAPValueChange(true);
 }
 
 void AndroidJNI::LBDataUpdateSuccessCB() {
@@ -154,12 +152,12 @@ void AndroidJNI::LBChatUpdateDetails(const host::Messages& added) {
 
 void AndroidJNI::LBChatReadAllHeartReqest(const host::Messages& gifts) {
     noteChatReceived(gifts);
-    LBTChatHeartRequest = gifts;
+    setHeartRequests(gifts);
     CheckMailBox();
 }
 
 void AndroidJNI::getDownloadPercentage(int percent) {
-    DW_Percentage = percent;
+    setDownloadPercentage(percent);
 }
 
 void AndroidJNI::downloadFIleSuccess(const std::string& archive) {
@@ -176,12 +174,12 @@ void AndroidJNI::downloadFileFail(bool diskFull) {
 }
 
 void AndroidJNI::downLoadCancelCallback(bool cancelled) {
-    isDownloadCancel = cancelled;
-    if (cancelled) isDownloadStart = false;
+    setDownloadCancel(cancelled);
+    if (cancelled) setDownloadStart(false);
 }
 
 void AndroidJNI::DownloadFinishCallback() {
-    isDownloadStart = false;
+    setDownloadStart(false);
     raiseStored(kKeyDownloadSuccess);
 }
 

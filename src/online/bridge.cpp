@@ -14,7 +14,7 @@ std::unique_ptr<host::DesktopHost> connected;
 }  // namespace
 
 void connectHost(const std::string& servicesFile) {
-    CurrentVersion = GAME_VERSION;
+    setCurrentVersion(GAME_VERSION);
     connected.reset();
     connected = std::make_unique<host::DesktopHost>(client, servicesFile, CurrentVersion);
 }

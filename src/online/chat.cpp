@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <utility>
 
 #include "online/account.h"
 #include "online/records.h"
@@ -30,6 +31,18 @@ constexpr engine::Timestamp kClockSkew = 5 * engine::kSecondsPerMinute;
 
 std::map<std::string, engine::Timestamp> receivedAt;
 
+struct Chat {
+    host::Messages messages;
+    std::vector<std::string> arrivals;
+    host::Messages forView;
+    host::Messages heartRequests;
+    bool heldForView = false;
+    std::string team;
+    std::vector<MailSTR> mail;
+};
+
+Chat chat;
+
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
@@ -48,12 +61,43 @@ bool isOpenGift(const std::string& text) {
 
 }  // namespace
 
+const host::Messages& LBTChatDetailsNew = chat.messages;
+const std::vector<std::string>& LBTChatArrivals = chat.arrivals;
+const host::Messages& LBTChatTemp = chat.forView;
+const host::Messages& LBTChatHeartRequest = chat.heartRequests;
+const bool& IsChatUpdateInBox = chat.heldForView;
+const std::string& ListenedTeamChat = chat.team;
+const std::vector<MailSTR>& MailData = chat.mail;
+
 void forgetTeamChat() {
-    LBTChatDetailsNew.clear();
-    LBTChatArrivals.clear();
-    LBTChatTemp.clear();
-    IsChatUpdateInBox = false;
-    ListenedTeamChat.clear();
+    chat.messages.clear();
+    chat.arrivals.clear();
+    chat.forView.clear();
+    chat.heldForView = false;
+    chat.team.clear();
+}
+
+void listenToTeamChat(const std::string& teamId) {
+    forgetTeamChat();
+    chat.team = teamId;
+}
+
+void holdChatForView(const host::Messages& batch) {
+    chat.forView.insert(batch.begin(), batch.end());
+    chat.heldForView = true;
+}
+
+host::Messages takeChatForView() {
+    chat.heldForView = false;
+    return std::exchange(chat.forView, {});
+}
+
+void setHeartRequests(const host::Messages& gifts) {
+    chat.heartRequests = gifts;
+}
+
+void setHeartRequestText(const std::string& chatKey, const std::string& text) {
+    chat.heartRequests[chatKey].text = text;
 }
 
 engine::Timestamp chatTime(const std::string& key) {
@@ -74,12 +118,12 @@ host::Messages noteChatArrived(const host::Messages& messages) {
     noteChatReceived(messages);
     host::Messages unseen;
     for (const auto& entry : messages) {
-        if (LBTChatDetailsNew.insert(entry).second) unseen.insert(entry);
+        if (chat.messages.insert(entry).second) unseen.insert(entry);
     }
     std::vector<std::pair<engine::Timestamp, std::string>> arrived;
     for (const auto& [key, message] : unseen) arrived.emplace_back(chatTime(key), key);
     std::ranges::sort(arrived);
-    for (auto& [time, key] : arrived) LBTChatArrivals.push_back(std::move(key));
+    for (auto& [time, key] : arrived) chat.arrivals.push_back(std::move(key));
     return unseen;
 }
 
@@ -120,8 +164,8 @@ std::string HeartGift::text() const {
 }
 
 void CheckMailBox() {
-    MailData.clear();
+    chat.mail.clear();
     for (const auto& [key, entry] : LBTChatHeartRequest) {
-        if (isOpenGift(entry.text)) MailData.push_back({entry.text, entry.sender, key});
+        if (isOpenGift(entry.text)) chat.mail.push_back({entry.text, entry.sender, key});
     }
 }

@@ -10,15 +10,25 @@
 
 using LBChatEntry = host::Message;
 
-inline host::Messages LBTChatDetailsNew;          // The whole chat of the team that is listened to.
-inline std::vector<std::string> LBTChatArrivals;  // Its keys in the order the messages came.
-inline host::Messages LBTChatTemp;                // What the chat view has not laid out yet.
-inline host::Messages LBTChatHeartRequest;        // The gifts addressed to the player, from any team.
+// The chat is this file's own: everyone reads it here and changes it through the functions below.
+extern const host::Messages& LBTChatDetailsNew;          // The whole chat of the team that is listened to.
+extern const std::vector<std::string>& LBTChatArrivals;  // Its keys in the order the messages came.
+extern const host::Messages& LBTChatTemp;                // What the chat view has not laid out yet.
+extern const host::Messages& LBTChatHeartRequest;        // The gifts addressed to the player, from any team.
 
-inline bool IsChatUpdateInBox = false;  // `LBTChatTemp` holds something; the chat view empties both.
-inline std::string ListenedTeamChat;    // The team whose chat the maps hold.
+extern const bool& IsChatUpdateInBox;        // `LBTChatTemp` holds something; the chat view empties both.
+extern const std::string& ListenedTeamChat;  // The team whose chat the maps hold.
 
 void forgetTeamChat();
+// Forgets the chat and listens to that team's.
+void listenToTeamChat(const std::string& teamId);
+// Holds messages for the chat view, which takes them all at once.
+void holdChatForView(const host::Messages& batch);
+host::Messages takeChatForView();
+
+// The gifts as the host read them; one that the player accepts gets its new text.
+void setHeartRequests(const host::Messages& gifts);
+void setHeartRequestText(const std::string& chatKey, const std::string& text);
 
 // When a message was sent: the time stamp of its key, unless that is none or lies after the moment the message came,
 // as one that another game wrote may; then that moment.
@@ -77,7 +87,7 @@ struct MailSTR {
     bool operator==(const MailSTR&) const = default;
 };
 
-inline std::vector<MailSTR> MailData;
+extern const std::vector<MailSTR>& MailData;
 
 // Rebuilds `MailData` from the gifts that the player has not accepted yet.
 void CheckMailBox();

@@ -35,6 +35,17 @@ using Guarded = host::Client::Guarded;
 
 namespace {
 
+struct CloudSaveState {
+    bool globalRead = false;
+    bool recoverFailed = false;
+    bool readAllDone = false;
+    bool writeDone = false;
+    bool writeFailed = false;
+    bool mapUpdateFailed = false;
+};
+
+CloudSaveState saveState;
+
 constexpr const char* kRevision = "HGameCloudRevision";
 constexpr const char* kWriteMark = "HGameCloudWrite";
 
@@ -199,7 +210,7 @@ bool isTruckRead(int truck) {
 void markRead(const std::string& name) {
     store().setBool(name, true);
     if (name == DataSave::getGlobalDocName()) {
-        getGlobalDataOnce = true;
+        saveState.globalRead = true;
         store().setBool(kKeyReadAllOnce, true);
     }
     store().flush();
@@ -237,6 +248,37 @@ std::vector<int> savedTrucks() {
 }
 
 }  // namespace
+
+const bool& getGlobalDataOnce = saveState.globalRead;
+const bool& isDataRecoverFail = saveState.recoverFailed;
+const bool& isDataReadAllDone = saveState.readAllDone;
+const bool& isWriteDataDone = saveState.writeDone;
+const bool& isWriteDataFail = saveState.writeFailed;
+const bool& isMapUpdateFail = saveState.mapUpdateFailed;
+
+void setDataRecoverFail(bool failed) {
+    saveState.recoverFailed = failed;
+}
+
+void setDataReadAllDone(bool done) {
+    saveState.readAllDone = done;
+}
+
+void setWriteDataDone(bool done) {
+    saveState.writeDone = done;
+}
+
+void setWriteDataFail(bool failed) {
+    saveState.writeFailed = failed;
+}
+
+void clearCloudSaveResults() {
+    saveState.recoverFailed = saveState.readAllDone = saveState.writeDone = saveState.writeFailed = false;
+}
+
+void setMapUpdateFail(bool failed) {
+    saveState.mapUpdateFailed = failed;
+}
 
 void DataSave::SaveGlobalData() {
     if (!isSignIn) return;
@@ -312,7 +354,7 @@ void DataSave::guardedWriteResult(const std::string& name, Guarded outcome) {
 
 // The base and an unanswered write stay: they belong to their account, and settle with its next read.
 void DataSave::forgetReadDocuments() {
-    getGlobalDataOnce = false;
+    saveState.globalRead = false;
     writeAwaited = writeAgain = refused = false;
     store().remove(kKeyReadAllOnce);
     store().remove(getGlobalDocName());

@@ -68,15 +68,22 @@ public:
     static void LBChatShort(const host::Messages& batch);
 };
 
-// How the cloud save stands. The host's answers raise these; the sync overlay polls and clears them.
-inline bool getGlobalDataOnce = false;
-inline bool isDataRecoverFail = false;
-inline bool isDataReadAllDone = false;
-inline bool isWriteDataDone = false;
-inline bool isWriteDataFail = false;
+// How the cloud save stands. The host's answers raise these through the setters; the sync overlay polls and clears
+// them.
+extern const bool& getGlobalDataOnce;
+extern const bool& isDataRecoverFail;
+extern const bool& isDataReadAllDone;
+extern const bool& isWriteDataDone;
+extern const bool& isWriteDataFail;
+void setDataRecoverFail(bool failed);
+void setDataReadAllDone(bool done);
+void setWriteDataDone(bool done);
+void setWriteDataFail(bool failed);
+void clearCloudSaveResults();
 
 // A counted edit was refused or could not be stored; whoever waits for the edit clears this.
-inline bool isMapUpdateFail = false;
+extern const bool& isMapUpdateFail;
+void setMapUpdateFail(bool failed);
 
 // A stored bool: the global document has been read, or found missing, since the sign-in.
 inline constexpr const char* kKeyReadAllOnce = "isReadAllOnc";

@@ -17,8 +17,8 @@ using namespace engine;
 namespace {
 
 void startDownload(const std::vector<std::string>& archives) {
-    isDownloadCancel = false;
-    DW_Percentage = 0;
+    setDownloadCancel(false);
+    setDownloadPercentage(0);
     hostServices().download(archives);
 }
 
@@ -50,12 +50,12 @@ bool demoClass::requireConnection() {
 
 void demoClass::signIn() {
     if (!requireConnection() || IsSignInRunning) return;
-    IsSignInRunning = true;
+    setSignInRunning(true);
     hostServices().signin();
 }
 
 void demoClass::signOut() {
-    IsSignInRunning = false;
+    setSignInRunning(false);
     hostServices().signout();
 }
 
@@ -77,7 +77,7 @@ bool demoClass::downloadAllTruck(bool onlyCheck) {
     std::vector<std::string> missing;
     for (const int truck : trucksToDownload()) missing.push_back(getDownloadFileName(truck));
     if (!onlyCheck && !missing.empty()) {
-        isDownloadStart = true;
+        setDownloadStart(true);
         startDownload(missing);
     }
     return !missing.empty();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "online/account.h"
@@ -16,12 +17,68 @@ constexpr std::string_view kTeamFields[] = {
 
 constexpr const char* kNoRequests = "0";
 
+struct Held {
+    UserLoginInfo login;
+    host::Records players;
+    host::Records teams;
+    bool playersAsked = false;
+    bool changed = false;
+};
+
+Held held;
+
 const host::Record* find(const host::Records& records, const std::string& id) {
     const auto found = records.find(id);
     return found == records.end() ? nullptr : &found->second;
 }
 
 }  // namespace
+
+const UserLoginInfo& FBUserDetails = held.login;
+const host::Records& LBUserDetailsNew = held.players;
+const host::Records& LBTeamDetailsNew = held.teams;
+const bool& isUserMAPUpdating = held.playersAsked;
+const bool& isMAPValueChange = held.changed;
+
+void setLoginDetails(const UserLoginInfo& login) {
+    held.login = login;
+}
+
+void setPlayerRecords(const host::Records& players) {
+    held.players = players;
+}
+
+void setPlayerRecord(const std::string& id, const host::Record& player) {
+    held.players[id] = player;
+}
+
+void setPlayerRecordField(const std::string& id, const std::string& field, const std::string& value) {
+    held.players[id][field] = value;
+}
+
+void setTeamRecords(const host::Records& teams) {
+    held.teams = teams;
+}
+
+void setTeamRecord(const std::string& id, const host::Record& team) {
+    held.teams[id] = team;
+}
+
+void forgetTeamRecord(const std::string& id) {
+    held.teams.erase(id);
+}
+
+void setUserMAPUpdating(bool updating) {
+    held.playersAsked = updating;
+}
+
+void setMAPValueChange(bool changed) {
+    held.changed = changed;
+}
+
+bool takeMAPValueChange() {
+    return std::exchange(held.changed, false);
+}
 
 std::string fieldText(const host::Record& record, const std::string& field) {
     const auto found = record.find(field);

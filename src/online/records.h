@@ -58,12 +58,26 @@ inline constexpr const char* kPublicTeam = "Public";
 inline constexpr const char* kPrivateTeam = "Private";
 inline constexpr int kTeamMemberLimit = 50;
 
-inline UserLoginInfo FBUserDetails;
-inline host::Records LBUserDetailsNew;
-inline host::Records LBTeamDetailsNew;
+// The records as the host delivered them, which this file owns: everyone reads them here, and the host's answers (and
+// the game's own edits of the player's record) change them through the functions below.
+extern const UserLoginInfo& FBUserDetails;
+extern const host::Records& LBUserDetailsNew;
+extern const host::Records& LBTeamDetailsNew;
 
-inline bool isUserMAPUpdating = false;  // A full list of players has been asked for and has not come yet.
-inline bool isMAPValueChange = false;   // A record changed; the team hub clears this.
+extern const bool& isUserMAPUpdating;  // A full list of players has been asked for and has not come yet.
+extern const bool& isMAPValueChange;   // A record changed; the team hub clears this.
+
+void setLoginDetails(const UserLoginInfo& login);
+void setPlayerRecords(const host::Records& players);
+void setPlayerRecord(const std::string& id, const host::Record& player);
+void setPlayerRecordField(const std::string& id, const std::string& field, const std::string& value);
+void setTeamRecords(const host::Records& teams);
+void setTeamRecord(const std::string& id, const host::Record& team);
+void forgetTeamRecord(const std::string& id);
+void setUserMAPUpdating(bool updating);
+void setMAPValueChange(bool changed);
+// Answers whether a record changed, and clears that.
+bool takeMAPValueChange();
 
 // What is shown of a name is no longer than the game lets a player type it, whatever others wrote into their
 // records, so that no text from outside takes a screen's time or room. The records themselves are kept whole.

@@ -116,7 +116,7 @@ void removeMember(Edits& edits, TeamDetail team, const std::string& memberId) {
 
 void DataSave::LBsetBothListener() {
     if (!mayUseTeams()) return;
-    isUserMAPUpdating = true;
+    setUserMAPUpdating(true);
     hostServices().listenToRecords();
 }
 
@@ -231,7 +231,7 @@ void DataSave::LBDataUpdateSuccessCB() {
 }
 
 void DataSave::LBDataUpdateFailCB() {
-    isMapUpdateFail = true;
+    setMapUpdateFail(true);
 }
 
 void DataSave::LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId) {
@@ -244,8 +244,7 @@ void DataSave::LBChatSendMsg(const std::string& teamId, const std::string& text,
 
 void DataSave::LBStartTeamChatListner(const std::string& teamId) {
     if (!isSignIn || ListenedTeamChat == teamId) return;
-    forgetTeamChat();
-    ListenedTeamChat = teamId;
+    listenToTeamChat(teamId);
     hostServices().listenToChat(teamId);
 }
 
@@ -266,6 +265,5 @@ void DataSave::LBChatUpdateKey(const std::string& chatKey, const std::string& ol
 
 void DataSave::LBChatShort(const Messages& batch) {
     if (batch.empty()) return;
-    LBTChatTemp.insert(batch.begin(), batch.end());
-    IsChatUpdateInBox = true;
+    holdChatForView(batch);
 }

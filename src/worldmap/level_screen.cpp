@@ -64,7 +64,7 @@ void LevelScreen::init() {
     selectRunningTruck(layout_.worldNumber);
     setTruckStatus(RunningTruck, kTruckOpen);
     levelBase_ = getLevelNumPref(RunningTruck);
-    KeyAnimTime = 0;
+    setKeyAnimTime(0);
 
     listenToTouches();
     run(after(0.2f, [] { playMusic("LEVEL SCREEN MUSIC.mp3"); }));

@@ -24,11 +24,11 @@ constexpr float kRevealStagger = 0.15f;
 }  // namespace
 
 void LevelScreen::findStationBreak() {
-    StationBreak = kNoStation;
+    setStationBreak(kNoStation);
     shownCount_ = layout_.levelCount();
     for (const int station : CMNGetKeyStations(RunningTruck)) {
         if (station > layout_.levelCount() || getLevelKeyAnim(RunningTruck, station) >= kKeyCollected) continue;
-        StationBreak = station;
+        setStationBreak(station);
         shownCount_ = station + 1;
         return;
     }
@@ -49,7 +49,7 @@ void LevelScreen::collectEarnedKey() {
 
         LevelThumb* boxThumb = thumbs_[StationBreak];
         const bool isFar = boxThumb->x() > layout_.keyFlyRightEdge || boxThumb->x() < kKeyFlyLeftEdge;
-        KeyAnimTime = isFar ? 1 : 0.5f;
+        setKeyAnimTime(isFar ? 1 : 0.5f);
         boxThumb->keyBox()->awaitKey();
         mapLayer_->holdFor(2);
         run(after(0.1f, [=, this] { flyKey(*thumbOf(level), *boxThumb, isFar); }));

@@ -101,8 +101,9 @@ private:
         for (const GroupPlan& group : describe()) {
             for (const Dish& dish : group.gives ? Dishes{} : group.dishes) menu.push_back(dish.recipe);
         }
-        CustOrder.fill({});
-        for (int guest = 0; guest < kCustomers; ++guest) CustOrder[guest] = {randomPick(menu), randomPick(menu)};
+        std::vector<std::vector<int>> orders;
+        for (int guest = 0; guest < kCustomers; ++guest) orders.push_back({randomPick(menu), randomPick(menu)});
+        setCustOrders(orders);
     }
     bool canBurn() const override { return true; }
 
@@ -284,8 +285,8 @@ const Shape kShapes[] = {
 // Opens the made-up kitchen on the goals as they are set.
 void openMadeUpKitchen(const MadeUpKitchen::Layout& layout, float patience) {
     selectRunningTruck(1);
-    CustWaitTime = patience;
-    NextCustTime = 3;
+    setCustWaitTime(patience);
+    setNextCustTime(3);
     director().replaceScene([&] { return make<MadeUpKitchen>(layout); });
     wait(0.05);
     // The items stay restaurant 1's, whose own customers would wait for ever.
@@ -295,9 +296,9 @@ void openMadeUpKitchen(const MadeUpKitchen::Layout& layout, float patience) {
 class Autoplay : public testing::TestWithParam<Shape> {
 protected:
     static ShiftResult play(const Tactics& tactics, std::optional<int> specialGoal, float patience) {
-        LevelGoalType = {kGoalCoins, kGoalCustomers};
-        if (specialGoal) LevelGoalType.push_back(*specialGoal);
-        LevelGoalValue = {1, kCustomers};
+        std::vector<int> types = {kGoalCoins, kGoalCustomers};
+        if (specialGoal) types.push_back(*specialGoal);
+        setLevelGoals(std::move(types), {1, kCustomers});
         openMadeUpKitchen(GetParam().layout, patience);
         return Player(tactics).playShift();
     }
@@ -332,7 +333,7 @@ TEST(AutoplayVerdict, NamesADishThatIsOrderedBeforeItUnlocks) {
     launch();
     reachShift({1, 1, 1}, true);
     openShift(1, 1, 1);
-    CustOrder[2] = {r01::kBowCake};
+    setCustOrder(2, {r01::kBowCake});
 
     const ShiftResult result = Player(tacticsToTry().front()).playShift(60);
     EXPECT_FALSE(result.won || result.ended);
@@ -377,14 +378,14 @@ TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
         reachShift({2, 10, 1}, true);
         const int diamonds = getDiamond();
         const auto setGoals = [&] {
-            LevelGoalType = {kGoalDishes, each.limitKind};
-            if (each.specialGoal) LevelGoalType.push_back(*each.specialGoal);
-            LevelGoalValue = {kDishes, each.limit};
+            std::vector<int> types = {kGoalDishes, each.limitKind};
+            if (each.specialGoal) types.push_back(*each.specialGoal);
+            setLevelGoals(std::move(types), {kDishes, each.limit});
         };
         const auto play = [&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
             setGoals();
             openMadeUpKitchen(counter, each.specialGoal ? kLittlePatience : kPatience);
-            if (each.specialGoal) CustOrder.fill({kNotOnTheMenu});
+            if (each.specialGoal) setCustOrders(std::vector<std::vector<int>>(kScriptedCustomers, {kNotOnTheMenu}));
             for (int booster : boosters) GLV::instance().enableBooster(booster);
             return Player(tactics, continues).playShift();
         };

@@ -20,7 +20,7 @@ namespace {
 class Events : public EngineTest {
 protected:
     Events() {
-        LoadDefaultPlistOnce = false;
+        clearLoadDefaultPlistOnce();
         InitDefaultConfiguration();
     }
 

@@ -32,10 +32,10 @@ protected:
 
     static void addRivals(int count, int league, int group, int score) {
         while (count-- > 0) {
-            LBUserDetailsNew[format("rival%d", static_cast<int>(LBUserDetailsNew.size()))] = {
-                {kLeagueRunning, std::to_string(league)},
-                {kLeagueGroup, std::to_string(group)},
-                {kLeagueScores[league - 1], std::to_string(score)}};
+            setPlayerRecord(format("rival%d", static_cast<int>(LBUserDetailsNew.size())),
+                            {{kLeagueRunning, std::to_string(league)},
+                             {kLeagueGroup, std::to_string(group)},
+                             {kLeagueScores[league - 1], std::to_string(score)}});
         }
     }
 };
@@ -52,12 +52,13 @@ TEST(Leagues, TheTopFifthRisesAndTheBottomFifthFalls) {
 }
 
 TEST_F(Tournament, ARecordThatArrivesAfterTheCountdownBeganIsPlaced) {
-    const host::Records late = std::exchange(LBUserDetailsNew, {});
+    const host::Records late = LBUserDetailsNew;
+    setPlayerRecords({});
     visitMap();
     EXPECT_NEAR(timerSecondsLeft(kTimerTournament), 19 * kSecondsPerDay, 1);
     EXPECT_NE(kTournamentRules.entrance().refusal, nullptr);
 
-    LBUserDetailsNew = late;
+    setPlayerRecords(late);
     followTournamentRecord();
     settle();
     EXPECT_EQ(kTournamentRules.entrance().popup, kPopupTournamentStart);

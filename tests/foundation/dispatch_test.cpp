@@ -10,7 +10,7 @@ namespace {
 class Dispatch : public EngineTest {
 protected:
     Dispatch() {
-        LoadDefaultPlistOnce = false;
+        clearLoadDefaultPlistOnce();
         InitDefaultConfiguration();
         selectRunningTruck(1);
         setReachLevel(1, 10);

@@ -37,10 +37,10 @@ TEST_F(Labels, ATranslationKeepsTheLooksFaceWhereThatFaceHasAllItsLetters) {
     };
     engine::Node parent;
     for (const auto& [language, text, font] : kCases) {
-        LanguageID = language;
+        selectLanguage(language);
         EXPECT_EQ(addLabel(&parent, text, {}, {.font = kFontDisplay})->font(), font) << text;
     }
-    LanguageID = 0;
+    selectLanguage(0);
 }
 
 TEST_F(Labels, ACountTakesTheFormThatItsLanguagesRuleGivesIt) {
@@ -73,11 +73,11 @@ TEST_F(Labels, ACountTakesTheFormThatItsLanguagesRuleGivesIt) {
         {11, 5, "5コイン", "5皿"},
     };
     for (const auto& [language, count, coins, dishes] : kCases) {
-        LanguageID = language;
+        selectLanguage(language);
         EXPECT_EQ(engine::format(MultiLanguagePlural("%d Coin", "%d Coins", count), count), coins) << language;
         EXPECT_EQ(engine::format(MultiLanguagePlural("%d Dish", "%d Dishes", count), count), dishes) << language;
     }
-    LanguageID = 0;
+    selectLanguage(0);
 }
 
 }  // namespace

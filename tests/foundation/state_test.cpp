@@ -22,7 +22,7 @@ protected:
     SavedState() { start(); }
 
     static void start() {
-        LoadDefaultPlistOnce = false;
+        clearLoadDefaultPlistOnce();
         InitDefaultConfiguration();
     }
 
@@ -119,9 +119,9 @@ TEST_F(SavedState, SpendingIsRememberedUntilTheCloudIsSeenToHoldIt) {
     INCCoin(100);
     DECCoin(40);
     EXPECT_EQ(getPurchaseCoin(), 40);
-    isSignIn = true;
+    setSignIn(true);
     DECCoin(50);
-    isSignIn = false;
+    setSignIn(false);
     EXPECT_EQ(getCoin(), 210);
     EXPECT_EQ(getPurchaseCoin(), 90);
     settlePurchaseCoin(60);

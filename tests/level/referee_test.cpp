@@ -68,14 +68,12 @@ protected:
     static void prepare(const Shift& shift) {
         reach(shift.truck, shift.truck == 1 ? 5 : shift.level);
         CMNCfgOnLevelScreen(shift.truck, true);
-        LevelGoalType = shift.kinds;
-        LevelGoalValue = shift.values;
-        CustOrder.fill({});
-        std::ranges::copy(shift.orders, CustOrder.begin());
-        CustWaitTime = 20;
-        NextCustTime = shift.interval;
-        FCustSpawn = 1.5;
-        Multiplier = 10;
+        setLevelGoals(shift.kinds, shift.values);
+        setCustOrders(shift.orders);
+        setCustWaitTime(20);
+        setNextCustTime(shift.interval);
+        setFCustSpawn(1.5);
+        setMultiplier(10);
     }
     static void enter() {
         director().replaceScene<BareKitchen>();
@@ -108,7 +106,7 @@ protected:
     }
     static void continueWith(int more) {
         director().mainLayer()->removeChild(kTagLevelEnd);
-        LevelGoalValue[kLimit] += more;
+        setLevelGoalValue(kLimit, goalValue(kLimit) + more);
         referee().ResumeAfterExtraChance();
     }
 
@@ -356,7 +354,7 @@ TEST_F(Referee, TheWelcomeIsReadBeforeTheTargetCardComes) {
 
 TEST_F(Referee, EventsCountWhatServedCustomersBring) {
     store().setBool("BPEventStarted", true);
-    WhichTournamentStarted = 2;
+    setWhichTournamentStarted(2);
     open({.values = {1, 3}, .orders = {{kPlain, kPlain}, {kPlain}}});
     awaitCustomers(3);
     const auto flowers = std::ranges::count_if(waiting(), [](const CustPopup* seat) { return seat->token().flower; });

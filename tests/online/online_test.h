@@ -18,7 +18,7 @@
 class OnlineTest : public EngineTest {
 protected:
     OnlineTest() {
-        LoadDefaultPlistOnce = false;
+        clearLoadDefaultPlistOnce();
         InitDefaultConfiguration();
         connectHost(profile / "services.db");
         screen = show();

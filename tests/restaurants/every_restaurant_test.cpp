@@ -359,7 +359,7 @@ TEST_P(EveryRestaurant, InstallsEachScriptAndNothingOfTheOneBefore) {
     Restaurant& config = restaurantConfig(truck);
     const int base = dynamic_cast<const RestaurantConfig&>(config).levelBase();
     const auto installs = [&](int level, int shift) {
-        CustOrder.fill({kFirstRecipe, kFirstRecipe});
+        setCustOrders(std::vector<std::vector<int>>(kScriptedCustomers, {kFirstRecipe, kFirstRecipe}));
         config.generateOrders(base + level, shift);
         return std::vector(CustOrder.begin(), CustOrder.end());
     };

@@ -78,6 +78,17 @@ private:
     Setup setup_;
 };
 
+// Gives the shift as it stands this special goal, in place of the one it has.
+void setSpecialGoal(int kind) {
+    std::vector<int> types = LevelGoalType;
+    if (std::ssize(types) > kSpecialGoal) {
+        types[kSpecialGoal] = kind;
+    } else {
+        types.push_back(kind);
+    }
+    setLevelGoals(std::move(types), LevelGoalValue);
+}
+
 class KitchenTest : public testing::Test {
 protected:
     KitchenTest() { play("launch\n kitchen 1 4 1"); }
@@ -168,14 +179,14 @@ TEST_F(KitchenTest, ADoubleTapIsQuickAndClose) {
 }
 
 TEST_F(KitchenTest, EachSpecialGoalBreaksOnItsOwnMishapOnly) {
-    LevelGoalType.push_back(kGoalNoDustbin);
+    setSpecialGoal(kGoalNoDustbin);
     openFryer();
     play("use 40\n wait 26\n expect station 20 = burnt");
     EXPECT_EQ(stage(), PATopPanel::Stage::Running);
     play("discard 20");
     EXPECT_EQ(stage(), PATopPanel::Stage::GoalBroken);
 
-    LevelGoalType.back() = kGoalNoBurn;
+    setSpecialGoal(kGoalNoBurn);
     openFryer();
     play("use 40 40\n wait 5\n use 20\n discard 10\n expect station 10 = empty");
     EXPECT_EQ(stage(), PATopPanel::Stage::Running);
@@ -678,7 +689,7 @@ TEST_F(KitchenTest, ASelfRunningMachineStartsItsDelayAfterSetUpOrElseWithPlay) {
 }
 
 TEST_F(KitchenTest, FoodOfSeveralPiecesIsOneThrowWithOneResetAndOneReport) {
-    LevelGoalType.push_back(kGoalNoDustbin);
+    setSpecialGoal(kGoalNoDustbin);
     static int resets = 0;
     open([](TestKitchen& kitchen) {
         kitchen.add(Cookers{.firstIdentity = kCookers,

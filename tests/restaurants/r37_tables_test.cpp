@@ -52,8 +52,8 @@ TEST_F(Restaurant37Test, ScalesItsTargetsAndCountsItsCustomers) {
     expectShiftTargets(config, shifts, 3, 2);
 
     // A shift without a row keeps no goals, and a patience or interval out of range falls back.
-    CustWaitTime = 50;
-    NextCustTime = 0.5f;
+    setCustWaitTime(50);
+    setNextCustTime(0.5f);
     config.setLevelTarget(base + 41, 1);
     EXPECT_THAT(LevelGoalType, IsEmpty());
     EXPECT_FLOAT_EQ(CustWaitTime, 25);

@@ -101,8 +101,9 @@ TEST_F(RestaurantConfigTest, TheTablesCanScaleCoinGoalsMultiplyTipsAndDrawTheFir
                              .firstDelayDrawn = {{2.5f, 3}}});
     std::set<float> delays;
     for (int shift : {1, 2, 3}) {
-        TipsMultiper = ComboMultiper = 1;
-        FCustSpawn = 0;
+        setTipsMultiper(1);
+        setComboMultiper(1);
+        setFCustSpawn(0);
         config.setLevelTarget(11, shift);
         EXPECT_EQ(TipsMultiper, 3);
         EXPECT_EQ(ComboMultiper, 2);
@@ -147,8 +148,8 @@ TEST_F(RestaurantConfigTest, TheTablesCanScaleLikesAndTimePayADishAndKeepTimingI
     config.setLevelTarget(11, 3);
     EXPECT_THAT(LevelGoalValue, ElementsAre(300, 5));
     EXPECT_EQ(Multiplier, 0);
-    CustWaitTime = 60;
-    NextCustTime = 0;
+    setCustWaitTime(60);
+    setNextCustTime(0);
     config.setLevelTarget(12, 1);
     EXPECT_THAT(LevelGoalValue, IsEmpty());
     EXPECT_EQ(CustWaitTime, 25);
@@ -258,12 +259,12 @@ TEST_F(RestaurantConfigTest, AnItemNameThatOtherRestaurantsShareHasTranslationsO
     for (const auto& [truck, item, english, german] : kCases) {
         selectRunningTruck(truck);
         const std::string name = CMNGetItemName(item);
-        LanguageID = 0;
+        selectLanguage(0);
         EXPECT_EQ(MultiLanguage(name), english) << truck;
-        LanguageID = kGerman;
+        selectLanguage(kGerman);
         EXPECT_EQ(MultiLanguage(name), german) << truck;
     }
-    LanguageID = 0;
+    selectLanguage(0);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ void BUE_UpgradeScreen1::createPlayAreaOBJ() {
 }
 
 void BUE_UpgradeScreen1::RemovePlayArea() {
-    isSecondChanceWatchAdDone = false;
+    clearSecondChanceWatchAd();
     removeChild(kTagKitchen);
     view_->comeBack();
     display_->setPosition(0, 0);

@@ -31,7 +31,7 @@ EventEntrance entrance() {
 }
 
 void bankShift(std::vector<EventCollectable>& shown) {
-    const int flowers = std::exchange(BPE_UserScoreCounter, 0);
+    const int flowers = takeFlowerCount();
     if (flowers < 1) return;
     shown.push_back({"AEGift_PlantFlower.png", flowers});
     BPEventSetScore(flowers);

@@ -41,7 +41,7 @@ bool hasEveryItem() {
 
 // The counters of the single items stay for the event list, which flies them to the thumb.
 void bankShift(std::vector<EventCollectable>& /*shown*/) {
-    if (std::exchange(MEvent_UserScoreCounter, 0) < 1) return;
+    if (takeMarketScore() < 1) return;
     for (int item = 1; item <= kMarketItemCount; ++item) MEventINCItemValue(item, MEvent_UserItemCounter[item]);
 }
 

@@ -23,7 +23,31 @@ int secondOfDay() {
     return time.hour * kSecondsPerHour + time.minute * kSecondsPerMinute + time.second;
 }
 
+struct Play {
+    int level = 1;
+    int served = 0;
+    bool hint = false;
+};
+
+Play play;
+
 }  // namespace
+
+const int& MiniGameCurrentLevel = play.level;
+const int& MiniGameServedCharacter = play.served;
+const bool& isMiniGameHintRunning = play.hint;
+
+void resetMiniGameServed() {
+    play.served = 0;
+}
+
+void countMiniGameServed() {
+    ++play.served;
+}
+
+void setMiniGameHintRunning(bool running) {
+    play.hint = running;
+}
 
 int MiniGameLevelCharacters(int level) {
     return kCustomers.at(level - 1);
@@ -40,8 +64,8 @@ void prepareMiniGameLevel() {
         saveInt(kGiftsKey, 0);
         saveBool("MiniGamePlayedOnceFree", false);
     }
-    MiniGameCurrentLevel = getMiniGameRunningLevel();
-    MiniGameServedCharacter = 0;
+    play.level = getMiniGameRunningLevel();
+    play.served = 0;
 }
 
 int getMiniGameRunningLevel() {

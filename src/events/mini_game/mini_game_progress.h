@@ -8,11 +8,15 @@ inline constexpr int MiniGameTotalLevels = 15;
 inline constexpr std::array MiniGameWinRatio{1, 3, 6, 10, 15};
 inline constexpr int kMiniGameGifts = MiniGameWinRatio.size();
 
-// The level being played or offered, and the customers served in it.
-inline int MiniGameCurrentLevel = 1;
-inline int MiniGameServedCharacter = 0;
+// The level being played or offered, and the customers served in it. The functions below change them.
+extern const int& MiniGameCurrentLevel;
+extern const int& MiniGameServedCharacter;
 // The next play begins with the talking tutorial.
-inline bool isMiniGameHintRunning = false;
+extern const bool& isMiniGameHintRunning;
+
+void resetMiniGameServed();
+void countMiniGameServed();
+void setMiniGameHintRunning(bool running);
 
 // A level's customers, and its price in diamonds.
 int MiniGameLevelCharacters(int level);

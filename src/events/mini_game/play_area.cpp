@@ -32,7 +32,7 @@ constexpr int kTagResult = 8862;
 void MiniGame_PlayArea::init() {
     setX(WidthAdjust);
     customers_ = MiniGameLevelCharacters(MiniGameCurrentLevel);
-    MiniGameServedCharacter = 0;
+    resetMiniGameServed();
 
     createTPSprite(this, "MGP_BG.png", kScreenCenter);
     CreateCharacter();
@@ -47,7 +47,7 @@ void MiniGame_PlayArea::init() {
     }});
     if (!isMiniGameHintRunning) return startPlay();
     openPopup<MiniGameTutorial>(this, kZTutorial)->onClose([this] {
-        isMiniGameHintRunning = false;
+        setMiniGameHintRunning(false);
         startPlay();
     });
 }
@@ -116,7 +116,7 @@ bool MiniGame_PlayArea::ItemAvailableInCharacterThinking(const Node& food) {
 }
 
 void MiniGame_PlayArea::countServedCustomer(MiniGameGuest& guest) {
-    ++MiniGameServedCharacter;
+    countMiniGameServed();
     servedBar_->run(
         progressTo(0.05f, 100.f * static_cast<float>(MiniGameServedCharacter) / static_cast<float>(customers_)));
     servedLabel_->setText(format("%d/%d", MiniGameServedCharacter, customers_));

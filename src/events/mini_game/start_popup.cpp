@@ -39,7 +39,7 @@ void MiniGame_StartPopup::init() {
     Node* play = isFree ? addFreePlay() : addDiamondPlay();
     if (!isFree) addVideoPlay();
     auto* cross = onTap(createTPSprite(panel_, "MGS_Close.png", {674, 424}), [this] {
-        isMiniGameHintRunning = true;
+        setMiniGameHintRunning(true);
         close();
     });
     setBackButton(cross);

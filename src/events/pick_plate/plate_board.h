@@ -3,6 +3,7 @@
 #pragma once
 
 #include "events/pick_plate/plate_event.h"
+#include "events/pick_plate/plate_run_popups.h"
 #include "foundation/popup.h"
 
 namespace engine {
@@ -10,11 +11,12 @@ class ScrollView;
 }
 class PlateGiftRow;
 
-class PickPlate_PAPopup : public Popup {
+class PickPlate_PAPopup : public Popup, public PlateRun {
 public:
     // For the popups on top of it.
-    void continueRound();
-    void openClaim();
+    void continueRound() override;
+    void openClaim() override;
+    void closeBoard() override { removeFromParent(); }
 
 protected:
     void init() override;

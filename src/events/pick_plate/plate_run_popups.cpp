@@ -1,6 +1,5 @@
 #include "events/pick_plate/plate_run_popups.h"
 
-#include "events/pick_plate/plate_board.h"
 #include "events/pick_plate/plate_parts.h"
 #include "foundation/decorations.h"
 #include "foundation/sound.h"
@@ -28,7 +27,7 @@ PlateGiftRow* addCollectedGifts(Node* parent, Vec2 center, const char* note) {
 }
 
 void endRun(const Node& popup) {
-    popup.ancestor<PickPlate_PAPopup>()->removeFromParent();
+    popup.ancestor<PlateRun>()->closeBoard();
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void PickPlate_FailPopup::addButtons() {
 
 void PickPlate_FailPopup::continueRound() {
     if (isClosing()) return;
-    ancestor<PickPlate_PAPopup>()->continueRound();
+    ancestor<PlateRun>()->continueRound();
     close();
 }
 
@@ -85,7 +84,7 @@ void PickPlate_ExitPopup::init() {
 
 void PickPlate_ExitPopup::exitAndClaim() {
     if (collectedPlateGifts().empty()) return endRun(*this);
-    ancestor<PickPlate_PAPopup>()->openClaim();
+    ancestor<PlateRun>()->openClaim();
     removeFromParent();
 }
 

@@ -4,6 +4,18 @@
 #include "events/pick_plate/plate_event.h"
 #include "foundation/popup.h"
 
+// What the popups ask of the board under them. The board answers; they find it as an ancestor.
+class PlateRun {
+public:
+    virtual void continueRound() = 0;
+    virtual void openClaim() = 0;
+    // Ends the run: the board goes, and the popups over it with it.
+    virtual void closeBoard() = 0;
+
+protected:
+    ~PlateRun() = default;
+};
+
 // After the empty plate: give up, or go on for diamonds or, once in a run, for a video.
 class PickPlate_FailPopup : public Popup {
 protected:

@@ -46,6 +46,17 @@ constexpr League kLeagues[kLeagueCount] = {
     {phrase("Head Chef"), kServeCustomersGoal, kServeCustomersAdvice},
 };
 
+struct TournamentView {
+    int group = 0;
+    int reach = 0;
+    bool completed = false;
+    std::vector<Standing> standings;
+    int rank = 0;
+    std::array<std::vector<Gift>, kPrizePlaces> gifts;
+};
+
+TournamentView view;
+
 // Some moment in the month of the tournament that IsTournamentCompleted speaks of.
 Timestamp completedMonth = 0;
 
@@ -87,29 +98,29 @@ void writeLeagueFields(int group, int running, int reach, DataSave::Texts fields
 
 void rankGroup() {
     const std::string contest = contestName();
-    tournamentStandings.clear();
+    view.standings.clear();
     for (const auto& [id, record] : LBUserDetailsNew) {
         if (playsIn(record, WhichTournamentStarted, WhichTournamentGroup)) {
-            tournamentStandings.push_back({id, fieldNumber(record, kLeagueScores[WhichTournamentStarted - 1])});
+            view.standings.push_back({id, fieldNumber(record, kLeagueScores[WhichTournamentStarted - 1])});
         } else if (fieldText(record, kLastContest) == contest) {
-            tournamentStandings.push_back({id, fieldNumber(record, kLastScore)});
+            view.standings.push_back({id, fieldNumber(record, kLastScore)});
         }
     }
     // An exchange sort, whose order among equal scores is the same for every member.
-    for (auto better = tournamentStandings.begin(); better != tournamentStandings.end(); ++better) {
-        for (auto other = better + 1; other != tournamentStandings.end(); ++other) {
+    for (auto better = view.standings.begin(); better != view.standings.end(); ++better) {
+        for (auto other = better + 1; other != view.standings.end(); ++other) {
             if (other->score > better->score) std::iter_swap(better, other);
         }
     }
     const auto own = std::ranges::find(tournamentStandings, UserID, &Standing::userId);
-    UserTRMRank = static_cast<int>(own - tournamentStandings.begin()) + 1;
+    view.rank = static_cast<int>(own - tournamentStandings.begin()) + 1;
 }
 
 void drawUpPrizes() {
     constexpr Gift kLollipop{kGiftLollipop, 1};
     constexpr Gift kNoBurn{kGiftNoBurn, 1};
     constexpr Gift kInstantCook{kGiftInstantCook, 1};
-    TRMGiftList = {{
+    view.gifts = {{
         {kNoBurn,
          kInstantCook,
          {kGiftServeAll, 1},
@@ -124,13 +135,13 @@ void drawUpPrizes() {
         {kLollipop},
     }};
     if (isEventActive(kEventSignatureDish, true)) {
-        TRMGiftList[0][2] = ingredientGift(1);
-        TRMGiftList[1][1] = ingredientGift(2);
-        TRMGiftList[2][0] = ingredientGift(3);
+        view.gifts[0][2] = ingredientGift(1);
+        view.gifts[1][1] = ingredientGift(2);
+        view.gifts[2][0] = ingredientGift(3);
     }
     if (drawsTickets()) {
-        TRMGiftList[0][1] = ticketGift(2, 3);
-        TRMGiftList[1][1] = ticketGift(4, 2);
+        view.gifts[0][1] = ticketGift(2, 3);
+        view.gifts[1][1] = ticketGift(4, 2);
     }
 }
 
@@ -139,7 +150,7 @@ bool mayCompete() {
 }
 
 void markCompleted(Timestamp inItsMonth) {
-    IsTournamentCompleted = true;
+    view.completed = true;
     completedMonth = inItsMonth;
 }
 
@@ -190,6 +201,13 @@ void bankShift(std::vector<EventCollectable>&) {
 
 }  // namespace
 
+const int& WhichTournamentGroup = view.group;
+const int& WhichTournamentReach = view.reach;
+const bool& IsTournamentCompleted = view.completed;
+const std::vector<Standing>& tournamentStandings = view.standings;
+const int& UserTRMRank = view.rank;
+const std::array<std::vector<Gift>, kPrizePlaces>& TRMGiftList = view.gifts;
+
 const EventRules kTournamentRules{
     .activate = activateTournament,
     .isListed = isListed,
@@ -221,9 +239,9 @@ int GetTRMGroupMember(int group) {
 }
 
 void shortTRMMAP() {
-    WhichTournamentGroup = GetUserTRMGroup();
-    WhichTournamentStarted = GetUserTRMRunning();
-    WhichTournamentReach = GetUserTRMReach();
+    view.group = GetUserTRMGroup();
+    setWhichTournamentStarted(GetUserTRMRunning());
+    view.reach = GetUserTRMReach();
     if (WhichTournamentStarted < 1 || WhichTournamentGroup < 1) return;
     rankGroup();
     drawUpPrizes();
@@ -249,24 +267,25 @@ void joinTournament() {
     if (group > kGroupCount) group = randomInt(1, kGroupCount);
 
     writeLeagueFields(group, WhichTournamentReach, WhichTournamentReach);
-    WhichTournamentGroup = group;
-    WhichTournamentStarted = WhichTournamentReach;
-    UserTRMRank = 0;
+    view.group = group;
+    setWhichTournamentStarted(WhichTournamentReach);
+    view.rank = 0;
     // It may still be set from a month in which the player took no part.
-    if (getTimerStatus(kTimerTournament)) IsTournamentCompleted = false;
+    if (getTimerStatus(kTimerTournament)) view.completed = false;
     setMilestonesTaken(0);
 }
 
 void INCTRMScore(int league, int amount) {
     if (WhichTournamentStarted < 1) return;
-    UserTRMScoreCount = 0;
+    resetTournamentScore();
     const auto own = LBUserDetailsNew.find(UserID);
     if (own == LBUserDetailsNew.end() || league != WhichTournamentStarted) return;
 
     // The local record rises at once, so that the next shift's write makes up for one that does not arrive.
     const char* field = kLeagueScores[league - 1];
-    own->second[field] = std::to_string(std::int64_t{fieldNumber(own->second, field)} + amount);
-    DataSave::LBUpdateUser(UserID, {field}, {own->second[field]});
+    const std::string score = std::to_string(std::int64_t{fieldNumber(own->second, field)} + amount);
+    setPlayerRecordField(UserID, field, score);
+    DataSave::LBUpdateUser(UserID, {field}, {score});
 }
 
 bool isTournamentPrizeDue() {
@@ -283,8 +302,9 @@ void completeTournament() {
     const int league = leagueAfter(WhichTournamentReach, UserTRMRank, static_cast<int>(tournamentStandings.size()));
     writeLeagueFields(0, 0, league, {kLastContest, kLastScore},
                       {contestName(), std::to_string(GetTRMScore(WhichTournamentStarted))});
-    WhichTournamentReach = WhichTournamentStarted = WhichTournamentGroup = 0;
-    IsTournamentCompleted = false;
+    view.reach = view.group = 0;
+    setWhichTournamentStarted(0);
+    view.completed = false;
 }
 
 int leagueAfter(int league, int place, int members) {

@@ -11,20 +11,22 @@ inline constexpr int kPrizePlaces = 6;
 
 extern const EventRules kTournamentRules;
 
+// The game's view is the tournament's own: the functions below change it, and everyone else reads it here.
+
 // The record as shortTRMMAP last read it, beside WhichTournamentStarted; 0 for none.
-inline int WhichTournamentGroup = 0;
-inline int WhichTournamentReach = 0;
+extern const int& WhichTournamentGroup;
+extern const int& WhichTournamentReach;
 // The twenty days are over and the result is still to be settled.
-inline bool IsTournamentCompleted = false;
+extern const bool& IsTournamentCompleted;
 
 // The player's group as shortTRMMAP last ranked it, best first.
 struct Standing {
     std::string userId;
     int score = 0;
 };
-inline std::vector<Standing> tournamentStandings;
-inline int UserTRMRank = 0;                                      // From 1.
-inline std::array<std::vector<Gift>, kPrizePlaces> TRMGiftList;  // By place, from 0.
+extern const std::vector<Standing>& tournamentStandings;
+extern const int& UserTRMRank;                                          // From 1.
+extern const std::array<std::vector<Gift>, kPrizePlaces>& TRMGiftList;  // By place, from 0.
 
 // The player's record. Each is 0 while there is none.
 int GetUserTRMGroup();

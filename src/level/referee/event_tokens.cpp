@@ -13,8 +13,7 @@ using namespace engine;
 
 EventTokens::EventTokens() {
     if (isEventActive(kEventMarket, true)) {
-        MEvent_UserScoreCounter = 0;
-        MEvent_UserItemCounter.fill(0);
+        resetMarketCounts();
     }
     if (!store().getBool(kKeyBlossomStarted)) return;
     for (int index = 0; index < std::ssize(CustOrder); ++index) {

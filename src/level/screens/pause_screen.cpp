@@ -2,7 +2,7 @@
 
 #include "foundation/alert.h"
 #include "foundation/sound_switches.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 #include "level/screens/booster_slot.h"
 #include "level/screens/quit_popup.h"
 #include "level/screens/screen_parts.h"
@@ -26,7 +26,9 @@ void KQPauseScreen::init() {
         button(phrase("Continue"), {677, 100}, {.size = kButtonSize}, [this] { resumeLevel(); }, {.delay = 0.3f});
     auto* exit = button(phrase("Exit"), {462, 100}, {.color = ButtonColor::Red, .size = kButtonSize},
                         [this] {
-                            openPopup<KQQuitPopup>(parent(), 1000, kTagPause);
+                            openPopup<KQQuitPopup>(parent(), 1000, kTagPause, [](Node& parent) {
+                                openPopup<KQPauseScreen>(&parent, 1000, kTagPause);
+                            });
                             removeFromParent();
                         },
                         {.delay = 0.3f});
@@ -62,6 +64,6 @@ void KQPauseScreen::tapBooster(BoosterSlot* slot) {
 
 void KQPauseScreen::resumeLevel() {
     for (BoosterSlot* slot : slots_) slot->useIfTicked();
-    if (auto* panel = ancestor<BoostTopPanel>()) panel->ResumeAll();
+    if (auto* panel = ancestor<LevelControls>()) panel->ResumeAll();
     close();
 }

@@ -5,7 +5,6 @@
 #include "foundation/sound.h"
 #include "foundation/timers.h"
 #include "foundation/wallet.h"
-#include "level/screens/pause_screen.h"
 #include "level/screens/screen_parts.h"
 
 using namespace engine;
@@ -22,7 +21,7 @@ void KQQuitPopup::init() {
     auto* ok = button(phrase("OK"), {568, 193}, {.fontSize = 45}, [this] { quit(); }, {.delay = 0});
     auto* cross = closeButton({772, 492},
                               [this] {
-                                  openPopup<KQPauseScreen>(parent(), 1000, kTagPause);
+                                  back_(*parent());
                                   removeFromParent();
                               },
                               {.delay = 0.3f});

@@ -1,10 +1,15 @@
-// Asks before leaving a running level, which costs a heart unless unlimited hearts run. The cross leads back to a new
-// pause screen.
+// Asks before leaving a running level, which costs a heart unless unlimited hearts run. The cross leads back to where
+// the player came from, which `back` opens anew beside the popup: the pause screen opens it with itself.
 #pragma once
+
+#include <functional>
 
 #include "foundation/popup.h"
 
 class KQQuitPopup : public Popup {
+public:
+    explicit KQQuitPopup(std::function<void(engine::Node& parent)> back) : back_(std::move(back)) {}
+
 protected:
     void init() override;
 
@@ -12,5 +17,6 @@ private:
     void breakHeart();
     void quit();
 
+    std::function<void(engine::Node& parent)> back_;
     MSSprite* heart_ = nullptr;
 };

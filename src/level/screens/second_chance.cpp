@@ -60,6 +60,18 @@ int videosPerLevel() {
 
 }  // namespace
 
+namespace {
+
+bool videoUsedUp = false;
+
+}  // namespace
+
+const bool& isSecondChanceWatchAdDone = videoUsedUp;
+
+void clearSecondChanceWatchAd() {
+    videoUsedUp = false;
+}
+
 void KQSecondChance::init() {
     offer_ = &kOffers[std::clamp<int>(GLV::instance().getFailReason(), kFailOutOfTime, kFailSpecialGoal)];
 
@@ -126,7 +138,7 @@ void KQSecondChance::pay() {
 
 void KQSecondChance::rewardVideo() {
     if (decided_) return;
-    isSecondChanceWatchAdDone = addToStored("SecondChanceVideoCompleteCounter", 1) >= videosPerLevel();
+    videoUsedUp = addToStored("SecondChanceVideoCompleteCounter", 1) >= videosPerLevel();
     carryOn(offer_->video.extraLimit);
 }
 
@@ -135,7 +147,7 @@ void KQSecondChance::carryOn(int extraLimit) {
     lockForGood();
     if (hint_) hint_->removeFromParent();
     openHintGate();
-    if (kLimit < std::ssize(LevelGoalValue)) LevelGoalValue[kLimit] += extraLimit;
+    setLevelGoalValue(kLimit, goalValue(kLimit) + extraLimit);
     lockThen(0.3f, [this] {
         auto* referee = parent()->child<PATopPanel>(kTagReferee);
         removeFromParent();

@@ -5,7 +5,8 @@
 #include "foundation/popup.h"
 
 // The video continue of this attempt is used up. The world map's display clears it.
-inline bool isSecondChanceWatchAdDone = false;
+extern const bool& isSecondChanceWatchAdDone;
+void clearSecondChanceWatchAd();
 
 class Walkthrough;
 

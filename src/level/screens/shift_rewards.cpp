@@ -3,6 +3,7 @@
 #include "foundation/daily_tasks.h"
 #include "foundation/dispatch.h"
 #include "foundation/glv.h"
+#include "foundation/loading_screen.h"
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
 #include "foundation/reward_effects.h"
@@ -11,6 +12,14 @@
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/records.h"
+
+namespace {
+
+int wonShifts = 0;
+
+}  // namespace
+
+const int& PlayedLevelCounter = wonShifts;
 
 int diamondsForShift(int shift) {
     return shift == kShiftsPerLevel ? 2 : 1;
@@ -24,8 +33,8 @@ void countWonShift() {
     const int level = runningLocalLevel();
     if (WhichLevel == getReachLevel(RunningTruck)) setReachLevel(RunningTruck, level + 1);
     setTruckSubLevel(RunningTruck, level, getTruckSubLevel(RunningTruck, level) + 1);
-    ++PlayedLevelCounter;
-    LoadingTextStep = 2;
+    ++wonShifts;
+    setLoadingTextStep(2);
     addToStored("FullAdCTR", 1);
 }
 

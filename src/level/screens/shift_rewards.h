@@ -1,8 +1,8 @@
 // What a shift of the selected level earns, and the booking of a won one.
 #pragma once
 
-// Won shifts since the game was started.
-inline int PlayedLevelCounter = 0;
+// Won shifts since the game was started; the booking counts them.
+extern const int& PlayedLevelCounter;
 
 // `shift` counts from 1.
 int diamondsForShift(int shift);

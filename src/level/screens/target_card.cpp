@@ -5,7 +5,7 @@
 #include "foundation/game_actions.h"
 #include "foundation/level_state.h"
 #include "foundation/sound.h"
-#include "level/boost_top_panel.h"
+#include "level/level_controls.h"
 #include "level/pa_top_panel.h"
 
 using namespace engine;
@@ -107,7 +107,7 @@ void KQTargetPopup::leave() {
     dimmer()->run(fadeOut(0.35f));
     chef_->run(together(moveBy(0.2f, kChefSlide), fadeOut(0.2f)));
     card_->run(sequence(delay(0.3f), together(scaleTo(0.2f, 1, 0.5f), fadeOut(0.2f)), hide(), after(1, [this] {
-                            auto* panel = ancestor<BoostTopPanel>();
+                            auto* panel = ancestor<LevelControls>();
                             removeFromParent();
                             if (panel) panel->callStartView();
                         })));

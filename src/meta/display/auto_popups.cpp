@@ -50,7 +50,7 @@ void KQUI_TopPanel::autoOpenPopup() {
         if (timerSecondsLeft(kTimerSpinWheel) > 0) return saveBool(kKeyWheelAgain, false);
         queue(kPopupSpinWheel);
     } else if (takeFlag("AutoOpenMiniGame")) {
-        isMiniGameHintRunning = false;
+        setMiniGameHintRunning(false);
         queue(kPopupMiniGame);
     } else if (takeDueCount("PlayedLevelForMystery", kShiftsPerMysteryBox)) {
         OpenPopup(kPopupMysteryBox);

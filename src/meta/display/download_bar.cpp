@@ -31,7 +31,7 @@ void DownloadBar::init() {
 void DownloadBar::updateDownloadProgress() {
     constexpr float kCreepLimit = 10;
     constexpr float kLingerSeconds = 3;
-    if (std::exchange(isDownloadCancel, false)) {
+    if (takeDownloadCancel()) {
         reset();
     } else if (isDownloadStart) {
         stopAllActions();

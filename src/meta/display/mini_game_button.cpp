@@ -48,7 +48,7 @@ std::string countdownText(int seconds) {
 void MiniGameButton::init() {
     build();
     const bool isFinished = getCompleteRewardLevel() >= kRewardLevels;
-    isMiniGameHintRunning = !isFinished;
+    setMiniGameHintRunning(!isFinished);
     if (isFinished) {
         DeActiveMiniGame();
         saveBool("AutoOpenMiniGame", false);

@@ -74,7 +74,7 @@ void KQLanguageSelection::select(int language) {
 }
 
 void KQLanguageSelection::confirm() {
-    LanguageID = selectedLanguage_;
+    selectLanguage(selectedLanguage_);
     SetMultilanguage(LanguageID);
     // Of two languages the merge keeps the higher number, so the cloud must not keep the old one.
     DataSave::SaveGlobalData();

@@ -35,7 +35,7 @@ constexpr SocialPage kSocialPages[] = {
 }  // namespace
 
 void KQSetting::init() {
-    IsSignInRunning = false;
+    setSignInRunning(false);
     auto* back = panel({kMiddle, 303}, {494, 572});
     auto* heading = title(phrase("SETTINGS"), {kMiddle, 570});
     std::vector<Step> entrance = KQCreatePopup(addTab(kSettings, phrase("Settings"), {316, 388}));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/dispatch.h"
+#include "foundation/loading_screen.h"
 #include "foundation/navigation.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
@@ -38,9 +39,9 @@ bool isNewPlayer() {
 }  // namespace
 
 void KQMainScreen::init() {
-    LoadingTextStep = 0;
-    isDataSyncFirstTime = false;
-    IsSignInRunning = false;
+    setLoadingTextStep(0);
+    setDataSyncFirstTime(false);
+    setSignInRunning(false);
     setX(WidthAdjust);
     run(after(0.2f, [] { playMusic("MAIN SCREEN MUSIC.mp3"); }));
     run(after(1, [this] {
@@ -114,7 +115,7 @@ bool KQMainScreen::interceptTap(Vec2 /*world*/) {
 }
 
 void KQMainScreen::update(float /*seconds*/) {
-    if (isSignIn && std::exchange(isDataSyncFirstTime, false)) SyncProgress::addTo(this);
+    if (isSignIn && takeDataSyncFirstTime()) SyncProgress::addTo(this);
     if (isSignIn == showsSignedIn_) return;
     showAccount();
     if (isSignIn) lockFor(1);

@@ -44,7 +44,7 @@ void SyncProgress::init() {
 void SyncProgress::begin(Phase phase) {
     phase_ = phase;
     secondsInPhase_ = 0;
-    isDataRecoverFail = isDataReadAllDone = isWriteDataDone = isWriteDataFail = false;
+    clearCloudSaveResults();
     switch (phase) {
         case Phase::Waiting:
             // The read that the sign-in began may have failed before this overlay opened.

@@ -46,7 +46,7 @@ void awaitServerEdit(Node* screen, ServerEdit edit) {
         return;
     }
     store().remove(edit.operation);
-    isMapUpdateFail = false;
+    setMapUpdateFail(false);
     demoClass::setMapUpdateCount(edit.operation);
     edit.send();
 

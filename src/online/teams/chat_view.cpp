@@ -65,7 +65,7 @@ void ChatView::update(float /*seconds*/) {
     askCountdown_->setVisible(wait > 0);
     if (wait > 0) askCountdown_->label()->setText(hoursText(wait));
 
-    if (!teamId_.empty() && std::exchange(IsChatUpdateInBox, false)) sortChat(std::exchange(LBTChatTemp, {}));
+    if (!teamId_.empty() && IsChatUpdateInBox) sortChat(takeChatForView());
 }
 
 void ChatView::sortChat(const host::Messages& batch) {

@@ -46,7 +46,7 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
 
     const std::string accepted = mail.text + kHeartAcceptedMarker;
     const auto pay = [this, mail, accepted] {
-        LBTChatHeartRequest[mail.chatKey].text = accepted;
+        setHeartRequestText(mail.chatKey, accepted);
         CheckMailBox();
         HeartAddEffect(list_, this, 1);
     };

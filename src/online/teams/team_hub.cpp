@@ -32,7 +32,7 @@ void FB_TeamPopup::init() {
     addPage<EligibleTeamsView>(kTeams, phrase("Teams"), 1);
     closeButton({1006, 598});
 
-    isMAPValueChange = false;
+    setMAPValueChange(false);
     ShotMAP();
     EnableMainTAB(ownTeam() ? kChat : kCreateTeam);
     zoomIn();
@@ -73,7 +73,7 @@ void FB_TeamPopup::ShotMAP() {
 }
 
 void FB_TeamPopup::update(float /*seconds*/) {
-    if (isUserMAPUpdating || !std::exchange(isMAPValueChange, false)) return;
+    if (isUserMAPUpdating || !takeMAPValueChange()) return;
     ShotMAP();
     // Others change the membership too: a leader removes the player, or grants a request.
     const bool tabIsGone = !pages_[selectedTab_].thumb->isVisible();

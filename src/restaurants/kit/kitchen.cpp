@@ -61,7 +61,7 @@ void Kitchen::init() {
     // A hint that was open when the last level was left must not gate this one.
     openHintGate();
     setBurnHintRunning(false);
-    IsDoubleTap = false;
+    setDoubleTap(false);
     CMNCfgOnLevelScreen(style_.truck, false);
     OrderGenerate(style_.truck);
     if (!style_.embedded) setX(WidthAdjust);
@@ -226,20 +226,20 @@ bool Kitchen::canBurn() const {
 
 void Kitchen::onTouchesBegan(Vec2 world) {
     if (!firstTap_) {
-        IsDoubleTap = false;
+        setDoubleTap(false);
         firstTap_ = world;
         scheduleOnce(kDoubleTapTimer, static_cast<float>(kDoubleTapSeconds), [this] { resetDoubleTap(); });
         return;
     }
     if (firstTap_->distanceTo(world) < kDoubleTapDistance) {
         unschedule(kDoubleTapTimer);
-        IsDoubleTap = true;
+        setDoubleTap(true);
     }
     firstTap_.reset();
 }
 
 void Kitchen::resetDoubleTap() {
-    IsDoubleTap = false;
+    setDoubleTap(false);
     firstTap_.reset();
 }
 

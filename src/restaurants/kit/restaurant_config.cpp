@@ -18,8 +18,8 @@ constexpr float kPictureLift = 20;
 // An item on a schedule rises to its second and third level.
 constexpr int kScheduledLevels = 3;
 
-void keepInRange(float& seconds, const std::optional<RestaurantTables::Kept>& kept) {
-    if (kept && (seconds < kept->from || seconds > kept->to)) seconds = kept->otherwise;
+float keptInRange(float seconds, const std::optional<RestaurantTables::Kept>& kept) {
+    return kept && (seconds < kept->from || seconds > kept->to) ? kept->otherwise : seconds;
 }
 
 bool lists(const std::vector<int>& levels, int level) {
@@ -72,10 +72,8 @@ void RestaurantConfig::CMNCfgOnLevelScreenT() {
     setCommonConfig();
     everyInit();
     updateItemLevel();
-    ItemStart = 0;
-    ItemEnd = lastItem();
-    RecipeStart = kFirstRecipe;
-    RecipeEnd = lastRecipe();
+    setItemRange(0, lastItem());
+    setRecipeRange(kFirstRecipe, lastRecipe());
 }
 
 void RestaurantConfig::setCommonConfig() {
@@ -181,46 +179,43 @@ std::vector<Vec2> RestaurantConfig::getUpgradePOST(int variant) const {
 }
 
 void RestaurantConfig::setLevelTarget(int level, int shift) {
-    Multiplier = 0;
-    LevelGoalType.clear();
-    LevelGoalValue.clear();
+    setMultiplier(0);
+    setLevelGoals({}, {});
     if (const auto& drawn = tables_.firstDelayDrawn) {
-        FCustSpawn = randomFloat(drawn->from, drawn->to);
+        setFCustSpawn(randomFloat(drawn->from, drawn->to));
     }
     // They must not follow the player into another restaurant.
-    TipsMultiper = tables_.tipsMultiplier;
-    ComboMultiper = tables_.comboMultiplier;
+    setTipsMultiper(tables_.tipsMultiplier);
+    setComboMultiper(tables_.comboMultiplier);
     const ShiftRow* row = findShift(level, shift);
     if (row) setRowTarget(*row);
-    keepInRange(CustWaitTime, tables_.patienceKept);
-    keepInRange(NextCustTime, tables_.intervalKept);
+    setCustWaitTime(keptInRange(CustWaitTime, tables_.patienceKept));
+    setNextCustTime(keptInRange(NextCustTime, tables_.intervalKept));
 }
 
 void RestaurantConfig::setRowTarget(const ShiftRow& row) {
-    LevelGoalType = {row.goal.kind, row.limit.kind};
-    if (row.special != goals::kFree) LevelGoalType.push_back(row.special);
-    LevelGoalValue = {row.goal.value, row.limit.value};
-    CustWaitTime = row.patience;
-    NextCustTime = row.interval;
-    if (!tables_.firstDelayDrawn) FCustSpawn = row.firstDelay;
+    std::vector<int> types = {row.goal.kind, row.limit.kind};
+    if (row.special != goals::kFree) types.push_back(row.special);
+    std::vector<int> values = {row.goal.value, row.limit.value};
+    setCustWaitTime(row.patience);
+    setNextCustTime(row.interval);
+    if (!tables_.firstDelayDrawn) setFCustSpawn(row.firstDelay);
     if (row.goal.kind != kGoalCoins) {
-        Multiplier = tables_.dishCoins.value_or(row.dishCoins);
+        setMultiplier(tables_.dishCoins.value_or(row.dishCoins));
     } else {
-        LevelGoalValue[0] = static_cast<int>(row.goal.value * tables_.coinGoalScale);
+        values[kMainGoal] = static_cast<int>(row.goal.value * tables_.coinGoalScale);
     }
-    if (row.goal.kind == kGoalLikes) LevelGoalValue[0] = static_cast<int>(row.goal.value * tables_.likeGoalScale);
-    if (row.limit.kind == kGoalTime) LevelGoalValue[1] = static_cast<int>(row.limit.value * tables_.timeLimitScale);
+    if (row.goal.kind == kGoalLikes) values[kMainGoal] = static_cast<int>(row.goal.value * tables_.likeGoalScale);
+    if (row.limit.kind == kGoalTime) values[kLimit] = static_cast<int>(row.limit.value * tables_.timeLimitScale);
     if (tables_.customerLimitFromOrders && row.limit.kind == kGoalCustomers) {
-        LevelGoalValue[1] = static_cast<int>(std::min(parseOrders(row.orders).size(), CustOrder.size()));
+        values[kLimit] = static_cast<int>(std::min(parseOrders(row.orders).size(), CustOrder.size()));
     }
+    setLevelGoals(std::move(types), std::move(values));
 }
 
 void RestaurantConfig::generateOrders(int level, int shift) {
-    CustOrder.fill({});
     const ShiftRow* row = findShift(level, shift);
-    if (!row) return;
-    const auto orders = parseOrders(row->orders);
-    std::copy_n(orders.begin(), std::min(orders.size(), CustOrder.size()), CustOrder.begin());
+    setCustOrders(row ? parseOrders(row->orders) : std::vector<std::vector<int>>{});
 }
 
 int RestaurantConfig::getKeyIndex(int level) const {

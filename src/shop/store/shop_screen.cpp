@@ -24,6 +24,14 @@ constexpr int kZCeremony = 20;
 
 }  // namespace
 
+namespace {
+
+int shopClosings = 0;
+
+}  // namespace
+
+const int& ShopCloseAdPopupCounter = shopClosings;
+
 void KQShopScreen::init() {
     visitSevenDayReward();
 
@@ -119,7 +127,7 @@ void KQShopScreen::leave() {
 
 // Always on the map; elsewhere after every second visit, if a video is ready.
 void KQShopScreen::offerDiamonds() {
-    if (++ShopCloseAdPopupCounter % 2 == 0 && demoClass::isRewardVideoAvail()) {
+    if (++shopClosings % 2 == 0 && demoClass::isRewardVideoAvail()) {
         openPopup<KQShortOnDiamond>(parent(), 10000);
     } else if (parent() == MapDisplay::find()) {
         openPopup<KQShortOnDiamond>(parent(), 100);

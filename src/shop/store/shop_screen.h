@@ -14,7 +14,7 @@ class RewardCeremony;
 enum ShopTab : int { kShopBoosters = 1, kShopFree };
 
 // Counts the closings in this run of the game.
-inline int ShopCloseAdPopupCounter = 0;
+extern const int& ShopCloseAdPopupCounter;
 
 class KQShopScreen : public ShopPopup, public WalletDisplay {
 public:

@@ -11,7 +11,6 @@
 #include "foundation/wallet.h"
 #include "foundation/wallet_panel.h"
 #include "online/data_save.h"
-#include "shop/upgrade/upgrade_pop.h"
 
 using namespace engine;
 

@@ -5,11 +5,21 @@
 #include "foundation/restaurant.h"
 #include "shop/shop_popup.h"
 
-class upgradePop;
+// What the confirmation asks of the shelves that opened it.
+class UpgradeShelves {
+public:
+    // Brings the prices and the recommendation up to date. With `upgraded`, the item chosen last celebrates.
+    virtual void ChangeUpgradeBenefits(bool upgraded) = 0;
+    // For a player who is short of coins. False when the pack was had in this run, or no video is ready.
+    virtual bool offerFreeCoins() = 0;
+
+protected:
+    ~UpgradeShelves() = default;
+};
 
 class UpgradeConfirm : public ShopPopup {
 public:
-    explicit UpgradeConfirm(upgradePop& shelves) : shelves_(shelves) {}
+    explicit UpgradeConfirm(UpgradeShelves& shelves) : shelves_(shelves) {}
 
 protected:
     void init() override;
@@ -22,7 +32,7 @@ private:
     void buy();
     void decline();
 
-    upgradePop& shelves_;
+    UpgradeShelves& shelves_;
     Item item_;
     int price_ = 0;
     MSSprite* coinIcon_ = nullptr;  // Where the payment flies.

@@ -7,6 +7,7 @@
 #include "foundation/glv.h"
 #include "foundation/hint_identities.h"
 #include "foundation/level_state.h"
+#include "foundation/loading_screen.h"
 #include "foundation/navigation.h"
 #include "foundation/registry.h"
 #include "foundation/sound.h"
@@ -147,7 +148,7 @@ void upgradePop::leave() {
     if (onLeave_) onLeave_();
     lockThen(0.1f, [this] {
         wallet_->setVisible(false);
-        LoadingProgressTime = 1.4f;
+        setLoadingProgressTime(1.4f);
         showLoadingScreen(this, 1000, true);
     });
     lockThen(1.7f, [this] {

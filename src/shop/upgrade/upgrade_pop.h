@@ -4,15 +4,14 @@
 
 #include "foundation/popup.h"
 #include "shop/upgrade/upgrade_card.h"
+#include "shop/upgrade/upgrade_confirm.h"
 
 class CommonCDPanel;
 
-class upgradePop : public Popup {
+class upgradePop : public Popup, public UpgradeShelves {
 public:
-    // Brings the prices and the recommendation up to date. With `upgraded`, the item chosen last celebrates.
-    void ChangeUpgradeBenefits(bool upgraded);
-    // For a player who is short of coins. False when the pack was had in this run, or no video is ready.
-    bool offerFreeCoins();
+    void ChangeUpgradeBenefits(bool upgraded) override;
+    bool offerFreeCoins() override;
 
     // What the shelves show, as of the last refresh, and the card under the "Recommended" banner.
     const std::vector<UpgradeCard>& cards() const { return cards_; }

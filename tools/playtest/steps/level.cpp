@@ -29,9 +29,9 @@ int goalNamed(const std::string& name) {
 }
 
 void reopenWithGoals(const Words& words) {
-    LevelGoalType = {goalNamed(words[0]), goalNamed(words[2])};
-    LevelGoalValue = {words.integer(1), words.integer(3)};
-    if (words.has(4)) LevelGoalType.push_back(goalNamed(words[4]));
+    std::vector<int> types = {goalNamed(words[0]), goalNamed(words[2])};
+    if (words.has(4)) types.push_back(goalNamed(words[4]));
+    setLevelGoals(std::move(types), {words.integer(1), words.integer(3)});
     RedirectToKitchen();
     waitUntil([] { return !director().isChangingScene(); }, 10);
 }

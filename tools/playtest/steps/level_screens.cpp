@@ -40,7 +40,7 @@ void showMissed(const Words& words) {
 // Restaurant 1's customers never leave and always tip, so its own targets are hard to miss.
 void restartWithTarget(const Words& words) {
     kitchen();
-    LevelGoalValue[kMainGoal] = words.integer(0);
+    setLevelGoalValue(kMainGoal, words.integer(0));
     RedirectToKitchen();
     wait(0.1);
     waitForCustomers();
