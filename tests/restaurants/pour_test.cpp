@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <ranges>
 
 #include "foundation/progress.h"
 #include "playtest/driver.h"
@@ -181,6 +184,93 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
         }
     }
 }
+
+// A jug's picture turned as it stands now: its corners on the screen, in order around it.
+std::array<Vec2, 4> cornersOf(const Sprite& picture) {
+    const Rect shape = picture.frame().trimmed;
+    const Affine toWorld = picture.toWorld();
+    return {toWorld.apply(shape.origin), toWorld.apply(Vec2{shape.right(), shape.bottom()}),
+            toWorld.apply(Vec2{shape.right(), shape.top()}), toWorld.apply(Vec2{shape.left(), shape.top()})};
+}
+
+// How far a turned picture reaches into an upright box: the least overlap of the two along the axes that could part
+// them, or 0 where one does.
+float depthInto(const std::array<Vec2, 4>& corners, const Rect& box) {
+    const std::array<Vec2, 4> boxCorners{box.origin, Vec2{box.right(), box.bottom()}, Vec2{box.right(), box.top()},
+                                         Vec2{box.left(), box.top()}};
+    const Vec2 along = corners[1] - corners[0];
+    const Vec2 across = corners[3] - corners[0];
+    float depth = std::numeric_limits<float>::max();
+    for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}, along / along.length(), across / across.length()}) {
+        const auto span = [&](const std::array<Vec2, 4>& points) {
+            const auto [low, high] = std::ranges::minmax(
+                points | std::views::transform([&](Vec2 p) { return p.x * axis.x + p.y * axis.y; }));
+            return std::pair{low, high};
+        };
+        const auto [low, high] = span(corners);
+        const auto [boxLow, boxHigh] = span(boxCorners);
+        depth = std::min(depth, std::min(high, boxHigh) - std::max(low, boxLow));
+    }
+    return std::max(depth, 0.f);
+}
+
+// A player taps the stations around a jug while it pours, so it may lean over the glass it fills and no other: the
+// jug's picture, turned as it stands, stays off the drawn picture of every other station. It may touch one by this
+// much, the edge of a shadow.
+constexpr float kBrush = 2;
+
+// Kitchens whose jug leans in from beside a row that stands too close under the ledge for it to pass above: it may hang
+// over the glasses of the row that are still empty, which it fills next, but never over a full one.
+constexpr std::array kOverGlassesToFill{27};
+
+using JugsClearOfStations = Pours;
+
+TEST_P(JugsClearOfStations, WhileTheyPour) {
+    startJugs();
+    const std::vector<Station*> pourers = jugs(kitchen());
+    ASSERT_FALSE(pourers.empty());
+    const bool overGlassesToFill = std::ranges::find(kOverGlassesToFill, truck) != kOverGlassesToFill.end();
+    int pouring = 0;
+    for (double time = 0; time < kWatchSeconds; time += kStep) {
+        playtest::wait(kStep);
+        for (const Station* jug : pourers) {
+            for (const Part* stream : jug->parts(kStreamPart)) {
+                const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
+                if (!pourer || !playtest::isOnShow(*stream)) continue;
+                ++pouring;
+                const std::array<Vec2, 4> corners = cornersOf(*pourer);
+                const Rect streamBox = stream->worldBox();
+                const Vec2 streamEnd{streamBox.center().x, streamBox.bottom()};
+                const Station* filling = nullptr;
+                for (const auto& group : kitchen().groups()) {
+                    for (const Station* glass : group->stations()) {
+                        if (glass != jug && playtest::isOnShow(*glass) && glass->worldBox().contains(streamEnd))
+                            filling = glass;
+                    }
+                }
+                ASSERT_NE(filling, nullptr)
+                    << "at " << time << " s the stream of " << jug->pictureName() << " ends in no glass";
+                for (const auto& group : kitchen().groups()) {
+                    for (const Station* other : group->stations()) {
+                        if (other == jug || other == filling || other->isLocked() || !playtest::isOnShow(*other))
+                            continue;
+                        if (overGlassesToFill && &other->group() == &filling->group() && other->layers().empty())
+                            continue;
+                        const Rect box = other->toWorld().apply(other->frame().trimmed);
+                        EXPECT_LE(depthInto(corners, box), kBrush)
+                            << "at " << time << " s " << jug->pictureName() << " covers " << other->pictureName()
+                            << " at " << box.center().x << ", " << box.center().y << " by " << depthInto(corners, box);
+                    }
+                }
+            }
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(pouring, 0) << "nothing was poured";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(19, 26, 27, 34, 37, 42, 43),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
                          testing::Values(18, 19, 23, 26, 27, 29, 32, 33, 34, 36, 37, 40, 42, 43, 44),

@@ -109,7 +109,11 @@ void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vect
     if (glasses.empty()) return;
     const Pourer jug = pourerOf(machine, spout);
     std::vector<Station*> order = glasses;
-    std::ranges::stable_sort(order, std::ranges::greater{}, [](const Station* glass) { return glass->slot().at.y; });
+    const Vec2 home = machine.slot().at;
+    std::ranges::stable_sort(order, [&](const Station* one, const Station* other) {
+        if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
+        return spout.farEndFirst && one->slot().at.distanceTo(home) > other->slot().at.distanceTo(home);
+    });
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
 

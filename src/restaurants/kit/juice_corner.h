@@ -1,10 +1,11 @@
 // A row of glasses that a jug keeps full: the glasses are Containers and the jug a Machine, and the kit moves the jug.
 //
 // The pour has one rule everywhere. The jug goes to each glass that the run fills, back row first, so that it never
-// stands in front of a glass that is still to fill, and leans so that its spout stands over that glass's mouth. Its
-// stream hangs straight down from the spout and ends in the liquid as it rises; the liquid rises only in the glass
-// under the spout. When the last glass is full the jug comes home upright. Where each glass stands is read from the
-// glass itself (its slot, and the liquid's own picture), so moving a glass moves the pour with it.
+// stands in front of a glass that is still to fill (along a row, in the order its spout asks for), and leans so that
+// its spout stands over that glass's mouth. Its stream hangs straight down from the spout and ends in the liquid as it
+// rises; the liquid rises only in the glass under the spout. When the last glass is full the jug comes home upright.
+// Where each glass stands is read from the glass itself (its slot, and the liquid's own picture), so moving a glass
+// moves the pour with it.
 //
 // A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
 // filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
@@ -32,6 +33,9 @@ struct Spout {
     float clearance = 10;
     // The seconds that a move from one glass to the next takes, and never more than a third of its pour.
     float swing = 0.2f;
+    // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
+    // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
+    bool farEndFirst = false;
 };
 
 // The glass of its own that a jug with a timer for each glass pours into. The liquid is its picture when full.

@@ -280,7 +280,7 @@ void T26_Steak::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{884, 278}, 8}, {{936, 278}, 8}, {{988, 278}, 8}},
+                .slots = {{{884, 278}, 8}, {{936, 258}, 8}, {{988, 238}, 8}},
                 .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

@@ -233,7 +233,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
 void T27_HamCheeseHotDog::setupJelly() {
     auto& plate = add(Containers{
         .firstIdentity = kJellyPlate,
-        .slots = {{{168, 218}, 10}},
+        .slots = {{{172, 213}, 10}},
         .look = {.picture = "T27_JellyPlate1.png", .parts = kJellyPlateParts},
         .dishes = {{kKiwi, {kKiwiLayer}},
                    {kOrange, {kOrangeLayer}},

@@ -7,7 +7,7 @@
 namespace r27 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {88, 109}, .tip = 35, .stream = "T27_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {88, 109}, .tip = 35, .stream = "T27_JuiceStream.png", .farEndFirst = true};
 
 enum Layer : int {
     kWaffleLayer = 1010,

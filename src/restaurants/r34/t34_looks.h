@@ -7,7 +7,7 @@
 namespace r34 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 75, .stream = "T34_TeaStream.png"};
+inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 85, .stream = "T34_TeaStream.png"};
 
 enum Layer : int {
     kTeaLayer = 1010,
@@ -41,7 +41,7 @@ void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kCupcakeTopAt{175, 252};
-inline constexpr engine::Vec2 kTeaTopAt{352, 252};
+inline constexpr engine::Vec2 kTeaTopAt{373, 252};
 inline constexpr engine::Vec2 kRollTopAt{590, 252};
 inline constexpr engine::Vec2 kPakoraTopAt{925, 252};
 

@@ -102,7 +102,7 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kTeaPot,
-                .slots = {{{330, 175}, 8}, {{351, 238}, 7, 0.95f}, {{370, 300}, 6, 0.9f}},
+                .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .resetSound = "PICK 3_COMMON.mp3",
@@ -150,9 +150,9 @@ void T34_ZaatarRoll::setupZaatarRoll() {
     auto& pans = add(Cookers{
         .firstIdentity = kKhirPans,
         .item = kKhirPan,
-        .slots = {{.at = {457, 167}, .z = 9, .bar = Vec2{414, 168}},
-                  {.at = {469, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{426, 256}, .barScale = 0.9f},
-                  {.at = {479, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{432, 336}, .barScale = 0.9f}},
+        .slots = {{.at = {465, 167}, .z = 9, .bar = Vec2{422, 168}},
+                  {.at = {477, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{434, 256}, .barScale = 0.9f},
+                  {.at = {488, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{441, 336}, .barScale = 0.9f}},
         .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kKhirIn},
@@ -258,7 +258,7 @@ void T34_ZaatarRoll::setupCupcake() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kSourCream,
-        .slot = {{280, 336}, 4},
+        .slot = {{262, 336}, 4},
         .look = {"T34_Cream1.png", {{"T34_Cream2.png"}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = cake, .sound = kSoundCream, .entrance = kDollopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -266,7 +266,7 @@ void T34_ZaatarRoll::setupCupcake() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{252, 254}, 4},
+        .slot = {{228, 232}, 4},
         .look = {"T34_Strawberry1.png", {{"T34_Strawberry2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
