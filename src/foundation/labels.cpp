@@ -42,12 +42,21 @@ Label* createLabelTTF(Node* parent, std::string_view text, const char* font, flo
     return addLabel(parent, text, position, {.font = font, .size = size, .box = box, .color = color});
 }
 
+// A screen makes its counters in one frame; were they all asked again in one frame too, every such frame would cost
+// them all. Each label takes the next of these shares of its interval for its first asking, so that they come by turns.
+constexpr unsigned kTextPhases = 8;
+
 void keepText(Label* label, std::function<std::string()> text, float interval) {
+    static unsigned nextPhase = 0;
+    const float firstIn = interval * static_cast<float>(nextPhase++ % kTextPhases + 1) / kTextPhases;
     label->setText(text());
-    label->schedule("keepText", interval, [label, text = std::move(text)] {
-        std::string fresh = text();
-        if (fresh != label->text()) label->setText(std::move(fresh));
-    });
+    label->schedule(
+        "keepText", interval,
+        [label, text = std::move(text)] {
+            std::string fresh = text();
+            if (fresh != label->text()) label->setText(std::move(fresh));
+        },
+        engine::kEndless, firstIn);
 }
 
 std::string minutesText(int seconds) {

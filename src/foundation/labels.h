@@ -44,7 +44,8 @@ engine::Label* addLabel(engine::Node* parent, std::string_view text, engine::Vec
 engine::Label* createLabelTTF(engine::Node* parent, std::string_view text, const char* font, float size,
                               engine::Size box, engine::Vec2 position, engine::Color color = engine::kWhite);
 
-// Shows `text()` now and asks it again every `interval` seconds: counters and countdowns.
+// Shows `text()` now and asks it again every `interval` seconds: counters and countdowns. Labels made together are
+// first asked again at different moments within the interval, never later than one interval on.
 void keepText(engine::Label* label, std::function<std::string()> text, float interval = 0.25f);
 
 // Countdown texts; a negative time reads as 0.

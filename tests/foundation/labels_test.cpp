@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/text/text_layout.h"
@@ -81,3 +84,28 @@ TEST_F(Labels, ACountTakesTheFormThatItsLanguagesRuleGivesIt) {
 }
 
 }  // namespace
+
+// Counters made in one frame are asked again by turns, each within its interval, so no one frame asks them all.
+TEST_F(Labels, CountersMadeTogetherAreAskedAgainByTurnsWithinTheirInterval) {
+    engine::Node* parent = show()->addChild(engine::make<engine::Node>());
+    constexpr int kLabels = 16;
+    constexpr float kInterval = 0.25f;
+    int frame = 0;
+    std::vector<int> firstAskedAgain(kLabels, -1);
+    for (int k = 0; k < kLabels; ++k) {
+        keepText(
+            addLabel(parent, "", {}, {}),
+            [&, k, asked = 0]() mutable {
+                if (asked++ == 1) firstAskedAgain[k] = frame;
+                return std::to_string(k);
+            },
+            kInterval);
+    }
+    const int framesInAnInterval = static_cast<int>(std::lround(kInterval * 60));
+    for (frame = 1; frame <= framesInAnInterval + 1; ++frame) runFrames(1);
+    std::vector<int> frames = firstAskedAgain;
+    EXPECT_TRUE(std::ranges::none_of(frames, [](int at) { return at < 0; })) << "a counter waited past its interval";
+    std::ranges::sort(frames);
+    const auto repeated = std::ranges::unique(frames);
+    EXPECT_GE(std::distance(frames.begin(), repeated.begin()), 4) << "the counters were asked again in too few frames";
+}
