@@ -7,6 +7,8 @@
 #include "engine/io/store.h"
 #include "engine/platform/system.h"
 #include "foundation/language.h"
+#include "foundation/overlay.h"
+#include "foundation/packs.h"
 #include "online/bridge.h"
 
 using namespace engine;
@@ -53,6 +55,7 @@ std::optional<std::string> openProfile(const std::string& folder, Store::Syncing
 
 Game::Game(const std::string& servicesFile) : delegate_(std::make_unique<AppDelegate>()) {
     connectHost(servicesFile);
+    tellPackDamageBy(showAlertOverScene);
 }
 
 Game::~Game() {

@@ -7,7 +7,6 @@
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
 #include "foundation/language.h"
-#include "foundation/overlay.h"
 #include "foundation/pack_files.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
@@ -21,6 +20,12 @@ constexpr const char* kGameFilesDamaged =
     phrase("Some of the game's files are damaged. Please install the game again.");
 
 bool toldOfDamage = false;
+void (*tellDamage)(std::string_view text) = nullptr;
+
+void tellOfDamage(const char* text) {
+    if (tellDamage) return tellDamage(text);
+    showMessageBox(MultiLanguage(text), MultiLanguage("Damaged Files"));
+}
 
 // Where the file is among the game's own. The folders of installed packs are searched too, but they are in the profile.
 std::string shipped(const std::string& file) {
@@ -52,10 +57,10 @@ bool comesWithTheGame(int truck) {
 
 // A downloaded pack is taken out, so that the next tap offers it again.
 void reportDamage(int truck) {
-    if (comesWithTheGame(truck)) return showAlertOverScene(kGameFilesDamaged);
+    if (comesWithTheGame(truck)) return tellOfDamage(kGameFilesDamaged);
     saveBool(getDownloadFileName(truck), false);
     removeTruckSheets(truck);
-    showAlertOverScene(phrase("This restaurant's files are damaged. Please download it again."));
+    tellOfDamage(phrase("This restaurant's files are damaged. Please download it again."));
 }
 
 }  // namespace
@@ -108,6 +113,10 @@ bool loadTruckResource(int truck) {
     saveBool(loadedKey, loaded);
     if (!loaded) reportDamage(truck);
     return loaded;
+}
+
+void tellPackDamageBy(void (*tell)(std::string_view text)) {
+    tellDamage = tell;
 }
 
 void removeTruckSheets(int truck) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The archive's name, which is also the stored flag that says it is installed.
@@ -20,6 +21,9 @@ float getTruckDownloadSize();
 // Registers the restaurant's sheets once in a run, after bringing an installed pack up to date. False when the pack is
 // not installed or is damaged; the player is told of damage, and can then download it again.
 bool loadTruckResource(int truck);
+// How the player is told of a damaged pack: the widget kit's alert over the running scene, given at start-up. Until
+// then the system's message box tells it.
+void tellPackDamageBy(void (*tell)(std::string_view text));
 // Takes its installed pack out of the profile.
 void removeTruckSheets(int truck);
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "foundation/screen.h"
+#include "engine/core/geometry.h"
 
 struct WorldMapLayout {
     int worldNumber;

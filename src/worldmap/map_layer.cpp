@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
+#include "foundation/screen.h"
 #include "foundation/sprites.h"
 #include "worldmap/opening_view.h"
 

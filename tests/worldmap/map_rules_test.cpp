@@ -8,6 +8,7 @@
 #include "foundation/level_state.h"
 #include "foundation/packs.h"
 #include "foundation/progress.h"
+#include "foundation/screen.h"
 #include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"

@@ -1,4 +1,5 @@
 // What the game knows of the restaurant before its tables are read.
+#include "foundation/screen.h"
 #include "restaurants/r01/t1_cfg.h"
 
 namespace r01 {

@@ -8,6 +8,7 @@
 #include "foundation/navigation.h"
 #include "foundation/progress.h"
 #include "foundation/registry.h"
+#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "worldmap/level_screen.h"
