@@ -4,7 +4,6 @@
 #include "event_restaurant/kitchen/bue_truck1.h"
 #include "event_restaurant/level_complete.h"
 #include "event_restaurant/screen/build_up_screen.h"
-#include "foundation/registry.h"
 #include "meta/title/main_screen.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "restaurants/r01/t1_donut.h"
@@ -98,6 +97,7 @@
 #include "restaurants/r45/t45_shrimp.h"
 #include "restaurants/r46/t46_beavertails.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "state/registry.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>

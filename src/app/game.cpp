@@ -6,10 +6,10 @@
 #include "engine/io/log.h"
 #include "engine/io/store.h"
 #include "engine/platform/system.h"
-#include "foundation/language.h"
-#include "foundation/overlay.h"
-#include "foundation/packs.h"
 #include "online/bridge.h"
+#include "state/language.h"
+#include "state/packs.h"
+#include "widgets/overlay.h"
 
 using namespace engine;
 

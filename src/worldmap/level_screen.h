@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "foundation/world_map_layout.h"
 #include "meta/world_map_screen.h"
+#include "state/world_map_layout.h"
 
 class KQUI_TopPanel;
 class LevelThumb;

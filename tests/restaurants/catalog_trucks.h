@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
-#include "foundation/registry.h"
+#include "state/registry.h"
 
 inline std::vector<int> catalogTrucks() {
     std::vector<int> trucks;

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/progress.h"
-#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -5,12 +5,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/wallet.h"
 #include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
@@ -22,6 +16,12 @@
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 using namespace r01;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/registry.h"
+#include "state/registry.h"
 
 inline std::vector<const WorldMapLayout*> worldMaps() {
     std::vector<const WorldMapLayout*> maps;

@@ -16,7 +16,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
-#include "foundation/tap_layer.h"
+#include "widgets/tap_layer.h"
 
 using namespace engine;
 

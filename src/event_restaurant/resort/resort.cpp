@@ -4,9 +4,9 @@
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
 #include "restaurants/kit/decor.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // The title screen. Start takes a new player straight into the first level, and everyone else to the furthest map.
 #pragma once
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
-#include "foundation/tap_layer.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
+#include "widgets/tap_layer.h"
 
 class KQMainScreen : public TapLayer {
 public:

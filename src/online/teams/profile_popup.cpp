@@ -1,10 +1,10 @@
 #include "online/teams/profile_popup.h"
 
-#include "foundation/text_field.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/waiting.h"
 #include "online/teams/choice_grid.h"
+#include "widgets/text_field.h"
 
 using namespace engine;
 

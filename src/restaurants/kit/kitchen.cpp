@@ -3,15 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/game_actions.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
-#include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/cook_timer.h"
@@ -22,6 +13,15 @@
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/groups/machine_group.h"
 #include "restaurants/kit/groups/mixer_group.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/wallet.h"
+#include "widgets/game_actions.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/fx/particles.h"
-#include "foundation/sprites.h"
-#include "foundation/tags.h"
 #include "restaurants/kit/kitchen_plan.h"
+#include "widgets/sprites.h"
+#include "widgets/tags.h"
 
 class CookTimer;
 class Kitchen;

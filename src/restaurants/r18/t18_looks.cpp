@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/sound.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
 
 MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
     : StationGroup(kitchen, StationKind::Machine), spec_(std::move(machine)) {
