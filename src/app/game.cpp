@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/app_delegate.h"
+#include "app/catalog.h"
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -8,8 +9,6 @@
 #include "engine/platform/system.h"
 #include "online/bridge.h"
 #include "state/language.h"
-#include "state/packs.h"
-#include "widgets/overlay.h"
 
 using namespace engine;
 
@@ -54,8 +53,8 @@ std::optional<std::string> openProfile(const std::string& folder, Store::Syncing
 }
 
 Game::Game(const std::string& servicesFile) : delegate_(std::make_unique<AppDelegate>()) {
+    installCatalog();
     connectHost(servicesFile);
-    tellPackDamageBy(showAlertOverScene);
 }
 
 Game::~Game() {

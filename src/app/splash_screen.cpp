@@ -3,8 +3,8 @@
 #include "app/startup.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
+#include "meta/title/main_screen.h"
 #include "online/demo_class.h"
-#include "state/registry.h"
 #include "widgets/screen.h"
 #include "widgets/sprites.h"
 

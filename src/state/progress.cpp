@@ -22,31 +22,13 @@ constexpr const char* kUnlockKey = "Item_%d_%d_Unlock_At";
 constexpr const char* kItemLevelKey = "ItemLevel_%d_%d";
 constexpr const char* kUpgradeAtKey = "Item_%d_%d_Upgrade_At_%d";
 
-// The restaurants in the order of the game; the event is none of them.
-std::vector<const RestaurantFacts*> sequence() {
-    std::vector<const RestaurantFacts*> facts;
-    for (const RestaurantEntry& entry : restaurantCatalog()) {
-        if (entry.truck != kEventTruck) facts.push_back(entry.facts);
-    }
-    return facts;
-}
-
 // The levels of the restaurants before it in the sequence. A number that the catalog does not list counts those of
 // all but the last, or below 1 of none.
 int levelsBefore(int truck) {
-    static const std::vector<const RestaurantFacts*> restaurants = sequence();
-    if (truck < 1) return 0;
-    int sum = 0;
-    for (std::size_t i = 0; i + 1 < restaurants.size() && restaurants[i]->truck != truck; ++i) {
-        sum += restaurants[i]->levels;
-    }
-    return sum;
-}
-
-std::vector<int> forEachTruck(int (*value)(int truck)) {
-    std::vector<int> values;
-    for (const RestaurantFacts* facts : sequence()) values.push_back(value(facts->truck));
-    return values;
+    if (truck < 1 || TruckSequence.empty()) return 0;
+    const auto place = std::ranges::find(TruckSequence, truck);
+    const auto index = place == TruckSequence.end() ? TruckSequence.size() - 1 : place - TruckSequence.begin();
+    return TruckStartLevelNum[index] - 1;
 }
 
 // 0 when none is open.
@@ -57,11 +39,6 @@ int furthestOpenTruck() {
 }
 
 }  // namespace
-
-const std::vector<int> TruckSequence = forEachTruck([](int truck) { return truck; });
-const std::vector<int> TruckStartLevelNum = forEachTruck([](int truck) { return levelsBefore(truck) + 1; });
-const std::vector<int> TruckNumberDownloadable =
-    forEachTruck([](int truck) { return findFacts(truck)->comesWithTheGame ? 0 : 1; });
 
 void setTruckStatus(int truck, int status) {
     saveInt(format(kStatusKey, truck), status);

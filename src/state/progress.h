@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "state/level_state.h"
-
-// One entry for each restaurant, in unlock order.
-extern const std::vector<int> TruckSequence;
-extern const std::vector<int> TruckStartLevelNum;       // The global number of its first level.
-extern const std::vector<int> TruckNumberDownloadable;  // 1 when its pack is downloaded on demand.
+#include "state/registry.h"
 
 enum TruckStatus : int { kTruckLocked, kTruckOpen };
 

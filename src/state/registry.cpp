@@ -1,5 +1,6 @@
 #include "state/registry.h"
 
+#include "engine/scene/node.h"
 #include "state/level_state.h"
 
 namespace {
@@ -28,7 +29,43 @@ public:
     int ExtraShiftIndex(int) const override { return 0; }
 };
 
+Catalog handed;
+std::vector<int> sequence;
+std::vector<int> startLevels;
+std::vector<int> downloadable;
+
 }  // namespace
+
+const std::vector<int>& TruckSequence = sequence;
+const std::vector<int>& TruckStartLevelNum = startLevels;
+const std::vector<int>& TruckNumberDownloadable = downloadable;
+
+void setCatalog(const Catalog& catalog) {
+    handed = catalog;
+    sequence.clear();
+    startLevels.clear();
+    downloadable.clear();
+    int levels = 0;
+    for (const RestaurantEntry& entry : catalog.restaurants) {
+        if (entry.truck == kEventTruck) continue;
+        sequence.push_back(entry.truck);
+        startLevels.push_back(levels + 1);
+        downloadable.push_back(entry.facts->comesWithTheGame ? 0 : 1);
+        levels += entry.facts->levels;
+    }
+}
+
+std::span<const RestaurantEntry> restaurantCatalog() {
+    return handed.restaurants;
+}
+
+std::unique_ptr<engine::Node> makeWorldMap(int truck) {
+    return handed.worldMap ? handed.worldMap(truck) : nullptr;
+}
+
+std::unique_ptr<engine::Node> makeEventLevelComplete() {
+    return handed.eventLevelComplete ? handed.eventLevelComplete() : nullptr;
+}
 
 bool isRestaurant(int truck) {
     return (truck >= 1 && truck <= kTruckCount) || truck == kEventTruck;

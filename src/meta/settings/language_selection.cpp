@@ -6,8 +6,8 @@
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/title/main_screen.h"
 #include "online/data_save.h"
-#include "state/registry.h"
 #include "state/sound.h"
 
 using namespace engine;

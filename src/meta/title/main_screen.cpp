@@ -145,3 +145,7 @@ void KQMainScreen::start() {
 void KQMainScreen::askToExit() {
     if (!isLocked()) openPopup<KQExitGame>(this, kZLoading);
 }
+
+std::unique_ptr<Node> makeTitleScreen() {
+    return make<KQMainScreen>();
+}
