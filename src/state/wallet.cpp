@@ -141,24 +141,8 @@ int getPurchaseCoin() {
     return unsettledSpending(kCoins.balanceKey);
 }
 
-int getPurchaseDiamond() {
-    return unsettledSpending(kDiamonds.balanceKey);
-}
-
-void ResetPurchaseCoin() {
-    resetUnsettledSpending(kCoins.balanceKey);
-}
-
-void ResetPurchaseDiamond() {
-    resetUnsettledSpending(kDiamonds.balanceKey);
-}
-
 void settlePurchaseCoin(int amount) {
     settleSpending(kCoins.balanceKey, amount);
-}
-
-void settlePurchaseDiamond(int amount) {
-    settleSpending(kDiamonds.balanceKey, amount);
 }
 
 int getHearts() {

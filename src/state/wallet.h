@@ -39,11 +39,7 @@ void DECDiamond(int amount);
 // what was earned since, and never below 0. The cloud restore takes it off the merged balance; settling takes off what
 // the cloud now holds.
 int getPurchaseCoin();
-int getPurchaseDiamond();
-void ResetPurchaseCoin();
-void ResetPurchaseDiamond();
 void settlePurchaseCoin(int amount);
-void settlePurchaseDiamond(int amount);
 
 // The same for everything that can be spent, by stored key: the coins, the diamonds and the count of each booster.
 std::vector<std::string> spendableKeys();

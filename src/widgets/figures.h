@@ -9,10 +9,6 @@ inline void HideSlot(engine::Rig* figure, std::string_view slot) {
     figure->setSlotVisible(slot, false);
 }
 
-inline void ShowSlot(engine::Rig* figure, std::string_view slot) {
-    figure->setSlotVisible(slot, true);
-}
-
 inline float GetAnimationDuration(const engine::Rig* figure, std::string_view animation) {
     return figure->animationDuration(animation);
 }

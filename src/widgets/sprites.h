@@ -29,7 +29,6 @@ public:
 
     // Its place in its group of like stations.
     int getIndex() const { return index_; }
-    void setIndex(int index) { index_ = index; }
     bool getIsBusy() const { return busy_; }
     void setIsBusy(bool busy) { busy_ = busy; }
     bool getIsBurned() const { return burned_; }

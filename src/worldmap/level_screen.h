@@ -24,8 +24,6 @@ public:
     void AutoScroll(bool chooseExtraShift = false);
     // Opens the first level before the key box that still owes its key, if there is one.
     void FindLatestLevel() override;
-    // Of WhichLevel's thumbnail, in this screen's space.
-    engine::Vec2 getLevelThumbPOS() const;
 
     // Null for a local level that is not on the map.
     LevelThumb* thumbOf(int level) const;
