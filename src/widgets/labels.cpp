@@ -11,8 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLargestPlainSize = 44;
-
 float anchorFor(HAlign align) {
     if (align == HAlign::Center) return 0.5f;
     return align == HAlign::Left ? 0 : 1;

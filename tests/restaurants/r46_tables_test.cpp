@@ -11,7 +11,6 @@
 
 using namespace r46;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 namespace {
 

@@ -15,7 +15,6 @@ namespace {
 enum Effect : int { kBrewing = 1250, kBaking, kBoiling };
 static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
 
-constexpr int kDecorZ = 3;
 constexpr const char* kStream = "Stream";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
