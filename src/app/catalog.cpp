@@ -109,14 +109,14 @@ using namespace engine;
 
 namespace {
 
-template <class Config, class Kitchen>
+template <class Config, class Cooking>
 RestaurantEntry restaurant(const RestaurantFacts& facts) {
     return {facts.truck, &facts,
             []() -> Restaurant& {
                 static Config config;
                 return config;
             },
-            []() -> std::unique_ptr<Node> { return make<Kitchen>(); }};
+            [](Restaurant& config) { return Kitchen::open<Cooking>(config); }};
 }
 
 const std::vector<RestaurantEntry>& restaurants() {

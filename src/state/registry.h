@@ -17,7 +17,8 @@ struct RestaurantEntry {
     int truck;
     const RestaurantFacts* facts;
     Restaurant& (*config)();
-    std::unique_ptr<engine::Node> (*kitchen)();
+    // With the configuration above, which the kitchen sets up and asks.
+    std::unique_ptr<engine::Node> (*kitchen)(Restaurant& config);
 };
 
 // Whether the number is one of the 46 restaurants or the event's.

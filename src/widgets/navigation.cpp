@@ -61,7 +61,7 @@ void RedirectToRunningWorld() {
 void RedirectToKitchen() {
     const RestaurantEntry* entry = findRestaurant(RunningTruck);
     if (entry) {
-        changeScene(entry->kitchen);
+        changeScene([entry] { return entry->kitchen(entry->config()); });
     } else {
         RedirectToWorld(RunningTruck);
     }

@@ -1011,6 +1011,24 @@ TEST_F(KitchenTest, ACookerCanTakeATimeOfItsOwnAndGiveOnePortionATapFromTheLastP
     play("use 20\n expect station 11 = 502\n expect station 20 = empty\n expect station 10 = empty");
 }
 
+// A kitchen asks the configuration that its catalog entry hands it, whatever number its style gives; one built
+// otherwise asks the registry for its style's.
+TEST_F(KitchenTest, AsksTheConfigurationThatItIsHanded) {
+    EXPECT_EQ(&playtest::kitchen().config(), &restaurantConfig(1));
+    Restaurant& handed = restaurantConfig(2);
+    director().replaceScene(
+        [&handed] { return Kitchen::open<TestKitchen>(handed, [](TestKitchen& kitchen) { kitchen.addPlates(); }); });
+    playtest::wait(0.1);
+    ASSERT_EQ(&playtest::kitchen().config(), &handed);
+    EXPECT_EQ(playtest::kitchen().style().truck, 1);
+    int differ = 0;
+    for (int item = ItemStart; item <= ItemEnd; ++item) {
+        EXPECT_EQ(playtest::kitchen().level(item), std::max(handed.getItemDetails(item).level, 0)) << item;
+        differ += handed.getItemDetails(item).level != restaurantConfig(1).getItemDetails(item).level;
+    }
+    EXPECT_GT(differ, 0);
+}
+
 // One boil fills the storages of two foods, and runs while either has room.
 TEST_F(KitchenTest, AMachineRunCanFillSeveralStores) {
     open([](TestKitchen& kitchen) {

@@ -12,6 +12,7 @@
 #include "meta/top_panel.h"
 #include "state/packs.h"
 #include "state/progress.h"
+#include "state/registry.h"
 #include "state/sound.h"
 #include "widgets/alert.h"
 #include "widgets/navigation.h"
@@ -193,7 +194,7 @@ void BUE_UpgradeScreen1::AddPlayArea() {
 }
 
 void BUE_UpgradeScreen1::createPlayAreaOBJ() {
-    addChild(make<BUE_Truck1>(), kZKitchen, kTagKitchen);
+    addChild(Kitchen::open<BUE_Truck1>(restaurantConfig(kEventTruck)), kZKitchen, kTagKitchen);
     removeChild(kTagLoading);
 }
 
