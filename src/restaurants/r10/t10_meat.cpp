@@ -103,6 +103,7 @@ void T10_Meat::setUpFaluda() {
                   .sound = kSoundAdd,
                   .entrance = {.scale = {0.3, 0}, .seconds = 0.2f, .ease = Ease::BackInOut, .stagger = 0.035f}},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAgainEvery = 5,
         .onStart = faludaMixerProcess,
         .onFinish = anim::restMachine,
     });
