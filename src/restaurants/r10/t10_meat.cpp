@@ -129,6 +129,7 @@ void T10_Meat::setUpSandwich() {
         .look = {.picture = "T10_SandwichToaster0.png", .dress = dressToaster, .anchor = kOnItsFoot},
         .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = falling()},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAt = {.share = 0.05f},  // Once the lever is down.
         .onStart = sandwichToasterProcess,
         .onReady = popToast,
         .onBurning = scorchToast,
