@@ -257,6 +257,38 @@ TEST_F(CloudSave, ACloudsLollipopsAreHeldToTheStorage) {
     EXPECT_EQ(engine::store().getInt(lollipops), 15);
 }
 
+// A stored value that is not a whole number in the range of a document's values is damage: the read fails as one of
+// a damaged file does, and the game keeps its own values.
+TEST_F(CloudSave, AValueOfTheWrongKindOrBeyondTheRangeFailsTheRead) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"HGameDiamond", "99999999999"},
+                 {"HGameDiamond", "-99999999999"},
+                 {"HGameCoin", "'lots'"},
+                 {"HGameCoin", "x'00c8'"},
+                 {"HGameCoin", "2.5"}};
+    int round = 0;
+    for (const auto& [key, value] : cases) {
+        const std::string account = engine::format("Ann%d", round++);
+        engine::store().setInt("HGameCoin", 200);
+        engine::store().setInt("HGameDiamond", 30);
+        signIn(account);
+        sync();
+        ASSERT_EQ(cloudValue(account, "GlobalData", key), engine::store().getInt(key)) << value;
+        runSeconds(3);
+        engine::Sqlite(profile / "services.db")
+            .run(engine::format("UPDATE documents SET value = %s WHERE key = ?", value).c_str(), {key});
+
+        sync();
+        EXPECT_THAT(playtest::texts(), shows("Data Sync Failed")) << value;
+        EXPECT_EQ(getCoin(), 200) << value;
+        EXPECT_EQ(getDiamond(), 30) << value;
+        runSeconds(3);
+        signOut();
+    }
+}
+
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {
     DECCoin(30);
     signIn("Ann");
