@@ -136,6 +136,11 @@ void guardBalances(host::Document& document) {
         writeAgain = writeAgain || writeAwaited;
         return;
     }
+    // The revision cannot rise past the top of its range, which every game reads as an int: wrapped, it would stand
+    // below the other games' bases, and they would take each later read for one from before their own. The balances
+    // then stay as they are on this game, and nothing of them is lost or handed back.
+    const int revision = base(kRevision);
+    if (revision == INT_MAX) return;
     writeAwaited = true;
     static std::mt19937 marks{std::random_device{}()};
     host::GuardedKeys guarded;
@@ -143,7 +148,7 @@ void guardBalances(host::Document& document) {
         guarded.keys.push_back(key);
         guarded.seen.push_back(base(key));
     }
-    guarded.values = {base(kRevision) + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
+    guarded.values = {revision + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
     for (const std::string& key : balanceKeys()) {
         guarded.values.push_back(store().getInt(key));
         store().setInt64(sentSpentKey(key), unsettledSpending(key));

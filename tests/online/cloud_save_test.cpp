@@ -257,6 +257,22 @@ TEST_F(CloudSave, ACloudsLollipopsAreHeldToTheStorage) {
     EXPECT_EQ(engine::store().getInt(lollipops), 15);
 }
 
+// The revision that every guarded write raises stops at the top of the int that every game reads it as: a write past
+// it would wrap below the other games' bases, and they would take every later read for one from before their own.
+TEST_F(CloudSave, ARevisionAtTheTopOfItsRangeIsNotRaisedPastIt) {
+    engine::store().setInt("HGameCoin", 500);
+    server.writeDocuments(idOf("Ann"), {{"GlobalData", {"HGameCloudRevision", "HGameCoin"}, {INT_MAX, 500}}});
+    signIn("Ann");
+    sync();
+    DECCoin(100);
+    DataSave::SaveGlobalData();
+    settle();
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCloudRevision"), INT_MAX);
+    DataSave::getGlobalData();
+    settle();
+    EXPECT_EQ(getCoin(), 400);
+}
+
 // A stored value that is not a whole number in the range of a document's values is damage: the read fails as one of
 // a damaged file does, and the game keeps its own values.
 TEST_F(CloudSave, AValueOfTheWrongKindOrBeyondTheRangeFailsTheRead) {
