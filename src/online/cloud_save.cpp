@@ -8,7 +8,8 @@
 // revision holds beyond it is another game's, which it takes on. A read older than the base changes no balance.
 // Before this game has seen a revision of the account, or a balance in one (a base of a build that guarded less), it
 // takes the larger balance, less what the wallet counts as spent and not yet seen in the cloud (signed out, offline,
-// or in a write that failed); such a count is settled by the answer that a write holding it was stored. A balance
+// or in a write that failed); such a count is settled by the answer that a write holding it was stored. Where it keeps
+// the larger count of a balance that the base of an account it follows lacks, that is no change of its own. A balance
 // from the cloud is held to the wallet's own limits.
 #include <algorithm>
 #include <climits>
@@ -158,6 +159,9 @@ void guardBalances(host::Document& document) {
     document.guarded = std::move(guarded);
 }
 
+// A base is compared with what the cloud holds, an int.
+constexpr std::int64_t kMostBase = INT_MAX;
+
 // The balances of a global document that was read.
 void mergeBalances(const host::Document& document) {
     const auto cloud = [&](std::string_view key) { return valueIn(document, key); };
@@ -173,16 +177,23 @@ void mergeBalances(const host::Document& document) {
     if (before && !std::exchange(refused, false)) return;
     refused = false;
     const bool revisionSeen = hasBase() && base(kRevision) > 0 && !before;
+    std::vector<std::pair<std::string, std::int64_t>> keptBases;
     for (const std::string& key : balanceKeys()) {
         const std::int64_t local = store().getInt(key);
         if (revisionSeen && store().contains(baseKey(key))) {
             restoreSpendable(key, local + cloud(key) - base(key));
-        } else if (const std::int64_t value = std::int64_t{cloud(key)} - unsettledSpending(key); local < value) {
-            restoreSpendable(key, value);
+            continue;
         }
+        const std::int64_t spent = unsettledSpending(key);
+        if (const std::int64_t value = cloud(key) - spent; local < value) restoreSpendable(key, value);
+        // A balance that an account's base lacks is the account's as this game last took it, by the larger value,
+        // so what it holds above the cloud's may be what another game has used since. It is kept, but its first base
+        // is the value taken, so that it is never sent as this game's own change; what was spent here still is.
+        if (revisionSeen && local + spent > cloud(key)) keptBases.emplace_back(key, std::min(local + spent, kMostBase));
     }
     store().setString(kKeyBaseUser, UserID);
     setBase(cloud);
+    for (const auto& [key, kept] : keptBases) store().setInt64(baseKey(key), kept);
     store().flush();
 }
 

@@ -243,6 +243,9 @@ TEST_F(CloudSave, BoostersUsedOnEitherOfTwoGamesStayUsed) {
             // The base of a build that merged boosters by the larger count has none of them.
             {"nobase read", 3},
             {"nobase spend 1 read", 2},
+            // What the larger count keeps of such a profile is no change of its own: the other game's use stays.
+            {"nobase other -1 read read", 2},
+            {"nobase other -1 read spend 1 save read", 1},
         });
 }
 
