@@ -131,17 +131,21 @@ bool balancesMoved() {
            std::ranges::any_of(balanceKeys(), [](const std::string& key) { return store().getInt(key) != base(key); });
 }
 
+// The revision cannot rise past the top of its range, which every game reads as an int: wrapped, it would stand below
+// the other games' bases, and they would take each later read for one from before their own. The balances then stay
+// as they are on this game, and nothing of them is lost or handed back, but a sync cannot be told it succeeded.
+bool revisionAtItsTop() {
+    return hasBase() && base(kRevision) == INT_MAX;
+}
+
 // The balances go out one write at a time, each from the base it was worked out on.
 void guardBalances(host::Document& document) {
     if (writeAwaited || !hasBase()) {
         writeAgain = writeAgain || writeAwaited;
         return;
     }
-    // The revision cannot rise past the top of its range, which every game reads as an int: wrapped, it would stand
-    // below the other games' bases, and they would take each later read for one from before their own. The balances
-    // then stay as they are on this game, and nothing of them is lost or handed back.
+    if (revisionAtItsTop()) return;
     const int revision = base(kRevision);
-    if (revision == INT_MAX) return;
     writeAwaited = true;
     static std::mt19937 marks{std::random_device{}()};
     host::GuardedKeys guarded;
@@ -328,6 +332,7 @@ void DataSave::writeAllData() {
     if (!isSignIn) return;
     std::vector<host::Document> documents;
     if (getGlobalDataOnce) documents.push_back(globalDocument());
+    if (getGlobalDataOnce && revisionAtItsTop()) setWriteDataFail(true);
     for (const int truck : TruckSequence) {
         if (getTruckStatus(truck) > kTruckLocked && isTruckRead(truck)) documents.push_back(truckDocument(truck));
     }

@@ -266,10 +266,9 @@ TEST_F(CloudSave, ARevisionAtTheTopOfItsRangeIsNotRaisedPastIt) {
     engine::store().setInt("HGameCoin", 500);
     server.writeDocuments(idOf("Ann"), {{"GlobalData", {"HGameCloudRevision", "HGameCoin"}, {INT_MAX, 500}}});
     signIn("Ann");
-    sync();
     DECCoin(100);
-    DataSave::SaveGlobalData();
-    settle();
+    sync();
+    EXPECT_THAT(playtest::texts(), shows("Data Sync Failed")) << "the balances cannot go out";
     EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCloudRevision"), INT_MAX);
     DataSave::getGlobalData();
     settle();
