@@ -22,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr int kZTargetCard = 10000;
+// Under the target card, which comes over it.
+constexpr int kZStartingHint = 1000;
 constexpr Vec2 kIconHighlight{0.5, 0.5};
 constexpr Vec2 kCustomerHighlight{0.9, 1.2};
 constexpr float kStagedPatienceLoss = -70;
@@ -91,7 +93,7 @@ void BoostTopPanel::StartingHint() {
 
     referee()->PauseAllActivity();
     walk([](Node& node) { node.resume(); });
-    Walkthrough* overlay = Walkthrough::addTo(*this);
+    Walkthrough* overlay = Walkthrough::addTo(*this, kZStartingHint);
     startingHint_ = overlay;
     const Vec2 goalIcon = top_->toWorld(PATopPanel::getTargetPosition());
     if (!welcome && goal == kGoalLikes) return overlay->ShowLikeHint(goalIcon, kIconHighlight);

@@ -27,8 +27,8 @@ constexpr int kTagLikeText = 1;
 
 }  // namespace
 
-Walkthrough* Walkthrough::addTo(Node& owner) {
-    return owner.addChild(make<Walkthrough>(), kZ, kTagHint);
+Walkthrough* Walkthrough::addTo(Node& owner, int z) {
+    return owner.addChild(make<Walkthrough>(), z, kTagHint);
 }
 
 void Walkthrough::init() {

@@ -38,8 +38,8 @@ class Walkthrough : public engine::Layer {
 public:
     static constexpr int kZ = 10000;
 
-    // A new overlay on top of `owner`, tagged as the hint layer.
-    static Walkthrough* addTo(engine::Node& owner);
+    // A new overlay on top of `owner`, or at that z, tagged as the hint layer.
+    static Walkthrough* addTo(engine::Node& owner, int z = kZ);
 
     void ShowHint(const Hint& hint);
     // The card that explains likes, with a highlight. A tap closes it.
