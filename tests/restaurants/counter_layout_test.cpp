@@ -119,13 +119,14 @@ TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
     }
 }
 
-// A station's pictures and the worktops under them are drawn whole inside their canvases. Where a canvas cuts what
-// is drawn, a pan, a basket or a cloth ends in a straight line along its edge: a long run of solid pixels there, which
-// a soft shadow or the outline of something round that touches the edge never makes.
-using WholePictures = CounterLayout;
+// The worktops under the stations are drawn whole, back corners and all. A worktop that leans towards the back of the
+// counter further than its picture reaches ends in a straight upright line at the picture's side: a long run of solid
+// pixels there, which the rounded corner of a whole one never makes. (Its front runs along the picture's foot, as it
+// should.)
+using WholeWorktops = CounterLayout;
 
-// The longest run of solid pixels along any edge of a picture's canvas, in points.
-float longestSolidEdge(const SpriteFrame& frame) {
+// The longest run of solid pixels up either side of a picture's canvas, in points.
+float longestSolidSide(const SpriteFrame& frame) {
     constexpr int kSolid = 230;
     constexpr float kOnTheEdge = 0.5f;
     const Rect& ink = frame.trimmed;
@@ -136,11 +137,12 @@ float longestSolidEdge(const SpriteFrame& frame) {
     const float bottom = frame.uvBottomLeft.y * static_cast<float>(page.height());
     const float density = (right - left) / std::max(ink.size.width, 1.f);
     const auto at = [&](float x, float y) {
-        return page.at(std::clamp(static_cast<int>(x), 0, page.width() - 1),
-                       std::clamp(static_cast<int>(y), 0, page.height() - 1))
+        return page
+            .at(std::clamp(static_cast<int>(x), 0, page.width() - 1),
+                std::clamp(static_cast<int>(y), 0, page.height() - 1))
             .a;
     };
-    // Walks one edge of the page's part, from `from` by `step` pixels, `count` times.
+    // Walks one side of the page's part, from `from` by `step` pixels, `count` times.
     const auto run = [&](Vec2 from, Vec2 step, int count) {
         int best = 0, current = 0;
         for (int i = 0; i < count; ++i) {
@@ -159,16 +161,14 @@ float longestSolidEdge(const SpriteFrame& frame) {
 // A straight cut this long, in points, shows.
 constexpr float kCut = 12;
 
-TEST_P(WholePictures, EndInsideTheirCanvas) {
-    const auto expectWhole = [](const Sprite& sprite) {
-        const SpriteFrame& frame = sprite.frame();
-        if (!frame.texture || !sprite.isVisible()) return;
-        EXPECT_LT(longestSolidEdge(frame), kCut) << sprite.pictureName();
-    };
+TEST_P(WholeWorktops, ReachTheirBackCorners) {
     for (Node* child : kitchen().playLayer().children()) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
-        if (!sprite || sprite->worldBox().size.width > kRoomWidth) continue;
-        if (dynamic_cast<const Station*>(child) == nullptr && sprite->z() == kWorktopZ) expectWhole(*sprite);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child) || sprite->z() != kWorktopZ ||
+            sprite->worldBox().size.width > kRoomWidth || !sprite->frame().texture) {
+            continue;
+        }
+        EXPECT_LT(longestSolidSide(sprite->frame()), kCut) << sprite->pictureName();
     }
 }
 
@@ -265,7 +265,7 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
 INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, WholePictures, testing::Range(1, kTruckCount + 1),
+INSTANTIATE_TEST_SUITE_P(Kitchens, WholeWorktops, testing::Range(1, kTruckCount + 1),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::Range(1, kTruckCount + 1),
