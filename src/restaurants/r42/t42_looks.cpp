@@ -28,7 +28,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T42_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
     decor::besideTheScreen(kitchen.addBackdrop("T42_Firewood.png", {}, 1), true, 405);
-    decor::besideTheScreen(kitchen.addBackdrop("T42_BeanSack.png", {}, 1), false, 375);
+    decor::besideTheScreen(kitchen.addBackdrop("T42_PinePot.png", {}, 1), false, 375);
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
 }
 
