@@ -20,6 +20,9 @@ enum class StoreTrouble {
     StartedAfresh,     // The same, but there was no good copy.
     CopySetAside,      // The copy was damaged and is set aside; the file itself is good, and a new copy is made.
     CannotSave,        // Saving is tried again until it works.
+    CannotCopy,        // The same for the copy, while the file itself is saved.
+    FileSetAside,      // During play something else damaged the file or put another in its place; it is set aside,
+                       // and all that is in memory is saved anew.
 };
 
 class Store {
@@ -63,6 +66,9 @@ public:
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();
+    // Empties the store as a kill at a quiet moment would: what the frames wrote is saved, as it is by then in a game
+    // that runs on, and nothing that only ending the game does, neither a last refresh of the copy nor any tidying.
+    void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);
 
