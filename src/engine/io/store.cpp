@@ -160,6 +160,11 @@ void Store::endFrame() {
     state_->tellTroubles();
 }
 
+void Store::settle() {
+    state_->handOver();
+    if (state_->saver) state_->saver->settle();
+}
+
 void Store::abandon() {
     state_->handOver();
     if (state_->saver) state_->saver->abandon();

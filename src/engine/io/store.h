@@ -66,8 +66,11 @@ public:
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();
-    // Empties the store as a kill at a quiet moment would: what the frames wrote is saved, as it is by then in a game
-    // that runs on, and nothing that only ending the game does, neither a last refresh of the copy nor any tidying.
+    // For tools that stand in for the world outside the game. Waits until what the frames wrote has been saved, or
+    // has failed to be.
+    void settle();
+    // Settles and empties the store as a kill at that quiet moment would: nothing that only ending the game does is
+    // done, neither a last refresh of the copy nor any tidying of the files.
     void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);

@@ -65,11 +65,16 @@ bool StoreSaver::finish() {
     return !failing_;
 }
 
+void StoreSaver::settle() {
+    std::unique_lock guard(mutex_);
+    if (thread_.joinable()) caughtUp_.wait(guard, [this] { return idle_ && pending_.empty(); });
+}
+
 void StoreSaver::abandon() {
     if (thread_.joinable()) {
+        settle();
         {
-            std::unique_lock guard(mutex_);
-            caughtUp_.wait(guard, [this] { return idle_ && pending_.empty(); });
+            const std::lock_guard guard(mutex_);
             abandoned_ = true;
         }
         wake_.notify_one();

@@ -42,8 +42,9 @@ public:
     bool takeFileSetAside() { return fileSetAside_.exchange(false); }
     // Waits for the last save; false when it failed.
     bool finish();
-    // Waits until all that was handed over has been saved, or tried, and then stops as a killed game does: without
-    // the last round of finish(), and tidying nothing.
+    // Waits until all that was handed over has been saved, or tried.
+    void settle();
+    // Settles, and then stops as a killed game does: without the last round of finish(), and tidying nothing.
     void abandon();
 
 private:
