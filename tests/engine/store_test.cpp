@@ -177,9 +177,16 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         files::write(file, bytes);
 
         open();
-        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
         EXPECT_EQ(saved.getInt("Frame"), 7);
         EXPECT_TRUE(holdsOneWholeFrame());
+        // The first save sets the damaged file aside, which the start has told of already.
+        saved.setInt("Damages", number + 1);
+        saved.flush();
+        EXPECT_TRUE(eventually([this] {
+            saved.endFrame();
+            return store_file::read(file).state == store_file::State::Good;
+        }));
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
         reopen();
         EXPECT_THAT(troubles, IsEmpty());
         EXPECT_EQ(files::read(format("%s.damaged-%d", file, ++number)), bytes);
