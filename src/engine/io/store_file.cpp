@@ -10,6 +10,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "engine/io/sqlite.h"
 
 namespace engine::store_file {
@@ -104,6 +105,24 @@ std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
     return std::pair{status.st_dev, status.st_ino};
 }
 
+std::string journalOf(const std::string& path) {
+    return path + "-journal";
+}
+
+// What stands in the place of a file's journal, if anything, is a file that SQLite may play into it.
+bool journalIsClear(const std::string& path) {
+    struct stat status {};
+    return ::lstat(journalOf(path).c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+// Anything else, a pipe that would hold SQLite's look at it for good, a folder, or a link that would lead the journal
+// out of the profile, is no journal of the file's, and is set aside before SQLite looks. False when it cannot be.
+bool clearJournal(const std::string& path) {
+    if (journalIsClear(path) || files::setAside(journalOf(path))) return true;
+    logWarning("cannot set aside %s", journalOf(path));
+    return false;
+}
+
 // Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
 void skipSyncing(Sqlite& database, bool synced) {
     if (!synced) database.script("PRAGMA synchronous = OFF");
@@ -111,6 +130,7 @@ void skipSyncing(Sqlite& database, bool synced) {
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
+    files::remove(journalOf(draft));
     try {
         Sqlite database(draft, kNew);
         database.script("PRAGMA journal_mode = MEMORY");
@@ -123,10 +143,6 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
     }
 }
 
-std::string journalOf(const std::string& path) {
-    return path + "-journal";
-}
-
 }  // namespace
 
 Contents read(const std::string& path) {
@@ -137,6 +153,7 @@ Contents read(const std::string& path) {
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
+    if (!clearJournal(path)) return {State::Unreadable};
     try {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
@@ -155,7 +172,7 @@ Contents read(const std::string& path) {
 
 std::optional<std::int64_t> readInt(const std::string& path, std::string_view key) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || !journalIsClear(path)) return std::nullopt;
     try {
         Sqlite database(path, kExisting);
         auto row = database.prepare("SELECT value, checksum FROM store WHERE key = ?");
@@ -207,6 +224,7 @@ Writer::~Writer() {
 }
 
 bool Writer::write(const StoreValues& changes) {
+    if (!clearJournal(path_)) return false;
     const auto file = fileAt(path_);
     if (held_ && held_->file != file) close();
     try {
