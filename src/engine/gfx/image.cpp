@@ -53,6 +53,7 @@ constexpr std::size_t kMostBytesPastTheRows = 4 << 10;
 // The header chunk comes first: after the signature, its length and its type, the width, the height, the bit depth,
 // the colour type, and two bytes on, the interlacing.
 constexpr std::size_t kPngHeaderAt = 16;
+constexpr std::size_t kPngHeaderBytes = 13;
 constexpr std::size_t kPngFirstChunkAt = 8;
 constexpr std::size_t kChunkFrameBytes = 12;  // Length, type and checksum.
 
@@ -64,7 +65,8 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
 // The bytes of a PNG's rows once inflated: each row of each pass, with its filter byte. Nothing for a header that
 // libpng would refuse anyway.
 std::optional<std::uint64_t> inflatedRowBytes(std::string_view bytes) {
-    if (bytes.size() < kPngHeaderAt + 13) return std::nullopt;
+    if (bytes.size() < kPngHeaderAt + kPngHeaderBytes || bytes.substr(kPngHeaderAt - 4, 4) != "IHDR")
+        return std::nullopt;
     const std::uint64_t width = bigEndianAt(bytes, kPngHeaderAt);
     const std::uint64_t height = bigEndianAt(bytes, kPngHeaderAt + 4);
     const int depth = static_cast<unsigned char>(bytes[kPngHeaderAt + 8]);
@@ -156,7 +158,8 @@ private:
 };
 
 // Rows in turn, for a PNG of the plain kind that the baker writes: 8 bits of RGB or RGBA, not interlaced, in sRGB. Any
-// other kind, or damage, gives nothing, and is for the whole decoder to read as it reads it.
+// other kind gives nothing, and is for the whole decoder to read as it reads it; so is damage after the rows, which
+// the whole decoder does not read.
 class PngRows {
 public:
     explicit PngRows(std::string_view bytes) : source_{unsignedBytes(bytes), bytes.size()} {
