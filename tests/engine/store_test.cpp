@@ -298,8 +298,10 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn)
         replant();
         playFrame(3);
         EXPECT_TRUE(reachesDisk(3));
+        // And after the last save, as the game quits.
+        replant();
         EXPECT_TRUE(saved.close());
-        for (const char* aside : {".damaged-1", ".damaged-2"}) {
+        for (const char* aside : {".damaged-1", ".damaged-2", ".damaged-3"}) {
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(journal + aside))) << aside;
         }
         open();

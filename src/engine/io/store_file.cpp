@@ -254,7 +254,7 @@ void Writer::close() {
     // failure left open it does nothing, and closing rolls the transaction back. The journal beside a file that stands
     // where the held one stood is that file's.
     try {
-        if (fileAt(path_) == held_->file) held_->database.script("PRAGMA journal_mode = DELETE");
+        if (fileAt(path_) == held_->file && clearJournal(path_)) held_->database.script("PRAGMA journal_mode = DELETE");
     } catch (const SqlError&) {
     }
     held_.reset();
