@@ -11,6 +11,7 @@
 #include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
+#include "foundation/sprites.h"
 #include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
@@ -97,7 +98,7 @@ void Kitchen::raiseTheSky() {
     for (Node* child : children()) {
         auto* backdrop = dynamic_cast<MSSprite*>(child);
         if (!backdrop || backdrop->size().width < kRoomWidth) continue;
-        return decor::raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
+        return raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
     }
 }
 
