@@ -4,7 +4,6 @@
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
 #include "events/build_up/build_up_progress.h"
-#include "restaurants/kit/decor.h"
 #include "widgets/screen.h"
 #include "widgets/sprites.h"
 
@@ -61,7 +60,7 @@ void Resort::init() {
 }
 
 void Resort::raiseSky(float top) {
-    for (MSSprite* page : shore_) decor::raiseSky(*page, top, page->x(), top);
+    for (MSSprite* page : shore_) ::raiseSky(*page, top, page->x(), top);
 }
 
 void Resort::CreateObject(int id, int design, bool animate) {
