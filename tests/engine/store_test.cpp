@@ -412,6 +412,33 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
     }
 }
 
+// Every file written whole passes through the same counters in its header, which is all that SQLite looks at to tell
+// that someone else changed the file: an older one written whole too, copied in place over a file that the game has
+// just written anew, must be noticed all the same.
+TEST_F(StoreTest, AnOlderSaveCopiedInPlaceIsNoticedWhereItsCountersMatchTheFiles) {
+    const std::string older = folder / "older.db";
+    const auto counters = [](const std::string& path) { return files::read(path).value_or("").substr(24, 16); };
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    std::filesystem::copy_file(file, older);
+    files::write(file, "ruin");
+    playFrame(2);
+    ASSERT_TRUE(reachesDisk(2));
+    ASSERT_EQ(counters(file), counters(older));
+    ASSERT_TRUE(awaitTrouble());  // The ruin's.
+    troubles.clear();
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << *files::read(older);
+    saved.setInt("Later", 1);
+    ASSERT_TRUE(awaitTrouble());
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::FileSetAside));
+    reopen();
+    EXPECT_EQ(saved.getInt("Frame"), 2);
+    EXPECT_EQ(saved.getInt("Later"), 1);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
 // once another game has made a new profile there.
 TEST_F(StoreTest, AProfileFolderMovedAwayTakesNoLockWithItAndTwoGamesNeverWriteOneProfile) {
