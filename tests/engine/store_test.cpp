@@ -14,6 +14,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
 #include "support/full_disk.h"
@@ -328,6 +329,17 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn)
     }
     EXPECT_EQ(files::read(outside), "not a journal");
     EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+// A pipe may take the journal's place after the store's look and before SQLite's own, which opens whatever stands
+// there to see whether it holds a commit to roll back. That must fail, as a file that cannot be opened does, rather
+// than wait for a writer that never comes.
+TEST_F(StoreTest, SqliteNeverWaitsOnAPipeInThePlaceOfAJournal) {
+    ASSERT_TRUE(files::makeFolders(profile));
+    ASSERT_TRUE(store_file::writeWhole(file, {{"Frame", std::int64_t{1}}}));
+    const StuckPipe pipe(file + "-journal");
+    EXPECT_THROW(Sqlite(file).number("SELECT count(*) FROM store"), SqlError);
+    EXPECT_FALSE(pipe.wasWaitedOn());
 }
 
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
