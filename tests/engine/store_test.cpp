@@ -392,24 +392,40 @@ TEST_F(StoreTest, AFileMovedReplacedOrGarbledWhileItIsHeldIsWrittenAnew) {
 
 // A backup, a sync tool or a restore may put an older save in the file's place while the game runs. Committing the
 // game's later changes into it would take the player back to the older coins: it is kept aside, and the player told.
+// Every file written whole passes through the same counters in its header, which is all that SQLite looks at to tell
+// that someone else changed the file, so an older one copied over a file that the game has just written anew (after
+// a ruin, here) must be noticed all the same.
 TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWrittenAnew) {
     const std::string older = folder / "older.db";
-    const std::pair<const char*, void (*)(const std::string&, const std::string&)> kWays[] = {
-        {"renamed over it", [](const std::string& from, const std::string& to) { std::filesystem::rename(from, to); }},
-        {"copied onto it in place",
-         [](const std::string& from, const std::string& to) {
-             std::ofstream(to, std::ios::binary | std::ios::trunc) << *files::read(from);
-         }},
+    const auto rename = [](const std::string& from, const std::string& to) { std::filesystem::rename(from, to); };
+    const auto copyInPlace = [](const std::string& from, const std::string& to) {
+        std::ofstream(to, std::ios::binary | std::ios::trunc) << *files::read(from);
     };
-    for (const auto& [name, put] : kWays) {
+    const auto counters = [](const std::string& path) { return files::read(path).value_or("").substr(24, 16); };
+    const struct {
+        const char* name;
+        void (*put)(const std::string&, const std::string&);
+        bool writtenAnew;
+    } kWays[] = {
+        {"renamed over it", rename, false},
+        {"copied onto it in place", copyInPlace, false},
+        {"copied onto a file written anew, with the same counters", copyInPlace, true},
+    };
+    for (const auto& [name, put, writtenAnew] : kWays) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(profile);
         open();
         playFrame(1);
         ASSERT_TRUE(reachesDisk(1));
         std::filesystem::copy_file(file, older, std::filesystem::copy_options::overwrite_existing);
+        if (writtenAnew) files::write(file, "ruin");
         playFrame(2);
         ASSERT_TRUE(reachesDisk(2));
+        if (writtenAnew) {
+            ASSERT_EQ(counters(file), counters(older));
+            ASSERT_TRUE(awaitTrouble());  // The ruin's.
+            troubles.clear();
+        }
         ASSERT_THAT(troubles, IsEmpty());
         put(older, file);
         saved.setInt("Later", 1);
@@ -419,36 +435,10 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
         EXPECT_EQ(saved.getInt("Frame"), 2);
         EXPECT_EQ(saved.getInt("Later"), 1);
         EXPECT_TRUE(holdsOneWholeFrame());
-        EXPECT_EQ(store_file::read(file + ".damaged-1").values["Frame"], StoreValue(std::int64_t{1}));
+        const std::string aside = file + (writtenAnew ? ".damaged-2" : ".damaged-1");
+        EXPECT_EQ(store_file::read(aside).values["Frame"], StoreValue(std::int64_t{1}));
         ASSERT_TRUE(saved.close());
     }
-}
-
-// Every file written whole passes through the same counters in its header, which is all that SQLite looks at to tell
-// that someone else changed the file: an older one written whole too, copied in place over a file that the game has
-// just written anew, must be noticed all the same.
-TEST_F(StoreTest, AnOlderSaveCopiedInPlaceIsNoticedWhereItsCountersMatchTheFiles) {
-    const std::string older = folder / "older.db";
-    const auto counters = [](const std::string& path) { return files::read(path).value_or("").substr(24, 16); };
-    open();
-    playFrame(1);
-    ASSERT_TRUE(reachesDisk(1));
-    std::filesystem::copy_file(file, older);
-    files::write(file, "ruin");
-    playFrame(2);
-    ASSERT_TRUE(reachesDisk(2));
-    ASSERT_EQ(counters(file), counters(older));
-    ASSERT_TRUE(awaitTrouble());  // The ruin's.
-    troubles.clear();
-
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << *files::read(older);
-    saved.setInt("Later", 1);
-    ASSERT_TRUE(awaitTrouble());
-    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::FileSetAside));
-    reopen();
-    EXPECT_EQ(saved.getInt("Frame"), 2);
-    EXPECT_EQ(saved.getInt("Later"), 1);
-    EXPECT_TRUE(holdsOneWholeFrame());
 }
 
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
