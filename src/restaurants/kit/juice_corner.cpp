@@ -1,9 +1,11 @@
 #include "restaurants/kit/juice_corner.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/station_group.h"
@@ -14,9 +16,6 @@ namespace {
 
 // The stream ends this share of the liquid's height below the top edge of its surface, in the liquid.
 constexpr float kSurfaceDepth = 0.08f;
-// The drink in a glass that filled beside a jug of its own comes in this fast.
-constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
-constexpr const char* kLiquidPart = "Liquid";
 
 // How a node stands with its pivot at `at`, turned and scaled so, in its parent's space.
 Affine placed(const Node& node, Vec2 at, float degrees, float scale) {
@@ -139,16 +138,27 @@ void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vect
     jug.stream().run(sequence(std::move(streams)));
 }
 
-// The jug leans over its own glass and pours until the machine finishes.
-void pourAside(Station& machine, const Spout& spout, Part& glass, float seconds) {
-    const Pourer jug = pourerOf(machine, spout);
-    Fill* liquid = dynamic_cast<Fill*>(&glass.part(kLiquidPart));
-    glass.restart();
-    const Mouth mouth = mouthOf(glass, glass.toParent(), liquid, jug.node);
-    const float swing = swingSeconds(spout, seconds, 1);
-    jug.node.run(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
-    jug.stream().run(runStream(jug, spout, mouth, swing, seconds - swing));
-    anim::rise({liquid}, seconds - swing, swing);
+// The glasses of a jug whose glasses fill on timers of their own, as they wait for the jug.
+struct PourQueue {
+    Station* jug = nullptr;
+    std::vector<Station*> waiting;
+    bool pouring = false;
+};
+
+// Those whose timers start together fill in one pour, in turn; one that starts while the jug pours waits for it, and
+// then fills in the time that its timer has left.
+void pourWaiting(const std::shared_ptr<PourQueue>& queue, const Spout& spout, int layer) {
+    std::vector<Station*> glasses;
+    float seconds = std::numeric_limits<float>::max();
+    for (Station* glass : std::exchange(queue->waiting, {})) {
+        if (!glass->getIsBusy() || !glass->runningTimer()) continue;
+        glasses.push_back(glass);
+        seconds = std::min(seconds, glass->runningTimer()->secondsLeft());
+    }
+    queue->pouring = !glasses.empty();
+    if (!queue->pouring) return;
+    pourInTurn(*queue->jug, spout, layer, glasses, 0, seconds);
+    queue->jug->kitchen().run(after(seconds, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
 }
 
 }  // namespace
@@ -158,38 +168,36 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     jug.gives.onto = glasses;
     const Spout spout = corner.spout;
     const int layer = jug.gives.layer;
-    // The glass of its own, once the jug is dressed.
-    auto aside = std::make_shared<Part*>(nullptr);
+    auto queue = std::make_shared<PourQueue>();
 
-    jug.look.dress = [dress = jug.look.dress, spout, pouring = corner.pouringGlass, aside](Station& station) {
+    jug.look.dress = [dress = jug.look.dress, spout, queue](Station& station) {
         if (dress) dress(station);
         PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
         pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
-        if (!pouring || station.isLocked()) return;
-        Part* glass = station.kitchen().playLayer().add<Part>(
-            pouring->picture,
-            PartStyle{.at = pouring->at, .byAnchor = true, .z = pouring->z, .scale = pouring->scale, .hidden = true});
-        glass->addPart(pouring->liquid, {.name = kLiquidPart, .fills = true});
-        *aside = glass;
+        queue->jug = &station;
     };
-    jug.onStart = [own = jug.onStart, spout, aside, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,
+    jug.onStart = [own = jug.onStart, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
         if (sound)
             kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
         if (own) own(station, seconds);
-        if (*aside) pourAside(station, spout, **aside, seconds);
     };
-    if (corner.pouringGlass) {
-        if (jug.gives.entrance.seconds <= 0) jug.gives.entrance = kDrinkIn;
+    if (jug.timerPerSlot) {
+        // The glasses whose timers start in one frame are poured into together, from the next.
+        jug.onPour = [own = jug.onPour, spout, layer, queue](Station& glass, float seconds) {
+            if (own) own(glass, seconds);
+            queue->waiting.push_back(&glass);
+            if (std::exchange(queue->pouring, true)) return;
+            glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
+        };
     } else {
         jug.onFilling = [spout, layer, share = corner.pourAfter](Station& station, const std::vector<Station*>& filling,
                                                                  float seconds) {
             pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
         };
     }
-    jug.onFinish = [own = jug.onFinish, aside, part = spout.part](Station& station) {
-        if (*aside) (*aside)->rest();
+    jug.onFinish = [own = jug.onFinish, part = spout.part](Station& station) {
         if (part) anim::rest(station.part(part).parts());
         anim::restMachine(station);
         station.setZ(station.slot().z);

@@ -10,11 +10,10 @@
 // A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
 // filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
 //
-// A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
-// as long as any of them fills, and each glass's drink comes in when its timer ends.
+// A jug whose glasses fill on timers of their own pours into the glasses whose timers start together in one pour, in
+// turn, each full by the end of its timer; a glass whose timer starts while the jug pours waits for the jug, and then
+// fills in the time that its timer has left.
 #pragma once
-
-#include <optional>
 
 #include "restaurants/kit/station_kinds.h"
 
@@ -38,21 +37,11 @@ struct Spout {
     bool farEndFirst = false;
 };
 
-// The glass of its own that a jug with a timer for each glass pours into. The liquid is its picture when full.
-struct PouringGlass {
-    const char* picture = "";
-    const char* liquid = "";
-    engine::Vec2 at;  // Its centre, in the play layer.
-    float scale = 1;
-    int z = 0;
-};
-
 struct JuiceCorner {
     Containers glasses;
     // Its `gives.onto` is the glasses. The kit moves it; its own onStart and onFinish (a brew that bubbles) run too.
     Machine jug;
     Spout spout;
-    std::optional<PouringGlass> pouringGlass;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
