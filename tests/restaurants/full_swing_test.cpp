@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr double kPlaySeconds = 24;
-constexpr double kLookEvery = 3;
+constexpr double kLookEvery = 0.5;
 // A drawn edge may pass its frame by this much, the width of an outline's antialiasing.
 constexpr float kBrush = 2;
 // The counter goes on below the screen, so the front row stands on its bottom edge, which may cut this much of a foot.

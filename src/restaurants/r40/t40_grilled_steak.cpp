@@ -298,9 +298,9 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{920, 248}, 8, 1, Vec2{940, 222}},
-                          {{980, 248}, 7, 1, Vec2{1000, 222}},
-                          {{1040, 248}, 6, 1, Vec2{1060, 222}}},
+                .slots = {{{904, 248}, 8, 1, Vec2{924, 222}},
+                          {{964, 248}, 7, 1, Vec2{984, 222}},
+                          {{1024, 248}, 6, 1, Vec2{1044, 222}}},
                 .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -311,7 +311,7 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {{1092, 340}, 5},
+                .slot = {{1076, 340}, 5},
                 .look = {.picture = "T40_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,

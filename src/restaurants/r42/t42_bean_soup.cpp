@@ -293,8 +293,8 @@ void T42_BeanSoup::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1030, 195}, 11, kGlassScale},
-                          {{967, 245}, 10, 0.9f * kGlassScale},
+                .slots = {{{1024, 195}, 11, kGlassScale},
+                          {{964, 245}, 10, 0.9f * kGlassScale},
                           {{905, 295}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},

@@ -320,9 +320,9 @@ void T43_EggKabab::setupDrink() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkPot,
-                .slots = {{{1036, 195}, 11, kGlassScale},
-                          {{983, 240}, 10, 0.9f * kGlassScale},
-                          {{930, 285}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1009, 195}, 11, kGlassScale},
+                          {{956, 240}, 10, 0.9f * kGlassScale},
+                          {{903, 285}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .servesFirstReady = true,
@@ -345,7 +345,7 @@ void T43_EggKabab::setupDrink() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrange,
-        .slot = {{1070, 110}, 9, kOrangeScale},
+        .slot = {{1080, 103}, 9, kOrangeScale},
         .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
