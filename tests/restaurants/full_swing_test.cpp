@@ -1,6 +1,6 @@
 // Every kitchen in full swing, on each window shape a player may have: the last level, every item fully upgraded and
 // the automatic player at work. Every station stays on the screen, and every stock piece stands inside the station
-// that holds it.
+// that holds it, and none rises into the ledge where the customers stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,8 @@ namespace {
 
 constexpr double kPlaySeconds = 24;
 constexpr double kLookEvery = 0.5;
+// Customers stand behind the counter's ledge, whose top is this high; nothing of the kitchen rises above it.
+constexpr float kLedgeTop = 402;
 // A drawn edge may pass its frame by this much, the width of an outline's antialiasing.
 constexpr float kBrush = 2;
 // The counter goes on below the screen, so the front row stands on its bottom edge, which may cut this much of a foot.
@@ -79,6 +81,8 @@ protected:
                 const Rect drawn = drawnBox(*station);
                 EXPECT_TRUE(encloses(screen, drawn, kFrontRowCut))
                     << "at " << time << " s " << station->pictureName() << " stands at " << pointsOf(drawn);
+                EXPECT_LE(drawn.top(), kLedgeTop + kBrush)
+                    << "at " << time << " s " << station->pictureName() << " rises into the ledge to " << drawn.top();
                 // Stock that a storage holds stands on the storage's canvas; stock on the counter is tapped itself.
                 const auto* holder = station->ancestor<Station>();
                 if (group->kind() != StationKind::Stock || !holder || station->isActing()) continue;

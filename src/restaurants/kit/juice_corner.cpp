@@ -16,6 +16,8 @@ namespace {
 
 // The stream ends this share of the liquid's height below the top edge of its surface, in the liquid.
 constexpr float kSurfaceDepth = 0.08f;
+// Above the parts of a machine whose tap stays put.
+constexpr int kInFrontOfTheTap = 20;
 
 // How a node stands with its pivot at `at`, turned and scaled so, in its parent's space.
 Affine placed(const Node& node, Vec2 at, float degrees, float scale) {
@@ -102,17 +104,59 @@ float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
 }
 
+// The order in which the glasses fill: the back row first.
+std::vector<Station*> pouringOrder(const Station& machine, const Spout& spout, std::vector<Station*> glasses) {
+    const Vec2 home = machine.slot().at;
+    std::ranges::stable_sort(glasses, [&](const Station* one, const Station* other) {
+        if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
+        return spout.farEndFirst && one->slot().at.distanceTo(home) > other->slot().at.distanceTo(home);
+    });
+    return glasses;
+}
+
+// A tap that stays put: each glass in turn is held up under it, the middle of its liquid's brim under the spout, fills
+// there and goes home.
+void fillUnderTap(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& order, float wait,
+                  float seconds) {
+    const Pourer tap = pourerOf(machine, spout);
+    const Affine atRest = placed(tap.node, tap.home, 0, tap.scale);
+    const Vec2 spoutPoint = atRest.apply(spout.at);
+    const float swing = swingSeconds(spout, seconds, order.size());
+    const float glasses = static_cast<float>(order.size());
+    const float hold = (seconds - 2 * swing * glasses) / glasses;
+
+    std::vector<Action> streams{delay(wait)};
+    float start = wait;
+    for (Station* glass : order) {
+        const Vec2 home = glass->slot().at;
+        const Mouth atHome = mouthOf(*glass, layer, tap.node);
+        const Vec2 under = home + spoutPoint - Vec2{0, spout.clearance} - atHome.brim;
+        const Mouth mouth =
+            mouthOf(*glass, placed(*glass, under, 0, glass->slot().scale), liquidOf(*glass, layer), tap.node);
+        // In front of the machine while it stands under the tap.
+        const int z = glass->slot().z;
+        const int front = std::max(z, machine.z() + 1);
+        glass->run(sequence(delay(start), call([glass, front] { glass->setZ(front); }), moveTo(swing, under),
+                            delay(hold), moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
+        streams.push_back(runStream(tap, spout, mouth, swing, hold));
+        streams.push_back(engine::hide());
+        streams.push_back(delay(swing));
+        anim::rise(glass->parts(layer), hold, start + swing);
+        start += 2 * swing + hold;
+    }
+    tap.stream().run(sequence(std::move(streams)));
+}
+
 // These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first.
 void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses, float wait,
                 float seconds) {
     if (glasses.empty()) return;
+    const std::vector<Station*> order = pouringOrder(machine, spout, glasses);
+    if (spout.staysPut) {
+        fillUnderTap(machine, spout, layer, order, wait, seconds);
+        return;
+    }
     const Pourer jug = pourerOf(machine, spout);
-    std::vector<Station*> order = glasses;
-    const Vec2 home = machine.slot().at;
-    std::ranges::stable_sort(order, [&](const Station* one, const Station* other) {
-        if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
-        return spout.farEndFirst && one->slot().at.distanceTo(home) > other->slot().at.distanceTo(home);
-    });
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
 
@@ -173,7 +217,10 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     jug.look.dress = [dress = jug.look.dress, spout, queue](Station& station) {
         if (dress) dress(station);
         PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
-        pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
+        PartStyle stream = anim::hangingStream(spout.at, spout.tip, kStreamPart);
+        // A tap that stays put pours in front of its own tray, into a glass held up in front of it.
+        if (spout.staysPut) stream.z = kInFrontOfTheTap;
+        pourer.addPart(spout.stream, stream);
         queue->jug = &station;
     };
     jug.onStart = [own = jug.onStart, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,

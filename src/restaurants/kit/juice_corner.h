@@ -13,6 +13,9 @@
 // A jug whose glasses fill on timers of their own pours into the glasses whose timers start together in one pour, in
 // turn, each full by the end of its timer; a glass whose timer starts while the jug pours waits for the jug, and then
 // fills in the time that its timer has left.
+//
+// A machine whose tap stays put brings the glasses to it instead: each in turn comes under the tap, fills there, and
+// goes home full.
 #pragma once
 
 #include "restaurants/kit/station_kinds.h"
@@ -35,6 +38,9 @@ struct Spout {
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;
+    // A tap that stays put, as a dispenser's or an espresso machine's: each glass in turn is held up under it, its
+    // liquid's brim `clearance` under the spout, fills there and goes home. The machine neither moves nor leans.
+    bool staysPut = false;
 };
 
 struct JuiceCorner {

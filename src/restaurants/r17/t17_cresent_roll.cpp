@@ -98,7 +98,7 @@ void T17_CresentRoll::setupDrink() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMojitoMixer,
-        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 364}, 7, 0.9f}},
+        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 356}, 7, 0.9f}},
         .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
