@@ -221,7 +221,7 @@ constexpr float kBrush = 2;
 
 // Kitchens whose jug leans in from beside a row that stands too close under the ledge for it to pass above: it may hang
 // over the glasses of the row that are still empty, which it fills next, but never over a full one.
-constexpr std::array kOverGlassesToFill{27, 40};
+constexpr std::array kOverGlassesToFill{27, 33, 40};
 
 using JugsClearOfStations = Pours;
 
@@ -269,7 +269,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
     EXPECT_GT(pouring, 0) << "nothing was poured";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(19, 26, 27, 34, 37, 40, 42, 43),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,

@@ -42,7 +42,7 @@ extern const PartRows kMacaronPlateParts;
 
 // The tea jug walks from glass to glass, filling each in turn, and goes back to its stand. Its steam curls.
 void dressTeaJug(Station& jug);
-inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -40, .stream = "T18_TeaStream.png"};
+inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png"};
 extern const PartRows kGlassParts;
 
 }  // namespace r18
