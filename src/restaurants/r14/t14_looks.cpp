@@ -83,8 +83,7 @@ void dressPunchMachine(Station& machine) {
 void pourPunch(Station& machine, float seconds) {
     machine.part("Punch").run(
         sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 1, 0.9f), scaleTo(0.05f * seconds, 1)));
-    const float own = machine.slot().scale;
-    machine.run(forever(scaleTo(0.1f, 1.02f * own, 0.99f * own), scaleTo(0.1f, own)));
+    anim::hum(machine, {1.02f, 0.99f});
 }
 
 const PartRows kGlassParts{

@@ -65,7 +65,7 @@ void addRoom(Kitchen& kitchen) {
 
 // The machine hums while it brews; the kit holds each glass up under its tap.
 void brewCoffee(Station& machine, float) {
-    machine.run(forever(scaleTo(0.1f, 1.01f, 0.99f), scaleTo(0.1f, 1)));
+    anim::hum(machine, {1.01f, 0.99f});
 }
 
 const PartRows kCoffeeGlassParts{
