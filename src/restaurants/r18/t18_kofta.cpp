@@ -249,7 +249,7 @@ void T18_Kofta::setupTea() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kTeaJug,
-                .slots = {{{838, 238}, 7}, {{898, 216}, 8}, {{958, 194}, 9}},
+                .slots = {{{958, 194}, 9}, {{898, 216}, 8}, {{838, 238}, 7}},
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .servesFirstReady = true,

@@ -284,7 +284,7 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{890, 284}, 3}, {{951, 256}, 4}, {{1012, 228}, 5}},
+                .slots = {{{1012, 228}, 5}, {{890, 284}, 3}, {{951, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
                 .throwable = false,
