@@ -225,6 +225,17 @@ constexpr std::array kOverGlassesToFill{27, 33, 40};
 
 using JugsClearOfStations = Pours;
 
+// A glass that holds nothing and has no liquid rising in it: one that the jug fills later in this pour, as the drink
+// itself comes in only at the end of it.
+bool isStillToFill(const Station& glass) {
+    bool liquid = false;
+    const_cast<Station&>(glass).walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        if (fill && playtest::isOnShow(*fill) && fill->level() >= kLowest) liquid = true;
+    });
+    return glass.layers().empty() && !liquid;
+}
+
 TEST_P(JugsClearOfStations, WhileTheyPour) {
     startJugs();
     const std::vector<Station*> pourers = jugs(kitchen());
@@ -254,7 +265,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
                     for (const Station* other : group->stations()) {
                         if (other == jug || other == filling || other->isLocked() || !playtest::isOnShow(*other))
                             continue;
-                        if (overGlassesToFill && &other->group() == &filling->group() && other->layers().empty())
+                        if (overGlassesToFill && &other->group() == &filling->group() && isStillToFill(*other))
                             continue;
                         const Rect box = other->toWorld().apply(other->frame().trimmed);
                         EXPECT_LE(depthInto(corners, box), kBrush)
