@@ -13,7 +13,6 @@
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
-#include "playtest/progress.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
 
@@ -71,10 +70,7 @@ protected:
 
     FullSwing() {
         playtest::launch();
-        playtest::reach(truck, shippedLevelCount(truck));
-        playtest::upgradeKitchen(truck);
-        playtest::openShift(truck, shippedLevelCount(truck), 1);
-        playtest::waitForCustomers();
+        playtest::openLastLevelFullyUpgraded(truck);
     }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }

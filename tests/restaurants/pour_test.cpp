@@ -91,10 +91,7 @@ class Pours : public testing::TestWithParam<int> {
 protected:
     Pours() {
         playtest::launch();
-        playtest::reach(truck, shippedLevelCount(truck));
-        playtest::upgradeKitchen(truck);
-        playtest::openShift(truck, shippedLevelCount(truck), 1);
-        playtest::waitForCustomers();
+        playtest::openLastLevelFullyUpgraded(truck);
     }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }
