@@ -66,13 +66,25 @@ bool readRows(Sqlite& database, StoreValues& values) {
 struct Committing {
     explicit Committing(Sqlite& database)
         : begin(database.prepare("BEGIN IMMEDIATE")),
+          version(database.prepare("PRAGMA data_version")),
           put(database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)")),
           drop(database.prepare("DELETE FROM store WHERE key = ?")),
           end(database.prepare("COMMIT")) {}
 
-    // A failure leaves the transaction open: closing the database rolls it back.
-    void commit(const StoreValues& changes) {
+    // It changes whenever another connection, or anything that rewrites the file's header, has changed the file since
+    // this connection last looked, and never for its own commits.
+    std::int64_t dataVersion() {
+        version.step();
+        const auto value = version.integer(0);
+        version.reset();
+        return value;
+    }
+
+    // A failure leaves the transaction open: closing the database rolls it back. So does a file that is not at the
+    // version expected, for which it returns false before writing anything.
+    bool commit(const StoreValues& changes, std::optional<std::int64_t> expectedVersion = {}) {
         run(begin);
+        if (expectedVersion && dataVersion() != *expectedVersion) return false;
         for (const auto& [key, value] : changes) {
             const bool removed = std::holds_alternative<std::monostate>(value);
             auto& statement = removed ? drop : put;
@@ -84,6 +96,7 @@ struct Committing {
             run(statement);
         }
         run(end);
+        return true;
     }
 
     static void run(Sqlite::Statement& statement) {
@@ -92,6 +105,7 @@ struct Committing {
     }
 
     Sqlite::Statement begin;
+    Sqlite::Statement version;
     Sqlite::Statement put;
     Sqlite::Statement drop;
     Sqlite::Statement end;
@@ -198,6 +212,7 @@ struct Writer::Held {
     Sqlite database;
     std::optional<Committing> statements;
     std::pair<dev_t, ino_t> file;
+    std::int64_t version = 0;
 };
 
 Writer::Writer(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
@@ -206,28 +221,45 @@ Writer::~Writer() {
     close();
 }
 
-bool Writer::write(const StoreValues& changes) {
+bool Writer::hold() {
+    close();
     const auto file = fileAt(path_);
-    if (held_ && held_->file != file) close();
+    if (!file) return false;
     try {
-        if (!held_) {
-            if (!file) return false;
-            auto held = std::make_unique<Held>(path_);
-            // A file swapped in while it was opened is not the one that was looked at.
-            if (fileAt(path_) != file) return false;
-            held->file = *file;
-            // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
-            held->database.script("PRAGMA journal_mode = TRUNCATE");
-            skipSyncing(held->database, synced_);
-            held->statements.emplace(held->database);
-            held_ = std::move(held);
-        }
-        held_->statements->commit(changes);
+        auto held = std::make_unique<Held>(path_);
+        // A file swapped in while it was opened is not the one that was looked at.
+        if (fileAt(path_) != file) return false;
+        held->file = *file;
+        // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
+        held->database.script("PRAGMA journal_mode = TRUNCATE");
+        skipSyncing(held->database, synced_);
+        held->statements.emplace(held->database);
+        held->version = held->statements->dataVersion();
+        held_ = std::move(held);
         return true;
     } catch (const SqlError&) {
-        close();
         return false;
     }
+}
+
+Writer::Result Writer::write(const StoreValues& changes) {
+    if (!held_) return Result::Failed;
+    if (fileAt(path_) != held_->file) {
+        close();
+        return Result::NotHeld;
+    }
+    try {
+        if (held_->statements->commit(changes, held_->version)) return Result::Committed;
+        close();
+        return Result::NotHeld;
+    } catch (const SqlError&) {
+        close();
+        return Result::Failed;
+    }
+}
+
+void Writer::drop() {
+    held_.reset();
 }
 
 void Writer::close() {

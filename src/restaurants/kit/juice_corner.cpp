@@ -1,6 +1,7 @@
 #include "restaurants/kit/juice_corner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -104,20 +105,23 @@ float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
 }
 
-// The order in which the glasses fill: the back row first.
-std::vector<Station*> pouringOrder(const Station& machine, const Spout& spout, std::vector<Station*> glasses) {
+// The order in which the glasses fill: the back row first. One that is not set out yet, at scale 0, is filled where it
+// stands.
+std::vector<Station*> pouringOrder(const Station& machine, const Spout& spout, const std::vector<Station*>& glasses) {
+    std::vector<Station*> order;
+    std::ranges::copy_if(glasses, std::back_inserter(order), [](const Station* glass) { return glass->scaleX() > 0; });
     const Vec2 home = machine.slot().at;
-    std::ranges::stable_sort(glasses, [&](const Station* one, const Station* other) {
+    std::ranges::stable_sort(order, [&](const Station* one, const Station* other) {
         if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
         return spout.farEndFirst && one->slot().at.distanceTo(home) > other->slot().at.distanceTo(home);
     });
-    return glasses;
+    return order;
 }
 
 // A tap that stays put: each glass in turn is held up under it, the middle of its liquid's brim under the spout, fills
-// there and goes home.
-void fillUnderTap(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& order, float wait,
-                  float seconds) {
+// there and goes home. Returns when its stream first shows.
+float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& order, float wait,
+                   float seconds) {
     const Pourer tap = pourerOf(machine, spout);
     const Affine atRest = placed(tap.node, tap.home, 0, tap.scale);
     const Vec2 spoutPoint = atRest.apply(spout.at);
@@ -145,17 +149,16 @@ void fillUnderTap(Station& machine, const Spout& spout, int layer, const std::ve
         start += 2 * swing + hold;
     }
     tap.stream().run(sequence(std::move(streams)));
+    return wait + swing;
 }
 
-// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first.
-void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses, float wait,
-                float seconds) {
-    if (glasses.empty()) return;
+// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first. Returns when
+// its stream first shows, or nothing when it pours into none.
+std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses,
+                                float wait, float seconds) {
     const std::vector<Station*> order = pouringOrder(machine, spout, glasses);
-    if (spout.staysPut) {
-        fillUnderTap(machine, spout, layer, order, wait, seconds);
-        return;
-    }
+    if (order.empty()) return std::nullopt;
+    if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
@@ -180,6 +183,7 @@ void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vect
     moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
     jug.node.run(sequence(std::move(moves)));
     jug.stream().run(sequence(std::move(streams)));
+    return wait + swing;
 }
 
 // The glasses of a jug whose glasses fill on timers of their own, as they wait for the jug.
@@ -223,7 +227,8 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         pourer.addPart(spout.stream, stream);
         queue->jug = &station;
     };
-    jug.onStart = [own = jug.onStart, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,
+    const char* sound = std::exchange(jug.sound, nullptr);
+    jug.onStart = [own = jug.onStart, sound = corner.soundWithStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
         if (sound)
@@ -239,9 +244,10 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
             glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
         };
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter](Station& station, const std::vector<Station*>& filling,
-                                                                 float seconds) {
-            pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
+        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = corner.soundWithStream ? sound : nullptr](
+                            Station& station, const std::vector<Station*>& filling, float seconds) {
+            const auto streamAt = pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
+            if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
         };
     }
     jug.onFinish = [own = jug.onFinish, part = spout.part](Station& station) {
