@@ -18,6 +18,7 @@
 #include "engine/io/temp_folder.h"
 #include "support/full_disk.h"
 #include "support/process.h"
+#include "support/stuck_pipe.h"
 
 namespace engine {
 namespace {
@@ -258,6 +259,75 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheSaveIsSetAsideAndPlayGoesOnFromThe
         EXPECT_EQ(saved.getInt("Frame"), frame);
     }
     EXPECT_EQ(files::read(outside), outsideBytes);
+}
+
+// SQLite opens the journal beside its file to see whether a commit cut short is to be rolled back. A pipe there held
+// the game at its start, or its saving thread for good, and a folder or a link refused the start or failed every save;
+// a link would lead the journal out of the profile. Anything but a file there is set aside, at the start as in play.
+TEST_F(StoreTest, AnythingButAFileInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn) {
+    const std::string journal = file + "-journal";
+    const std::string outside = folder / "outside";
+    const std::string nowhere = folder / "nowhere";
+    ASSERT_TRUE(files::write(outside, "not a journal"));
+    const std::pair<const char*, std::function<std::unique_ptr<StuckPipe>()>> kStandIns[] = {
+        {"a pipe", [&] { return std::make_unique<StuckPipe>(journal); }},
+        {"a folder",
+         [&] {
+             files::write(journal + "/inside", "kept");
+             return nullptr;
+         }},
+        {"a link to a file outside",
+         [&] {
+             std::filesystem::create_symlink(outside, journal);
+             return nullptr;
+         }},
+        {"a link to nothing outside",
+         [&] {
+             std::filesystem::create_symlink(nowhere, journal);
+             return nullptr;
+         }},
+    };
+    for (const auto& [name, plant] : kStandIns) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(profile);
+        open();
+        playFrame(1);
+        ASSERT_TRUE(saved.close());
+        // In place of the journal that a commit leaves, which is emptied rather than removed.
+        std::unique_ptr<StuckPipe> pipe;
+        int waits = 0;
+        const auto replant = [&] {
+            waits += pipe && pipe->wasWaitedOn();
+            pipe.reset();
+            files::remove(journal);
+            pipe = plant();
+        };
+        replant();
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), 1);
+        playFrame(2);
+        EXPECT_TRUE(reachesDisk(2));
+        // The file is held between saves now. Each step goes on after a failure, so that the game is closed before
+        // its pipe goes.
+        replant();
+        playFrame(3);
+        EXPECT_TRUE(reachesDisk(3));
+        // And after the last save, as the game quits.
+        replant();
+        EXPECT_TRUE(saved.close());
+        for (const char* aside : {".damaged-1", ".damaged-2", ".damaged-3"}) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(journal + aside))) << aside;
+        }
+        open();
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), 3);
+        EXPECT_TRUE(saved.close());
+        waits += pipe && pipe->wasWaitedOn();
+        EXPECT_EQ(waits, 0) << "times the game waited on a pipe";
+    }
+    EXPECT_EQ(files::read(outside), "not a journal");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "engine/io/sqlite.h"
 
 namespace engine::store_file {
@@ -118,6 +119,24 @@ std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
     return std::pair{status.st_dev, status.st_ino};
 }
 
+std::string journalOf(const std::string& path) {
+    return path + "-journal";
+}
+
+// What stands in the place of a file's journal, if anything, is a file that SQLite may play into it.
+bool journalIsClear(const std::string& path) {
+    struct stat status {};
+    return ::lstat(journalOf(path).c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+// Anything else, a pipe that would hold SQLite's look at it for good, a folder, or a link that would lead the journal
+// out of the profile, is no journal of the file's, and is set aside before SQLite looks. False when it cannot be.
+bool clearJournal(const std::string& path) {
+    if (journalIsClear(path) || files::setAside(journalOf(path))) return true;
+    logWarning("cannot set aside %s", journalOf(path));
+    return false;
+}
+
 // Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
 void skipSyncing(Sqlite& database, bool synced) {
     if (!synced) database.script("PRAGMA synchronous = OFF");
@@ -125,6 +144,7 @@ void skipSyncing(Sqlite& database, bool synced) {
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
+    files::remove(journalOf(draft));
     try {
         Sqlite database(draft, kNew);
         database.script("PRAGMA journal_mode = MEMORY");
@@ -137,10 +157,6 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
     }
 }
 
-std::string journalOf(const std::string& path) {
-    return path + "-journal";
-}
-
 }  // namespace
 
 Contents read(const std::string& path) {
@@ -151,6 +167,7 @@ Contents read(const std::string& path) {
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
+    if (!clearJournal(path)) return {State::Unreadable};
     try {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
@@ -169,7 +186,7 @@ Contents read(const std::string& path) {
 
 std::optional<std::int64_t> readInt(const std::string& path, std::string_view key) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || !journalIsClear(path)) return std::nullopt;
     try {
         Sqlite database(path, kExisting);
         auto row = database.prepare("SELECT value, checksum FROM store WHERE key = ?");
@@ -223,6 +240,7 @@ Writer::~Writer() {
 
 bool Writer::hold() {
     close();
+    if (!clearJournal(path_)) return false;
     const auto file = fileAt(path_);
     if (!file) return false;
     try {
@@ -244,6 +262,8 @@ bool Writer::hold() {
 
 Writer::Result Writer::write(const StoreValues& changes) {
     if (!held_) return Result::Failed;
+    // Something other than a file in the journal's place would hold the commit up, or take it.
+    if (!clearJournal(path_)) return Result::Failed;
     if (fileAt(path_) != held_->file) {
         close();
         return Result::NotHeld;
@@ -268,7 +288,7 @@ void Writer::close() {
     // failure left open it does nothing, and closing rolls the transaction back. The journal beside a file that stands
     // where the held one stood is that file's.
     try {
-        if (fileAt(path_) == held_->file) held_->database.script("PRAGMA journal_mode = DELETE");
+        if (fileAt(path_) == held_->file && clearJournal(path_)) held_->database.script("PRAGMA journal_mode = DELETE");
     } catch (const SqlError&) {
     }
     held_.reset();
