@@ -126,7 +126,8 @@ void T29_EasterBento::setupCoffee() {
     });
 }
 
-// A tap on the toaster toasts for every plate that holds no dish; sauce and the half-fried egg go on any toast.
+// A tap on the toaster toasts for every plate that holds no dish, and toast that finds none is lost; sauce and the
+// half-fried egg go on any toast.
 void T29_EasterBento::setupToast() {
     addScenery("KQ2T29_ToastTop.png", kToastTopAt, kWorktopZ);
     const Layers toast{kToastLayer};
@@ -147,6 +148,7 @@ void T29_EasterBento::setupToast() {
         .slot = {.at = {1047, 52}, .z = 15, .bar = Vec2{1007, 44}},
         .look = {.picture = "KQ2T29_Bread_Toaster1.png", .parts = kToasterParts, .dress = dressToaster},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = runToaster,

@@ -200,7 +200,8 @@ void T41_BbqNoodle::setupNoodles() {
     }
 }
 
-// The oven bakes meat and fish together into their trays; either starts a plate, and rice and chips go on it.
+// The oven bakes meat and fish together into their trays at every tap, and what finds no free place is lost; either
+// starts a plate, and rice and chips go on it.
 void T41_BbqNoodle::setupCombos() {
     addComboTop(*this);
     const Layers bases{kMeatLayer, kFishLayer};
@@ -236,6 +237,7 @@ void T41_BbqNoodle::setupCombos() {
         .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
         .alsoGives = {{.onto = fish, .entrance = kPopIn}},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
