@@ -92,8 +92,8 @@ void T29_EasterBento::setupPlayArea() {
     if (isUnlocked(kCoffee)) setupCoffee();
 }
 
-// The jug pours by itself into every empty cup, and again as soon as one is served; a tap on any cup serves the
-// first that is full, and a cup is never thrown away.
+// The jug pours by itself into every empty cup, and into each cup again as soon as it is served, every cup on a timer
+// of its own; a tap on any cup serves the first that is full, and a cup is never thrown away.
 void T29_EasterBento::setupCoffee() {
     addScenery("KQ2T29_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -117,11 +117,13 @@ void T29_EasterBento::setupCoffee() {
                 .slot = {.at = {1004, 313}, .z = 5},
                 .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
                 .startsBy = StartsBy::Itself,
+                .timerPerSlot = true,
                 .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brewCoffee,
             },
         .spout = kJugSpout,
+        .pouringGlass = kPouringCup,
         .soundWait = 0.2f,
     });
 }
