@@ -11,7 +11,8 @@
 // filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
 //
 // A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
-// as long as any of them fills, and each glass's drink comes in when its timer ends.
+// as long as any of them fills, and each glass's drink comes in when its timer ends. Or each glass has a small jug of
+// its own, which leans over it while its timer runs and pours its drink in, and the big jug stays home.
 #pragma once
 
 #include <optional>
@@ -53,6 +54,8 @@ struct JuiceCorner {
     Machine jug;
     Spout spout;
     std::optional<PouringGlass> pouringGlass;
+    // With `timerPerSlot`, in place of a pouring glass: each glass's own small jug, the jug's picture at this scale.
+    float jugPerGlass = 0;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
