@@ -90,8 +90,8 @@ void T37_Salmon::setupPlayArea() {
     if (isUnlocked(kToastChoco)) setupBread();
 }
 
-// A tap on the freezer scoops ice cream onto every free plate, and ice cream that finds none is lost; a plate of ice
-// cream is never thrown away.
+// A tap on the freezer scoops ice cream onto every free plate, and ice cream that finds none is lost; a tap on any
+// plate serves the first that holds ice cream, and a plate of ice cream is never thrown away.
 void T37_Salmon::setupIceCream() {
     addScenery("T37_IceTop.png", kIceTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -100,6 +100,7 @@ void T37_Salmon::setupIceCream() {
         .slots = {{{90, 214}, 8, 1.08f}, {{127, 283}, 7}, {{164, 346}, 6, 0.9f}},
         .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
         .dishes = {{kIceCream, {kIceLayer}}},
+        .servesFirstReady = true,
         .throwable = false,
         .resetSound = "PICK 2_COMMON.mp3",
     });
@@ -117,7 +118,7 @@ void T37_Salmon::setupIceCream() {
 }
 
 // The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
-// glass is emptied.
+// glass is emptied; a tap on any glass serves the first that is full.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -128,6 +129,7 @@ void T37_Salmon::setupJuice() {
                 .slots = {{{1082, 136}, 9}, {{1054, 200}, 8, 0.9f}, {{1026, 262}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
