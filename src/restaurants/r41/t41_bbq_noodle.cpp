@@ -311,8 +311,9 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     });
 }
 
-// A tap on the basket presses one fruit into all three glasses, one juice each; a juice that nobody wants waits in
-// the storage. Nine juicings empty the basket, and the bell then calls the deer.
+// A tap on the basket presses one fruit into all three glasses, one juice each, or into those of them that are empty
+// then; a juice that nobody wants waits in the storage. Nine juicings empty the basket, and the bell then calls the
+// deer.
 void T41_BbqNoodle::setupJuices() {
     addJuiceTop(*this);
     const Dishes juices{
@@ -344,6 +345,7 @@ void T41_BbqNoodle::setupJuices() {
         .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
         .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
                       {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
+        .fillsWhatWasFree = true,
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,
         .onFilling = fillGlasses,
