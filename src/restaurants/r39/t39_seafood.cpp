@@ -250,8 +250,8 @@ void T39_SeaFood::setupMeatEgg() {
 }
 
 // The stove: plus and minus steer the heat, and while it is inside the band the boiler fills the storages of spring
-// meat, meat and crab, one portion for each of its levels. Each storage puts its seafood onto the sizzler plate, and
-// the greens go on any of them.
+// meat, meat and crab, one portion for each of its levels. Each storage puts its last portion onto the sizzler plate,
+// and the greens go on any of them.
 void T39_SeaFood::setupSizzler() {
     addScenery("T39_SizzlerTop.png", kSizzlerTopAt, kWorktopZ);
     const Layers seafood{kSpringLayer, kMeatLayer, kCrabLayer};
@@ -290,6 +290,7 @@ void T39_SeaFood::setupSizzler() {
             .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
             .spends = portions,
             .holdsStock = true,
+            .spendsHighestFirst = true,
             .onGive = anim::pulseAndHop(0.04f),
         });
         return GroupRef(portions);
