@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 namespace host {
 namespace {
@@ -44,9 +43,10 @@ std::string chatKey(std::int64_t moment) {
     return fmt::format("{:010}.{:06}", moment / kMicroseconds, moment % kMicroseconds);
 }
 
-std::int64_t momentOf(std::string key) {
+// None for a key that no chat key was made as.
+std::optional<std::int64_t> momentOf(std::string key) {
     std::erase(key, '.');
-    return std::atoll(key.c_str());
+    return engine::parseWhole<std::int64_t>(key);
 }
 
 // The same name is the same player on every profile: the id is the name's FNV-1a hash.
@@ -57,9 +57,9 @@ std::string accountId(const std::string& name) {
     return fmt::format("{:016X}", (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9);
 }
 
-Messages toMessages(const engine::Sqlite::Rows& rows) {
+Messages toMessages(engine::Sqlite::Statement rows) {
     Messages messages;
-    for (const auto& row : rows) messages[chatKey(std::atoll(row[0].c_str()))] = {row[1], row[2]};
+    while (rows.step()) messages[chatKey(rows.whole(0))] = {rows.text(1), rows.text(2)};
     return messages;
 }
 
@@ -81,9 +81,12 @@ Account Database::openAccount(const std::string& name, const std::string& photoU
 
 std::optional<Document> Database::readDocument(const std::string& user, const std::string& name) {
     Document document{name};
-    for (const auto& row : sql_.run("SELECT key, value FROM documents WHERE user = ? AND name = ?", {user, name})) {
-        document.keys.push_back(row[0]);
-        document.values.push_back(std::atoi(row[1].c_str()));
+    // A value that is not a whole number of a document's range can only be damage. It fails the read, as a damaged
+    // file does, rather than reach the game as a number it never wrote.
+    auto rows = sql_.prepare("SELECT key, value FROM documents WHERE user = ? AND name = ?", {user, name});
+    while (rows.step()) {
+        document.keys.push_back(rows.text(0));
+        document.values.push_back(rows.whole<int>(1));
     }
     return document.keys.empty() ? std::nullopt : std::optional(document);
 }
@@ -142,8 +145,8 @@ Database::Changes Database::changesSince(std::int64_t revision) {
 Messages Database::chat(const std::string& team, const std::set<std::string>& known) {
     Messages unknown;
     sql_.reading([&] {
-        for (const auto& row : sql_.run("SELECT moment FROM messages WHERE team = ?", {team})) {
-            const std::int64_t moment = std::atoll(row[0].c_str());
+        for (auto rows = sql_.prepare("SELECT moment FROM messages WHERE team = ?", {team}); rows.step();) {
+            const std::int64_t moment = rows.whole(0);
             if (known.contains(chatKey(moment))) continue;
             const auto message = sql_.run("SELECT sender, text FROM messages WHERE moment = ?", {moment});
             if (!message.empty()) unknown[chatKey(moment)] = {message[0][0], message[0][1]};
@@ -153,7 +156,7 @@ Messages Database::chat(const std::string& team, const std::set<std::string>& kn
 }
 
 Messages Database::giftsFor(const std::string& user) {
-    return toMessages(sql_.run("SELECT moment, sender, text FROM messages WHERE addressee = ?", {user}));
+    return toMessages(sql_.prepare("SELECT moment, sender, text FROM messages WHERE addressee = ?", {user}));
 }
 
 std::vector<std::string> Database::noteVersion(const std::string& version) {
@@ -207,8 +210,9 @@ bool Database::apply(const PostMessage& edit) {
 }
 
 bool Database::apply(const ReplaceMessage& edit) {
-    return sql_.number("UPDATE messages SET text = ? WHERE moment = ? AND text = ? RETURNING 1",
-                       {edit.to, momentOf(edit.key), edit.from}) != 0;
+    const std::optional<std::int64_t> moment = momentOf(edit.key);
+    return moment && sql_.number("UPDATE messages SET text = ? WHERE moment = ? AND text = ? RETURNING 1",
+                                 {edit.to, *moment, edit.from}) != 0;
 }
 
 bool Database::apply(const MoveChat& edit) {

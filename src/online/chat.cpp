@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <utility>
 
+#include "engine/core/whole_number.h"
 #include "online/account.h"
 #include "online/records.h"
 
@@ -103,10 +103,8 @@ void setHeartRequestText(const std::string& chatKey, const std::string& text) {
 engine::Timestamp chatTime(const std::string& key) {
     const auto noted = receivedAt.find(key);
     const engine::Timestamp received = noted == receivedAt.end() ? engine::now() : noted->second;
-    engine::Timestamp sent = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), sent);
-    const bool wellFormed = error == std::errc() && (end == key.data() + key.size() || *end == '.');
-    return wellFormed && sent > 0 && sent <= received + kClockSkew ? sent : received;
+    const auto sent = engine::parseWhole<engine::Timestamp>(std::string_view(key).substr(0, key.find('.')));
+    return sent && *sent > 0 && *sent <= received + kClockSkew ? *sent : received;
 }
 
 void noteChatReceived(const host::Messages& messages) {

@@ -8,7 +8,8 @@
 // revision holds beyond it is another game's, which it takes on. A read older than the base changes no balance.
 // Before this game has seen a revision of the account, or a balance in one (a base of a build that guarded less), it
 // takes the larger balance, less what the wallet counts as spent and not yet seen in the cloud (signed out, offline,
-// or in a write that failed); such a count is settled by the answer that a write holding it was stored. A balance
+// or in a write that failed); such a count is settled by the answer that a write holding it was stored. Where it keeps
+// the larger count of a balance that the base of an account it follows lacks, that is no change of its own. A balance
 // from the cloud is held to the wallet's own limits.
 #include <algorithm>
 #include <climits>
@@ -130,12 +131,21 @@ bool balancesMoved() {
            std::ranges::any_of(balanceKeys(), [](const std::string& key) { return store().getInt(key) != base(key); });
 }
 
+// The revision cannot rise past the top of its range, which every game reads as an int: wrapped, it would stand below
+// the other games' bases, and they would take each later read for one from before their own. The balances then stay
+// as they are on this game, and nothing of them is lost or handed back, but a sync cannot be told it succeeded.
+bool revisionAtItsTop() {
+    return hasBase() && base(kRevision) == INT_MAX;
+}
+
 // The balances go out one write at a time, each from the base it was worked out on.
 void guardBalances(host::Document& document) {
     if (writeAwaited || !hasBase()) {
         writeAgain = writeAgain || writeAwaited;
         return;
     }
+    if (revisionAtItsTop()) return;
+    const int revision = base(kRevision);
     writeAwaited = true;
     static std::mt19937 marks{std::random_device{}()};
     host::GuardedKeys guarded;
@@ -143,7 +153,7 @@ void guardBalances(host::Document& document) {
         guarded.keys.push_back(key);
         guarded.seen.push_back(base(key));
     }
-    guarded.values = {base(kRevision) + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
+    guarded.values = {revision + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
     for (const std::string& key : balanceKeys()) {
         guarded.values.push_back(store().getInt(key));
         store().setInt64(sentSpentKey(key), unsettledSpending(key));
@@ -152,6 +162,9 @@ void guardBalances(host::Document& document) {
     store().flush();
     document.guarded = std::move(guarded);
 }
+
+// A base is compared with what the cloud holds, an int.
+constexpr std::int64_t kMostBase = INT_MAX;
 
 // The balances of a global document that was read.
 void mergeBalances(const host::Document& document) {
@@ -168,16 +181,23 @@ void mergeBalances(const host::Document& document) {
     if (before && !std::exchange(refused, false)) return;
     refused = false;
     const bool revisionSeen = hasBase() && base(kRevision) > 0 && !before;
+    std::vector<std::pair<std::string, std::int64_t>> keptBases;
     for (const std::string& key : balanceKeys()) {
         const std::int64_t local = store().getInt(key);
         if (revisionSeen && store().contains(baseKey(key))) {
             restoreSpendable(key, local + cloud(key) - base(key));
-        } else if (const std::int64_t value = std::int64_t{cloud(key)} - unsettledSpending(key); local < value) {
-            restoreSpendable(key, value);
+            continue;
         }
+        const std::int64_t spent = unsettledSpending(key);
+        if (const std::int64_t value = cloud(key) - spent; local < value) restoreSpendable(key, value);
+        // A balance that an account's base lacks is the account's as this game last took it, by the larger value,
+        // so what it holds above the cloud's may be what another game has used since. It is kept, but its first base
+        // is the value taken, so that it is never sent as this game's own change; what was spent here still is.
+        if (revisionSeen && local + spent > cloud(key)) keptBases.emplace_back(key, std::min(local + spent, kMostBase));
     }
     store().setString(kKeyBaseUser, UserID);
     setBase(cloud);
+    for (const auto& [key, kept] : keptBases) store().setInt64(baseKey(key), kept);
     store().flush();
 }
 
@@ -312,6 +332,7 @@ void DataSave::writeAllData() {
     if (!isSignIn) return;
     std::vector<host::Document> documents;
     if (getGlobalDataOnce) documents.push_back(globalDocument());
+    if (getGlobalDataOnce && revisionAtItsTop()) setWriteDataFail(true);
     for (const int truck : TruckSequence) {
         if (getTruckStatus(truck) > kTruckLocked && isTruckRead(truck)) documents.push_back(truckDocument(truck));
     }

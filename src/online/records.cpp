@@ -1,11 +1,11 @@
 #include "online/records.h"
 
-#include <charconv>
 #include <climits>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/format.h"
+#include "engine/core/whole_number.h"
 #include "online/account.h"
 
 namespace {
@@ -86,10 +86,7 @@ std::string fieldText(const host::Record& record, const std::string& field) {
 }
 
 int fieldNumber(const host::Record& record, const std::string& field) {
-    const std::string text = fieldText(record, field);
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
+    return engine::parseWhole<int>(fieldText(record, field)).value_or(0);
 }
 
 const LBUserDetail* findPlayer(const std::string& userId) {

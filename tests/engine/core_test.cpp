@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/core/whole_number.h"
 #include "engine/core/workers.h"
 
 namespace engine {
@@ -62,6 +63,19 @@ TEST(Format, FirstCharactersKeepsAFewMarksOnEachCharacter) {
         {"a\xff\xfe" + acute + "b", 3, "a\xff\xfe" + acute},
     };
     for (const auto& [text, count, kept] : cases) EXPECT_EQ(firstCharacters(text, count), kept) << text;
+}
+
+// Read with atoi, 99999999999 would wrap to 1215752191, and "12abc" and "abc" would read as 12 and 0.
+TEST(WholeNumber, IsTheWholeTextAndWithinTheRangeOfItsType) {
+    EXPECT_EQ(parseWhole<int>("-2147483648"), INT_MIN);
+    EXPECT_EQ(parseWhole<int>("2147483647"), INT_MAX);
+    EXPECT_EQ(parseWhole<std::int64_t>("99999999999"), 99999999999);
+    for (const char* damaged : {"2147483648", "99999999999", "", "-", "12abc", " 12", "+12", "1.5", "abc"}) {
+        EXPECT_EQ(parseWhole<int>(damaged), std::nullopt) << damaged;
+    }
+    EXPECT_EQ(narrowWhole<int>(std::int64_t{INT_MAX}), INT_MAX);
+    EXPECT_EQ(narrowWhole<int>(std::int64_t{INT_MAX} + 1), std::nullopt);
+    EXPECT_EQ(narrowWhole<unsigned>(-1), std::nullopt);
 }
 
 TEST(Workers, AnswersComeOnTheCallingThreadWhenPolledAndNotAfterACancel) {

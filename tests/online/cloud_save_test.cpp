@@ -243,6 +243,9 @@ TEST_F(CloudSave, BoostersUsedOnEitherOfTwoGamesStayUsed) {
             // The base of a build that merged boosters by the larger count has none of them.
             {"nobase read", 3},
             {"nobase spend 1 read", 2},
+            // What the larger count keeps of such a profile is no change of its own: the other game's use stays.
+            {"nobase other -1 read read", 2},
+            {"nobase other -1 read spend 1 save read", 1},
         });
 }
 
@@ -255,6 +258,53 @@ TEST_F(CloudSave, ACloudsLollipopsAreHeldToTheStorage) {
     EXPECT_EQ(getCandyStorage(), 15);
     EXPECT_EQ(getBoosterCount(kBoosterLollipop), 15);
     EXPECT_EQ(engine::store().getInt(lollipops), 15);
+}
+
+// The revision that every guarded write raises stops at the top of the int that every game reads it as: a write past
+// it would wrap below the other games' bases, and they would take every later read for one from before their own.
+TEST_F(CloudSave, ARevisionAtTheTopOfItsRangeIsNotRaisedPastIt) {
+    engine::store().setInt("HGameCoin", 500);
+    server.writeDocuments(idOf("Ann"), {{"GlobalData", {"HGameCloudRevision", "HGameCoin"}, {INT_MAX, 500}}});
+    signIn("Ann");
+    DECCoin(100);
+    sync();
+    EXPECT_THAT(playtest::texts(), shows("Data Sync Failed")) << "the balances cannot go out";
+    EXPECT_EQ(cloudValue("Ann", "GlobalData", "HGameCloudRevision"), INT_MAX);
+    DataSave::getGlobalData();
+    settle();
+    EXPECT_EQ(getCoin(), 400);
+}
+
+// A stored value that is not a whole number in the range of a document's values is damage: the read fails as one of
+// a damaged file does, and the game keeps its own values.
+TEST_F(CloudSave, AValueOfTheWrongKindOrBeyondTheRangeFailsTheRead) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"HGameDiamond", "99999999999"},
+                 {"HGameDiamond", "-99999999999"},
+                 {"HGameCoin", "'lots'"},
+                 {"HGameCoin", "x'00c8'"},
+                 {"HGameCoin", "2.5"}};
+    int round = 0;
+    for (const auto& [key, value] : cases) {
+        const std::string account = engine::format("Ann%d", round++);
+        engine::store().setInt("HGameCoin", 200);
+        engine::store().setInt("HGameDiamond", 30);
+        signIn(account);
+        sync();
+        ASSERT_EQ(cloudValue(account, "GlobalData", key), engine::store().getInt(key)) << value;
+        runSeconds(3);
+        engine::Sqlite(profile / "services.db")
+            .run(engine::format("UPDATE documents SET value = %s WHERE key = ?", value).c_str(), {key});
+
+        sync();
+        EXPECT_THAT(playtest::texts(), shows("Data Sync Failed")) << value;
+        EXPECT_EQ(getCoin(), 200) << value;
+        EXPECT_EQ(getDiamond(), 30) << value;
+        runSeconds(3);
+        signOut();
+    }
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

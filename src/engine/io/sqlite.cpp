@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ Sqlite::Statement Sqlite::prepare(const char* sql) {
     return {*this, statement};
 }
 
-Sqlite::Rows Sqlite::run(const char* sql, Values values) {
+Sqlite::Statement Sqlite::prepare(const char* sql, Values values) {
     Statement statement = prepare(sql);
     int index = 0;
     for (const auto& value : values) {
@@ -36,6 +36,11 @@ Sqlite::Rows Sqlite::run(const char* sql, Values values) {
             statement.bind(++index, std::get<std::int64_t>(value));
         }
     }
+    return statement;
+}
+
+Sqlite::Rows Sqlite::run(const char* sql, Values values) {
+    Statement statement = prepare(sql, values);
     Rows rows;
     const int columns = sqlite3_column_count(statement.statement_.get());
     while (statement.step()) {
@@ -46,8 +51,12 @@ Sqlite::Rows Sqlite::run(const char* sql, Values values) {
 }
 
 std::int64_t Sqlite::number(const char* sql, Values values) {
-    const Rows rows = run(sql, values);
-    return rows.empty() ? 0 : std::atoll(rows[0][0].c_str());
+    Statement statement = prepare(sql, values);
+    std::int64_t first = 0;
+    for (bool isFirst = true; statement.step(); isFirst = false) {
+        if (isFirst) first = statement.whole(0);
+    }
+    return first;
 }
 
 void Sqlite::reading(const std::function<void()>& work) {
@@ -111,6 +120,15 @@ std::string Sqlite::Statement::text(int column) const {
 
 std::int64_t Sqlite::Statement::integer(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::int64_t Sqlite::Statement::wholeColumn(int column) const {
+    if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER) notWhole(column);
+    return integer(column);
+}
+
+void Sqlite::Statement::notWhole(int column) const {
+    throw SqlError(SQLITE_MISMATCH, "column " + std::to_string(column) + " holds no whole number in its range");
 }
 
 Sqlite::Statement::Value Sqlite::Statement::value(int column) const {

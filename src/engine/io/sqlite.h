@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/whole_number.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -53,6 +55,14 @@ public:
 
         std::string text(int column) const;
         std::int64_t integer(int column) const;
+        // A column that holds a whole number in T's range. Anything else, a null, a text, a blob, a real or a number
+        // beyond the range, is damage and thrown as `SqlError`.
+        template <std::integral T = std::int64_t>
+        T whole(int column) const {
+            const std::optional<T> value = narrowWhole<T>(wholeColumn(column));
+            if (!value) notWhole(column);
+            return *value;
+        }
         // A column as its own type; null as empty text.
         Value value(int column) const;
 
@@ -60,6 +70,8 @@ public:
         friend class Sqlite;
         Statement(const Sqlite& owner, sqlite3_stmt* statement);
         void check(int status) const;
+        std::int64_t wholeColumn(int column) const;
+        [[noreturn]] void notWhole(int column) const;
 
         const Sqlite* owner_;
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
@@ -70,9 +82,11 @@ public:
     // Runs statements that take no values.
     void script(const char* sql);
     Statement prepare(const char* sql);
+    // With its values bound; texts must last until it has run.
+    Statement prepare(const char* sql, Values values);
     // Runs one statement and returns every column of its rows as text.
     Rows run(const char* sql, Values values = {});
-    // The first column of the first row; 0 when there is none.
+    // The first column of the first row, a whole number as `Statement::whole` reads it; 0 when there is no row.
     std::int64_t number(const char* sql, Values values = {});
 
     // `work` sees one state of the file. What it writes is kept when it returns true, and undone when it
