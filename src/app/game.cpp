@@ -22,6 +22,14 @@ const char* wordsFor(StoreTrouble trouble) {
         case StoreTrouble::CopySetAside:
             return phrase(
                 "The spare copy of your saved game was damaged and has been set aside. Your progress is safe.");
+        case StoreTrouble::FileSetAside:
+            return phrase(
+                "Your saved game was damaged or replaced while you played. It has been set aside, and your progress "
+                "has been saved again.");
+        case StoreTrouble::CannotCopy:
+            return phrase(
+                "The spare copy of your saved game cannot be made. Is the disk full, or the folder read-only? The "
+                "game keeps trying.");
         case StoreTrouble::CannotSave: break;
     }
     return phrase("Your progress cannot be saved. Is the disk full, or the folder read-only? The game keeps trying.");

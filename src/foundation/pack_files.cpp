@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -34,11 +33,7 @@ bool isOfKind(std::string_view name, const auto& kinds) {
 // The rest, which may be tens of megabytes, is not read.
 std::string headerOf(const std::string& path) {
     constexpr std::size_t kHeaderBytes = 64 << 10;
-    std::string header(kHeaderBytes, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(header.data(), static_cast<std::streamsize>(header.size()));
-    header.resize(static_cast<std::size_t>(file.gcount()));
-    return header;
+    return files::readStart(path, kHeaderBytes);
 }
 
 // The 64 MB count bytes on the disk, and a picture becomes what its header claims. One that claims more than any art of

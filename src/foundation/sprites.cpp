@@ -67,3 +67,25 @@ void AdjustScale1(Node* picture, float size) {
     const float longerSide = std::max(picture->width(), picture->height());
     if (longerSide > 0) picture->setScale(size / longerSide);
 }
+
+void raiseSky(Sprite& backdrop, float top, float column, float drawnTop) {
+    constexpr float kRows = 2;   // Points of the backdrop that are stretched,
+    constexpr float kInset = 2;  // this far below its top edge.
+    const SpriteFrame& whole = backdrop.frame();
+    const Rect inked = whole.trimmed;
+    const Vec2 corner = backdrop.position() -
+                        Vec2{backdrop.size().width * backdrop.anchor().x, backdrop.size().height * backdrop.anchor().y};
+    if (!whole.texture || corner.y + inked.top() >= top) return;
+    const float left = std::clamp(column - corner.x, inked.left(), inked.right() - kRows);
+    const float below = std::min(inked.top() - kInset, drawnTop - corner.y);
+    const Rect strip{{left, below - kRows}, {kRows, kRows}};
+    SpriteFrame rows = whole;
+    rows.uvBottomLeft = whole.uvAt(strip.origin);
+    rows.uvTopRight = whole.uvAt({strip.right(), strip.top()});
+    rows.size = strip.size;
+    rows.trimmed = {{}, strip.size};
+    auto* sky = backdrop.parent()->addChild(make<Sprite>(rows), backdrop.z());
+    sky->setAnchor({0, 0});
+    sky->setPosition(corner + Vec2{inked.left(), strip.bottom()});
+    sky->setScale(inked.size.width / kRows, (top - (corner.y + strip.bottom())) / kRows);
+}

@@ -78,3 +78,9 @@ std::string getGoalImageName(int kind, bool big);
 
 // Scales a picture so that its longer side measures `size`.
 void AdjustScale1(engine::Node* picture, float size);
+
+// On a screen taller than a backdrop was drawn for, its sky goes on up to `top`, in its parent's points: a strip of the
+// rows just below its top edge, which may be soft, and below `drawnTop`, stretched up behind it. The strip is taken at
+// `column` in the parent's points, as a row across the top would stretch a cloud or a star that touches it into a
+// streak. Nothing is added where the backdrop reaches that high.
+void raiseSky(engine::Sprite& backdrop, float top, float column, float drawnTop);

@@ -75,5 +75,7 @@ private:
     engine::Node* closedBoard_ = nullptr;
     EventCounters* counters_ = nullptr;
     engine::Handle<Walkthrough> hint_;
+    // The welcome or goal hint of the opening, while it is up.
+    engine::Handle<Walkthrough> startingHint_;
     int hintStep_ = 0;
 };

@@ -22,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr int kZTargetCard = 10000;
+// Under the target card, which comes over it.
+constexpr int kZStartingHint = 1000;
 constexpr Vec2 kIconHighlight{0.5, 0.5};
 constexpr Vec2 kCustomerHighlight{0.9, 1.2};
 constexpr float kStagedPatienceLoss = -70;
@@ -82,14 +84,17 @@ Hint pointAt(const BoosterButton& button) {
 
 }  // namespace
 
-// The pause holds the rest of the opening too, so the target card does not cover a hint that is still being read.
+// The hint holds the customers, but the opening goes on under it: the banners and the target card come as on any
+// shift, over the hint. The shift itself starts once the hint has been read and tapped away.
 void BoostTopPanel::StartingHint() {
     const int goal = goalKind(kMainGoal);
     const bool welcome = firstTime(format("TruckIntroHint%d", RunningTruck));
     if (!welcome && (goal == kGoalCoins || !firstTime(format("GoalHint%d", goal)))) return;
 
     referee()->PauseAllActivity();
-    Walkthrough* overlay = Walkthrough::addTo(*this);
+    walk([](Node& node) { node.resume(); });
+    Walkthrough* overlay = Walkthrough::addTo(*this, kZStartingHint);
+    startingHint_ = overlay;
     const Vec2 goalIcon = top_->toWorld(PATopPanel::getTargetPosition());
     if (!welcome && goal == kGoalLikes) return overlay->ShowLikeHint(goalIcon, kIconHighlight);
 
@@ -118,6 +123,13 @@ void BoostTopPanel::showTargetCard() {
 }
 
 void BoostTopPanel::callStartView() {
+    if (Walkthrough* hint = startingHint_.get()) {
+        walk([](Node& node) { node.resume(); });
+        return hint->onClosed([this] {
+            startingHint_ = {};
+            callStartView();
+        });
+    }
     referee()->ResumeAllActivity();
     referee()->StartView();
 }

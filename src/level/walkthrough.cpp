@@ -1,5 +1,7 @@
 #include "level/walkthrough.h"
 
+#include <utility>
+
 #include "engine/gfx/clip.h"
 #include "engine/gfx/color_layer.h"
 #include "engine/scene/actions.h"
@@ -25,8 +27,8 @@ constexpr int kTagLikeText = 1;
 
 }  // namespace
 
-Walkthrough* Walkthrough::addTo(Node& owner) {
-    return owner.addChild(make<Walkthrough>(), kZ, kTagHint);
+Walkthrough* Walkthrough::addTo(Node& owner, int z) {
+    return owner.addChild(make<Walkthrough>(), z, kTagHint);
 }
 
 void Walkthrough::init() {
@@ -131,4 +133,5 @@ void Walkthrough::onTap() {
     if (auto* referee = kitchen ? kitchen->child<PATopPanel>(kTagReferee) : nullptr) referee->ResumeAllActivity();
     setHintAvailable(false);
     removeFromParent();
+    if (onClosed_) std::exchange(onClosed_, {})();
 }

@@ -5,6 +5,7 @@
 //     Walkthrough::addTo(*this)->ShowHint({.position = pan->worldPosition(), .body = phrase("Tap the pan!")});
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,8 +38,8 @@ class Walkthrough : public engine::Layer {
 public:
     static constexpr int kZ = 10000;
 
-    // A new overlay on top of `owner`, tagged as the hint layer.
-    static Walkthrough* addTo(engine::Node& owner);
+    // A new overlay on top of `owner`, or at that z, tagged as the hint layer.
+    static Walkthrough* addTo(engine::Node& owner, int z = kZ);
 
     void ShowHint(const Hint& hint);
     // The card that explains likes, with a highlight. A tap closes it.
@@ -52,6 +53,8 @@ public:
     // that asks for a tap without it.
     std::optional<engine::Vec2> tapTarget() const { return tapTarget_; }
     bool asksForAnyTap() const;
+    // Runs once a tap has closed it.
+    void onClosed(std::function<void()> then) { onClosed_ = std::move(then); }
 
 private:
     void init() override;
@@ -69,4 +72,5 @@ private:
     std::optional<engine::Vec2> handTarget_;
     std::optional<engine::Vec2> tapTarget_;
     bool closesOnTap_ = false;
+    std::function<void()> onClosed_;
 };

@@ -16,6 +16,8 @@ constexpr float kSnowY = 620;
 constexpr int kZSnowBehind = 1;
 constexpr int kZSnowInFront = 50;
 constexpr int kZSight = 2;
+// A page's sky is taken this far in from its left edge, where no cloud reaches its top.
+constexpr float kSkyColumn = 20;
 // The landmark's picture has its foot this far above its lower edge, below which its shadow falls.
 constexpr float kSightFootRise = 16;
 
@@ -27,6 +29,8 @@ MapLayer::MapLayer(const WorldMapLayout& layout) : layout_(layout), scrollHome_(
         // Pages are higher than the design area, for the sky that narrow screens show above it.
         MSSprite* page = createTPSprite(this, format("KQ2Map%dBG%d.png", layout.worldNumber, number), {width, 0});
         page->setAnchor({0, 0});
+        // A screen taller still sees the sky go on up to its top.
+        raiseSky(*page, kDesignSize.height + HeightAdjust, width + kSkyColumn, page->height());
         addSnow(width + page->width() / 2, kZSnowBehind);
         width += page->width();
     }

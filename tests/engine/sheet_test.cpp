@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <span>
@@ -278,6 +279,84 @@ TEST_F(Sheets, APictureDecodedStraightToItsHalfOrItsPartIsWhatTheWholeGives) {
         EXPECT_FALSE(Image::decodeHalvedAndPremultiplied(flipped)) << "flipped at " << at - data;
         EXPECT_FALSE(Image::decodePart(flipped, {0, 0, 3, 2})) << "flipped at " << at - data;
         EXPECT_FALSE(Image::decodeResampled(flipped, {4, 3})) << "flipped at " << at - data;
+    }
+}
+
+std::uint32_t wordAt(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t index) { return std::uint32_t{static_cast<std::uint8_t>(bytes[at + index])}; };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+std::string bigEndian(std::uint32_t word) {
+    return {static_cast<char>(word >> 24), static_cast<char>(word >> 16), static_cast<char>(word >> 8),
+            static_cast<char>(word)};
+}
+
+// The PNG with the stream of its rows going on with `zeros` more zero bytes, all in one IDAT chunk.
+std::string goingOnPastItsRows(const std::string& png, std::size_t zeros) {
+    constexpr std::size_t kSignatureBytes = 8;
+    std::string before, compressed, after;
+    for (std::size_t at = kSignatureBytes; at < png.size();) {
+        const std::size_t length = wordAt(png, at);
+        if (png.compare(at + 4, 4, "IDAT") == 0) {
+            compressed += png.substr(at + 8, length);
+        } else {
+            (compressed.empty() ? before : after) += png.substr(at, 12 + length);
+        }
+        at += 12 + length;
+    }
+    std::string stream(1 << 20, '\0');
+    uLongf rowBytes = stream.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(stream.data()), &rowBytes,
+                         reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
+              Z_OK);
+    stream.resize(rowBytes);
+    z_stream deflating{};
+    deflateInit2(&deflating, 9, Z_DEFLATED, 15, 9, Z_RLE);
+    std::string data;
+    std::vector<Bytef> out(1 << 16);
+    const std::string piece(1 << 20, '\0');
+    const auto add = [&](std::string_view in, int flush) {
+        deflating.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        deflating.avail_in = in.size();
+        do {
+            deflating.next_out = out.data();
+            deflating.avail_out = out.size();
+            deflate(&deflating, flush);
+            data.append(reinterpret_cast<const char*>(out.data()), out.size() - deflating.avail_out);
+        } while (deflating.avail_out == 0);
+    };
+    add(stream, Z_NO_FLUSH);
+    for (std::size_t left = zeros; left > 0; left -= std::min(left, piece.size())) {
+        add(std::string_view(piece).substr(0, std::min(left, piece.size())), Z_NO_FLUSH);
+    }
+    add({}, Z_FINISH);
+    deflateEnd(&deflating);
+    const std::string chunk = "IDAT" + data;
+    return png.substr(0, kSignatureBytes) + before + bigEndian(data.size()) + chunk +
+           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size())) + after;
+}
+
+// libpng inflates all that a stream holds past its rows before it gives the last row: a backdrop whose stream went on
+// with gigabytes of zeros held its kitchen for seconds. Past the few bytes that an encoder may leave, it is damage,
+// found by the readers by rows and by the whole decoder alike.
+TEST_F(Sheets, APictureWhoseStreamGoesOnPastItsRowsIsDamaged) {
+    Image image(16, 9);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.at(x, y) = {static_cast<std::uint8_t>(15 * x), 40, 200, 255};
+    }
+    for (const PngKind& kind : {PngKind{.name = "RGBA"}, PngKind{.name = "grey", .colorType = PNG_COLOR_TYPE_GRAY}}) {
+        const std::string png = pngOf(image, kind);
+        const auto whole = Image::decode(png);
+        ASSERT_TRUE(whole) << kind.name;
+        EXPECT_EQ(Image::decode(goingOnPastItsRows(png, 1 << 10)), whole) << kind.name;
+        // 64 MB of zeros in 62 kB.
+        const std::string endless = goingOnPastItsRows(png, 64 << 20);
+        EXPECT_FALSE(Image::decode(endless)) << kind.name;
+        EXPECT_FALSE(Image::decodeHalvedAndPremultiplied(endless)) << kind.name;
+        EXPECT_FALSE(Image::decodeResampled(endless, {4, 3})) << kind.name;
+        EXPECT_FALSE(Image::decodePart(endless, {0, 0, 3, 2})) << kind.name;
+        EXPECT_FALSE(Image::decodeHalvedPart(endless, {0, 0, 2, 2})) << kind.name;
     }
 }
 

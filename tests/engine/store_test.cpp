@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
@@ -15,6 +18,7 @@
 #include "engine/io/temp_folder.h"
 #include "support/full_disk.h"
 #include "support/process.h"
+#include "support/stuck_pipe.h"
 
 namespace engine {
 namespace {
@@ -63,11 +67,16 @@ protected:
         });
     }
 
-    bool awaitTrouble() {
-        return eventually([this] {
+    bool awaitTrouble(std::optional<StoreTrouble> which = {}) {
+        return eventually([&] {
             saved.endFrame();
-            return !troubles.empty();
+            return which ? std::ranges::count(troubles, *which) > 0 : !troubles.empty();
         });
+    }
+
+    // The first save after opening makes the copy as well.
+    bool copyReaches(int frame) const {
+        return eventually([&] { return store_file::read(copy).values["Frame"] == StoreValue(std::int64_t{frame}); });
     }
 
     const TempFolder folder;
@@ -169,9 +178,16 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         files::write(file, bytes);
 
         open();
-        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
         EXPECT_EQ(saved.getInt("Frame"), 7);
         EXPECT_TRUE(holdsOneWholeFrame());
+        // The first save sets the damaged file aside, which the start has told of already.
+        saved.setInt("Damages", number + 1);
+        saved.flush();
+        EXPECT_TRUE(eventually([this] {
+            saved.endFrame();
+            return store_file::read(file).state == store_file::State::Good;
+        }));
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
         reopen();
         EXPECT_THAT(troubles, IsEmpty());
         EXPECT_EQ(files::read(format("%s.damaged-%d", file, ++number)), bytes);
@@ -245,6 +261,75 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheSaveIsSetAsideAndPlayGoesOnFromThe
     EXPECT_EQ(files::read(outside), outsideBytes);
 }
 
+// SQLite opens the journal beside its file to see whether a commit cut short is to be rolled back. A pipe there held
+// the game at its start, or its saving thread for good, and a folder or a link refused the start or failed every save;
+// a link would lead the journal out of the profile. Anything but a file there is set aside, at the start as in play.
+TEST_F(StoreTest, AnythingButAFileInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn) {
+    const std::string journal = file + "-journal";
+    const std::string outside = folder / "outside";
+    const std::string nowhere = folder / "nowhere";
+    ASSERT_TRUE(files::write(outside, "not a journal"));
+    const std::pair<const char*, std::function<std::unique_ptr<StuckPipe>()>> kStandIns[] = {
+        {"a pipe", [&] { return std::make_unique<StuckPipe>(journal); }},
+        {"a folder",
+         [&] {
+             files::write(journal + "/inside", "kept");
+             return nullptr;
+         }},
+        {"a link to a file outside",
+         [&] {
+             std::filesystem::create_symlink(outside, journal);
+             return nullptr;
+         }},
+        {"a link to nothing outside",
+         [&] {
+             std::filesystem::create_symlink(nowhere, journal);
+             return nullptr;
+         }},
+    };
+    for (const auto& [name, plant] : kStandIns) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(profile);
+        open();
+        playFrame(1);
+        ASSERT_TRUE(saved.close());
+        // In place of the journal that a commit leaves, which is emptied rather than removed.
+        std::unique_ptr<StuckPipe> pipe;
+        int waits = 0;
+        const auto replant = [&] {
+            waits += pipe && pipe->wasWaitedOn();
+            pipe.reset();
+            files::remove(journal);
+            pipe = plant();
+        };
+        replant();
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), 1);
+        playFrame(2);
+        EXPECT_TRUE(reachesDisk(2));
+        // The file is held between saves now. Each step goes on after a failure, so that the game is closed before
+        // its pipe goes.
+        replant();
+        playFrame(3);
+        EXPECT_TRUE(reachesDisk(3));
+        // And after the last save, as the game quits.
+        replant();
+        EXPECT_TRUE(saved.close());
+        for (const char* aside : {".damaged-1", ".damaged-2", ".damaged-3"}) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(journal + aside))) << aside;
+        }
+        open();
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), 3);
+        EXPECT_TRUE(saved.close());
+        waits += pipe && pipe->wasWaitedOn();
+        EXPECT_EQ(waits, 0) << "times the game waited on a pipe";
+    }
+    EXPECT_EQ(files::read(outside), "not a journal");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
     open();
     playFrame(1);
@@ -293,10 +378,81 @@ TEST_F(StoreTest, AFileMovedReplacedOrGarbledWhileItIsHeldIsWrittenAnew) {
     }
 }
 
+// A backup, a sync tool or a restore may put an older save in the file's place while the game runs. Committing the
+// game's later changes into it would take the player back to the older coins: it is kept aside, and the player told.
+TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWrittenAnew) {
+    const std::string older = folder / "older.db";
+    const std::pair<const char*, void (*)(const std::string&, const std::string&)> kWays[] = {
+        {"renamed over it", [](const std::string& from, const std::string& to) { std::filesystem::rename(from, to); }},
+        {"copied onto it in place",
+         [](const std::string& from, const std::string& to) {
+             std::ofstream(to, std::ios::binary | std::ios::trunc) << *files::read(from);
+         }},
+    };
+    for (const auto& [name, put] : kWays) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(profile);
+        open();
+        playFrame(1);
+        ASSERT_TRUE(reachesDisk(1));
+        std::filesystem::copy_file(file, older, std::filesystem::copy_options::overwrite_existing);
+        playFrame(2);
+        ASSERT_TRUE(reachesDisk(2));
+        ASSERT_THAT(troubles, IsEmpty());
+        put(older, file);
+        saved.setInt("Later", 1);
+        ASSERT_TRUE(awaitTrouble());
+        EXPECT_THAT(troubles, ElementsAre(StoreTrouble::FileSetAside));
+        reopen();
+        EXPECT_EQ(saved.getInt("Frame"), 2);
+        EXPECT_EQ(saved.getInt("Later"), 1);
+        EXPECT_TRUE(holdsOneWholeFrame());
+        EXPECT_EQ(store_file::read(file + ".damaged-1").values["Frame"], StoreValue(std::int64_t{1}));
+        ASSERT_TRUE(saved.close());
+    }
+}
+
+// The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
+// once another game has made a new profile there.
+TEST_F(StoreTest, AProfileFolderMovedAwayTakesNoLockWithItAndTwoGamesNeverWriteOneProfile) {
+    const std::string moved = folder / "moved";
+    const std::string done = folder / "done";
+    Process other([&] {
+        eventually([&] { return std::filesystem::exists(moved); });
+        open();
+        playFrame(100);
+        if (reachesDisk(100)) say("saved");
+        eventually([&] { return std::filesystem::exists(done); });
+        return saved.close() ? 0 : 1;
+    });
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1) && copyReaches(1));
+    std::filesystem::rename(profile, moved);
+    ASSERT_TRUE(other.awaitOutput("saved"));
+
+    playFrame(2);
+    ASSERT_TRUE(awaitTrouble());
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
+    EXPECT_EQ(store_file::read(file).values["Frame"], StoreValue(std::int64_t{100}));
+    EXPECT_EQ(store_file::read(moved + "/progress.db").values["Frame"], StoreValue(std::int64_t{1}));
+    Store left;
+    EXPECT_EQ(left.open(moved), OpenResult::Opened);
+    left.close();
+
+    // Once the other game has ended, this one takes the profile at the path, and keeps what it found there.
+    files::write(done, "");
+    ASSERT_EQ(other.wait(), 0);
+    EXPECT_TRUE(reachesDisk(2));
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave, StoreTrouble::FileSetAside));
+    EXPECT_EQ(store_file::read(file + ".damaged-1").values["Frame"], StoreValue(std::int64_t{100}));
+}
+
 TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
     open();
     playFrame(1);
     ASSERT_TRUE(reachesDisk(1));
+    ASSERT_TRUE(copyReaches(1));
     {
         const FullDisk full;
         playFrame(2);
@@ -334,6 +490,10 @@ TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneLeftAlone) {
     playFrame(4);
     saved.close();
     chmod(folder.path().c_str(), 0755);
+    // A journal that a game made before the folder became read-only.
+    const std::string journal = file + "-journal";
+    files::write(journal, "");
+    chmod(journal.c_str(), 0666);
     chmod(profile.c_str(), 0555);
     const auto asOrdinaryUser = [](const std::function<bool()>& check) {
         constexpr int kNobody = 65534;
@@ -345,10 +505,20 @@ TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneLeftAlone) {
         open();
         const bool loaded = saved.getInt("Frame") == 4;
         playFrame(5);
-        return loaded && awaitTrouble() && troubles[0] == StoreTrouble::CannotSave;
+        // The copy fails too, and may be told first.
+        return loaded && awaitTrouble(StoreTrouble::CannotSave);
+    }));
+
+    // The file itself takes the saves, but no copy can be made beside it.
+    chmod(file.c_str(), 0666);
+    EXPECT_TRUE(asOrdinaryUser([this] {
+        open();
+        playFrame(5);
+        return awaitTrouble() && troubles == std::vector{StoreTrouble::CannotCopy} && reachesDisk(5);
     }));
 
     chmod(profile.c_str(), 0777);
+    files::remove(journal);
     chmod(file.c_str(), 0);
     EXPECT_TRUE(asOrdinaryUser([this] { return saved.open(profile) == OpenResult::Unreadable; }));
     EXPECT_THAT(files::list(profile), ElementsAre("progress-copy.db", "progress.db"));

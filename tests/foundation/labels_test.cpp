@@ -83,6 +83,34 @@ TEST_F(Labels, ACountTakesTheFormThatItsLanguagesRuleGivesIt) {
     selectLanguage(0);
 }
 
+// A misspelt key keeps its translations, and English reads it mended.
+TEST_F(Labels, EnglishReadsAMisspeltKeyMended) {
+    loadLanguage(0);
+    const struct {
+        const char* key;
+        const char* shown;
+    } kCases[] = {
+        {"More Cutomer", "More Customers"},
+        {"Serve Atleast", "Serve At Least"},
+        {"Please Enter at-least 3 Character.", "Please Enter at least 3 Characters."},
+        {"Customer wants a Ribs. Let's get cooking!", "Customer wants Ribs. Let's get cooking!"},
+        {"Customer wants a Pork Steaks . Let's get cooking!", "Customer wants Pork Steaks. Let's get cooking!"},
+        {"Customer wants a Churros. Let's get cooking!", "Customer wants Churros. Let's get cooking!"},
+        {"Customer wants a Omlette . Let's get cooking!", "Customer wants an Omelette. Let's get cooking!"},
+        {"Customer wants a Chicken . Let's get cooking!", "Customer wants a Chicken. Let's get cooking!"},
+        {"Customer wants a Sausage . Let's get cooking!", "Customer wants a Sausage. Let's get cooking!"},
+        {"Welcome Chef! Let's make SeaFood.", "Welcome Chef! Let's make Seafood."},
+        // A key that was not misspelt is shown as it is.
+        {"Customer wants a Sausage. Let's get cooking!", "Customer wants a Sausage. Let's get cooking!"},
+    };
+    for (const auto& [key, shown] : kCases) EXPECT_EQ(MultiLanguage(key), shown) << key;
+    // Another language still finds its translation under the old key.
+    loadLanguage(10);
+    EXPECT_NE(MultiLanguage("More Cutomer"), "More Cutomer");
+    EXPECT_NE(MultiLanguage("More Cutomer"), "More Customers");
+    loadLanguage(0);
+}
+
 }  // namespace
 
 // Counters made in one frame are asked again by turns, each within its interval, so no one frame asks them all.

@@ -20,6 +20,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "support/archive.h"
+#include "support/stuck_pipe.h"
 
 using namespace engine;
 using playtest::play;
@@ -87,6 +88,21 @@ TEST_F(InstalledPack, ADamagedPackBehindALinkTakesNothingWithIt) {
     EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
     EXPECT_EQ(files::read(elsewhere / "mine.txt"), "the player's own");
     EXPECT_EQ(files::read(elsewhere / "Z2Truck3_1.pvr.ccz"), "garbled");
+}
+
+// The files of a pack are compared with its edition as its kitchen opens: a pipe in the place of its backdrop held the
+// game there for good. It is a file missing from the pack, which a download mends.
+TEST_F(InstalledPack, APipeInPlaceOfAPictureIsDamageThatHoldsNothingUp) {
+    const std::string picture = installed("T1CakeBG.png");
+    const std::string whole = files::read(picture).value();
+    files::remove(picture);
+    const StuckPipe pipe(picture);
+    play("map 3\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("damaged")));
+    play("press OK\n wait 1\n level 1\n press Download This Truck\n press Yes\n wait 3\n level 1\n wait 1");
+    EXPECT_THAT(playtest::screens(), testing::Contains("LevelStart"));
+    EXPECT_EQ(files::read(picture), whole);
+    EXPECT_FALSE(pipe.wasWaitedOn());
 }
 
 TEST_F(InstalledPack, AnEarlierEditionIsReplacedWithoutAWord) {

@@ -27,6 +27,7 @@ using namespace engine;
 using namespace playtest;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using Stage = PATopPanel::Stage;
 
 namespace {
@@ -340,15 +341,18 @@ TEST_F(Referee, EachBoosterIsTaughtOnceOnTheLevelThatUnlocksIt) {
     }
 }
 
-TEST_F(Referee, TheWelcomeIsReadBeforeTheTargetCardComes) {
+// The opening goes on under the welcome, but the customers wait until it has been read.
+TEST_F(Referee, TheTargetCardComesOverTheWelcomeAndTheShiftStartsOnceItIsTapped) {
     prepare({});
     store().remove("TruckIntroHint2");
     enter();
-    tap(kScreenCenter, 10);
+    wait(0.45);
+    EXPECT_THAT(texts(), Contains("TARGET"));
+    ASSERT_TRUE(waitUntil([] { return std::ranges::count(texts(), "Tap anywhere to continue") > 0; }, 10));
+    EXPECT_THAT(texts(), Not(Contains("TARGET")));
     EXPECT_THAT(texts(), Contains("Welcome Chef! Let's make Burger."));
     EXPECT_EQ(referee().stage(), Stage::Opening);
-    tap(kScreenCenter, 1.5);
-    EXPECT_THAT(texts(), Contains("TARGET"));
+    tap(kScreenCenter, 0.5);
     EXPECT_TRUE(waitUntil([] { return referee().stage() == Stage::Running; }, 3));
 }
 

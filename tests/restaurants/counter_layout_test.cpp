@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
 #include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "playtest/driver.h"
@@ -117,6 +119,59 @@ TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
     }
 }
 
+// The worktops under the stations are drawn whole, back corners and all. A worktop that leans towards the back of the
+// counter further than its picture reaches ends in a straight upright line at the picture's side: a long run of solid
+// pixels there, which the rounded corner of a whole one never makes. (Its front runs along the picture's foot, as it
+// should.)
+using WholeWorktops = CounterLayout;
+
+// The longest run of solid pixels up either side of a picture's canvas, in points.
+float longestSolidSide(const SpriteFrame& frame) {
+    constexpr int kSolid = 230;
+    constexpr float kOnTheEdge = 0.5f;
+    const Rect& ink = frame.trimmed;
+    const Image page = frame.texture->load(1);
+    const float left = frame.uvBottomLeft.x * static_cast<float>(page.width());
+    const float right = frame.uvTopRight.x * static_cast<float>(page.width());
+    const float top = frame.uvTopRight.y * static_cast<float>(page.height());
+    const float bottom = frame.uvBottomLeft.y * static_cast<float>(page.height());
+    const float density = (right - left) / std::max(ink.size.width, 1.f);
+    const auto at = [&](float x, float y) {
+        return page
+            .at(std::clamp(static_cast<int>(x), 0, page.width() - 1),
+                std::clamp(static_cast<int>(y), 0, page.height() - 1))
+            .a;
+    };
+    // Walks one side of the page's part, from `from` by `step` pixels, `count` times.
+    const auto run = [&](Vec2 from, Vec2 step, int count) {
+        int best = 0, current = 0;
+        for (int i = 0; i < count; ++i) {
+            current = at(from.x + step.x * i, from.y + step.y * i) >= kSolid ? current + 1 : 0;
+            best = std::max(best, current);
+        }
+        return best / density;
+    };
+    const int down = static_cast<int>(bottom - top);
+    float longest = 0;
+    if (ink.left() < kOnTheEdge) longest = std::max(longest, run({left, top}, {0, 1}, down));
+    if (ink.right() > frame.size.width - kOnTheEdge) longest = std::max(longest, run({right - 1, top}, {0, 1}, down));
+    return longest;
+}
+
+// A straight cut this long, in points, shows.
+constexpr float kCut = 12;
+
+TEST_P(WholeWorktops, ReachTheirBackCorners) {
+    for (Node* child : kitchen().playLayer().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(child) || sprite->z() != kWorktopZ ||
+            sprite->worldBox().size.width > kRoomWidth || !sprite->frame().texture) {
+            continue;
+        }
+        EXPECT_LT(longestSolidSide(sprite->frame()), kCut) << sprite->pictureName();
+    }
+}
+
 // In the kitchens laid out to it, the back row and the props on the worktops stand in front of the ledge, and none
 // rises into the ledge where the customers stand.
 using BackRow = CounterLayout;
@@ -208,6 +263,9 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, WholeWorktops, testing::Range(1, kTruckCount + 1),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::Range(1, kTruckCount + 1),

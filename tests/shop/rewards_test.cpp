@@ -101,6 +101,14 @@ TEST_F(Rewards, AWheelThatIsLeftWhileItTurnsLosesNothing) {
     play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 02:59\"");
 }
 
+// A paid spin turns for seconds before back can leave it: one who wants the map again waits for it.
+TEST_F(Rewards, BackingOutOfATurningWheelWaitsForItToStop) {
+    play("route 1216\n press Spin\n wait 0.5");
+    ASSERT_EQ(playtest::screens().back(), "KQSpinWheel");
+    EXPECT_TRUE(playtest::backToMainLayer(30));
+    EXPECT_EQ(playtest::screens().size(), 1u);
+}
+
 TEST_F(Rewards, TheWheelThatAMapOffersAgainLeadsOnToTheLevel) {
     play("set SpinWheelOpenSecondTime true\n map 2\n until screens = \"LevelScreenW2 KQSpinWheel\" 2\n wait 1\n back");
     play("until screens = \"LevelScreenW2 LevelStart\" 2\n expect get SpinWheelOpenSecondTime = 0");

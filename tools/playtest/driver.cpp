@@ -165,6 +165,14 @@ void back() {
     wait(kSettleSeconds);
 }
 
+bool backToMainLayer(double seconds) {
+    for (double waited = 0; screens().size() > 1; waited += kSettleSeconds) {
+        if (waited >= seconds) return false;
+        back();
+    }
+    return true;
+}
+
 void press(std::string_view text) {
     if (!tapWhere(textOf, text, 1)) throw Failure(format("no visible label says \"%s\"", text));
 }

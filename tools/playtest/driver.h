@@ -33,6 +33,9 @@ void tap(engine::Vec2 point, double settleSeconds = kSettleSeconds);
 void doubleTap(engine::Vec2 point);
 void drag(engine::Vec2 from, engine::Vec2 to);
 void back();
+// Presses back until no popup is left on the main layer, waiting for one that cannot be left yet, such as a wheel that
+// turns, for that many seconds at most. False when a popup stays.
+bool backToMainLayer(double seconds);
 // The topmost visible label with that text.
 void press(std::string_view text);
 // The topmost visible sprite with that picture, or the one that is `rank` from the top.

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sys/mman.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -45,9 +46,92 @@ std::optional<PixelSize> plausible(long width, long height) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// The compressed bytes that a PNG's stream may hold after the last of its rows: its end takes a few. A stream that
+// goes on inflates a thousandfold, and is damage; this bounds what is inflated before that is found.
+constexpr std::size_t kMostBytesPastTheRows = 4 << 10;
+
+// The header chunk comes first: after the signature, its length and its type, the width, the height, the bit depth,
+// the colour type, and two bytes on, the interlacing.
+constexpr std::size_t kPngHeaderAt = 16;
+constexpr std::size_t kPngHeaderBytes = 13;
+constexpr std::size_t kPngFirstChunkAt = 8;
+constexpr std::size_t kChunkFrameBytes = 12;  // Length, type and checksum.
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
+    const auto* word = unsignedBytes(bytes.substr(at, 4));
+    return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
+}
+
+// The bytes of a PNG's rows once inflated: each row of each pass, with its filter byte. Nothing for a header that
+// libpng would refuse anyway.
+std::optional<std::uint64_t> inflatedRowBytes(std::string_view bytes) {
+    if (bytes.size() < kPngHeaderAt + kPngHeaderBytes || bytes.substr(kPngHeaderAt - 4, 4) != "IHDR")
+        return std::nullopt;
+    const std::uint64_t width = bigEndianAt(bytes, kPngHeaderAt);
+    const std::uint64_t height = bigEndianAt(bytes, kPngHeaderAt + 4);
+    const int depth = static_cast<unsigned char>(bytes[kPngHeaderAt + 8]);
+    const int kind = static_cast<unsigned char>(bytes[kPngHeaderAt + 9]);
+    const bool interlaced = bytes[kPngHeaderAt + 12] != 0;
+    // Grey, -, RGB, palette, grey and alpha, -, RGBA.
+    constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    if (kind >= std::ssize(kChannels) || kChannels[kind] == 0 || !plausible(width, height)) return std::nullopt;
+    const std::uint64_t bits = static_cast<std::uint64_t>(depth) * kChannels[kind];
+    const auto passBytes = [bits](std::uint64_t columns, std::uint64_t rows) {
+        return columns == 0 || rows == 0 ? 0 : rows * (1 + (columns * bits + 7) / 8);
+    };
+    if (!interlaced) return passBytes(width, height);
+    // Each pass of seven takes the pixels from its start on, at its steps.
+    constexpr struct {
+        int left, top, across, down;
+    } kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::uint64_t total = 0;
+    for (const auto& pass : kPasses) {
+        const auto along = [](std::uint64_t side, int start, int step) {
+            return side > static_cast<std::uint64_t>(start) ? (side - start + step - 1) / step : 0;
+        };
+        total += passBytes(along(width, pass.left, pass.across), along(height, pass.top, pass.down));
+    }
+    return total;
+}
+
+// Whether a PNG's stream ends within `kMostBytesPastTheRows` of its rows. It inflates no further than that to tell;
+// other damage is for the decoder to find.
+bool endsAfterItsRows(std::string_view bytes) {
+    const auto rowBytes = inflatedRowBytes(bytes);
+    if (!rowBytes) return true;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    std::vector<unsigned char> scratch(64 << 10);
+    std::uint64_t inflated = 0;
+    std::optional<std::uint64_t> rowsEndAt;  // Compressed bytes read when the rows were whole.
+    bool ends = true;
+    for (std::size_t at = kPngFirstChunkAt; at + kChunkFrameBytes <= bytes.size();) {
+        const std::size_t length = bigEndianAt(bytes, at);
+        if (length > bytes.size() - at - kChunkFrameBytes) break;
+        if (bytes.substr(at + 4, 4) == "IDAT") {
+            stream.next_in = const_cast<unsigned char*>(unsignedBytes(bytes.substr(at + 8)));
+            stream.avail_in = static_cast<uInt>(length);
+            int status = Z_OK;
+            while (stream.avail_in > 0 && status == Z_OK) {
+                stream.next_out = scratch.data();
+                stream.avail_out = static_cast<uInt>(scratch.size());
+                status = inflate(&stream, Z_NO_FLUSH);
+                inflated += scratch.size() - stream.avail_out;
+                if (!rowsEndAt && inflated >= *rowBytes) rowsEndAt = stream.total_in;
+                if (rowsEndAt && stream.total_in - *rowsEndAt > kMostBytesPastTheRows) ends = false;
+                if (!ends) break;
+            }
+            if (!ends || status != Z_OK) break;
+        }
+        at += kChunkFrameBytes + length;
+    }
+    inflateEnd(&stream);
+    return ends;
+}
+
 class PngReader {
 public:
-    explicit PngReader(std::string_view bytes) {
+    explicit PngReader(std::string_view bytes) : bytes_(bytes) {
         png_.version = PNG_IMAGE_VERSION;
         if (png_image_begin_read_from_memory(&png_, bytes.data(), bytes.size())) {
             size_ = plausible(png_.width, png_.height);
@@ -58,8 +142,9 @@ public:
 
     std::optional<PixelSize> size() const { return size_; }
 
+    // libpng inflates the whole stream before it finishes, so a stream that goes on past its rows is found first.
     std::optional<Image> read() {
-        if (!size_) return std::nullopt;
+        if (!size_ || !endsAfterItsRows(bytes_)) return std::nullopt;
         Image image(size_->width, size_->height);
         png_.format = PNG_FORMAT_RGBA;
         if (!png_image_finish_read(&png_, nullptr, image.bytes(), 0, nullptr)) return std::nullopt;
@@ -67,12 +152,14 @@ public:
     }
 
 private:
+    std::string_view bytes_;
     png_image png_{};
     std::optional<PixelSize> size_;
 };
 
 // Rows in turn, for a PNG of the plain kind that the baker writes: 8 bits of RGB or RGBA, not interlaced, in sRGB. Any
-// other kind, or damage, gives nothing, and is for the whole decoder to read as it reads it.
+// other kind gives nothing, and is for the whole decoder to read as it reads it; so is damage after the rows, which
+// the whole decoder does not read.
 class PngRows {
 public:
     explicit PngRows(std::string_view bytes) : source_{unsignedBytes(bytes), bytes.size()} {
@@ -87,19 +174,26 @@ public:
     ~PngRows() { png_destroy_read_struct(&png_, &info_, nullptr); }
 
     std::optional<PixelSize> size() const { return size_; }
+    // Whether a row could not be read. The whole decoder reads the rows of this kind as these do, and finds the same.
+    bool brokeOff() const { return brokeOff_; }
 
-    // The next row, in straight RGBA.
+    // The next row, in straight RGBA. libpng inflates the rest of the stream with the last row, so that row may read
+    // no more of the file than a row takes and the end of a stream: a stream that goes on past it is damage.
     bool read(std::uint8_t* row) {
         if (!size_) return false;
-        if (setjmp(png_jmpbuf(png_))) return (size_ = std::nullopt), false;
+        if (setjmp(png_jmpbuf(png_))) return (size_ = std::nullopt), (brokeOff_ = true), false;
+        if (++rowsRead_ == size_->height) {
+            source_.end = source_.at + std::min(source_.size - source_.at, rowBytes_ + kMostBytesPastTheRows);
+        }
         png_read_row(png_, row, nullptr);
         return true;
     }
 
-    // After the last row: whether the rest of the file holds.
+    // After the last row: whether the rest of the file holds. The chunks after the rows are checked, not inflated.
     bool finish() {
         if (!size_) return false;
         if (setjmp(png_jmpbuf(png_))) return false;
+        source_.end = source_.size;
         png_read_end(png_, nullptr);
         return true;
     }
@@ -108,6 +202,7 @@ private:
     struct Source {
         const unsigned char* bytes;
         std::size_t size;
+        std::size_t end = size;  // What may be read now.
         std::size_t at = 0;
     };
 
@@ -115,7 +210,8 @@ private:
     static void ignore(png_structp, png_const_charp) {}
     static void take(png_structp png, png_bytep out, std::size_t count) {
         auto& source = *static_cast<Source*>(png_get_io_ptr(png));
-        if (count > source.size - source.at) png_error(png, "cut short");
+        if (count > source.end - source.at)
+            png_error(png, source.end < source.size ? "goes on past its rows" : "cut short");
         std::copy_n(source.bytes + source.at, count, out);
         source.at += count;
     }
@@ -135,6 +231,8 @@ private:
         if (!plain) return std::nullopt;
         if (kind == PNG_COLOR_TYPE_RGB) png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
         png_read_update_info(png_, info_);
+        // A row of the file: its filter byte, and no more than a row in memory, which has the alpha added.
+        rowBytes_ = 1 + png_get_rowbytes(png_, info_);
         return plausible(png_get_image_width(png_, info_), png_get_image_height(png_, info_));
     }
 
@@ -142,11 +240,25 @@ private:
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     std::optional<PixelSize> size_;
+    std::size_t rowBytes_ = 0;
+    int rowsRead_ = 0;
+    bool brokeOff_ = false;
 };
 
+// Every row, and no further: as libpng's whole decoder reads it.
+std::optional<Image> wholePngRows(PngRows& rows) {
+    const auto size = rows.size();
+    if (!size) return std::nullopt;
+    Image image(size->width, size->height);
+    const std::size_t rowBytes = static_cast<std::size_t>(size->width) * 4;
+    for (int y = 0; y < size->height; ++y) {
+        if (!rows.read(image.bytes() + y * rowBytes)) return std::nullopt;
+    }
+    return image;
+}
+
 // Two rows of the picture at a time, so that the whole is never in memory.
-std::optional<Image> halvedPngRows(std::string_view bytes) {
-    PngRows rows(bytes);
+std::optional<Image> halvedPngRows(PngRows& rows) {
     const auto size = rows.size();
     if (!size) return std::nullopt;
     Image pair(size->width, 2);
@@ -163,8 +275,7 @@ std::optional<Image> halvedPngRows(std::string_view bytes) {
 }
 
 // A row at a time, resampled as it comes.
-std::optional<Image> resampledPngRows(std::string_view bytes, PixelSize target) {
-    PngRows rows(bytes);
+std::optional<Image> resampledPngRows(PngRows& rows, PixelSize target) {
     const auto size = rows.size();
     if (!size) return std::nullopt;
     Resampler resampler(*size, target);
@@ -179,8 +290,7 @@ std::optional<Image> resampledPngRows(std::string_view bytes, PixelSize target) 
 
 // A row at a time, the rows and columns of the box kept. The rest of the file is read all the same, so that damage
 // anywhere in it gives nothing, as it does for the whole picture.
-std::optional<Image> partPngRows(std::string_view bytes, PixelBox box) {
-    PngRows rows(bytes);
+std::optional<Image> partPngRows(PngRows& rows, PixelBox box) {
     const auto size = rows.size();
     if (!size) return std::nullopt;
     if (box.right > size->width || box.bottom > size->height) return std::nullopt;
@@ -197,8 +307,7 @@ std::optional<Image> partPngRows(std::string_view bytes, PixelBox box) {
 }
 
 // Two rows at a time, the columns of the box halved for the rows of the box.
-std::optional<Image> halvedPartPngRows(std::string_view bytes, PixelBox box) {
-    PngRows rows(bytes);
+std::optional<Image> halvedPartPngRows(PngRows& rows, PixelBox box) {
     const auto size = rows.size();
     if (!size) return std::nullopt;
     if (box.right > (size->width + 1) / 2 || box.bottom > (size->height + 1) / 2) return std::nullopt;
@@ -267,12 +376,16 @@ Image::Image(int width, int height, Color fill)
     : size_{width, height}, pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    return isJpeg(bytes) ? decodeJpeg(bytes) : PngReader(bytes).read();
+    if (isJpeg(bytes)) return decodeJpeg(bytes);
+    PngRows rows(bytes);
+    return rows.size() ? wholePngRows(rows) : PngReader(bytes).read();
 }
 
 std::optional<Image> Image::decodeHalvedAndPremultiplied(std::string_view bytes) {
     if (!isJpeg(bytes)) {
-        if (auto half = halvedPngRows(bytes)) return half;
+        PngRows rows(bytes);
+        if (auto half = halvedPngRows(rows)) return half;
+        if (rows.brokeOff()) return std::nullopt;
     }
     auto whole = decode(bytes);
     return whole ? std::optional(whole->halvedAndPremultiplied()) : std::nullopt;
@@ -280,7 +393,9 @@ std::optional<Image> Image::decodeHalvedAndPremultiplied(std::string_view bytes)
 
 std::optional<Image> Image::decodeResampled(std::string_view bytes, PixelSize target) {
     if (!isJpeg(bytes)) {
-        if (auto made = resampledPngRows(bytes, target)) return made;
+        PngRows rows(bytes);
+        if (auto made = resampledPngRows(rows, target)) return made;
+        if (rows.brokeOff()) return std::nullopt;
     }
     auto whole = decode(bytes);
     return whole ? std::optional(Resampler::resampled(*whole, target)) : std::nullopt;
@@ -289,7 +404,9 @@ std::optional<Image> Image::decodeResampled(std::string_view bytes, PixelSize ta
 std::optional<Image> Image::decodePart(std::string_view bytes, PixelBox box) {
     if (box.left < 0 || box.top < 0 || box.width() <= 0 || box.height() <= 0) return std::nullopt;
     if (!isJpeg(bytes)) {
-        if (auto part = partPngRows(bytes, box)) return part;
+        PngRows rows(bytes);
+        if (auto part = partPngRows(rows, box)) return part;
+        if (rows.brokeOff()) return std::nullopt;
     }
     const auto whole = decode(bytes);
     if (!whole || box.right > whole->width() || box.bottom > whole->height()) return std::nullopt;
@@ -299,7 +416,9 @@ std::optional<Image> Image::decodePart(std::string_view bytes, PixelBox box) {
 std::optional<Image> Image::decodeHalvedPart(std::string_view bytes, PixelBox box) {
     if (box.left < 0 || box.top < 0 || box.width() <= 0 || box.height() <= 0) return std::nullopt;
     if (!isJpeg(bytes)) {
-        if (auto part = halvedPartPngRows(bytes, box)) return part;
+        PngRows rows(bytes);
+        if (auto part = halvedPartPngRows(rows, box)) return part;
+        if (rows.brokeOff()) return std::nullopt;
     }
     const auto half = decodeHalvedAndPremultiplied(bytes);
     if (!half || box.right > half->width() || box.bottom > half->height()) return std::nullopt;

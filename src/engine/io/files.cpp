@@ -146,16 +146,33 @@ bool exists(std::string_view name) {
 std::optional<std::string> read(std::string_view name, std::size_t largest) {
     const std::string path = find(name);
     if (path.empty()) return std::nullopt;
-    // Not waiting, so that a pipe put in the file's place between the look and the opening cannot hold the game.
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A pipe may be put in the file's place between the look and the opening.
+    const int file = openFile(path);
     if (file < 0) return std::nullopt;
     struct stat status {};
     std::optional<std::string> bytes;
-    const bool fits =
-        ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) <= largest;
-    if (fits) bytes = readAll(file, status.st_size);
+    if (::fstat(file, &status) == 0 && static_cast<std::uint64_t>(status.st_size) <= largest) {
+        bytes = readAll(file, status.st_size);
+    }
     ::close(file);
     return bytes;
+}
+
+std::string readStart(const std::string& path, std::size_t count) {
+    const int file = openFile(path);
+    if (file < 0) return {};
+    std::string bytes = readAll(file, count).value_or("");
+    ::close(file);
+    return bytes;
+}
+
+int openFile(const std::string& path, bool followsLinks) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followsLinks ? 0 : O_NOFOLLOW));
+    if (file < 0) return -1;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
+    ::close(file);
+    return -1;
 }
 
 bool write(const std::string& path, std::string_view bytes) {

@@ -33,6 +33,11 @@ bool exists(std::string_view name);
 inline constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 // Only a file of at most `largest` bytes is read; anything else reads as nothing.
 std::optional<std::string> read(std::string_view name, std::size_t largest = kLargestRead);
+// Up to `count` bytes from the start of the file at the path; nothing when it is not a file.
+std::string readStart(const std::string& path, std::size_t count);
+// The file at the path, opened to read, or -1 when what stands there is not a file. The opening does not wait, so that
+// a pipe in a file's place cannot hold the game; a link is not followed unless `followsLinks`.
+int openFile(const std::string& path, bool followsLinks = true);
 
 // Replaces the file whole or not at all, creating the folders above it. It is on the disk when this returns true,
 // unless it lies in an unsynced writable path.

@@ -25,6 +25,7 @@ struct Store::State {
     std::function<void(StoreTrouble)> troubleHandler;
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
+    bool toldCannotCopy = false;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -47,9 +48,17 @@ struct Store::State {
         if (!saver || !troubleHandler) return;
         if (const auto trouble = std::exchange(untold, {})) troubleHandler(*trouble);
         if (saver->takeCopySetAside()) troubleHandler(StoreTrouble::CopySetAside);
+        if (saver->takeFileSetAside()) troubleHandler(StoreTrouble::FileSetAside);
         const bool failing = saver->isFailing();
         if (failing && !toldCannotSave) troubleHandler(StoreTrouble::CannotSave);
         toldCannotSave = failing;
+        // A copy that fails along with the file is told of as the file is.
+        const bool copyFailing = saver->isCopyFailing();
+        if (copyFailing && !failing && !toldCannotCopy) {
+            troubleHandler(StoreTrouble::CannotCopy);
+            toldCannotCopy = true;
+        }
+        if (!copyFailing) toldCannotCopy = false;
     }
 };
 
@@ -149,6 +158,17 @@ void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
     if (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait)) state_->handOver();
     state_->tellTroubles();
+}
+
+void Store::settle() {
+    state_->handOver();
+    if (state_->saver) state_->saver->settle();
+}
+
+void Store::abandon() {
+    state_->handOver();
+    if (state_->saver) state_->saver->abandon();
+    *state_ = {};
 }
 
 bool Store::close() {

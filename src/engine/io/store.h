@@ -20,6 +20,9 @@ enum class StoreTrouble {
     StartedAfresh,     // The same, but there was no good copy.
     CopySetAside,      // The copy was damaged and is set aside; the file itself is good, and a new copy is made.
     CannotSave,        // Saving is tried again until it works.
+    CannotCopy,        // The same for the copy, while the file itself is saved.
+    FileSetAside,      // During play something else damaged the file or put another in its place; it is set aside,
+                       // and all that is in memory is saved anew.
 };
 
 class Store {
@@ -63,6 +66,12 @@ public:
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();
+    // For tools that stand in for the world outside the game. Waits until what the frames wrote has been saved, or
+    // has failed to be.
+    void settle();
+    // Settles and empties the store as a kill at that quiet moment would: nothing that only ending the game does is
+    // done, neither a last refresh of the copy nor any tidying of the files.
+    void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "engine/io/sqlite.h"
 
 namespace engine::store_file {
@@ -66,13 +67,25 @@ bool readRows(Sqlite& database, StoreValues& values) {
 struct Committing {
     explicit Committing(Sqlite& database)
         : begin(database.prepare("BEGIN IMMEDIATE")),
+          version(database.prepare("PRAGMA data_version")),
           put(database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)")),
           drop(database.prepare("DELETE FROM store WHERE key = ?")),
           end(database.prepare("COMMIT")) {}
 
-    // A failure leaves the transaction open: closing the database rolls it back.
-    void commit(const StoreValues& changes) {
+    // It changes whenever another connection, or anything that rewrites the file's header, has changed the file since
+    // this connection last looked, and never for its own commits.
+    std::int64_t dataVersion() {
+        version.step();
+        const auto value = version.integer(0);
+        version.reset();
+        return value;
+    }
+
+    // A failure leaves the transaction open: closing the database rolls it back. So does a file that is not at the
+    // version expected, for which it returns false before writing anything.
+    bool commit(const StoreValues& changes, std::optional<std::int64_t> expectedVersion = {}) {
         run(begin);
+        if (expectedVersion && dataVersion() != *expectedVersion) return false;
         for (const auto& [key, value] : changes) {
             const bool removed = std::holds_alternative<std::monostate>(value);
             auto& statement = removed ? drop : put;
@@ -84,6 +97,7 @@ struct Committing {
             run(statement);
         }
         run(end);
+        return true;
     }
 
     static void run(Sqlite::Statement& statement) {
@@ -92,6 +106,7 @@ struct Committing {
     }
 
     Sqlite::Statement begin;
+    Sqlite::Statement version;
     Sqlite::Statement put;
     Sqlite::Statement drop;
     Sqlite::Statement end;
@@ -104,6 +119,24 @@ std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
     return std::pair{status.st_dev, status.st_ino};
 }
 
+std::string journalOf(const std::string& path) {
+    return path + "-journal";
+}
+
+// What stands in the place of a file's journal, if anything, is a file that SQLite may play into it.
+bool journalIsClear(const std::string& path) {
+    struct stat status {};
+    return ::lstat(journalOf(path).c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+// Anything else, a pipe that would hold SQLite's look at it for good, a folder, or a link that would lead the journal
+// out of the profile, is no journal of the file's, and is set aside before SQLite looks. False when it cannot be.
+bool clearJournal(const std::string& path) {
+    if (journalIsClear(path) || files::setAside(journalOf(path))) return true;
+    logWarning("cannot set aside %s", journalOf(path));
+    return false;
+}
+
 // Without syncing a commit still goes through the journal, so a kill in its middle is rolled back.
 void skipSyncing(Sqlite& database, bool synced) {
     if (!synced) database.script("PRAGMA synchronous = OFF");
@@ -111,6 +144,7 @@ void skipSyncing(Sqlite& database, bool synced) {
 
 bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
+    files::remove(journalOf(draft));
     try {
         Sqlite database(draft, kNew);
         database.script("PRAGMA journal_mode = MEMORY");
@@ -123,10 +157,6 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
     }
 }
 
-std::string journalOf(const std::string& path) {
-    return path + "-journal";
-}
-
 }  // namespace
 
 Contents read(const std::string& path) {
@@ -137,6 +167,7 @@ Contents read(const std::string& path) {
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
+    if (!clearJournal(path)) return {State::Unreadable};
     try {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
@@ -155,7 +186,7 @@ Contents read(const std::string& path) {
 
 std::optional<std::int64_t> readInt(const std::string& path, std::string_view key) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || !journalIsClear(path)) return std::nullopt;
     try {
         Sqlite database(path, kExisting);
         auto row = database.prepare("SELECT value, checksum FROM store WHERE key = ?");
@@ -198,6 +229,7 @@ struct Writer::Held {
     Sqlite database;
     std::optional<Committing> statements;
     std::pair<dev_t, ino_t> file;
+    std::int64_t version = 0;
 };
 
 Writer::Writer(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
@@ -206,28 +238,48 @@ Writer::~Writer() {
     close();
 }
 
-bool Writer::write(const StoreValues& changes) {
+bool Writer::hold() {
+    close();
+    if (!clearJournal(path_)) return false;
     const auto file = fileAt(path_);
-    if (held_ && held_->file != file) close();
+    if (!file) return false;
     try {
-        if (!held_) {
-            if (!file) return false;
-            auto held = std::make_unique<Held>(path_);
-            // A file swapped in while it was opened is not the one that was looked at.
-            if (fileAt(path_) != file) return false;
-            held->file = *file;
-            // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
-            held->database.script("PRAGMA journal_mode = TRUNCATE");
-            skipSyncing(held->database, synced_);
-            held->statements.emplace(held->database);
-            held_ = std::move(held);
-        }
-        held_->statements->commit(changes);
+        auto held = std::make_unique<Held>(path_);
+        // A file swapped in while it was opened is not the one that was looked at.
+        if (fileAt(path_) != file) return false;
+        held->file = *file;
+        // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
+        held->database.script("PRAGMA journal_mode = TRUNCATE");
+        skipSyncing(held->database, synced_);
+        held->statements.emplace(held->database);
+        held->version = held->statements->dataVersion();
+        held_ = std::move(held);
         return true;
     } catch (const SqlError&) {
-        close();
         return false;
     }
+}
+
+Writer::Result Writer::write(const StoreValues& changes) {
+    if (!held_) return Result::Failed;
+    // Something other than a file in the journal's place would hold the commit up, or take it.
+    if (!clearJournal(path_)) return Result::Failed;
+    if (fileAt(path_) != held_->file) {
+        close();
+        return Result::NotHeld;
+    }
+    try {
+        if (held_->statements->commit(changes, held_->version)) return Result::Committed;
+        close();
+        return Result::NotHeld;
+    } catch (const SqlError&) {
+        close();
+        return Result::Failed;
+    }
+}
+
+void Writer::drop() {
+    held_.reset();
 }
 
 void Writer::close() {
@@ -236,7 +288,7 @@ void Writer::close() {
     // failure left open it does nothing, and closing rolls the transaction back. The journal beside a file that stands
     // where the held one stood is that file's.
     try {
-        if (fileAt(path_) == held_->file) held_->database.script("PRAGMA journal_mode = DELETE");
+        if (fileAt(path_) == held_->file && clearJournal(path_)) held_->database.script("PRAGMA journal_mode = DELETE");
     } catch (const SqlError&) {
     }
     held_.reset();

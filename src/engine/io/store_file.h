@@ -1,5 +1,6 @@
 // The store's SQLite file. Each call but a writer's opens and closes it; a writer checks before each commit that the
-// path still leads to the file it holds, so a file that is moved, replaced or damaged mid-game is noticed all the same.
+// path still leads to the file it holds as it left it, so a file that is moved, replaced or damaged mid-game is noticed
+// all the same.
 #pragma once
 
 #include <cstdint>
@@ -33,19 +34,27 @@ std::optional<std::int64_t> readInt(const std::string& path, std::string_view ke
 // with the system, which survives the game being killed.
 bool writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
 
-// Commits change after change to one existing file, which it holds open with its statements made, between commits
-// without a lock, so that others may read it. It lets go after a failure, and opens the file anew when another stands
-// at the path.
+// Commits change after change to the file that it was told to hold, which it keeps open with its statements made,
+// between commits without a lock, so that others may read it. Before each commit it checks that the path still leads
+// to that file and that nobody else has changed it since: another program's file, or an older one copied over it in
+// place, is never taken for the game's own. It lets go after a failure.
 class Writer {
 public:
+    enum class Result { Committed, Failed, NotHeld };
+
     explicit Writer(std::string path, bool synced = true);
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer();
 
-    bool write(const StoreValues& changes);
+    // Takes the file at the path as the game's own, just after the game read it or wrote it whole.
+    bool hold();
+    // NotHeld when the file at the path is no longer the one held, as it was left; Failed also when none is held.
+    Result write(const StoreValues& changes);
     // Lets go of the file, as before it is replaced, and leaves no journal beside it.
     void close();
+    // Lets go as a killed game does, tidying nothing.
+    void drop();
 
 private:
     struct Held;

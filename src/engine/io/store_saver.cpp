@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -40,6 +41,7 @@ StoreSaver::Loaded StoreSaver::start() {
     auto loaded = load();
     if (loaded.result != OpenResult::Opened) return loaded;
     mirror_ = loaded.values;
+    if (fileIsCurrent_) writer_.hold();
     thread_ = std::thread(&StoreSaver::run, this);
     return loaded;
 }
@@ -63,9 +65,40 @@ bool StoreSaver::finish() {
     return !failing_;
 }
 
-// The lock is on the folder itself: that needs no write access, and ends with the process however it ends.
+void StoreSaver::settle() {
+    std::unique_lock guard(mutex_);
+    if (thread_.joinable()) caughtUp_.wait(guard, [this] { return idle_ && pending_.empty(); });
+}
+
+void StoreSaver::abandon() {
+    if (thread_.joinable()) {
+        settle();
+        {
+            const std::lock_guard guard(mutex_);
+            abandoned_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    writer_.drop();
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+}
+
+// The lock is on the folder itself: that needs no write access, and ends with the process however it ends. It follows
+// the path: a folder moved away keeps no lock, so that it can be played, and the one at the path now is locked anew,
+// unless another game holds it. Nothing in it was written by this game.
 OpenResult StoreSaver::lock() {
     files::makeFolders(folder_);
+    struct stat atPath {};
+    struct stat locked {};
+    const bool moved = lock_ >= 0 && (::stat(folder_.c_str(), &atPath) != 0 || ::fstat(lock_, &locked) != 0 ||
+                                      atPath.st_dev != locked.st_dev || atPath.st_ino != locked.st_ino);
+    if (moved) {
+        ::close(lock_);
+        lock_ = -1;
+        fileIsOurs_ = false;
+    }
     if (lock_ < 0) lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) return OpenResult::Unreadable;
     const bool taken = ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -79,6 +112,7 @@ StoreSaver::Loaded StoreSaver::load() {
         fileIsOurs_ = fileIsCurrent_ = true;
         return {.values = std::move(file.values)};
     }
+    damageTold_ = file.state == State::Damaged;
     auto copy = store_file::read(copy_);
     if (copy.state == State::Unreadable) return {OpenResult::Unreadable};
     if (copy.state == State::Good) return {.trouble = StoreTrouble::RestoredFromCopy, .values = std::move(copy.values)};
@@ -90,15 +124,20 @@ StoreSaver::Loaded StoreSaver::load() {
 void StoreSaver::run() {
     for (bool last = false; !last;) {
         std::unique_lock guard(mutex_);
+        if (abandoned_) return;
         const auto changes = std::exchange(pending_, {});
         last = finishing_;
+        idle_ = false;
         guard.unlock();
 
         failing_ = !save(changes);
         if (!failing_) refreshCopy(last);
 
         guard.lock();
-        wake_.wait_for(guard, kRetryAfter, [this] { return finishing_ || (!pending_.empty() && !failing_); });
+        idle_ = true;
+        caughtUp_.notify_all();
+        wake_.wait_for(guard, kRetryAfter,
+                       [this] { return finishing_ || abandoned_ || (!pending_.empty() && !failing_); });
     }
 }
 
@@ -111,19 +150,31 @@ bool StoreSaver::save(const StoreValues& changes) {
         }
         copyIsCurrent_ = false;
     }
-    if (fileIsCurrent_ && (changes.empty() || writer_.write(changes))) return true;
-    return fileIsCurrent_ = rewrite();
+    if (fileIsCurrent_ && changes.empty()) return true;
+    bool replaced = false;
+    if (fileIsCurrent_ && lock() == OpenResult::Opened) {
+        const auto result = writer_.write(changes);
+        if (result == store_file::Writer::Result::Committed) return true;
+        replaced = result == store_file::Writer::Result::NotHeld;
+    }
+    return fileIsCurrent_ = rewrite(replaced);
 }
 
-bool StoreSaver::rewrite() {
+// A file at the path that this game did not write last is kept as a damaged one is, and so is a damaged one.
+bool StoreSaver::rewrite(bool replaced) {
     writer_.close();
     if (lock() != OpenResult::Opened) return false;
     const auto state = store_file::read(file_).state;
     if (state == State::Unreadable) return false;
-    const bool mustKeep = state == State::Damaged || (state == State::Good && !fileIsOurs_);
-    if (mustKeep && !store_file::setAside(file_)) return false;
+    const bool mustKeep = state == State::Damaged || (state == State::Good && (replaced || !fileIsOurs_));
+    if (mustKeep) {
+        if (!store_file::setAside(file_)) return false;
+        if (!std::exchange(damageTold_, false)) fileSetAside_ = true;
+    }
     if (!store_file::writeWhole(file_, mirror_, synced_)) return false;
+    damageTold_ = false;
     fileIsOurs_ = true;
+    writer_.hold();
     return true;
 }
 
@@ -135,6 +186,7 @@ void StoreSaver::refreshCopy(bool now) {
         copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_);
         copySetAside_ = true;
     }
+    copyFailing_ = !copyIsCurrent_;
     if (!copyIsCurrent_) logWarning("cannot write %s", copy_);
     nextCopy_ = Clock::now() + kCopyEvery;
 }

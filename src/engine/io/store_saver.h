@@ -34,10 +34,18 @@ public:
     // The changes of whole frames. What piles up while the disk is busy is saved as one transaction.
     void submit(StoreValues changes);
     bool isFailing() const { return failing_; }
+    // The copy could not be refreshed when it was last due, though the file itself was saved.
+    bool isCopyFailing() const { return copyFailing_; }
     // Once for each time the copy was set aside.
     bool takeCopySetAside() { return copySetAside_.exchange(false); }
+    // Once for each time the file was set aside during play.
+    bool takeFileSetAside() { return fileSetAside_.exchange(false); }
     // Waits for the last save; false when it failed.
     bool finish();
+    // Waits until all that was handed over has been saved, or tried.
+    void settle();
+    // Settles, and then stops as a killed game does: without the last round of finish(), and tidying nothing.
+    void abandon();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -46,7 +54,7 @@ private:
     Loaded load();
     void run();
     bool save(const StoreValues& changes);
-    bool rewrite();
+    bool rewrite(bool replaced);
     void refreshCopy(bool now);
 
     const std::string folder_;
@@ -60,6 +68,7 @@ private:
     StoreValues mirror_;
     bool fileIsOurs_ = false;     // It was read or written by this game.
     bool fileIsCurrent_ = false;  // It holds all that came before the changes at hand.
+    bool damageTold_ = false;     // The player was told at the start of the damaged file in the way.
     bool copyIsCurrent_ = false;
     Clock::time_point nextCopy_;
 
@@ -67,9 +76,14 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     StoreValues pending_;
+    std::condition_variable caughtUp_;
+    bool idle_ = true;
     bool finishing_ = false;
+    bool abandoned_ = false;
     std::atomic<bool> failing_ = false;
+    std::atomic<bool> copyFailing_ = false;
     std::atomic<bool> copySetAside_ = false;
+    std::atomic<bool> fileSetAside_ = false;
     std::thread thread_;
 };
 

@@ -127,7 +127,8 @@ std::mutex& unpacking() {
 }
 
 std::optional<std::uint32_t> checksumOf(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only the files that unpacking makes are the pack's: a link or a pipe in the place of one is not.
+    const int file = files::openFile(path, false);
     if (file < 0) return std::nullopt;
     std::vector<unsigned char> chunk(kChunk);
     uLong sum = crc32(0, nullptr, 0);

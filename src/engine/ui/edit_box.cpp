@@ -126,6 +126,11 @@ void EditBox::changed() {
     if (onChange) onChange();
 }
 
+void EditBox::setPlaceholder(std::string text) {
+    options_.placeholder = std::move(text);
+    layOut();
+}
+
 void EditBox::layOut() {
     float caretX = 0;
     if (hasFocus() && cursor_ > 0) {

@@ -28,6 +28,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view utf8);
+    // What it shows, faintly, while it is empty.
+    void setPlaceholder(std::string text);
 
     void focus();
     bool hasFocus() const { return input().hasFocus(this); }

@@ -6,7 +6,6 @@
 #include "events/build_up/build_up_progress.h"
 #include "foundation/screen.h"
 #include "foundation/sprites.h"
-#include "restaurants/kit/decor.h"
 
 using namespace engine;
 
@@ -61,7 +60,7 @@ void Resort::init() {
 }
 
 void Resort::raiseSky(float top) {
-    for (MSSprite* page : shore_) decor::raiseSky(*page, top, page->x(), top);
+    for (MSSprite* page : shore_) ::raiseSky(*page, top, page->x(), top);
 }
 
 void Resort::CreateObject(int id, int design, bool animate) {

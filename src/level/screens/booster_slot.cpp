@@ -9,18 +9,19 @@
 
 using namespace engine;
 
-BoosterSlot::BoosterSlot(int position) : MSSprite("NWKQ2_LSBoostIconPanel.png"), booster_(kLevelBoosters[position]) {
+BoosterSlot::BoosterSlot(int position, const SlotMarks& marks)
+    : MSSprite("NWKQ2_LSBoostIconPanel.png"), booster_(kLevelBoosters[position]) {
     if (getReachLevelGlobal() < getBoostUnlockLevel(booster_)) {
         setPicture("NWKQ2_SSLSBoostLock.png");
         return;
     }
     addIcon(position);
-    constexpr Vec2 kCorner{10, 13};
-    tick_ = createTPSprite(this, "SSLSBoostTick.png", kCorner, 1);
-    badge_ = createTPSprite(this, "LSBoostCountBG.png", kCorner, 1);
+    tick_ = createTPSprite(this, marks.tick, marks.corner, 1);
+    badge_ = createTPSprite(this, marks.badge, marks.corner, 1);
+    const Size box{badge_->width() - marks.countInset.width, badge_->height() - marks.countInset.height};
     // The shop may sell more while the slot is shown.
     keepText(
-        addLabel(badge_, "", centerOf(badge_), {.size = 24, .box = {28, 28}, .bold = true}),
+        addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true}),
         [this] { return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+"; }, 0.2f);
     setState(GLV::instance().isBoosterEnable(booster_) ? State::InUse : State::Offered);
 }

@@ -10,12 +10,24 @@
 
 inline constexpr std::array<int, 3> kLevelBoosters{kBoosterNoBurn, kBoosterInstantCook, kBoosterDoubleCoins};
 
+// The count's badge and the tick in a slot's corner, which each screen draws in its own way.
+struct SlotMarks {
+    const char* badge;
+    const char* tick;
+    engine::Vec2 corner;
+    float countSize;
+    engine::Size countInset;  // The count's box is the badge less this.
+};
+
+inline constexpr SlotMarks kLevelStartMarks{"LSBoostCountBG.png", "SSLSBoostTick.png", {10, 13}, 24, {8, 8}};
+inline constexpr SlotMarks kPauseMarks{"KQ_Pause_BoostCounter.png", "KQ_Pause_TickMar.png", {10, 10}, 25, {15, 6}};
+
 class BoosterSlot : public MSSprite {
 public:
     enum class State { Locked, Offered, Ticked, InUse };
 
     // `position` counts in kLevelBoosters.
-    explicit BoosterSlot(int position);
+    BoosterSlot(int position, const SlotMarks& marks);
 
     int booster() const { return booster_; }
     State state() const { return state_; }

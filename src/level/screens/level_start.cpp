@@ -144,7 +144,7 @@ LevelStart::Parts LevelStart::addBoosters() {
     auto* row = panel({568, 204}, {374, 94}, "Sc9Pop_BG4.png");
     auto* caption = label(phrase("Booster:"), {385, 269}, kCaption);
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
-        auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i));
+        auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kLevelStartMarks));
         slot->setPosition({458 + 110 * i, 204});
         slot->setScale(0.9f);
         slot->setIdentity(kSlotIdentities[i]);

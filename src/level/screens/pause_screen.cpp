@@ -47,7 +47,7 @@ Node* KQPauseScreen::addBoosters() {
     addLabel(box, phrase("Boosters"), {kBoxSize.width / 2, 173},
              {.size = 34, .box = {300, 42}, .color = kInk, .bold = true});
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
-        auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i));
+        auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kPauseMarks));
         slot->setPosition({442 + 127 * i, 230});
         if (slot->state() == BoosterSlot::State::Offered) onTap(slot, [this, slot] { tapBooster(slot); }, {.delay = 0});
     }

@@ -1,5 +1,6 @@
 #include "online/teams/profile_popup.h"
 
+#include "foundation/language.h"
 #include "foundation/text_field.h"
 #include "online/account.h"
 #include "online/data_save.h"
@@ -21,6 +22,10 @@ void FB_Avtar::init() {
           {.size = 26, .box = {170, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
     name_ = addTextField(content(), {630, 495}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
+    // A name that has been cleared asks for the new one.
+    name_->onChange = [this] {
+        if (name_->text().empty()) name_->setPlaceholder(MultiLanguage("Enter Your New Name"));
+    };
     addPages();
     panel({866, 283}, {232, 350}, "Sc9Pop_BG4.png");
     showPreview();

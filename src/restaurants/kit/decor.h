@@ -26,11 +26,6 @@ MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
 // A garland that spans the narrowest screen is enlarged, keeping its shape and its top, until it spans the widest too,
 // so that no screen shows its ends in mid-air.
 MSSprite& acrossTheScreen(MSSprite& garland);
-// On a screen taller than a backdrop was drawn for, its sky goes on up to `top`, in its parent's points: a strip of the
-// rows just below its top edge, which may be soft, and below `drawnTop`, stretched up behind it. The strip is taken at
-// `column` in the parent's points, as a row across the top would stretch a cloud or a star that touches it into a
-// streak. Nothing is added where the backdrop reaches that high.
-void raiseSky(MSSprite& backdrop, float top, float column, float drawnTop);
 // From now on its position is its bottom left corner, and it turns about `pivot`.
 MSSprite& hinged(MSSprite& sprite, engine::Vec2 pivot);
 engine::ParticleSystem& addParticles(engine::Node& parent, std::string_view file, engine::Vec2 at, int z = 0);

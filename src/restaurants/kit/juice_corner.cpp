@@ -1,6 +1,7 @@
 #include "restaurants/kit/juice_corner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "restaurants/kit/animations.h"
@@ -104,12 +105,15 @@ float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
 }
 
-// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first.
-void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses, float wait,
-                float seconds) {
-    if (glasses.empty()) return;
+// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first. Returns when
+// its stream first shows, or nothing when it pours into none.
+std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses,
+                                float wait, float seconds) {
+    // One that is not set out yet is filled where it stands.
+    std::vector<Station*> order;
+    std::ranges::copy_if(glasses, std::back_inserter(order), [](const Station* glass) { return glass->scaleX() > 0; });
+    if (order.empty()) return std::nullopt;
     const Pourer jug = pourerOf(machine, spout);
-    std::vector<Station*> order = glasses;
     const Vec2 home = machine.slot().at;
     std::ranges::stable_sort(order, [&](const Station* one, const Station* other) {
         if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
@@ -138,6 +142,7 @@ void pourInTurn(Station& machine, const Spout& spout, int layer, const std::vect
     moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
     jug.node.run(sequence(std::move(moves)));
     jug.stream().run(sequence(std::move(streams)));
+    return wait + swing;
 }
 
 // The jug leans over its own glass and pours until the machine finishes.
@@ -200,7 +205,9 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         glass->addPart(pouring->liquid, {.name = kLiquidPart, .fills = true});
         *aside = glass;
     };
-    jug.onStart = [own = jug.onStart, spout, aside, sound = std::exchange(jug.sound, nullptr), wait = corner.soundWait,
+    const char* sound = std::exchange(jug.sound, nullptr);
+    const bool withStream = corner.soundWithStream && !corner.pouringGlass;
+    jug.onStart = [own = jug.onStart, spout, aside, sound = withStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
         if (sound)
@@ -217,9 +224,10 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     } else if (corner.pouringGlass) {
         if (jug.gives.entrance.seconds <= 0) jug.gives.entrance = kDrinkIn;
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter](Station& station, const std::vector<Station*>& filling,
-                                                                 float seconds) {
-            pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
+        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = withStream ? sound : nullptr](
+                            Station& station, const std::vector<Station*>& filling, float seconds) {
+            const auto streamAt = pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
+            if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
         };
     }
     jug.onFinish = [own = jug.onFinish, aside, part = spout.part](Station& station) {

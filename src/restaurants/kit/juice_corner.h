@@ -8,7 +8,9 @@
 // moves the pour with it.
 //
 // A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
-// filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile.
+// filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile. A glass that stands at
+// scale 0, not yet set out on its tray, is filled where it stands without the jug going to it, and its delivery's
+// onArrive brings it in.
 //
 // A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
 // as long as any of them fills, and each glass's drink comes in when its timer ends. Or each glass has a small jug of
@@ -61,6 +63,8 @@ struct JuiceCorner {
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
     float soundWait = 0;
     float soundShorter = 0;
+    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.
+    bool soundWithStream = false;
 };
 
 // The jug's machine, with the pour added, for glasses that have just been added.

@@ -11,6 +11,7 @@
 #include "foundation/progress.h"
 #include "foundation/screen.h"
 #include "foundation/sound.h"
+#include "foundation/sprites.h"
 #include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
@@ -97,7 +98,7 @@ void Kitchen::raiseTheSky() {
     for (Node* child : children()) {
         auto* backdrop = dynamic_cast<MSSprite*>(child);
         if (!backdrop || backdrop->size().width < kRoomWidth) continue;
-        return decor::raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
+        return raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
     }
 }
 
@@ -121,6 +122,10 @@ MSSprite& Kitchen::addBackdrop(std::string_view picture, Vec2 at, int z) {
 
 MSSprite& Kitchen::addScenery(std::string_view picture, Vec2 at, int z) {
     return *createTPSprite(playLayer_, picture, at, z);
+}
+
+MSSprite& Kitchen::addTappableTray(std::string_view picture, Vec2 at, int z) {
+    return *trays_.emplace_back(&addScenery(picture, at, z));
 }
 
 StationGroup& Kitchen::add(Source source) {
@@ -245,11 +250,23 @@ void Kitchen::resetDoubleTap() {
 
 void Kitchen::onTouchesEnded(Vec2 world) {
     Station* touched = stationAt(world);
-    if (!touched) return;
+    if (!touched) return answerOnTray(world);
     Station& meant = *touched->group().aim(*touched);
     Sound_CommonTap();
-    if (meant.group().tapEffect()) TapEffect(&meant);
+    if (meant.group().tapEffect()) {
+        const bool onTray = std::ranges::find(trays_, meant.parent()) != trays_.end();
+        TapEffect(onTray ? meant.parent() : &meant);
+    }
     startAction(meant);
+}
+
+// A tray takes no food, even while a lesson waits for another station.
+void Kitchen::answerOnTray(Vec2 world) {
+    const auto tray = std::ranges::find_if(
+        trays_, [world](const MSSprite* each) { return each->isVisible() && each->containsWorldPoint(world); });
+    if (tray == trays_.end()) return;
+    Sound_CommonTap();
+    TapEffect(*tray);
 }
 
 Station* Kitchen::stationAt(Vec2 world) const {

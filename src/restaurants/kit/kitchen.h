@@ -57,6 +57,8 @@ public:
     engine::Node& playLayer() const { return *playLayer_; }
     MSSprite& addBackdrop(std::string_view picture, engine::Vec2 at, int z = 0);
     MSSprite& addScenery(std::string_view picture, engine::Vec2 at, int z);
+    // A tray that answers a tap with the tap's sound and bounce; the stations that stand on it bounce with it.
+    MSSprite& addTappableTray(std::string_view picture, engine::Vec2 at, int z);
 
     // Items, at their present upgrade level
     bool isUnlocked(int itemOrRecipe) const;
@@ -118,6 +120,7 @@ protected:
 private:
     void onTouchesBegan(engine::Vec2 world);
     void onTouchesEnded(engine::Vec2 world);
+    void answerOnTray(engine::Vec2 world);
     void resetDoubleTap();
     void startAutoActions();
     void letMachinesStart();
@@ -139,6 +142,7 @@ private:
     PATopPanel* referee_ = nullptr;
     // Where the touch that may open a double tap began.
     std::optional<engine::Vec2> firstTap_;
+    std::vector<MSSprite*> trays_;
     bool autoActionsStarted_ = false;
     bool machinesMayStart_ = false;
 };

@@ -261,8 +261,11 @@ struct Machine {
 
     const char* sound = nullptr;
     SoundMoment soundAt;
-    float soundShare = 1;              // Of the run: how long it sounds.
-    float soundAbove = 0;              // Runs this long or shorter (a lesson's, a booster's) make no sound.
+    float soundShare = 1;  // Of the run: how long it sounds.
+    float soundAbove = 0;  // Runs this long or shorter (a lesson's, a booster's) make no sound.
+    // Above 0: the sound starts over every so many seconds, from the run's start until it ends, as a motor that is
+    // switched on again. With `timerPerSlot` it then runs from the first glass until the last is full, not for each.
+    float soundAgainEvery = 0;
     const char* startSound = nullptr;  // Once, as a run starts.
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as a run ends.

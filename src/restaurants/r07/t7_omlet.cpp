@@ -26,6 +26,9 @@ enum Identity : int {
     kBowls = 27,
 };
 
+// The egg is poured, or the sausage slides onto the grill, in this share of the cooking; then it sizzles.
+constexpr SoundMoment kFoodIsIn{.share = 0.05f};
+
 KitchenStyle describeKitchen() {
     const Tutorial omelette{
         kOmelette,
@@ -115,6 +118,7 @@ void T7_Omlet::setUpOmlet() {
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 20}, .seconds = 0.1f}},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAt = kFoodIsIn,
         .onStart = omletPanProcess,
         .onReady = stopBubbling,
     });
@@ -171,6 +175,7 @@ void T7_Omlet::setUpSausage() {
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 30}, .seconds = 0.1f}},
         .sound = "BBQ_TRUCK 2.mp3",
+        .soundAt = kFoodIsIn,
         .onStart = sausageProcess,
     });
     add(Source{

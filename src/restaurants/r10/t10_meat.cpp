@@ -103,6 +103,7 @@ void T10_Meat::setUpFaluda() {
                   .sound = kSoundAdd,
                   .entrance = {.scale = {0.3, 0}, .seconds = 0.2f, .ease = Ease::BackInOut, .stagger = 0.035f}},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAgainEvery = 5,
         .onStart = faludaMixerProcess,
         .onFinish = anim::restMachine,
     });
@@ -128,6 +129,7 @@ void T10_Meat::setUpSandwich() {
         .look = {.picture = "T10_SandwichToaster0.png", .dress = dressToaster, .anchor = kOnItsFoot},
         .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = falling()},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAt = {.share = 0.05f},  // Once the lever is down.
         .onStart = sandwichToasterProcess,
         .onReady = popToast,
         .onBurning = scorchToast,

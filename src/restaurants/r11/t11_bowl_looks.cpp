@@ -2,7 +2,6 @@
 #include "engine/core/format.h"
 #include "engine/gfx/clip.h"
 #include "foundation/kitchen_utils.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r11/t11_looks.h"
@@ -17,8 +16,7 @@ namespace {
 enum OvenPart : int { kDoors = 1022, kUpperLights = 1030, kLowerLights = 1040 };
 static_assert(clearOfFoundationTags({kDoors, kUpperLights, kLowerLights}));
 
-constexpr const char* kSoundDoor = "OVEN DOOR 2_TRUCK 6.mp3";
-constexpr float kPopSeconds = 0.15f;
+constexpr float kPopSeconds = kDoorShuts.seconds;
 
 MSSprite& ovenPart(const Station& slot, OvenPart part) {
     return *slot.parent()->child<MSSprite>(part + slot.getIndex());
@@ -93,16 +91,13 @@ void bakeBowl(Station& slot, float seconds) {
     anim::arrive({.scale = {0, 0}, .seconds = kPopSeconds})(slot);
     // An instant bake is over before the door would shut, and leaves it open.
     slot.run(after(kPopSeconds, [&slot] {
-        if (!slot.getIsBusy() || slot.getIsItemReady()) return;
-        playSound(kSoundDoor);
-        showDoor(slot, true);
+        if (slot.getIsBusy() && !slot.getIsItemReady()) showDoor(slot, true);
     }));
 }
 
 void finishBaking(Station& slot) {
     TapEffect(&slot);
     openDoor(slot);
-    playSound(kSoundDoor);
 }
 
 void openDoor(Station& slot) {

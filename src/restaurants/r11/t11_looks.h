@@ -41,7 +41,9 @@ void scoopKiwi(Station& tub);
 void dressChocolatePot(Station& pot);
 void meltChocolate(Station& pot);
 
-// The oven, which is the parent of its slots
+// The oven, which is the parent of its slots. Its door shuts once the bowl has popped in, and the oven hums from then.
+inline constexpr const char* kSoundOvenDoor = "OVEN DOOR 2_TRUCK 6.mp3";
+inline constexpr SoundMoment kDoorShuts{.seconds = 0.15f};
 engine::Node& addOven(Kitchen& kitchen);
 void dressOvenSlot(Station& slot);
 void bakeBowl(Station& slot, float seconds);

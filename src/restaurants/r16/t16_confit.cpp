@@ -124,6 +124,7 @@ void T16_Confit::setUpJuice() {
                   .sound = "PICK 4_COMMON.mp3",
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAgainEvery = 5,
         .onPour = pourPunch,
     });
 }

@@ -244,7 +244,7 @@ void T18_Kofta::setupKofta() {
 // The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
 void T18_Kofta::setupTea() {
     addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
-    add(JuiceCorner{
+    const StationGroup& glasses = add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
@@ -263,9 +263,13 @@ void T18_Kofta::setupTea() {
                 .slot = {.at = {1027, 236}, .z = 9, .bar = Vec2{979, 258}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kTeaLayer},
+                .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = rockJug,
             },
         .spout = kJugSpout,
+        .pourAfter = kJugRocks,
+        .soundWithStream = true,
     });
+    holdBackGlasses(glasses);
 }

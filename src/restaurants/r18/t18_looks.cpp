@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/popup_effects.h"
 #include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -81,6 +82,27 @@ const PartRows kMacaronPlateParts{
 void dressTeaJug(Station& jug) {
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
+}
+
+void rockJug(Station& jug, float seconds) {
+    constexpr float kRockSeconds = 0.5f;
+    constexpr Vec2 kRock{10, -5};
+    // A short pot, a lesson's, pours at once.
+    if (seconds * kJugRocks < 2 * kRockSeconds) return;
+    jug.run(sequence(moveBy(kRockSeconds, kRock), moveBy(kRockSeconds, -kRock)));
+}
+
+void holdBackGlasses(const StationGroup& glasses) {
+    for (Station* glass : glasses.stations()) {
+        if (glass->getIndex() > 0) glass->setScale(0);
+    }
+}
+
+void bringInGlass(Station& glass) {
+    if (glass.scaleX() > 0) return TapEffect(&glass);
+    const float own = glass.slot().scale;
+    glass.run(sequence(scaleTo(0.1f, own * 0.9f, own * 1.2f), scaleTo(0.1f, own * 1.2f, own * 0.9f),
+                       scaleTo(0.1f, own).eased(Ease::BackOut)));
 }
 
 const PartRows kGlassParts{

@@ -40,9 +40,15 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug walks from glass to glass, filling each in turn, and goes back to its stand. Its steam curls.
+// The tea jug rocks on its stand for the first third of a pot, then walks from glass to glass, filling each in turn,
+// and goes back to its stand. Its steam curls.
 void dressTeaJug(Station& jug);
-inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -40, .stream = "T18_TeaStream.png"};
+void rockJug(Station& jug, float seconds);
+inline constexpr float kJugRocks = 1.f / 3;
+inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -40, .stream = "T18_TeaStream.png", .swing = 0.4f};
 extern const PartRows kGlassParts;
+// Only the first glass stands on the tray at first; the others pop in, full, at the end of the first pot.
+void holdBackGlasses(const StationGroup& glasses);
+void bringInGlass(Station& glass);
 
 }  // namespace r18

@@ -190,7 +190,7 @@ void T19_Crab::setupMeatSizzler() {
                    {kSizzlerRiceBread, {kMeatLayer, kBreadLayer, kRiceLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    MSSprite& meatTray = addScenery("T19_MeatTray1.png", {648, 186}, 12);
+    MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {648, 186}, 12);
     auto& meatPortions = add(Stock{
         .firstIdentity = kMeatPortions,
         .capacityOf = kGriller,
@@ -214,7 +214,7 @@ void T19_Crab::setupMeatSizzler() {
         .onFinish = restGriller,
     });
     if (isUnlocked(kRiceBoiler)) {
-        MSSprite& riceTray = addScenery("T19_RiceTray1.png", {908, 186}, 13);
+        MSSprite& riceTray = addTappableTray("T19_RiceTray1.png", {908, 186}, 13);
         auto& ricePortions = add(Stock{
             .firstIdentity = kRicePortions,
             .capacityOf = kRiceBoiler,

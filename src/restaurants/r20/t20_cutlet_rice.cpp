@@ -218,6 +218,7 @@ void T20_CutletRice::setupRiceCutlet() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = tikki, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .soundAt = {.share = 0.05f},  // Once the lid is on.
         .onStart = boilRice,
         .onReset = restBoiler,
     });

@@ -123,10 +123,15 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({64, 60}, 0.8f);
 }
 
-// A duck deep-fries and a bun fries softly, each to its own sound.
+// A duck deep-fries at once, and a bun fries softly once it has settled in the pan.
 void fry(Station& pan, float seconds) {
+    constexpr float kBunSettles = 0.1f;
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
-    pan.kitchen().playFor(raw == kDuckInPan ? "DEEP FRY_TRUCK 1.mp3" : "PAN SOFT FRY_TRUCK 4.mp3", seconds);
+    if (raw == kDuckInPan) {
+        pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds);
+    } else {
+        pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
+    }
     for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();

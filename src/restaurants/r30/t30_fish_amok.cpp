@@ -113,6 +113,8 @@ void T30_FishAmok::setupDrink() {
         .runsWhenFull = capacity(kFrozenPot) < kAllGlasses,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .entrance = kDrinkIn},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAt = kPourStarts,
+        .soundShare = 1 - kPourStarts.share,
         .onStart = stirFrozenBlue,
         .onFinish = anim::restMachine,
     });

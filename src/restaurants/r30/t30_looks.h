@@ -48,6 +48,8 @@ inline constexpr engine::Vec2 kFishGrillAt{555, 40};
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
 extern const PartRows kPotParts;
 void stirFrozenBlue(Station& pot, float seconds);
+// The pot pours out over the second half of its time, until the drinks come in.
+inline constexpr SoundMoment kPourStarts{.share = 0.49f};
 extern const PartRows kGlassParts;
 
 // Crescent rolls: the oven glows while the rolls turn golden behind its door.

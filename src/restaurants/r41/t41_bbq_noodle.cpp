@@ -160,6 +160,7 @@ void T41_BbqNoodle::setupNoodles() {
         .givesUntilStale = true,
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kDropIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .soundAt = kOnceSettled,
         .onStart = boil,
         .onReady = noodlesReady,
     });
@@ -293,6 +294,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
         .portionPerLevel = true,
         .gives = {.onto = rice, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .soundAt = kOnceSettled,
         .onStart = cookRice,
     });
     add(Topping{

@@ -56,7 +56,7 @@ void addComboTop(Kitchen& kitchen) {
 }
 
 void addJuiceTop(Kitchen& kitchen) {
-    kitchen.addScenery("T41_JuiceTop.png", {1000, 215}, 1);
+    kitchen.addScenery("T41_JuiceTop.png", {950, 215}, 1);
 }
 
 const PartRows kNoodlePlateParts{

@@ -39,6 +39,8 @@ namespace {
 constexpr int kLastTruckPlayed = 11;
 constexpr int kStartingCoins = 50'000'000;
 constexpr double kLongestSeconds = 3;
+// Far longer than anything that runs on a popup before it can be left, such as a wheel that turns.
+constexpr double kLongestPopupSeconds = 30;
 // Never reached: the run is killed long before.
 constexpr double kEndlessMinutes = 24 * 60;
 
@@ -112,8 +114,9 @@ void shop(Random& random, int run) {
     desktopHost().setOnline(false);
     const int truck = random.between(1, kLastTruckPlayed);
     attempt(format("map %d\n wait 2", truck));
-    for (int tries = 0; tries < 10 && screens().size() > 1; ++tries) back();
-    if (screens().size() > 1) throw Failure("the map keeps a popup open: " + Words(screens()).joined());
+    if (!backToMainLayer(kLongestPopupSeconds)) {
+        throw Failure("the map keeps a popup open: " + Words(screens()).joined());
+    }
 
     sellBackUpgrades(truck);
     store().setInt64(kLedgerKey, wealth());

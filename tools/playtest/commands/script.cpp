@@ -86,13 +86,13 @@ void relaunch(const std::string& profile, int secondsAway) {
     carryOn(std::move(arguments));
 }
 
-// As a kill once the saving has caught up: what the store holds is saved, and nothing of the game's ending runs
-// before the next game starts.
+// As a kill once the saving has caught up: what the store holds is saved, and the files are left as a killed game
+// leaves them, with nothing of the game's ending run before the next game starts.
 void kill(const Words&) {
     if (lineNumber == 0) throw BadUsage("restart, profile and kill work only in the script command");
     checkAssets();
     auto arguments = restartArguments(session().settings().profile, 0);
-    if (!store().close()) throw Failure("progress could not be saved in " + session().settings().profile);
+    store().abandon();
     carryOn(std::move(arguments));
 }
 

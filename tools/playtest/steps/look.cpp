@@ -1,4 +1,6 @@
 // Steps that print what the player sees and hears.
+#include <sstream>
+
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
 #include "engine/gfx/sprite.h"
@@ -36,7 +38,10 @@ void dump(const Node* node, int depth) {
 }
 
 void printMessages(const Words&) {
-    for (const auto& message : systemRequests().messages) print(message.text);
+    for (const auto& message : systemRequests().messages) {
+        std::istringstream lines(message.text);
+        for (std::string line; std::getline(lines, line);) print(line);
+    }
 }
 
 void printLoops(const Words&) {
@@ -58,7 +63,7 @@ const Steps kSteps{
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
     {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
     {"loops", "", "prints the looping sounds and the music", printLoops},
-    {"messages", "", "prints the text of each system message box so far", printMessages},
+    {"messages", "", "prints each line of the system message boxes so far", printMessages},
     {"urls", "", "prints each address opened so far", [](const Words&) { print(systemRequests().urls); }},
     {"forget", "", "empties the lists of sounds, messages and urls", forget},
     {"quitting", "", "prints 1 once the game has asked to end, else 0",

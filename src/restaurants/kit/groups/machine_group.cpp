@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/actions.h"
+#include "foundation/game_actions.h"
 #include "foundation/sound.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
+
+namespace {
+
+// The action that repeats a machine's sound, on the kitchen, with the machine's identity added.
+constexpr int kTagSoundOver = 7300;
+
+}  // namespace
 
 MachineGroup::MachineGroup(Kitchen& kitchen, Machine machine)
     : StationGroup(kitchen, StationKind::Machine), spec_(std::move(machine)) {
@@ -75,9 +84,11 @@ bool MachineGroup::canStart() const {
 void MachineGroup::start() {
     Station& machine = first();
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
-    if (seconds > spec_.soundAbove)
+    const bool sounds = seconds > spec_.soundAbove;
+    if (sounds && spec_.soundAgainEvery <= 0)
         kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
     if (!machine.getIsBusy()) {
+        if (sounds) startSoundOver();
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
         kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
@@ -143,8 +154,19 @@ void MachineGroup::finishPour(Station& slot) {
     kitchen().reportFinished(first());
 }
 
+// Each round of the endless sound is cut off as the next starts.
+void MachineGroup::startSoundOver() {
+    if (!spec_.sound || spec_.soundAgainEvery <= 0) return;
+    kitchen().run(engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery)), soundTag());
+}
+
+int MachineGroup::soundTag() const {
+    return kTagSoundOver + spec_.identity;
+}
+
 void MachineGroup::stop() {
     following_.reset();
+    if (spec_.soundAgainEvery > 0) kitchen().stopAction(soundTag());
     if (spec_.readySound && spec_.readySoundAt.atEnd()) playSound(spec_.readySound);
     first().setIsBusy(false);
     first().stopEmitter(kTagSteam);

@@ -26,6 +26,8 @@ private:
     std::vector<const Delivery*> deliveries() const;
     void finishPour(Station& slot);
     void stop();
+    void startSoundOver();
+    int soundTag() const;
     bool followsSources() const { return !spec_.gives.onto && spec_.startsBy == StartsBy::Food; }
     bool takesTurns() const { return spec_.turn >= 0; }
     // Where this run's food goes.
