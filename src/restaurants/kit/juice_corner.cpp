@@ -206,7 +206,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         *aside = glass;
     };
     const char* sound = std::exchange(jug.sound, nullptr);
-    const bool withStream = corner.soundWithStream && !corner.pouringGlass;
+    const bool withStream = corner.soundWithStream && !corner.pouringGlass && corner.jugPerGlass <= 0;
     jug.onStart = [own = jug.onStart, spout, aside, sound = withStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();

@@ -63,7 +63,8 @@ struct JuiceCorner {
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
     float soundWait = 0;
     float soundShorter = 0;
-    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.
+    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends. Not
+    // with a pouring glass or a jug for each glass.
     bool soundWithStream = false;
 };
 
