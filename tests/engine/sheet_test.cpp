@@ -188,6 +188,7 @@ struct PngKind {
     int interlace = PNG_INTERLACE_NONE;
     png_fixed_point gamma = 0;
     bool transparentBlack = false;
+    std::size_t compressedText = 0;  // Letters of compressed text, before the rows and after them.
 };
 
 std::string pngOf(const Image& image, const PngKind& kind) {
@@ -205,6 +206,12 @@ std::string pngOf(const Image& image, const PngKind& kind) {
     if (kind.gamma) png_set_gAMA_fixed(png, info, kind.gamma);
     png_color_16 black{};
     if (kind.transparentBlack) png_set_tRNS(png, info, nullptr, 0, &black);
+    std::string letters(kind.compressedText, 'a');
+    png_text text{.compression = PNG_TEXT_COMPRESSION_zTXt,
+                  .key = const_cast<char*>("Comment"),
+                  .text = letters.data(),
+                  .text_length = letters.size()};
+    if (kind.compressedText) png_set_text(png, info, &text, 1);
     png_write_info(png, info);
     if (kind.colorType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
     // Grey takes the red of each pixel.
@@ -217,7 +224,8 @@ std::string pngOf(const Image& image, const PngKind& kind) {
                            : const_cast<png_bytep>(&image.bytes()[y * image.width() * 4]));
     }
     png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
+    if (kind.compressedText) png_set_text(png, info, &text, 1);
+    png_write_end(png, kind.compressedText ? info : nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
 }
@@ -357,6 +365,26 @@ TEST_F(Sheets, APictureWhoseStreamGoesOnPastItsRowsIsDamaged) {
         EXPECT_FALSE(Image::decodeResampled(endless, {4, 3})) << kind.name;
         EXPECT_FALSE(Image::decodePart(endless, {0, 0, 3, 2})) << kind.name;
         EXPECT_FALSE(Image::decodeHalvedPart(endless, {0, 0, 2, 2})) << kind.name;
+    }
+}
+
+// libpng inflates compressed text whole, up to megabytes a chunk and for each chunk a file holds, whatever the
+// picture. Both decoders pass it by unread and give the picture as it is.
+TEST_F(Sheets, APicturesCompressedTextIsPassedByAndThePictureRead) {
+    Image image(16, 9);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.at(x, y) = {static_cast<std::uint8_t>(15 * x), 40, 200, 255};
+    }
+    for (PngKind kind : {PngKind{.name = "RGBA"}, PngKind{.name = "grey", .colorType = PNG_COLOR_TYPE_GRAY}}) {
+        const auto plain = Image::decode(pngOf(image, kind));
+        ASSERT_TRUE(plain) << kind.name;
+        kind.compressedText = 4 << 20;
+        const std::string texted = pngOf(image, kind);
+        ASSERT_LT(texted.size(), 64u << 10) << kind.name;
+        EXPECT_EQ(Image::measure(texted), plain->size()) << kind.name;
+        EXPECT_EQ(Image::decode(texted), plain) << kind.name;
+        EXPECT_EQ(Image::decodeHalvedAndPremultiplied(texted), plain->halvedAndPremultiplied()) << kind.name;
+        EXPECT_EQ(Image::decodePart(texted, {0, 0, 3, 2}), plain->part(0, 0, 3, 2)) << kind.name;
     }
 }
 

@@ -129,11 +129,42 @@ bool endsAfterItsRows(std::string_view bytes) {
     return ends;
 }
 
+// Compressed text is the one part of a PNG that libpng inflates whole whatever the picture: megabytes a chunk, as many
+// chunks as a file holds, before the rows and after them. The game reads no words from a picture, so both decoders
+// pass them by unread.
+constexpr char kCompressedTextChunks[] = "zTXt\0iTXt";
+constexpr int kCompressedTextKinds = 2;
+
+bool isCompressedText(std::string_view type) {
+    return type == "zTXt" || type == "iTXt";
+}
+
+// The PNG without its compressed text, for the whole decoder, which takes no word on which chunks to leave; nothing
+// when it has none. Chunks that cannot be walked are left in, for the decoder to find.
+std::optional<std::string> withoutCompressedText(std::string_view bytes) {
+    std::optional<std::string> kept;
+    std::size_t copiedTo = 0;
+    for (std::size_t at = kPngFirstChunkAt; at + kChunkFrameBytes <= bytes.size();) {
+        const std::size_t length = bigEndianAt(bytes, at);
+        if (length > bytes.size() - at - kChunkFrameBytes) break;
+        const std::size_t next = at + kChunkFrameBytes + length;
+        if (isCompressedText(bytes.substr(at + 4, 4))) {
+            if (!kept) kept.emplace();
+            kept->append(bytes.substr(copiedTo, at - copiedTo));
+            copiedTo = next;
+        }
+        at = next;
+    }
+    if (kept) kept->append(bytes.substr(copiedTo));
+    return kept;
+}
+
 class PngReader {
 public:
-    explicit PngReader(std::string_view bytes) : bytes_(bytes) {
+    explicit PngReader(std::string_view bytes)
+        : stripped_(withoutCompressedText(bytes)), bytes_(stripped_ ? *stripped_ : bytes) {
         png_.version = PNG_IMAGE_VERSION;
-        if (png_image_begin_read_from_memory(&png_, bytes.data(), bytes.size())) {
+        if (png_image_begin_read_from_memory(&png_, bytes_.data(), bytes_.size())) {
             size_ = plausible(png_.width, png_.height);
         }
     }
@@ -152,6 +183,7 @@ public:
     }
 
 private:
+    std::optional<std::string> stripped_;
     std::string_view bytes_;
     png_image png_{};
     std::optional<PixelSize> size_;
@@ -167,6 +199,10 @@ public:
         // Each chunk's CRC already finds damage to the compressed bytes, so the second sum over the inflated ones,
         // which costs more than the inflating, is left out.
         if (png_) png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        if (png_) {
+            png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER,
+                                        reinterpret_cast<png_const_bytep>(kCompressedTextChunks), kCompressedTextKinds);
+        }
         if (png_) info_ = png_create_info_struct(png_);
         if (info_) size_ = open();
     }
