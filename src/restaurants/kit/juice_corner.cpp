@@ -18,6 +18,7 @@ constexpr float kSurfaceDepth = 0.08f;
 // The drink in a glass that filled beside a jug of its own comes in this fast.
 constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 constexpr const char* kLiquidPart = "Liquid";
+constexpr const char* kGlassJugPart = "GlassJug";
 
 // How a node stands with its pivot at `at`, turned and scaled so, in its parent's space.
 Affine placed(const Node& node, Vec2 at, float degrees, float scale) {
@@ -156,6 +157,30 @@ void pourAside(Station& machine, const Spout& spout, Part& glass, float seconds)
     anim::rise({liquid}, seconds - swing, swing);
 }
 
+// Each glass gets a small jug of its own, leaning with its spout over the glass's mouth, hidden until the glass fills.
+void giveEachGlassAJug(StationGroup& glasses, const Machine& jug, const Spout& spout, float scale) {
+    for (Station* glass : glasses.stations()) {
+        PartStyle style{
+            .byAnchor = true, .z = 3, .scale = scale, .rotation = spout.tip, .hidden = true, .name = kGlassJugPart};
+        // Placed once to find where its spout comes, and then for good, as a part's place is where it rests.
+        Part& trial = glass->addPart(jug.look.picture, style);
+        style.at = pouringSpot({trial, {}, scale}, spout, mouthOf(*glass, jug.gives.layer, trial));
+        trial.removeFromParent();
+        Part& own = glass->addPart(jug.look.picture, style);
+        own.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
+    }
+}
+
+// The glass's own jug pours for `seconds`, while its drink rises.
+void pourOwn(Station& glass, const Spout& spout, int layer, float seconds) {
+    Part& own = glass.part(kGlassJugPart);
+    const Pourer pourer{own, own.position(), own.scale()};
+    if (!glass.isVisible()) glass.run(sequence(engine::show(), forever(delay(seconds))));
+    own.run(anim::showFor(0, seconds));
+    pourer.stream().run(sequence(runStream(pourer, spout, mouthOf(glass, layer, own), 0, seconds), engine::hide()));
+    anim::rise(glass.parts(layer), seconds);
+}
+
 }  // namespace
 
 Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
@@ -166,8 +191,11 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     // The glass of its own, once the jug is dressed.
     auto aside = std::make_shared<Part*>(nullptr);
 
-    jug.look.dress = [dress = jug.look.dress, spout, pouring = corner.pouringGlass, aside](Station& station) {
+    // A jug that leaves the pouring to the glasses' own stays home and has no stream.
+    const bool pours = corner.jugPerGlass <= 0;
+    jug.look.dress = [dress = jug.look.dress, spout, pouring = corner.pouringGlass, aside, pours](Station& station) {
         if (dress) dress(station);
+        if (!pours) return;
         PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
         pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
         if (!pouring || station.isLocked()) return;
@@ -178,7 +206,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         *aside = glass;
     };
     const char* sound = std::exchange(jug.sound, nullptr);
-    const bool withStream = corner.soundWithStream && !corner.pouringGlass;
+    const bool withStream = corner.soundWithStream && !corner.pouringGlass && corner.jugPerGlass <= 0;
     jug.onStart = [own = jug.onStart, spout, aside, sound = withStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
@@ -187,7 +215,13 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         if (own) own(station, seconds);
         if (*aside) pourAside(station, spout, **aside, seconds);
     };
-    if (corner.pouringGlass) {
+    if (corner.jugPerGlass > 0) {
+        giveEachGlassAJug(glasses, jug, spout, corner.jugPerGlass);
+        jug.onPour = [own = jug.onPour, spout, layer](Station& glass, float seconds) {
+            pourOwn(glass, spout, layer, seconds);
+            if (own) own(glass, seconds);
+        };
+    } else if (corner.pouringGlass) {
         if (jug.gives.entrance.seconds <= 0) jug.gives.entrance = kDrinkIn;
     } else {
         jug.onFilling = [spout, layer, share = corner.pourAfter, sound = withStream ? sound : nullptr](

@@ -13,7 +13,8 @@
 // onArrive brings it in.
 //
 // A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
-// as long as any of them fills, and each glass's drink comes in when its timer ends.
+// as long as any of them fills, and each glass's drink comes in when its timer ends. Or each glass has a small jug of
+// its own, which leans over it while its timer runs and pours its drink in, and the big jug stays home.
 #pragma once
 
 #include <optional>
@@ -55,12 +56,15 @@ struct JuiceCorner {
     Machine jug;
     Spout spout;
     std::optional<PouringGlass> pouringGlass;
+    // With `timerPerSlot`, in place of a pouring glass: each glass's own small jug, the jug's picture at this scale.
+    float jugPerGlass = 0;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
     float soundWait = 0;
     float soundShorter = 0;
-    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.
+    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends. Not
+    // with a pouring glass or a jug for each glass.
     bool soundWithStream = false;
 };
 

@@ -276,7 +276,8 @@ void T23_ChristmasPie::setupCake() {
     });
 }
 
-// The jug pours by itself into every empty glass; each glass is served by its own tap and is never thrown away.
+// The jug pours by itself into every empty glass; a tap on any glass serves the first that is full, and a glass is
+// never thrown away.
 void T23_ChristmasPie::setupJuice() {
     addJuiceTop(*this);
     add(JuiceCorner{
@@ -287,6 +288,7 @@ void T23_ChristmasPie::setupJuice() {
                 .slots = {{{944, 206}, 5}, {{912, 282}, 4, 0.95f}, {{986, 282}, 3, 0.95f}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
                 .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },

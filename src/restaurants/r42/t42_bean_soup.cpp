@@ -44,6 +44,8 @@ constexpr float kSoupToppingScale = 1.15f;
 constexpr float kSausageScale = 1.1f;
 constexpr float kBunPlateScale = 1.08f;
 constexpr float kGlassScale = 1.2f;
+// Each glass has a small jug of its own over it, which pours while the glass fills.
+constexpr float kGlassJugScale = 0.45f;
 // The press flattens a bun in the same time at every level.
 constexpr float kPressSeconds = 1.5f;
 
@@ -285,8 +287,8 @@ void T42_BeanSoup::setupBun() {
     });
 }
 
-// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
-// first full one, and a glass is never thrown away.
+// The jug pours by itself into every empty glass at the start and into each glass again after its serve, every glass on
+// a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
 void T42_BeanSoup::setupJuice() {
     add(JuiceCorner{
         .glasses =
@@ -310,9 +312,11 @@ void T42_BeanSoup::setupJuice() {
                 .look = {.picture = "T42_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
+                .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .jugPerGlass = kGlassJugScale,
     });
 }

@@ -49,6 +49,8 @@ constexpr float kStorageScale = 1.12f;
 constexpr float kComboPlateScale = 1.22f;
 constexpr float kToppingScale = 1.05f;
 constexpr float kGlassScale = 1.25f;
+// Each glass has a small jug of its own over it, which pours while the glass fills.
+constexpr float kGlassJugScale = 0.45f;
 constexpr float kPotScale = 1.15f;
 constexpr float kOrangeScale = 1.12f;
 
@@ -311,8 +313,9 @@ void T43_EggKabab::setupPastry() {
     });
 }
 
-// The pot pours cherry juice by itself into every empty glass, at the start and after each serve; a tap on any glass
-// serves the first full one, and a glass is never thrown away. Orange goes on the first full glass that has none.
+// The pot pours cherry juice by itself into every empty glass, at the start and into each glass again after its serve,
+// every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
+// Orange goes on the first full glass that has none.
 void T43_EggKabab::setupDrink() {
     addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
     auto& glasses = add(JuiceCorner{
@@ -337,10 +340,12 @@ void T43_EggKabab::setupDrink() {
                 .look = {.picture = "T43_DrinkPot1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
+                .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
+        .jugPerGlass = kGlassJugScale,
     });
     add(Topping{
         .identity = kOrangeBowl,
