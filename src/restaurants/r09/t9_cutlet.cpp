@@ -218,7 +218,8 @@ void T9_Cutlet::setupJuice() {
         .firstIdentity = kGlasses,
         .capacityOf = kJuicer,
         .slots = places,
-        .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts},
+        // A glass answers a touch without a bounce.
+        .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts, .tapEffect = false},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
         .throwable = false,

@@ -276,7 +276,8 @@ void T23_ChristmasPie::setupCake() {
     });
 }
 
-// The jug pours by itself into every empty glass; each glass is served by its own tap and is never thrown away.
+// The jug pours by itself into every empty glass; a tap on any glass serves the first that is full, and a glass is
+// never thrown away.
 void T23_ChristmasPie::setupJuice() {
     addJuiceTop(*this);
     add(JuiceCorner{
@@ -287,6 +288,7 @@ void T23_ChristmasPie::setupJuice() {
                 .slots = {{{1012, 228}, 5}, {{890, 284}, 3}, {{951, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
                 .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },

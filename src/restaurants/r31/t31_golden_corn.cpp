@@ -335,8 +335,8 @@ void T31_GoldenCorn::setupMixPlate() {
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }
 
-// One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills and the
-// storage's tap that puts one piece on the plate.
+// One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills from the first
+// free place and the storage's tap that puts its last piece on the plate.
 void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
     restWhileLocked(*this, line.food, line.restPicture, line.storageAt, kStorageZ);
     auto& pieces = add(Stock{
@@ -357,6 +357,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
                   .entrance = line.entrance},
         .spends = pieces,
         .holdsStock = true,
+        .spendsHighestFirst = true,
         .onGive = anim::pulseAndHop(0.025f),
     });
     auto& cooker = add(Cookers{

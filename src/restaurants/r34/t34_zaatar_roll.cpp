@@ -94,8 +94,8 @@ void T34_ZaatarRoll::setupPlayArea() {
     if (isUnlocked(kPakora)) setupPakora();
 }
 
-// A tap on the pot pours tea into every free cup; the pot lifts to pour, so a tap leaves it without a bounce. Dates
-// go only on tea.
+// A tap on the pot pours tea into every free cup, even when none is free: that tea is lost. The pot lifts to pour, so a
+// tap leaves it without a bounce. Dates go only on tea.
 void T34_ZaatarRoll::setupTea() {
     addScenery("T34_TeaTop.png", kTeaTopAt, kWorktopZ);
     addScenery("T34_PotStand.png", {268, 39}, 6);
@@ -115,6 +115,7 @@ void T34_ZaatarRoll::setupTea() {
                 .item = kTeaPot,
                 .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
+                .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },

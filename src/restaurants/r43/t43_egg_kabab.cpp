@@ -311,8 +311,9 @@ void T43_EggKabab::setupPastry() {
     });
 }
 
-// The pot pours cherry juice by itself into every empty glass, at the start and after each serve; a tap on any glass
-// serves the first full one, and a glass is never thrown away. Orange goes on the first full glass that has none.
+// The pot pours cherry juice by itself into every empty glass, at the start and into each glass again after its serve,
+// every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
+// Orange goes on the first full glass that has none.
 void T43_EggKabab::setupDrink() {
     addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
     auto& glasses = add(JuiceCorner{
@@ -337,6 +338,7 @@ void T43_EggKabab::setupDrink() {
                 .look = {.picture = "T43_DrinkPot1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
+                .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
