@@ -295,7 +295,7 @@ void T42_BeanSoup::setupJuice() {
                 .capacityOf = kJuicePot,
                 .slots = {{{1024, 195}, 11, kGlassScale},
                           {{964, 245}, 10, 0.9f * kGlassScale},
-                          {{905, 295}, 9, 0.8f * kGlassScale}},
+                          {{905, 292}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

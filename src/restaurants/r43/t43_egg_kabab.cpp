@@ -323,7 +323,7 @@ void T43_EggKabab::setupDrink() {
                 .capacityOf = kDrinkPot,
                 .slots = {{{1009, 195}, 11, kGlassScale},
                           {{956, 240}, 10, 0.9f * kGlassScale},
-                          {{903, 285}, 9, 0.8f * kGlassScale}},
+                          {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .servesFirstReady = true,
