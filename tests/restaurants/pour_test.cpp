@@ -102,10 +102,7 @@ class Pours : public testing::TestWithParam<int> {
 protected:
     Pours() {
         playtest::launch();
-        playtest::reach(truck, shippedLevelCount(truck));
-        playtest::upgradeKitchen(truck);
-        playtest::openShift(truck, shippedLevelCount(truck), 1);
-        playtest::waitForCustomers();
+        playtest::openLastLevelFullyUpgraded(truck);
     }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }
@@ -233,9 +230,20 @@ constexpr float kBrush = 2;
 
 // Kitchens whose jug leans in from beside a row that stands too close under the ledge for it to pass above: it may hang
 // over the glasses of the row that are still empty, which it fills next, but never over a full one.
-constexpr std::array kOverGlassesToFill{27};
+constexpr std::array kOverGlassesToFill{27, 33, 40};
 
 using JugsClearOfStations = Pours;
+
+// A glass that holds nothing and has no liquid rising in it: one that the jug fills later in this pour, as the drink
+// itself comes in only at the end of it.
+bool isStillToFill(const Station& glass) {
+    bool liquid = false;
+    const_cast<Station&>(glass).walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        if (fill && playtest::isOnShow(*fill) && fill->level() >= kLowest) liquid = true;
+    });
+    return glass.layers().empty() && !liquid;
+}
 
 TEST_P(JugsClearOfStations, WhileTheyPour) {
     startJugs();
@@ -267,7 +275,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
                     for (const Station* other : group->stations()) {
                         if (other == jug || other == filling || other->isLocked() || !playtest::isOnShow(*other))
                             continue;
-                        if (overGlassesToFill && &other->group() == &filling->group() && other->layers().empty())
+                        if (overGlassesToFill && &other->group() == &filling->group() && isStillToFill(*other))
                             continue;
                         // A glass's own small jug may stand before the machine that it pours for, which no tap
                         // starts.
@@ -287,7 +295,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
     EXPECT_GT(pouring, 0) << "nothing was poured";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(19, 26, 27, 34, 37, 42, 43),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
@@ -295,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44, 46),
+                         testing::Values(14, 18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 43,
+                                         44, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

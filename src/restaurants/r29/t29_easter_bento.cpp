@@ -123,7 +123,6 @@ void T29_EasterBento::setupCoffee() {
                 .onStart = brewCoffee,
             },
         .spout = kJugSpout,
-        .pouringGlass = kPouringCup,
         .soundWait = 0.2f,
     });
 }

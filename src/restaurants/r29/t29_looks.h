@@ -8,9 +8,6 @@ namespace r29 {
 
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -75, .stream = "KQ2T29_CoffeeStream.png"};
-// Each cup fills on a timer of its own, so the jug pours into a cup beside it meanwhile.
-inline constexpr PouringGlass kPouringCup{
-    .picture = "KQ2T29_Coffee_Cup1.png", .liquid = "KQ2T29_Coffee_Cup2.png", .at = {1014, 292}, .scale = 0.85f, .z = 4};
 
 enum Layer : int {
     kCoffeeLayer = 1010,

@@ -36,6 +36,8 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The baked rolls share the basket's canvas and stand at its middle.
+constexpr Vec2 kRollsInBasket{45, 30};
 
 KitchenStyle describeKitchen() {
     return {
@@ -194,9 +196,9 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
     auto& rolls = add(Stock{
         .firstIdentity = kStoredRolls,
         .levelOf = kRollOven,
-        .slots = {{.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll1.png"},
-                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll2.png"},
-                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll3.png"}},
+        .slots = {{.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll1.png"},
+                  {.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll2.png"},
+                  {.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll3.png"}},
     });
     add(Source{
         .identity = kRollStorage,

@@ -126,7 +126,7 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1082, 136}, 9}, {{1054, 200}, 8, 0.9f}, {{1026, 262}, 7, 0.8f}},
+                .slots = {{{1050, 136}, 9}, {{1022, 200}, 8, 0.9f}, {{994, 262}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

@@ -165,26 +165,30 @@ void T38_FishSizzler::setupPlayArea() {
 // the first that is full, and coffee is never thrown away.
 void T38_FishSizzler::setupCoffee() {
     addScenery("T38_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kCoffeeMachine,
-        .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
-        .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
-        .dishes = {{kCoffee, {kCoffeeLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kCoffeeMaker,
-        .item = kCoffeeMachine,
-        .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{98, 214}},
-        .look = {.picture = "T38_CoffeeMachine1.png", .parts = kCoffeeMachineParts},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd, .entrance = kTumbleIn},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = brewCoffee,
-        .onFinish = restCoffee,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kCoffeeMachine,
+                .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
+                .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
+                .dishes = {{kCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kCoffeeMaker,
+                .item = kCoffeeMachine,
+                .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
+                .look = {.picture = "T38_CoffeeMachine1.png"},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = brewCoffee,
+            },
+        .spout = kCoffeeTap,
     });
 }
 

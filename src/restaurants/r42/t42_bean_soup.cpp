@@ -44,8 +44,6 @@ constexpr float kSoupToppingScale = 1.15f;
 constexpr float kSausageScale = 1.1f;
 constexpr float kBunPlateScale = 1.08f;
 constexpr float kGlassScale = 1.2f;
-// Each glass has a small jug of its own over it, which pours while the glass fills.
-constexpr float kGlassJugScale = 0.45f;
 // The press flattens a bun in the same time at every level.
 constexpr float kPressSeconds = 1.5f;
 
@@ -295,9 +293,9 @@ void T42_BeanSoup::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1030, 195}, 11, kGlassScale},
-                          {{967, 245}, 10, 0.9f * kGlassScale},
-                          {{905, 295}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1024, 195}, 11, kGlassScale},
+                          {{964, 245}, 10, 0.9f * kGlassScale},
+                          {{905, 292}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -317,6 +315,5 @@ void T42_BeanSoup::setupJuice() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .jugPerGlass = kGlassJugScale,
     });
 }

@@ -49,8 +49,6 @@ constexpr float kStorageScale = 1.12f;
 constexpr float kComboPlateScale = 1.22f;
 constexpr float kToppingScale = 1.05f;
 constexpr float kGlassScale = 1.25f;
-// Each glass has a small jug of its own over it, which pours while the glass fills.
-constexpr float kGlassJugScale = 0.45f;
 constexpr float kPotScale = 1.15f;
 constexpr float kOrangeScale = 1.12f;
 
@@ -323,9 +321,9 @@ void T43_EggKabab::setupDrink() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkPot,
-                .slots = {{{1036, 195}, 11, kGlassScale},
-                          {{983, 240}, 10, 0.9f * kGlassScale},
-                          {{930, 285}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1009, 195}, 11, kGlassScale},
+                          {{956, 240}, 10, 0.9f * kGlassScale},
+                          {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .servesFirstReady = true,
@@ -345,12 +343,11 @@ void T43_EggKabab::setupDrink() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .jugPerGlass = kGlassJugScale,
     });
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrange,
-        .slot = {{1070, 110}, 9, kOrangeScale},
+        .slot = {{1080, 103}, 9, kOrangeScale},
         .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
