@@ -10,6 +10,7 @@
 #include "foundation/registry.h"
 #include "level/pa_top_panel.h"
 #include "playtest/driver.h"
+#include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
 
 using namespace engine;
@@ -59,6 +60,13 @@ void waitForCustomers() {
         return kitchen().isTouchEnabled() && kitchen().referee().stage() != PATopPanel::Stage::Opening;
     };
     if (!waitUntil(started, 30)) throw Failure("no customers came");
+}
+
+void openLastLevelFullyUpgraded(int truck) {
+    reach(truck, shippedLevelCount(truck));
+    upgradeKitchen(truck);
+    openShift(truck, shippedLevelCount(truck), 1);
+    waitForCustomers();
 }
 
 Kitchen& kitchen() {
