@@ -14,6 +14,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
 #include "support/full_disk.h"
@@ -330,6 +331,17 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn)
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// A pipe may take the journal's place after the store's look and before SQLite's own, which opens whatever stands
+// there to see whether it holds a commit to roll back. That must fail, as a file that cannot be opened does, rather
+// than wait for a writer that never comes.
+TEST_F(StoreTest, SqliteNeverWaitsOnAPipeInThePlaceOfAJournal) {
+    ASSERT_TRUE(files::makeFolders(profile));
+    ASSERT_TRUE(store_file::writeWhole(file, {{"Frame", std::int64_t{1}}}));
+    const StuckPipe pipe(file + "-journal");
+    EXPECT_THROW(Sqlite(file).number("SELECT count(*) FROM store"), SqlError);
+    EXPECT_FALSE(pipe.wasWaitedOn());
+}
+
 TEST_F(StoreTest, AFileRuinedDuringPlayIsWrittenAnewFromMemory) {
     open();
     playFrame(1);
@@ -380,24 +392,40 @@ TEST_F(StoreTest, AFileMovedReplacedOrGarbledWhileItIsHeldIsWrittenAnew) {
 
 // A backup, a sync tool or a restore may put an older save in the file's place while the game runs. Committing the
 // game's later changes into it would take the player back to the older coins: it is kept aside, and the player told.
+// Every file written whole passes through the same counters in its header, which is all that SQLite looks at to tell
+// that someone else changed the file, so an older one copied over a file that the game has just written anew (after
+// a ruin, here) must be noticed all the same.
 TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWrittenAnew) {
     const std::string older = folder / "older.db";
-    const std::pair<const char*, void (*)(const std::string&, const std::string&)> kWays[] = {
-        {"renamed over it", [](const std::string& from, const std::string& to) { std::filesystem::rename(from, to); }},
-        {"copied onto it in place",
-         [](const std::string& from, const std::string& to) {
-             std::ofstream(to, std::ios::binary | std::ios::trunc) << *files::read(from);
-         }},
+    const auto rename = [](const std::string& from, const std::string& to) { std::filesystem::rename(from, to); };
+    const auto copyInPlace = [](const std::string& from, const std::string& to) {
+        std::ofstream(to, std::ios::binary | std::ios::trunc) << *files::read(from);
     };
-    for (const auto& [name, put] : kWays) {
+    const auto counters = [](const std::string& path) { return files::read(path).value_or("").substr(24, 16); };
+    const struct {
+        const char* name;
+        void (*put)(const std::string&, const std::string&);
+        bool writtenAnew;
+    } kWays[] = {
+        {"renamed over it", rename, false},
+        {"copied onto it in place", copyInPlace, false},
+        {"copied onto a file written anew, with the same counters", copyInPlace, true},
+    };
+    for (const auto& [name, put, writtenAnew] : kWays) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(profile);
         open();
         playFrame(1);
         ASSERT_TRUE(reachesDisk(1));
         std::filesystem::copy_file(file, older, std::filesystem::copy_options::overwrite_existing);
+        if (writtenAnew) files::write(file, "ruin");
         playFrame(2);
         ASSERT_TRUE(reachesDisk(2));
+        if (writtenAnew) {
+            ASSERT_EQ(counters(file), counters(older));
+            ASSERT_TRUE(awaitTrouble());  // The ruin's.
+            troubles.clear();
+        }
         ASSERT_THAT(troubles, IsEmpty());
         put(older, file);
         saved.setInt("Later", 1);
@@ -407,7 +435,8 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
         EXPECT_EQ(saved.getInt("Frame"), 2);
         EXPECT_EQ(saved.getInt("Later"), 1);
         EXPECT_TRUE(holdsOneWholeFrame());
-        EXPECT_EQ(store_file::read(file + ".damaged-1").values["Frame"], StoreValue(std::int64_t{1}));
+        const std::string aside = file + (writtenAnew ? ".damaged-2" : ".damaged-1");
+        EXPECT_EQ(store_file::read(aside).values["Frame"], StoreValue(std::int64_t{1}));
         ASSERT_TRUE(saved.close());
     }
 }

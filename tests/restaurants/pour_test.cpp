@@ -75,13 +75,24 @@ bool pours(const Rect& stream, const Liquid& liquid) {
            stream.bottom() > liquid.full.bottom() - kSplash;
 }
 
-// The machines that pour; a bowl with a ladle of its own over it pours without moving.
+// The streams of a station: a machine's own, or those of a small jug that stands over a glass as a part of it.
+Parts streamsOf(const Station& station) {
+    if (station.group().kind() == StationKind::Machine) return station.parts(kStreamPart);
+    Parts found;
+    for (const Part* part : station.parts()) std::ranges::copy(part->parts(kStreamPart), std::back_inserter(found));
+    return found;
+}
+
+// The machines that pour, and the glasses that have a small jug of their own; a bowl with a ladle of its own over it
+// pours without moving.
 std::vector<Station*> jugs(const Kitchen& kitchen) {
     std::vector<Station*> found;
     for (const auto& group : kitchen.groups()) {
-        if (group->kind() != StationKind::Machine) continue;
         for (Station* station : group->stations()) {
-            if (!station->isLocked() && !station->parts(kStreamPart).empty()) found.push_back(station);
+            const bool machine = group->kind() == StationKind::Machine;
+            if (!station->isLocked() && (machine || group->kind() == StationKind::Container) &&
+                !streamsOf(*station).empty())
+                found.push_back(station);
         }
     }
     return found;
@@ -91,10 +102,7 @@ class Pours : public testing::TestWithParam<int> {
 protected:
     Pours() {
         playtest::launch();
-        playtest::reach(truck, shippedLevelCount(truck));
-        playtest::upgradeKitchen(truck);
-        playtest::openShift(truck, shippedLevelCount(truck), 1);
-        playtest::waitForCustomers();
+        playtest::openLastLevelFullyUpgraded(truck);
     }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }
@@ -151,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22),
 TEST_P(Pours, TheJugComesHome) {
     startJugs();
     for (Station* jug : jugs(kitchen())) {
+        if (jug->group().kind() != StationKind::Machine) continue;
         ASSERT_TRUE(playtest::waitUntil([&] { return jug->getIsBusy(); }, kWatchSeconds));
         ASSERT_TRUE(playtest::waitUntil([&] { return !jug->getIsBusy(); }, kWatchSeconds));
         playtest::wait(kStep);
@@ -163,7 +172,7 @@ TEST_P(Pours, TheJugComesHome) {
 // The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.
 float pourerTop(const Station& jug) {
     float top = 0;
-    for (const Part* stream : jug.parts(kStreamPart)) {
+    for (const Part* stream : streamsOf(jug)) {
         const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
         if (pourer) top = std::max(top, pourer->toWorld().apply(pourer->frame().trimmed).top());
     }
@@ -221,9 +230,20 @@ constexpr float kBrush = 2;
 
 // Kitchens whose jug leans in from beside a row that stands too close under the ledge for it to pass above: it may hang
 // over the glasses of the row that are still empty, which it fills next, but never over a full one.
-constexpr std::array kOverGlassesToFill{27};
+constexpr std::array kOverGlassesToFill{27, 33, 40};
 
 using JugsClearOfStations = Pours;
+
+// A glass that holds nothing and has no liquid rising in it: one that the jug fills later in this pour, as the drink
+// itself comes in only at the end of it.
+bool isStillToFill(const Station& glass) {
+    bool liquid = false;
+    const_cast<Station&>(glass).walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        if (fill && playtest::isOnShow(*fill) && fill->level() >= kLowest) liquid = true;
+    });
+    return glass.layers().empty() && !liquid;
+}
 
 TEST_P(JugsClearOfStations, WhileTheyPour) {
     startJugs();
@@ -234,7 +254,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
     for (double time = 0; time < kWatchSeconds; time += kStep) {
         playtest::wait(kStep);
         for (const Station* jug : pourers) {
-            for (const Part* stream : jug->parts(kStreamPart)) {
+            for (const Part* stream : streamsOf(*jug)) {
                 const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
                 if (!pourer || !playtest::isOnShow(*stream)) continue;
                 ++pouring;
@@ -244,7 +264,8 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
                 const Station* filling = nullptr;
                 for (const auto& group : kitchen().groups()) {
                     for (const Station* glass : group->stations()) {
-                        if (glass != jug && playtest::isOnShow(*glass) && glass->worldBox().contains(streamEnd))
+                        if ((glass != jug || pourer != jug) && playtest::isOnShow(*glass) &&
+                            glass->worldBox().contains(streamEnd))
                             filling = glass;
                     }
                 }
@@ -254,7 +275,12 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
                     for (const Station* other : group->stations()) {
                         if (other == jug || other == filling || other->isLocked() || !playtest::isOnShow(*other))
                             continue;
-                        if (overGlassesToFill && &other->group() == &filling->group() && other->layers().empty())
+                        if (overGlassesToFill && &other->group() == &filling->group() && isStillToFill(*other))
+                            continue;
+                        // A glass's own small jug may stand before the machine that it pours for, which no tap
+                        // starts.
+                        if (pourer != jug && other->group().kind() == StationKind::Machine &&
+                            other->group().plan(*other, false).action == TapPlan::Nothing)
                             continue;
                         const Rect box = other->toWorld().apply(other->frame().trimmed);
                         EXPECT_LE(depthInto(corners, box), kBrush)
@@ -269,7 +295,7 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
     EXPECT_GT(pouring, 0) << "nothing was poured";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(19, 26, 27, 34, 37, 42, 43),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
@@ -277,7 +303,8 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 40, 42, 43, 44, 46),
+                         testing::Values(14, 18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 43,
+                                         44, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "event_restaurant/screen/build_up_screen.h"
 #include "level/pa_top_panel.h"
 #include "playtest/driver.h"
+#include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/dispatch.h"
 #include "state/packs.h"
@@ -59,6 +60,13 @@ void waitForCustomers() {
         return kitchen().isTouchEnabled() && kitchen().referee().stage() != PATopPanel::Stage::Opening;
     };
     if (!waitUntil(started, 30)) throw Failure("no customers came");
+}
+
+void openLastLevelFullyUpgraded(int truck) {
+    reach(truck, shippedLevelCount(truck));
+    upgradeKitchen(truck);
+    openShift(truck, shippedLevelCount(truck), 1);
+    waitForCustomers();
 }
 
 Kitchen& kitchen() {

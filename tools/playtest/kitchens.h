@@ -11,6 +11,9 @@ void upgradeKitchen(int truck);
 void openShift(int truck, int level, int shift);
 // Runs until the customers start to come and taps count.
 void waitForCustomers();
+// A kitchen as it is at its busiest: the progress of a player at its last level, every item raised to its last level,
+// and the first shift of that level open with its customers coming.
+void openLastLevelFullyUpgraded(int truck);
 // The running one; fails when there is none.
 Kitchen& kitchen();
 

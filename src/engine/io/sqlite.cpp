@@ -1,12 +1,46 @@
 #include "engine/io/sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 namespace engine {
+namespace {
+
+// SQLite opens a file's journal by its name whenever it looks for a commit to roll back, and waits there for good when
+// a pipe stands in its place, which may be put there between any look of ours and its own. So each file that it opens
+// is opened without waiting, and a pipe is refused as a file that cannot be opened.
+int openWithoutWaiting(const char* path, int flags, int mode) {
+    const int file = ::open(path, flags | O_NONBLOCK, mode);
+    if (file < 0) return file;
+    struct stat status {};
+    const bool pipe = ::fstat(file, &status) != 0 || S_ISFIFO(status.st_mode);
+    if (!pipe && ((flags & O_NONBLOCK) != 0 || ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK) == 0)) {
+        return file;
+    }
+    ::close(file);
+    errno = ENXIO;
+    return -1;
+}
+
+void openWithoutWaitingEverywhere() {
+    static const bool installed = [] {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        return system && system->iVersion >= 3 && system->xSetSystemCall &&
+               system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
+                   SQLITE_OK;
+    }();
+    (void)installed;
+}
+
+}  // namespace
 
 Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, sqlite3_close) {
+    openWithoutWaitingEverywhere();
     const int flags = SQLITE_OPEN_READWRITE | (opening.creates ? SQLITE_OPEN_CREATE : 0) |
                       (opening.followsLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
     sqlite3* opened = nullptr;

@@ -1,12 +1,15 @@
 #include "engine/io/store_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 #include "engine/core/format.h"
 #include "engine/io/files.h"
@@ -63,10 +66,34 @@ bool readRows(Sqlite& database, StoreValues& values) {
     return true;
 }
 
+// Each commit of a writer leaves a mark of its own in the file's header, where SQLite keeps a number for the program
+// that owns the file. Read past SQLite, which trusts its cache of the file while the header's counters stand as they
+// were: a file written whole elsewhere, a copy say, passes through the same counters as the one it is put over.
+constexpr off_t kMarkOffset = 60;
+
+std::optional<std::uint32_t> markOf(const std::string& path) {
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) return std::nullopt;
+    unsigned char bytes[4];
+    const bool read = ::pread(opened, bytes, sizeof bytes, kMarkOffset) == sizeof bytes;
+    ::close(opened);
+    if (!read) return std::nullopt;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// A new mark, as part of the transaction that is open.
+std::uint32_t leaveMark(Sqlite& database) {
+    static std::mt19937 marks{std::random_device{}()};
+    const std::uint32_t mark = marks();
+    database.script(format("PRAGMA user_version = %d", static_cast<std::int32_t>(mark)).c_str());
+    return mark;
+}
+
 // The statements of a commit, made once for any number of them.
 struct Committing {
     explicit Committing(Sqlite& database)
-        : begin(database.prepare("BEGIN IMMEDIATE")),
+        : database(database),
+          begin(database.prepare("BEGIN IMMEDIATE")),
           version(database.prepare("PRAGMA data_version")),
           put(database.prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)")),
           drop(database.prepare("DELETE FROM store WHERE key = ?")),
@@ -82,10 +109,19 @@ struct Committing {
     }
 
     // A failure leaves the transaction open: closing the database rolls it back. So does a file that is not at the
-    // version expected, for which it returns false before writing anything.
-    bool commit(const StoreValues& changes, std::optional<std::int64_t> expectedVersion = {}) {
+    // version expected, or that does not bear the mark that this writer left last, for which it returns false before
+    // writing anything.
+    struct Expected {
+        const std::string& path;
+        std::int64_t version;
+        std::uint32_t& mark;
+    };
+    bool commit(const StoreValues& changes, std::optional<Expected> expected = {}) {
         run(begin);
-        if (expectedVersion && dataVersion() != *expectedVersion) return false;
+        if (expected) {
+            if (dataVersion() != expected->version || markOf(expected->path) != expected->mark) return false;
+            expected->mark = leaveMark(database);
+        }
         for (const auto& [key, value] : changes) {
             const bool removed = std::holds_alternative<std::monostate>(value);
             auto& statement = removed ? drop : put;
@@ -105,6 +141,7 @@ struct Committing {
         statement.reset();
     }
 
+    Sqlite& database;
     Sqlite::Statement begin;
     Sqlite::Statement version;
     Sqlite::Statement put;
@@ -150,6 +187,7 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
         database.script("PRAGMA journal_mode = MEMORY");
         skipSyncing(database, synced);
         database.script("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
+        leaveMark(database);
         Committing(database).commit(values);
         return true;
     } catch (const SqlError&) {
@@ -230,6 +268,7 @@ struct Writer::Held {
     std::optional<Committing> statements;
     std::pair<dev_t, ino_t> file;
     std::int64_t version = 0;
+    std::uint32_t mark = 0;
 };
 
 Writer::Writer(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
@@ -253,6 +292,9 @@ bool Writer::hold() {
         skipSyncing(held->database, synced_);
         held->statements.emplace(held->database);
         held->version = held->statements->dataVersion();
+        const auto mark = markOf(path_);
+        if (!mark) return false;
+        held->mark = *mark;
         held_ = std::move(held);
         return true;
     } catch (const SqlError&) {
@@ -269,7 +311,7 @@ Writer::Result Writer::write(const StoreValues& changes) {
         return Result::NotHeld;
     }
     try {
-        if (held_->statements->commit(changes, held_->version)) return Result::Committed;
+        if (held_->statements->commit(changes, {{path_, held_->version, held_->mark}})) return Result::Committed;
         close();
         return Result::NotHeld;
     } catch (const SqlError&) {

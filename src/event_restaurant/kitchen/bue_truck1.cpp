@@ -112,7 +112,7 @@ void BUE_Truck1::setUpDrink() {
     auto& machine = add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
-        .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 385}},
+        .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 372}},
         .look = {.picture = "BUE_ET1_DrinkPot1.png", .dress = dressDrinkPot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillDrinkGlass},

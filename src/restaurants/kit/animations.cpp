@@ -147,6 +147,11 @@ Action vibrate(float amount, float seconds) {
     return forever(scaleBy(seconds, 1 + amount), scaleBy(seconds, 1 / (1 + amount)));
 }
 
+void hum(Station& machine, Vec2 swell, float seconds) {
+    const float own = machine.slot().scale;
+    machine.run(forever(scaleTo(seconds, swell.x * own, swell.y * own), scaleTo(seconds, own)));
+}
+
 Action showFor(float wait, float seconds) {
     return sequence(engine::hide(), delay(wait), engine::show(), delay(seconds), engine::hide());
 }

@@ -42,6 +42,9 @@ engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
 engine::Action sizzle(float reach = 1);
 engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
+// A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
+// drawn smaller than its picture stays so.
+void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
 
 // Pouring
 // Shows after `wait` for `seconds`.

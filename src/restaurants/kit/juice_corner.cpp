@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/station_group.h"
@@ -15,9 +17,8 @@ namespace {
 
 // The stream ends this share of the liquid's height below the top edge of its surface, in the liquid.
 constexpr float kSurfaceDepth = 0.08f;
-// The drink in a glass that filled beside a jug of its own comes in this fast.
-constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
-constexpr const char* kLiquidPart = "Liquid";
+// Above the parts of a machine whose tap stays put.
+constexpr int kInFrontOfTheTap = 20;
 
 // How a node stands with its pivot at `at`, turned and scaled so, in its parent's space.
 Affine placed(const Node& node, Vec2 at, float degrees, float scale) {
@@ -104,20 +105,61 @@ float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
 }
 
-// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first. Returns when
-// its stream first shows, or nothing when it pours into none.
-std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses,
-                                float wait, float seconds) {
-    // One that is not set out yet is filled where it stands.
+// The order in which the glasses fill: the back row first. One that is not set out yet, at scale 0, is filled where it
+// stands.
+std::vector<Station*> pouringOrder(const Station& machine, const Spout& spout, const std::vector<Station*>& glasses) {
     std::vector<Station*> order;
     std::ranges::copy_if(glasses, std::back_inserter(order), [](const Station* glass) { return glass->scaleX() > 0; });
-    if (order.empty()) return std::nullopt;
-    const Pourer jug = pourerOf(machine, spout);
     const Vec2 home = machine.slot().at;
     std::ranges::stable_sort(order, [&](const Station* one, const Station* other) {
         if (one->slot().at.y != other->slot().at.y) return one->slot().at.y > other->slot().at.y;
         return spout.farEndFirst && one->slot().at.distanceTo(home) > other->slot().at.distanceTo(home);
     });
+    return order;
+}
+
+// A tap that stays put: each glass in turn is held up under it, the middle of its liquid's brim under the spout, fills
+// there and goes home. Returns when its stream first shows.
+float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& order, float wait,
+                   float seconds) {
+    const Pourer tap = pourerOf(machine, spout);
+    const Affine atRest = placed(tap.node, tap.home, 0, tap.scale);
+    const Vec2 spoutPoint = atRest.apply(spout.at);
+    const float swing = swingSeconds(spout, seconds, order.size());
+    const float glasses = static_cast<float>(order.size());
+    const float hold = (seconds - 2 * swing * glasses) / glasses;
+
+    std::vector<Action> streams{delay(wait)};
+    float start = wait;
+    for (Station* glass : order) {
+        const Vec2 home = glass->slot().at;
+        const Mouth atHome = mouthOf(*glass, layer, tap.node);
+        const Vec2 under = home + spoutPoint - Vec2{0, spout.clearance} - atHome.brim;
+        const Mouth mouth =
+            mouthOf(*glass, placed(*glass, under, 0, glass->slot().scale), liquidOf(*glass, layer), tap.node);
+        // In front of the machine while it stands under the tap.
+        const int z = glass->slot().z;
+        const int front = std::max(z, machine.z() + 1);
+        glass->run(sequence(delay(start), call([glass, front] { glass->setZ(front); }), moveTo(swing, under),
+                            delay(hold), moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
+        streams.push_back(runStream(tap, spout, mouth, swing, hold));
+        streams.push_back(engine::hide());
+        streams.push_back(delay(swing));
+        anim::rise(glass->parts(layer), hold, start + swing);
+        start += 2 * swing + hold;
+    }
+    tap.stream().run(sequence(std::move(streams)));
+    return wait + swing;
+}
+
+// These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first. Returns when
+// its stream first shows, or nothing when it pours into none.
+std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses,
+                                float wait, float seconds) {
+    const std::vector<Station*> order = pouringOrder(machine, spout, glasses);
+    if (order.empty()) return std::nullopt;
+    if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
+    const Pourer jug = pourerOf(machine, spout);
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
 
@@ -144,16 +186,27 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     return wait + swing;
 }
 
-// The jug leans over its own glass and pours until the machine finishes.
-void pourAside(Station& machine, const Spout& spout, Part& glass, float seconds) {
-    const Pourer jug = pourerOf(machine, spout);
-    Fill* liquid = dynamic_cast<Fill*>(&glass.part(kLiquidPart));
-    glass.restart();
-    const Mouth mouth = mouthOf(glass, glass.toParent(), liquid, jug.node);
-    const float swing = swingSeconds(spout, seconds, 1);
-    jug.node.run(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
-    jug.stream().run(runStream(jug, spout, mouth, swing, seconds - swing));
-    anim::rise({liquid}, seconds - swing, swing);
+// The glasses of a jug whose glasses fill on timers of their own, as they wait for the jug.
+struct PourQueue {
+    Station* jug = nullptr;
+    std::vector<Station*> waiting;
+    bool pouring = false;
+};
+
+// Those whose timers start together fill in one pour, in turn; one that starts while the jug pours waits for it, and
+// then fills in the time that its timer has left.
+void pourWaiting(const std::shared_ptr<PourQueue>& queue, const Spout& spout, int layer) {
+    std::vector<Station*> glasses;
+    float seconds = std::numeric_limits<float>::max();
+    for (Station* glass : std::exchange(queue->waiting, {})) {
+        if (!glass->getIsBusy() || !glass->runningTimer()) continue;
+        glasses.push_back(glass);
+        seconds = std::min(seconds, glass->runningTimer()->secondsLeft());
+    }
+    queue->pouring = !glasses.empty();
+    if (!queue->pouring) return;
+    pourInTurn(*queue->jug, spout, layer, glasses, 0, seconds);
+    queue->jug->kitchen().run(after(seconds, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
 }
 
 }  // namespace
@@ -163,41 +216,41 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     jug.gives.onto = glasses;
     const Spout spout = corner.spout;
     const int layer = jug.gives.layer;
-    // The glass of its own, once the jug is dressed.
-    auto aside = std::make_shared<Part*>(nullptr);
+    auto queue = std::make_shared<PourQueue>();
 
-    jug.look.dress = [dress = jug.look.dress, spout, pouring = corner.pouringGlass, aside](Station& station) {
+    jug.look.dress = [dress = jug.look.dress, spout, queue](Station& station) {
         if (dress) dress(station);
         PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
-        pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
-        if (!pouring || station.isLocked()) return;
-        Part* glass = station.kitchen().playLayer().add<Part>(
-            pouring->picture,
-            PartStyle{.at = pouring->at, .byAnchor = true, .z = pouring->z, .scale = pouring->scale, .hidden = true});
-        glass->addPart(pouring->liquid, {.name = kLiquidPart, .fills = true});
-        *aside = glass;
+        PartStyle stream = anim::hangingStream(spout.at, spout.tip, kStreamPart);
+        // A tap that stays put pours in front of its own tray, into a glass held up in front of it.
+        if (spout.staysPut) stream.z = kInFrontOfTheTap;
+        pourer.addPart(spout.stream, stream);
+        queue->jug = &station;
     };
     const char* sound = std::exchange(jug.sound, nullptr);
-    const bool withStream = corner.soundWithStream && !corner.pouringGlass;
-    jug.onStart = [own = jug.onStart, spout, aside, sound = withStream ? nullptr : sound, wait = corner.soundWait,
+    jug.onStart = [own = jug.onStart, sound = corner.soundWithStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
         if (sound)
             kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
         if (own) own(station, seconds);
-        if (*aside) pourAside(station, spout, **aside, seconds);
     };
-    if (corner.pouringGlass) {
-        if (jug.gives.entrance.seconds <= 0) jug.gives.entrance = kDrinkIn;
+    if (jug.timerPerSlot) {
+        // The glasses whose timers start in one frame are poured into together, from the next.
+        jug.onPour = [own = jug.onPour, spout, layer, queue](Station& glass, float seconds) {
+            if (own) own(glass, seconds);
+            queue->waiting.push_back(&glass);
+            if (std::exchange(queue->pouring, true)) return;
+            glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
+        };
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = withStream ? sound : nullptr](
+        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = corner.soundWithStream ? sound : nullptr](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
             const auto streamAt = pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
             if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
         };
     }
-    jug.onFinish = [own = jug.onFinish, aside, part = spout.part](Station& station) {
-        if (*aside) (*aside)->rest();
+    jug.onFinish = [own = jug.onFinish, part = spout.part](Station& station) {
         if (part) anim::rest(station.part(part).parts());
         anim::restMachine(station);
         station.setZ(station.slot().z);

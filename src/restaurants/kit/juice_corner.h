@@ -12,11 +12,13 @@
 // scale 0, not yet set out on its tray, is filled where it stands without the jug going to it, and its delivery's
 // onArrive brings it in.
 //
-// A jug whose glasses fill on timers of their own, side by side, pours into a glass of its own beside it instead, for
-// as long as any of them fills, and each glass's drink comes in when its timer ends.
+// A jug whose glasses fill on timers of their own pours into the glasses whose timers start together in one pour, in
+// turn, each full by the end of its timer; a glass whose timer starts while the jug pours waits for the jug, and then
+// fills in the time that its timer has left.
+//
+// A machine whose tap stays put brings the glasses to it instead: each in turn comes under the tap, fills there, and
+// goes home full.
 #pragma once
-
-#include <optional>
 
 #include "restaurants/kit/station_kinds.h"
 
@@ -38,15 +40,9 @@ struct Spout {
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;
-};
-
-// The glass of its own that a jug with a timer for each glass pours into. The liquid is its picture when full.
-struct PouringGlass {
-    const char* picture = "";
-    const char* liquid = "";
-    engine::Vec2 at;  // Its centre, in the play layer.
-    float scale = 1;
-    int z = 0;
+    // A tap that stays put, as a dispenser's or an espresso machine's: each glass in turn is held up under it, its
+    // liquid's brim `clearance` under the spout, fills there and goes home. The machine neither moves nor leans.
+    bool staysPut = false;
 };
 
 struct JuiceCorner {
@@ -54,7 +50,6 @@ struct JuiceCorner {
     // Its `gives.onto` is the glasses. The kit moves it; its own onStart and onFinish (a brew that bubbles) run too.
     Machine jug;
     Spout spout;
-    std::optional<PouringGlass> pouringGlass;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
     // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.

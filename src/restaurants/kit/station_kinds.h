@@ -255,6 +255,9 @@ struct Machine {
     // More that the same run fills, each by its own route: a boiler that fills three storages at once. Not with
     // `timerPerSlot`.
     std::vector<Delivery> alsoGives;
+    // A run fills only the containers that were free when it started, not one emptied while it runs: a press whose
+    // fruit was shared out as it went in. Not with `timerPerSlot`.
+    bool fillsWhatWasFree = false;
 
     const char* sound = nullptr;
     SoundMoment soundAt;

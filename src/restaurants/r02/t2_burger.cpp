@@ -71,7 +71,7 @@ void T2_Burger::setupJuice() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMixer,
-        .slots = {{{128, 233}, 9}, {{166, 295}, 8, kEdgeMiddle}, {{198, 359}, 7, kEdgeBack}},
+        .slots = {{{128, 233}, 9}, {{166, 295}, 8, kEdgeMiddle}, {{198, 355}, 7, kEdgeBack}},
         .look = {.picture = "T2BurgerJCGlass1.png", .dress = dressGlass},
         .hiddenWhenEmpty = true,
         .dishes = {{kJuice, {kJuiceLayer}}},

@@ -24,6 +24,9 @@ enum Identity : int {
 };
 
 constexpr int kTraysInAnOven = 2;
+// The punch bowl, its glasses and their plate stand this much lower than the bowl's picture was drawn for, so that the
+// bowl stays below the ledge, clear of the customers' hands.
+constexpr Vec2 kDrinksLowered{0, 36};
 
 constexpr Entrance dropFrom(float height, float stagger = 0.05f) {
     return {.from = {0, height}, .seconds = 0.1f, .wait = 0.05f, .stagger = stagger};
@@ -65,13 +68,13 @@ void T5_PuffPastry::setupPlayArea() {
 
 void T5_PuffPastry::setUpDrink() {
     // The glasses are added before the pot that fills them, so they need a higher z to stand in front of it.
-    addScenery("T5_DrinkGlassBasePlate.png", {142, 198}, 4);
+    addScenery("T5_DrinkGlassBasePlate.png", Vec2{142, 198} - kDrinksLowered, 4);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kPunchPot,
-        .slots = {{{200, 274}, 5, 1, Vec2{233, 294}},
-                  {{144, 231}, 5, 1, Vec2{177, 233}},
-                  {{79, 188}, 5, 1, Vec2{111, 189}}},
+        .slots = {{Vec2{200, 274} - kDrinksLowered, 5, 1, Vec2{233, 294} - kDrinksLowered},
+                  {Vec2{144, 231} - kDrinksLowered, 5, 1, Vec2{177, 233} - kDrinksLowered},
+                  {Vec2{79, 188} - kDrinksLowered, 5, 1, Vec2{111, 189} - kDrinksLowered}},
         .look = {.picture = "T5_DrinkGlass0.png", .dress = dressGlass},
         .dishes = {{kPunch, {kPunchLayer}}},
         .servesFirstReady = true,
@@ -81,7 +84,7 @@ void T5_PuffPastry::setUpDrink() {
     add(Machine{
         .identity = kPot,
         .item = kPunchPot,
-        .slot = {{190, 360}, 4, 0.9f},
+        .slot = {Vec2{190, 360} - kDrinksLowered, 4, 0.9f},
         .look = {.picture = "T5_DrinkStorage0.png", .dress = dressPot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
@@ -128,7 +131,7 @@ void T5_PuffPastry::setUpPuffPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPuffPlates,
         .capacityOf = kPuffPlate,
-        .slots = {{{646, 202}, 5}, {{481, 202}, 5}, {{638, 325}, 4, 0.9f}, {{493, 325}, 4, 0.9f}},
+        .slots = {{{646, 202}, 5}, {{481, 202}, 5}, {{638, 321}, 4, 0.9f}, {{493, 321}, 4, 0.9f}},
         .look = {.picture = "T5_PuffPastryUsePlate0.png", .parts = kPuffPlateParts},
         .dishes = {{kPuff, {kPuffLayer}},
                    {kCreamPuff, {kPuffLayer, kCreamLayer}},

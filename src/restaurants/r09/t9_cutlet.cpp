@@ -175,7 +175,7 @@ void T9_Cutlet::setupSoup() {
         .item = kSoupPan,
         .slots = {{{852, 173}, 9, 1, Vec2{885, 220}},
                   {{825, 255}, 8, 0.91f, Vec2{849, 300}},
-                  {{803, 330}, 7, 0.83f, Vec2{818, 379}}},
+                  {{803, 330}, 7, 0.83f, Vec2{818, 372}}},
         .look = {.picture = "T9CL_SoupPan1.png", .dress = dressSoupPan},
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundCream, .entrance = {.wait = 0.02f}},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
@@ -210,7 +210,7 @@ void T9_Cutlet::setupSoup() {
 void T9_Cutlet::setupJuice() {
     constexpr Vec2 kUnderTheSpout{48, 1};
     const std::vector<Slot> juicers{
-        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{143, 436}}};
+        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{108, 366}}};
     std::vector<Slot> places;
     for (const Slot& slot : juicers) places.push_back({slot.at + kUnderTheSpout * slot.scale, slot.z, slot.scale});
 
@@ -218,7 +218,8 @@ void T9_Cutlet::setupJuice() {
         .firstIdentity = kGlasses,
         .capacityOf = kJuicer,
         .slots = places,
-        .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts},
+        // A glass answers a touch without a bounce.
+        .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts, .tapEffect = false},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
         .throwable = false,

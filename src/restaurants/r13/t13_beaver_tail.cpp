@@ -117,7 +117,7 @@ void T13_BeaverTail::setupDrink() {
     add(Machine{
         .identity = kMixerMachine,
         .item = kMixer,
-        .slot = {.at = {178, 330}, .z = 6, .bar = Vec2{86, 404}},
+        .slot = {.at = {178, 318}, .z = 6, .scale = 0.9f, .bar = Vec2{66, 318}},
         .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},

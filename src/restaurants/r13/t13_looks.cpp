@@ -38,7 +38,7 @@ void dressMixer(Station& mixer) {
 
 // The jug rocks, the lamp blinks and the mixer hums.
 void runMixer(Station& mixer, float) {
-    mixer.run(forever(scaleTo(0.1f, 1.01f, 1.02f), scaleTo(0.1f, 1)));
+    anim::hum(mixer, {1.01f, 1.02f});
     mixer.part(kJug).run(forever(rotateTo(0.05f, 3), rotateTo(0.05f, -3)));
     mixer.part(kLamp).run(forever(hide(), delay(0.05f), show(), delay(0.05f)));
 }

@@ -92,28 +92,33 @@ void T14_CreamRoll::setupPlayArea() {
     if (isUnlocked(kVegSoup)) setupSoup();
 }
 
-// The machine pours by itself into every empty glass, and starts again as soon as one is served.
+// The machine pours by itself into every empty glass, each held up under its tap in turn, and starts again as soon as
+// one is served.
 void T14_CreamRoll::setupJuice() {
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kPunchMachine,
-        .slots = {{{902, 338}, 7}, {{826, 352}, 8, 0.95f}, {{858, 292}, 5, 0.9f}},
-        .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kPunch, {kPunchLayer}}},
-        .servesFirstReady = true,
-        .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kPunchDispenser,
-        .item = kPunchMachine,
-        .slot = {.at = {1040, 330}, .z = 6, .scale = 0.78f, .bar = Vec2{1035, 261}},
-        .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kPunchLayer, .entrance = kFillUp, .onArrive = anim::arrive({})},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = pourPunch,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kPunchMachine,
+                .slots = {{{902, 338}, 7}, {{826, 352}, 8, 0.95f}, {{858, 292}, 5, 0.9f}},
+                .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kPunch, {kPunchLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kPunchDispenser,
+                .item = kPunchMachine,
+                .slot = {.at = {1040, 330}, .z = 6, .scale = 0.78f, .bar = Vec2{978, 268}},
+                .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kPunchLayer, .onArrive = anim::arrive({})},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = pourPunch,
+            },
+        .spout = kPunchTap,
     });
 }
 

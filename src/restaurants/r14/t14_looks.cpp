@@ -76,20 +76,18 @@ void addRoom(Kitchen& kitchen) {
 
 void dressPunchMachine(Station& machine) {
     machine.addPart("T14_Punch_Machine2.png", {.name = "Punch"});
-    machine.addPart("T14_Punch_Stream.png", {.z = 2, .hidden = true, .name = "Stream"});
     machine.addPart("T14_Punch_Machine3.png", {.z = 3});
 }
 
-// The stream runs while the tank sinks, and the fruit in it churns.
+// The tank sinks, and the fruit in it churns, while the kit holds each glass up under the tap.
 void pourPunch(Station& machine, float seconds) {
-    machine.part("Stream").run(anim::showFor(0.1f * seconds, 0.85f * seconds));
     machine.part("Punch").run(
         sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 1, 0.9f), scaleTo(0.05f * seconds, 1)));
-    machine.run(forever(scaleTo(0.1f, 1.02f, 0.99f), scaleTo(0.1f, 1)));
+    anim::hum(machine, {1.02f, 0.99f});
 }
 
 const PartRows kGlassParts{
-    {"T14_Punch_Glass2.png", {.tag = kPunchLayer}},
+    {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
     {"T14_Punch_Glass3.png", {.z = 2}},
 };
 

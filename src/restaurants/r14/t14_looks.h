@@ -4,6 +4,7 @@
 #include <array>
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r14 {
 
@@ -22,7 +23,6 @@ static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGre
 
 // Punch rises in the glass, a spiral drops and unwinds onto its plate, a roll slides off the grill, a dip is dolloped,
 // soup is ladled in.
-inline constexpr Entrance kFillUp{.from = {0, -14}, .scale = {1, 0.2f}, .seconds = 0.1f, .ease = engine::Ease::SineOut};
 inline constexpr Entrance kSpiralIn{.from = {0, 25}, .rotation = -90, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.02f};
 inline constexpr Entrance kRollIn{.from = {0, 40}, .rotation = 35, .seconds = 0.1f, .wait = 0.1f};
 inline constexpr Entrance kDollop{.scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.03f};
@@ -34,6 +34,9 @@ void addRoom(Kitchen& kitchen);
 // Punch
 void dressPunchMachine(Station& machine);
 void pourPunch(Station& machine, float seconds);
+// The dispenser's tap, under which each glass is held up in turn.
+inline constexpr Spout kPunchTap{
+    .at = {70, 42}, .tip = 0, .stream = "T14_Punch_Stream.png", .clearance = 5, .staysPut = true};
 extern const PartRows kGlassParts;
 
 // Potato spirals

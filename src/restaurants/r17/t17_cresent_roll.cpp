@@ -93,12 +93,15 @@ void T17_CresentRoll::setupPlayArea() {
     if (isUnlocked(kSausage)) setupSausage();
 }
 
+// The mojito grows into its glass without springing past it, so that the back glass's mint stays below the ledge.
+constexpr Entrance kMojitoIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::SineOut, .stagger = 0.03f};
+
 void T17_CresentRoll::setupDrink() {
     addScenery("T17_GlassTray.png", {104, 241}, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMojitoMixer,
-        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 364}, 7, 0.9f}},
+        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 348}, 7, 0.9f}},
         .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
@@ -111,7 +114,7 @@ void T17_CresentRoll::setupDrink() {
         .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{29, 33}},
         .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kPopIn},
+        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mixMojito,
         .onFinish = restMixer,

@@ -249,7 +249,7 @@ void T18_Kofta::setupTea() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kTeaJug,
-                .slots = {{{859, 186}, 9}, {{906, 243}, 8}, {{820, 255}, 7}},
+                .slots = {{{958, 194}, 9}, {{898, 216}, 8}, {{838, 238}, 7}},
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .servesFirstReady = true,
@@ -260,7 +260,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1027, 236}, .z = 9, .bar = Vec2{979, 258}},
+                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1060, 180}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},

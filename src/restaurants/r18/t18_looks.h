@@ -45,7 +45,8 @@ extern const PartRows kMacaronPlateParts;
 void dressTeaJug(Station& jug);
 void rockJug(Station& jug, float seconds);
 inline constexpr float kJugRocks = 1.f / 3;
-inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -40, .stream = "T18_TeaStream.png", .swing = 0.4f};
+// It leans far over, so that it stays low and clear of the glass beside the one it fills.
+inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .swing = 0.4f};
 extern const PartRows kGlassParts;
 // Only the first glass stands on the tray at first; the others pop in, full, at the end of the first pot.
 void holdBackGlasses(const StationGroup& glasses);

@@ -66,7 +66,8 @@ void T19_Crab::setupPlayArea() {
     if (isUnlocked(kMeatSizzler)) setupMeatSizzler();
 }
 
-// One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty.
+// One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty; a tap on
+// any glass serves the first that is full.
 void T19_Crab::setupJuice() {
     addScenery("T19_JugStand.png", {1076, 58}, 10);
     add(JuiceCorner{
@@ -75,6 +76,7 @@ void T19_Crab::setupJuice() {
                     .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
+                    .servesFirstReady = true,
                     .throwable = false,
                     .resetSound = "PICK 4_COMMON.mp3"},
         .jug = {.identity = kJug,
@@ -91,7 +93,8 @@ void T19_Crab::setupJuice() {
     });
 }
 
-// A tap on the oven bakes pastry for every empty plate.
+// A tap on the oven bakes pastry for every empty plate, even when none is empty: that pastry is lost. A tap on any
+// plate serves the first that holds pastry.
 void T19_Crab::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
@@ -99,6 +102,7 @@ void T19_Crab::setupPastry() {
         .slots = {{{118, 204}, 9}, {{156, 282}, 8, 0.9f}, {{190, 350}, 7, 0.8f}},
         .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
+        .servesFirstReady = true,
         .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
@@ -108,6 +112,7 @@ void T19_Crab::setupPastry() {
         .slot = {.at = {78, 76}, .z = 2, .bar = Vec2{150, 30}},
         .look = {.picture = "T19_PastryOven1.png"},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
         .soundAt = {.share = 0.15f},
@@ -166,7 +171,8 @@ void T19_Crab::setupCrab() {
     });
 }
 
-// The griller and the boiler each fill every free portion of their tray at once; a portion is tapped onto the one
+// The griller and the boiler each fill every free portion of their tray at once, and start at a tap even when none is
+// free; a portion is tapped onto the one
 // sizzler plate, the meat first, and the rice, sauce and bread only on the meat.
 void T19_Crab::setupMeatSizzler() {
     const Layers meat{kMeatLayer};
@@ -201,6 +207,7 @@ void T19_Crab::setupMeatSizzler() {
         .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{610, 40}},
         .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = meatPortions, .entrance = kPopIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillMeat,
@@ -224,6 +231,7 @@ void T19_Crab::setupMeatSizzler() {
             .slot = {.at = {900, 74}, .z = 14, .bar = Vec2{980, 40}},
             .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
             .hintTime = kHintHalfTime,
+            .runsWhenFull = true,
             .gives = {.onto = ricePortions, .entrance = kPopIn},
             .sound = "RICE BOIL_TRUCK 6.mp3",
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",

@@ -276,7 +276,8 @@ void T23_ChristmasPie::setupCake() {
     });
 }
 
-// The jug pours by itself into every empty glass; each glass is served by its own tap and is never thrown away.
+// The jug pours by itself into every empty glass; a tap on any glass serves the first that is full, and a glass is
+// never thrown away.
 void T23_ChristmasPie::setupJuice() {
     addJuiceTop(*this);
     add(JuiceCorner{
@@ -284,9 +285,10 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{944, 206}, 5}, {{912, 282}, 4, 0.95f}, {{986, 282}, 3, 0.95f}},
+                .slots = {{{1012, 228}, 5}, {{890, 284}, 3}, {{951, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
                 .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
@@ -294,7 +296,7 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicePot,
-                .slot = {.at = {1062, 234}, .z = 7, .bar = Vec2{1070, 160}},
+                .slot = {.at = {1076, 300}, .z = 7, .bar = Vec2{1070, 180}},
                 .look = {.picture = "T23_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintSecond,

@@ -79,7 +79,8 @@ void T28_Dhuleti::setupPlayArea() {
     if (isUnlocked(kThepla)) setupThepla();
 }
 
-// A tap on the kadai fries malpua for every free plate; rabdi goes only on malpua.
+// A tap on the kadai fries malpua for every free plate, and starts it even when none is free: that batch is lost.
+// Rabdi goes only on malpua.
 void T28_Dhuleti::setupMalpua() {
     addScenery("T28_MalpuaTop.png", kMalpuaTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -95,6 +96,7 @@ void T28_Dhuleti::setupMalpua() {
         .item = kMalpuaKadai,
         .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{833, 90}},
         .look = {.picture = "T28_Kadai1.png", .parts = kKadaiParts, .dress = dressKadai},
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMalpuaLayer, .sound = kSoundAdd, .entrance = kBatchIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryMalpua,
@@ -111,8 +113,8 @@ void T28_Dhuleti::setupMalpua() {
     });
 }
 
-// The pan cooks for every free plate at a tap and never burns. Khichdi alone is no dish: it goes out with cucumber or
-// with gatta, never both.
+// The pan cooks for every free plate at a tap, even when none is free, and never burns. Khichdi alone is no dish: it
+// goes out with cucumber or with gatta, never both.
 void T28_Dhuleti::setupKhichdi() {
     addScenery("T28_KhichdiTop.png", kKhichdiTopAt, kWorktopZ);
     const Layers khichdi{kKhichdiLayer};
@@ -131,6 +133,7 @@ void T28_Dhuleti::setupKhichdi() {
         .slot = {.at = {110, 100}, .z = 10, .bar = Vec2{75, 95}},
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kKhichdiLayer, .sound = kSoundAdd, .entrance = kBatchIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = cookKhichdi,
@@ -279,6 +282,7 @@ void T28_Dhuleti::setupThepla() {
         .item = kDalMaker,
         .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
         .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
+        .runsWhenFull = true,
         .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::arrive(kDalIn)},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilDal,

@@ -92,8 +92,8 @@ void T29_EasterBento::setupPlayArea() {
     if (isUnlocked(kCoffee)) setupCoffee();
 }
 
-// The jug pours by itself into every empty cup, and again as soon as one is served; a tap on any cup serves the
-// first that is full, and a cup is never thrown away.
+// The jug pours by itself into every empty cup, and into each cup again as soon as it is served, every cup on a timer
+// of its own; a tap on any cup serves the first that is full, and a cup is never thrown away.
 void T29_EasterBento::setupCoffee() {
     addScenery("KQ2T29_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -117,6 +117,7 @@ void T29_EasterBento::setupCoffee() {
                 .slot = {.at = {1004, 313}, .z = 5},
                 .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
                 .startsBy = StartsBy::Itself,
+                .timerPerSlot = true,
                 .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brewCoffee,
@@ -126,7 +127,8 @@ void T29_EasterBento::setupCoffee() {
     });
 }
 
-// A tap on the toaster toasts for every plate that holds no dish; sauce and the half-fried egg go on any toast.
+// A tap on the toaster toasts for every plate that holds no dish, and toast that finds none is lost; sauce and the
+// half-fried egg go on any toast.
 void T29_EasterBento::setupToast() {
     addScenery("KQ2T29_ToastTop.png", kToastTopAt, kWorktopZ);
     const Layers toast{kToastLayer};
@@ -147,6 +149,7 @@ void T29_EasterBento::setupToast() {
         .slot = {.at = {1047, 52}, .z = 15, .bar = Vec2{1007, 44}},
         .look = {.picture = "KQ2T29_Bread_Toaster1.png", .parts = kToasterParts, .dress = dressToaster},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = runToaster,

@@ -48,6 +48,8 @@ constexpr int kLastPlace = 3;
 constexpr int kWorktopZ = 1;
 constexpr int kCookerZ = 8;
 constexpr int kStorageZ = 5;
+// The pieces stand on their storage's canvas, whose pictures they share: at its middle.
+constexpr Vec2 kPieceOnStorage{55, 38};
 constexpr float kRing = 0.8f;
 // The toppings' places, which hold a still life while their topping is locked.
 constexpr Vec2 kCreamBowlAt{240, 190};
@@ -333,15 +335,15 @@ void T31_GoldenCorn::setupMixPlate() {
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }
 
-// One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills and the
-// storage's tap that puts one piece on the plate.
+// One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills from the first
+// free place and the storage's tap that puts its last piece on the plate.
 void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
     restWhileLocked(*this, line.food, line.restPicture, line.storageAt, kStorageZ);
     auto& pieces = add(Stock{
         .firstIdentity = line.pieces,
-        .slots = {{.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[0]},
-                  {.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[1]},
-                  {.at = line.storageAt, .z = kStorageZ, .picture = line.piecePictures[2]}},
+        .slots = {{.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[0]},
+                  {.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[1]},
+                  {.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[2]}},
     });
     add(Topping{
         .identity = line.storage,
@@ -355,6 +357,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
                   .entrance = line.entrance},
         .spends = pieces,
         .holdsStock = true,
+        .spendsHighestFirst = true,
         .onGive = anim::pulseAndHop(0.025f),
     });
     auto& cooker = add(Cookers{

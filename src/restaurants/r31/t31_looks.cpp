@@ -28,9 +28,10 @@ constexpr Vec2 kHarvestRight{kDesignSize.width + 95, 250};
 constexpr int kHarvestZ = 2;
 constexpr Vec2 kPinwheelAt{kDesignSize.width + 66, 350};
 
-// The fish tank at the left end: the water ripples, bubbles rise, and the fish swims off to the left, and then from
-// the middle off to the right. The plate on its lid gleams.
-constexpr Vec2 kTankAt{-83, 290};
+// The fish tank beside the left end of the narrowest screen, so that wide screens show it whole and no sliver of it
+// shows on the narrowest: the water ripples, bubbles rise, and the fish swims off to the left, and then from the middle
+// off to the right. The plate on its lid gleams.
+constexpr Vec2 kTankAt{-88, 290};
 constexpr Vec2 kFishSwim{90, 0};
 constexpr float kDecorFrameSeconds = 0.1f;
 constexpr float kFishSeconds = 2;

@@ -126,7 +126,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
     });
 }
 
-// A tap on the pan cooks halwa for every free plate; rose goes only on halwa.
+// A tap on the pan cooks halwa for every free plate, and halwa that finds none is lost; rose goes only on halwa.
 void T32_ChickenCheeseBalls::setupHalwa() {
     auto& plates = add(Containers{
         .firstIdentity = kHalwaPlates,
@@ -142,6 +142,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .item = kHalwaPan,
         .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{262, 62}},
         .look = {.picture = "T32_HalwaPan1.png", .parts = kHalwaPanParts, .dress = dressHalwaPan},
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kHalwaLayer, .sound = kSoundAdd, .entrance = kBatchIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = stirHalwa,
@@ -158,7 +159,8 @@ void T32_ChickenCheeseBalls::setupHalwa() {
     });
 }
 
-// A tap on the oven bakes a cake for every free plate; a tap on any plate serves the first full one.
+// A tap on the oven bakes a cake for every free plate, and a cake that finds none is lost; a tap on any plate serves
+// the first full one.
 void T32_ChickenCheeseBalls::setupCake() {
     addScenery("T32_CakeTop.png", kCakeTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -176,6 +178,7 @@ void T32_ChickenCheeseBalls::setupCake() {
         .item = kCakeOven,
         .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{990, 124}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kBatchIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",

@@ -7,7 +7,7 @@
 namespace r33 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {97, 69}, .tip = 60, .stream = "T33_CoffeeStream.png"};
+inline constexpr Spout kJugSpout{.at = {97, 69}, .tip = 60, .stream = "T33_CoffeeStream.png", .farEndFirst = true};
 
 enum Layer : int {
     kCoffeeLayer = 1010,

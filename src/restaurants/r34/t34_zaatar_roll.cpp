@@ -36,6 +36,8 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
+// The baked rolls share the basket's canvas and stand at its middle.
+constexpr Vec2 kRollsInBasket{45, 30};
 
 KitchenStyle describeKitchen() {
     return {
@@ -92,8 +94,8 @@ void T34_ZaatarRoll::setupPlayArea() {
     if (isUnlocked(kPakora)) setupPakora();
 }
 
-// A tap on the pot pours tea into every free cup; the pot lifts to pour, so a tap leaves it without a bounce. Dates
-// go only on tea.
+// A tap on the pot pours tea into every free cup, even when none is free: that tea is lost. The pot lifts to pour, so a
+// tap leaves it without a bounce. Dates go only on tea.
 void T34_ZaatarRoll::setupTea() {
     addScenery("T34_TeaTop.png", kTeaTopAt, kWorktopZ);
     addScenery("T34_PotStand.png", {268, 39}, 6);
@@ -113,6 +115,7 @@ void T34_ZaatarRoll::setupTea() {
                 .item = kTeaPot,
                 .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
+                .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
@@ -193,9 +196,9 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
     auto& rolls = add(Stock{
         .firstIdentity = kStoredRolls,
         .levelOf = kRollOven,
-        .slots = {{.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll1.png"},
-                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll2.png"},
-                  {.at = {749, 166}, .z = 6, .picture = "T34_StoredRoll3.png"}},
+        .slots = {{.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll1.png"},
+                  {.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll2.png"},
+                  {.at = kRollsInBasket, .z = 6, .picture = "T34_StoredRoll3.png"}},
     });
     add(Source{
         .identity = kRollStorage,

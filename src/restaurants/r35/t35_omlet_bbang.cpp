@@ -121,7 +121,8 @@ void T35_OmletBbang::setupPlayArea() {
     if (isUnlocked(kSteak)) setupSteak();
 }
 
-// A tap on the oven bakes a muffin for every empty plate; a tap on any plate serves the first that holds one.
+// A tap on the oven bakes a muffin for every empty plate, and a muffin that finds none is lost; a tap on any plate
+// serves the first that holds one.
 void T35_OmletBbang::setupMuffin() {
     addMuffinTop(*this);
     auto& plates = add(Containers{
@@ -139,6 +140,7 @@ void T35_OmletBbang::setupMuffin() {
         .item = kOven,
         .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{236, 40}},
         .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kRiseOn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeMuffins,
@@ -283,7 +285,8 @@ void T35_OmletBbang::setupSteak() {
     for (const Bowl& bowl : kSteakBowls) add(bowlOf(bowl, plates, steak, twoToppings));
 }
 
-// The cooker boils rice into the bowls on its tray, from which a tap puts rice on a steak.
+// The cooker boils rice into the bowls on its tray at every tap, and rice that finds no empty bowl is lost. From them a
+// tap puts rice on a steak.
 void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
     MSSprite& riceTray = addScenery("T35_RiceTray.png", {640, 52}, 6);
     auto& bowls = add(Stock{
@@ -301,6 +304,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
         .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = bowls, .entrance = kPopIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = boilRice,

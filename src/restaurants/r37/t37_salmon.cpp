@@ -90,7 +90,8 @@ void T37_Salmon::setupPlayArea() {
     if (isUnlocked(kToastChoco)) setupBread();
 }
 
-// A tap on the freezer scoops ice cream onto every free plate; a plate of ice cream is never thrown away.
+// A tap on the freezer scoops ice cream onto every free plate, and ice cream that finds none is lost; a tap on any
+// plate serves the first that holds ice cream, and a plate of ice cream is never thrown away.
 void T37_Salmon::setupIceCream() {
     addScenery("T37_IceTop.png", kIceTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -99,6 +100,7 @@ void T37_Salmon::setupIceCream() {
         .slots = {{{90, 214}, 8, 1.08f}, {{127, 283}, 7}, {{164, 346}, 6, 0.9f}},
         .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
         .dishes = {{kIceCream, {kIceLayer}}},
+        .servesFirstReady = true,
         .throwable = false,
         .resetSound = "PICK 2_COMMON.mp3",
     });
@@ -107,6 +109,7 @@ void T37_Salmon::setupIceCream() {
         .item = kFridge,
         .slot = {.at = {72, 89}, .z = 9, .bar = Vec2{52, 148}},
         .look = {.picture = "T37_Freezer1.png", .parts = kFreezerParts},
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kIceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = freeze,
@@ -115,7 +118,7 @@ void T37_Salmon::setupIceCream() {
 }
 
 // The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
-// glass is emptied.
+// glass is emptied; a tap on any glass serves the first that is full.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -123,9 +126,10 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1082, 136}, 9}, {{1054, 200}, 8, 0.9f}, {{1026, 262}, 7, 0.8f}},
+                .slots = {{{1050, 136}, 9}, {{1022, 200}, 8, 0.9f}, {{994, 262}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
+                .servesFirstReady = true,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -213,7 +217,8 @@ void T37_Salmon::setupSalmon() {
     });
 }
 
-// The cutter slices pineapple into the portions on its tray, which are taken from the last one back.
+// The cutter slices pineapple into the portions on its tray at every tap, and pineapple that finds no free portion is
+// lost. The portions are taken from the last one back.
 void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
     if (!isUnlocked(kPineappleCutter)) return;
     auto& portions = add(Stock{
@@ -245,6 +250,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
         .item = kPineappleCutter,
         .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
         .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
+        .runsWhenFull = true,
         .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
         .sound = "meat cut_truck 46.mp3",
         .onStart = cutPineapple,
@@ -317,7 +323,8 @@ void T37_Salmon::setupBread() {
     });
 }
 
-// The pot melts chocolate into the bowls on its tray, taken from the first one on.
+// The pot melts chocolate into the bowls on its tray at every tap, and chocolate that finds no empty bowl is lost. They
+// are taken from the first one on.
 void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     if (!isUnlocked(kChocoMaker)) return;
     auto& bowls = add(Stock{
@@ -346,6 +353,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
         .item = kChocoMaker,
         .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
+        .runsWhenFull = true,
         .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,

@@ -161,31 +161,39 @@ void T38_FishSizzler::setupPlayArea() {
     if (isUnlocked(kFrenchFries)) setupBigFryer();
 }
 
-// The machine brews by itself into every empty glass, and again whenever a glass is served.
+// The machine brews by itself into every empty glass, and again whenever a glass is served; a tap on any glass serves
+// the first that is full, and coffee is never thrown away.
 void T38_FishSizzler::setupCoffee() {
     addScenery("T38_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kCoffeeMachine,
-        .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
-        .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
-        .dishes = {{kCoffee, {kCoffeeLayer}}},
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kCoffeeMaker,
-        .item = kCoffeeMachine,
-        .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{98, 214}},
-        .look = {.picture = "T38_CoffeeMachine1.png", .parts = kCoffeeMachineParts},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd, .entrance = kTumbleIn},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = brewCoffee,
-        .onFinish = restCoffee,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kCoffeeMachine,
+                .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
+                .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
+                .dishes = {{kCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kCoffeeMaker,
+                .item = kCoffeeMachine,
+                .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
+                .look = {.picture = "T38_CoffeeMachine1.png"},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = brewCoffee,
+            },
+        .spout = kCoffeeTap,
     });
 }
 
-// A tap on the idle oven bakes a cake for every empty plate; a cake that finds none is lost.
+// A tap on the idle oven bakes a cake for every empty plate; a cake that finds none is lost. A tap on any plate serves
+// the first that holds a cake, and a cake is never thrown away.
 void T38_FishSizzler::setupPastry() {
     addScenery("T38_PastryTop.png", kPastryTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -194,6 +202,8 @@ void T38_FishSizzler::setupPastry() {
         .slots = {{{1005, 180}, 9}, {{1090, 180}, 8}, {{1048, 80}, 10}},
         .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake, {kCakeLayer}}},
+        .servesFirstReady = true,
+        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -352,7 +362,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
 }
 
 // One fryer fries three foods, one batch at a time: a tap on a box of raw food puts it in the basket, and the fried
-// batch fills every free plate of that food's column.
+// batch fills every free plate of that food's column. A fried dish is only ever served, never thrown away.
 void T38_FishSizzler::setupBigFryer() {
     addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
     auto& fryer = add(Cookers{
@@ -384,6 +394,7 @@ void T38_FishSizzler::setupBigFryer() {
             .slots = std::move(slots),
             .look = {.picture = column.plate, .parts = {{column.plateFood, {.tag = column.layer}}}},
             .dishes = {{column.recipe, {column.layer}}},
+            .throwable = false,
             .resetSound = "PICK 1_COMMON.mp3",
         });
         add(Source{

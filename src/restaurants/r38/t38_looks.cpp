@@ -15,7 +15,6 @@ namespace {
 enum Effect : int { kBrewing = 1250, kBaking, kBoiling };
 static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
 
-constexpr const char* kStream = "Stream";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kOilGauge = "OilGauge";
@@ -63,22 +62,13 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
-const PartRows kCoffeeMachineParts{
-    {"T38_CoffeeMachine2.png", {.hidden = true, .name = kStream}},
-};
-
-void brewCoffee(Station& machine, float seconds) {
-    machine.part(kStream).run(sequence(show(), delay(seconds), hide()));
-    machine.run(forever(scaleTo(0.1f, 1.01f, 0.99f), scaleTo(0.1f, 1)));
-}
-
-void restCoffee(Station& machine) {
-    machine.part(kStream).rest();
-    anim::restMachine(machine);
+// The machine hums while it brews; the kit holds each glass up under its tap.
+void brewCoffee(Station& machine, float) {
+    anim::hum(machine, {1.01f, 0.99f});
 }
 
 const PartRows kCoffeeGlassParts{
-    {"T38_CoffeeGlass2.png", {.tag = kCoffeeLayer}},
+    {"T38_CoffeeGlass2.png", {.tag = kCoffeeLayer, .fills = true}},
 };
 
 const PartRows kOvenParts{

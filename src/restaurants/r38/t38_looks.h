@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r38 {
 
@@ -45,9 +46,10 @@ inline constexpr engine::Vec2 kFryerTopAt{800, 190};
 inline constexpr engine::Vec2 kPastryTopAt{1050, 190};
 
 // Coffee: the machine brews into every empty glass.
-extern const PartRows kCoffeeMachineParts;
 void brewCoffee(Station& machine, float seconds);
-void restCoffee(Station& machine);
+// Its tap stays put, and each glass is held up under it in turn.
+inline constexpr Spout kCoffeeTap{
+    .at = {65, 90}, .tip = 0, .stream = "T38_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kCoffeeGlassParts;
 
 // Cake: the oven glows while it bakes.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kBoiling = "Boiling";
 constexpr const char* kFlame = "Flame";
-constexpr const char* kStream = "Stream";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kRedFlame = "RedFlame";
 // The red flame flickers and the pot shakes while it overheats.
@@ -30,9 +29,6 @@ constexpr float kFatFrameSeconds = 0.12f;
 // The catch stands on the bare planks between the slate and the coffee, above the sausage board, clear of stations.
 constexpr Vec2 kCatchCrateAt{830, 318};
 constexpr int kCounterDecorZ = 2;
-
-// The stream of coffee runs for this share of a brew, at its end.
-constexpr float kStreamShare = 0.4f;
 
 // A light runs along the five bulbs over the left of the stall, and the first four sway on the wire.
 void addLightString(Kitchen& kitchen) {
@@ -176,19 +172,13 @@ const PartRows kSausagePlateParts{
     {"T39_SausagePlate4.png", {.tag = kFriesLayer}},
 };
 
-const PartRows kCoffeeMakerParts{
-    {"T39_CoffeeMaker2.png", {.hidden = true, .name = kStream}},
-};
-
-// The machine hums, and the coffee runs out of its spout at the end of the brew.
-void brew(Station& maker, float seconds) {
-    const float stream = seconds * kStreamShare;
-    anim::play(maker.parts(kStream), anim::showFor(seconds - stream, stream));
+// The machine hums while it brews; the kit holds each glass up under its tap.
+void brew(Station& maker, float) {
     maker.run(anim::vibrate());
 }
 
 const PartRows kGlassParts{
-    {"T39_Glass2.png", {.tag = kCoffeeLayer}},
+    {"T39_Glass2.png", {.tag = kCoffeeLayer, .fills = true}},
     {"T39_Glass3.png", {.tag = kCoffeeLayer}},
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/juice_corner.h"
 
 namespace r39 {
 
@@ -61,9 +62,10 @@ void dressFryer(Station& fryer);
 void fry(Station& fryer, float seconds);
 extern const PartRows kSausagePlateParts;
 
-// Coffee: the machine brews and its jug pours into every free glass.
-extern const PartRows kCoffeeMakerParts;
+// Coffee: the machine brews, and each free glass in turn is held up under its tap.
 void brew(Station& maker, float seconds);
+inline constexpr Spout kCoffeeTap{
+    .at = {60, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;
 
 }  // namespace r39

@@ -127,27 +127,34 @@ void T39_SeaFood::setupPlayArea() {
     markWaitingPlaces();
 }
 
-// The machine brews by itself and fills every free glass at the end of a run; it has as many glasses as its level.
+// The machine brews by itself for every free glass, each held up under its tap in turn; it has as many glasses as its
+// level. A tap on any glass serves the first that is full, and coffee is never thrown away.
 void T39_SeaFood::setupCoffee() {
     addScenery("T39_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
-    auto& glasses = add(Containers{
-        .firstIdentity = kGlasses,
-        .capacityOf = kCoffeeMachine,
-        .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
-        .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
-        .dishes = {{kCoffee, {kCoffeeLayer}}},
-        .resetSound = "PICK 4_COMMON.mp3",
-    });
-    add(Machine{
-        .identity = kCoffeeMaker,
-        .item = kCoffeeMachine,
-        .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
-        .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
-        .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kCoffeeLayer, .sound = kSoundAdd},
-        .sound = "DRINK POUR_TRUCK 1.mp3",
-        .onStart = brew,
-        .onFinish = anim::restMachine,
+    add(JuiceCorner{
+        .glasses =
+            {
+                .firstIdentity = kGlasses,
+                .capacityOf = kCoffeeMachine,
+                .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
+                .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
+                .dishes = {{kCoffee, {kCoffeeLayer}}},
+                .servesFirstReady = true,
+                .throwable = false,
+                .resetSound = "PICK 4_COMMON.mp3",
+            },
+        .jug =
+            {
+                .identity = kCoffeeMaker,
+                .item = kCoffeeMachine,
+                .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
+                .look = {.picture = "T39_CoffeeMaker1.png"},
+                .startsBy = StartsBy::Itself,
+                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = brew,
+            },
+        .spout = kCoffeeTap,
     });
 }
 
@@ -247,8 +254,8 @@ void T39_SeaFood::setupMeatEgg() {
 }
 
 // The stove: plus and minus steer the heat, and while it is inside the band the boiler fills the storages of spring
-// meat, meat and crab, one portion for each of its levels. Each storage puts its seafood onto the sizzler plate, and
-// the greens go on any of them.
+// meat, meat and crab, one portion for each of its levels. Each storage puts its last portion onto the sizzler plate,
+// and the greens go on any of them.
 void T39_SeaFood::setupSizzler() {
     addScenery("T39_SizzlerTop.png", kSizzlerTopAt, kWorktopZ);
     const Layers seafood{kSpringLayer, kMeatLayer, kCrabLayer};
@@ -287,6 +294,7 @@ void T39_SeaFood::setupSizzler() {
             .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
             .spends = portions,
             .holdsStock = true,
+            .spendsHighestFirst = true,
             .onGive = anim::pulseAndHop(0.04f),
         });
         return GroupRef(portions);

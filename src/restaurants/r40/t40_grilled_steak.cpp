@@ -298,9 +298,9 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{929, 252}, 8, 1, Vec2{950, 249}},
-                          {{1001, 251}, 7, 1, Vec2{1035, 259}},
-                          {{889, 306}, 6, 1, Vec2{906, 300}}},
+                .slots = {{{904, 248}, 8, 1, Vec2{924, 222}},
+                          {{964, 248}, 7, 1, Vec2{984, 222}},
+                          {{1024, 248}, 6, 1, Vec2{1044, 222}}},
                 .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -311,7 +311,7 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {{999, 344}, 5},
+                .slot = {{1076, 340}, 5},
                 .look = {.picture = "T40_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
@@ -319,7 +319,6 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .pouringGlass = kPouringGlass,
         .soundWait = 0.2f,
     });
 }

@@ -7,10 +7,9 @@
 namespace r40 {
 
 // Where the jug pours from, as its picture has it.
-// Each glass fills on a timer of its own, so the jug pours into a glass beside it meanwhile.
-inline constexpr PouringGlass kPouringGlass{
-    .picture = "T40_Glass1.png", .liquid = "T40_Glass2.png", .at = {1068, 252}, .scale = 0.9f, .z = 5};
-inline constexpr Spout kJugSpout{.at = {4, 92}, .tip = -75, .stream = "T40_JuiceStream.png"};
+// It leans in from the right end of the row and fills the far glass first, so that it hangs only over glasses still to
+// fill.
+inline constexpr Spout kJugSpout{.at = {4, 92}, .tip = -75, .stream = "T40_JuiceStream.png", .farEndFirst = true};
 
 enum Layer : int {
     kJuiceLayer = 1010,

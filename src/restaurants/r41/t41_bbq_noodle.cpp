@@ -201,7 +201,8 @@ void T41_BbqNoodle::setupNoodles() {
     }
 }
 
-// The oven bakes meat and fish together into their trays; either starts a plate, and rice and chips go on it.
+// The oven bakes meat and fish together into their trays at every tap, and what finds no free place is lost; either
+// starts a plate, and rice and chips go on it.
 void T41_BbqNoodle::setupCombos() {
     addComboTop(*this);
     const Layers bases{kMeatLayer, kFishLayer};
@@ -237,6 +238,7 @@ void T41_BbqNoodle::setupCombos() {
         .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
+        .runsWhenFull = true,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
         .alsoGives = {{.onto = fish, .entrance = kPopIn}},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
@@ -311,8 +313,9 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     });
 }
 
-// A tap on the basket presses one fruit into all three glasses, one juice each; a juice that nobody wants waits in
-// the storage. Nine juicings empty the basket, and the bell then calls the deer.
+// A tap on the basket presses one fruit into all three glasses, one juice each, or into those of them that are empty
+// then; a juice that nobody wants waits in the storage. Nine juicings empty the basket, and the bell then calls the
+// deer.
 void T41_BbqNoodle::setupJuices() {
     addJuiceTop(*this);
     const Dishes juices{
@@ -344,6 +347,7 @@ void T41_BbqNoodle::setupJuices() {
         .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
         .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
                       {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
+        .fillsWhatWasFree = true,
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,
         .onFilling = fillGlasses,

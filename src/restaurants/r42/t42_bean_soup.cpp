@@ -285,17 +285,17 @@ void T42_BeanSoup::setupBun() {
     });
 }
 
-// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
-// first full one, and a glass is never thrown away.
+// The jug pours by itself into every empty glass at the start and into each glass again after its serve, every glass on
+// a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
 void T42_BeanSoup::setupJuice() {
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1030, 195}, 11, kGlassScale},
-                          {{967, 245}, 10, 0.9f * kGlassScale},
-                          {{905, 295}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1024, 195}, 11, kGlassScale},
+                          {{964, 245}, 10, 0.9f * kGlassScale},
+                          {{905, 292}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
@@ -310,6 +310,7 @@ void T42_BeanSoup::setupJuice() {
                 .look = {.picture = "T42_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
+                .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },

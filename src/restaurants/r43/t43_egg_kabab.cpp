@@ -311,8 +311,9 @@ void T43_EggKabab::setupPastry() {
     });
 }
 
-// The pot pours cherry juice by itself into every empty glass, at the start and after each serve; a tap on any glass
-// serves the first full one, and a glass is never thrown away. Orange goes on the first full glass that has none.
+// The pot pours cherry juice by itself into every empty glass, at the start and into each glass again after its serve,
+// every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
+// Orange goes on the first full glass that has none.
 void T43_EggKabab::setupDrink() {
     addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
     auto& glasses = add(JuiceCorner{
@@ -320,9 +321,9 @@ void T43_EggKabab::setupDrink() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkPot,
-                .slots = {{{1036, 195}, 11, kGlassScale},
-                          {{983, 240}, 10, 0.9f * kGlassScale},
-                          {{930, 285}, 9, 0.8f * kGlassScale}},
+                .slots = {{{1009, 195}, 11, kGlassScale},
+                          {{956, 240}, 10, 0.9f * kGlassScale},
+                          {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .servesFirstReady = true,
@@ -337,6 +338,7 @@ void T43_EggKabab::setupDrink() {
                 .look = {.picture = "T43_DrinkPot1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
+                .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
@@ -345,7 +347,7 @@ void T43_EggKabab::setupDrink() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrange,
-        .slot = {{1070, 110}, 9, kOrangeScale},
+        .slot = {{1080, 103}, 9, kOrangeScale},
         .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},

@@ -211,7 +211,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Machine{
             .identity = kToasterSlot,
             .item = kToaster,
-            .slot = {.at = {892, 338}, .z = 4, .bar = Vec2{836, 318}},
+            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{836, 314}},
             .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.

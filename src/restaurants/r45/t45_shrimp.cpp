@@ -429,7 +429,8 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
 }
 
 // A tap on the toaster toasts its bread; a tap on the ready toast sends it into the little oven, which nobody taps,
-// and which fills every empty sandwich board at once. A tap on any board serves the first ready sandwich.
+// and which fills every empty sandwich board at once, and takes the toast even when every board is full: that bake is
+// lost. A tap on any board serves the first ready sandwich.
 void T45_Shrimp::setupSandwich() {
     addScenery("T45_SandwichTop.png", kSandwichTopAt, kWorktopZ);
     auto& plates = add(Containers{
@@ -451,6 +452,7 @@ void T45_Shrimp::setupSandwich() {
         .look = {.picture = "T45_SandwichOven1.png",
                  .parts = {{"T45_SandwichOven2.png", {.hidden = true, .name = "Sandwich"}}}},
         .startsBy = StartsBy::Food,
+        .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = kSandwichIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundShare = 0.8f,

@@ -98,6 +98,11 @@ void MachineGroup::start() {
     if (spec_.timerPerSlot) {
         for (Station* slot : takersOf(route())) pour(*slot, seconds);
     } else {
+        if (spec_.fillsWhatWasFree) {
+            freeAtStart_.clear();
+            for (const Delivery* each : deliveries())
+                std::ranges::copy(takersOf(*each), std::back_inserter(freeAtStart_));
+        }
         if (spec_.onFilling) spec_.onFilling(machine, takersOf(route()), seconds);
         machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
     }
@@ -113,9 +118,30 @@ void MachineGroup::pour(Station& slot, float seconds) {
 void MachineGroup::finishBatch() {
     const Delivery delivery = route();
     stop();
-    give(delivery, first());
-    for (const Delivery& more : spec_.alsoGives) give(more, first());
+    if (spec_.fillsWhatWasFree) {
+        fill(delivery);
+        for (const Delivery& more : spec_.alsoGives) fill(more);
+    } else {
+        give(delivery, first());
+        for (const Delivery& more : spec_.alsoGives) give(more, first());
+    }
     kitchen().reportFinished(first());
+}
+
+void MachineGroup::fill(const Delivery& delivery) {
+    bool filled = false;
+    for (Station* slot : takersOf(delivery)) {
+        if (std::ranges::find(freeAtStart_, slot) == freeAtStart_.end()) continue;
+        deliver(delivery, *slot, first());
+        filled = true;
+    }
+    if (filled && delivery.sound) playSound(delivery.sound);
+}
+
+std::vector<const Delivery*> MachineGroup::deliveries() const {
+    std::vector<const Delivery*> all{&route()};
+    for (const Delivery& more : spec_.alsoGives) all.push_back(&more);
+    return all;
 }
 
 void MachineGroup::finishPour(Station& slot) {

@@ -20,6 +20,10 @@ private:
     void start();
     void pour(Station& slot, float seconds);
     void finishBatch();
+    // Gives to the containers of that route that were free as the run started.
+    void fill(const Delivery& delivery);
+    // The run's route, and the routes it fills as well.
+    std::vector<const Delivery*> deliveries() const;
     void finishPour(Station& slot);
     void stop();
     void startSoundOver();
@@ -32,5 +36,7 @@ private:
     Machine spec_;
     // The route of the source that started this run, for a machine that follows its sources.
     std::optional<Delivery> following_;
+    // With `fillsWhatWasFree`: the containers that were free as this run started.
+    std::vector<const Station*> freeAtStart_;
     int pouring_ = 0;
 };
