@@ -3,11 +3,11 @@
 #include "app/splash_screen.h"
 #include "app/startup.h"
 #include "engine/scene/director.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
-#include "foundation/tags.h"
 #include "level/boost_top_panel.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

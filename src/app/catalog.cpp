@@ -1,11 +1,11 @@
 // Every restaurant of the game, one line each, and the screens that the lower rooms open without naming them.
+#include "app/catalog.h"
+
 #include "engine/scene/node.h"
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
 #include "event_restaurant/kitchen/bue_truck1.h"
 #include "event_restaurant/level_complete.h"
 #include "event_restaurant/screen/build_up_screen.h"
-#include "foundation/registry.h"
-#include "meta/title/main_screen.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "restaurants/r01/t1_donut.h"
 #include "restaurants/r02/t2_burger.h"
@@ -98,6 +98,9 @@
 #include "restaurants/r45/t45_shrimp.h"
 #include "restaurants/r46/t46_beavertails.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "state/packs.h"
+#include "state/registry.h"
+#include "widgets/overlay.h"
 #include "worldmap/level_screen.h"
 
 #include <vector>
@@ -106,19 +109,17 @@ using namespace engine;
 
 namespace {
 
-template <class Config, class Kitchen>
+template <class Config, class Cooking>
 RestaurantEntry restaurant(const RestaurantFacts& facts) {
     return {facts.truck, &facts,
             []() -> Restaurant& {
                 static Config config;
                 return config;
             },
-            []() -> std::unique_ptr<Node> { return make<Kitchen>(); }};
+            [](Restaurant& config) { return Kitchen::open<Cooking>(config); }};
 }
 
-}  // namespace
-
-std::span<const RestaurantEntry> restaurantCatalog() {
+const std::vector<RestaurantEntry>& restaurants() {
     // clang-format off
     static const std::vector<RestaurantEntry> catalog{
         restaurant<T1_Cfg, T1_Donut>(r01::kFacts),
@@ -173,16 +174,19 @@ std::span<const RestaurantEntry> restaurantCatalog() {
     return catalog;
 }
 
-std::unique_ptr<Node> makeWorldMap(int truck) {
+std::unique_ptr<Node> worldMap(int truck) {
     if (truck == kEventTruck) return make<BUE_UpgradeScreen1>();
     const RestaurantFacts* facts = findFacts(truck);
-    return make<LevelScreen>(*(facts && facts->map ? facts : findFacts(restaurantCatalog().front().truck))->map);
+    return make<LevelScreen>(*(facts && facts->map ? facts : findFacts(restaurants().front().truck))->map);
 }
 
-std::unique_ptr<Node> makeTitleScreen() {
-    return make<KQMainScreen>();
-}
-
-std::unique_ptr<Node> makeEventLevelComplete() {
+std::unique_ptr<Node> eventLevelComplete() {
     return make<BUE_LComplete>();
+}
+
+}  // namespace
+
+void installCatalog() {
+    setCatalog({.restaurants = restaurants(), .worldMap = worldMap, .eventLevelComplete = eventLevelComplete});
+    tellPackDamageBy(showAlertOverScene);
 }

@@ -1,13 +1,14 @@
 #include "app/game.h"
 
 #include "app/app_delegate.h"
+#include "app/catalog.h"
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/store.h"
 #include "engine/platform/system.h"
-#include "foundation/language.h"
 #include "online/bridge.h"
+#include "state/language.h"
 
 using namespace engine;
 
@@ -60,6 +61,7 @@ std::optional<std::string> openProfile(const std::string& folder, Store::Syncing
 }
 
 Game::Game(const std::string& servicesFile) : delegate_(std::make_unique<AppDelegate>()) {
+    installCatalog();
     connectHost(servicesFile);
 }
 

@@ -3,10 +3,10 @@
 #include "app/startup.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
-#include "foundation/registry.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
+#include "meta/title/main_screen.h"
 #include "online/demo_class.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

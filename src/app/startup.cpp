@@ -2,16 +2,16 @@
 
 #include "engine/core/clock.h"
 #include "events/event_registry.h"
-#include "foundation/language.h"
-#include "foundation/migration.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "online/data_save.h"
 #include "shop/daily/day_change.h"
+#include "state/language.h"
+#include "state/migration.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
 #include "level/screens/bulbs.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/shift_rewards.h"
 #include "online/data_save.h"
+#include "state/progress.h"
+#include "state/sound.h"
 
 using namespace engine;
 

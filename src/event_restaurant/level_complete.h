@@ -1,7 +1,7 @@
 // The end of a won event level. It pays one star and nothing else, and has stored that before anything moves.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class BUE_LComplete : public Popup {
 protected:

@@ -1,6 +1,6 @@
 #include "events/event_guide.h"
 
-#include "foundation/hint_identities.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

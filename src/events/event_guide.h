@@ -1,7 +1,7 @@
 // How an event's game works, told in three or four captioned pictures with arrows between them. A tap closes it.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class EventGuide : public Popup {
 public:

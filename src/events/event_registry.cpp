@@ -9,10 +9,10 @@
 #include "events/roll_dice/dice_event.h"
 #include "events/signature_dish/signature_dish.h"
 #include "events/tournament/tournament.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/actions.h"
 #include "events/tournament/tournament.h"
-#include "foundation/labels.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

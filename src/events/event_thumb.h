@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "events/event_registry.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class EventThumb : public engine::Button, public Identified {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/gifts.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class GiftBox : public engine::Node {
 public:

@@ -1,7 +1,7 @@
 #include "events/gift_icons.h"
 
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/gifts.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.
 engine::Node* addGiftIcon(engine::Node* parent, Gift gift, engine::Vec2 position, float side);

@@ -3,11 +3,11 @@
 #include "engine/core/format.h"
 #include "events/delivery/delivery_box.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/language.h"
-#include "foundation/reward_effects.h"
-#include "foundation/screen.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
+#include "state/language.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

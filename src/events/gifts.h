@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "foundation/reward_effects.h"
+#include "widgets/reward_effects.h"
 
 enum GiftType : int {
     kGiftMoreCustomers = 1,

@@ -5,9 +5,9 @@
 #include "events/event_registry.h"
 #include "events/gift_box.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/decorations.h"
-#include "foundation/sound.h"
-#include "foundation/wallet_panel.h"
+#include "state/sound.h"
+#include "widgets/decorations.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

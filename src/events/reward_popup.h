@@ -6,7 +6,7 @@
 #pragma once
 
 #include "events/gifts.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // The gifts of 1, 2, 3 or 5 cards. While their events run, one of the unfinished `ingredients` of the signature dish or
 // some delivery tickets may take a booster's place.

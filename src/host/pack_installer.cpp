@@ -4,7 +4,7 @@
 
 #include "engine/io/log.h"
 #include "engine/scene/director.h"
-#include "foundation/pack_files.h"
+#include "state/pack_files.h"
 
 namespace host {
 namespace {

@@ -1,7 +1,7 @@
 #include "host/sign_in_dialog.h"
 
-#include "foundation/overlay.h"
-#include "foundation/text_field.h"
+#include "widgets/overlay.h"
+#include "widgets/text_field.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/edit_box.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace host {
 

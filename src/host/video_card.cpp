@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/director.h"
-#include "foundation/overlay.h"
+#include "widgets/overlay.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // The game holds still behind it, as it would behind a real one.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace host {
 

@@ -3,12 +3,6 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/actions.h"
-#include "foundation/hint_gate.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/level_screens.h"
 #include "level/pa_top_panel.h"
@@ -16,6 +10,12 @@
 #include "level/panel/booster_button.h"
 #include "level/panel/welcome_texts.h"
 #include "level/walkthrough.h"
+#include "state/hint_gate.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

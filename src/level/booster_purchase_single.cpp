@@ -1,13 +1,13 @@
 #include "level/booster_purchase_single.h"
 
 #include "engine/core/format.h"
-#include "foundation/alert.h"
-#include "foundation/language.h"
-#include "foundation/reward_effects.h"
-#include "foundation/tags.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "level/level_controls.h"
+#include "state/language.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
+#include "widgets/tags.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // level for it, and closing it resumes play.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class BoosterPurchaseSingle : public Popup {
 public:

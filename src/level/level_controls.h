@@ -2,7 +2,7 @@
 // they find it beside the referee (kTagBoosterPanel) or as an ancestor, and need to know nothing more of it.
 #pragma once
 
-#include "foundation/wallet_display.h"
+#include "widgets/wallet_display.h"
 
 // It shows the booster counts, so the referee and the purchase popup refresh them through it.
 class LevelControls : public BoosterDisplay {

@@ -1,11 +1,11 @@
 #include "level/level_screens.h"
 
-#include "foundation/level_state.h"
-#include "foundation/registry.h"
 #include "level/screens/complete_screen.h"
 #include "level/screens/pause_screen.h"
 #include "level/screens/second_chance.h"
 #include "level/screens/target_card.h"
+#include "state/level_state.h"
+#include "state/registry.h"
 
 using namespace engine;
 

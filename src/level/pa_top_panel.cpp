@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "foundation/dispatch.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
-#include "foundation/tags.h"
 #include "level/level_controls.h"
 #include "level/referee/flights.h"
 #include "level/referee/level_hud.h"
 #include "level/referee/seats.h"
 #include "level/referee/spawner.h"
 #include "level/tutorial_host.h"
+#include "state/dispatch.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

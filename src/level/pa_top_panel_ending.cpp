@@ -1,12 +1,5 @@
 // How the referee ends a level: by its limit, or by a broken special goal.
 #include "engine/scene/actions.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/labels.h"
-#include "foundation/language.h"
-#include "foundation/level_state.h"
-#include "foundation/sprites.h"
-#include "foundation/tags.h"
 #include "level/level_screens.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/customer_layer.h"
@@ -14,6 +7,13 @@
 #include "level/referee/seats.h"
 #include "level/referee/spawner.h"
 #include "level/walkthrough.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/language.h"
+#include "state/level_state.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

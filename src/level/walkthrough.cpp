@@ -5,15 +5,15 @@
 #include "engine/gfx/clip.h"
 #include "engine/gfx/color_layer.h"
 #include "engine/scene/actions.h"
-#include "foundation/hint_gate.h"
-#include "foundation/hint_speech.h"
-#include "foundation/labels.h"
-#include "foundation/language.h"
-#include "foundation/screen.h"
-#include "foundation/tags.h"
 #include "level/hint/hint_hand.h"
 #include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
+#include "state/hint_gate.h"
+#include "state/language.h"
+#include "widgets/hint_speech.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

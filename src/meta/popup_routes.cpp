@@ -12,8 +12,6 @@
 #include "events/tournament/champion_popup.h"
 #include "events/tournament/tournament_board.h"
 #include "events/tournament/tournament_start.h"
-#include "foundation/alert.h"
-#include "foundation/progress.h"
 #include "meta/prompts/update_app_popup.h"
 #include "meta/settings/language_selection.h"
 #include "meta/settings/settings_popup.h"
@@ -34,6 +32,8 @@
 #include "shop/store/shop_screen.h"
 #include "shop/supplies/heart_shop.h"
 #include "shop/supplies/lollipop_popup.h"
+#include "state/progress.h"
+#include "widgets/alert.h"
 
 namespace {
 

@@ -4,10 +4,6 @@
 
 #include "engine/scene/director.h"
 #include "events/event_list.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "level/screens/level_start.h"
 #include "level/screens/second_chance.h"
 #include "meta/display/button_parts.h"
@@ -23,6 +19,10 @@
 #include "online/data_save.h"
 #include "online/download_state.h"
 #include "online/popups/sync_progress.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

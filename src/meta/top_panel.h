@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "foundation/hint_owner.h"
-#include "foundation/map_display.h"
-#include "foundation/tags.h"
-#include "foundation/wallet_panel.h"
+#include "widgets/hint_owner.h"
+#include "widgets/map_display.h"
+#include "widgets/tags.h"
+#include "widgets/wallet_panel.h"
 
 class AllEventListPopup;
 class FeatureButtons;

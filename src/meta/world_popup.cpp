@@ -4,14 +4,14 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
 #include "online/download_state.h"
 #include "online/popups/download_popups.h"
 #include "shop/prompts/not_enough_keys.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // All restaurants side by side, with their levels, keys and locks: the way to any open restaurant's map.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace engine {
 class ScrollView;

@@ -1,14 +1,14 @@
 #include "online/android_jni.h"
 
 #include "engine/io/store.h"
-#include "foundation/language.h"
-#include "foundation/overlay.h"
 #include "online/account.h"
 #include "online/chat.h"
 #include "online/data_save.h"
 #include "online/download_state.h"
 #include "online/profile_pictures.h"
 #include "online/records.h"
+#include "state/language.h"
+#include "widgets/overlay.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "online/avatars.h"
 
 #include "engine/core/format.h"
-#include "foundation/sprites.h"
 #include "online/profile_pictures.h"
 #include "online/records.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // The names of the cloud documents and the stored keys that each one carries.
 #include "engine/core/format.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/wallet.h"
 #include "online/data_save.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -21,14 +21,14 @@
 #include <vector>
 
 #include "engine/io/store.h"
-#include "foundation/dispatch.h"
-#include "foundation/language.h"
-#include "foundation/migration.h"
-#include "foundation/progress.h"
-#include "foundation/wallet.h"
 #include "online/account.h"
 #include "online/bridge.h"
 #include "online/data_save.h"
+#include "state/dispatch.h"
+#include "state/language.h"
+#include "state/migration.h"
+#include "state/progress.h"
+#include "state/wallet.h"
 
 using namespace engine;
 using Report = host::Services::Report;

@@ -1,16 +1,16 @@
 #include "online/demo_class.h"
 
 #include "engine/io/store.h"
-#include "foundation/language.h"
-#include "foundation/overlay.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
 #include "online/account.h"
 #include "online/android_jni.h"
 #include "online/bridge.h"
 #include "online/data_save.h"
 #include "online/download_state.h"
 #include "online/links.h"
+#include "state/language.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "widgets/overlay.h"
 
 using namespace engine;
 

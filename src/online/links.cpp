@@ -4,8 +4,8 @@
 
 #include "engine/io/files.h"
 #include "engine/platform/system.h"
-#include "foundation/language.h"
-#include "foundation/overlay.h"
+#include "state/language.h"
+#include "widgets/overlay.h"
 
 using namespace engine;
 

@@ -3,14 +3,14 @@
 // An operation is worked out from the local records and sent as one commit that expects those records to be as they
 // were read. So a leader's leaving, the hand-over and the joining of the next team are stored together or not at all,
 // and two games cannot both take a team's last place.
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "online/account.h"
 #include "online/android_jni.h"
 #include "online/bridge.h"
 #include "online/chat.h"
 #include "online/data_save.h"
 #include "online/records.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 using namespace host;

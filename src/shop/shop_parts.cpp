@@ -1,9 +1,9 @@
 #include "shop/shop_parts.h"
 
 #include "engine/scene/actions.h"
-#include "foundation/popup_effects.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
+#include "state/wallet.h"
+#include "widgets/popup_effects.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // The crediting, looks and motions that the shop's and the rewards' popups share.
 #pragma once
 
-#include "foundation/reward_effects.h"
-#include "foundation/widgets.h"
+#include "widgets/reward_effects.h"
+#include "widgets/widgets.h"
 
 // Diamond offers show half of what they pay.
 inline constexpr int kDiamondOfferFactor = 2;

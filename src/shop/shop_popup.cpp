@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "foundation/decorations.h"
-#include "foundation/hint_gate.h"
-#include "foundation/sound.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
+#include "state/hint_gate.h"
+#include "state/sound.h"
+#include "widgets/decorations.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // to a tutorial, and the reward that is paid even when the popup never gets to hand it over.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class ShopPopup : public Popup {
 public:

@@ -4,9 +4,9 @@
 #include "engine/fx/particles.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
-#include "foundation/sprites.h"
+#include "state/progress.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

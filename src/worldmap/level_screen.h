@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "foundation/world_map_layout.h"
 #include "meta/world_map_screen.h"
+#include "state/world_map_layout.h"
 
 class KQUI_TopPanel;
 class LevelThumb;
@@ -24,8 +24,6 @@ public:
     void AutoScroll(bool chooseExtraShift = false);
     // Opens the first level before the key box that still owes its key, if there is one.
     void FindLatestLevel() override;
-    // Of WhichLevel's thumbnail, in this screen's space.
-    engine::Vec2 getLevelThumbPOS() const;
 
     // Null for a local level that is not on the map.
     LevelThumb* thumbOf(int level) const;

@@ -2,10 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/decorations.h"
-#include "foundation/dispatch.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "widgets/decorations.h"
+#include "widgets/labels.h"
 #include "worldmap/key_box.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "foundation/level_state.h"
-#include "foundation/sprites.h"
+#include "state/level_state.h"
+#include "widgets/sprites.h"
 
 class KeyBox;
 

@@ -5,7 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
-#include "foundation/sprites.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 #include "worldmap/opening_view.h"
 
 using namespace engine;

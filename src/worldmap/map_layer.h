@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "foundation/world_map_layout.h"
+#include "state/world_map_layout.h"
 
 class MapLayer : public engine::Node {
 public:

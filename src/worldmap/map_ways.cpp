@@ -2,17 +2,17 @@
 
 #include "engine/io/store.h"
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/tags.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/download_popups.h"
 #include "shop/upgrade/upgrade_pop.h"
+#include "state/dispatch.h"
+#include "state/level_state.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "widgets/navigation.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

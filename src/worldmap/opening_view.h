@@ -4,7 +4,7 @@
 // sight. The far end keeps the same rule.
 #pragma once
 
-#include "foundation/world_map_layout.h"
+#include "state/world_map_layout.h"
 
 // The stretch of a signpost that its text takes, in the scrolling layer.
 struct SignText {

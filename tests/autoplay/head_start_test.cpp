@@ -5,13 +5,13 @@
 
 #include "engine/core/format.h"
 #include "engine/io/store.h"
-#include "foundation/level_state.h"
-#include "foundation/packs.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/processes.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
+#include "state/level_state.h"
+#include "state/packs.h"
 
 using namespace engine;
 using namespace playtest;

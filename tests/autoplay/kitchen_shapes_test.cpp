@@ -3,9 +3,6 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
-#include "foundation/glv.h"
-#include "foundation/level_state.h"
-#include "foundation/wallet.h"
 #include "level/screens/shift_rewards.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
@@ -13,6 +10,9 @@
 #include "playtest/session.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r01/t1_cfg.h"
+#include "state/glv.h"
+#include "state/level_state.h"
+#include "state/wallet.h"
 
 using namespace engine;
 using namespace playtest;

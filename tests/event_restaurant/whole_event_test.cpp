@@ -3,14 +3,14 @@
 
 #include "events/build_up/build_up_progress.h"
 #include "events/build_up/decor_objects.h"
-#include "foundation/hint_gate.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/hint_gate.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
 
 using engine::format;
 using playtest::play;

@@ -4,12 +4,12 @@
 
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
 #include "events/build_up/decor_objects.h"
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/timers.h"
 #include "playtest/driver.h"
 #include "playtest/progress.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/timers.h"
 
 using playtest::reach;
 

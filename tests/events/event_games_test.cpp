@@ -8,12 +8,12 @@
 #include "events/mini_game/mini_game_progress.h"
 #include "events/pick_plate/plate_event.h"
 #include "events/roll_dice/dice_event.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 
 using namespace engine;
 using namespace playtest;

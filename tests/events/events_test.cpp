@@ -7,9 +7,9 @@
 #include "events/delivery/delivery_box.h"
 #include "events/reward_popup.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/progress.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
+#include "state/progress.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 #include "support/engine_test.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include "events/tournament/tournament.h"
 
 #include "engine/core/format.h"
-#include "foundation/progress.h"
-#include "foundation/tags.h"
-#include "foundation/timers.h"
 #include "online/online_test.h"
+#include "state/progress.h"
+#include "state/timers.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace player_field;

@@ -6,13 +6,6 @@
 #include "engine/io/store.h"
 #include "engine/scene/director.h"
 #include "events/level_counters.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
-#include "foundation/tags.h"
-#include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
@@ -22,6 +15,13 @@
 #include "playtest/progress.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/level_state.h"
+#include "state/wallet.h"
+#include "widgets/screen.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace playtest;

@@ -2,13 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "events/event_registry.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "host/database.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 
 using namespace engine;
 using playtest::play;

@@ -6,11 +6,11 @@
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
 #include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
 #include "support/process.h"
 #include "worldmap/level_screen.h"
 

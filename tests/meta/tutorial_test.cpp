@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/scroll_view.h"
-#include "foundation/alert.h"
-#include "foundation/hint_gate.h"
 #include "level/walkthrough.h"
 #include "meta/map_state.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/hint_gate.h"
+#include "widgets/alert.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
 

@@ -2,10 +2,10 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "foundation/progress.h"
-#include "foundation/wallet.h"
 #include "online/online_test.h"
 #include "online/popups/sync_progress.h"
+#include "state/progress.h"
+#include "state/wallet.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "engine/io/files.h"
 #include "engine/io/store_file.h"
-#include "foundation/pack_files.h"
-#include "foundation/packs.h"
 #include "online/online_test.h"
 #include "online/popups/download_popups.h"
+#include "state/pack_files.h"
+#include "state/packs.h"
 #include "support/archive.h"
 
 using namespace engine;

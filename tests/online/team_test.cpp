@@ -1,4 +1,3 @@
-#include "foundation/progress.h"
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
@@ -7,6 +6,7 @@
 #include "online/teams/team_hub.h"
 #include "online/teams/team_list.h"
 #include "playtest/script.h"
+#include "state/progress.h"
 
 using namespace host;
 using testing::ElementsAre;

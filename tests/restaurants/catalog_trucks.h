@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/catalog.h"
 #include "engine/core/format.h"
-#include "foundation/registry.h"
+#include "state/registry.h"
 
 inline std::vector<int> catalogTrucks() {
+    installCatalog();
     std::vector<int> trucks;
     for (const RestaurantEntry& entry : restaurantCatalog()) trucks.push_back(entry.truck);
     return trucks;

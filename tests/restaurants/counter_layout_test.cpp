@@ -8,13 +8,13 @@
 
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -11,14 +11,14 @@
 
 #include "engine/core/format.h"
 #include "engine/gfx/texture.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/sprites.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

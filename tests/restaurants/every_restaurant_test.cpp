@@ -8,10 +8,6 @@
 #include <tuple>
 
 #include "engine/core/format.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
@@ -19,6 +15,10 @@
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/kit/restaurant_config.h"
 #include "restaurants/script_mix.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

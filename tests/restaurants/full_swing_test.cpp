@@ -8,13 +8,13 @@
 #include <string>
 #include <tuple>
 
-#include "foundation/progress.h"
-#include "foundation/screen.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -5,12 +5,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/wallet.h"
 #include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
@@ -22,6 +16,12 @@
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 using namespace r01;
@@ -1009,6 +1009,24 @@ TEST_F(KitchenTest, ACookerCanTakeATimeOfItsOwnAndGiveOnePortionATapFromTheLastP
     EXPECT_THAT(slot(kCookers).tap.targets, ElementsAre(12));
     play("use 20\n expect station 12 = 502\n expect station 20 = ready");
     play("use 20\n expect station 11 = 502\n expect station 20 = empty\n expect station 10 = empty");
+}
+
+// A kitchen asks the configuration that its catalog entry hands it, whatever number its style gives; one built
+// otherwise asks the registry for its style's.
+TEST_F(KitchenTest, AsksTheConfigurationThatItIsHanded) {
+    EXPECT_EQ(&playtest::kitchen().config(), &restaurantConfig(1));
+    Restaurant& handed = restaurantConfig(2);
+    director().replaceScene(
+        [&handed] { return Kitchen::open<TestKitchen>(handed, [](TestKitchen& kitchen) { kitchen.addPlates(); }); });
+    playtest::wait(0.1);
+    ASSERT_EQ(&playtest::kitchen().config(), &handed);
+    EXPECT_EQ(playtest::kitchen().style().truck, 1);
+    int differ = 0;
+    for (int item = ItemStart; item <= ItemEnd; ++item) {
+        EXPECT_EQ(playtest::kitchen().level(item), std::max(handed.getItemDetails(item).level, 0)) << item;
+        differ += handed.getItemDetails(item).level != restaurantConfig(1).getItemDetails(item).level;
+    }
+    EXPECT_GT(differ, 0);
 }
 
 // One boil fills the storages of two foods, and runs while either has room.

@@ -7,13 +7,13 @@
 #include <limits>
 #include <ranges>
 
-#include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 18's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include "foundation/level_state.h"
 #include "restaurants/r18/t18_cfg.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r18;

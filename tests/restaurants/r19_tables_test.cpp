@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "foundation/level_state.h"
 #include "restaurants/r19/t19_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r19;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "foundation/level_state.h"
 #include "restaurants/r20/t20_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r20;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/level_state.h"
 #include "restaurants/r21/t21_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r21;

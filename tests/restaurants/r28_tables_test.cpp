@@ -4,9 +4,9 @@
 #include <numeric>
 #include <set>
 
-#include "foundation/level_state.h"
 #include "restaurants/r28/t28_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r28;

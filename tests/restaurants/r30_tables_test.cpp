@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "foundation/level_state.h"
 #include "restaurants/r30/t30_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r30;

@@ -1,9 +1,9 @@
 // Restaurant 32's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include "foundation/level_state.h"
 #include "restaurants/r32/t32_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r32;

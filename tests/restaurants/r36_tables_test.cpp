@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "foundation/level_state.h"
 #include "restaurants/r36/t36_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
 #include "support/engine_test.h"
 
 using namespace r36;

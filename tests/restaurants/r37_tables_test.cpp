@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
 #include "restaurants/r37/t37_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r37;

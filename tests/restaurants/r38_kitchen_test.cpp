@@ -2,11 +2,11 @@
 // them rises over the counter's rail in front of the customers.
 #include <gtest/gtest.h>
 
-#include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
 
 namespace {
 

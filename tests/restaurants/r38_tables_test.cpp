@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <set>
 
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
 #include "restaurants/r38/t38_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r38;

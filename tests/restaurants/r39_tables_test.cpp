@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r39;

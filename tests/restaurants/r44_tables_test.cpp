@@ -1,11 +1,11 @@
 // Restaurant 44's tables: what its shifts promise the player and what its configuration answers.
 #include <gmock/gmock.h>
 
-#include "foundation/dispatch.h"
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
 #include "restaurants/r44/t44_cfg.h"
 #include "script_mix.h"
+#include "state/dispatch.h"
+#include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r44;

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/sprites.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/sprites.h"
 
 namespace {
 

@@ -2,16 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "restaurants/r46/t46_cfg.h"
 #include "script_mix.h"
+#include "state/level_state.h"
+#include "state/progress.h"
+#include "state/stored.h"
 #include "support/engine_test.h"
 
 using namespace r46;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "engine/core/format.h"
-#include "foundation/dispatch.h"
-#include "foundation/language.h"
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/stored.h"
+#include "state/dispatch.h"
+#include "state/language.h"
+#include "state/level_state.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/stored.h"
 #include "support/engine_test.h"
 
 using namespace goals;

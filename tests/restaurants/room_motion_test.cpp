@@ -11,12 +11,12 @@
 #include "engine/fx/rig.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/sprite.h"
-#include "foundation/progress.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "playtest/script.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/progress.h"
 
 using namespace engine;
 

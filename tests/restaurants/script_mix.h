@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/level_state.h"
 #include "restaurants/kit/restaurant_tables.h"
+#include "state/level_state.h"
 
 // What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
 // and every dish that is ordered (as its id less 500).

@@ -7,17 +7,17 @@
 
 #include "app/startup.h"
 #include "engine/core/clock.h"
-#include "foundation/daily_tasks.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "level/screens/video_offer.h"
 #include "playtest/session.h"
 #include "shop/daily/day_change.h"
 #include "shop/daily/happiness_goals.h"
 #include "shop/daily/seven_day_reward.h"
 #include "shop/supplies/lollipop_batch.h"
+#include "state/daily_tasks.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

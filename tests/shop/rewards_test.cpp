@@ -6,13 +6,13 @@
 #include <set>
 
 #include "engine/text/label.h"
-#include "foundation/progress.h"
-#include "foundation/sprites.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 using playtest::play;

@@ -3,9 +3,11 @@
 
 #include <vector>
 
-#include "foundation/registry.h"
+#include "app/catalog.h"
+#include "state/registry.h"
 
 inline std::vector<const WorldMapLayout*> worldMaps() {
+    installCatalog();
     std::vector<const WorldMapLayout*> maps;
     for (const RestaurantEntry& entry : restaurantCatalog()) {
         if (entry.facts->map) maps.push_back(entry.facts->map);

@@ -13,11 +13,11 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/label.h"
-#include "foundation/screen.h"
 #include "meta/display/side_panels.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "support/world_maps.h"
+#include "widgets/screen.h"
 #include "worldmap/level_thumb.h"
 
 using engine::format;

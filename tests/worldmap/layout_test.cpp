@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "engine/core/format.h"
-#include "foundation/progress.h"
-#include "foundation/world_map_layout.h"
+#include "state/progress.h"
+#include "state/world_map_layout.h"
 #include "support/world_maps.h"
 
 using engine::format;

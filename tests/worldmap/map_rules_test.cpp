@@ -5,12 +5,13 @@
 
 #include "engine/core/format.h"
 #include "engine/text/label.h"
-#include "foundation/level_state.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
 #include "meta/map_state.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/level_state.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "widgets/screen.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "foundation/screen.h"
 #include "meta/display/side_panels.h"
 #include "support/world_maps.h"
+#include "widgets/screen.h"
 #include "worldmap/opening_view.h"
 
 namespace {

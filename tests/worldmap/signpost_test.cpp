@@ -7,11 +7,11 @@
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
-#include "foundation/world_map_layout.h"
 #include "meta/display/side_panels.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "state/world_map_layout.h"
 #include "support/world_maps.h"
 #include "worldmap/map_layer.h"
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/catalog.h"
 #include "app/splash_screen.h"
 #include "engine/core/format.h"
 #include "engine/gfx/sprite.h"
@@ -16,12 +17,15 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
-#include "foundation/tap_layer.h"
+#include "widgets/tap_layer.h"
 
 using namespace engine;
 
 namespace playtest {
 namespace {
+
+// The driver plays the game's own restaurants, also in the tests that ask the catalog without starting a game.
+const bool catalogInstalled = (installCatalog(), true);
 
 constexpr double kLongestLaunch = 30;
 constexpr double kDoubleTapGap = 0.1;

@@ -3,15 +3,15 @@
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
 #include "event_restaurant/screen/build_up_screen.h"
-#include "foundation/dispatch.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "level/pa_top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/progress.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/dispatch.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

@@ -8,9 +8,6 @@
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
-#include "foundation/hint_gate.h"
-#include "foundation/loading_screen.h"
-#include "foundation/tap_layer.h"
 #include "host/desktop_host.h"
 #include "level/walkthrough.h"
 #include "meta/prompts/exit_game.h"
@@ -19,6 +16,9 @@
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/hint_gate.h"
+#include "widgets/loading_screen.h"
+#include "widgets/tap_layer.h"
 
 using namespace engine;
 

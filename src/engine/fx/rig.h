@@ -28,7 +28,6 @@ public:
     void setAnimation(int track, std::string_view name, bool loop = false);
     // Follows what is playing and queued; a looping animation gives way at the end of its round.
     void addAnimation(int track, std::string_view name, bool loop = false);
-    void clearTrack(int track) { tracks_.erase(track); }
     void setToSetupPose() { tracks_.clear(); }
     void setTimeScale(float scale) { timeScale_ = scale; }
     // At the end of every animation, and of every round of a looping one.

@@ -17,12 +17,9 @@ public:
     float percentage() const { return percentage_; }
     void setPercentage(float percentage);
 
-    void setKind(Kind kind) { kind_ = kind; }
-    // Where a bar grows from, or what the sweep turns around, as a share of the size. The centre at first.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
-    // How much a bar's width and height follow the percentage: (1, 0), as at first, is a horizontal bar.
-    void setBarChangeRate(Vec2 rate) { changeRate_ = rate; }
-    // Makes this a bar: `setBar({0, 0.5}, {1, 0})` fills from the left, `setBar({0.5, 0}, {0, 1})` from below.
+    // Makes this a bar, which grows from the midpoint (a share of the size) and whose width and height follow the
+    // percentage by the change rate: `setBar({0, 0.5}, {1, 0})` fills from the left, `setBar({0.5, 0}, {0, 1})` from
+    // below. A sweep turns around the centre.
     void setBar(Vec2 midpoint, Vec2 changeRate);
     // The sweep starts at twelve o'clock and runs clockwise unless reversed.
     void setReversed(bool reversed) { reversed_ = reversed; }

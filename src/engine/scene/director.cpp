@@ -101,7 +101,6 @@ void Director::advanceSceneChange(float seconds) {
 void Director::swapScene() {
     const SceneMaker maker = std::exchange(nextScene_, nullptr);
     dropScene();
-    callEach(sceneChange_);
     if (fit_) visibleSize_ = fit_(frameSize_);
     scene_ = make<Layer>();
     mainLayer_ = scene_->addChild(maker());

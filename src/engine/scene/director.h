@@ -57,8 +57,6 @@ public:
     // A node outside every scene, never drawn, for actions and timers that outlive scenes.
     Node& background();
     void onFrameEnd(std::function<void()> callback) { frameEnd_.push_back(std::move(callback)); }
-    // Called with the old scene gone and the new one not yet built.
-    void onSceneChange(std::function<void()> callback) { sceneChange_.push_back(std::move(callback)); }
 
     // Ending
     void quit() { quitting_ = true; }
@@ -87,7 +85,6 @@ private:
     Size frameSize_{1136, 640};
     Size visibleSize_{1136, 640};
     std::vector<std::function<void()>> frameEnd_;
-    std::vector<std::function<void()>> sceneChange_;
     double time_ = 0;
     std::uint64_t frame_ = 0;
     bool paused_ = false;

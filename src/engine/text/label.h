@@ -35,7 +35,6 @@ public:
     void fitInto(Size box);
 
     // Looks. The node's colour and opacity apply on top of these.
-    Color textColor() const { return textColor_; }
     void setTextColor(Color color) { textColor_ = color; }
     // A width of 0 takes the outline off.
     void setOutline(Color color, float width);

@@ -13,7 +13,6 @@ public:
     explicit Button(std::string_view picture, std::function<void()> onTap = {});
 
     void setOnTap(std::function<void()> onTap) { onTap_ = std::move(onTap); }
-    bool isPressed() const { return pressed_; }
 
 protected:
     void drawPicture(Renderer& renderer, const Affine& toWorld, const Paint& paint) const override;

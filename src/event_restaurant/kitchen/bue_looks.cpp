@@ -4,13 +4,13 @@
 #include "engine/core/random.h"
 #include "engine/gfx/clip.h"
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
-#include "foundation/game_actions.h"
-#include "foundation/popup_effects.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "level/screens/bulbs.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/game_actions.h"
+#include "widgets/popup_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

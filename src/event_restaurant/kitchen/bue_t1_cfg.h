@@ -2,8 +2,8 @@
 // its next level when the player has come far enough.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace bue {
 

@@ -1,6 +1,6 @@
 // What the game knows of the event restaurant before its tables are read. Its map is the build-up screen.
 #include "event_restaurant/kitchen/bue_t1_cfg.h"
-#include "foundation/level_state.h"
+#include "state/level_state.h"
 
 namespace bue {
 

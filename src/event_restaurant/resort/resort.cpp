@@ -4,8 +4,8 @@
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "event_restaurant/resort/decor_designs.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class Resort : public engine::Node {
 public:

@@ -5,10 +5,10 @@
 #include "engine/scene/actions.h"
 #include "event_restaurant/screen/build_up_tutorial.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/hint_gate.h"
-#include "foundation/labels.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
+#include "state/hint_gate.h"
+#include "state/level_state.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 
 #include "engine/gfx/progress.h"
 #include "event_restaurant/resort/resort.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class ResortView : public engine::Node {
 public:

@@ -1,10 +1,10 @@
 #include "event_restaurant/screen/build_up_effects.h"
 
 #include "events/build_up/build_up_progress.h"
-#include "foundation/level_state.h"
-#include "foundation/reward_effects.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
+#include "state/level_state.h"
+#include "state/sound.h"
+#include "widgets/reward_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

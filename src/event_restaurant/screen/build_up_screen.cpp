@@ -8,13 +8,14 @@
 #include "event_restaurant/screen/purchase_popup.h"
 #include "events/build_up/build_up_progress.h"
 #include "events/reward_popup.h"
-#include "foundation/alert.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
 #include "level/screens/second_chance.h"
 #include "meta/top_panel.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/sound.h"
+#include "widgets/alert.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 
@@ -193,7 +194,7 @@ void BUE_UpgradeScreen1::AddPlayArea() {
 }
 
 void BUE_UpgradeScreen1::createPlayAreaOBJ() {
-    addChild(make<BUE_Truck1>(), kZKitchen, kTagKitchen);
+    addChild(Kitchen::open<BUE_Truck1>(restaurantConfig(kEventTruck)), kZKitchen, kTagKitchen);
     removeChild(kTagLoading);
 }
 

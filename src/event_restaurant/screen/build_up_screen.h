@@ -4,9 +4,9 @@
 #pragma once
 
 #include "event_restaurant/screen/build_up_tutorial.h"
-#include "foundation/hint_owner.h"
-#include "foundation/tap_layer.h"
 #include "level/screens/screen_parts.h"
+#include "widgets/hint_owner.h"
+#include "widgets/tap_layer.h"
 
 class BuildProgressPanel;
 class DecorPurchasePopup;

@@ -6,13 +6,13 @@
 #include "engine/scene/director.h"
 #include "events/build_up/build_up_progress.h"
 #include "events/build_up/decor_objects.h"
-#include "foundation/hint_gate.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "level/screens/level_start.h"
 #include "level/walkthrough.h"
 #include "meta/tutorial/hint_target.h"
+#include "state/hint_gate.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/sprites.h"
-#include "foundation/tap_layer.h"
+#include "widgets/sprites.h"
+#include "widgets/tap_layer.h"
 
 class DesignPicker : public TapLayer {
 public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "events/build_up/build_up_progress.h"
-#include "foundation/labels.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
+#include "state/level_state.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

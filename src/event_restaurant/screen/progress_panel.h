@@ -5,7 +5,7 @@
 
 #include "engine/gfx/progress.h"
 #include "engine/text/label.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class BuildProgressPanel : public engine::Node {
 public:

@@ -3,7 +3,7 @@
 #include "event_restaurant/screen/build_up_tutorial.h"
 #include "events/build_up/build_up_progress.h"
 #include "events/build_up/decor_objects.h"
-#include "foundation/level_state.h"
+#include "state/level_state.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Offers one design of an unbuilt object for its stars. What buying does is up to the opener.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class DecorPurchasePopup : public Popup {
 public:

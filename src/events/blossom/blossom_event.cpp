@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "events/level_counters.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include "engine/fx/particles.h"
 #include "events/event_guide.h"
 #include "events/reward_popup.h"
-#include "foundation/figures.h"
-#include "foundation/hint_identities.h"
-#include "foundation/map_display.h"
-#include "foundation/stored.h"
+#include "state/stored.h"
+#include "widgets/figures.h"
+#include "widgets/hint_identities.h"
+#include "widgets/map_display.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "events/blossom/blossom_event.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace engine {
 class Rig;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "events/build_up/decor_objects.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

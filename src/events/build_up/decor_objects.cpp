@@ -1,6 +1,6 @@
 #include "events/build_up/decor_objects.h"
 
-#include "foundation/language.h"
+#include "state/language.h"
 
 // clang-format off
 const std::array<DecorObject, kDecorCount> kDecorObjects{{

@@ -5,8 +5,8 @@
 #include "engine/fx/particles.h"
 #include "events/delivery/delivery_box.h"
 #include "events/gift_icons.h"
-#include "foundation/sound.h"
-#include "foundation/wallet_panel.h"
+#include "state/sound.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

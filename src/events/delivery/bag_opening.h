@@ -3,7 +3,7 @@
 
 #include "engine/fx/rig.h"
 #include "events/gifts.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 inline constexpr engine::Vec2 kOpeningBagPlace{578, 120};
 

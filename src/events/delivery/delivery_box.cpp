@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

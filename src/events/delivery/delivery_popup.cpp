@@ -3,9 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/gfx/animation.h"
 #include "events/delivery/bag_opening.h"
-#include "foundation/figures.h"
-#include "foundation/hint_identities.h"
-#include "foundation/sound.h"
+#include "state/sound.h"
+#include "widgets/figures.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 
 #include "engine/fx/rig.h"
 #include "events/delivery/delivery_box.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class DeliveryBox_MainPopup : public Popup {
 protected:

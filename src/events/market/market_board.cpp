@@ -4,7 +4,7 @@
 #include "events/event_guide.h"
 #include "events/market/market_event.h"
 #include "events/reward_popup.h"
-#include "foundation/hint_identities.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

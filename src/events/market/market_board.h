@@ -8,7 +8,7 @@
 
 #include "events/gifts.h"
 #include "events/level_counters.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class MEvent_PAPopup : public Popup {
 public:

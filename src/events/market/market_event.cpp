@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/hint_gate.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/hint_gate.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

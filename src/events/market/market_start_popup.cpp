@@ -1,9 +1,9 @@
 #include "events/market/market_start_popup.h"
 
 #include "events/market/market_event.h"
-#include "foundation/hint_identities.h"
-#include "foundation/map_display.h"
-#include "foundation/stored.h"
+#include "state/stored.h"
+#include "widgets/hint_identities.h"
+#include "widgets/map_display.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Introduces a run of the market event and leads to its board.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class MEvent_StartPopup : public Popup {
 protected:

@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

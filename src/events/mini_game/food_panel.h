@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 std::string miniGameFoodPicture(int food);
 

@@ -7,8 +7,8 @@
 #include "engine/fx/rig.h"
 #include "engine/scene/actions.h"
 #include "events/mini_game/food_panel.h"
-#include "foundation/game_actions.h"
-#include "foundation/popup_effects.h"
+#include "widgets/game_actions.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class MiniGameGuest : public engine::Node {
 public:

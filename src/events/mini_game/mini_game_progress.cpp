@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/clock.h"
-#include "foundation/stored.h"
+#include "state/stored.h"
 
 using namespace engine;
 

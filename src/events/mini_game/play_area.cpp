@@ -8,8 +8,8 @@
 #include "events/mini_game/mini_game_progress.h"
 #include "events/mini_game/result_popups.h"
 #include "events/mini_game/talking_tutorial.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
+#include "state/sound.h"
+#include "state/stored.h"
 
 using namespace engine;
 

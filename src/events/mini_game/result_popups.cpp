@@ -2,9 +2,9 @@
 
 #include "events/mini_game/gift_reveal.h"
 #include "events/mini_game/mini_game_progress.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
-#include "foundation/stored.h"
+#include "state/level_state.h"
+#include "state/stored.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // What a play of the mini game ends with. Both popups lead back to the map, where the start popup opens again.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class MiniGameResultPopup : public Popup {
 protected:

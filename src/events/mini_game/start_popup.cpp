@@ -3,10 +3,10 @@
 #include "engine/scene/director.h"
 #include "events/mini_game/mini_game_progress.h"
 #include "events/mini_game/play_area.h"
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "online/demo_class.h"
+#include "state/stored.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // free; later ones cost diamonds or a video.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class MiniGame_StartPopup : public Popup {
 protected:

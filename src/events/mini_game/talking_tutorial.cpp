@@ -1,6 +1,6 @@
 #include "events/mini_game/talking_tutorial.h"
 
-#include "foundation/hint_speech.h"
+#include "widgets/hint_speech.h"
 
 using namespace engine;
 

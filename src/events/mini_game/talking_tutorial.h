@@ -1,7 +1,7 @@
 // The chef tells the mini game's three rules, one for each tap, unless the player skips them.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class HintSpeech;
 

@@ -4,9 +4,9 @@
 
 #include "events/pick_plate/plate_parts.h"
 #include "events/pick_plate/plate_run_popups.h"
-#include "foundation/hint_identities.h"
-#include "foundation/reward_effects.h"
-#include "foundation/sound.h"
+#include "state/sound.h"
+#include "widgets/hint_identities.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

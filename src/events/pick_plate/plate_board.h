@@ -4,7 +4,7 @@
 
 #include "events/pick_plate/plate_event.h"
 #include "events/pick_plate/plate_run_popups.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace engine {
 class ScrollView;

@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "events/delivery/delivery_box.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

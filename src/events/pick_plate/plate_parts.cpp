@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/alert.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "events/gifts.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // The run's gifts, six to a row, under the heading "Rewards". It scrolls once it has a third row.
 class PlateGiftRow : public engine::ScrollView {

@@ -1,11 +1,11 @@
 #include "events/pick_plate/plate_run_popups.h"
 
 #include "events/pick_plate/plate_parts.h"
-#include "foundation/decorations.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
-#include "foundation/wallet_panel.h"
 #include "online/demo_class.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "widgets/decorations.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/pick_plate/plate_event.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // What the popups ask of the board under them. The board answers; they find it as an ancestor.
 class PlateRun {

@@ -3,9 +3,9 @@
 #include "engine/core/clock.h"
 #include "events/pick_plate/plate_event.h"
 #include "events/pick_plate/plate_parts.h"
-#include "foundation/hint_identities.h"
-#include "foundation/map_display.h"
-#include "foundation/wallet_panel.h"
+#include "widgets/hint_identities.h"
+#include "widgets/map_display.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

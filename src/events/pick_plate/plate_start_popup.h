@@ -1,7 +1,7 @@
 // The way into a run of Zado Zore Dudid: the day's free one, or one for diamonds.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class PickPlate_StartPopup : public Popup {
 protected:

@@ -5,13 +5,13 @@
 #include "engine/gfx/clip.h"
 #include "events/event_guide.h"
 #include "events/roll_dice/dice_chest.h"
-#include "foundation/game_actions.h"
-#include "foundation/hint_identities.h"
-#include "foundation/reward_effects.h"
-#include "foundation/sound.h"
-#include "foundation/wallet_panel.h"
 #include "online/account.h"
 #include "online/avatars.h"
+#include "state/sound.h"
+#include "widgets/game_actions.h"
+#include "widgets/hint_identities.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "events/roll_dice/dice_event.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class RollDicePAPopup : public Popup {
 protected:

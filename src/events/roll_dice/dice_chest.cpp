@@ -2,8 +2,8 @@
 
 #include "engine/fx/particles.h"
 #include "events/roll_dice/dice_event.h"
-#include "foundation/figures.h"
-#include "foundation/wallet_panel.h"
+#include "widgets/figures.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

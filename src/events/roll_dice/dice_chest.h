@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/gifts.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class RollDiceChest : public Popup {
 public:

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "events/delivery/delivery_box.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

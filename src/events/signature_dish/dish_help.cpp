@@ -2,7 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/hint_identities.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

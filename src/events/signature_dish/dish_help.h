@@ -1,7 +1,7 @@
 // The two explanations of the signature dish.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // The event's four steps, shown once by the map's tutorial.
 class SignatureDish_Welcome : public Popup {

@@ -6,7 +6,7 @@
 #include "events/reward_popup.h"
 #include "events/signature_dish/dish_help.h"
 #include "events/signature_dish/ingredient_card.h"
-#include "foundation/hint_identities.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

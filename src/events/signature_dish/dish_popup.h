@@ -2,7 +2,7 @@
 #pragma once
 
 #include "events/signature_dish/signature_dish.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class IngredientCard;
 

@@ -1,7 +1,7 @@
 // One ingredient of the signature dish: how much is gathered, and the gift that it brings.
 #pragma once
 
-#include "foundation/widgets.h"
+#include "widgets/widgets.h"
 
 class IngredientCard : public MSSprite {
 public:

@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "events/gifts.h"
-#include "foundation/language.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
+#include "state/language.h"
+#include "state/stored.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "events/gift_icons.h"
 #include "events/tournament/tournament.h"
-#include "foundation/decorations.h"
+#include "widgets/decorations.h"
 
 using namespace engine;
 

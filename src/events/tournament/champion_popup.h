@@ -3,7 +3,7 @@
 #pragma once
 
 #include "events/gifts.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class TRM_ChampionPopup : public Popup {
 protected:

@@ -5,15 +5,15 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "events/delivery/delivery_box.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/tags.h"
-#include "foundation/timers.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/records.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace player_field;

@@ -6,11 +6,11 @@
 #include "events/gift_icons.h"
 #include "events/tournament/tournament_rules_popups.h"
 #include "events/tournament/tournament_start.h"
-#include "foundation/map_display.h"
-#include "foundation/sound.h"
 #include "online/account.h"
 #include "online/avatars.h"
 #include "online/records.h"
+#include "state/sound.h"
+#include "widgets/map_display.h"
 
 using namespace engine;
 

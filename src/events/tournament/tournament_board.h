@@ -3,7 +3,7 @@
 #pragma once
 
 #include "events/tournament/tournament.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 namespace engine {
 class ScrollView;

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // A title over illustrated lines, and Ok.
 class RulesPopup : public Popup {

@@ -2,7 +2,7 @@
 
 #include "events/tournament/tournament.h"
 #include "events/tournament/tournament_rules_popups.h"
-#include "foundation/hint_identities.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The invitation to this month's tournament; Start joins it.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // The slanted tag with the tournament's countdown.
 engine::Node* addTournamentCountdown(engine::Node* parent, engine::Vec2 position);

@@ -1,7 +1,7 @@
 // The tutorial's hand, which taps a point again and again.
 #pragma once
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class HintHand : public MSSprite {
 public:

@@ -2,8 +2,8 @@
 
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
-#include "foundation/language.h"
-#include "foundation/popup.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
-#include "foundation/wallet.h"
+#include "state/language.h"
+#include "state/wallet.h"
+#include "widgets/labels.h"
+#include "widgets/popup.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "level/panel/booster_button.h"
 
 #include "engine/core/format.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
-#include "foundation/wallet.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

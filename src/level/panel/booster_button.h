@@ -1,7 +1,7 @@
 // The button of one in-level booster, with the number in stock.
 #pragma once
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 namespace engine {
 class Label;

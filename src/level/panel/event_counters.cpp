@@ -5,11 +5,11 @@
 #include "events/blossom/blossom_event.h"
 #include "events/level_counters.h"
 #include "events/market/market_event.h"
-#include "foundation/labels.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
-#include "foundation/timers.h"
+#include "state/level_state.h"
+#include "state/timers.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "level/panel/welcome_texts.h"
 
-#include "foundation/registry.h"
+#include "state/registry.h"
 
 const char* welcomeText(int truck) {
     const RestaurantFacts* facts = findFacts(truck);

@@ -5,12 +5,12 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/hint_gate.h"
-#include "foundation/level_state.h"
 #include "level/referee/customer_layer.h"
 #include "level/referee/order_card.h"
 #include "level/referee/seat_layout.h"
+#include "state/dispatch.h"
+#include "state/hint_gate.h"
+#include "state/level_state.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "events/blossom/blossom_event.h"
 #include "events/event_registry.h"
 #include "events/level_counters.h"
-#include "foundation/level_state.h"
+#include "state/level_state.h"
 
 using namespace engine;
 

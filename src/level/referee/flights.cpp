@@ -5,15 +5,15 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/labels.h"
-#include "foundation/language.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
 #include "level/referee/level_hud.h"
 #include "level/referee/sparkles.h"
+#include "state/dispatch.h"
+#include "state/language.h"
+#include "state/level_state.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

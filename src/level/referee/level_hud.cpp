@@ -3,15 +3,15 @@
 #include "engine/core/format.h"
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
-#include "foundation/language.h"
-#include "foundation/level_state.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
-#include "foundation/sprites.h"
-#include "foundation/widgets.h"
 #include "level/referee/scoreboard.h"
 #include "level/referee/sparkles.h"
+#include "state/language.h"
+#include "state/level_state.h"
+#include "state/sound.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
+#include "widgets/widgets.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include "engine/core/format.h"
 #include "engine/gfx/progress.h"
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/sound.h"
 #include "level/referee/scoreboard.h"
+#include "state/dispatch.h"
+#include "state/sound.h"
 
 using namespace engine;
 

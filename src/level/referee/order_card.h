@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/sprites.h"
 #include "level/referee/patience.h"
+#include "widgets/sprites.h"
 
 namespace engine {
 class Progress;

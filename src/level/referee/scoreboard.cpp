@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/glv.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/level_state.h"
-#include "foundation/wallet.h"
+#include "state/glv.h"
+#include "state/level_state.h"
+#include "state/wallet.h"
+#include "widgets/kitchen_utils.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "level/referee/spawner.h"
 
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
 #include "level/referee/customer_layer.h"
 #include "level/referee/level_limit.h"
 #include "level/referee/seats.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "level/screens/booster_advice.h"
 
-#include "foundation/alert.h"
-#include "foundation/glv.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
+#include "state/glv.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

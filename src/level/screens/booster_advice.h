@@ -1,7 +1,7 @@
 // After a lost level: recommends a booster, to use or to buy, and has the level start popup select it.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQBoosterAdvicePopup : public Popup {
 public:

@@ -2,10 +2,10 @@
 
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "foundation/decorations.h"
-#include "foundation/glv.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "widgets/decorations.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/text/label.h"
-#include "foundation/sprites.h"
-#include "foundation/wallet.h"
+#include "state/wallet.h"
+#include "widgets/sprites.h"
 
 inline constexpr std::array<int, 3> kLevelBoosters{kBoosterNoBurn, kBoosterInstantCook, kBoosterDoubleCoins};
 

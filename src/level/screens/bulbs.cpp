@@ -3,8 +3,8 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -4,19 +4,19 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
-#include "foundation/daily_tasks.h"
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
-#include "foundation/wallet_panel.h"
 #include "level/screens/reward_box.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/shift_rewards.h"
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
 #include "online/popups/more_game.h"
+#include "state/daily_tasks.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // the coins for a video, and leads back to the map.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class RewardBox;
 

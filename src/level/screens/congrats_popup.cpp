@@ -1,10 +1,10 @@
 #include "level/screens/congrats_popup.h"
 
-#include "foundation/hint_gate.h"
-#include "foundation/stored.h"
 #include "level/screens/booster_slot.h"
 #include "level/screens/video_offer.h"
 #include "level/walkthrough.h"
+#include "state/hint_gate.h"
+#include "state/stored.h"
 
 using namespace engine;
 

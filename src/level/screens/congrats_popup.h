@@ -1,7 +1,7 @@
 // Announces the free booster for a video, once each time that offer starts.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQCongratsPopup : public Popup {
 protected:

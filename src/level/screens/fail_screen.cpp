@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "foundation/glv.h"
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/video_offer.h"
 #include "online/popups/more_game.h"
+#include "state/glv.h"
+#include "state/level_state.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -1,13 +1,5 @@
 #include "level/screens/level_start.h"
 
-#include "foundation/decorations.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/navigation.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
 #include "level/screens/booster_advice.h"
 #include "level/screens/booster_slot.h"
 #include "level/screens/congrats_popup.h"
@@ -19,6 +11,14 @@
 #include "shop/store/shop_screen.h"
 #include "shop/supplies/heart_shop.h"
 #include "shop/upgrade/upgrade_pop.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "widgets/decorations.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

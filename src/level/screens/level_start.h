@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "foundation/hint_identities.h"
-#include "foundation/hint_owner.h"
-#include "foundation/popup.h"
+#include "widgets/hint_identities.h"
+#include "widgets/hint_owner.h"
+#include "widgets/popup.h"
 
 class BoosterSlot;
 class VideoOffer;

@@ -4,14 +4,14 @@
 #include "engine/fx/particles.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "foundation/decorations.h"
-#include "foundation/dispatch.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
 #include "level/screens/bulbs.h"
 #include "level/screens/shift_rewards.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "widgets/decorations.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 // The level start popup's lessons in kitchen upgrades.
 #include "level/screens/level_start.h"
 
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "level/walkthrough.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

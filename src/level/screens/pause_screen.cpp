@@ -1,12 +1,12 @@
 #include "level/screens/pause_screen.h"
 
-#include "foundation/alert.h"
-#include "foundation/sound_switches.h"
 #include "level/level_controls.h"
 #include "level/screens/booster_slot.h"
 #include "level/screens/quit_popup.h"
 #include "level/screens/screen_parts.h"
 #include "shop/store/shop_screen.h"
+#include "widgets/alert.h"
+#include "widgets/sound_switches.h"
 
 using namespace engine;
 

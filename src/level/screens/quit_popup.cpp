@@ -1,11 +1,11 @@
 #include "level/screens/quit_popup.h"
 
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
-#include "foundation/sound.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "level/screens/screen_parts.h"
+#include "state/level_state.h"
+#include "state/sound.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQQuitPopup : public Popup {
 public:

@@ -4,12 +4,12 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
-#include "foundation/game_actions.h"
-#include "foundation/glv.h"
-#include "foundation/level_state.h"
-#include "foundation/reward_effects.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/shift_rewards.h"
+#include "state/glv.h"
+#include "state/level_state.h"
+#include "widgets/game_actions.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 
 #include "engine/text/label.h"
 #include "events/level_rewards.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class RewardBox : public engine::Node {
 public:

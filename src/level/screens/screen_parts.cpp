@@ -1,9 +1,9 @@
 #include "level/screens/screen_parts.h"
 
-#include "foundation/figures.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
-#include "foundation/sound.h"
+#include "state/level_state.h"
+#include "state/sound.h"
+#include "widgets/figures.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

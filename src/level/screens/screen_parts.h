@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/fx/rig.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // "LEVEL 12-3"; without the shift for an extra shift and in the event restaurant.
 std::string shiftTitle();

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "foundation/alert.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "level/pa_top_panel.h"
 #include "level/screens/fail_screen.h"
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

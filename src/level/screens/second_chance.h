@@ -2,7 +2,7 @@
 // little for a video. Declining brings up the fail screen.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 // The video continue of this attempt is used up. The world map's display clears it.
 extern const bool& isSecondChanceWatchAdDone;

@@ -1,17 +1,17 @@
 #include "level/screens/shift_rewards.h"
 
-#include "foundation/daily_tasks.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/loading_screen.h"
-#include "foundation/navigation.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/records.h"
+#include "state/daily_tasks.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
+#include "widgets/loading_screen.h"
+#include "widgets/navigation.h"
+#include "widgets/reward_effects.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "level/screens/target_card.h"
 
 #include "engine/fx/particles.h"
-#include "foundation/figures.h"
-#include "foundation/game_actions.h"
-#include "foundation/level_state.h"
-#include "foundation/sound.h"
 #include "level/level_controls.h"
 #include "level/pa_top_panel.h"
+#include "state/level_state.h"
+#include "state/sound.h"
+#include "widgets/figures.h"
+#include "widgets/game_actions.h"
 
 using namespace engine;
 

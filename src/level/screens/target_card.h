@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/fx/rig.h"
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQTargetPopup : public Popup {
 protected:

@@ -3,13 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
-#include "foundation/decorations.h"
-#include "foundation/labels.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/stored.h"
 #include "level/screens/booster_slot.h"
 #include "shop/daily/day_change.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "widgets/decorations.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

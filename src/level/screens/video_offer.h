@@ -2,7 +2,7 @@
 // first retry. Its button shows the level boosters in turn.
 #pragma once
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 inline constexpr int kVideoOfferMinutes = 15;
 

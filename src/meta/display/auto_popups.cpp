@@ -1,12 +1,12 @@
 // What a map opens by itself when the player enters it: at most one thing, the first that is due.
 #include "events/mini_game/mini_game_progress.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
 #include "meta/map_state.h"
 #include "meta/top_panel.h"
 #include "online/demo_class.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/stored.h"
+#include "state/timers.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/scene/actions.h"
-#include "foundation/hint_identities.h"
-#include "foundation/sprites.h"
-#include "foundation/tap_layer.h"
+#include "widgets/hint_identities.h"
+#include "widgets/sprites.h"
+#include "widgets/tap_layer.h"
 
 inline Tap displayTap(int hintIdentity = kHintNever) {
     return {.delay = 0.25f, .hold = 0.2f, .identity = hintIdentity};

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/scene/actions.h"
-#include "foundation/widgets.h"
 #include "online/demo_class.h"
 #include "online/download_state.h"
+#include "widgets/widgets.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/gfx/progress.h"
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 class DownloadBar : public MSSprite {
 public:

@@ -1,18 +1,18 @@
 #include "meta/display/feature_buttons.h"
 
 #include "engine/gfx/animation.h"
-#include "foundation/daily_tasks.h"
-#include "foundation/hint_identities.h"
-#include "foundation/packs.h"
-#include "foundation/popup.h"
-#include "foundation/progress.h"
-#include "foundation/wallet.h"
 #include "meta/display/button_parts.h"
 #include "meta/top_panel.h"
 #include "meta/unlock_levels.h"
 #include "shop/rewards/free_pack.h"
 #include "shop/store/shop_screen.h"
 #include "shop/supplies/lollipop_batch.h"
+#include "state/daily_tasks.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/hint_identities.h"
+#include "widgets/popup.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The column of buttons along the right edge of a map, and the button that fetches the restaurant's missing pack.
 #pragma once
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class KQUI_TopPanel;
 

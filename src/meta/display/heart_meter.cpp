@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "meta/display/panel_look.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

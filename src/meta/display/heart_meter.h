@@ -2,8 +2,8 @@
 // what credits the hearts that have come back, and what ends unlimited hearts.
 #pragma once
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 class HeartMeter : public MSSprite {
 public:

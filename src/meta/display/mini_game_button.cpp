@@ -6,9 +6,9 @@
 #include "engine/scene/actions.h"
 #include "events/event_registry.h"
 #include "events/mini_game/mini_game_progress.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "meta/unlock_levels.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

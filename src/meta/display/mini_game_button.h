@@ -2,8 +2,8 @@
 // new display takes it up where it stands, or opens a new one.
 #pragma once
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 class MiniGameButton : public MSSprite {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/actions.h"
-#include "foundation/labels.h"
+#include "widgets/labels.h"
 
 inline constexpr float kPanelY = 612;
 inline constexpr engine::Vec2 kPanelIconPosition{46, 42};

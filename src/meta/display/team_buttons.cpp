@@ -1,7 +1,5 @@
 #include "meta/display/team_buttons.h"
 
-#include "foundation/packs.h"
-#include "foundation/progress.h"
 #include "meta/display/button_parts.h"
 #include "meta/top_panel.h"
 #include "meta/unlock_levels.h"
@@ -12,6 +10,8 @@
 #include "online/popups/waiting.h"
 #include "online/profile_pictures.h"
 #include "online/records.h"
+#include "state/packs.h"
+#include "state/progress.h"
 
 using namespace engine;
 

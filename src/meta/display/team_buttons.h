@@ -2,8 +2,8 @@
 // who has come far enough is signed in, and follow the badge and the avatar of the player's record.
 #pragma once
 
-#include "foundation/sprites.h"
 #include "online/avatars.h"
+#include "widgets/sprites.h"
 
 class KQUI_TopPanel;
 

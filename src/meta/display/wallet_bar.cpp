@@ -1,13 +1,13 @@
 #include "meta/display/wallet_bar.h"
 
 #include "events/build_up/build_up_progress.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/screen.h"
-#include "foundation/wallet.h"
 #include "meta/display/download_bar.h"
 #include "meta/display/heart_meter.h"
 #include "meta/display/panel_look.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

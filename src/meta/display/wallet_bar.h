@@ -1,7 +1,7 @@
 // The bar along the top of a map: hearts, diamonds, coins and keys. It keeps itself current.
 #pragma once
 
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class HeartMeter;
 

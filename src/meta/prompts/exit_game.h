@@ -1,7 +1,7 @@
 // The question that the back key asks on the title screen.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQExitGame : public Popup {
 protected:

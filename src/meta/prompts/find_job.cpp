@@ -1,6 +1,6 @@
 #include "meta/prompts/find_job.h"
 
-#include "foundation/level_state.h"
+#include "state/level_state.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // What a map says of a level whose shifts are all played. Its opener proposes another level when it closes.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQFindJob : public Popup {
 protected:

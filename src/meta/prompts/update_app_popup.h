@@ -1,7 +1,7 @@
 // Tells of a newer version and leads to the store page.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQUpdateAppPopup : public Popup {
 protected:

@@ -1,10 +1,10 @@
 #include "meta/settings/download_all_button.h"
 
-#include "foundation/labels.h"
-#include "foundation/packs.h"
 #include "meta/display/download_bar.h"
 #include "online/demo_class.h"
 #include "online/download_state.h"
+#include "state/packs.h"
+#include "widgets/labels.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/gfx/progress.h"
-#include "foundation/sprites.h"
+#include "widgets/sprites.h"
 
 class DownloadAllButton : public MSSprite {
 public:

@@ -6,9 +6,9 @@
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/registry.h"
-#include "foundation/sound.h"
+#include "meta/title/main_screen.h"
 #include "online/data_save.h"
+#include "state/sound.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQLanguageSelection : public Popup {
 protected:

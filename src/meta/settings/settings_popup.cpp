@@ -1,7 +1,5 @@
 #include "meta/settings/settings_popup.h"
 
-#include "foundation/alert.h"
-#include "foundation/sound_switches.h"
 #include "meta/settings/download_all_button.h"
 #include "meta/settings/language_selection.h"
 #include "online/account.h"
@@ -11,6 +9,8 @@
 #include "online/popups/support_screen.h"
 #include "online/popups/sync_progress.h"
 #include "shop/prompts/rate_us.h"
+#include "widgets/alert.h"
+#include "widgets/sound_switches.h"
 
 using namespace engine;
 

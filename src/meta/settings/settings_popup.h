@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "foundation/popup.h"
 #include "online/links.h"
+#include "widgets/popup.h"
 
 class KQSetting : public Popup {
 protected:

@@ -2,13 +2,6 @@
 
 #include <utility>
 
-#include "foundation/dispatch.h"
-#include "foundation/loading_screen.h"
-#include "foundation/navigation.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/sound.h"
-#include "foundation/stored.h"
 #include "meta/prompts/exit_game.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/title/title_scenery.h"
@@ -17,6 +10,13 @@
 #include "online/demo_class.h"
 #include "online/popups/support_screen.h"
 #include "online/popups/sync_progress.h"
+#include "state/dispatch.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/stored.h"
+#include "widgets/loading_screen.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 
@@ -144,4 +144,8 @@ void KQMainScreen::start() {
 
 void KQMainScreen::askToExit() {
     if (!isLocked()) openPopup<KQExitGame>(this, kZLoading);
+}
+
+std::unique_ptr<Node> makeTitleScreen() {
+    return make<KQMainScreen>();
 }

@@ -1,9 +1,11 @@
 // The title screen. Start takes a new player straight into the first level, and everyone else to the furthest map.
 #pragma once
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
-#include "foundation/tap_layer.h"
+#include <memory>
+
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
+#include "widgets/tap_layer.h"
 
 class KQMainScreen : public TapLayer {
 public:
@@ -25,3 +27,6 @@ private:
     MSSprite* saveProgressButton_ = nullptr;
     bool showsSignedIn_ = false;
 };
+
+// The title screen, as the splash and the choice of a language open it.
+std::unique_ptr<engine::Node> makeTitleScreen();

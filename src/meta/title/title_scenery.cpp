@@ -4,8 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/fx/rig.h"
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

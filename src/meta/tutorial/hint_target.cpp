@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/scroll_view.h"
-#include "foundation/sprites.h"
-#include "foundation/tap_layer.h"
+#include "widgets/sprites.h"
+#include "widgets/tap_layer.h"
 
 using namespace engine;
 

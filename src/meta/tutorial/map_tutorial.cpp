@@ -4,11 +4,11 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
-#include "foundation/hint_identities.h"
-#include "foundation/screen.h"
-#include "foundation/sprites.h"
-#include "foundation/stored.h"
 #include "meta/tutorial/hint_target.h"
+#include "state/stored.h"
+#include "widgets/hint_identities.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 

@@ -4,14 +4,14 @@
 #include "events/event_registry.h"
 #include "events/roll_dice/dice_event.h"
 #include "events/tournament/tournament.h"
-#include "foundation/hint_identities.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "level/screens/level_start.h"
 #include "meta/map_state.h"
 #include "meta/unlock_levels.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/hint_identities.h"
 
 using namespace engine;
 

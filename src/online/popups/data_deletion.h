@@ -1,7 +1,7 @@
 // Deleting what the services hold of the signed-in player: the question, and the screen that does it.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class DeleteCnfrm : public Popup {
 protected:

@@ -1,9 +1,9 @@
 #include "online/popups/download_popups.h"
 
-#include "foundation/level_state.h"
-#include "foundation/packs.h"
 #include "online/demo_class.h"
 #include "online/download_state.h"
+#include "state/level_state.h"
+#include "state/packs.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // are being fetched in the background.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class DownloadAsk : public Popup {
 public:

@@ -6,9 +6,9 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "online/links.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The invitation to the game's community chat.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class SupportScreen : public Popup {
 protected:

@@ -2,10 +2,10 @@
 
 #include "engine/io/store.h"
 #include "engine/scene/director.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
+#include "state/level_state.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

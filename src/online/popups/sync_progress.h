@@ -2,7 +2,7 @@
 // writes them all back. Its opener adds it with kTagSync; it removes itself, or on a map rebuilds the map.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class SyncProgress : public Popup {
 public:

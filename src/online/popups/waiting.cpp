@@ -2,9 +2,9 @@
 
 #include "engine/io/store.h"
 #include "engine/scene/director.h"
-#include "foundation/overlay.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
+#include "widgets/overlay.h"
 
 using namespace engine;
 

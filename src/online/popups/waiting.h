@@ -1,7 +1,7 @@
 // Waiting for the host: the overlay with its spinner, and the wait for a write to be confirmed.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 inline constexpr int kTagWaitingForData = 524685;
 inline constexpr int kTagWaitingForEdit = 582582;

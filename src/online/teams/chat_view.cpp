@@ -2,16 +2,16 @@
 
 #include <set>
 
-#include "foundation/alert.h"
-#include "foundation/reward_effects.h"
-#include "foundation/text_field.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/waiting.h"
 #include "online/teams/chat_items.h"
 #include "online/teams/mail_box.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
+#include "widgets/text_field.h"
 
 using namespace engine;
 

@@ -1,16 +1,16 @@
 #include "online/teams/create_team_view.h"
 
-#include "foundation/alert.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/text_field.h"
-#include "foundation/wallet.h"
 #include "online/avatars.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/popups/waiting.h"
 #include "online/teams/badge_selection.h"
 #include "online/teams/team_hub.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
+#include "widgets/text_field.h"
 
 using namespace engine;
 

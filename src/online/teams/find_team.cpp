@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "foundation/text_field.h"
 #include "online/account.h"
 #include "online/teams/team_info.h"
+#include "widgets/text_field.h"
 
 using namespace engine;
 

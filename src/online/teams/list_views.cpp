@@ -1,6 +1,5 @@
 #include "online/teams/list_views.h"
 
-#include "foundation/progress.h"
 #include "online/account.h"
 #include "online/avatars.h"
 #include "online/data_save.h"
@@ -8,6 +7,7 @@
 #include "online/popups/waiting.h"
 #include "online/teams/find_team.h"
 #include "online/teams/team_info.h"
+#include "state/progress.h"
 
 using namespace engine;
 

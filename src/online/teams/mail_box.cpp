@@ -1,11 +1,11 @@
 #include "online/teams/mail_box.h"
 
-#include "foundation/reward_effects.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/popups/waiting.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

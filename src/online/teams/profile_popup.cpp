@@ -1,11 +1,11 @@
 #include "online/teams/profile_popup.h"
 
-#include "foundation/language.h"
-#include "foundation/text_field.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/waiting.h"
 #include "online/teams/choice_grid.h"
+#include "state/language.h"
+#include "widgets/text_field.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/core/clock.h"
-#include "foundation/packs.h"
-#include "foundation/sound.h"
 #include "online/avatars.h"
 #include "online/chat.h"
+#include "state/packs.h"
+#include "state/sound.h"
 
 using namespace engine;
 

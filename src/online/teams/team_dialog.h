@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "foundation/popup.h"
 #include "online/records.h"
+#include "widgets/popup.h"
 
 inline constexpr engine::Color kTeamInk{174, 69, 13};
 inline constexpr engine::Color kTeamPlum{113, 41, 66};

@@ -1,6 +1,5 @@
 #include "online/teams/team_info.h"
 
-#include "foundation/progress.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
@@ -8,6 +7,7 @@
 #include "online/teams/team_confirmations.h"
 #include "online/teams/team_hub.h"
 #include "online/teams/team_list.h"
+#include "state/progress.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/fx/particles.h"
-#include "foundation/kitchen_utils.h"
 #include "restaurants/kit/fill.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/actions.h"
-#include "foundation/hint_gate.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
+#include "state/hint_gate.h"
+#include "state/sound.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "engine/fx/rig.h"
 #include "engine/gfx/clip.h"
 #include "engine/scene/action.h"
-#include "foundation/sprites.h"
 #include "restaurants/kit/station_kinds.h"
+#include "widgets/sprites.h"
 
 class Kitchen;
 

@@ -3,16 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/game_actions.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/progress.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
-#include "foundation/sprites.h"
-#include "foundation/wallet.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/cook_timer.h"
@@ -23,6 +13,16 @@
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/groups/machine_group.h"
 #include "restaurants/kit/groups/mixer_group.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/sound.h"
+#include "state/wallet.h"
+#include "widgets/game_actions.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 
@@ -57,14 +57,18 @@ Kitchen* Kitchen::running() {
     return runningKitchen;
 }
 
+Restaurant& Kitchen::config() const {
+    return config_ ? *config_ : restaurantConfig(style_.truck);
+}
+
 void Kitchen::init() {
     runningKitchen = this;
     // A hint that was open when the last level was left must not gate this one.
     openHintGate();
     setBurnHintRunning(false);
     setDoubleTap(false);
-    CMNCfgOnLevelScreen(style_.truck, false);
-    OrderGenerate(style_.truck);
+    config().CMNCfgOnLevelScreenT();
+    config().generateOrders(WhichLevel, WhichSubLevel);
     if (!style_.embedded) setX(WidthAdjust);
 
     run(after(kMusicDelay, [this] { playMusic(style_.music); }));
@@ -201,17 +205,17 @@ bool Kitchen::isUnlocked(int itemOrRecipe) const {
 }
 
 int Kitchen::capacity(int item) const {
-    const Item record = CMNGetItemDetails(item, style_.truck);
+    const Item record = config().getItemDetails(item);
     if (record.capacity.empty()) return record.level > 0 ? 1 : 0;
     return atLevel(record, record.capacity);
 }
 
 int Kitchen::level(int item) const {
-    return std::max(CMNGetItemDetails(item, style_.truck).level, 0);
+    return std::max(config().getItemDetails(item).level, 0);
 }
 
 float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
-    const Item record = CMNGetItemDetails(item, style_.truck);
+    const Item record = config().getItemDetails(item);
     return cookSeconds(atLevel(record, record.cookTime), duringHint);
 }
 
@@ -221,7 +225,7 @@ float Kitchen::cookSeconds(float own, const HintTime& duringHint) const {
 }
 
 float Kitchen::burnSeconds(int item) const {
-    const Item record = CMNGetItemDetails(item, style_.truck);
+    const Item record = config().getItemDetails(item);
     return atLevel(record, record.burnTime);
 }
 

@@ -12,6 +12,7 @@
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen_tutorial.h"
 #include "restaurants/kit/station_group.h"
+#include "state/restaurant.h"
 
 class PATopPanel;
 
@@ -43,6 +44,19 @@ public:
 
     // The kitchen in the running scene, if any.
     static Kitchen* running();
+
+    // Builds a kitchen of that class with the restaurant's configuration, as its catalog entry hands it over. The
+    // kitchen sets the configuration up for the selected shift and asks it for its items; one built by `make` asks the
+    // registry for the configuration of its style's number.
+    template <class K, class... Args>
+    static std::unique_ptr<engine::Node> open(Restaurant& config, Args&&... args) {
+        auto kitchen = std::make_unique<K>(std::forward<Args>(args)...);
+        Kitchen& built = *kitchen;
+        built.config_ = &config;
+        built.init();
+        return kitchen;
+    }
+    Restaurant& config() const;
 
     // Looking, which changes nothing
     KitchenPlan describe() const;
@@ -136,6 +150,7 @@ private:
     std::optional<engine::Vec2> tapPoint(const Station& station, const TapTargets& targets) const;
 
     KitchenStyle style_;
+    Restaurant* config_ = nullptr;
     KitchenTutorial tutorial_;
     std::vector<std::unique_ptr<StationGroup>> groups_;
     engine::Node* playLayer_ = nullptr;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "foundation/hint_gate.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/io/store.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

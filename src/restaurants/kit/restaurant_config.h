@@ -1,8 +1,8 @@
 // The set-up, unlock and look-up logic that all restaurants share, over one restaurant's tables.
 #pragma once
 
-#include "foundation/restaurant.h"
 #include "restaurants/kit/restaurant_tables.h"
+#include "state/restaurant.h"
 
 class RestaurantConfig : public Restaurant {
 public:

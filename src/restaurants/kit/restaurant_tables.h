@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "foundation/language.h"
-#include "foundation/level_state.h"
-#include "foundation/restaurant.h"
+#include "state/language.h"
+#include "state/level_state.h"
+#include "state/restaurant.h"
 
 // A kitchen item; its id is its row. The sequences have one entry for each upgrade level.
 struct ItemRow {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
-#include "foundation/kitchen_utils.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/fx/particles.h"
-#include "foundation/sprites.h"
-#include "foundation/tags.h"
 #include "restaurants/kit/kitchen_plan.h"
+#include "widgets/sprites.h"
+#include "widgets/tags.h"
 
 class CookTimer;
 class Kitchen;
@@ -24,7 +24,7 @@ class StationGroup;
 // What a cooker shows, and its emitters.
 enum CookerTag : int { kTagRaw = 1202, kTagCooked, kTagBurnt, kTagSteam, kTagSmoke };
 
-// Whether the foundation or the kit gives a tag its meaning in a kitchen: on a station's parts, or on the kitchen's
+// Whether the widgets or the kit give a tag its meaning in a kitchen: on a station's parts, or on the kitchen's
 // own layers. A kitchen's own tags, of layers and of parts alike, stay clear of these, and each of its sets of tags
 // says so with `static_assert(clearOfFoundationTags({...}))`.
 constexpr bool isFoundationTag(int tag) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/kitchen_utils.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 1, the tutorial restaurant: donuts and juice.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r01 {
 

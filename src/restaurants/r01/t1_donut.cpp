@@ -1,13 +1,13 @@
 #include "restaurants/r01/t1_donut.h"
 
-#include "foundation/hint_gate.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "restaurants/r01/t1_looks.h"
+#include "state/hint_gate.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 using namespace r01;

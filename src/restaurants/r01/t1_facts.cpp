@@ -1,5 +1,6 @@
 // What the game knows of the restaurant before its tables are read.
 #include "restaurants/r01/t1_cfg.h"
+#include "widgets/screen.h"
 
 namespace r01 {
 namespace {

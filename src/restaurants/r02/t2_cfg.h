@@ -1,8 +1,8 @@
 // Restaurant 2, the burger stand: burgers, bruschetta, juice and loaf cake.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r02 {
 

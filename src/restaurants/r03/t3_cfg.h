@@ -1,8 +1,8 @@
 // Restaurant 3, the cake shop: cakes, ribs, coffee and smiley potatoes.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r03 {
 

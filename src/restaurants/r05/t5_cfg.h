@@ -1,8 +1,8 @@
 // Restaurant 5, a Christmas patisserie: puff pastries, fried chicken and punch.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r05 {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "foundation/popup_effects.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 

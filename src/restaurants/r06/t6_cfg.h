@@ -1,8 +1,8 @@
 // Restaurant 6, a beach bar: waffles, fish sizzlers, cherry pop and jelly.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r06 {
 

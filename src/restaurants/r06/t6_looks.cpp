@@ -2,12 +2,12 @@
 
 #include "engine/core/format.h"
 #include "engine/gfx/progress.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

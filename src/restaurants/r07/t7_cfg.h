@@ -1,8 +1,8 @@
 // Restaurant 7, a mountain inn: omelettes, sausages, soup and juice.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r07 {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

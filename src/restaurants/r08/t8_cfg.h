@@ -1,8 +1,8 @@
 // Restaurant 8, a diner on a desert highway: crispy chicken, noodles, a fizzy drink and ice cream.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r08 {
 

@@ -4,10 +4,10 @@
 #include "engine/core/random.h"
 #include "engine/gfx/clip.h"
 #include "engine/gfx/progress.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 9, a harbour tavern: soup, cutlets, juice and pastry.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r09 {
 

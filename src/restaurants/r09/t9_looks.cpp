@@ -1,11 +1,11 @@
 #include "restaurants/r09/t9_looks.h"
 
 #include "engine/core/random.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

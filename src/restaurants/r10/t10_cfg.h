@@ -1,8 +1,8 @@
 // Restaurant 10, a forest lodge at the first snow: pork steaks, toasted sandwiches, caramel apples and smoothies.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r10 {
 

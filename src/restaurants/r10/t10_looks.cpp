@@ -1,11 +1,11 @@
 #include "restaurants/r10/t10_looks.h"
 
 #include "engine/core/format.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,10 +1,11 @@
 // The oven, the bread bowls and their fillings.
 #include "engine/core/format.h"
 #include "engine/gfx/clip.h"
-#include "foundation/kitchen_utils.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r11/t11_looks.h"
+#include "state/sound.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 

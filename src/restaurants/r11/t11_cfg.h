@@ -1,8 +1,8 @@
 // Restaurant 11, on a sunny plaza: filled bread bowls, churros and kiwi mocktails.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r11 {
 

@@ -4,9 +4,9 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/gfx/progress.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 12, at a fairground at dusk: crispy chicken, fish fry, popcorn and carrot soup.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r12 {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

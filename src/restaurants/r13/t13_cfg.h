@@ -2,8 +2,8 @@
 // from a mixer that runs by itself, and momo soup.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r13 {
 

@@ -1,8 +1,8 @@
 #include "restaurants/r13/t13_looks.h"
 
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

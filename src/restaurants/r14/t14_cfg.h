@@ -2,8 +2,8 @@
 // with dips, a cranberry punch and a vegetable soup.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r14 {
 

@@ -6,9 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "engine/gfx/clip.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

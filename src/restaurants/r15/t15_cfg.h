@@ -1,8 +1,8 @@
 // Restaurant 15, in a cherry garden: Nutella taiyaki, grilled spring onion, plates of fruit and kiwi juice.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r15 {
 

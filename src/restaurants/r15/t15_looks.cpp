@@ -1,10 +1,10 @@
 #include "restaurants/r15/t15_looks.h"
 
 #include "engine/core/format.h"
-#include "foundation/popup_effects.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 16, among the vineyards: duck confit with fries, pies from the oven, toast slices and kiwi punch.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r16 {
 

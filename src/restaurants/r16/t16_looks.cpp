@@ -1,9 +1,9 @@
 #include "restaurants/r16/t16_looks.h"
 
 #include "engine/core/random.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // Restaurant 17, among tulip fields by the sea: crescent rolls, sausages, blueberry cookies and kiwi mojitos.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r17 {
 

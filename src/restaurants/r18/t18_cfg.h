@@ -2,8 +2,8 @@
 // plates of macarons in three colours, and a hot tea that a jug pours by itself.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r18 {
 

@@ -2,8 +2,8 @@
 // from a jug, and pastry from the oven.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r19 {
 

@@ -2,8 +2,8 @@
 // raspberry mocktails from the mixer, and waffles from the oven.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r20 {
 

@@ -6,10 +6,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

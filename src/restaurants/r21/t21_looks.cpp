@@ -1,9 +1,9 @@
 #include "restaurants/r21/t21_looks.h"
 
 #include "engine/core/format.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

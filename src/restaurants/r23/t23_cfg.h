@@ -2,8 +2,8 @@
 // and cakes of one, two or three layers, creamed from the beater and crowned with berries.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r23 {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/popup_effects.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "restaurants/r24/t24_looks.h"
 
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

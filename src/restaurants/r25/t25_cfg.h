@@ -2,8 +2,8 @@
 // toast, corn dogs with herb dip and sausages from one oven.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r25 {
 

@@ -1,8 +1,8 @@
 #include "restaurants/r25/t25_looks.h"
 
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

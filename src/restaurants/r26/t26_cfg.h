@@ -2,8 +2,8 @@
 // cold cabinet, pie with cream, and orange juice from a jug.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r26 {
 

@@ -2,8 +2,8 @@
 // jellies of kiwi, orange and berry, and cherry juice from a jug.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r27 {
 

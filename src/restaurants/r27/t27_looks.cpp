@@ -4,10 +4,10 @@
 #include <span>
 
 #include "engine/core/format.h"
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

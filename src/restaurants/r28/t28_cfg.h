@@ -2,8 +2,8 @@
 // petals, khichdi with cucumber or gatta, and malpua with rabdi.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r28 {
 

@@ -2,8 +2,8 @@
 // cake with cream or chocolate, and omelette toast with green sauce and a half-fried egg.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r29 {
 

@@ -2,8 +2,8 @@
 // salmon with broccoli and brown sauce, crescent rolls with strawberry cream and coffee, and a frozen blue drink.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r30 {
 

@@ -2,8 +2,8 @@
 // strawberry mousse shakes with cream and blueberries, and donuts with berry cream and chocolate syrup.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r31 {
 

@@ -2,8 +2,8 @@
 // jug, fenugreek cake from the oven, egg curry with roti, and tar halwa with rose.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r32 {
 

@@ -2,8 +2,8 @@
 // mayonnaise, Turkish coffee from a jug that pours by itself, and chilled mango pastry.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r33 {
 

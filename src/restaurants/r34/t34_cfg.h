@@ -2,8 +2,8 @@
 // with tomato sauce and cabbage; Arabic tea with chocolate dates; and cupcakes with strawberry and sour cream.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r34 {
 

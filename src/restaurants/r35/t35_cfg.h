@@ -2,8 +2,8 @@
 // rice, green dip and fig, cucumber juice pounded in a mortar, and pizza muffins from the oven.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r35 {
 

@@ -3,8 +3,8 @@
 // olives; and chocolate bowls from an oven with cream, strawberries and blueberries.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r36 {
 

@@ -2,8 +2,8 @@
 // green chutney and cheese; cherry juice; and ice cream.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r37 {
 

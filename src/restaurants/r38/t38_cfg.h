@@ -2,8 +2,8 @@
 // cake, and tikki, sausage and French fries from one fryer whose oil runs down batch by batch.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r38 {
 

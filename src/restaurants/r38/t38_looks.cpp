@@ -1,9 +1,9 @@
 #include "restaurants/r38/t38_looks.h"
 
 #include "engine/core/format.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 
@@ -15,7 +15,6 @@ namespace {
 enum Effect : int { kBrewing = 1250, kBaking, kBoiling };
 static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
 
-constexpr int kDecorZ = 3;
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kOilGauge = "OilGauge";

@@ -3,8 +3,8 @@
 // lemon and brinjal.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r39 {
 

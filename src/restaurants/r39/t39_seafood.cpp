@@ -1,13 +1,13 @@
 #include "restaurants/r39/t39_seafood.h"
 
-#include "foundation/glv.h"
-#include "foundation/kitchen_utils.h"
-#include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
+#include "state/glv.h"
+#include "state/wallet.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 using namespace r39;

@@ -3,8 +3,8 @@
 // basket that a deer refills when the bell rings.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r41 {
 

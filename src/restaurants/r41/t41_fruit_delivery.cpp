@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "restaurants/r41/t41_looks.h"
 
 #include "engine/scene/actions.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "restaurants/r42/t42_cfg.h"
 
-#include "foundation/progress.h"
+#include "state/progress.h"
 
 using namespace r42;
 

@@ -2,8 +2,8 @@
 // cabbage, sauce and tomato, cheese buns pressed and baked, and cherry juice.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r42 {
 

@@ -2,8 +2,8 @@
 // one combo plate under lemon, tomato or beans, cake cut into pastries, and cherry juice garnished with orange.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r43 {
 

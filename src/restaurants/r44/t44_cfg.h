@@ -2,8 +2,8 @@
 // from a pot, toast from the toaster and coriander dip, and cherry juice.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r44 {
 

@@ -3,8 +3,8 @@
 // and toasted sandwiches finished in a little oven.
 #pragma once
 
-#include "foundation/restaurant_facts.h"
 #include "restaurants/kit/restaurant_config.h"
+#include "state/restaurant_facts.h"
 
 namespace r45 {
 

@@ -1,9 +1,9 @@
 #include "restaurants/r45/t45_looks.h"
 
-#include "foundation/screen.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

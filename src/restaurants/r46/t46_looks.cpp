@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "foundation/kitchen_utils.h"
-#include "foundation/screen.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "widgets/kitchen_utils.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

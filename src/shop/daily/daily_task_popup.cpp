@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "foundation/alert.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "online/demo_class.h"
 #include "shop/daily/day_change.h"
 #include "shop/rewards/gift_popup.h"
 #include "shop/shop_parts.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "foundation/daily_tasks.h"
 #include "shop/shop_popup.h"
+#include "state/daily_tasks.h"
 
 class KQDailyChallange : public ShopPopup {
 protected:

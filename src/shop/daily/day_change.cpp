@@ -7,12 +7,12 @@
 
 #include "engine/core/clock.h"
 #include "events/pick_plate/plate_event.h"
-#include "foundation/daily_tasks.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "shop/daily/happiness_goals.h"
+#include "state/daily_tasks.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // What a new day brings: tasks, happiness goals, a free spin and the daily bonus. Days are told apart by the local
 // date, and change at start-up, not at midnight. Each calendar day brings them once, and only once the game's own clock
-// (foundation/timers.h) has passed the midnight after the day before: a clock set back, or toggled between dates,
+// (state/timers.h) has passed the midnight after the day before: a clock set back, or toggled between dates,
 // brings nothing, and one set far ahead and put right again holds up no later day.
 #pragma once
 

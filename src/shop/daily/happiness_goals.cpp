@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "engine/core/random.h"
-#include "foundation/language.h"
-#include "foundation/stored.h"
+#include "state/language.h"
+#include "state/stored.h"
 
 using namespace engine;
 

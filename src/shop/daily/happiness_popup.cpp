@@ -1,9 +1,9 @@
 #include "shop/daily/happiness_popup.h"
 
-#include "foundation/daily_tasks.h"
-#include "foundation/hint_identities.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet_panel.h"
+#include "state/daily_tasks.h"
+#include "widgets/hint_identities.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "shop/daily/day_change.h"
+#include "state/stored.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "shop/prompts/not_enough_keys.h"
 
-#include "foundation/map_display.h"
-#include "foundation/progress.h"
+#include "state/progress.h"
+#include "widgets/map_display.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Tells how many keys the way on takes, and offers to find the next level that still has one.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQNotEnoughKeys : public Popup {
 public:

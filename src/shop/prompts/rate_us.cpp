@@ -1,10 +1,10 @@
 #include "shop/prompts/rate_us.h"
 
 #include "engine/core/random.h"
-#include "foundation/figures.h"
-#include "foundation/stored.h"
 #include "online/demo_class.h"
 #include "online/links.h"
+#include "state/stored.h"
+#include "widgets/figures.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Asks for a rating. A complaint goes to support by mail, and a check box ends the automatic asking.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQRateUS : public Popup {
 public:

@@ -1,6 +1,6 @@
 #include "shop/prompts/welcome_reward.h"
 
-#include "foundation/reward_effects.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

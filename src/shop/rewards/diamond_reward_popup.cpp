@@ -1,9 +1,9 @@
 #include "shop/rewards/diamond_reward_popup.h"
 
 #include "engine/core/random.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "shop/shop_parts.h"
+#include "state/wallet.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

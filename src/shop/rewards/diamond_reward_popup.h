@@ -2,8 +2,8 @@
 // the popup.
 #pragma once
 
-#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
+#include "widgets/reward_effects.h"
 
 class KQDiamondRewardPopup : public ShopPopup {
 public:

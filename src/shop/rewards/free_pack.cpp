@@ -1,11 +1,11 @@
 #include "shop/rewards/free_pack.h"
 
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/wallet_panel.h"
 #include "online/demo_class.h"
 #include "shop/rewards/diamond_reward_popup.h"
 #include "shop/shop_parts.h"
+#include "state/stored.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/random.h"
 #include "events/gift_box.h"
-#include "foundation/decorations.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/sound.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "shop/shop_parts.h"
+#include "state/progress.h"
+#include "state/sound.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/decorations.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 // way out, shows it going to the wallet.
 #pragma once
 
-#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
+#include "widgets/reward_effects.h"
 
 class GiftBox;
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
-#include "foundation/decorations.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "shop/shop_parts.h"
+#include "state/wallet.h"
+#include "widgets/decorations.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

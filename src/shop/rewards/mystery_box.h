@@ -1,8 +1,8 @@
 // A customer's gift of diamonds and coins, which a video opens. Closing it unopened gives it up.
 #pragma once
 
-#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
+#include "widgets/reward_effects.h"
 
 class KQMysteryBox : public ShopPopup {
 protected:

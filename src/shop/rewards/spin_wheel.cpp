@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "foundation/game_actions.h"
-#include "foundation/map_display.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "shop/shop_parts.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/game_actions.h"
+#include "widgets/map_display.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 // with a pause between spins. Both have the same prizes and odds.
 #pragma once
 
-#include "foundation/reward_effects.h"
 #include "shop/shop_popup.h"
+#include "widgets/reward_effects.h"
 
 class KQSpinWheel : public ShopPopup {
 protected:

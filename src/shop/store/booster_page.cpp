@@ -1,13 +1,13 @@
 #include "shop/store/booster_page.h"
 
-#include "foundation/alert.h"
-#include "foundation/hint_identities.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
 #include "shop/shop_parts.h"
 #include "shop/store/shop_screen.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/hint_identities.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // tap on a pack describes it.
 #pragma once
 
-#include "foundation/widgets.h"
+#include "widgets/widgets.h"
 
 class KQShopScreen;
 

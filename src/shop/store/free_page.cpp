@@ -2,11 +2,11 @@
 
 #include "engine/core/random.h"
 #include "engine/gfx/animation.h"
-#include "foundation/decorations.h"
-#include "foundation/sound.h"
-#include "foundation/wallet.h"
 #include "shop/shop_parts.h"
 #include "shop/store/shop_screen.h"
+#include "state/sound.h"
+#include "state/wallet.h"
+#include "widgets/decorations.h"
 
 using namespace engine;
 

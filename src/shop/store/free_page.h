@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "foundation/widgets.h"
 #include "shop/daily/seven_day_reward.h"
+#include "widgets/widgets.h"
 
 class KQShopScreen;
 

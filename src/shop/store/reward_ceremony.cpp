@@ -1,10 +1,10 @@
 #include "shop/store/reward_ceremony.h"
 
 #include "engine/fx/particles.h"
-#include "foundation/sound.h"
 #include "shop/daily/seven_day_reward.h"
 #include "shop/shop_parts.h"
 #include "shop/store/shop_screen.h"
+#include "state/sound.h"
 
 using namespace engine;
 

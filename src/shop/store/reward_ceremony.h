@@ -1,7 +1,7 @@
 // The serving of a day's reward over the shop: a dish jumps up, and the prize appears on it. It pays nothing itself.
 #pragma once
 
-#include "foundation/widgets.h"
+#include "widgets/widgets.h"
 
 class KQShopScreen;
 struct DayReward;

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "foundation/hint_identities.h"
-#include "foundation/map_display.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "shop/daily/seven_day_reward.h"
@@ -14,6 +10,10 @@
 #include "shop/store/booster_page.h"
 #include "shop/store/free_page.h"
 #include "shop/store/reward_ceremony.h"
+#include "state/wallet.h"
+#include "widgets/hint_identities.h"
+#include "widgets/map_display.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

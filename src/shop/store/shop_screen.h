@@ -4,8 +4,8 @@
 //     openPopup<KQShopScreen>(this, 999, kPopupShop)->KQPopupEnter(kShopBoosters);
 #pragma once
 
-#include "foundation/wallet_panel.h"
 #include "shop/shop_popup.h"
+#include "widgets/wallet_panel.h"
 
 class BoosterPage;
 class FreePage;

@@ -4,13 +4,13 @@
 #include "engine/fx/particles.h"
 #include "engine/gfx/animation.h"
 #include "engine/gfx/clip.h"
-#include "foundation/alert.h"
-#include "foundation/figures.h"
-#include "foundation/reward_effects.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "shop/shop_parts.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/figures.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

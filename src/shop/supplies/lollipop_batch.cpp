@@ -1,9 +1,9 @@
 #include "shop/supplies/lollipop_batch.h"
 
 #include "engine/core/clock.h"
-#include "foundation/stored.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "shop/supplies/lollipop_now_store.h"
 
-#include "foundation/wallet.h"
 #include "shop/supplies/lollipop_batch.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

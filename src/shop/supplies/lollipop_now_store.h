@@ -1,7 +1,7 @@
 // Asks before a batch of lollipops is collected into a storage that cannot hold all of it.
 #pragma once
 
-#include "foundation/popup.h"
+#include "widgets/popup.h"
 
 class KQLollipopNowStore : public Popup {
 public:

@@ -1,15 +1,15 @@
 #include "shop/supplies/lollipop_popup.h"
 
-#include "foundation/alert.h"
-#include "foundation/hint_identities.h"
-#include "foundation/map_display.h"
-#include "foundation/reward_effects.h"
-#include "foundation/timers.h"
-#include "foundation/wallet.h"
 #include "online/data_save.h"
 #include "shop/shop_parts.h"
 #include "shop/supplies/lollipop_batch.h"
 #include "shop/supplies/lollipop_now_store.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/hint_identities.h"
+#include "widgets/map_display.h"
+#include "widgets/reward_effects.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
-#include "foundation/wallet.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // One kitchen item on the shelves of the upgrade popup: its picture, and under it the price of its next level.
 #pragma once
 
-#include "foundation/labels.h"
-#include "foundation/sprites.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
 
 class UpgradeCard {
 public:

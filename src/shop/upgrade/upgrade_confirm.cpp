@@ -1,16 +1,16 @@
 #include "shop/upgrade/upgrade_confirm.h"
 
 #include "engine/core/format.h"
-#include "foundation/alert.h"
-#include "foundation/daily_tasks.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/hint_identities.h"
-#include "foundation/progress.h"
-#include "foundation/reward_effects.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "online/data_save.h"
+#include "state/daily_tasks.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "state/wallet.h"
+#include "widgets/alert.h"
+#include "widgets/hint_identities.h"
+#include "widgets/reward_effects.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

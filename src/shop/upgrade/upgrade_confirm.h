@@ -2,8 +2,8 @@
 // the player's coins and some diamonds.
 #pragma once
 
-#include "foundation/restaurant.h"
 #include "shop/shop_popup.h"
+#include "state/restaurant.h"
 
 // What the confirmation asks of the shelves that opened it.
 class UpgradeShelves {

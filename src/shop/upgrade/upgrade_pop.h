@@ -2,9 +2,9 @@
 // been prepared (CMNCfgOnLevelScreen). It fills the screen, and leaves behind the loading overlay.
 #pragma once
 
-#include "foundation/popup.h"
 #include "shop/upgrade/upgrade_card.h"
 #include "shop/upgrade/upgrade_confirm.h"
+#include "widgets/popup.h"
 
 class CommonCDPanel;
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/level_state.h"
+#include "state/level_state.h"
 
 namespace playtest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/level_state.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
+#include "state/level_state.h"
 
 namespace playtest {
 namespace {

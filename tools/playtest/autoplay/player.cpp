@@ -5,19 +5,19 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
-#include "foundation/hint_gate.h"
-#include "foundation/level_state.h"
-#include "foundation/popup_effects.h"
-#include "foundation/tags.h"
-#include "foundation/tap_layer.h"
-#include "foundation/wallet.h"
-#include "foundation/widgets.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/hint_gate.h"
+#include "state/level_state.h"
+#include "state/wallet.h"
+#include "widgets/popup_effects.h"
+#include "widgets/tags.h"
+#include "widgets/tap_layer.h"
+#include "widgets/widgets.h"
 
 using namespace engine;
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 
 #include "engine/core/format.h"
-#include "foundation/dispatch.h"
-#include "foundation/glv.h"
-#include "foundation/progress.h"
-#include "foundation/wallet.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/processes.h"
 #include "playtest/progress.h"
 #include "playtest/registry.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/dispatch.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "state/wallet.h"
 
 using namespace engine;
 

@@ -6,9 +6,6 @@
 
 #include "engine/core/format.h"
 #include "engine/io/store.h"
-#include "foundation/dispatch.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "playtest/autoplay/help.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
@@ -17,6 +14,9 @@
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/dispatch.h"
+#include "state/progress.h"
+#include "state/registry.h"
 
 using namespace engine;
 

@@ -12,14 +12,14 @@
 #include "engine/gfx/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/processes.h"
 #include "playtest/registry.h"
 #include "playtest/steps/worldmap.h"
+#include "state/progress.h"
+#include "state/registry.h"
 
 using namespace engine;
 

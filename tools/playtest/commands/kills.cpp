@@ -16,12 +16,6 @@
 #include "engine/io/log.h"
 #include "engine/io/store.h"
 #include "engine/platform/system.h"
-#include "foundation/dispatch.h"
-#include "foundation/level_state.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
-#include "foundation/wallet.h"
-#include "foundation/wallet_panel.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
 #include "playtest/driver.h"
@@ -30,6 +24,12 @@
 #include "playtest/registry.h"
 #include "playtest/script.h"
 #include "shop/upgrade/upgrade_pop.h"
+#include "state/dispatch.h"
+#include "state/level_state.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "state/wallet.h"
+#include "widgets/wallet_panel.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 // The `levels` and `items` commands: a restaurant's tables, as its configuration installs them.
 #include "engine/core/format.h"
-#include "foundation/dispatch.h"
-#include "foundation/language.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
+#include "state/dispatch.h"
+#include "state/language.h"
+#include "state/progress.h"
+#include "state/registry.h"
 
 using namespace engine;
 

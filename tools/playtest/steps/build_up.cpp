@@ -5,10 +5,10 @@
 #include "event_restaurant/resort/resort_view.h"
 #include "event_restaurant/screen/build_up_screen.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/screen.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
 #include "playtest/script.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/core/format.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
 #include "playtest/registry.h"
 #include "restaurants/kit/fill.h"
+#include "state/progress.h"
+#include "state/registry.h"
 
 using namespace engine;
 

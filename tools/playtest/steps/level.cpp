@@ -3,9 +3,6 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
-#include "foundation/glv.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
 #include "playtest/driver.h"
@@ -13,6 +10,9 @@
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/glv.h"
+#include "state/level_state.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

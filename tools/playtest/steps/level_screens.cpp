@@ -1,13 +1,13 @@
 #include "level/level_screens.h"
 #include "engine/scene/director.h"
-#include "foundation/glv.h"
-#include "foundation/navigation.h"
-#include "foundation/progress.h"
 #include "level/screens/booster_advice.h"
 #include "level/screens/level_start.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/registry.h"
+#include "state/glv.h"
+#include "state/progress.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

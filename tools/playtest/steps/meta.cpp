@@ -1,11 +1,11 @@
 // Following the tutorials outside the kitchen, and the tours of the title screen and the map's display.
 #include "engine/scene/director.h"
-#include "foundation/hint_gate.h"
-#include "foundation/level_state.h"
-#include "foundation/navigation.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "state/hint_gate.h"
+#include "state/level_state.h"
+#include "widgets/navigation.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 
 #include "engine/io/files.h"
 #include "engine/io/temp_folder.h"
-#include "foundation/packs.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
 #include "online/demo_class.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "state/packs.h"
 
 namespace playtest {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "events/build_up/build_up_progress.h"
-#include "foundation/dispatch.h"
-#include "foundation/pack_files.h"
-#include "foundation/packs.h"
-#include "foundation/progress.h"
-#include "foundation/stored.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
+#include "state/dispatch.h"
+#include "state/pack_files.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/stored.h"
 
 using namespace engine;
 

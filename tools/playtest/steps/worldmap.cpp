@@ -5,11 +5,12 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
-#include "foundation/navigation.h"
-#include "foundation/progress.h"
-#include "foundation/registry.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
+#include "state/progress.h"
+#include "state/registry.h"
+#include "widgets/navigation.h"
+#include "widgets/screen.h"
 #include "worldmap/level_screen.h"
 #include "worldmap/level_thumb.h"
 

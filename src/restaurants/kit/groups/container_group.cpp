@@ -1,7 +1,7 @@
 #include "restaurants/kit/groups/container_group.h"
 
-#include "foundation/sound.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
 
 ContainerGroup::ContainerGroup(Kitchen& kitchen, Containers containers, StationKind kind)
     : StationGroup(kitchen, kind), spec_(std::move(containers)) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/director.h"
-#include "foundation/glv.h"
-#include "foundation/hint_gate.h"
-#include "foundation/sound.h"
-#include "foundation/wallet.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/glv.h"
+#include "state/hint_gate.h"
+#include "state/sound.h"
+#include "state/wallet.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "foundation/game_actions.h"
-#include "foundation/sound.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/sound.h"
+#include "widgets/game_actions.h"
 
 namespace {
 

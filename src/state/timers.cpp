@@ -1,0 +1,195 @@
+#include "state/timers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "state/stored.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRunningKey = "isTimerShow_%d";
+constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
+constexpr const char* kGameClockKey = "TimerGameClock";
+constexpr const char* kLineKey = "TimerClockLine";
+constexpr const char* kEarlierLineKey = "TimerClockEarlierLine";
+// Earlier versions kept the last reading and a running total of the time the clock went back, which each slot took its
+// share of when it was next read.
+constexpr const char* kOldLastReadingKey = "TimerClockLastReading";
+constexpr const char* kOldSetBackKey = "TimerClockSetBack";
+constexpr const char* kOldSlotSetBackKey = "SaveTimerSetBack%d";
+constexpr int kLastSlot = kTimerSignatureDish;
+constexpr int kLargestDateField = 9999;
+// Bounds a damaged or absurd reading, so that no sum of them overflows.
+constexpr Timestamp kLongestSpan = Timestamp{100} * 366 * kSecondsPerDay;
+// The widest gap between the local times of two places. A clock that moves between time zones, or between local time
+// and UTC, swings within it; one set further back was wrong before, or is wrong now.
+constexpr Timestamp kWidestSwing = 26 * kSecondsPerHour;
+
+// The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
+struct DateField {
+    const char* key;
+    int DateTime::*member;
+    int base;
+};
+
+constexpr DateField kDateFields[] = {
+    {"SaveTimerSavedYear%d", &DateTime::year, 1900},      {"SaveTimerSavedMonth%d", &DateTime::month, 1},
+    {"SaveTimerSavedMonthOfTheDay%d", &DateTime::day, 0}, {"SaveTimerSavedHour%d", &DateTime::hour, 0},
+    {"SaveTimerSavedMin%d", &DateTime::minute, 0},        {"SaveTimerSavedSec%d", &DateTime::second, 0},
+};
+
+// This run's last reading of the time that really passes; none before the first reading of the clock.
+std::optional<std::int64_t> lastRunning;
+
+void saveStamp(int slot, Timestamp moment) {
+    store().setInt64(format(kStampKey, slot), moment);
+    store().flush();
+}
+
+void saveStart(int slot, Timestamp start) {
+    const DateTime date = localTime(start);
+    for (const DateField& field : kDateFields) store().setInt(format(field.key, slot), date.*field.member - field.base);
+    saveStamp(slot, start);
+}
+
+Timestamp storedStart(int slot) {
+    const Timestamp start = store().getInt64(format(kStampKey, slot));
+    if (start > 0) return start;
+    DateTime date;
+    for (const DateField& field : kDateFields) {
+        date.*field.member = storedCount(format(field.key, slot), kLargestDateField) + field.base;
+    }
+    return fromLocalTime(date);
+}
+
+Timestamp storedSpan(const std::string& key) {
+    return std::clamp<Timestamp>(store().getInt64(key), 0, kLongestSpan);
+}
+
+// A slot whose share of the old total was still owed takes it now; the game clock then starts at the last reading.
+void takeOverOldReadings() {
+    if (store().contains(kGameClockKey)) return;
+    const Timestamp setBack = storedSpan(kOldSetBackKey);
+    for (int slot = kTimerUnlimitedHearts; slot <= kLastSlot; ++slot) {
+        const std::string shareKey = format(kOldSlotSetBackKey, slot);
+        const Timestamp owed = setBack - storedSpan(shareKey);
+        if (const Timestamp start = storedStart(slot); owed > 0 && start > 0) saveStart(slot, start - owed);
+        store().remove(shareKey);
+    }
+    const Timestamp last = store().getInt64(kOldLastReadingKey);
+    const Timestamp from = last > 0 ? last : now();
+    store().setInt64(kGameClockKey, from);
+    store().setInt64(kLineKey, from);
+    store().remove(kOldSetBackKey);
+    store().remove(kOldLastReadingKey);
+}
+
+bool isWithinReach(Timestamp reading, Timestamp wall) {
+    return reading > 0 && reading - wall <= kLongestSpan;
+}
+
+}  // namespace
+
+// The line is the wall clock's reading that the game clock has accounted for: the furthest reading, moved on by what
+// counts. Time counts when it really passes in this run, or as far as the wall clock reads beyond the line; behind it,
+// after a set-back, only what really passes counts. A wall clock further behind the line than any swing starts a new
+// line, and the one left is kept (moved on like the other) until the wall clock comes back to it.
+Timestamp gameClock() {
+    takeOverOldReadings();
+    const Timestamp wall = now();
+    Timestamp clock = store().getInt64(kGameClockKey);
+    Timestamp line = store().getInt64(kLineKey);
+    Timestamp earlier = store().getInt64(kEarlierLineKey);
+    if (!isWithinReach(clock, wall) || !isWithinReach(line, wall)) clock = line = wall;
+    if (!isWithinReach(earlier, wall)) earlier = 0;
+
+    Timestamp beyond = 0;
+    if (earlier > 0 && wall >= earlier) {
+        // Back where the clock was before it went far back: what it read in between was wrong.
+        beyond = wall - earlier;
+        earlier = 0;
+    } else if (wall >= line) {
+        beyond = wall - line;
+    }
+    const std::int64_t running = runningMilliseconds();
+    const Timestamp passed = lastRunning ? std::max<std::int64_t>(running - *lastRunning, 0) / 1000 : 0;
+    const Timestamp counted = std::min(std::max(passed, beyond), kLongestSpan);
+    // The fraction of a second left over waits for the next reading, unless the wall clock counted it already.
+    lastRunning = !lastRunning || beyond > passed ? running : *lastRunning + passed * 1000;
+
+    clock += counted;
+    line = std::max(line + counted, wall);
+    if (earlier > 0) earlier += counted;
+    if (line - wall > kWidestSwing) {
+        earlier = line;
+        line = wall;
+    }
+    store().setInt64(kGameClockKey, clock);
+    store().setInt64(kLineKey, line);
+    store().setInt64(kEarlierLineKey, earlier);
+    return clock;
+}
+
+void SaveTimeCommon(int slot) {
+    startTimerAgo(slot, 0);
+}
+
+void startTimerAgo(int slot, int seconds) {
+    saveStart(slot, gameClock() - seconds);
+    setTimerStatus(slot, true);
+}
+
+double getSavedTimeCommon(int slot) {
+    const Timestamp moment = gameClock();
+    const Timestamp start = storedStart(slot);
+    if (moment >= start) return static_cast<double>(moment - start);
+    // A start later than any reading explains (a profile from before the readings were kept) runs from now.
+    saveStart(slot, moment);
+    return 0;
+}
+
+void setTimerStatus(int slot, bool running) {
+    if (!running) saveStamp(slot, 0);
+    saveBool(format(kRunningKey, slot), running);
+}
+
+bool getTimerStatus(int slot) {
+    return store().getBool(format(kRunningKey, slot));
+}
+
+int timerDuration(int slot) {
+    switch (slot) {
+        case kTimerUnlimitedHearts:
+        case kTimerHeartRefill: return 30 * kSecondsPerMinute;
+        case kTimerSpinWheel: return 5 * kSecondsPerMinute;
+        case kTimerFreeLollipop: return 4 * kSecondsPerHour;
+        case kTimerLongUnlimitedHearts: return 2 * kSecondsPerHour;
+        case kTimerDailyUnlimitedHearts: return kSecondsPerHour;
+        case kTimerTeam: return kSecondsPerDay;
+        case kTimerTournament:
+        case kTimerRollDice: return 20 * kSecondsPerDay;
+        case kTimerBlossomPlant: return 25 * kSecondsPerDay;
+        case kTimerMarket:
+        case kTimerSignatureDish: return 6 * kSecondsPerDay;
+        case kTimerBuildUp: return 8 * kSecondsPerDay;
+        default: return 0;
+    }
+}
+
+int timerSecondsLeft(int slot) {
+    if (!getTimerStatus(slot)) return 0;
+    const double left = timerDuration(slot) - getSavedTimeCommon(slot);
+    return static_cast<int>(std::max(left, 0.0));
+}
+
+bool hasUnlimitedHearts() {
+    return std::ranges::any_of(kUnlimitedHeartTimers, getTimerStatus);
+}
+
+void stampTimer(int slot, Timestamp moment) {
+    saveStamp(slot, moment);
+}

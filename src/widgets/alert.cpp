@@ -1,0 +1,43 @@
+#include "widgets/alert.h"
+
+#include "state/dispatch.h"
+#include "state/glv.h"
+
+using namespace engine;
+
+void KQAleartMsgCommon::init() {
+    auto* back = panel({568, 351}, {440, 309});
+    title_ = addTitleBar(content(), phrase("Item"), {568, 485}, {476, 109});
+    title_.bar->setVisible(false);
+    lock_ = picture("UPlock.png", {568, 420});
+    lock_->setScale(0.9f);
+    lock_->setVisible(false);
+    message_ =
+        label(phrase("Your energy already full."), {568, 378}, {.size = 37, .box = {376, 122}, .color = kDarkInk});
+    ok_ = button(phrase("OK"), {568, 262}, {.fontSize = 45}, [this] {
+        if (onOk_) onOk_();
+        close();
+    });
+    auto* cross = closeButton({772, 479});
+
+    enter({{0.1f, {back}}, {0.2f, {title_.bar}}, {0.3f, {lock_}}, {0.4f, {message_}}, {0.5f, {ok_}}, {0.6f, {cross}}});
+}
+
+void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, bool showItemTitle) {
+    message_->setText(MultiLanguage(text));
+    if (showLock) {
+        lock_->setVisible(true);
+        message_->setY(300);
+        ok_->setY(204);
+    }
+    if (showItemTitle) {
+        title_.bar->setVisible(true);
+        title_.label->setText(MultiLanguage(CMNGetItemName(GLV::instance().getUpgradeItem())));
+    }
+}
+
+KQAleartMsgCommon* showAlert(Node* parent, std::string_view text, int z, int tag) {
+    auto* alert = openPopup<KQAleartMsgCommon>(parent, z, tag);
+    alert->SetTextName(text);
+    return alert;
+}

@@ -1,0 +1,71 @@
+#include "widgets/hint_speech.h"
+
+#include <algorithm>
+
+#include "engine/fx/rig.h"
+#include "engine/scene/actions.h"
+#include "state/language.h"
+#include "widgets/figures.h"
+#include "widgets/labels.h"
+#include "widgets/screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kChefScale = 0.85f;
+constexpr float kRoomForChef = 150;
+constexpr float kHighestY = 410;  // Her hat still fits on the screen.
+
+}  // namespace
+
+HintSpeech::HintSpeech()
+    : MSSprite("HintPopup.png"),
+      chef_(addChild(make<Rig>("Quillane2 PopUp Character.skel"), 2)),
+      body_(createLabelTTF(this, "", kFontDisplay, 30, {300, 140}, {}, {74, 44, 26})) {
+    HideSlot(chef_, "Body");
+    HideSlot(chef_, "appron");
+    schedule("idle", 0.3f, [this] { IdleAnimation(); });
+    withdraw();
+}
+
+void HintSpeech::IdleAnimation() {
+    if (chef_->hasQueued(0)) return;
+    for (const char* animation : {"Idle_EB", "Idle", "Idle"}) chef_->addAnimation(0, animation, false);
+}
+
+void HintSpeech::standAt(Vec2 position) {
+    setPosition(position);
+    putChefOn(true);
+}
+
+void HintSpeech::standBeside(Rect highlight, float gapBelow) {
+    const bool toTheLeft = highlight.center().x > kScreenCenter.x;
+    const float margin = kRoomForChef + width() / 2;
+    const float x = toTheLeft ? std::max(highlight.left() - 400, margin)
+                              : std::min(highlight.right() + 400, kDesignSize.width - margin);
+    const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
+    setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
+    putChefOn(toTheLeft);
+}
+
+void HintSpeech::putChefOn(bool left) {
+    chefOnLeft_ = left;
+    chef_->setPosition(left ? -35 : width() + 35, -7);
+    body_->setPosition(size().center() + Vec2{left ? 50 : -50, 0});
+}
+
+void HintSpeech::say(const std::string& english) {
+    body_->setText(MultiLanguage(english));
+    setScale(0);
+    run(sequence(delay(0.3f), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
+    const float facing = chefOnLeft_ ? kChefScale : -kChefScale;
+    chef_->setScale(facing, 0);
+    chef_->run(sequence(delay(0.6f), scaleTo(0.3f, facing, kChefScale).eased(Ease::BackOut)));
+}
+
+void HintSpeech::withdraw() {
+    stopAllActions();
+    chef_->stopAllActions();
+    setVisible(false);
+}

@@ -1,0 +1,30 @@
+// The tutorial's speech popup, with the chef beside it.
+#pragma once
+
+#include <string>
+
+#include "widgets/sprites.h"
+
+namespace engine {
+class Label;
+class Rig;
+}  // namespace engine
+
+class HintSpeech : public MSSprite {
+public:
+    HintSpeech();
+
+    void standAt(engine::Vec2 position);
+    // Moves to the other side of the screen from a highlight, `gapBelow` under it if that is in the upper half.
+    void standBeside(engine::Rect highlight, float gapBelow);
+    void say(const std::string& english);
+    void withdraw();
+
+private:
+    void putChefOn(bool left);
+    void IdleAnimation();
+
+    engine::Rig* chef_;
+    engine::Label* body_;
+    bool chefOnLeft_ = true;
+};

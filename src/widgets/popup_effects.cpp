@@ -1,0 +1,73 @@
+#include "widgets/popup_effects.h"
+
+#include "engine/scene/actions.h"
+#include "state/sound.h"
+
+using namespace engine;
+
+namespace {
+
+void popIn(Node* node, float wait, Vec2 to) {
+    constexpr float kWobble = 0.05f;
+    node->setScale(0);
+    node->run(sequence(delay(wait), scaleTo(0.1f, to.x, to.y), scaleTo(0.05f, to.x, to.y - kWobble),
+                       scaleTo(0.05f, to.x - kWobble, to.y + kWobble), scaleTo(0.05f, to.x, to.y)),
+              kActionSettling);
+}
+
+Action removal(Node* layer) {
+    return call([layer = Handle<>(layer)] {
+        if (layer) layer->removeFromParent();
+    });
+}
+
+}  // namespace
+
+void KQPopupJellyEffect(Node* node, float delay) {
+    popIn(node, delay, node->scaleX() < 0.1f ? Vec2{1, 1} : Vec2{node->scaleX(), node->scaleY()});
+}
+
+void KQPopupJellyEffect(Node* node, float delay, float scale) {
+    popIn(node, delay, {scale, scale});
+}
+
+void TapEffect(Node* node, float wait) {
+    if (!node || node->isActing()) return;
+    const float x = node->scaleX();
+    const float y = node->scaleY();
+    node->run(sequence(delay(wait), scaleTo(0.1f, 1.15f * x, 0.85f * y), scaleTo(0.1f, 0.85f * x, 1.15f * y),
+                       scaleTo(0.1f, x, y)),
+              kActionSettling);
+}
+
+void KQPopupExit(Node* background, Node* layer) {
+    background->stopAllActions();
+    background->run(sequence(fadeTo(0.2f, 0), removal(layer)));
+}
+
+void NEW_popupEnter(Node* panel, Node* background) {
+    PopupIn_SFX();
+    background->setOpacity(0);
+    background->run(sequence(delay(0.05f), fadeTo(0.2f, 255)));
+    panel->setScale(0);
+    panel->run(scaleTo(0.3f, 1).eased(Ease::BackOut));
+    // Each part returns to its own opacity, which may be a state or part of its look.
+    panel->walk([](Node& part) {
+        part.run(fadeTo(0.21f, part.opacity()));
+        part.setOpacity(0);
+    });
+}
+
+void NEW_popupExit(Node* panel, Node* background, Node* layer) {
+    background->run(fadeTo(0.3f, 0));
+    ExitPopup(panel, 0.3f);
+    panel->run(sequence(scaleTo(0.4f, 0), removal(layer)));
+}
+
+void ExitPopup(Node* node, float seconds) {
+    node->walk([seconds](Node& part) { part.run(fadeTo(seconds, 0)); });
+}
+
+void applyGlobalZOrderToChildren(Node* node) {
+    node->walk([z = node->globalZ()](Node& part) { part.setGlobalZ(z); });
+}

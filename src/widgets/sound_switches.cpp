@@ -1,0 +1,38 @@
+#include "widgets/sound_switches.h"
+
+#include "state/sound.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
+
+using namespace engine;
+
+namespace {
+
+void drawSwitch(MSSprite* track, bool on) {
+    track->removeAllChildren();
+    track->setPicture(on ? "KQNew_Pause_SoundProgress.png" : "KQNew_Pause_SoundProgressBack.png");
+    addLabel(track, on ? phrase("ON") : phrase("OFF"), centerOf(track, {on ? -20 : 20, 0}),
+             {.font = kFontDisplay, .size = 25, .box = {60, 32}, .color = on ? kWhite : kInk});
+    createTPSprite(track, "KQNew_Pause_SoundProgressRound.png", {on ? track->width() - 24 : 24, track->height() / 2});
+}
+
+void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const float& volume, void (*save)(float)) {
+    addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 36, .box = {170, 44}, .color = kInk});
+    auto* track = createTPSprite(box, "KQNew_Pause_SoundProgress.png", {310, y});
+    drawSwitch(track, volume > 0);
+    const auto flip = [track, &volume, save] {
+        save(volume > 0 ? 0 : 1);
+        ButtonSound();  // After the change, so that it is heard at the new volume.
+        drawSwitch(track, volume > 0);
+    };
+    layer.onTap(track, flip, {.delay = 0, .hold = 0.3f, .sound = false});
+}
+
+}  // namespace
+
+Node* addSoundSwitches(TapLayer& layer, Node* parent, Vec2 position) {
+    auto* box = createSC9Sprite(parent, "Sc9Pop_BG3.png", position, {422, 146});
+    addSwitch(layer, box, phrase("Sound"), 107, effects, saveEffectsSetting);
+    addSwitch(layer, box, phrase("Music"), 40, music, saveMusicSetting);
+    return box;
+}

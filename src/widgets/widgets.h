@@ -1,0 +1,48 @@
+// Makers of the small groups of pictures and labels that many screens show. They only draw; TapLayer makes them act.
+#pragma once
+
+#include "engine/gfx/progress.h"
+#include "widgets/labels.h"
+#include "widgets/sprites.h"
+
+enum class ButtonColor { Green, Red, Blue, Gray };
+
+struct ButtonLook {
+    ButtonColor color = ButtonColor::Green;
+    engine::Size size{190, 76};
+    float fontSize = 40;
+    // Stands left of the text: a price's coin or diamond, a video sign.
+    const char* icon = nullptr;
+};
+
+class TextButton : public SC9Sprite {
+public:
+    TextButton(std::string_view text, const ButtonLook& look);
+
+    // These lay the button out again. The text is translated; an empty picture name takes the icon off.
+    void setText(std::string_view text);
+    void setIcon(std::string_view picture);
+    void resize(engine::Size size);
+
+    engine::Label* label() const { return label_; }
+    MSSprite* icon() const { return icon_; }
+
+private:
+    void layOut();
+
+    engine::Label* label_;
+    MSSprite* icon_ = nullptr;
+};
+
+TextButton* addButton(engine::Node* parent, std::string_view text, engine::Vec2 position, const ButtonLook& look = {});
+
+// A popup's ribbon and its text. A size of 0 is the picture's own.
+struct TitleBar {
+    SC9Sprite* bar;
+    engine::Label* label;
+};
+TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {});
+
+// A bar that fills from the left, centred on its back picture, which is its parent.
+engine::Progress* addProgressBar(engine::Node* parent, std::string_view back, std::string_view front,
+                                 engine::Vec2 position, float percentage = 0);

@@ -1,0 +1,270 @@
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "app/startup.h"
+#include "engine/core/clock.h"
+#include "online/account.h"
+#include "state/packs.h"
+#include "state/progress.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "support/engine_test.h"
+#include "widgets/screen.h"
+
+using namespace engine;
+
+namespace {
+
+class SavedState : public EngineTest {
+protected:
+    SavedState() { start(); }
+
+    static void start() {
+        clearLoadDefaultPlistOnce();
+        InitDefaultConfiguration();
+    }
+
+    static void collectKeys(int truck, int count) {
+        for (int level = 1; level <= count; ++level) setLevelKeyAnim(truck, level, kKeyCollected);
+    }
+};
+
+TEST(Screen, AddsRoomBesideOrAboveTheDesignArea) {
+    struct Case {
+        Size pixels;
+        float beside;
+        float above;
+    };
+    for (const Case& c : {Case{{1136, 640}, 0, 0},
+                          {{1920, 1080}, 0.889f, 0},
+                          {{2340, 1080}, 125.33f, 0},
+                          {{2048, 1536}, 0, 212},
+                          {{0, 0}, 0, 0}}) {
+        const Size visible = fitScreen(c.pixels);
+        EXPECT_NEAR(WidthAdjust, c.beside, 0.01);
+        EXPECT_NEAR(HeightAdjust, c.above, 0.01);
+        EXPECT_NEAR(visible.width, 1136 + 2 * c.beside, 0.02);
+    }
+}
+
+TEST_F(SavedState, DamagedCountsReadWithinTheirRangeAndLoseNoEarnings) {
+    for (const char* key : {"HGameCoin", "BoosterCount_5003", "HGameHearts", "TruckSubLevels_1_1"}) saveInt(key, -900);
+    for (const char* key : {"HCandyStorage", "HsetReachLevel_2"}) saveInt(key, INT_MAX);
+    INCCoin(30);
+    addBooster(5003, 1);
+    EXPECT_EQ(getCoin(), 30);
+    EXPECT_EQ(getBoosterCount(5003), 1);
+    EXPECT_EQ(getHearts(), 0);
+    EXPECT_EQ(getTruckSubLevel(1, 1), 0);
+    EXPECT_GT(getCandyUpgradeDiamond(), 0);
+    EXPECT_EQ(getReachLevel(2), 30);
+}
+
+TEST_F(SavedState, StartingWalletIsGivenOnce) {
+    EXPECT_EQ(getCoin(), 200);
+    EXPECT_EQ(getHearts(), 5);
+    EXPECT_EQ(getTruckStatus(1), kTruckOpen);
+    EXPECT_EQ(getTruckStatus(2), kTruckLocked);
+    DECCoin(50);
+    start();
+    EXPECT_EQ(getCoin(), 150);
+    EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 3);
+}
+
+TEST_F(SavedState, LevelsAreNumberedAcrossRestaurants) {
+    for (const auto& [truck, first] : {std::pair{2, 11}, {8, 201}, {14, 391}, {24, 721}, {37, 1111}, {46, 1471}}) {
+        EXPECT_EQ(getReachLevel(truck), first);
+    }
+    EXPECT_EQ(getTotalKeys(), 1510);
+    setReachLevel(2, 25);
+    setReachLevel(2, 3);
+    EXPECT_EQ(getReachLevelLocal(2), 20);
+}
+
+TEST_F(SavedState, OnlyCollectedKeysOpenTheNextRestaurant) {
+    collectKeys(1, 9);
+    setLevelKeyAnim(1, 10, kKeyEarned);
+    start();
+    EXPECT_EQ(getReachTruck(), 1);
+
+    collectKeys(1, 10);
+    collectKeys(2, 20);
+    collectKeys(3, 12);
+    start();
+    EXPECT_EQ(getReachTruck(), 3);
+    EXPECT_EQ(getAllCollectedKeys(), 42);
+}
+
+TEST_F(SavedState, OldSavesAreFinishedUpToTheFurthestRestaurantPlayed) {
+    store().clear();
+    for (const int truck : {1, 2, 3}) setTruckStatus(truck, kTruckOpen);
+    saveInt("HsetReachLevel_3", 5);
+    setTruckSubLevel(1, 1, 3);
+    start();
+    EXPECT_EQ(getReachLevelGlobal(), 61);
+    EXPECT_EQ(getTruckCollectedKeys(3), 30);
+    EXPECT_EQ(getTruckSubLevel(1, 1), 3);
+
+    // A player of today is not mistaken for one of those.
+    setReachLevel(4, 5);
+    start();
+    EXPECT_EQ(getReachTruck(), 4);
+}
+
+// Signed in too, until a read of the cloud shows it holds the balance. Earnings bring the count down to nothing at
+// most, and only what was really taken counts.
+TEST_F(SavedState, SpendingIsRememberedUntilTheCloudIsSeenToHoldIt) {
+    INCCoin(100);
+    DECCoin(40);
+    EXPECT_EQ(getPurchaseCoin(), 40);
+    setSignIn(true);
+    DECCoin(50);
+    setSignIn(false);
+    EXPECT_EQ(getCoin(), 210);
+    EXPECT_EQ(getPurchaseCoin(), 90);
+    settlePurchaseCoin(60);
+    EXPECT_EQ(getPurchaseCoin(), 30);
+    DECCoin(1000);
+    EXPECT_EQ(getCoin(), 0);
+    EXPECT_EQ(getPurchaseCoin(), 240);
+}
+
+TEST_F(SavedState, StocksStayWithinTheirLimits) {
+    INCCoin(INT_MAX);
+    EXPECT_EQ(getCoin(), INT_MAX);
+    addBooster(kBoosterLollipop, 9);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 5);
+    decBooster(kBoosterNoBurn);
+    EXPECT_EQ(getBoosterCount(kBoosterNoBurn), 0);
+    // A save that holds more lollipops than their storage shows what the storage holds.
+    saveInt("BoosterCount_5008", INT_MAX);
+    EXPECT_EQ(getBoosterCount(kBoosterLollipop), 5);
+}
+
+TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    advanceClock(9000);
+    DECHearts(1);
+    advanceClock(1000);
+    DECHearts(3);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    advanceClock(3000);
+    EXPECT_EQ(InitEnergyTimer(), 1800);
+    EXPECT_EQ(getHearts(), 3);
+
+    SaveTimeCommon(kTimerDailyUnlimitedHearts);
+    DECHearts(1);
+    EXPECT_EQ(getHearts(), 3);
+}
+
+// As a change of time zone or of daylight saving time does, also for a slot that nobody asks about in between.
+TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
+    SaveTimeCommon(kTimerSpinWheel);
+    SaveTimeCommon(kTimerLongUnlimitedHearts);
+    advanceClock(100);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
+    setClock(now() - kSecondsPerHour);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
+    advanceClock(50);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 150);
+    EXPECT_EQ(timerSecondsLeft(kTimerLongUnlimitedHearts), 2 * kSecondsPerHour - 150);
+    EXPECT_TRUE(getTimerStatus(kTimerSpinWheel));
+    EXPECT_TRUE(hasUnlimitedHearts());
+
+    // A slot started after the change owes nothing to it, and a stopped one still counts from its last start.
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    SaveTimeCommon(kTimerTeam);
+    advanceClock(10);
+    EXPECT_EQ(getSavedTimeCommon(kTimerTeam), 10);
+    EXPECT_EQ(getSavedTimeCommon(kTimerLongUnlimitedHearts), 160);
+
+    // A start that no reading explains runs from now.
+    store().setInt64("SaveTimerSavedTimeStamp3", gameClock() + 500);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 300);
+    advanceClock(20);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 280);
+}
+
+// Each step sets the wall clock that many hours from the start, as a start of the game would find it, or lets time
+// really pass in a run. The market starts at the first step; what it has run is then only the time that passed.
+TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) {
+    struct Step {
+        double hours;
+        bool setsTheClock = true;
+    };
+    constexpr double kYear = 366 * 24.0;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        double hoursRun;
+    } kCases[] = {
+        {"ten swings back and forth by five hours", {{-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}}, 0},
+        {"between local time and UTC, two hours apart each", {{-3}, {4}, {1}, {8}}, 8},
+        {"between local time and UTC, a day apart each", {{19}, {48}, {67}, {96}}, 96},
+        {"an hour played while set back, then put right", {{-5}, {1, false}, {1}}, 1},
+        {"put right beyond where it was", {{-5}, {1, false}, {3}}, 3},
+        {"the battery gone once", {{-27 * kYear}, {1}}, 1},
+        {"set far ahead, put right, then a wait", {{10 * kYear}, {0}, {2}}, 10 * kYear + 2},
+    };
+    for (const auto& [name, steps, hoursRun] : kCases) {
+        SCOPED_TRACE(name);
+        const Timestamp start = now() + kSecondsPerDay;
+        setClock(start);
+        SaveTimeCommon(kTimerMarket);
+        for (const Step& step : steps) {
+            if (step.setsTheClock) setClock(start + std::llround(step.hours * kSecondsPerHour));
+            if (!step.setsTheClock) advanceClock(step.hours * kSecondsPerHour);
+            getSavedTimeCommon(kTimerMarket);
+        }
+        EXPECT_EQ(getSavedTimeCommon(kTimerMarket), std::llround(hoursRun * kSecondsPerHour));
+        // The next case starts a day beyond anything this one read.
+        setClock(std::max(now(), start) + 2 * kSecondsPerDay);
+        getSavedTimeCommon(kTimerMarket);
+    }
+}
+
+// An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.
+TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
+    for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
+    const Timestamp reading = now();
+    store().setInt64("TimerClockLastReading", reading + kSecondsPerHour);
+    store().setInt64("TimerClockSetBack", 3 * kSecondsPerHour);
+    for (const TimerSlot slot : {kTimerMarket, kTimerRollDice}) {
+        store().setInt64(format("SaveTimerSavedTimeStamp%d", slot), reading - kSecondsPerHour);
+        saveBool(format("isTimerShow_%d", slot), true);
+    }
+    store().setInt64(format("SaveTimerSetBack%d", kTimerMarket), kSecondsPerHour);
+    store().setInt64(format("SaveTimerSetBack%d", kTimerRollDice), 3 * kSecondsPerHour);
+    // The market still owed two hours of the total, the dice nothing; the game clock goes on from the last reading.
+    EXPECT_EQ(getSavedTimeCommon(kTimerMarket), 4 * kSecondsPerHour);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour);
+    for (const char* key : {"TimerClockLastReading", "TimerClockSetBack", "SaveTimerSetBack11"}) {
+        EXPECT_FALSE(store().contains(key)) << key;
+    }
+    advanceClock(60);
+    EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour + 60);
+}
+
+TEST_F(SavedState, HeartsGoOnComingBackAfterTheClockGoesBack) {
+    setTimerStatus(kTimerLongUnlimitedHearts, false);
+    DECHearts(2);
+    advanceClock(1000);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    setClock(now() - kSecondsPerHour);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    advanceClock(800);
+    EXPECT_EQ(InitEnergyTimer(), 1800);
+    EXPECT_EQ(getHearts(), 4);
+}
+
+TEST_F(SavedState, APackThatIsMissingIsNeverTakenAsLoaded) {
+    EXPECT_TRUE(isTruckDownloaded(2));
+    EXPECT_FALSE(isTruckDownloaded(3));
+    EXPECT_FALSE(isTruckDownloaded(47));
+    EXPECT_FALSE(loadTruckResource(3));
+    EXPECT_FALSE(loadTruckResource(3));
+}
+
+}  // namespace
