@@ -179,7 +179,7 @@ void skipSyncing(Sqlite& database, bool synced) {
     if (!synced) database.script("PRAGMA synchronous = OFF");
 }
 
-bool createDraft(const std::string& draft, const StoreValues& values, bool synced) {
+std::optional<std::uint32_t> createDraft(const std::string& draft, const StoreValues& values, bool synced) {
     files::remove(draft);
     files::remove(journalOf(draft));
     try {
@@ -187,11 +187,11 @@ bool createDraft(const std::string& draft, const StoreValues& values, bool synce
         database.script("PRAGMA journal_mode = MEMORY");
         skipSyncing(database, synced);
         database.script("CREATE TABLE store (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID");
-        leaveMark(database);
+        const std::uint32_t mark = leaveMark(database);
         Committing(database).commit(values);
-        return true;
+        return mark;
     } catch (const SqlError&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -240,18 +240,18 @@ std::optional<std::int64_t> readInt(const std::string& path, std::string_view ke
     }
 }
 
-bool writeWhole(const std::string& path, const StoreValues& values, bool synced) {
+std::optional<std::uint32_t> writeWhole(const std::string& path, const StoreValues& values, bool synced) {
     const auto draft = path + ".new";
-    if (createDraft(draft, values, synced)) {
+    if (const auto mark = createDraft(draft, values, synced)) {
         // A journal left by an earlier file would be played into the new one.
         files::remove(journalOf(path));
         if (std::rename(draft.c_str(), path.c_str()) == 0) {
             if (synced) files::syncFolder(path.substr(0, path.rfind('/') + 1));
-            return true;
+            return mark;
         }
     }
     files::remove(draft);
-    return false;
+    return std::nullopt;
 }
 
 bool setAside(const std::string& path) {
@@ -269,6 +269,8 @@ struct Writer::Held {
     std::pair<dev_t, ino_t> file;
     std::int64_t version = 0;
     std::uint32_t mark = 0;
+    // Put in the place of the file that the game wrote whole, before it was held.
+    bool replaced = false;
 };
 
 Writer::Writer(std::string path, bool synced) : path_(std::move(path)), synced_(synced) {}
@@ -277,7 +279,7 @@ Writer::~Writer() {
     close();
 }
 
-bool Writer::hold() {
+bool Writer::hold(std::optional<std::uint32_t> wrote) {
     close();
     if (!clearJournal(path_)) return false;
     const auto file = fileAt(path_);
@@ -295,6 +297,7 @@ bool Writer::hold() {
         const auto mark = markOf(path_);
         if (!mark) return false;
         held->mark = *mark;
+        held->replaced = wrote && *mark != *wrote;
         held_ = std::move(held);
         return true;
     } catch (const SqlError&) {
@@ -306,7 +309,7 @@ Writer::Result Writer::write(const StoreValues& changes) {
     if (!held_) return Result::Failed;
     // Something other than a file in the journal's place would hold the commit up, or take it.
     if (!clearJournal(path_)) return Result::Failed;
-    if (fileAt(path_) != held_->file) {
+    if (held_->replaced || fileAt(path_) != held_->file) {
         close();
         return Result::NotHeld;
     }

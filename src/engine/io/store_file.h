@@ -30,9 +30,9 @@ Contents read(const std::string& path);
 // its checksum is not good.
 std::optional<std::int64_t> readInt(const std::string& path, std::string_view key);
 
-// Writes and writer are all or nothing. When they return true a synced write is on the disk, and an unsynced one is
-// with the system, which survives the game being killed.
-bool writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
+// Writes and writer are all or nothing. When they succeed a synced write is on the disk, and an unsynced one is with
+// the system, which survives the game being killed. A whole write gives the mark it left in the file, for `hold`.
+std::optional<std::uint32_t> writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
 
 // Commits change after change to the file that it was told to hold, which it keeps open with its statements made,
 // between commits without a lock, so that others may read it. Before each commit it checks that the path still leads
@@ -47,8 +47,9 @@ public:
     Writer& operator=(const Writer&) = delete;
     ~Writer();
 
-    // Takes the file at the path as the game's own, just after the game read it or wrote it whole.
-    bool hold();
+    // Takes the file at the path as the game's own, just after the game read it or wrote it whole. Given the mark of
+    // that whole write, a file that bears another was put in its place since, and the first write is NotHeld.
+    bool hold(std::optional<std::uint32_t> wrote = {});
     // NotHeld when the file at the path is no longer the one held, as it was left; Failed also when none is held.
     Result write(const StoreValues& changes);
     // Lets go of the file, as before it is replaced, and leaves no journal beside it.

@@ -171,19 +171,21 @@ bool StoreSaver::rewrite(bool replaced) {
         if (!store_file::setAside(file_)) return false;
         if (!std::exchange(damageTold_, false)) fileSetAside_ = true;
     }
-    if (!store_file::writeWhole(file_, mirror_, synced_)) return false;
+    const auto mark = store_file::writeWhole(file_, mirror_, synced_);
+    if (!mark) return false;
     damageTold_ = false;
-    fileIsOurs_ = true;
-    writer_.hold();
+    // A file that another program puts in its place, or is still writing there, before it is held is not taken for the
+    // game's own: the next save keeps it aside.
+    fileIsOurs_ = writer_.hold(mark);
     return true;
 }
 
 void StoreSaver::refreshCopy(bool now) {
     if (copyIsCurrent_ || (!now && (mirror_.empty() || Clock::now() < nextCopy_))) return;
-    copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_);
+    copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_).has_value();
     // What stands in the copy's way, a folder say, is set aside as a damaged copy is at the start.
     if (!copyIsCurrent_ && store_file::read(copy_).state == State::Damaged && store_file::setAside(copy_)) {
-        copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_);
+        copyIsCurrent_ = store_file::writeWhole(copy_, mirror_, synced_).has_value();
         copySetAside_ = true;
     }
     copyFailing_ = !copyIsCurrent_;
