@@ -12,7 +12,7 @@
 #include "level/panel/booster_button.h"
 #include "level/panel/event_counters.h"
 #include "level/referee/sparkles.h"
-#include "state/glv.h"
+#include "level/screens/chosen_boosters.h"
 #include "state/hint_gate.h"
 #include "state/language.h"
 #include "state/progress.h"
@@ -89,8 +89,8 @@ void BoostTopPanel::refreshLbl() {
 }
 
 void BoostTopPanel::showEnabledBoosters() {
-    for (int booster : GLV::instance().getEnableBoosters()) {
-        if (!GLV::instance().isBoosterEnable(booster) || enabledIcons_->child(booster)) continue;
+    for (int booster : ChosenBoosters) {
+        if (!isBoosterEnable(booster) || enabledIcons_->child(booster)) continue;
         const Vec2 place{1102 + WidthAdjust, 540 - 55 * enabledIcons_->childCount()};
         MSSprite* icon = createTPSprite(enabledIcons_, "Boost_PABack.png", place);
         AdjustScale1(createTPSprite(icon, getBoosterImage(booster), centerOf(icon)), 48);

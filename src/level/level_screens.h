@@ -9,6 +9,6 @@
 std::unique_ptr<engine::Node> makeTargetCard();
 std::unique_ptr<engine::Node> makePauseScreen();
 
-// Children of the kitchen. They read the results from GLV.
+// Children of the kitchen. They read the results from LastLevelResult.
 std::unique_ptr<engine::Node> makeSecondChance();
 std::unique_ptr<engine::Node> makeCompleteScreen();

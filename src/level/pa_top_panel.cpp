@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "level/level_controls.h"
+#include "level/level_record.h"
 #include "level/referee/flights.h"
 #include "level/referee/level_hud.h"
 #include "level/referee/seats.h"
@@ -27,7 +28,8 @@ constexpr int kHurrySeconds = 9;
 void chooseFurthestShift() {
     selectWhichLevel(getReachLevel(RunningTruck));
     selectWhichSubLevel(std::min(getTruckSubLevel(RunningTruck, runningLocalLevel()) + 1, kShiftsPerLevel));
-    CMNCfgOnLevelScreen(RunningTruck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(RunningTruck);
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
     OrderGenerate(RunningTruck);
 }

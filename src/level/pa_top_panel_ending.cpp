@@ -4,10 +4,10 @@
 #include "level/pa_top_panel.h"
 #include "level/referee/customer_layer.h"
 #include "level/referee/level_hud.h"
+#include "level/referee/level_result.h"
 #include "level/referee/seats.h"
 #include "level/referee/spawner.h"
 #include "level/walkthrough.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/language.h"
 #include "state/level_state.h"
@@ -109,13 +109,12 @@ void PATopPanel::stopPlay() {
     score_.settle();
     unschedule("end");
 
-    GLV& record = GLV::instance();
     const int usedUp = limit_.isTimed() ? kFailOutOfTime : kFailOutOfCustomers;
-    record.setFailReason(limit_.isUsedUp() ? usedUp : kFailSpecialGoal);
-    record.setEarnCoin(score_.earnCoin());
-    record.setGoalArchieved(score_.achieved());
-    record.setMaxCombo(score_.maxCombo());
-    record.setComboCoin(score_.earnCombo());
+    recordLevelResult({.goalArchieved = score_.achieved(),
+                       .maxCombo = score_.maxCombo(),
+                       .comboCoin = score_.earnCombo(),
+                       .earnCoin = score_.earnCoin(),
+                       .failReason = limit_.isUsedUp() ? usedUp : kFailSpecialGoal});
     PauseAllActivity();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "state/glv.h"
 #include "state/progress.h"
 #include "state/registry.h"
 #include "state/wallet.h"
@@ -28,8 +27,7 @@ const ShiftRules& runningShiftRules() {
     return restaurantConfig(RunningTruck).shiftRules();
 }
 
-void CMNCfgOnLevelScreen(int truck, bool resetLevelRecord) {
-    if (resetLevelRecord) GLV::instance().resetAll();
+void CMNCfgOnLevelScreen(int truck) {
     if (isRestaurant(truck)) restaurantConfig(truck).CMNCfgOnLevelScreenT();
 }
 
@@ -71,7 +69,7 @@ int getActivityCoin(int recipe) {
 }
 
 bool isUpgradeAvailable(int truck, bool checkMoney) {
-    CMNCfgOnLevelScreen(truck, false);
+    CMNCfgOnLevelScreen(truck);
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const int level = getItemLevel(truck, item);
         if (level < 1 || level >= std::ssize(CMNGetItemDetails(item, truck).upgradePrice)) continue;

@@ -8,7 +8,7 @@
 #include "state/restaurant.h"
 
 // Prepares a restaurant; goals and orders can be asked for afterwards.
-void CMNCfgOnLevelScreen(int truck, bool resetLevelRecord);
+void CMNCfgOnLevelScreen(int truck);
 void CMNSetLevelTarget(int globalLevel, int shift);
 // Fills CustOrder for WhichLevel and WhichSubLevel.
 void OrderGenerate(int truck);

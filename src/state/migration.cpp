@@ -13,7 +13,7 @@ namespace {
 
 void setUpAfresh(int truck) {
     saveBool(format("Truck_%d_InitOnce", truck), false);
-    CMNCfgOnLevelScreen(truck, true);
+    CMNCfgOnLevelScreen(truck);
 }
 
 // Every key collected, every item at its top level and every dish on the menu. Shifts already played are kept.

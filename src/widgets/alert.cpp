@@ -1,7 +1,6 @@
 #include "widgets/alert.h"
 
 #include "state/dispatch.h"
-#include "state/glv.h"
 
 using namespace engine;
 
@@ -23,16 +22,16 @@ void KQAleartMsgCommon::init() {
     enter({{0.1f, {back}}, {0.2f, {title_.bar}}, {0.3f, {lock_}}, {0.4f, {message_}}, {0.5f, {ok_}}, {0.6f, {cross}}});
 }
 
-void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, bool showItemTitle) {
+void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, std::optional<int> titleItem) {
     message_->setText(MultiLanguage(text));
     if (showLock) {
         lock_->setVisible(true);
         message_->setY(300);
         ok_->setY(204);
     }
-    if (showItemTitle) {
+    if (titleItem) {
         title_.bar->setVisible(true);
-        title_.label->setText(MultiLanguage(CMNGetItemName(GLV::instance().getUpgradeItem())));
+        title_.label->setText(MultiLanguage(CMNGetItemName(*titleItem)));
     }
 }
 

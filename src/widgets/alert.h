@@ -3,12 +3,14 @@
 //     showAlert(this, phrase("You do not have enough star to purchase"))->onOk([this] { carryOn(); });
 #pragma once
 
+#include <optional>
+
 #include "widgets/popup.h"
 
 class KQAleartMsgCommon : public Popup {
 public:
-    // The text is translated. `showItemTitle` heads the alert with the name of the item chosen for upgrade.
-    void SetTextName(std::string_view text, bool showLock = false, bool showItemTitle = false);
+    // The text is translated. `titleItem` heads the alert with the name of that item or recipe.
+    void SetTextName(std::string_view text, bool showLock = false, std::optional<int> titleItem = std::nullopt);
     // What OK does besides closing; the cross only closes.
     void onOk(Callback callback) { onOk_ = std::move(callback); }
 

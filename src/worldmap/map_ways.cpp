@@ -2,6 +2,7 @@
 
 #include "engine/io/store.h"
 #include "engine/scene/actions.h"
+#include "level/level_record.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/popups/download_popups.h"
@@ -36,6 +37,7 @@ void OpenUpgradeFromLevelScreen(Node* map, int truck) {
     }
     if (!loadTruckResource(truck)) return;
     if (isSignIn && !store().getBool(DataSave::getTruckDocName(truck))) DataSave::getTruckData(truck);
-    CMNCfgOnLevelScreen(truck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(truck);
     openPopup<upgradePop>(map, 1000, kPopupUpgrade);
 }

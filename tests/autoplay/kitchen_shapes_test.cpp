@@ -3,6 +3,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/director.h"
+#include "level/screens/chosen_boosters.h"
 #include "level/screens/shift_rewards.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
@@ -10,7 +11,6 @@
 #include "playtest/session.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r01/t1_cfg.h"
-#include "state/glv.h"
 #include "state/level_state.h"
 #include "state/wallet.h"
 
@@ -386,7 +386,7 @@ TEST(AutoplaySecondChance, BuysItOnlyWhenNothingElseWins) {
             setGoals();
             openMadeUpKitchen(counter, each.specialGoal ? kLittlePatience : kPatience);
             if (each.specialGoal) setCustOrders(std::vector<std::vector<int>>(kScriptedCustomers, {kNotOnTheMenu}));
-            for (int booster : boosters) GLV::instance().enableBooster(booster);
+            for (int booster : boosters) chooseBooster(booster);
             return Player(tactics, continues).playShift();
         };
         setGoals();

@@ -7,8 +7,11 @@
 #include "engine/scene/director.h"
 #include "events/level_counters.h"
 #include "level/boost_top_panel.h"
+#include "level/level_record.h"
 #include "level/pa_top_panel.h"
+#include "level/referee/level_result.h"
 #include "level/referee/seats.h"
+#include "level/screens/chosen_boosters.h"
 #include "level/tutorial_host.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
@@ -16,7 +19,6 @@
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/level_state.h"
 #include "state/wallet.h"
@@ -68,7 +70,8 @@ protected:
 
     static void prepare(const Shift& shift) {
         reach(shift.truck, shift.truck == 1 ? 5 : shift.level);
-        CMNCfgOnLevelScreen(shift.truck, true);
+        resetLevelRecord();
+        CMNCfgOnLevelScreen(shift.truck);
         setLevelGoals(shift.kinds, shift.values);
         setCustOrders(shift.orders);
         setCustWaitTime(20);
@@ -132,7 +135,7 @@ TEST_F(Referee, CoinsTipsAndCombosAddUpAndTheDoublerDoublesThemAll) {
               .kinds = {kGoalCoins, kGoalCustomers},
               .values = {90, 2},
               .orders = {{kShake, kPlain, kChoco}}});
-        if (factor == 2) GLV::instance().enableBooster(kBoosterDoubleCoins);
+        if (factor == 2) chooseBooster(kBoosterDoubleCoins);
         awaitCustomers(2);
         for (int dish : {kShake, kShake, kPlain, kPlain, kChoco, kChoco}) serve(dish);
         EXPECT_EQ(score().comboRun(), 1);
@@ -140,9 +143,9 @@ TEST_F(Referee, CoinsTipsAndCombosAddUpAndTheDoublerDoublesThemAll) {
         EXPECT_EQ(score().achieved(), factor * 40) << "the orders' coins are still in the air";
 
         ASSERT_TRUE(awaitEnd(1.6));
-        EXPECT_EQ(GLV::instance().getEarnCoin(), factor * (2 * (19 + 4) + 40));
-        EXPECT_EQ(GLV::instance().getComboCoin(), factor * 40);
-        EXPECT_EQ(GLV::instance().getMaxCombo(), 5);
+        EXPECT_EQ(LastLevelResult.earnCoin, factor * (2 * (19 + 4) + 40));
+        EXPECT_EQ(LastLevelResult.comboCoin, factor * 40);
+        EXPECT_EQ(LastLevelResult.maxCombo, 5);
         EXPECT_EQ(screens().back(), factor == 2 ? "KQCompleteScreen" : "KQSecondChance");
     }
 }
@@ -169,9 +172,9 @@ TEST_F(Referee, ALikeNeedsThirtyPercentOfPatienceAndAPartOrderPaysNothing) {
         serve(kPlain);
     }
     ASSERT_TRUE(awaitEnd(22));
-    EXPECT_EQ(GLV::instance().getGoalArchieved(), 1);
-    EXPECT_EQ(GLV::instance().getEarnCoin(), 20);
-    EXPECT_EQ(GLV::instance().getFailReason(), kFailOutOfCustomers);
+    EXPECT_EQ(LastLevelResult.goalArchieved, 1);
+    EXPECT_EQ(LastLevelResult.earnCoin, 20);
+    EXPECT_EQ(LastLevelResult.failReason, kFailOutOfCustomers);
 }
 
 TEST_F(Referee, InTheFirstRestaurantNobodyLeaves) {
@@ -204,7 +207,7 @@ TEST_F(Referee, TheClockSendsEverybodyAwayWithoutBreakingTheSpecialGoal) {
     EXPECT_TRUE(waiting().empty());
     ASSERT_TRUE(awaitEnd(2));
     EXPECT_EQ(referee().stage(), Stage::Missed);
-    EXPECT_EQ(GLV::instance().getFailReason(), kFailOutOfTime);
+    EXPECT_EQ(LastLevelResult.failReason, kFailOutOfTime);
 
     continueWith(15);
     awaitCustomers(1);
@@ -230,7 +233,7 @@ TEST_F(Referee, OneBreakOfTheSpecialGoalGivesOneSecondChance) {
     wait(10);
     EXPECT_EQ(endScreens(), 1);
     EXPECT_FALSE(find<Walkthrough>());
-    EXPECT_EQ(GLV::instance().getFailReason(), kFailSpecialGoal);
+    EXPECT_EQ(LastLevelResult.failReason, kFailSpecialGoal);
 
     continueWith(0);
     referee().SpecialTargetFail({500, 200}, false);
@@ -293,8 +296,8 @@ TEST_F(Referee, BoostersAreOnlySpentWhenTheyDoSomething) {
     EXPECT_LT(angry.patience().percent(), 98) << "it drains again";
     tap(kServeAllButton);
     ASSERT_TRUE(awaitEnd(2));
-    EXPECT_EQ(GLV::instance().getGoalArchieved(), 6);
-    EXPECT_EQ(GLV::instance().getEarnCoin(), 60 + 40);
+    EXPECT_EQ(LastLevelResult.goalArchieved, 6);
+    EXPECT_EQ(LastLevelResult.earnCoin, 60 + 40);
     EXPECT_EQ(getBoosterCount(kBoosterServeAll) + getBoosterCount(kBoosterServeOne), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "level/pa_top_panel.h"
 #include "level/referee/cust_popup.h"
 #include "level/referee/seats.h"
+#include "level/screens/chosen_boosters.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -17,7 +18,6 @@
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/progress.h"
 #include "state/wallet.h"
@@ -140,7 +140,7 @@ protected:
 TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
     openFryer();
     play("use 40\n wait 2");
-    GLV::instance().enableBooster(kBoosterNoBurn);
+    chooseBooster(kBoosterNoBurn);
     play("wait 4");
     EXPECT_FALSE(slot(kCookers).burnsIn);
     play("wait 22\n expect station 20 = ready");
@@ -149,7 +149,7 @@ TEST_F(KitchenTest, NoBurningSwitchedOnInMidCookSavesTheFood) {
 TEST_F(KitchenTest, InstantCookReadiesWhatIsStartedWhileItIsOn) {
     openFryer();
     play("use 40");
-    GLV::instance().enableBooster(kBoosterInstantCook);
+    chooseBooster(kBoosterInstantCook);
     play("use 40\n wait 1\n expect station 20 = busy\n expect station 21 = ready");
 }
 
@@ -439,7 +439,7 @@ TEST_F(KitchenTest, ACookerOfAFixedTimeHoldsItsFoodUntilTheNextCookerIsFree) {
     play("wait 4\n use 50\n use 20\n expect station 20 = empty\n expect station 50 = busy");
     closeHintGate(kSweetCake);
     EXPECT_FLOAT_EQ(pressSeconds(), 0.75f);
-    GLV::instance().enableBooster(kBoosterInstantCook);
+    chooseBooster(kBoosterInstantCook);
     EXPECT_FLOAT_EQ(pressSeconds(), 0.1f);
 }
 
@@ -661,7 +661,7 @@ TEST_F(KitchenTest, DuringAHintEachGroupTakesItsOwnTimeAndInstantCookingWins) {
     EXPECT_NEAR(slot(kSecondCookers).secondsLeft, 2, 0.05);
     EXPECT_FALSE(slot(kSecondCookers).burnsIn);
 
-    GLV::instance().enableBooster(kBoosterInstantCook);
+    chooseBooster(kBoosterInstantCook);
     for (int group : {kCookers, kSecondCookers, kMachine}) EXPECT_FLOAT_EQ(cookSeconds(group), 0.1f);
     openHintGate();
     EXPECT_FLOAT_EQ(cookSeconds(kSecondCookers), 0.1f);

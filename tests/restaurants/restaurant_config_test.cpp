@@ -22,7 +22,7 @@ namespace {
 using RestaurantConfigTest = EngineTest;
 
 std::vector<int> unlocked() {
-    CMNCfgOnLevelScreen(1, false);
+    CMNCfgOnLevelScreen(1);
     std::vector<int> ids;
     for (int id = 0; id <= RecipeEnd; id = id == ItemEnd ? RecipeStart : id + 1) {
         if (getItemLevel(1, id) > 0) ids.push_back(id);

@@ -14,7 +14,7 @@ protected:
         InitDefaultConfiguration();
         selectRunningTruck(1);
         setReachLevel(1, 10);
-        CMNCfgOnLevelScreen(1, true);
+        CMNCfgOnLevelScreen(1);
     }
 };
 

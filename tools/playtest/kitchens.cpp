@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/director.h"
 #include "event_restaurant/screen/build_up_screen.h"
+#include "level/level_record.h"
 #include "level/pa_top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/progress.h"
@@ -27,7 +28,7 @@ void openEventKitchen() {
 }  // namespace
 
 void upgradeKitchen(int truck) {
-    CMNCfgOnLevelScreen(truck, false);
+    CMNCfgOnLevelScreen(truck);
     if (truck == kEventTruck) return;
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const auto last = static_cast<int>(CMNGetItemDetails(item, truck).upgradePrice.size());
@@ -41,7 +42,8 @@ void openShift(int truck, int level, int shift) {
     selectRunningTruck(truck);
     selectWhichLevel(getLevelNumPref(truck) + level);
     selectWhichSubLevel(shift);
-    CMNCfgOnLevelScreen(truck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(truck);
     CMNSetLevelTarget(WhichLevel, shift);
     if (LevelGoalType.empty()) throw BadUsage(format("restaurant %d has no shift %d.%d", truck, level, shift));
     if (!loadTruckResource(truck)) throw Failure(format("the pack of restaurant %d is not installed", truck));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "state/glv.h"
+#include "level/screens/chosen_boosters.h"
 #include "state/level_state.h"
 #include "state/wallet.h"
 #include "widgets/kitchen_utils.h"
@@ -14,7 +14,7 @@ constexpr float kLikeFlightSeconds = 1;
 constexpr float kComboCountSeconds = 0.5f;
 
 int doubled(int coins) {
-    return GLV::instance().isBoosterEnable(kBoosterDoubleCoins) ? 2 * coins : coins;
+    return isBoosterEnable(kBoosterDoubleCoins) ? 2 * coins : coins;
 }
 
 }  // namespace

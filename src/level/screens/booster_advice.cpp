@@ -1,6 +1,6 @@
 #include "level/screens/booster_advice.h"
 
-#include "state/glv.h"
+#include "level/screens/chosen_boosters.h"
 #include "state/wallet.h"
 #include "widgets/alert.h"
 #include "widgets/reward_effects.h"
@@ -14,7 +14,7 @@ constexpr int kDiamondPrice = 35;
 }  // namespace
 
 void KQBoosterAdvicePopup::init() {
-    const int recommended = GLV::instance().getRecomBoost();
+    const int recommended = RecommendedBooster;
     booster_ = recommended < 0 ? kBoosterNoBurn : recommended;
     const bool owned = getBoosterCount(booster_) > 0;
 

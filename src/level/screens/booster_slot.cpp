@@ -2,7 +2,7 @@
 
 #include "engine/gfx/animation.h"
 #include "engine/scene/actions.h"
-#include "state/glv.h"
+#include "level/screens/chosen_boosters.h"
 #include "state/progress.h"
 #include "widgets/decorations.h"
 #include "widgets/labels.h"
@@ -23,7 +23,7 @@ BoosterSlot::BoosterSlot(int position, const SlotMarks& marks)
     keepText(
         addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true}),
         [this] { return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+"; }, 0.2f);
-    setState(GLV::instance().isBoosterEnable(booster_) ? State::InUse : State::Offered);
+    setState(isBoosterEnable(booster_) ? State::InUse : State::Offered);
 }
 
 void BoosterSlot::addIcon(int position) {
@@ -60,7 +60,7 @@ void BoosterSlot::toggle() {
 void BoosterSlot::useIfTicked() {
     if (state_ != State::Ticked) return;
     decBooster(booster_);
-    GLV::instance().enableBooster(booster_);
+    chooseBooster(booster_);
     setState(State::InUse);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "level/referee/level_result.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/video_offer.h"
 #include "online/popups/more_game.h"
-#include "state/glv.h"
 #include "state/level_state.h"
 #include "state/progress.h"
 #include "state/sound.h"
@@ -32,7 +32,7 @@ void KQFailScreen::init() {
 }
 
 Node* KQFailScreen::addResult() {
-    const int achieved = GLV::instance().getGoalArchieved();
+    const int achieved = LastLevelResult.goalArchieved;
     const int target = goalValue(kMainGoal);
     const float percentage = 100.f * static_cast<float>(achieved) / static_cast<float>(std::max(target, 1));
 

@@ -1,7 +1,9 @@
 #include "level/screens/level_start.h"
 
+#include "level/level_record.h"
 #include "level/screens/booster_advice.h"
 #include "level/screens/booster_slot.h"
+#include "level/screens/chosen_boosters.h"
 #include "level/screens/congrats_popup.h"
 #include "level/screens/level_start_decor.h"
 #include "level/screens/screen_parts.h"
@@ -12,7 +14,6 @@
 #include "shop/supplies/heart_shop.h"
 #include "shop/upgrade/upgrade_pop.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/progress.h"
 #include "state/sound.h"
 #include "state/stored.h"
@@ -73,7 +74,8 @@ void recordStartBalance() {
 }  // namespace
 
 void LevelStart::init() {
-    CMNCfgOnLevelScreen(RunningTruck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(RunningTruck);
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
     recordStartBalance();
     KQCreatePopup();
@@ -170,9 +172,9 @@ void LevelStart::addUpgradeButton() {
 }
 
 void LevelStart::setBoosterRecom() {
-    GLV::instance().setRecomBoost(recommendedBooster());
+    recommendBooster(recommendedBooster());
     for (BoosterSlot* slot : slots_) {
-        if (slot->booster() == GLV::instance().getRecomBoost()) recommended_ = slot;
+        if (slot->booster() == RecommendedBooster) recommended_ = slot;
     }
     if (recommended_) recommended_->markSuggested();
 }
@@ -253,7 +255,7 @@ void LevelStart::EnterAdPlay() {
     const auto watch = [this] {
         demoClass::showVideoAd(kVideo);
         onVideoReward(kVideo, [this] {
-            GLV::instance().enableBooster(videoOffer_->shownBooster());
+            chooseBooster(videoOffer_->shownBooster());
             RedirectView();
         });
     };

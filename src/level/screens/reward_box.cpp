@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
+#include "level/referee/level_result.h"
 #include "level/screens/screen_parts.h"
 #include "level/screens/shift_rewards.h"
-#include "state/glv.h"
 #include "state/level_state.h"
 #include "widgets/game_actions.h"
 #include "widgets/reward_effects.h"
@@ -21,13 +21,12 @@ constexpr const char* kCoinStream = "coinStream";
 }  // namespace
 
 RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"))) {
-    const GLV& result = GLV::instance();
+    const LevelResult& result = LastLevelResult;
     const bool withKey = shiftEarnsKey(WhichSubLevel);
     const float middle = box_->width() / 2;
     if (withKey) presentKey(addReward("LCIconKey.png", 1, middle - 140).icon);
     diamonds_ = addReward("LCIconDiamond.png", diamondsForShift(WhichSubLevel), withKey ? middle - 8 : middle - 82);
-    coins_ =
-        addReward("LCIconCoin.png", result.getEarnCoin() - result.getComboCoin(), middle + (withKey ? 124.f : 72.f));
+    coins_ = addReward("LCIconCoin.png", result.earnCoin - result.comboCoin, middle + (withKey ? 124.f : 72.f));
 }
 
 RewardBox::Reward RewardBox::addReward(const char* picture, int value, float x) {
@@ -73,7 +72,7 @@ void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collec
 }
 
 void RewardBox::ComboAction() {
-    const int combo = GLV::instance().getComboCoin();
+    const int combo = LastLevelResult.comboCoin;
     if (combo < 1) return;
     const Vec2 to = coins_.icon->position();
     const Vec2 from = to + Vec2{10, 52};
@@ -93,7 +92,7 @@ void RewardBox::ComboAction() {
     bonus->run(sequence(scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
                         bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
                             TapEffect(coins_.icon);
-                            if (!doubled_) coins_.value->setText(std::to_string(GLV::instance().getEarnCoin()));
+                            if (!doubled_) coins_.value->setText(std::to_string(LastLevelResult.earnCoin));
                         }),
                         removeSelf()));
 }
@@ -107,7 +106,7 @@ void RewardBox::flyDiamonds(Node* screen) const {
 }
 
 float RewardBox::VideoCoinAction(Vec2 source) {
-    const int earned = GLV::instance().getEarnCoin();
+    const int earned = LastLevelResult.earnCoin;
     const float seconds = 0.2f + static_cast<float>(std::clamp(earned, 0, 400)) / 200;
     doubled_ = true;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "level/pa_top_panel.h"
+#include "level/referee/level_result.h"
 #include "level/screens/fail_screen.h"
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/progress.h"
 #include "state/stored.h"
@@ -73,7 +73,7 @@ void clearSecondChanceWatchAd() {
 }
 
 void KQSecondChance::init() {
-    offer_ = &kOffers[std::clamp<int>(GLV::instance().getFailReason(), kFailOutOfTime, kFailSpecialGoal)];
+    offer_ = &kOffers[std::clamp<int>(LastLevelResult.failReason, kFailOutOfTime, kFailSpecialGoal)];
 
     auto* back = panel({569, 303}, {494, 356});
     auto* heading = title(offer_->title, {568, 467});

@@ -1,11 +1,11 @@
 #include "level/screens/shift_rewards.h"
 
+#include "level/referee/level_result.h"
 #include "online/account.h"
 #include "online/data_save.h"
 #include "online/records.h"
 #include "state/daily_tasks.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/progress.h"
 #include "state/stored.h"
 #include "state/wallet.h"
@@ -46,7 +46,7 @@ void bookWonShift(float shownAfter) {
 }
 
 void bookShiftCoins(float shownAfter) {
-    const int coins = GLV::instance().getEarnCoin();
+    const int coins = LastLevelResult.earnCoin;
     creditCoins(coins).showAfter(shownAfter);
     incDailyChallangeValue(kTaskEarnCoins, coins);
 }

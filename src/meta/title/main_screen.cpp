@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "level/level_record.h"
 #include "meta/prompts/exit_game.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/title/title_scenery.h"
@@ -131,7 +132,8 @@ void KQMainScreen::start() {
         selectWhichSubLevel(1);
         selectHardLevel(false);
         selectExtraShift(false);
-        CMNCfgOnLevelScreen(first, true);
+        resetLevelRecord();
+        CMNCfgOnLevelScreen(first);
         CMNSetLevelTarget(1, 1);
         lockThen(3, RedirectToKitchen);
     } else {

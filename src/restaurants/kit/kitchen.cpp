@@ -5,6 +5,7 @@
 #include "engine/scene/actions.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
+#include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/groups/container_group.h"
@@ -13,7 +14,6 @@
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/kit/groups/machine_group.h"
 #include "restaurants/kit/groups/mixer_group.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/progress.h"
 #include "state/registry.h"
@@ -220,7 +220,7 @@ float Kitchen::cookSeconds(int item, const HintTime& duringHint) const {
 }
 
 float Kitchen::cookSeconds(float own, const HintTime& duringHint) const {
-    if (GLV::instance().isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
+    if (isBoosterEnable(kBoosterInstantCook)) return kInstantCookSeconds;
     return isHintAvailable ? duringHint.of(own) : own;
 }
 

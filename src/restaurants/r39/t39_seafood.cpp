@@ -1,11 +1,11 @@
 #include "restaurants/r39/t39_seafood.h"
 
+#include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
-#include "state/glv.h"
 #include "state/wallet.h"
 #include "widgets/kitchen_utils.h"
 
@@ -412,7 +412,7 @@ void T39_SeaFood::watchHeat(float value) {
         if (overheated_) endOverheat();
         return;
     }
-    if (overheated_ || !heatRising_ || isHintAvailable || GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    if (overheated_ || !heatRising_ || isHintAvailable || isBoosterEnable(kBoosterNoBurn)) return;
     startOverheat();
 }
 
@@ -424,7 +424,7 @@ void T39_SeaFood::startOverheat() {
         restBoiler(*boiler_);
     }
     boiler_->setIsBusy(true);
-    const bool instant = GLV::instance().isBoosterEnable(kBoosterInstantCook);
+    const bool instant = isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
     station(kMinus)->run(anim::sizzle(2));
@@ -446,7 +446,7 @@ void T39_SeaFood::endOverheat(bool stopBar) {
 // screen meanwhile, so it is asked again.
 void T39_SeaFood::burnPot() {
     endOverheat(false);
-    if (GLV::instance().isBoosterEnable(kBoosterNoBurn)) return;
+    if (isBoosterEnable(kBoosterNoBurn)) return;
     potBurnt_ = true;
     heat_->settle(0);
     boiler_->setIsBurned(true);

@@ -2,9 +2,9 @@
 
 #include "engine/core/format.h"
 #include "online/data_save.h"
+#include "shop/upgrade/upgrade_item.h"
 #include "state/daily_tasks.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/progress.h"
 #include "state/wallet.h"
 #include "widgets/alert.h"
@@ -53,7 +53,7 @@ constexpr Benefit kBenefits[] = {{"UPCCoin.png", benefitAt<&Item::coinValue>},
 }  // namespace
 
 void UpgradeConfirm::init() {
-    item_ = CMNGetItemDetails(GLV::instance().getUpgradeItem(), RunningTruck);
+    item_ = CMNGetItemDetails(UpgradeItem, RunningTruck);
     price_ = getUpgradePriceOfItem(item_.id, item_.level, RunningTruck);
 
     auto* back = panel({568, 325}, {441, 375});

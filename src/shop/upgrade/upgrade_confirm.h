@@ -1,5 +1,5 @@
-// Shows what the next level of GLV's upgrade item improves and sells it: for coins or, when those fall short, for all
-// the player's coins and some diamonds.
+// Shows what the next level of the chosen upgrade item (UpgradeItem) improves and sells it: for coins or, when those
+// fall short, for all the player's coins and some diamonds.
 #pragma once
 
 #include "shop/shop_popup.h"

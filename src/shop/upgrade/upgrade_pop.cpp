@@ -3,8 +3,8 @@
 #include "engine/gfx/animation.h"
 #include "shop/rewards/free_pack.h"
 #include "shop/upgrade/upgrade_confirm.h"
+#include "shop/upgrade/upgrade_item.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/level_state.h"
 #include "state/registry.h"
 #include "state/sound.h"
@@ -118,14 +118,14 @@ void upgradePop::celebrate(const UpgradeCard& card) {
 void upgradePop::choose(const UpgradeCard& card) {
     TapEffect(card.picture());
     TapEffect(card.priceArea());
-    GLV::instance().setUpgradeItem(card.item());
+    chooseUpgradeItem(card.item());
     switch (card.state()) {
         case UpgradeCard::State::Locked:
             openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(
                 format(MultiLanguage("Reach Level %d To Unlock"), card.unlockLevel()), true);
             break;
         case UpgradeCard::State::AtTopLevel:
-            openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(phrase("Fully Upgraded"), false, true);
+            openPopup<KQAleartMsgCommon>(this, 100)->SetTextName(phrase("Fully Upgraded"), false, UpgradeItem);
             break;
         case UpgradeCard::State::Upgradable:
             selected_ = &card;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/format.h"
+#include "level/level_record.h"
+#include "level/screens/chosen_boosters.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/processes.h"
@@ -11,7 +13,6 @@
 #include "playtest/registry.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/dispatch.h"
-#include "state/glv.h"
 #include "state/progress.h"
 #include "state/wallet.h"
 
@@ -40,7 +41,7 @@ std::vector<std::vector<int>> boostersToTry() {
 
 ShiftResult playOnce(const ShiftId& id, const Tactics& tactics, const std::vector<int>& boosters, int continues) {
     openShift(id.truck, id.level, id.shift);
-    for (int booster : boosters) GLV::instance().enableBooster(booster);
+    for (int booster : boosters) chooseBooster(booster);
     return Player(tactics, continues).playShift();
 }
 
@@ -106,7 +107,8 @@ void reachShift(const ShiftId& id, bool upgraded, const HeadStart* start) {
 }
 
 Trial tryShift(const ShiftId& id) {
-    CMNCfgOnLevelScreen(id.truck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(id.truck);
     CMNSetLevelTarget(getLevelNumPref(id.truck) + id.level, id.shift);
     return tryShift([&](const Tactics& tactics, const std::vector<int>& boosters, int continues) {
         return playOnce(id, tactics, boosters, continues);

@@ -63,7 +63,7 @@ std::int64_t spentOn(int truck, int item, int level) {
 std::int64_t wealth() {
     std::int64_t worth = getCoin();
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
-        CMNCfgOnLevelScreen(restaurant.truck, false);
+        CMNCfgOnLevelScreen(restaurant.truck);
         for (int item = ItemStart; item <= ItemEnd; ++item) {
             worth += spentOn(restaurant.truck, item, getItemLevel(restaurant.truck, item));
         }
@@ -72,7 +72,7 @@ std::int64_t wealth() {
 }
 
 void sellBackUpgrades(int truck) {
-    CMNCfgOnLevelScreen(truck, false);
+    CMNCfgOnLevelScreen(truck);
     for (int item = ItemStart; item <= ItemEnd; ++item) {
         const int level = getItemLevel(truck, item);
         if (level <= 1) continue;
@@ -121,7 +121,7 @@ void shop(Random& random, int run) {
     sellBackUpgrades(truck);
     store().setInt64(kLedgerKey, wealth());
     store().setInt(kLedgerRunKey, run);
-    CMNCfgOnLevelScreen(truck, false);
+    CMNCfgOnLevelScreen(truck);
     for (;;) {
         const std::string top = screens().back();
         if (top == "UpgradeConfirm") {

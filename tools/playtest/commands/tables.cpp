@@ -1,5 +1,6 @@
 // The `levels` and `items` commands: a restaurant's tables, as its configuration installs them.
 #include "engine/core/format.h"
+#include "level/level_record.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "state/dispatch.h"
@@ -15,7 +16,8 @@ namespace {
 int prepare(const Words& words) {
     selectRunningTruck(words.integer(0));
     if (!findRestaurant(RunningTruck)) throw BadUsage(format("there is no restaurant %d", RunningTruck));
-    CMNCfgOnLevelScreen(RunningTruck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(RunningTruck);
     return RunningTruck;
 }
 

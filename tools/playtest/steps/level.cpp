@@ -5,12 +5,12 @@
 #include "engine/scene/director.h"
 #include "level/pa_top_panel.h"
 #include "level/referee/seats.h"
+#include "level/screens/chosen_boosters.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "restaurants/kit/kitchen.h"
-#include "state/glv.h"
 #include "state/level_state.h"
 #include "widgets/navigation.h"
 
@@ -57,7 +57,7 @@ const Steps kSteps{
     {"goals", "GOAL TARGET LIMIT AMOUNT [SPECIAL]", "opens the shift again with other goals, named as in `levels`",
      reopenWithGoals},
     {"booster", "ID", "switches on a booster that is chosen before a level",
-     [](const Words& words) { GLV::instance().enableBooster(words.integer(0)); }},
+     [](const Words& words) { chooseBooster(words.integer(0)); }},
     {"orders", "", "prints each waiting customer's order, the least patient first", printOrders},
     {"seats", "", "prints each waiting customer's place, 0 to 3, and order, the least patient first", printSeats},
 };

@@ -1,11 +1,11 @@
 #include "level/level_screens.h"
 #include "engine/scene/director.h"
+#include "level/referee/level_result.h"
 #include "level/screens/booster_advice.h"
 #include "level/screens/level_start.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/registry.h"
-#include "state/glv.h"
 #include "state/progress.h"
 #include "widgets/navigation.h"
 
@@ -25,14 +25,18 @@ void openLevelStart(const Words& words) {
 }
 
 void showWon(const Words& words) {
-    GLV::instance().setEarnCoin(words.integer(0));
-    GLV::instance().setComboCoin(words.has(1) ? words.integer(1) : 0);
+    LevelResult result = LastLevelResult;
+    result.earnCoin = words.integer(0);
+    result.comboCoin = words.has(1) ? words.integer(1) : 0;
+    recordLevelResult(result);
     director().mainLayer()->addChild(makeCompleteScreen(), 10000, kTagLevelEnd);
 }
 
 void showMissed(const Words& words) {
-    GLV::instance().setFailReason(words.integer(0));
-    GLV::instance().setGoalArchieved(goalValue(kMainGoal) / 2);
+    LevelResult result = LastLevelResult;
+    result.failReason = words.integer(0);
+    result.goalArchieved = goalValue(kMainGoal) / 2;
+    recordLevelResult(result);
     director().mainLayer()->addChild(makeSecondChance(), 10000, kTagLevelEnd);
     wait(1.5);
 }

@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "events/build_up/build_up_progress.h"
+#include "level/level_record.h"
 #include "playtest/registry.h"
 #include "playtest/session.h"
 #include "state/dispatch.h"
@@ -54,7 +55,8 @@ void installPack(int truck) {
 
 void finishLevels(int truck, int count) {
     // The first preparation clears the restaurant's progress, so it comes before.
-    CMNCfgOnLevelScreen(truck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(truck);
     installPack(truck);
     setTruckStatus(truck, kTruckOpen);
     for (int level = 1; level <= count; ++level) {
@@ -62,7 +64,8 @@ void finishLevels(int truck, int count) {
         setLevelKeyAnim(truck, level, kKeyCollected);
     }
     setReachLevel(truck, count + 1);
-    CMNCfgOnLevelScreen(truck, true);
+    resetLevelRecord();
+    CMNCfgOnLevelScreen(truck);
     for (const HintKeys& hints : kHintsOfATruck) markSeen(hints, truck);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/director.h"
+#include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
-#include "state/glv.h"
 #include "state/hint_gate.h"
 #include "state/sound.h"
 #include "state/wallet.h"
@@ -18,7 +18,7 @@ constexpr const char* kWaitForHint = "freshAfterHint";
 constexpr float kHintLook = 0.1f;
 
 bool isBurningSwitchedOff() {
-    return GLV::instance().isBoosterEnable(kBoosterNoBurn);
+    return isBoosterEnable(kBoosterNoBurn);
 }
 
 }  // namespace
