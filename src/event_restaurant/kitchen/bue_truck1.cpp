@@ -83,6 +83,7 @@ KitchenStyle describeKitchen() {
                          kMelter},
             .presented = presented,
             .tutorials = describeTutorials(),
+            .machinesStartAfter = kFirstPourDelay,
             .embedded = true};
 }
 
@@ -109,7 +110,7 @@ void BUE_Truck1::setUpDrink() {
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
-    auto& machine = add(Machine{
+    add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
         .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 372}},
@@ -122,7 +123,6 @@ void BUE_Truck1::setUpDrink() {
         .onStart = pourDrink,
         .onFinish = stopPouring,
     });
-    scheduleOnce("DrinkProcess", kFirstPourDelay, [&machine] { machine.runIfDue(); });
 }
 
 void BUE_Truck1::setUpBurger() {

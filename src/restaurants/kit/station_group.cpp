@@ -85,6 +85,12 @@ void StationGroup::resetItem(Station& slot) {
     clear(slot);
 }
 
+bool StationGroup::fills(const StationGroup& row) const {
+    const GroupPlan plan = describe();
+    const auto ontoRow = [&row](const Route& route) { return route.onto == row.identity(); };
+    return (plan.gives && ontoRow(*plan.gives)) || std::ranges::any_of(plan.alsoGives, ontoRow);
+}
+
 GroupPlan StationGroup::describe() const {
     return {.identity = identity(), .kind = kind_};
 }

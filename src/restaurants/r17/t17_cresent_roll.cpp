@@ -106,7 +106,7 @@ void T17_CresentRoll::setupDrink() {
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
+        .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
         .identity = kMixer,
@@ -132,7 +132,7 @@ void T17_CresentRoll::setupCookie() {
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
         .identity = kCookieOvenStation,
@@ -172,7 +172,7 @@ void T17_CresentRoll::setupCrescentRoll() {
                    {kCoffeeEggRoll, {kRollLayer, kCoffeeLayer, kEggLayer}},
                    {kKiwiRoll, {kRollLayer, kKiwiLayer}},
                    {kEggRoll, {kRollLayer, kEggLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -225,7 +225,7 @@ void T17_CresentRoll::setupSausage() {
                    {kYellowSausage, {kSausageLayer, kYellowSauceLayer}},
                    {kRedSausage, {kSausageLayer, kRedSauceLayer}},
                    {kRedYellowSausage, {kSausageLayer, kYellowSauceLayer, kRedSauceLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     // The store's places share its board.
     constexpr Vec2 kOnBoard{75, 40};

@@ -48,33 +48,37 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .onStart = fryInPan};
 }
 
+// This kitchen asks for the dustbin's sound by its short name.
+constexpr const char* kThrowSound = "dustbin throw.mp3";
+
 KitchenStyle describeKitchen() {
     return {.truck = r18::kTruck,
             .tapOrder = {kGlasses, kKoftaPlates, kCherryBowl, kCucumberBoard, kCreamBowl, kKoftaPans, kKoftaSource,
                          kKebabPlates, kKebabSource, kGravyPot, kLemonBoard, kKebabPans, kPinkBox, kYellowBox,
                          kGreenBox, kMacaronPlate},
             .presented = {kCucumberBoard, kCreamBowl, kGravyPot, kLemonBoard, kYellowBox, kGreenBox},
-            .tutorials = {
-                {kKofta,
-                 {{.tap = kKoftaSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
-                  {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
-                  {.tap = kKoftaPans, .scale = 0.8f},
-                  {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
-                  {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
-                  {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
-                {kKebab,
-                 {{.tap = kKebabSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants a Kebab. Let's get cooking!")},
-                  {.wait = kKebabPans, .scale = 0.9f, .ring = false},
-                  {.tap = kKebabPans, .scale = 0.9f},
-                  {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}}};
+            .tutorials =
+                {{kKofta,
+                  {{.tap = kKoftaSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
+                   {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
+                   {.tap = kKoftaPans, .scale = 0.8f},
+                   {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
+                   {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
+                   {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
+                 {kKebab,
+                  {{.tap = kKebabSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants a Kebab. Let's get cooking!")},
+                   {.wait = kKebabPans, .scale = 0.9f, .ring = false},
+                   {.tap = kKebabPans, .scale = 0.9f},
+                   {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}},
+            .throwSound = kThrowSound};
 }
 
 }  // namespace

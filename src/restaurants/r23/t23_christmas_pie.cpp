@@ -94,7 +94,7 @@ void T23_ChristmasPie::setupBread() {
                    {kBreadLemon, {kBreadLayer, kLemonLayer}},
                    {kBreadSauce, {kBreadLayer, kSauceLayer}},
                    {kBreadLemonSauce, {kBreadLayer, kLemonLayer, kSauceLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -145,7 +145,7 @@ void T23_ChristmasPie::setupPie() {
                    {kPieStrawberry, creamed},
                    {kPieStrawberryFruits, {kPieLayer, kStrawberryLayer, kFruitLayer}},
                    {kPieBerryCream, {kPieLayer, kStrawberryLayer, kBerryCreamLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -229,7 +229,7 @@ void T23_ChristmasPie::setupCake() {
              {kCake3Berries, {kCakeLayer, kCakeLayer, kCakeLayer, kBerriesLayer}},
              {kCake3Both,
               {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Source{
         .identity = kRawCake,
@@ -290,7 +290,7 @@ void T23_ChristmasPie::setupJuice() {
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
                 .throwable = false,
-                .resetSound = "PICK 4_COMMON.mp3",
+                .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
             {

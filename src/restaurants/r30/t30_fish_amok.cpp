@@ -102,7 +102,7 @@ void T30_FishAmok::setupDrink() {
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
+        .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
         .identity = kFrozenBluePot,
@@ -134,7 +134,7 @@ void T30_FishAmok::setupCrescentRoll() {
                    {kRollCream, {kRollLayer, kCreamLayer}},
                    {kRollCoffee, {kRollLayer, kCoffeeLayer}},
                    {kRollCombo, {kRollLayer, kCreamLayer, kCoffeeLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     add(Machine{
         .identity = kOven,
@@ -179,7 +179,7 @@ void T30_FishAmok::setupSalmon() {
                    {kSalmonSauce, {kSalmonLayer, kBrownSauceLayer}},
                    {kSalmonBroccoli, {kSalmonLayer, kBroccoliLayer}},
                    {kSalmonCombo, {kSalmonLayer, kBrownSauceLayer, kBroccoliLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4);
     auto& grill = add(Cookers{
@@ -237,7 +237,7 @@ void T30_FishAmok::setupAmok() {
                    {kAmokSauce, {kAmokLayer, kRedSauceLayer}},
                    {kAmokRice, {kAmokLayer, kRiceLayer}},
                    {kAmokCombo, {kAmokLayer, kFishLayer, kRiceLayer, kRedSauceLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3);
     auto& pots = add(Cookers{

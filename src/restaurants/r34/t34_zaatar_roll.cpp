@@ -107,7 +107,7 @@ void T34_ZaatarRoll::setupTea() {
                 .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
-                .resetSound = "PICK 3_COMMON.mp3",
+                .serveSound = "PICK 3_COMMON.mp3",
             },
         .jug =
             {
@@ -148,7 +148,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
                    {kZaatarRollPista, {kRollLayer, kKhirLayer, kPistaLayer}},
                    {kZaatarRollChoco, {kRollLayer, kKhirLayer, kChocoLayer}},
                    {kZaatarRollPistaChoco, {kRollLayer, kKhirLayer, kChocoLayer, kPistaLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kKhirPans,
@@ -245,7 +245,7 @@ void T34_ZaatarRoll::setupCupcake() {
                    {kCupcakeStrawberry, {kCakeLayer, kStrawberryLayer}},
                    {kCupcakeStrawberryCream, {kCakeLayer, kCreamLayer, kStrawberryLayer}},
                    {kCupcakeCream, {kCakeLayer, kCreamLayer}}},
-        .resetSound = "PICK 5_COMMON.mp3",
+        .serveSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
         .identity = kCakeOven,
@@ -290,7 +290,7 @@ void T34_ZaatarRoll::setupPakora() {
                    {kPakoraCabbage, {kPakoraLayer, kCabbageLayer}},
                    {kPakoraCabbageSauce, {kPakoraLayer, kSauceLayer, kCabbageLayer}},
                    {kPakoraSauce, {kPakoraLayer, kSauceLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,
