@@ -88,7 +88,7 @@ void T23_ChristmasPie::setupBread() {
     auto& plates = add(Containers{
         .firstIdentity = kBreadPlates,
         .capacityOf = kBreadPlate,
-        .slots = {{{118, 330}, 3}, {{226, 330}, 4}, {{334, 330}, 5}},
+        .slots = {{{136, 330}, 3}, {{240, 330}, 4}, {{344, 330}, 5}},
         .look = {.picture = "T23_BreadPlate1.png", .parts = kBreadPlateParts},
         .dishes = {{kBread, bread},
                    {kBreadLemon, {kBreadLayer, kLemonLayer}},
@@ -285,7 +285,7 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1012, 228}, 5}, {{890, 284}, 3}, {{951, 256}, 4}},
+                .slots = {{{1024, 228}, 5}, {{902, 284}, 3}, {{963, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
