@@ -30,6 +30,20 @@ private:
     StationGroup* group_ = nullptr;
 };
 
+// What stands in the place of a station that an upgrade or a later level has yet to bring: a burner with a lock on
+// it, a shut door. It goes on the play layer, by the station's index where a table gives more than one value.
+struct LockLook {
+    // With a %d, numbered by the station's index from `firstNumber`.
+    const char* picture = nullptr;
+    int firstNumber = 1;
+    // Its centre. Without one, the station's own place, and its scale.
+    std::vector<engine::Vec2> at;
+    // Without one, the station's own.
+    std::vector<int> z;
+    // At the station's scale, where `at` places it.
+    bool scaled = false;
+};
+
 struct Look {
     const char* picture = "";
     // Its plain parts, in the order in which they are drawn.
@@ -40,7 +54,12 @@ struct Look {
     engine::Vec2 anchor{0.5, 0.5};
     // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
     bool tapEffect = true;
+    // Shown while the station is locked.
+    LockLook lock;
 };
+
+// Shows the lock's picture if the station is locked.
+void showLock(Station& station, const LockLook& lock);
 
 // How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.
 struct Entrance {
