@@ -282,7 +282,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onStart = fryTikki,
         });
     } else {
-        addScenery("T43_TikkiLock.png", {590, 120}, 9);
+        addScenery("T43_TikkiLock.png", {606, 44}, 9);
     }
 }
 
