@@ -100,6 +100,8 @@ public:
     void playFor(const char* sound, float seconds, float delay = 0);
     // Once, after `delay`.
     void playAfter(const char* sound, float delay);
+    // From that moment of a run of `seconds` until the run ends.
+    void playFrom(const char* sound, SoundMoment moment, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
     // Starts the machines that run by themselves and have work to do, once play lets them.
     void runMachines();
