@@ -113,7 +113,9 @@ void T21_PekingDuck::setupRice() {
         .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        // The water comes to the boil a twentieth into the cooking.
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .soundAt = {.share = 0.05f},
         .onStart = boilRice,
         .onReset = restBoiler,
     });
