@@ -212,7 +212,7 @@ void BUE_Truck1::setUpMilkShake() {
                           .firstNumber = 0,
                           .at = {{104, 176}, {152, 266}, {194, 337}},
                           .z = {10, 9, 8}}},
-        .burnBar = {.pictures = 3, .flame = false},
+        .burnBar = BurnBar{.pictures = 3, .flame = false},
         .gives = {.onto = glasses,
                   .layer = kShakeLayer,
                   .sound = kSoundAdd,

@@ -30,6 +30,8 @@ struct KitchenStyle {
     const char* music = "PLAY AREA MUSIC.mp3";
     // Machines that run by themselves start this long after the kitchen is built; without it, when play starts.
     std::optional<float> machinesStartAfter;
+    // How the bars of its cookers look while ready food burns.
+    BurnBar burnBar;
     // Progress bars that start while a hint runs stay out of sight, so that only the hand guides the player.
     bool barsHiddenDuringHint = false;
     // It is a layer of another screen, which has centred it already.

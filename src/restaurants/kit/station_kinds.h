@@ -165,6 +165,9 @@ struct BurnBar {
     static constexpr int kSameAsBack = 0;
 };
 
+// The bar keeps the cooking bar's rim while the food burns.
+inline constexpr BurnBar kCookingRim{.rim = 1};
+
 // How long a station works while a tutorial runs: a fixed time, or a share of its own. Instant cooking wins over both.
 struct HintTime {
     float seconds = 1;
@@ -213,8 +216,8 @@ struct Cookers {
     HintTime hintTime;
     // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
     std::optional<float> seconds;
-    bool burns = true;  // Nor does it when the item has no burn time.
-    BurnBar burnBar;
+    bool burns = true;               // Nor does it when the item has no burn time.
+    std::optional<BurnBar> burnBar;  // The kitchen's when none is given.
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
     // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.

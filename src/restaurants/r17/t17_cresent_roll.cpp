@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
         .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,
                      kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
         .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},
-        .tutorials = {roll, sausage, cookies}};
+        .tutorials = {roll, sausage, cookies},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -35,14 +35,13 @@ constexpr int kWorktopZ = 1;
 const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
 const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
 
-// Both kinds of pan fry for half their time during a tutorial and keep the cooking bar's rim while the food burns.
+// Both kinds of pan fry for half their time during a tutorial.
 Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives) {
     return {.firstIdentity = firstIdentity,
             .item = item,
             .slots = std::move(slots),
             .look = std::move(look),
             .hintTime = kHintHalfTime,
-            .burnBar = {.rim = 1},
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryInPan};
@@ -54,27 +53,28 @@ KitchenStyle describeKitchen() {
                          kKebabPlates, kKebabSource, kGravyPot, kLemonBoard, kKebabPans, kPinkBox, kYellowBox,
                          kGreenBox, kMacaronPlate},
             .presented = {kCucumberBoard, kCreamBowl, kGravyPot, kLemonBoard, kYellowBox, kGreenBox},
-            .tutorials = {
-                {kKofta,
-                 {{.tap = kKoftaSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
-                  {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
-                  {.tap = kKoftaPans, .scale = 0.8f},
-                  {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
-                  {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
-                  {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
-                {kKebab,
-                 {{.tap = kKebabSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants a Kebab. Let's get cooking!")},
-                  {.wait = kKebabPans, .scale = 0.9f, .ring = false},
-                  {.tap = kKebabPans, .scale = 0.9f},
-                  {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}}};
+            .tutorials =
+                {{kKofta,
+                  {{.tap = kKoftaSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
+                   {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
+                   {.tap = kKoftaPans, .scale = 0.8f},
+                   {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
+                   {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
+                   {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
+                 {kKebab,
+                  {{.tap = kKebabSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants a Kebab. Let's get cooking!")},
+                   {.wait = kKebabPans, .scale = 0.9f, .ring = false},
+                   {.tap = kKebabPans, .scale = 0.9f},
+                   {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

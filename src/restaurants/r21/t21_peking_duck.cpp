@@ -50,7 +50,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kBoilers, .scale = kRing, .offset = kAboveBoiler, .ring = false},
                             {.tap = kBoilers, .scale = kRing, .offset = kAboveBoiler, .bubble = 0},
                             {.tap = kRicePlates, .scale = kRing, .bubble = 0},
-                            {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}}};
+                            {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

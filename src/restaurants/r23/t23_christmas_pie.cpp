@@ -66,7 +66,8 @@ KitchenStyle describeKitchen() {
                              .seat = 1,
                              .bubble = 1,
                              .text = phrase("Customer wants Christmas Cake. Let's get cooking!")},
-                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}}};
+                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants Sausage. Let's get cooking!")},
                             {.wait = kOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
+            .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};
 }
 

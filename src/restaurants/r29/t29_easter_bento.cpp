@@ -77,7 +77,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Bundt Cake. Let's get cooking!")},
                             {.wait = kOvens, .ring = false},
                             {.tap = kOvens},
-                            {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}}};
+                            {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

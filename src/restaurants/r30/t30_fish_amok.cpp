@@ -75,7 +75,8 @@ KitchenStyle describeKitchen() {
                              .bubble = kLastPlace,
                              .text = phrase("Customer wants a Crescent Roll. Let's get cooking!")},
                             {.wait = kOven, .ring = false},
-                            {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}}};
+                            {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

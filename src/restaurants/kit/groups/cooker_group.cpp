@@ -158,7 +158,7 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
     if (mayBurn && !isBurningSwitchedOff()) {
         spec_.onBurning(slot, burnSeconds());
         slot.timer().startBurning(
-            burnSeconds(), spec_.burnBar, [this, &slot] { burn(slot); },
+            burnSeconds(), spec_.burnBar.value_or(kitchen().style().burnBar), [this, &slot] { burn(slot); },
             [this, &slot] { kitchen().reportBurnt(slot); });
     }
     kitchen().reportFinished(slot);
