@@ -79,7 +79,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Chocolate Bowl. Let's get cooking!")},
                             {.wait = kChocoOvenStation, .ring = false},
                             {.tap = kChocoOvenStation},
-                            {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}}};
+                            {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
