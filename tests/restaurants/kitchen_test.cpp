@@ -590,7 +590,7 @@ TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
                             .slots = column(1050),
                             .look = kLook,
                             .startsBy = StartsBy::Tap,
-                            .burnBar = {.rim = 1},
+                            .burnBar = kCookingRim,
                             .gives = {plates, kOther}});
     });
     play("use 20 50\n wait 5.5");

@@ -66,7 +66,8 @@ KitchenStyle describeKitchen() {
                              .seat = 1,
                              .bubble = 1,
                              .text = phrase("Customer wants Christmas Cake. Let's get cooking!")},
-                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}}};
+                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -153,7 +154,10 @@ void T23_ChristmasPie::setupPie() {
         .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{444, 112}},
                   {.at = {556, 52}, .z = 6, .bar = Vec2{556, 112}},
                   {.at = {668, 52}, .z = 6, .bar = Vec2{668, 112}}},
-        .look = {"T23_Oven1.png", kOvenParts, dressOven},
+        .look = {.picture = "T23_Oven1.png",
+                 .parts = kOvenParts,
+                 .dress = dressOven,
+                 .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
         .hintTime = kHintSecond,
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

@@ -87,6 +87,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
             .throwSound = kThrowSound,
+            .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};
 }
 

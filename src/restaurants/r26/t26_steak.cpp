@@ -77,7 +77,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 0,
                              .text = phrase("Customer wants Pie. Let's get cooking!")},
                             {.wait = kPieOvenMachine, .scale = kRing, .ring = false},
-                            {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}}};
+                            {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
