@@ -106,6 +106,7 @@ public:
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
+    bool hasTutorialDue() const override { return tutorial_.isDue(); }
 
 protected:
     explicit Kitchen(KitchenStyle style);
