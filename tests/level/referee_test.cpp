@@ -39,7 +39,7 @@ constexpr int kShake = 501;
 constexpr int kPlain = 502;
 constexpr int kChoco = 503;
 
-constexpr const char* kWelcome = "Welcome Chef! Let's make Burger.";
+constexpr const char* kWelcome = "Welcome Chef! Let's make Burgers.";
 
 constexpr Vec2 kLollipopButton{42, 604};
 constexpr Vec2 kServeAllButton{110, 604};
