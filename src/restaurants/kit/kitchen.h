@@ -112,6 +112,7 @@ public:
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
+    bool hasTutorialDue() const override { return tutorial_.isDue(); }
 
 protected:
     explicit Kitchen(KitchenStyle style);
