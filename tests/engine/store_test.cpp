@@ -441,6 +441,35 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
     }
 }
 
+// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
+// no game holds) would take in every later commit. Its journal is linked too, and would be played into the backup.
+TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
+    const std::string backup = folder / "backup";
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    saved.abandon();  // A killed game leaves its emptied journal beside the file.
+    ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
+    std::filesystem::create_directory(backup);
+    for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
+        std::filesystem::create_hard_link(profile + name, backup + name);
+    }
+    const auto before = files::read(backup + "/progress.db");
+
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 1);
+    playFrame(2);
+    ASSERT_TRUE(reachesDisk(2));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
+    EXPECT_EQ(files::read(backup + "/progress.db-journal"), "");
+    EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{1}));
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 2);
+}
+
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
 // once another game has made a new profile there.
 TEST_F(StoreTest, AProfileFolderMovedAwayTakesNoLockWithItAndTwoGamesNeverWriteOneProfile) {
