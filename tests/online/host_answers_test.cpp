@@ -34,6 +34,7 @@ public:
     void guardedWriteCallback(const std::string& name, Guarded outcome) override {
         calls.push_back(engine::format("guardedWriteCallback %s %d", name, static_cast<int>(outcome)));
     }
+    void cloudDamageSetAside() override { calls.emplace_back("cloudDamageSetAside"); }
     void LBUserDetails(const Records& players) override { note("LBUserDetails", players); }
     void LBUserUpdateDetails(const Records& players) override { note("LBUserUpdateDetails", players); }
     void LBTeamDetails(const Records& teams) override { note("LBTeamDetails", teams); }
