@@ -170,4 +170,20 @@ TEST_F(HostAnswers, GuardedKeysAreWrittenOnlyOverWhatWasSeenAndEveryWriteOfThemI
     EXPECT_EQ(cloud("HGameCoin"), 5);
 }
 
+// What goes aside is the document that the game found damaged: one that another game wrote anew since stays.
+TEST_F(HostAnswers, ADocumentIsKeptAsideOnlyAsItWasFoundDamaged) {
+    const std::string id = signIn("Ann");
+    const Document damaged{"GlobalData", {"HGameCoin"}, {-1}};
+    Database(file).writeDocuments(id, {damaged});
+    Database(file).writeDocuments(id, {{"GlobalData", {"HGameCoin"}, {500}}});
+    host.setDocumentAside(damaged);
+    EXPECT_THAT(answers(), ElementsAre());
+    EXPECT_TRUE(Database(file).readDocument(id, "GlobalData"));
+
+    Database(file).writeDocuments(id, {damaged});
+    host.setDocumentAside(damaged);
+    EXPECT_THAT(answers(), ElementsAre("cloudDamageSetAside"));
+    EXPECT_FALSE(Database(file).readDocument(id, "GlobalData"));
+}
+
 }  // namespace
