@@ -253,6 +253,8 @@ void DesktopHost::deliverFullLists(Database::Changes all) {
 
 bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
     try {
+        // A file that another game set aside is left for the one at the path.
+        if (database_ && fileAt(servicesFile_) != opened_) forgetFile();
         if (!database_) {
             if (const size_t slash = servicesFile_.rfind('/'); slash != std::string::npos) {
                 files::makeFolders(servicesFile_.substr(0, slash + 1));
@@ -274,14 +276,21 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
 // next look makes a new one. Only the file that this game opened goes: one at its path now was made by another game
 // that set it aside first.
 void DesktopHost::setFileAside() {
-    database_.reset();
-    if (!opened_ || fileAt(servicesFile_) != opened_) return;
+    const bool atPath = opened_ && fileAt(servicesFile_) == opened_;
+    forgetFile();
+    if (!atPath) return;
     const auto aside = files::setAside(servicesFile_);
     if (!aside) return;
     for (const char* part : {"-wal", "-shm"}) std::rename((servicesFile_ + part).c_str(), (*aside + part).c_str());
+    answer(&Client::cloudDamageSetAside);
+}
+
+// What the listener was told came from that file: the next look tells all that the new one holds.
+void DesktopHost::forgetFile() {
+    database_.reset();
+    opened_.reset();
     listener_.revision.reset();
     listener_.chatDelivered.clear();
-    answer(&Client::cloudDamageSetAside);
 }
 
 bool DesktopHost::reading(const std::function<void(Database&)>& work) {

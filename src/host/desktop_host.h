@@ -62,6 +62,7 @@ private:
     // These run `work` on the file and tell whether it went through.
     bool withFile(const std::function<void(Database&)>& work);
     void setFileAside();
+    void forgetFile();
     bool reading(const std::function<void(Database&)>& work);
     bool writing(const std::function<void(Database&)>& work);
 

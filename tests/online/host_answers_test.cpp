@@ -186,4 +186,19 @@ TEST_F(HostAnswers, ADocumentIsKeptAsideOnlyAsItWasFoundDamaged) {
     EXPECT_FALSE(Database(file).readDocument(id, "GlobalData"));
 }
 
+// Another game that met the file damaged has set it aside: this one goes on with the file at the path, not the one it
+// still holds open, and tells the full lists again from it.
+TEST_F(HostAnswers, AServicesFileSetAsideByAnotherGameIsLeftForTheOneAtThePath) {
+    signIn("Ann");
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::No);
+    runFrames(1);
+    for (const char* part : {"", "-wal", "-shm"})
+        std::rename((file + part).c_str(), (file + ".damaged-1" + part).c_str());
+    Database{file};
+    host.readDocuments({"GlobalData"}, Services::Report::No);
+    EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData"));
+    runSeconds(0.5);
+    EXPECT_THAT(client.calls, testing::Contains("LBUserDetails 0"));
+}
+
 }  // namespace
