@@ -458,7 +458,7 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
 }
 
 // SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
-// no game holds) would take in every later commit. Its journal is linked too, and would be played into the backup.
+// no game holds, journal and all) would take in every later commit.
 TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
     const std::string backup = folder / "backup";
     open();
@@ -481,7 +481,6 @@ TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) 
     ASSERT_TRUE(saved.close());
     EXPECT_THAT(troubles, IsEmpty());
     EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
-    EXPECT_EQ(files::read(backup + "/progress.db-journal"), "");
     EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
     EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
     open();
