@@ -171,6 +171,22 @@ TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
     EXPECT_TRUE(reachesDisk(3));
 }
 
+// A quiet change waits for one that is saved; a kill before then costs it, and an end of the game does not.
+TEST_F(StoreTest, AQuietChangeIsLostToAKillButNotToAnEnd) {
+    open();
+    saved.setInt64Quietly("Reading", 1);
+    saved.setInt("Frame", 1);
+    ASSERT_TRUE(reachesDisk(1));
+    EXPECT_EQ(store_file::read(file).values["Reading"], StoreValue(std::int64_t{1}));
+    saved.setInt64Quietly("Reading", 2);
+    saved.abandon();
+    open();
+    EXPECT_EQ(saved.getInt("Reading"), 1);
+    saved.setInt64Quietly("Reading", 3);
+    reopen();
+    EXPECT_EQ(saved.getInt("Reading"), 3);
+}
+
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     const std::pair<const char*, void (*)(std::string&)> kDamages[] = {
         {"emptied", [](std::string& bytes) { bytes.clear(); }},
@@ -450,6 +466,36 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
         EXPECT_EQ(store_file::read(aside).values["Frame"], StoreValue(std::int64_t{1}));
         ASSERT_TRUE(saved.close());
     }
+}
+
+// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
+// no game holds, journal and all) would take in every later commit.
+TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
+    const std::string backup = folder / "backup";
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    playFrame(2);  // A commit, after the file was first written whole.
+    ASSERT_TRUE(reachesDisk(2));
+    saved.abandon();  // A killed game leaves its emptied journal beside the file.
+    ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
+    std::filesystem::create_directory(backup);
+    for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
+        std::filesystem::create_hard_link(profile + name, backup + name);
+    }
+    const auto before = files::read(backup + "/progress.db");
+
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 2);
+    playFrame(3);
+    ASSERT_TRUE(reachesDisk(3));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
+    EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 3);
 }
 
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
