@@ -75,7 +75,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 0,
                              .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                             {.wait = kFreezer, .scale = kRing, .ring = false},
-                            {.tap = kIcePlates, .scale = kRing}}}}};
+                            {.tap = kIcePlates, .scale = kRing}}}},
+            .throwTarget = {1200, 54}};
 }
 
 }  // namespace

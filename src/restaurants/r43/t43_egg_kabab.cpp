@@ -88,7 +88,8 @@ KitchenStyle describeKitchen() {
                          kEggPanSlot, kTikkiPanSlot, kEggTray, kTikkiTray, kLemonBowl, kComboPlate, kBeansBowl,
                          kTomatoBowl, kPastryPlates, kCakeStand},
             .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
-            .tutorials = {noodle, pastry}};
+            .tutorials = {noodle, pastry},
+            .throwTarget = {1200, 54}};
 }
 
 // A storage's three pieces, stacked at one place.
