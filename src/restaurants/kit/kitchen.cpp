@@ -368,6 +368,11 @@ void Kitchen::playAfter(const char* sound, float delay) {
     }
 }
 
+void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds) {
+    const float from = moment.of(seconds);
+    playFor(sound, seconds - from, from);
+}
+
 void Kitchen::reportBurnt(Station& slot) {
     if (goalKind(kSpecialGoal) == kGoalNoBurn) referee_->SpecialTargetFail(slot.worldCenter(), false);
 }

@@ -35,6 +35,8 @@ struct KitchenStyle {
     // Machines that run by themselves start this long after the kitchen is built, even while the opening holds the
     // kitchen under its target card; without it, when play starts.
     std::optional<float> machinesStartAfter;
+    // How the bars of its cookers look while ready food burns.
+    BurnBar burnBar;
     // Progress bars that start while a hint runs stay out of sight, so that only the hand guides the player.
     bool barsHiddenDuringHint = false;
     // It is a layer of another screen, which has centred it already.
@@ -106,12 +108,15 @@ public:
     void playFor(const char* sound, float seconds, float delay = 0);
     // Once, after `delay`.
     void playAfter(const char* sound, float delay);
+    // From that moment of a run of `seconds` until the run ends.
+    void playFrom(const char* sound, SoundMoment moment, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
     // Starts the machines that run by themselves and have work to do, once play lets them.
     void runMachines();
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
+    bool hasTutorialDue() const override { return tutorial_.isDue(); }
 
 protected:
     explicit Kitchen(KitchenStyle style);

@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
         .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,
                      kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
         .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},
-        .tutorials = {roll, sausage, cookies}};
+        .tutorials = {roll, sausage, cookies},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -180,7 +181,9 @@ void T17_CresentRoll::setupCrescentRoll() {
         .slots = {{.at = {212, 183}, .z = 5, .bar = Vec2{279, 172}},
                   {.at = {247, 266}, .z = 4, .scale = 0.9f, .bar = Vec2{308, 259}},
                   {.at = {278, 339}, .z = 3, .scale = 0.8f, .bar = Vec2{336, 333}}},
-        .look = {.picture = "T17_RollOven.png", .dress = dressRollOven},
+        .look = {.picture = "T17_RollOven.png",
+                 .dress = dressRollOven,
+                 .lock = {.picture = "T17_RollOvenLock%d.png", .at = {{239, 245}}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

@@ -35,14 +35,13 @@ constexpr int kWorktopZ = 1;
 const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
 const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
 
-// Both kinds of pan fry for half their time during a tutorial and keep the cooking bar's rim while the food burns.
+// Both kinds of pan fry for half their time during a tutorial.
 Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives) {
     return {.firstIdentity = firstIdentity,
             .item = item,
             .slots = std::move(slots),
             .look = std::move(look),
             .hintTime = kHintHalfTime,
-            .burnBar = {.rim = 1},
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryInPan};
@@ -78,7 +77,8 @@ KitchenStyle describeKitchen() {
                    {.wait = kKebabPans, .scale = 0.9f, .ring = false},
                    {.tap = kKebabPans, .scale = 0.9f},
                    {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}},
-            .throwSound = kThrowSound};
+            .throwSound = kThrowSound,
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -151,12 +151,13 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
-                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                                {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
-                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    auto& pans = add(
+        fryingPans(kKebabPans, kKebabPan,
+                   {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                    {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                    {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                   {.picture = "T18_KebabPan1.png", .parts = kKebabPanParts, .dress = dressPan, .lock = kKebabPanLock},
+                   {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -205,12 +206,13 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
-                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png")},
-                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    auto& pans = add(
+        fryingPans(kKoftaPans, kKoftaPan,
+                   {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                    {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                    {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                   {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressPan, .lock = kKoftaPanLock},
+                   {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

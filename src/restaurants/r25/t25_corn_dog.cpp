@@ -88,6 +88,7 @@ KitchenStyle describeKitchen() {
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
             .throwReportDelay = 0.2f,
             .throwSound = kThrowSound,
+            .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};
 }
 

@@ -91,7 +91,8 @@ KitchenStyle describeKitchen() {
                         {.wait = kFryers, .scale = kRing, .ring = false},
                         {.tap = kFryers, .scale = kRing, .bubble = kLastPlace},
                         {.tap = kDonutPlates, .scale = kRing, .bubble = kLastPlace}}}},
-        .throwReportDelay = 0.2f};
+        .throwReportDelay = 0.2f,
+        .burnBar = kCookingRim};
 }
 
 // The four foods of the mix plate, built once the restaurant's looks are.
@@ -277,7 +278,10 @@ void T31_GoldenCorn::setupDonut() {
         .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}},
                   {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}},
                   {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}}},
-        .look = {"T31_Basket1.png", kBasketParts, dressBasket},
+        .look = {.picture = "T31_Basket1.png",
+                 .parts = kBasketParts,
+                 .dress = dressBasket,
+                 .lock = {.picture = "T31_BasketLock%d.png", .at = {{1020, 48}}, .z = {8}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kDonutLayer, .sound = kSoundAdd, .entrance = kDonutIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",

@@ -83,7 +83,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Mango Pastry. Let's get cooking!")},
                             {.wait = kChiller, .scale = kSmallRing, .ring = false},
                             {.tap = kChiller, .scale = kSmallRing},
-                            {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}}};
+                            {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ KitchenStyle describeKitchen() {
                          .bubble = 0,
                          .text = phrase("Customer wants Arabic Tea. Let's get cooking!")},
                         {.wait = kTeaPotStation, .scale = kRing, .offset = {0, -20}, .ring = false},
-                        {.tap = kCups, .scale = kRing, .bubble = 0}}}}};
+                        {.tap = kCups, .scale = kRing, .bubble = 0}}}},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ KitchenStyle describeKitchen() {
                         {.wait = kMuffinOven, .scale = kWideRing, .ring = false},
                         {.tap = kMuffinPlates, .scale = kRing, .bubble = 1}}}},
         .throwTarget = {1200, 54},
-        .machinesStartAfter = kMortarStartsAfter};
+        .machinesStartAfter = kMortarStartsAfter,
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kChocoOvenStation, .ring = false},
                             {.tap = kChocoOvenStation},
                             {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}},
-            .machinesStartAfter = kJugStartsAfter};
+            .machinesStartAfter = kJugStartsAfter,
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

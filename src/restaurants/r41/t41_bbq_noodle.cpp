@@ -81,7 +81,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kComboPlate, .scale = kRing, .bubble = 0},
                             {.tap = kFishTray, .scale = kRing},
                             {.tap = kComboPlate, .scale = kRing, .bubble = 0}}}},
-            .throwTarget = {1200, 54}};
+            .throwTarget = {1200, 54},
+            .burnBar = kCookingRim};
 }
 
 std::vector<Slot> row(Vec2 from, Vec2 step, int count, int z) {

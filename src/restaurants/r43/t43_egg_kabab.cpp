@@ -89,7 +89,8 @@ KitchenStyle describeKitchen() {
                          kTomatoBowl, kPastryPlates, kCakeStand},
             .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
             .tutorials = {noodle, pastry},
-            .throwTarget = {1200, 54}};
+            .throwTarget = {1200, 54},
+            .burnBar = kCookingRim};
 }
 
 // A storage's three pieces, stacked at one place.
@@ -283,7 +284,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onStart = fryTikki,
         });
     } else {
-        addScenery("T43_TikkiLock.png", {590, 120}, 9);
+        addScenery("T43_TikkiLock.png", {606, 44}, 9);
     }
 }
 
