@@ -320,9 +320,10 @@ void Kitchen::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     if (slot.runningTimer()) slot.timer().stopItemProgress();
 
     // The dustbin is out of sight beyond the right edge, however wide the screen is.
-    const Vec2 dustbin = style_.throwTarget + Vec2{2 * WidthAdjust, 15};
+    const Vec2 dustbin = style_.throwTarget + Vec2{2 * WidthAdjust, 0};
     for (Node* item : pieces) {
-        const Vec2 target = item->parent()->toLocal(dustbin) + item->position() - item->box().center();
+        const Vec2 target =
+            item->parent()->toLocal(dustbin) + Vec2{0, style_.throwRise} + item->position() - item->box().center();
         item->stopAllActions();
         lift(*item, 1);
         item->run(together(jumpTo(kThrowSeconds, target, 100), scaleTo(kThrowSeconds, 0.5f)));

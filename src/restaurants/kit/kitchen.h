@@ -24,7 +24,11 @@ struct KitchenStyle {
     std::vector<int> presented;
     std::vector<Tutorial> tutorials;
 
+    // Thrown food flies to this point of the screen, kept as far beyond its right edge however wide it is, and lands
+    // this far above it in the units of what holds the food.
     engine::Vec2 throwTarget{1400, 54};
+    float throwRise = 15;
+    // A throw breaks a shift's no-dustbin goal this long after it starts.
     float throwReportDelay = 0.4f;
     const char* throwSound = "DUSTBIN THROW_COMMON.mp3";
     const char* music = "PLAY AREA MUSIC.mp3";

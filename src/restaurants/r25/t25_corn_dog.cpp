@@ -86,6 +86,7 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants Sausage. Let's get cooking!")},
                             {.wait = kOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
+            .throwReportDelay = 0.2f,
             .throwSound = kThrowSound,
             .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};

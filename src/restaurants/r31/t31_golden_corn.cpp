@@ -91,6 +91,7 @@ KitchenStyle describeKitchen() {
                         {.wait = kFryers, .scale = kRing, .ring = false},
                         {.tap = kFryers, .scale = kRing, .bubble = kLastPlace},
                         {.tap = kDonutPlates, .scale = kRing, .bubble = kLastPlace}}}},
+        .throwReportDelay = 0.2f,
         .burnBar = kCookingRim};
 }
 

@@ -106,6 +106,7 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants a Pizza Muffin. Let's get cooking!")},
                         {.wait = kMuffinOven, .scale = kWideRing, .ring = false},
                         {.tap = kMuffinPlates, .scale = kRing, .bubble = 1}}}},
+        .throwTarget = {1200, 54},
         .machinesStartAfter = kMortarStartsAfter,
         .burnBar = kCookingRim};
 }

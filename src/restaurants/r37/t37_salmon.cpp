@@ -76,6 +76,7 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                             {.wait = kFreezer, .scale = kRing, .ring = false},
                             {.tap = kIcePlates, .scale = kRing}}}},
+            .throwTarget = {1200, 54},
             .burnBar = kCookingRim};
 }
 

@@ -75,7 +75,8 @@ KitchenStyle describeKitchen() {
                          .bubble = 3,
                          .text = phrase("Customer wants Sandwich. Let's get cooking!")},
                         {.wait = kMaker, .scale = kRing, .ring = false},
-                        {.tap = kSandwichPlates, .scale = kRing, .bubble = 3}}}}};
+                        {.tap = kSandwichPlates, .scale = kRing, .bubble = 3}}}},
+        .throwRise = 0};
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ KitchenStyle describeKitchen() {
                             {.tap = kComboPlate, .scale = kRing, .bubble = 0},
                             {.tap = kFishTray, .scale = kRing},
                             {.tap = kComboPlate, .scale = kRing, .bubble = 0}}}},
+            .throwTarget = {1200, 54},
             .burnBar = kCookingRim};
 }
 

@@ -85,6 +85,7 @@ KitchenStyle describeKitchen() {
                             {.wait = kOvenSlot, .scale = kRing, .ring = false},
                             {.tap = kOvenSlot, .scale = kRing, .hand = false},
                             {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}},
+            .throwTarget = {1200, 54},
             .burnBar = kCookingRim};
 }
 

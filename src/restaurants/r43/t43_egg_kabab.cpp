@@ -89,6 +89,7 @@ KitchenStyle describeKitchen() {
                          kTomatoBowl, kPastryPlates, kCakeStand},
             .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
             .tutorials = {noodle, pastry},
+            .throwTarget = {1200, 54},
             .burnBar = kCookingRim};
 }
 

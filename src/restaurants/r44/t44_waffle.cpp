@@ -71,7 +71,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kToasterSlot, .scale = kRing, .offset = kToasterHint, .ring = false},
                             {.tap = kBreadBasket, .scale = kRing},
                             {.tap = kChickenPlates, .scale = kRing, .bubble = kSecondPlace},
-                            {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}}}};
+                            {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}}},
+            .throwTarget = {1200, 54}};
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ KitchenStyle describeKitchen() {
                         {.wait = kToasterSlot, .scale = kRing, .ring = false},
                         {.tap = kToasterSlot, .scale = kRing},
                         {.wait = kSandwichOvenSlot, .scale = kRing, .ring = false},
-                        {.tap = kSandwichPlates, .scale = kRing, .bubble = kFirstPlace}}}}};
+                        {.tap = kSandwichPlates, .scale = kRing, .bubble = kFirstPlace}}}},
+        .throwTarget = {1200, 54}};
 }
 
 // Each base of the platter with every choice of its sides, in the order of the recipes.
