@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -16,6 +17,7 @@ constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBubbles = "Bubbles";
+constexpr const char* kSimmer = "Simmer";
 constexpr const char* kBasket = "Basket";
 
 // The wooden spoon stirs the jam once a second, from one side of the pot to the other.
@@ -178,14 +180,23 @@ void fry(Station& fryer, float seconds) {
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 
+// The soup simmers and trembles in the pot, and steams, from the start, whether or not a pot of it is cooking.
 void dressSoupPot(Station& pot) {
-    pot.addPart("T22_SoupPot2.png", {.name = kBubbles});
-    pot.addSteamAndSmoke({60, 82}, 0.95f);
+    constexpr Vec2 kSteamAt{60, 82};
+    Part& simmer = pot.addPart("T22_SoupSimmer1.png", {.name = kSimmer, .idles = true});
+    decor::loopFrames(simmer, "T22_SoupSimmer%d.png", 1, 16, 0.06f);
+    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}); });
+    pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
+    pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
+    pot.addSteamAndSmoke(kSteamAt, 0.95f);
 }
 
-// The soup bubbles harder while it boils.
-void boilSoup(Station& pot, float) {
-    pot.part(kBubbles).run(anim::sizzle(2));
+// While a pot of it cooks, the soup rolls over the simmer.
+void boilSoup(Station& pot, float seconds) {
+    Part& bubbles = pot.part(kBubbles);
+    bubbles.run(anim::showFor(0, seconds));
+    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.04f);
+    bubbles.run(anim::sizzle(2));
 }
 
 }  // namespace r22

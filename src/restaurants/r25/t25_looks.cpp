@@ -1,5 +1,7 @@
 #include "restaurants/r25/t25_looks.h"
 
+#include "engine/core/random.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 #include "widgets/screen.h"
@@ -15,6 +17,7 @@ constexpr const char* kSlices = "Slices";
 constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kSauce = "Sauce";
 constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 
 }  // namespace
@@ -79,14 +82,29 @@ const PartRows kBreadPlateParts{
     {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
 };
 
+const PartRows kMustardParts{
+    {"T25_MustardSauce1.png", {.name = kSauce, .idles = true}},
+    {"T25_Mustard2.png"},
+};
+
 const PartRows kGrillParts{
     {"T25_Grill2.png", {.tag = kTagRaw}},
     {"T25_Grill3.png", {.tag = kTagCooked}},
     {"T25_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// A grill that the kitchen has burns from the start: its fire rises under the food, and its coals flicker between a
+// bright and a dim glow that each grill draws once, so that no two keep the same light.
 void dressGrill(Station& grill) {
+    constexpr float kFlickerSeconds = 0.2f;
+    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
+    Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
+    glow.run(forever(fadeTo(kFlickerSeconds, randomInt(230, 240)), fadeTo(kFlickerSeconds, randomInt(60, 70))));
     grill.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+void dressMustard(Station& mustard) {
+    decor::loopFrames(mustard.part(kSauce), "T25_MustardSauce%d.png", 1, 12, 0.05f);
 }
 
 const PartRows kCornDogPlateParts{

@@ -109,6 +109,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = calmJug,
             },
         .spout = kJugSpout,
         .soundWait = 0.2f,

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -16,6 +17,8 @@ namespace r27 {
 namespace {
 
 constexpr const char* kFull = "Full";
+constexpr const char* kJuiceTop = "JuiceTop";
+constexpr const char* kCherry = "Cherry";
 constexpr const char* kLid = "Lid";
 constexpr const char* kOpenLid = "OpenLid";
 constexpr const char* kOil = "Oil";
@@ -94,8 +97,26 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
+// Until the jug first pours, its juice swirls and each cherry bobs in it: every second a half-second drift to a new
+// place and angle, up to two points and two degrees from its own.
 void dressJug(Station& jug) {
-    jug.addPart("T27_JuiceJug2.png", {.name = kFull});
+    Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
+    decor::loopFrames(juice.addPart("T27_JuiceJugTop1.png", {.name = kJuiceTop, .idles = true}),
+                      "T27_JuiceJugTop%d.png", 1, 16, 0.05f);
+    for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 3, 5, {.name = kCherry, .idles = true})) {
+        decor::every(*cherry, 1, [] {
+            const auto offset = [] { return static_cast<float>(randomInt(-2, 2)); };
+            return together(moveTo(0.5f, Vec2{offset(), offset()}), rotateTo(0.5f, offset()));
+        });
+    }
+}
+
+void calmJug(Station& jug, float) {
+    Part& juice = jug.part(kFull);
+    for (Part* still : juice.parts()) {
+        still->stopAllActions();
+        still->rest();
+    }
 }
 
 const PartRows kGlassParts{

@@ -44,6 +44,8 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry juice: the jug tips over the glasses, which fill while it pours.
 void dressJug(Station& jug);
+// The first pour stills the juice and the cherries for good.
+void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
 // Waffles: the lid comes down over the batter and goes up when the waffle is baked.
