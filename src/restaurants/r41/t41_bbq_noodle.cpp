@@ -375,7 +375,6 @@ void T41_BbqNoodle::setupJuices() {
                                                         .gives = {.onto = fruit, .entrance = kPopIn},
                                                         .unloadSeconds = kUnloadSeconds,
                                                         .awaySeconds = kAwaySeconds,
-                                                        .sound = "BELL RING_TRUCK 41.mp3",
                                                         .onEmpty = shakeBell,
                                                         .onCall = fetchFruit,
                                                     }));
