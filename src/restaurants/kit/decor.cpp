@@ -90,6 +90,13 @@ void loopFrames(Sprite& sprite, std::string_view pattern, int first, int last, f
     sprite.run(forever(frames(pattern, first, last, frameSeconds)));
 }
 
+Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z) {
+    Part& part =
+        holder.addPart(format(pattern, 1), {.tag = kTagRunningLayer, .z = z, .name = kSimmerPart, .idles = true});
+    loopFrames(part, pattern, 1, last, frameSeconds);
+    return part;
+}
+
 void sway(Node& node, float degrees, float seconds) {
     node.run(forever(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
 }

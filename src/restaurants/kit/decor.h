@@ -44,6 +44,10 @@ Hook markPlaceWhileLocked(const char* place, std::optional<int> z = {});
 // Moving. `pattern` holds a %d.
 engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
 void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds);
+// Hot oil, a sauce or a brew that shimmers on a station from the start, whatever the station does: a part that loops
+// the frames numbered from 1 to `last` without end, even while hidden.
+inline constexpr const char* kSimmerPart = "Simmer";
+Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.

@@ -147,12 +147,13 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
-                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                                {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
-                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    auto& pans =
+        add(fryingPans(kKebabPans, kKebabPan,
+                       {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                        {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                        {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                       {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png", "T18_KebabOil%d.png")},
+                       {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -201,12 +202,13 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
-                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png")},
-                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    auto& pans =
+        add(fryingPans(kKoftaPans, kKoftaPan,
+                       {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                        {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                        {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                       {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png", "T18_KoftaOil%d.png")},
+                       {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

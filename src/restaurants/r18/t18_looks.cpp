@@ -44,9 +44,10 @@ const PartRows kKebabPanParts{
     {"T18_KebabPan5.png", {.z = 2}},
 };
 
-// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
-Hook dressPan(const char* lockedBurner) {
-    return [lockedBurner](Station& pan) {
+// The oil shimmers from the start. A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
+Hook dressPan(const char* lockedBurner, const char* oil) {
+    return [lockedBurner, oil](Station& pan) {
+        decor::simmer(pan, oil, 12, 0.08f);
         pan.addSteamAndSmoke({56, 52}, 0.8f);
         if (pan.isLocked())
             pan.kitchen().addScenery(lockedBurner, pan.slot().at, pan.slot().z).setScale(pan.slot().scale);

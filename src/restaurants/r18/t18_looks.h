@@ -32,7 +32,8 @@ void addRoom(Kitchen& kitchen);
 // Kofta and kebab
 extern const PartRows kKoftaPanParts;
 extern const PartRows kKebabPanParts;
-Hook dressPan(const char* lockedBurner);
+// Its oil, a pattern of frames, shimmers from the start.
+Hook dressPan(const char* lockedBurner, const char* oil);
 void fryInPan(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;

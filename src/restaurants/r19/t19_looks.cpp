@@ -63,7 +63,9 @@ const PartRows kCrabPanParts{
     {"T19_CrabPan4.png", {.tag = kTagBurnt}},
 };
 
+// A little oil shimmers in the pan from the start.
 void dressCrabPan(Station& pan) {
+    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
 }

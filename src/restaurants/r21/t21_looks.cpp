@@ -111,7 +111,7 @@ const PartRows kRicePlateParts{
 };
 
 void dressPan(Station& pan) {
-    pan.addPart("T21_FryPanOil.png");
+    decor::simmer(pan, "T21_FryPanOil%d.png", 12, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {
         const int raw = food == kDuck ? kDuckInPan : kBunInPan;
         pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});

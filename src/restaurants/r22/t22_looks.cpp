@@ -17,7 +17,6 @@ constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBubbles = "Bubbles";
-constexpr const char* kSimmer = "Simmer";
 constexpr const char* kBasket = "Basket";
 
 // The wooden spoon stirs the jam once a second, from one side of the pot to the other.
@@ -183,8 +182,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 // The soup simmers and trembles in the pot, and steams, from the start, whether or not a pot of it is cooking.
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
-    Part& simmer = pot.addPart("T22_SoupSimmer1.png", {.name = kSimmer, .idles = true});
-    decor::loopFrames(simmer, "T22_SoupSimmer%d.png", 1, 16, 0.06f);
+    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
     decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}); });
     pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
     pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});

@@ -67,7 +67,9 @@ const PartRows kBreadPanParts{
     {"T23_BreadPan4.png", {.tag = kTagBurnt}},
 };
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T23_BreadPanOil%d.png", 12, 0.08f);
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 

@@ -104,7 +104,9 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T26_TacosPanOil%d.png", 12, 0.08f);
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
