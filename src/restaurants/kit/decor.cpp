@@ -111,6 +111,13 @@ void drift(Node& node, Vec2 reach) {
     });
 }
 
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
+    every(node, seconds, [home = node.position(), moving, reach, degrees] {
+        const Vec2 to = home + Vec2{randomFloat(-reach.x, reach.x), randomFloat(-reach.y, reach.y)};
+        return together(moveTo(moving, to), rotateTo(moving, randomFloat(-degrees, degrees)));
+    });
+}
+
 void alternate(Node& first, Node& second, float seconds) {
     first.run(forever(show(), delay(seconds), hide(), delay(seconds)));
     second.run(forever(hide(), delay(seconds), show(), delay(seconds)));

@@ -54,6 +54,9 @@ void sway(engine::Node& node, float degrees, float seconds);
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
 // Each second it floats to a new point, up to `reach` from where it stands now.
 void drift(engine::Node& node, engine::Vec2 reach);
+// Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
 // The two show in turn.
 void alternate(engine::Node& first, engine::Node& second, float seconds);
 // After each wait it runs a newly made action, so one with random values differs every time.

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/core/format.h"
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -104,10 +103,7 @@ void dressJug(Station& jug) {
     decor::loopFrames(juice.addPart("T27_JuiceJugTop1.png", {.name = kJuiceTop, .idles = true}),
                       "T27_JuiceJugTop%d.png", 1, 16, 0.05f);
     for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 3, 5, {.name = kCherry, .idles = true})) {
-        decor::every(*cherry, 1, [] {
-            const auto offset = [] { return static_cast<float>(randomInt(-2, 2)); };
-            return together(moveTo(0.5f, Vec2{offset(), offset()}), rotateTo(0.5f, offset()));
-        });
+        decor::bob(*cherry, 1, 0.5f, {2, 2}, 2);
     }
 }
 

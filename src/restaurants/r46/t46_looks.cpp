@@ -45,7 +45,8 @@ constexpr float kSpongeRise = 14;
 constexpr float kPortionsOfARun = 3;
 // The lid of the soup pot trembles all the while.
 constexpr float kLidSeconds = 0.3f;
-constexpr float kLidDegrees = 3;
+constexpr float kLidDegrees = 2;
+constexpr float kLidReach = 2;
 constexpr float kLadleDip = -10;
 
 void hideAbove(Station& griller, int portions) {
@@ -299,8 +300,8 @@ void crownCake(Station& plate) {
 void dressSoupPot(Station& pot) {
     Part& broth = pot.addPart("T46_SoupBroth1.png", {.name = kBroth, .idles = true});
     decor::loopFrames(broth, "T46_SoupBroth%d.png", 1, kBrothFrames, kFrameSeconds);
-    Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid});
-    decor::tremble(lid, kLidSeconds, kLidDegrees);
+    Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid, .idles = true});
+    decor::bob(lid, kLidSeconds, kLidSeconds, {kLidReach, kLidReach}, kLidDegrees);
     pot.addPart("T46_SoupLadle.png", {.z = 3, .hidden = true, .name = kLadle});
     pot.addEmitter(kSteamFile, {.at = pot.center() + Vec2{0, 40}, .scale = 0.7f, .running = true});
 }
