@@ -48,6 +48,10 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 // the frames numbered from 1 to `last` without end, even while hidden.
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
+// Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
+// own without end.
+inline constexpr const char* kFloatingPart = "Floating";
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last);
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.

@@ -143,6 +143,11 @@ void showPortions(Station& beater, int portions) {
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
 }
 
+void dressJug(Station& jug) {
+    decor::simmer(jug, "T23_JugTop%d.png", 16, 0.05f, 1);
+    decor::floating(jug, "T23_Jug%d.png", 2, 3);
+}
+
 const PartRows kGlassParts{
     {"T23_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T23_Glass3.png", {.tag = kJuiceLayer}},

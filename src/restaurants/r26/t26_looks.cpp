@@ -126,6 +126,11 @@ void chill(Station& fridge, float seconds) {
                sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
 }
 
+void dressJug(Station& jug) {
+    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.05f, 1);
+    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4);
+}
+
 const PartRows kGlassParts{
     {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},

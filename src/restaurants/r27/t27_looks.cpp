@@ -16,8 +16,6 @@ namespace r27 {
 namespace {
 
 constexpr const char* kFull = "Full";
-constexpr const char* kJuiceTop = "JuiceTop";
-constexpr const char* kCherry = "Cherry";
 constexpr const char* kLid = "Lid";
 constexpr const char* kOpenLid = "OpenLid";
 constexpr const char* kOil = "Oil";
@@ -100,11 +98,8 @@ void addRoom(Kitchen& kitchen) {
 // place and angle, up to two points and two degrees from its own.
 void dressJug(Station& jug) {
     Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
-    decor::loopFrames(juice.addPart("T27_JuiceJugTop1.png", {.name = kJuiceTop, .idles = true}),
-                      "T27_JuiceJugTop%d.png", 1, 16, 0.05f);
-    for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 3, 5, {.name = kCherry, .idles = true})) {
-        decor::bob(*cherry, 1, 0.5f, {2, 2}, 2);
-    }
+    decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 5);
 }
 
 void calmJug(Station& jug, float) {
