@@ -19,6 +19,7 @@ constexpr int kFruitPerLoad = 9;
 constexpr int kVegGrill = 20;
 constexpr int kBbqGrill = 21;
 constexpr int kBoiler = 24;
+constexpr int kOven = 13;
 
 TapPlan bellTap() {
     for (const GroupPlan& group : playtest::kitchen().describe()) {
@@ -112,6 +113,29 @@ TEST(Restaurant41Kitchen, TheDeerWalksInWaitsWhileItUnloadsAndWalksOffToTheLeft)
     EXPECT_LT(before, 0);
     playtest::wait(0.5);
     EXPECT_FALSE(deer().isShown());
+}
+
+// Every tap on the oven squashes it wide and low, then narrow and tall, whether it starts a bake or finds one baking,
+// and never gives it the bounce of other stations.
+TEST(Restaurant41Kitchen, EveryTapSquashesTheOven) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    const Station& oven = *playtest::kitchen().station(kOven);
+    for (const char* tap : {"the first", "one while it bakes"}) {
+        SCOPED_TRACE(tap);
+        playtest::tap(oven.worldCenter(), 0);
+        float widest = 0;
+        float lowest = 2;
+        for (int frame = 0; frame < 24; ++frame) {
+            playtest::wait(1.0 / 60);
+            widest = std::max(widest, oven.scaleX());
+            lowest = std::min(lowest, oven.scaleY());
+        }
+        EXPECT_NEAR(widest, 1.07f, 0.005f);
+        EXPECT_NEAR(lowest, 0.92f, 0.005f);
+        EXPECT_FLOAT_EQ(oven.scaleX(), 1);
+        EXPECT_TRUE(oven.getIsBusy());
+    }
 }
 
 TEST(Restaurant41Kitchen, TheBoilerStandsClearOfBothGrills) {

@@ -40,6 +40,8 @@ struct Look {
     engine::Vec2 anchor{0.5, 0.5};
     // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
     bool tapEffect = true;
+    // In place of the bounce, on every tap that reaches it: a squash of its own.
+    Hook onTap;
 };
 
 // How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.

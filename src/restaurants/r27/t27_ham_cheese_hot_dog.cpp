@@ -149,7 +149,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kBatterBowl,
         .item = kWaffleRaw,
         .slot = {{1004, 48}, 2},
-        .look = {"T27_BatterBowl1.png", {{"T27_BatterBowl2.png"}}},
+        .look = {.picture = "T27_BatterBowl1.png", .parts = {{"T27_BatterBowl2.png"}}, .onTap = squashBowl},
         .gives = {irons},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.12f, .stagger = 0.04f}),
     });

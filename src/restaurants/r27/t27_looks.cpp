@@ -115,6 +115,10 @@ const PartRows kGlassParts{
     {"T27_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
 
+void squashBowl(Station& bowl) {
+    anim::squash(bowl, {{0.8f, 1.2f}, {1.2f, 0.8f}});
+}
+
 const PartRows kIronParts{
     {"T27_WaffleIron2.png", {.tag = kTagRaw}},
     {"T27_WaffleIron3.png", {.tag = kTagCooked}},

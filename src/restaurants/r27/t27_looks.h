@@ -48,7 +48,9 @@ void dressJug(Station& jug);
 void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
-// Waffles: the lid comes down over the batter and goes up when the waffle is baked.
+// Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
+// the batter and goes up when the waffle is baked.
+void squashBowl(Station& bowl);
 extern const PartRows kIronParts;
 void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);

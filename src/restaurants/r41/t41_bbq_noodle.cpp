@@ -236,7 +236,7 @@ void T41_BbqNoodle::setupCombos() {
         .identity = kOvenStation,
         .item = kOven,
         .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
-        .look = {.picture = "T41_Oven1.png", .dress = dressOven},
+        .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},

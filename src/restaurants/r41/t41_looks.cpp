@@ -150,7 +150,11 @@ void bake(Station& oven, float seconds) {
     glow.run(sequence(repeat(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, 255)),
                              static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f))),
                       hide()));
-    anim::squash(oven, {{1.07f, 0.92f}, {0.92f, 1.07f}, {1, 1}});
+}
+
+// Every tap on the oven squashes it, in place of the bounce of other stations.
+void squashOven(Station& oven) {
+    anim::squash(oven, {{1.07f, 0.92f}, {0.92f, 1.07f}});
 }
 
 void restOven(Station& oven) {
