@@ -116,6 +116,13 @@ void flicker(Node& node, int opacity, float seconds, float pause) {
     node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
 }
 
+void flickerAsDrawn(Node& node, const Flicker& flicker) {
+    const auto seconds = [&] { return randomFloat(flicker.seconds.first, flicker.seconds.second); };
+    const Action toDim = fadeTo(seconds(), randomInt(flicker.dim.first, flicker.dim.second));
+    const Action toBright = fadeTo(seconds(), randomInt(flicker.bright.first, flicker.bright.second));
+    node.run(forever(toDim, toBright));
+}
+
 void drift(Node& node, Vec2 reach) {
     every(node, 1, [home = node.position(), reach] {
         return moveTo(1, home + Vec2{reach.x * randomFloat(), reach.y * randomFloat()});

@@ -1,6 +1,5 @@
 #include "restaurants/r25/t25_looks.h"
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -99,7 +98,7 @@ void dressGrill(Station& grill) {
     constexpr float kFlickerSeconds = 0.2f;
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
-    glow.run(forever(fadeTo(kFlickerSeconds, randomInt(230, 240)), fadeTo(kFlickerSeconds, randomInt(60, 70))));
+    decor::flickerAsDrawn(glow, {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
