@@ -110,6 +110,10 @@ const PartRows kRicePlateParts{
     {"T21_RicePlate4.png", {.tag = kCutletLayer}},
 };
 
+void swirlSauce(Station& bowl) {
+    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.05f);
+}
+
 void dressPan(Station& pan) {
     decor::simmer(pan, "T21_FryPanOil%d.png", 12, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {

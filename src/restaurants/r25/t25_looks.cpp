@@ -16,7 +16,6 @@ constexpr const char* kSlices = "Slices";
 constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
-constexpr const char* kSauce = "Sauce";
 constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 
 }  // namespace
@@ -81,11 +80,6 @@ const PartRows kBreadPlateParts{
     {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
 };
 
-const PartRows kMustardParts{
-    {"T25_MustardSauce1.png", {.name = kSauce, .idles = true}},
-    {"T25_Mustard2.png"},
-};
-
 const PartRows kGrillParts{
     {"T25_Grill2.png", {.tag = kTagRaw}},
     {"T25_Grill3.png", {.tag = kTagCooked}},
@@ -103,7 +97,7 @@ void dressGrill(Station& grill) {
 }
 
 void dressMustard(Station& mustard) {
-    decor::loopFrames(mustard.part(kSauce), "T25_MustardSauce%d.png", 1, 12, 0.05f);
+    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.05f);
 }
 
 const PartRows kCornDogPlateParts{

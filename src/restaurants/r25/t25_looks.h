@@ -41,7 +41,6 @@ void restToaster(Station& toaster);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
-extern const PartRows kMustardParts;
 void dressMustard(Station& mustard);
 
 // Corn dogs and sausages
