@@ -166,7 +166,7 @@ void T18_Kofta::setupKebab() {
         .identity = kGravyPot,
         .item = kTomatoGravy,
         .slot = {{335, 45}, 4},
-        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}},
+        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .entrance = kLadleOn},
         .onGive = anim::hopParts({.height = 10, .seconds = 0.1f}),
     });

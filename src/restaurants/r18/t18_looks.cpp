@@ -44,6 +44,11 @@ const PartRows kKebabPanParts{
     {"T18_KebabPan5.png", {.z = 2}},
 };
 
+void dressGravyPot(Station& pot) {
+    decor::simmer(pot, "T18_GravySimmer%d.png", 12, 0.08f);
+    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
+}
+
 // The oil shimmers from the start. A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 Hook dressPan(const char* lockedBurner, const char* oil) {
     return [lockedBurner, oil](Station& pan) {

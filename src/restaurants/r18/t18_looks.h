@@ -32,6 +32,8 @@ void addRoom(Kitchen& kitchen);
 // Kofta and kebab
 extern const PartRows kKoftaPanParts;
 extern const PartRows kKebabPanParts;
+// The gravy simmers and steams without end.
+void dressGravyPot(Station& pot);
 // Its oil, a pattern of frames, shimmers from the start.
 Hook dressPan(const char* lockedBurner, const char* oil);
 void fryInPan(Station& pan, float seconds);

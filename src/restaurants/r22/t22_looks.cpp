@@ -164,9 +164,12 @@ const PartRows kChurrosPlateParts{
     {"T22_ChurrosPlate3.png", {.tag = kDipLayer}},
 };
 
+// The oil shimmers and a few bubbles rise in it from the start; it boils up while churros fry.
 void dressFryer(Station& fryer) {
-    fryer.addPart("T22_Fryer2.png", {.z = 0, .name = kBubbles});
+    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.06f);
+    fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     fryer.addPart("T22_Fryer3.png", {.name = kBasket});
+    fryer.addEmitter("CMNBubbleMin.plist", {.at = {63, 48}, .z = 1, .scale = 0.9f, .running = true});
 }
 
 // The basket goes down into the oil, which bubbles, and comes up again when the churros are done.
@@ -174,7 +177,9 @@ void fry(Station& fryer, float seconds) {
     const float swing = std::min(0.2f, seconds / 3);
     fryer.part(kBasket).run(
         sequence(moveBy(swing, kBasketDip), delay(std::max(seconds - 2 * swing, 0.f)), moveBy(swing, -kBasketDip)));
-    fryer.part(kBubbles).run(anim::sizzle());
+    Part& bubbles = fryer.part(kBubbles);
+    bubbles.run(anim::showFor(0, seconds));
+    bubbles.run(anim::sizzle());
 }
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
