@@ -77,7 +77,9 @@ const PartRows kCrabPlateParts{
 };
 
 // The steak sizzles on the bars until the griller hands it out to the tray.
+// The coals glow from the start, flaring to a new brightness every quarter of a second.
 void dressGriller(Station& griller) {
+    decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200);
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
 }
 

@@ -74,7 +74,11 @@ const PartRows kGrillParts{
     {"T26_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// Flames and sparks rise from the coals under each grill from the start.
 void dressGrill(Station& grill) {
+    for (const char* fire : {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"}) {
+        grill.addEmitter(fire, {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
+    }
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 

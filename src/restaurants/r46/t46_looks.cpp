@@ -148,7 +148,11 @@ const PartRows kGrillerParts{
     {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
 };
 
+// Flames and sparks rise round the pans from the coals from the start.
 void dressGriller(Station& griller) {
+    for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
+        griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
+    }
     griller.addSteamAndSmoke(griller.center() + Vec2{0, 8}, 0.62f);
 }
 
