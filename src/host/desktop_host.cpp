@@ -1,6 +1,9 @@
 #include "host/desktop_host.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +40,12 @@ bool removesPlayer(const Commit& commit, const std::string& user) {
         const auto* removal = std::get_if<RemoveRecord>(&edit);
         return removal && removal->collection == Collection::Players && removal->id == user;
     });
+}
+
+std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
 }
 
 // Takes the removed records out and returns their ids.
@@ -117,17 +126,38 @@ void DesktopHost::signout() {
 }
 
 void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
+    std::vector<std::string> damaged;
     const bool read = reading([&](Database& database) {
+        damaged.clear();
         for (const std::string& name : names) {
-            if (const auto document = database.readDocument(listener_.user, name)) {
-                answer(&Client::readDataCallback, listener_.user, *document);
-            } else {
-                answer(&Client::readDataCallbackNoDocFail, name);
+            try {
+                if (const auto document = database.readDocument(listener_.user, name)) {
+                    answer(&Client::readDataCallback, listener_.user, *document);
+                } else {
+                    answer(&Client::readDataCallbackNoDocFail, name);
+                }
+            } catch (const DamagedDocument& error) {
+                logWarning("services file %s: %s", servicesFile_, error.what());
+                damaged.push_back(name);
             }
         }
     });
-    if (!read) return answer(&Client::readDataFailCallback);
+    // A damaged document would fail every read for good: it is kept aside, and this read fails.
+    bool setAside = false;
+    if (!damaged.empty()) {
+        writing([&](Database& database) {
+            for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
+        });
+    }
+    if (setAside) answer(&Client::cloudDamageSetAside);
+    if (!read || !damaged.empty()) return answer(&Client::readDataFailCallback);
     if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+}
+
+void DesktopHost::setDocumentAside(const Document& seen) {
+    bool setAside = false;
+    writing([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
+    if (setAside) answer(&Client::cloudDamageSetAside);
 }
 
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
@@ -223,18 +253,44 @@ void DesktopHost::deliverFullLists(Database::Changes all) {
 
 bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
     try {
+        // A file that another game set aside is left for the one at the path.
+        if (database_ && fileAt(servicesFile_) != opened_) forgetFile();
         if (!database_) {
             if (const size_t slash = servicesFile_.rfind('/'); slash != std::string::npos) {
                 files::makeFolders(servicesFile_.substr(0, slash + 1));
             }
+            opened_ = fileAt(servicesFile_);
             database_.emplace(servicesFile_);
+            if (!opened_) opened_ = fileAt(servicesFile_);
         }
         work(*database_);
         return true;
     } catch (const engine::SqlError& error) {
         logWarning("services file %s: %s", servicesFile_, error.what());
+        if (error.isDamage()) setFileAside();
         return false;
     }
+}
+
+// A file that SQLite finds malformed stays so for every game that shares it. It is kept aside with its log, and the
+// next look makes a new one. Only the file that this game opened goes: one at its path now was made by another game
+// that set it aside first.
+void DesktopHost::setFileAside() {
+    const bool atPath = opened_ && fileAt(servicesFile_) == opened_;
+    forgetFile();
+    if (!atPath) return;
+    const auto aside = files::setAside(servicesFile_);
+    if (!aside) return;
+    for (const char* part : {"-wal", "-shm"}) std::rename((servicesFile_ + part).c_str(), (*aside + part).c_str());
+    answer(&Client::cloudDamageSetAside);
+}
+
+// What the listener was told came from that file: the next look tells all that the new one holds.
+void DesktopHost::forgetFile() {
+    database_.reset();
+    opened_.reset();
+    listener_.revision.reset();
+    listener_.chatDelivered.clear();
 }
 
 bool DesktopHost::reading(const std::function<void(Database&)>& work) {

@@ -5,6 +5,8 @@
 // write is found by looking at the file a few times a second.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -39,6 +41,7 @@ public:
 
     void readDocuments(const std::vector<std::string>& names, Report report) override;
     void writeDocuments(const std::vector<Document>& documents, Report report) override;
+    void setDocumentAside(const Document& seen) override;
 
     void listenToRecords() override;
     void listenToChat(const std::string& team) override;
@@ -58,6 +61,8 @@ private:
 
     // These run `work` on the file and tell whether it went through.
     bool withFile(const std::function<void(Database&)>& work);
+    void setFileAside();
+    void forgetFile();
     bool reading(const std::function<void(Database&)>& work);
     bool writing(const std::function<void(Database&)>& work);
 
@@ -68,6 +73,8 @@ private:
     std::string servicesFile_;
     std::string gameVersion_;
     std::optional<Database> database_;
+    // The file that was opened, as it stood at its path.
+    std::optional<std::pair<dev_t, ino_t>> opened_;
     PackInstaller packs_;
 
     bool online_ = true;

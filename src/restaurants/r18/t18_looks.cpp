@@ -44,18 +44,21 @@ const PartRows kKebabPanParts{
     {"T18_KebabPan5.png", {.z = 2}},
 };
 
+const LockLook kKoftaPanLock{
+    .picture = "T18_KoftaPanLock.png", .at = {{843, 45}, {713, 45}, {587, 45}}, .z = {1, 2, 3}};
+const LockLook kKebabPanLock{
+    .picture = "T18_KebabPanLock.png", .at = {{294, 167}, {320, 251}, {344, 322}}, .z = {10, 11, 12}, .scaled = true};
+
 void dressGravyPot(Station& pot) {
     decor::simmer(pot, "T18_GravySimmer%d.png", 12, 0.08f);
     pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
 }
 
-// The oil shimmers from the start. A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
-Hook dressPan(const char* lockedBurner, const char* oil) {
-    return [lockedBurner, oil](Station& pan) {
+// The oil shimmers from the start.
+Hook dressPan(const char* oil) {
+    return [oil](Station& pan) {
         decor::simmer(pan, oil, 12, 0.08f);
         pan.addSteamAndSmoke({56, 52}, 0.8f);
-        if (pan.isLocked())
-            pan.kitchen().addScenery(lockedBurner, pan.slot().at, pan.slot().z).setScale(pan.slot().scale);
     };
 }
 

@@ -35,7 +35,10 @@ extern const PartRows kKebabPanParts;
 // The gravy simmers and steams without end.
 void dressGravyPot(Station& pot);
 // Its oil, a pattern of frames, shimmers from the start.
-Hook dressPan(const char* lockedBurner, const char* oil);
+Hook dressPan(const char* oil);
+// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
+extern const LockLook kKoftaPanLock;
+extern const LockLook kKebabPanLock;
 void fryInPan(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;
