@@ -14,6 +14,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
+#include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
@@ -520,6 +521,35 @@ TEST_F(KitchenTest, AGroupCanGoWithoutTheBounceOfATap) {
     }
     // Both gave their food all the same.
     play("expect station 10 = 502\n expect station 11 = 502");
+}
+
+// A station with a tap answer of its own gives it on every tap in place of the bounce, and the tap still acts.
+TEST_F(KitchenTest, AStationsOwnTapAnswerTakesThePlaceOfTheBounce) {
+    int answers = 0;
+    open([&answers](TestKitchen& kitchen) {
+        auto& plates = kitchen.addPlates();
+        kitchen.add(Source{.identity = kOtherTray,
+                           .slot = {{700, 200}},
+                           .look = {.picture = kLook.picture,
+                                    .onTap =
+                                        [&answers](Station& tray) {
+                                            ++answers;
+                                            anim::squash(tray, {{0.8f, 1.2f}});
+                                        }},
+                           .gives = {plates, kBase}});
+    });
+    Station& station = *playtest::kitchen().station(kOtherTray);
+    for (int tap = 1; tap <= 2; ++tap) {
+        playtest::tap(station.worldCenter(), 0);
+        float widest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            playtest::wait(1.0 / 60);
+            widest = std::max(widest, station.scaleX());
+        }
+        EXPECT_EQ(answers, tap);
+        EXPECT_NEAR(widest, 1, 0.001f) << "it bounced";
+    }
+    play("expect station 10 = 502");
 }
 
 TEST_F(KitchenTest, ABatchNamesTheContainersItWillFillAsItStarts) {

@@ -1,7 +1,10 @@
 // Restaurant 41's own rule: the basket holds nine fruit, one a juicing; the bell then calls the deer, whose fruit is in
-// the basket two seconds after the tap, and which is gone again five seconds later. And its noodle worktop: the boiler
-// stands clear of both grills.
+// the basket two seconds after the tap, and which is gone again five seconds later. The deer walks in with the box on
+// its back, waits while the box goes into the basket and walks off by the left edge. And its noodle worktop: the
+// boiler stands clear of both grills.
 #include <gmock/gmock.h>
+
+#include "engine/fx/rig.h"
 
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -16,6 +19,7 @@ constexpr int kFruitPerLoad = 9;
 constexpr int kVegGrill = 20;
 constexpr int kBbqGrill = 21;
 constexpr int kBoiler = 24;
+constexpr int kOven = 13;
 
 TapPlan bellTap() {
     for (const GroupPlan& group : playtest::kitchen().describe()) {
@@ -51,6 +55,87 @@ TEST(Restaurant41Kitchen, NineJuicingsEmptyTheBasketAndTheDeerRefillsIt) {
     playtest::play("expect station 30 = ready\n expect station 38 = ready\n use 4\n wait 2.5\n expect station 7 = 502");
     // 5.3 s after the tap the deer is still on its way off; at 7.2 s it is gone, and the bell waits for the next load.
     playtest::play("wait 1.4\n expect station 12 = busy\n wait 0.5\n expect station 12 != busy");
+}
+
+const engine::Rig& deer() {
+    for (const engine::Node* child : playtest::kitchen().children()) {
+        if (child->name() == "Deer") return dynamic_cast<const engine::Rig&>(*child);
+    }
+    throw std::runtime_error("the kitchen has no deer");
+}
+
+struct DeerSeen {
+    bool shown;
+    std::string animation;
+    bool loaded;
+    float x;
+};
+
+DeerSeen lookAtTheDeer() {
+    const engine::Rig& rig = deer();
+    return {rig.isShown(), std::string(rig.currentAnimation(0)), rig.isSlotVisible("FullBox"), rig.position().x};
+}
+
+TEST(Restaurant41Kitchen, TheDeerWalksInWaitsWhileItUnloadsAndWalksOffToTheLeft) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    EXPECT_FALSE(deer().isShown());
+    for (int juicing = 0; juicing < kFruitPerLoad; ++juicing) {
+        playtest::play("use 4\n wait 2.5");
+        emptyTheGlasses();
+    }
+    // The tap rings no bell of its own. Half a second after it the deer walks in with its load; at 1.5 s it stands at
+    // the end of the counter without it.
+    playtest::play("forget\n use 12\n expect sounds != \"BELL RING_TRUCK 41.mp3\"");
+    const DeerSeen coming = lookAtTheDeer();
+    EXPECT_TRUE(coming.shown);
+    EXPECT_EQ(coming.animation, "Walk");
+    EXPECT_TRUE(coming.loaded);
+    playtest::wait(1);
+    const DeerSeen waiting = lookAtTheDeer();
+    EXPECT_EQ(waiting.animation, "Idle");
+    EXPECT_FALSE(waiting.loaded);
+    EXPECT_LT(waiting.x, coming.x);
+    EXPECT_GT(waiting.x, 1000);
+    // From 3 s it walks on to the left, never turning back, and is off the left edge of the widest screen by 7 s.
+    float before = waiting.x;
+    double now = 1.5;
+    for (const double at : {3.5, 4.7, 5.9, 6.9}) {
+        playtest::wait(at - now);
+        now = at;
+        const DeerSeen leaving = lookAtTheDeer();
+        EXPECT_TRUE(leaving.shown) << at;
+        EXPECT_EQ(leaving.animation, "Walk") << at;
+        EXPECT_LT(leaving.x, before) << at;
+        EXPECT_EQ(deer().scaleX(), 1) << "it turned round by " << at << " s";
+        before = leaving.x;
+    }
+    EXPECT_LT(before, 0);
+    playtest::wait(0.5);
+    EXPECT_FALSE(deer().isShown());
+}
+
+// Every tap on the oven squashes it wide and low, then narrow and tall, whether it starts a bake or finds one baking,
+// and never gives it the bounce of other stations.
+TEST(Restaurant41Kitchen, EveryTapSquashesTheOven) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    const Station& oven = *playtest::kitchen().station(kOven);
+    for (const char* tap : {"the first", "one while it bakes"}) {
+        SCOPED_TRACE(tap);
+        playtest::tap(oven.worldCenter(), 0);
+        float widest = 0;
+        float lowest = 2;
+        for (int frame = 0; frame < 24; ++frame) {
+            playtest::wait(1.0 / 60);
+            widest = std::max(widest, oven.scaleX());
+            lowest = std::min(lowest, oven.scaleY());
+        }
+        EXPECT_NEAR(widest, 1.07f, 0.005f);
+        EXPECT_NEAR(lowest, 0.92f, 0.005f);
+        EXPECT_FLOAT_EQ(oven.scaleX(), 1);
+        EXPECT_TRUE(oven.getIsBusy());
+    }
 }
 
 TEST(Restaurant41Kitchen, TheBoilerStandsClearOfBothGrills) {

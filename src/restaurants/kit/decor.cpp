@@ -90,6 +90,24 @@ void loopFrames(Sprite& sprite, std::string_view pattern, int first, int last, f
     sprite.run(forever(frames(pattern, first, last, frameSeconds)));
 }
 
+Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z) {
+    Part& part =
+        holder.addPart(format(pattern, 1), {.tag = kTagRunningLayer, .z = z, .name = kSimmerPart, .idles = true});
+    loopFrames(part, pattern, 1, last, frameSeconds);
+    return part;
+}
+
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last) {
+    constexpr float kBobSeconds = 1;
+    constexpr float kBobMoving = 0.5f;
+    constexpr Vec2 kBobReach{2, 2};
+    constexpr float kBobDegrees = 2;
+    Parts pieces =
+        holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
+    for (Part* piece : pieces) bob(*piece, kBobSeconds, kBobMoving, kBobReach, kBobDegrees);
+    return pieces;
+}
+
 void sway(Node& node, float degrees, float seconds) {
     node.run(forever(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
 }
@@ -98,9 +116,23 @@ void flicker(Node& node, int opacity, float seconds, float pause) {
     node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
 }
 
+void flickerAsDrawn(Node& node, const Flicker& flicker) {
+    const auto seconds = [&] { return randomFloat(flicker.seconds.first, flicker.seconds.second); };
+    const Action toDim = fadeTo(seconds(), randomInt(flicker.dim.first, flicker.dim.second));
+    const Action toBright = fadeTo(seconds(), randomInt(flicker.bright.first, flicker.bright.second));
+    node.run(forever(toDim, toBright));
+}
+
 void drift(Node& node, Vec2 reach) {
     every(node, 1, [home = node.position(), reach] {
         return moveTo(1, home + Vec2{reach.x * randomFloat(), reach.y * randomFloat()});
+    });
+}
+
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
+    every(node, seconds, [home = node.position(), moving, reach, degrees] {
+        const Vec2 to = home + Vec2{randomFloat(-reach.x, reach.x), randomFloat(-reach.y, reach.y)};
+        return together(moveTo(moving, to), rotateTo(moving, randomFloat(-degrees, degrees)));
     });
 }
 

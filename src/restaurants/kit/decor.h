@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
@@ -44,12 +45,31 @@ Hook markPlaceWhileLocked(const char* place, std::optional<int> z = {});
 // Moving. `pattern` holds a %d.
 engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
 void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds);
+// Hot oil, a sauce or a brew that shimmers on a station from the start, whatever the station does: a part that loops
+// the frames numbered from 1 to `last` without end, even while hidden.
+inline constexpr const char* kSimmerPart = "Simmer";
+Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
+// Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
+// own without end.
+inline constexpr const char* kFloatingPart = "Floating";
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last);
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
+// Coals or a fire that flicker between a dim and a bright glow without end. The two opacities and the times of the
+// two fades are drawn once, from these whole ranges and this span of seconds, so that no two fires keep time.
+struct Flicker {
+    std::pair<int, int> dim;
+    std::pair<int, int> bright;
+    std::pair<float, float> seconds;
+};
+void flickerAsDrawn(engine::Node& node, const Flicker& flicker);
 // Each second it floats to a new point, up to `reach` from where it stands now.
 void drift(engine::Node& node, engine::Vec2 reach);
+// Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
 // The two show in turn.
 void alternate(engine::Node& first, engine::Node& second, float seconds);
 // After each wait it runs a newly made action, so one with random values differs every time.

@@ -265,7 +265,9 @@ void Kitchen::onTouchesEnded(Vec2 world) {
     if (!touched) return answerOnTray(world);
     Station& meant = *touched->group().aim(*touched);
     Sound_CommonTap();
-    if (meant.group().tapEffect()) {
+    if (const Hook& own = meant.group().onTap()) {
+        own(meant);
+    } else if (meant.group().tapEffect()) {
         const bool onTray = std::ranges::find(trays_, meant.parent()) != trays_.end();
         TapEffect(onTray ? meant.parent() : &meant);
     }

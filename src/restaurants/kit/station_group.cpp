@@ -114,6 +114,7 @@ GroupPlan StationGroup::describe() const {
 
 void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, const Look& look, int usable) {
     tapEffect_ = look.tapEffect;
+    onTap_ = look.onTap;
     for (const Slot& slot : slots) {
         const int index = static_cast<int>(stations_.size());
         Node& parent = slot.parent ? *slot.parent : kitchen_.playLayer();

@@ -20,6 +20,7 @@ public:
     int identity() const { return first().getIdentity(); }
     // Whether a tap makes its stations bounce.
     bool tapEffect() const { return tapEffect_; }
+    const Hook& onTap() const { return onTap_; }
 
     // Taps
     // The station that a tap on `touched` is meant for; null lets the tap go on to what lies behind.
@@ -64,6 +65,7 @@ private:
     std::vector<Station*> stations_;
     bool hiddenWhenEmpty_ = false;
     bool tapEffect_ = true;
+    Hook onTap_;
 };
 
 // The slots that would take this now; with `portions`, up to that many of them.

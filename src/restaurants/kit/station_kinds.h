@@ -54,6 +54,8 @@ struct Look {
     engine::Vec2 anchor{0.5, 0.5};
     // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
     bool tapEffect = true;
+    // In place of the bounce, on every tap that reaches it: a squash of its own.
+    Hook onTap;
     // Shown while the station is locked.
     LockLook lock;
 };

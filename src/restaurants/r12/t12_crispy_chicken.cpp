@@ -155,7 +155,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
                   {.at = {988, 201}, .z = 9, .bar = Vec2{961, 159}},
                   {.at = {782, 319}, .z = 8, .scale = 0.9f, .bar = Vec2{745, 282}},
                   {.at = {939, 319}, .z = 7, .scale = 0.9f, .bar = Vec2{904, 277}}},
-        .look = {"T12_ChickenFish_Pan1.png", {{"T12_ChickenFish_Pan2.png"}}, dressPan},
+        .look = {.picture = "T12_ChickenFish_Pan1.png", .dress = dressPan},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
         .onBurning = scorchFried,

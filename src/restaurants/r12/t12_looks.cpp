@@ -108,7 +108,9 @@ const PartRows kBowlParts{
     {"T12_Soup_Bowl3.png"},
 };
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T12_PanOil%d.png", 12, 0.08f, 1);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
     for (const char* food : {kChicken, kFish}) {
         const int raw = food == kChicken ? kChickenInPan : kFishInPan;

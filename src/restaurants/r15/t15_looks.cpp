@@ -89,6 +89,10 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
+void simmerCurry(Station& pot) {
+    decor::simmer(pot, "T15_CurrySimmer%d.png", 12, 0.08f);
+}
+
 // The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.
 const PartRows kTaiyakiPlateParts{
     {"T15_Taiyaki_Plate2.png", {.tag = kTaiyakiLayer, .anchor = {0.25, 0.5}}},

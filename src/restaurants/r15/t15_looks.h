@@ -50,6 +50,8 @@ extern const PartRows kMouldParts;
 void dressMould(Station& mould);
 void bakeTaiyaki(Station& mould, float seconds);
 void openMould(Station& mould);
+// The curry simmers in its pot without end.
+void simmerCurry(Station& pot);
 extern const PartRows kTaiyakiPlateParts;
 
 // Spring onion and ketchup

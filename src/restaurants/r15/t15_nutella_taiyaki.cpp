@@ -235,7 +235,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kCurryBowl,
         .item = kCurry,
         .slot = {{898, 163}, 7},
-        .look = {"T15_Taiyaki_Curry1.png", {{"T15_Taiyaki_Curry2.png"}}},
+        .look = {"T15_Taiyaki_Curry1.png", {{"T15_Taiyaki_Curry2.png"}}, simmerCurry},
         .gives = {.onto = plates,
                   .layer = kCurryLayer,
                   .needs = {kTaiyakiLayer},

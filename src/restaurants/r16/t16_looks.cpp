@@ -128,7 +128,9 @@ const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.08f);
     pan.addSteamAndSmoke({74, 64});
 }
 
@@ -138,7 +140,6 @@ void fryConfit(Station& pan, float seconds) {
 }
 
 const PartRows kPanParts{
-    {"T16_ConfitPanOil.png", {.tag = kTagRunningLayer}},
     {"T16_ConfitInPan_Raw.png", {.tag = kTagRaw}},
     {"T16_ConfitInPan_Ready.png", {.tag = kTagCooked}},
     {"T16_ConfitInPan_Burn.png", {.tag = kTagBurnt}},

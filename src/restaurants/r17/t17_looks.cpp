@@ -62,7 +62,9 @@ const PartRows kRollPlateParts{
 };
 const PartRows kDoughParts{{"T17_DoughBoxRolls.png"}};
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T17_SausagePanOil%d.png", 12, 0.08f);
     pan.addPart("T17_SausageInPanRaw.png", {.hidden = true, .name = "Raw"});
     pan.addPart("T17_SausageInPanReady.png", {.hidden = true, .name = "Fried"});
     pan.addEmitter(kSteamFile, {.tag = kFrying, .at = pan.center() + Vec2{0, 16}});

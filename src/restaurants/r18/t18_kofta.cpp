@@ -151,13 +151,15 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans = add(
-        fryingPans(kKebabPans, kKebabPan,
-                   {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                    {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                    {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                   {.picture = "T18_KebabPan1.png", .parts = kKebabPanParts, .dress = dressPan, .lock = kKebabPanLock},
-                   {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
+                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                                {.picture = "T18_KebabPan1.png",
+                                 .parts = kKebabPanParts,
+                                 .dress = dressPan("T18_KebabOil%d.png"),
+                                 .lock = kKebabPanLock},
+                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -170,7 +172,7 @@ void T18_Kofta::setupKebab() {
         .identity = kGravyPot,
         .item = kTomatoGravy,
         .slot = {{335, 45}, 4},
-        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}},
+        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .entrance = kLadleOn},
         .onGive = anim::hopParts({.height = 10, .seconds = 0.1f}),
     });
@@ -206,13 +208,15 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(
-        fryingPans(kKoftaPans, kKoftaPan,
-                   {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                    {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                    {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                   {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressPan, .lock = kKoftaPanLock},
-                   {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
+                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                                {.picture = "T18_KoftaPan1.png",
+                                 .parts = kKoftaPanParts,
+                                 .dress = dressPan("T18_KoftaOil%d.png"),
+                                 .lock = kKoftaPanLock},
+                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

@@ -49,8 +49,17 @@ const LockLook kKoftaPanLock{
 const LockLook kKebabPanLock{
     .picture = "T18_KebabPanLock.png", .at = {{294, 167}, {320, 251}, {344, 322}}, .z = {10, 11, 12}, .scaled = true};
 
-void dressPan(Station& pan) {
-    pan.addSteamAndSmoke({56, 52}, 0.8f);
+void dressGravyPot(Station& pot) {
+    decor::simmer(pot, "T18_GravySimmer%d.png", 12, 0.08f);
+    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
+}
+
+// The oil shimmers from the start.
+Hook dressPan(const char* oil) {
+    return [oil](Station& pan) {
+        decor::simmer(pan, oil, 12, 0.08f);
+        pan.addSteamAndSmoke({56, 52}, 0.8f);
+    };
 }
 
 // The food jumps in the oil, which settles as it browns.

@@ -32,7 +32,10 @@ void addRoom(Kitchen& kitchen);
 // Kofta and kebab
 extern const PartRows kKoftaPanParts;
 extern const PartRows kKebabPanParts;
-void dressPan(Station& pan);
+// The gravy simmers and steams without end.
+void dressGravyPot(Station& pot);
+// Its oil, a pattern of frames, shimmers from the start.
+Hook dressPan(const char* oil);
 // A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 extern const LockLook kKoftaPanLock;
 extern const LockLook kKebabPanLock;

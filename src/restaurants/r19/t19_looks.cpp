@@ -63,7 +63,9 @@ const PartRows kCrabPanParts{
     {"T19_CrabPan4.png", {.tag = kTagBurnt}},
 };
 
+// A little oil shimmers in the pan from the start.
 void dressCrabPan(Station& pan) {
+    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
 }
@@ -75,7 +77,9 @@ const PartRows kCrabPlateParts{
 };
 
 // The steak sizzles on the bars until the griller hands it out to the tray.
+// The coals glow from the start, flaring to a new brightness every quarter of a second.
 void dressGriller(Station& griller) {
+    decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200);
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
 }
 

@@ -110,8 +110,12 @@ const PartRows kRicePlateParts{
     {"T21_RicePlate4.png", {.tag = kCutletLayer}},
 };
 
+void swirlSauce(Station& bowl) {
+    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.05f);
+}
+
 void dressPan(Station& pan) {
-    pan.addPart("T21_FryPanOil.png");
+    decor::simmer(pan, "T21_FryPanOil%d.png", 12, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {
         const int raw = food == kDuck ? kDuckInPan : kBunInPan;
         pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});

@@ -47,6 +47,8 @@ void restBoiler(Station& boiler);
 extern const PartRows kRicePlateParts;
 
 // Duck and bread
+// The sauce in its bowl swirls without end.
+void swirlSauce(Station& bowl);
 void dressPan(Station& pan);
 // The raw duck or buns that the pan holds turn golden, and later dark.
 void fry(Station& pan, float seconds);

@@ -215,7 +215,7 @@ void T21_PekingDuck::setupDuck() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
-        {kSauceBowl,     kSauce,     {{694, 122}, 10}, {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}},
+        {kSauceBowl,     kSauce,     {{694, 122}, 10}, {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}, swirlSauce},
          kSauceLayer,     {}, {}, kSoundCream, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f},
          anim::pulseAndHop(0.02f), duckOrBun},
         {kAsparagusTray, kAsparagus, {{826, 131}, 11}, {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},

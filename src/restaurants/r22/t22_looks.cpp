@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -163,9 +164,12 @@ const PartRows kChurrosPlateParts{
     {"T22_ChurrosPlate3.png", {.tag = kDipLayer}},
 };
 
+// The oil shimmers and a few bubbles rise in it from the start; it boils up while churros fry.
 void dressFryer(Station& fryer) {
-    fryer.addPart("T22_Fryer2.png", {.z = 0, .name = kBubbles});
+    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.06f);
+    fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     fryer.addPart("T22_Fryer3.png", {.name = kBasket});
+    fryer.addEmitter("CMNBubbleMin.plist", {.at = {63, 48}, .z = 1, .scale = 0.9f, .running = true});
 }
 
 // The basket goes down into the oil, which bubbles, and comes up again when the churros are done.
@@ -173,19 +177,29 @@ void fry(Station& fryer, float seconds) {
     const float swing = std::min(0.2f, seconds / 3);
     fryer.part(kBasket).run(
         sequence(moveBy(swing, kBasketDip), delay(std::max(seconds - 2 * swing, 0.f)), moveBy(swing, -kBasketDip)));
-    fryer.part(kBubbles).run(anim::sizzle());
+    Part& bubbles = fryer.part(kBubbles);
+    bubbles.run(anim::showFor(0, seconds));
+    bubbles.run(anim::sizzle());
 }
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 
+// The soup simmers and trembles in the pot, and steams, from the start, whether or not a pot of it is cooking.
 void dressSoupPot(Station& pot) {
-    pot.addPart("T22_SoupPot2.png", {.name = kBubbles});
-    pot.addSteamAndSmoke({60, 82}, 0.95f);
+    constexpr Vec2 kSteamAt{60, 82};
+    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
+    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}); });
+    pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
+    pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
+    pot.addSteamAndSmoke(kSteamAt, 0.95f);
 }
 
-// The soup bubbles harder while it boils.
-void boilSoup(Station& pot, float) {
-    pot.part(kBubbles).run(anim::sizzle(2));
+// While a pot of it cooks, the soup rolls over the simmer.
+void boilSoup(Station& pot, float seconds) {
+    Part& bubbles = pot.part(kBubbles);
+    bubbles.run(anim::showFor(0, seconds));
+    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.04f);
+    bubbles.run(anim::sizzle(2));
 }
 
 }  // namespace r22

@@ -67,7 +67,9 @@ const PartRows kBreadPanParts{
     {"T23_BreadPan4.png", {.tag = kTagBurnt}},
 };
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T23_BreadPanOil%d.png", 12, 0.08f);
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
@@ -139,6 +141,11 @@ void showPortions(Station& beater, int portions) {
     anim::hide(beater.parts(kBatter));
     const Parts cups = beater.parts(kPortions);
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
+}
+
+void dressJug(Station& jug) {
+    decor::simmer(jug, "T23_JugTop%d.png", 16, 0.05f, 1);
+    decor::floating(jug, "T23_Jug%d.png", 2, 3);
 }
 
 const PartRows kGlassParts{

@@ -60,6 +60,8 @@ void mix(Station& beater, float seconds);
 void showPortions(Station& beater, int portions);
 
 // Watermelon juice
+// The juice's top swirls and seeds float in it all the while.
+void dressJug(Station& jug);
 extern const PartRows kGlassParts;
 
 }  // namespace r23

@@ -1,6 +1,7 @@
 #include "restaurants/r24/t24_looks.h"
 
 #include "engine/scene/actions.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
 
@@ -39,7 +40,9 @@ const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
 };
 
+// The oil in both kinds of pan shimmers from the start.
 void dressHashBrownPan(Station& pan) {
+    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
 }
@@ -57,6 +60,7 @@ const PartRows kCutletPanParts{
 };
 
 void dressCutletPan(Station& pan) {
+    decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.08f);
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
 }

@@ -193,7 +193,7 @@ void T25_CornDog::setupFrenchBread() {
         .identity = kMustardBottle,
         .item = kMustard,
         .slot = {{452, 76}, 10},
-        .look = {"T25_Mustard1.png", {{"T25_Mustard2.png"}}},
+        .look = {"T25_Mustard1.png", {{"T25_Mustard2.png"}}, dressMustard},
         .gives = {.onto = plates, .layer = kMustardLayer, .needs = bread, .sound = kSoundCream, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });

@@ -1,5 +1,6 @@
 #include "restaurants/r25/t25_looks.h"
 
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 #include "widgets/screen.h"
@@ -85,8 +86,18 @@ const PartRows kGrillParts{
     {"T25_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// A grill that the kitchen has burns from the start: its fire rises under the food, and its coals flicker between a
+// bright and a dim glow that each grill draws once, so that no two keep the same light.
 void dressGrill(Station& grill) {
+    constexpr float kFlickerSeconds = 0.2f;
+    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
+    Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
+    decor::flickerAsDrawn(glow, {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+void dressMustard(Station& mustard) {
+    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.05f);
 }
 
 const PartRows kCornDogPlateParts{

@@ -41,6 +41,7 @@ void restToaster(Station& toaster);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void dressMustard(Station& mustard);
 
 // Corn dogs and sausages
 extern const PartRows kCornDogPlateParts;

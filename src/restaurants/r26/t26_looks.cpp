@@ -74,7 +74,11 @@ const PartRows kGrillParts{
     {"T26_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// Flames and sparks rise from the coals under each grill from the start.
 void dressGrill(Station& grill) {
+    for (const char* fire : {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"}) {
+        grill.addEmitter(fire, {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
+    }
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
@@ -104,7 +108,9 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
+    decor::simmer(pan, "T26_TacosPanOil%d.png", 12, 0.08f);
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
@@ -122,6 +128,11 @@ void chill(Station& fridge, float seconds) {
     anim::emitWhile(fridge, kTagSnow, seconds);
     anim::play(fridge.parts(kFrost),
                sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
+}
+
+void dressJug(Station& jug) {
+    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.05f, 1);
+    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4);
 }
 
 const PartRows kGlassParts{

@@ -60,6 +60,8 @@ void dressFridge(Station& fridge);
 void chill(Station& fridge, float seconds);
 
 // Orange juice
+// The juice's top swirls and orange pieces float in it all the while.
+void dressJug(Station& jug);
 extern const PartRows kGlassParts;
 
 }  // namespace r26

@@ -293,7 +293,7 @@ void T26_Steak::setupJuice() {
                 .identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
-                .look = {.picture = "T26_JuiceJug1.png"},
+                .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintSecond,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},

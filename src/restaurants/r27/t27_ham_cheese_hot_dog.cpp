@@ -110,6 +110,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = calmJug,
             },
         .spout = kJugSpout,
         .soundWait = 0.2f,
@@ -149,7 +150,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kBatterBowl,
         .item = kWaffleRaw,
         .slot = {{1004, 48}, 2},
-        .look = {"T27_BatterBowl1.png", {{"T27_BatterBowl2.png"}}},
+        .look = {.picture = "T27_BatterBowl1.png", .parts = {{"T27_BatterBowl2.png"}}, .onTap = squashBowl},
         .gives = {irons},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.12f, .stagger = 0.04f}),
     });

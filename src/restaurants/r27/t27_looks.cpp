@@ -94,14 +94,30 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
+// Until the jug first pours, its juice swirls and each cherry bobs in it: every second a half-second drift to a new
+// place and angle, up to two points and two degrees from its own.
 void dressJug(Station& jug) {
-    jug.addPart("T27_JuiceJug2.png", {.name = kFull});
+    Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
+    decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 5);
+}
+
+void calmJug(Station& jug, float) {
+    Part& juice = jug.part(kFull);
+    for (Part* still : juice.parts()) {
+        still->stopAllActions();
+        still->rest();
+    }
 }
 
 const PartRows kGlassParts{
     {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T27_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
+
+void squashBowl(Station& bowl) {
+    anim::squash(bowl, {{0.8f, 1.2f}, {1.2f, 0.8f}});
+}
 
 const PartRows kIronParts{
     {"T27_WaffleIron2.png", {.tag = kTagRaw}},

@@ -44,9 +44,13 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry juice: the jug tips over the glasses, which fill while it pours.
 void dressJug(Station& jug);
+// The first pour stills the juice and the cherries for good.
+void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
-// Waffles: the lid comes down over the batter and goes up when the waffle is baked.
+// Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
+// the batter and goes up when the waffle is baked.
+void squashBowl(Station& bowl);
 extern const PartRows kIronParts;
 void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);

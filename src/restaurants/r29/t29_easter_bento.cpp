@@ -192,7 +192,7 @@ void T29_EasterBento::setupBento() {
                    {kBentoEgg, {kFishLayer, kEggLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
     });
-    addScenery("KQ2T29_Fish_Griller.png", kGrillerAt, 9);
+    lightGriller(addScenery("KQ2T29_Fish_Griller.png", kGrillerAt, 9));
     auto& places = add(Cookers{
         .firstIdentity = kGrillPlaces,
         .item = kGriller,
@@ -257,7 +257,7 @@ void T29_EasterBento::setupBundtCake() {
                    {kBundtCakeChoco, {kCakeLayer, kChocoLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2);
+    lightOvens(addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2));
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,

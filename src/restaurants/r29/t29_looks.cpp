@@ -15,6 +15,9 @@ namespace r29 {
 
 namespace {
 
+// The griller's coals and the ovens' fires glow slowly brighter and dimmer.
+constexpr decor::Flicker kSlowGlow{.dim = {50, 60}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+
 constexpr const char* kLever = "Lever";
 constexpr const char* kBread = "Bread";
 constexpr const char* kSizzle = "Sizzle";
@@ -147,5 +150,19 @@ const PartRows kCakePlateParts{
     {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer}},
     {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer}},
 };
+
+void lightGriller(MSSprite& griller) {
+    decor::flickerAsDrawn(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
+    decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);
+}
+
+void lightOvens(MSSprite& base) {
+    constexpr float kOvenStep = 92;
+    constexpr Vec2 kMiddleChimney{165, 120};
+    decor::flickerAsDrawn(decor::overlay(base, "KQ2T29_Oven_Base2.png"), kSlowGlow);
+    for (int oven = -1; oven <= 1; ++oven) {
+        decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
+    }
+}
 
 }  // namespace r29

@@ -46,6 +46,10 @@ inline constexpr engine::Vec2 kToastTopAt{962, 184};
 inline constexpr engine::Vec2 kCoffeeTopAt{945, 268};
 inline constexpr engine::Vec2 kGrillerAt{596, 70};
 inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
+// From the start the griller's coals and the ovens' fires glow, slowly brighter and dimmer, sparks rise from the
+// griller and smoke from each oven.
+void lightGriller(MSSprite& griller);
+void lightOvens(MSSprite& base);
 
 // Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
 extern const PartRows kJugParts;

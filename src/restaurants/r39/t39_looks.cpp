@@ -119,7 +119,10 @@ const PartRows kGrillerParts{
     {"T39_GrillerFat1.png", {.z = 6, .hidden = true, .name = kSpatter}},
 };
 
+// The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
 void dressGriller(Station& griller) {
+    Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
+    decor::flickerAsDrawn(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 

@@ -238,7 +238,7 @@ void T41_BbqNoodle::setupCombos() {
         .identity = kOvenStation,
         .item = kOven,
         .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
-        .look = {.picture = "T41_Oven1.png", .dress = dressOven},
+        .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
@@ -377,7 +377,6 @@ void T41_BbqNoodle::setupJuices() {
                                                         .gives = {.onto = fruit, .entrance = kPopIn},
                                                         .unloadSeconds = kUnloadSeconds,
                                                         .awaySeconds = kAwaySeconds,
-                                                        .sound = "BELL RING_TRUCK 41.mp3",
                                                         .onEmpty = shakeBell,
                                                         .onCall = fetchFruit,
                                                     }));

@@ -4,7 +4,6 @@
 
 #include "engine/scene/actions.h"
 #include "restaurants/kit/kitchen.h"
-#include "state/sound.h"
 
 using namespace engine;
 
@@ -24,7 +23,6 @@ bool FruitDeliveryGroup::tap(Station& bell, bool doubleTap) {
     if (plan(bell, doubleTap).action != TapPlan::Start) return false;
     bell.setIsBusy(true);
     calling_ = false;
-    if (spec_.sound) playSound(spec_.sound);
     if (spec_.onCall) spec_.onCall(bell, spec_.unloadSeconds, spec_.awaySeconds);
     bell.run(sequence(delay(spec_.unloadSeconds), call([this, &bell] {
                           refill(bell);

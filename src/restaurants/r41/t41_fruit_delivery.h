@@ -17,8 +17,7 @@ struct FruitDelivery {
     float unloadSeconds = 0;
     float awaySeconds = 0;  // From the tap until the deer is gone again.
 
-    const char* sound = nullptr;  // As the bell is tapped.
-    Hook onEmpty;                 // The basket has run out: the bell calls.
+    Hook onEmpty;  // The basket has run out: the bell calls.
     // On the tap, with the seconds until the fruit is in and until the deer is gone.
     std::function<void(Station&, float unload, float away)> onCall;
 };

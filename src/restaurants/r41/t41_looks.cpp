@@ -19,10 +19,16 @@ constexpr const char* kPress = "Press";
 constexpr const char* kDeer = "Deer";
 constexpr const char* kLoad = "Load";
 
-// The deer waits off the right edge, walks along the ledge to the end of the counter past the last seat, and turns
-// back the way it came; in the bell's canvas.
-constexpr Vec2 kDeerWaits{200, 205};
-constexpr Vec2 kDeerStops{-20, 205};
+// The deer waits beyond the right edge of the widest screen, walks along the ledge behind the customers to the end of
+// the counter past the last seat, and walks on beyond the left edge; its hooves stand on the ledge.
+constexpr const char* kDeerRig = "T41_Deer.skel";
+constexpr const char* kFullBox = "FullBox";
+constexpr int kDeerZ = 5;
+constexpr float kDeerHalfWidth = 90;
+constexpr float kLedge = 388;
+constexpr Vec2 kDeerWaits{1136 + decor::kBesideWidth + kDeerHalfWidth, kLedge};
+constexpr Vec2 kDeerStops{1087, kLedge};
+constexpr Vec2 kDeerGone{-decor::kBesideWidth - kDeerHalfWidth, kLedge};
 constexpr float kWalkInSeconds = 1.0f;
 // The deer stays by the basket this long once the fruit is in.
 constexpr float kLingerSeconds = 1.0f;
@@ -33,6 +39,14 @@ constexpr Vec2 kLoadInBasket{-20, -100};
 // The bell swings this far either way while it calls, a beat at a time.
 constexpr float kBellSwing = 10;
 constexpr float kBellBeat = 0.1f;
+
+// The bell's dress puts it in the kitchen, behind the customers.
+Rig* deerOf(Kitchen& kitchen) {
+    for (Node* child : kitchen.children()) {
+        if (child->name() == kDeer) return static_cast<Rig*>(child);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -136,7 +150,11 @@ void bake(Station& oven, float seconds) {
     glow.run(sequence(repeat(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, 255)),
                              static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f))),
                       hide()));
-    anim::squash(oven, {{1.07f, 0.92f}, {0.92f, 1.07f}, {1, 1}});
+}
+
+// Every tap on the oven squashes it, in place of the bounce of other stations.
+void squashOven(Station& oven) {
+    anim::squash(oven, {{1.07f, 0.92f}, {0.92f, 1.07f}});
 }
 
 void restOven(Station& oven) {
@@ -204,7 +222,9 @@ void restJuicer(Station& juicer) {
 }
 
 void dressBell(Station& bell) {
-    bell.addPart("T41_Deer.png", {.at = kDeerWaits, .z = -1, .hidden = true, .name = kDeer});
+    Rig& deer = decor::addRig(bell.kitchen(), kDeerRig, kDeerWaits, kDeerZ, "Idle");
+    deer.setName(kDeer);
+    deer.setVisible(false);
     bell.addPart("T41_DeerLoad.png", {.at = kLoadOnBack, .z = 3, .hidden = true, .name = kLoad});
 }
 
@@ -221,20 +241,28 @@ void stillBell(Station& bell) {
     anim::standStill(bell);
 }
 
-// The deer walks in with its load, the box slides into the basket, and the deer walks off to the left.
+// The deer walks in with its load on its back, waits while the box slides into the basket, and walks off to the left.
 void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
     stillBell(bell);
-    Part& deer = bell.part(kDeer);
+    Rig* deer = deerOf(bell.kitchen());
+    if (!deer) return;
     Part& load = bell.part(kLoad);
-    deer.rest();
     load.rest();
     const float wait = unloadSeconds - kWalkInSeconds;
-    const float walkOut = awaySeconds - unloadSeconds - kLingerSeconds;
-    deer.run(sequence(place(kDeerWaits), show(), moveTo(kWalkInSeconds, kDeerStops), delay(wait), delay(kLingerSeconds),
-                      callWith([](Node& node) { node.setScaleX(-1); }), moveTo(std::max(walkOut, 0.1f), kDeerWaits),
-                      hide(), callWith([](Node& node) { node.setScaleX(1); })));
-    load.run(sequence(place(kLoadOnBack + kDeerWaits - kDeerStops), show(), moveTo(kWalkInSeconds, kLoadOnBack),
-                      moveTo(std::min(kUnloadSlide, wait), kLoadInBasket), hide(), place(kLoadOnBack)));
+    const float walkOut = std::max(awaySeconds - unloadSeconds - kLingerSeconds, 0.1f);
+    const auto plays = [](const char* animation, bool loaded) {
+        return callWith([=](Node& node) {
+            auto& rig = static_cast<Rig&>(node);
+            rig.setAnimation(0, animation, true);
+            rig.setSlotVisible(kFullBox, loaded);
+        });
+    };
+    deer->stopAllActions();
+    deer->run(sequence(place(kDeerWaits), plays("Walk", true), show(), moveTo(kWalkInSeconds, kDeerStops),
+                       plays("Idle", false), delay(wait + kLingerSeconds), plays("Walk", false),
+                       moveTo(walkOut, kDeerGone), hide(), plays("Idle", true), place(kDeerWaits)));
+    load.run(sequence(delay(kWalkInSeconds), show(), moveTo(std::min(kUnloadSlide, wait), kLoadInBasket), hide(),
+                      place(kLoadOnBack)));
 }
 
 }  // namespace r41

@@ -42,6 +42,7 @@ extern const PartRows kComboPlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
 void restOven(Station& oven);
+void squashOven(Station& oven);
 extern const PartRows kRiceCookerParts;
 void dressRiceCooker(Station& cooker);
 void cookRice(Station& cooker, float seconds);

@@ -204,7 +204,7 @@ void T42_BeanSoup::setupMeat() {
         .firstIdentity = kGrillSlot,
         .item = kGrill,
         .slots = {{.at = {640, 80}, .z = 10, .bar = Vec2{640, 140}}},
-        .look = {"T42_Grill1.png", kGrillParts, dressCooker},
+        .look = {"T42_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",

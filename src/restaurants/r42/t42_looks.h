@@ -43,6 +43,7 @@ inline constexpr engine::Vec2 kBunTopAt{960, 200};
 // Soup: beans simmer in the pot, sausage goes in and it bubbles into soup; the sausage's slices sink as it boils.
 extern const PartRows kPotParts;
 void dressCooker(Station& cooker);
+void dressGrill(Station& grill);
 void dressPot(Station& pot);
 void boilSoup(Station& pot, float seconds);
 extern const PartRows kSoupPlateParts;

@@ -58,6 +58,8 @@ const PartRows kFryerParts{
 
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    // A few bubbles rise in the hot oil from the start.
+    fryer.addEmitter("T12_OilConti_Idle.plist", {.at = fryer.center() + Vec2{0, 14}, .z = 1, .running = true});
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
 }
 

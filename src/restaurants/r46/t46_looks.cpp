@@ -45,7 +45,8 @@ constexpr float kSpongeRise = 14;
 constexpr float kPortionsOfARun = 3;
 // The lid of the soup pot trembles all the while.
 constexpr float kLidSeconds = 0.3f;
-constexpr float kLidDegrees = 3;
+constexpr float kLidDegrees = 2;
+constexpr float kLidReach = 2;
 constexpr float kLadleDip = -10;
 
 void hideAbove(Station& griller, int portions) {
@@ -147,7 +148,11 @@ const PartRows kGrillerParts{
     {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
 };
 
+// Flames and sparks rise round the pans from the coals from the start.
 void dressGriller(Station& griller) {
+    for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
+        griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
+    }
     griller.addSteamAndSmoke(griller.center() + Vec2{0, 8}, 0.62f);
 }
 
@@ -299,8 +304,8 @@ void crownCake(Station& plate) {
 void dressSoupPot(Station& pot) {
     Part& broth = pot.addPart("T46_SoupBroth1.png", {.name = kBroth, .idles = true});
     decor::loopFrames(broth, "T46_SoupBroth%d.png", 1, kBrothFrames, kFrameSeconds);
-    Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid});
-    decor::tremble(lid, kLidSeconds, kLidDegrees);
+    Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid, .idles = true});
+    decor::bob(lid, kLidSeconds, kLidSeconds, {kLidReach, kLidReach}, kLidDegrees);
     pot.addPart("T46_SoupLadle.png", {.z = 3, .hidden = true, .name = kLadle});
     pot.addEmitter(kSteamFile, {.at = pot.center() + Vec2{0, 40}, .scale = 0.7f, .running = true});
 }

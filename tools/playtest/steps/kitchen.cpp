@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
@@ -72,6 +74,25 @@ void printPose(const Words& words) {
     print(format("%.0f %.0f %.0f", station.position().x, station.position().y, station.rotation()));
 }
 
+// What moves on a station while it shows: the station itself, and its parts and figures by their names, or by their
+// pictures where they have none; a figure with the animation it plays, an emitter that emits with its tag.
+void printMoving(const Node& node, const Node& station) {
+    if (!node.isShown()) return;
+    const auto* rig = dynamic_cast<const Rig*>(&node);
+    const auto* emitter = dynamic_cast<const ParticleSystem*>(&node);
+    if (node.isActing() || (rig && rig->isPlaying(0)) || (emitter && emitter->isEmitting())) {
+        std::string line = &node == &station ? "station" : node.name();
+        if (line.empty()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            line = sprite ? sprite->pictureName() : className(node);
+        }
+        if (rig) line += " " + std::string(rig->currentAnimation(0));
+        if (emitter && node.tag() != kNoTag) line += format(" %d", node.tag());
+        print(line);
+    }
+    for (const Node* child : node.children()) printMoving(*child, station);
+}
+
 void useStations(const Words& words) {
     for (int index = 0; index < words.size(); ++index) tap(stationOf(words.integer(index)).worldCenter());
 }
@@ -111,6 +132,11 @@ const Steps kSteps{
     {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
     {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
     {"pose", "ID", "prints home when it stands unturned at its own place and size, else its place and turn", printPose},
+    {"moving", "ID", "prints what moves on a station that shows: station, its parts by name or picture, its emitters",
+     [](const Words& words) {
+         const Station& station = stationOf(words.integer(0));
+         printMoving(station, station);
+     }},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
     {"touch", "ID", "taps the centre of a station and waits no more, to hear what it does at once",
      [](const Words& words) { tap(stationOf(words.integer(0)).worldCenter(), 0); }},

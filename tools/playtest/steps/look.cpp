@@ -3,6 +3,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/system.h"
 #include "engine/scene/director.h"
@@ -27,6 +29,12 @@ std::string describe(const Node& node) {
     if (node.opacity() != 255) line += format(" opacity=%d", node.opacity());
     if (!node.isVisible()) line += " hidden";
     if (node.isActing()) line += " acting";
+    if (const auto* rig = dynamic_cast<const Rig*>(&node); rig && rig->isPlaying(0)) {
+        line += " playing=" + std::string(rig->currentAnimation(0));
+    }
+    if (const auto* emitter = dynamic_cast<const ParticleSystem*>(&node); emitter && emitter->isEmitting()) {
+        line += " emitting";
+    }
     if (node.isTouchEnabled()) line += " listening";
     return line;
 }
