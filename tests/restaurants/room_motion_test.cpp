@@ -362,6 +362,14 @@ const Motion kMotions[]{
     {44, "T44_CandleFlame", 1, 0, {1190, 240}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1250, 300}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
+    {45, "T45_PalmFrond1.", 1, 2.1, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond2.", 1, 2.17, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond3.", 1, 2.24, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond4.", 1, 2.31, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond1.", 1, 2.1, {1224, 480}, 60, Moves::Turns},
+    {45, "T45_PalmFrond4.", 1, 2.31, {1224, 480}, 60, Moves::Turns},
+    {46, "T46_Balloon", 5, 0, {-89, 540}, 60, Moves::Turns, 0.5, 0.5},
+    {46, "T46_Balloon", 5, 0, {1225, 540}, 60, Moves::Turns, 0.5, 0.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);

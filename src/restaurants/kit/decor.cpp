@@ -112,6 +112,10 @@ void sway(Node& node, float degrees, float seconds) {
     node.run(forever(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
 }
 
+void swayInTurn(Node& node, float wait, float degrees, float seconds) {
+    node.run(forever(delay(wait), rotateTo(seconds, -degrees), rotateTo(seconds, degrees), rotateTo(seconds, 0)));
+}
+
 void flicker(Node& node, int opacity, float seconds, float pause) {
     node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
 }
