@@ -237,6 +237,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
 const Motion kMotions[]{
+    {13, "T13_SoupPiece", 6, 0, {150, 54}, 40},
     {20, "T20_Hanging", 5, 0, {-71, 352}, 160, Moves::Turns, 0.5, 1.0},
     {20, "T20_GrillGlow", 1, 0, {614, 176}},
     {22, "T22_Hearth", 1, 0.3, {1215, 250}},
