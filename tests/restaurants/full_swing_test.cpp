@@ -36,9 +36,8 @@ constexpr float kFrontRowCut = 30;
 // Kitchens whose pans toss their food up past the ledge as it flips, which this test does not yet hold them to.
 constexpr std::array kTossesAboveTheLedge{4};
 
-// Kitchens whose pours this test does not yet hold to the rule: 28's maker lifts its jug a few points past the right
-// edge of the screen, and 36's jug leans over the olive bowl beside its glasses.
-constexpr std::array kPoursStillToMend{28, 36};
+// Kitchens whose pours this test does not yet hold to the rule: 36's jug leans over the olive bowl beside its glasses.
+constexpr std::array kPoursStillToMend{36};
 
 const PixelSize kShapes[] = {{1136, 640}, {1024, 768}, {1680, 720}, {800, 1000}};
 
