@@ -36,9 +36,6 @@ constexpr float kFrontRowCut = 30;
 // Kitchens whose pans toss their food up past the ledge as it flips, which this test does not yet hold them to.
 constexpr std::array kTossesAboveTheLedge{4};
 
-// Kitchens whose pours this test does not yet hold to the rule: 36's jug leans over the olive bowl beside its glasses.
-constexpr std::array kPoursStillToMend{36};
-
 const PixelSize kShapes[] = {{1136, 640}, {1024, 768}, {1680, 720}, {800, 1000}};
 
 std::string nameOf(PixelSize shape) {
@@ -109,8 +106,7 @@ protected:
 };
 
 TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorageAndPoursHideNothing) {
-    const bool poursToMend = std::ranges::find(kPoursStillToMend, truck) != kPoursStillToMend.end();
-    const std::vector<Station*> pourers = poursToMend ? std::vector<Station*>{} : pour_rule::jugs(kitchen());
+    const std::vector<Station*> pourers = pour_rule::jugs(kitchen());
     std::vector<std::string> pourFaults;
     double time = 0;
     playtest::watchFrames([&] {
