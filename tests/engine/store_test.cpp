@@ -22,6 +22,16 @@
 #include "support/stuck_pipe.h"
 
 namespace engine {
+
+// As the test names read it.
+static const char* nameOf(Store::Syncing syncing) {
+    return syncing == Store::Syncing::Synced ? "Synced" : "Unsynced";
+}
+
+static void PrintTo(Store::Syncing syncing, std::ostream* out) {
+    *out << nameOf(syncing);
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -144,7 +154,8 @@ TEST_P(StoreKillTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Syncing, StoreKillTest, testing::Values(Store::Syncing::Synced, Store::Syncing::Unsynced));
+INSTANTIATE_TEST_SUITE_P(Syncing, StoreKillTest, testing::Values(Store::Syncing::Synced, Store::Syncing::Unsynced),
+                         [](const testing::TestParamInfo<Store::Syncing>& info) { return nameOf(info.param); });
 
 TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
     open();

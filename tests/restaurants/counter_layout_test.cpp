@@ -226,7 +226,7 @@ TEST_P(OnWorktops, StationsOnTheCounterStandOnAWorktop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, OnWorktops, testing::Values(19, 25, 28, 29, 30, 31, 33, 34, 39, 42),
+INSTANTIATE_TEST_SUITE_P(Kitchens, OnWorktops, testing::Values(19, 23, 25, 26, 28, 29, 30, 31, 33, 34, 39, 42),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 // In the kitchens laid out to it, the back row and the props on the worktops stand in front of the ledge, and none

@@ -36,10 +36,20 @@ constexpr float kFrontRowCut = 30;
 // Kitchens whose pans toss their food up past the ledge as it flips, which this test does not yet hold them to.
 constexpr std::array kTossesAboveTheLedge{4};
 
-const PixelSize kShapes[] = {{1136, 640}, {1024, 768}, {1680, 720}, {800, 1000}};
+// A window's shape, named as a screen is: 1136x640.
+struct Shape {
+    PixelSize size;
+};
 
-std::string nameOf(PixelSize shape) {
-    return std::to_string(static_cast<int>(shape.width)) + "x" + std::to_string(static_cast<int>(shape.height));
+const Shape kShapes[] = {{{1136, 640}}, {{1024, 768}}, {{1680, 720}}, {{800, 1000}}};
+
+std::string nameOf(Shape shape) {
+    return std::to_string(static_cast<int>(shape.size.width)) + "x" +
+           std::to_string(static_cast<int>(shape.size.height));
+}
+
+void PrintTo(Shape shape, std::ostream* out) {
+    *out << nameOf(shape);
 }
 
 bool encloses(const Rect& outer, const Rect& inner, float belowBottom = kBrush) {
@@ -54,11 +64,11 @@ bool standsIn(const Rect& storage, const Rect& piece) {
            piece.bottom() >= storage.bottom() - kBrush && piece.bottom() <= storage.top();
 }
 
-class FullSwing : public testing::TestWithParam<std::tuple<int, PixelSize>> {
+class FullSwing : public testing::TestWithParam<std::tuple<int, Shape>> {
 protected:
     static playtest::Options shaped() {
         playtest::Options settings = playtest::options();
-        settings.screen = std::get<1>(GetParam());
+        settings.screen = std::get<1>(GetParam()).size;
         return settings;
     }
 
@@ -108,8 +118,14 @@ protected:
 TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorageAndPoursHideNothing) {
     const std::vector<Station*> pourers = pour_rule::jugs(kitchen());
     std::vector<std::string> pourFaults;
+    int pourFrames = 0;
     double time = 0;
     playtest::watchFrames([&] {
+        const auto pouring = [](const Station* jug) {
+            return std::ranges::any_of(pour_rule::streamsOf(*jug),
+                                       [](const Part* s) { return playtest::isOnShow(*s); });
+        };
+        if (std::ranges::any_of(pourers, pouring)) ++pourFrames;
         if (!pourFaults.empty()) return;
         for (const std::string& fault : pour_rule::faultsOfThisFrame(kitchen(), pourers))
             pourFaults.push_back("before " + std::to_string(time + kLookEvery) + " s " + fault);
@@ -119,6 +135,10 @@ TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorageAndPoursHideNothing
         lookAtTheKitchen(time + kLookEvery);
     }
     for (const std::string& fault : pourFaults) ADD_FAILURE() << fault;
+    // A kitchen that has a jug pours in its first seconds, so the look above saw its pours.
+    if (!pourers.empty() && !HasFailure()) {
+        EXPECT_GT(pourFrames, 0) << "nothing was poured";
+    }
 }
 
 std::vector<int> everyKitchen() {

@@ -51,7 +51,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Crab. Let's get cooking!")},
                             {.wait = kPans, .scale = 0.8f, .ring = false},
                             {.tap = kPans, .scale = 0.8f},
-                            {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}}};
+                            {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
