@@ -33,6 +33,7 @@ constexpr int kDragFrames = 15;
 
 std::vector<double>* frameTimes = nullptr;
 double gesturesSinceFrame = 0;
+std::function<void()> frameWatch;
 
 double threadMilliseconds() {
     timespec time{};
@@ -49,10 +50,14 @@ void handOver(const Gesture& gesture) {
 }
 
 void nextFrame() {
-    if (!frameTimes) return runFrame();
-    const double start = threadMilliseconds();
-    runFrame();
-    frameTimes->push_back(threadMilliseconds() - start + std::exchange(gesturesSinceFrame, 0));
+    if (!frameTimes) {
+        runFrame();
+    } else {
+        const double start = threadMilliseconds();
+        runFrame();
+        frameTimes->push_back(threadMilliseconds() - start + std::exchange(gesturesSinceFrame, 0));
+    }
+    if (frameWatch) frameWatch();
 }
 
 long framesIn(double seconds) {
@@ -119,6 +124,10 @@ bool isPopup(const Node& node) {
 void timeFrames(std::vector<double>* into) {
     frameTimes = into;
     gesturesSinceFrame = 0;
+}
+
+void watchFrames(std::function<void()> look) {
+    frameWatch = std::move(look);
 }
 
 void launch() {

@@ -21,6 +21,8 @@ inline constexpr double kSettleSeconds = 0.5;
 // While a list is given, the processor time of each frame that these functions run is added to it, with that of
 // handling the gestures made since the frame before.
 void timeFrames(std::vector<double>* into);
+// While one is given, this runs after each frame that these functions run, as a look at every frame of a stretch.
+void watchFrames(std::function<void()> look);
 // Starts the game and runs until the title screen is up.
 void launch();
 void wait(double seconds);
