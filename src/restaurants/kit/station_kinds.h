@@ -284,6 +284,10 @@ struct Machine {
     const char* sound = nullptr;
     SoundMoment soundAt;
     float soundShare = 1;  // Of the run: how long it sounds.
+    // With `timerPerSlot`: each container sounds for itself, at those moments of its own filling, as a ladle that
+    // pours into one bowl after another. Otherwise the sound plays once as the machine starts to pour, not again for a
+    // container that joins the pour.
+    bool soundForEach = false;
     float soundAbove = 0;  // Runs this long or shorter (a lesson's, a booster's) make no sound.
     // Above 0: the sound starts over every so many seconds, from the run's start until it ends, as a motor that is
     // switched on again. With `timerPerSlot` it then runs from the first glass until the last is full, not for each.
