@@ -96,7 +96,7 @@ void T5_PuffPastry::setUpDrink() {
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},
         .soundShare = 0.9f,
-        .soundForEach = true,
+        .soundFor = SoundFor::Container,
         .onPour = ladlePunch,
     });
 }

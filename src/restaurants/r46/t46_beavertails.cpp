@@ -278,7 +278,7 @@ void T46_Beavertails::setupSoup() {
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},
         .soundShare = 0.7f,
-        .soundForEach = true,
+        .soundFor = SoundFor::Container,
         .onStart = ladle,
         .onPour = fillBowl,
         .onFinish = anim::restMachine,

@@ -85,8 +85,11 @@ void MachineGroup::start() {
     Station& machine = first();
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     const bool sounds = seconds > spec_.soundAbove;
+    const SoundFor soundFor = spec_.timerPerSlot ? spec_.soundFor : SoundFor::Pour;
+    if (sounds && soundFor == SoundFor::Start && machine.getIsBusy() && !takersOf(route()).empty())
+        playSoundOnce(seconds);
     if (!machine.getIsBusy()) {
-        if (sounds && !spec_.soundForEach) playSoundOnce(seconds);
+        if (sounds && soundFor != SoundFor::Container) playSoundOnce(seconds);
         if (sounds) startSoundOver();
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
@@ -110,7 +113,7 @@ void MachineGroup::start() {
 void MachineGroup::pour(Station& slot, float seconds) {
     ++pouring_;
     slot.setIsBusy(true);
-    if (spec_.soundForEach && seconds > spec_.soundAbove) playSoundOnce(seconds);
+    if (spec_.soundFor == SoundFor::Container && seconds > spec_.soundAbove) playSoundOnce(seconds);
     if (spec_.onPour) spec_.onPour(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot] { finishPour(slot); });
 }
