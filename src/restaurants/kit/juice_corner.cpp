@@ -241,7 +241,9 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         pourer.addPart(spout.stream, stream);
         queue->jug = &station;
     };
-    const char* sound = std::exchange(jug.sound, nullptr);
+    // A jug that sounds again for each start times its sound itself, by its soundAt and soundShare.
+    const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
+    const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
     jug.onStart = [own = jug.onStart, sound = corner.soundWithStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();

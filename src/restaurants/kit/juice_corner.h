@@ -52,7 +52,8 @@ struct JuiceCorner {
     Spout spout;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
-    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
+    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`. Not with the
+    // jug's SoundFor::Start.
     float soundWait = 0;
     float soundShorter = 0;
     // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.

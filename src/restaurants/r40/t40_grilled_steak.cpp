@@ -118,7 +118,7 @@ void T40_GrilledSteak::setupSoup() {
                    .pourSeconds = kPourSeconds,
                    .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPopIn},
                    .pourSound = "DRINK POUR_TRUCK 1.mp3",
-                   .pourSoundAt = {.seconds = 0.5f},
+                   .pourSoundAt = {.seconds = kStockStreamAfter},
                    .sound = "SOUP BOIL_TRUCK 13.mp3",
                    .onPour = pourStock,
                    .onStart = simmer,

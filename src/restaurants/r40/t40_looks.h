@@ -47,6 +47,8 @@ void addSandwichTop(Kitchen& kitchen);
 extern const PartRows kBowlParts;
 extern const PartRows kPotParts;
 void dressPot(Station& pot);
+// The stock runs into the soup pot from this long into its pour, once the pot on the shelf leans over it.
+inline constexpr float kStockStreamAfter = 0.5f;
 void pourStock(Station& pot, float seconds);
 void simmer(Station& pot, float seconds);
 void soupReady(Station& pot);
