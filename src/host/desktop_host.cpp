@@ -116,32 +116,47 @@ void DesktopHost::signout() {
     answer(&Client::SignOutSuccessfully);
 }
 
-void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
-    const bool read = reading([&](Database& database) {
-        for (const std::string& name : names) {
-            if (const auto document = database.readDocument(listener_.user, name)) {
-                answer(&Client::readDataCallback, listener_.user, *document);
-            } else {
-                answer(&Client::readDataCallbackNoDocFail, name);
-            }
-        }
+void DesktopHost::inTurn(std::function<void()> work) {
+    store().afterSaved([this, alive = std::weak_ptr(alive_), user = listener_.user, work = std::move(work)] {
+        if (alive.expired()) return;
+        requester_ = user;
+        work();
+        requester_.reset();
     });
-    if (!read) return answer(&Client::readDataFailCallback);
-    if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+}
+
+void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
+    inTurn([this, names, report] {
+        const bool read = forPlayer([&](Database& database) {
+            for (const std::string& name : names) {
+                if (const auto document = database.readDocument(listener_.user, name)) {
+                    answer(&Client::readDataCallback, listener_.user, *document);
+                } else {
+                    answer(&Client::readDataCallbackNoDocFail, name);
+                }
+            }
+        });
+        if (!read) return answer(&Client::readDataFailCallback);
+        if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+    });
 }
 
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
-    std::vector<bool> guardsHeld;
-    const bool written =
-        writing([&](Database& database) { guardsHeld = database.writeDocuments(listener_.user, documents); });
-    for (size_t i = 0; i < documents.size(); ++i) {
-        if (!documents[i].guarded) continue;
-        const Client::Guarded outcome = !written        ? Client::Guarded::Failed
-                                        : guardsHeld[i] ? Client::Guarded::Stored
-                                                        : Client::Guarded::Refused;
-        answer(&Client::guardedWriteCallback, documents[i].name, outcome);
-    }
-    if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
+    inTurn([this, documents, report, fail = std::exchange(failNextWrite_, false)] {
+        std::vector<bool> guardsHeld;
+        const bool written = !fail && forPlayer([&](Database& database) {
+            guardsHeld = database.writeDocuments(listener_.user, documents);
+        });
+        if (afterWrite_) afterWrite_();
+        for (size_t i = 0; i < documents.size(); ++i) {
+            if (!documents[i].guarded) continue;
+            const Client::Guarded outcome = !written        ? Client::Guarded::Failed
+                                            : guardsHeld[i] ? Client::Guarded::Stored
+                                                            : Client::Guarded::Refused;
+            answer(&Client::guardedWriteCallback, documents[i].name, outcome);
+        }
+        if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
+    });
 }
 
 void DesktopHost::listenToRecords() {
@@ -149,7 +164,7 @@ void DesktopHost::listenToRecords() {
     director().background().schedule(kPollTimer, kPollSeconds, [this] { deliverChanges(); });
     // Offline, the lists come with the first look after the connection is back. A file that cannot be read may
     // never mend, so the game is not left waiting for it.
-    if (online_ && !reading([this](Database& database) { deliverRecords(database); })) {
+    if (online_ && !forPlayer([this](Database& database) { deliverRecords(database); })) {
         answer(&Client::LBTeamDetails, Records());
         answer(&Client::LBUserDetails, Records());
     }
@@ -163,33 +178,50 @@ void DesktopHost::listenToChat(const std::string& team) {
 void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
-    reading([&](Database& database) {
-        const Messages all = database.chat(team);
-        for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
-        answer(&Client::LBChatDetails, all);
+    inTurn([this, team] {
+        forPlayer([&](Database& database) {
+            const Messages all = database.chat(team);
+            for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
+            answer(&Client::LBChatDetails, all);
+        });
     });
 }
 
 void DesktopHost::readGifts() {
-    reading(
-        [this](Database& database) { answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user)); });
+    inTurn([this] {
+        forPlayer([this](Database& database) {
+            answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user));
+        });
+    });
 }
 
 void DesktopHost::commit(const Commit& commit) {
-    bool stored = false;
-    writing([&](Database& database) { stored = database.commit(commit.edits, now()); });
-    if (stored && removesPlayer(commit, listener_.user)) {
-        signout();
-    } else {
-        // After a refusal too: the game's next try then starts from the records as they are.
-        deliverChanges();
-    }
-    if (!stored && commit.confirmations > 0) return answer(&Client::LBDataUpdateFailCB);
-    for (int i = 0; i < commit.confirmations; ++i) answer(&Client::LBDataUpdateSuccessCB);
+    inTurn([this, commit, fail = std::exchange(failNextWrite_, false)] {
+        bool stored = false;
+        if (!fail) forPlayer([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+        if (afterWrite_) afterWrite_();
+        if (stored && removesPlayer(commit, listener_.user)) {
+            signout();
+        } else {
+            // After a refusal too: the game's next try then starts from the records as they are.
+            deliverChanges();
+        }
+        if (!commit.mark.empty()) answer(&Client::commitSettled, commit.mark, stored);
+        if (!stored && commit.confirmations > 0) return answer(&Client::LBDataUpdateFailCB);
+        for (int i = 0; i < commit.confirmations; ++i) answer(&Client::LBDataUpdateSuccessCB);
+    });
+}
+
+void DesktopHost::findCommits(const std::vector<std::string>& marks) {
+    inTurn([this, marks] {
+        forPlayer([&](Database& database) {
+            for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
+        });
+    });
 }
 
 void DesktopHost::deliverChanges() {
-    reading([this](Database& database) {
+    forPlayer([this](Database& database) {
         deliverRecords(database);
         if (listener_.chatTeam.empty()) return;
         const Messages added = database.chat(listener_.chatTeam, listener_.chatDelivered);
@@ -237,12 +269,9 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
     }
 }
 
-bool DesktopHost::reading(const std::function<void(Database&)>& work) {
-    return online_ && !listener_.user.empty() && withFile(work);
-}
-
-bool DesktopHost::writing(const std::function<void(Database&)>& work) {
-    return !std::exchange(failNextWrite_, false) && reading(work);
+bool DesktopHost::forPlayer(const std::function<void(Database&)>& work) {
+    const bool sameUser = !requester_ || *requester_ == listener_.user;
+    return online_ && !listener_.user.empty() && sameUser && withFile(work);
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "engine/io/store_file.h"
@@ -26,6 +27,9 @@ struct Store::State {
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
     bool toldCannotCopy = false;
+    // The hand-overs so far, and what waits for one of them to be saved (none: the one at this frame's end).
+    std::uint64_t handedOver = 0;
+    std::deque<std::pair<std::optional<std::uint64_t>, std::function<void()>>> waiting;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -39,9 +43,21 @@ struct Store::State {
     }
 
     void handOver() {
-        if (saver && !changes.empty()) saver->submit(std::move(changes));
+        if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
         framesWaited = 0;
+        for (auto& [handOver, then] : waiting) {
+            if (!handOver) handOver = handedOver;
+        }
+    }
+
+    // Each call may write and wait again; that waits for a later frame.
+    void callSaved() {
+        while (!waiting.empty() && waiting.front().first && (!saver || saver->saved() >= *waiting.front().first)) {
+            auto then = std::move(waiting.front().second);
+            waiting.pop_front();
+            then();
+        }
     }
 
     void tellTroubles() {
@@ -139,6 +155,16 @@ void Store::flush() {
     state_->flushed = true;
 }
 
+bool Store::isWaiting() const {
+    return !state_->waiting.empty();
+}
+
+void Store::afterSaved(std::function<void()> then) {
+    if (!state_->saver && state_->waiting.empty()) return then();
+    state_->flushed = true;
+    state_->waiting.emplace_back(std::nullopt, std::move(then));
+}
+
 Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing) {
     auto saver = std::make_unique<StoreSaver>(profileFolder, syncing == Syncing::Synced);
     auto loaded = saver->start();
@@ -156,13 +182,16 @@ std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std
 
 void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
-    if (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait)) state_->handOver();
+    // A flush with nothing changed still sets what waits on this frame.
+    if (flushed || (!state_->changes.empty() && ++state_->framesWaited >= kLongestWait)) state_->handOver();
+    state_->callSaved();
     state_->tellTroubles();
 }
 
 void Store::settle() {
     state_->handOver();
     if (state_->saver) state_->saver->settle();
+    state_->callSaved();
 }
 
 void Store::abandon() {
