@@ -520,6 +520,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
     };
 
     int kills = 0;
+    int halfDone = 0;
     for (const SignedInAction& action : actions) {
         if (!only.empty() && action.name != only) continue;
         const std::string profile = folder + "/" + action.name;
@@ -533,6 +534,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
         for (int write = 1; write <= kWritesSwept; ++write) moments.push_back({.writes = write});
         int whole = 0;
         int held = 0;
+        const int halfDoneBefore = halfDone;
         for (size_t run = 0; run < moments.size(); ++run) {
             const Moment moment = moments[run];
             const std::uint64_t seed = options().seed + run;
@@ -553,17 +555,22 @@ void killSignedIn(const Words& words, const std::string& folder) {
             untouched.cloudDiamonds = after.diamonds;
             untouched.cloudCoins = after.coins;
             untouched.cloudBoosters = after.boosters;
-            whole += after == done;
-            if (after != done && (action.syncs || after != untouched)) {
-                throw Failure(
+            if (after == done) {
+                ++whole;
+            } else if (action.syncs || after != untouched) {
+                ++halfDone;
+                print(
                     format("%s, killed %s: half done\n  before %s\n  whole  %s\n  found  %s\n"
                            "  (diamonds coins hearts boosters wealth, in the cloud diamonds coins boosters, "
                            "in a team, gifts accepted, gifts sent)",
                            action.name, moment.text(), before.text(), done.text(), after.text()));
             }
         }
-        print(format("%s: killed %d times, whole %d times and untouched the others", action.name, held, whole));
+        const int broken = halfDone - halfDoneBefore;
+        print(format("%s: killed %d times: whole %d, untouched %d, half done %d", action.name, held, whole,
+                     held - whole - broken, broken));
     }
+    if (halfDone > 0) throw Failure(format("%d of %d kills left an effect half done", halfDone, kills));
     print(format("killed %d times signed in", kills));
 }
 
