@@ -4,6 +4,8 @@
 // Runs take turns: one shops for upgrades, the next plays at random. Before and after each shopping run the coins
 // plus what the upgrades held have cost must add up to the same. Shopping starts by selling back a restaurant's
 // upgrades in one frame, so that there is always something to buy.
+//
+// `kills signed-in` kills the effects that live in the profile and the services file at once at swept moments.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -224,9 +226,10 @@ void runKills(const Words& words) {
 }
 
 // Signed in, an effect lives in the profile and in the services file at once. Each run makes one, a paid team
-// action, a gift or a sync that carries spending, and is killed at the end of a frame of those that follow, as the
-// frame is handed to the saving thread or once it is saved: frame after frame, so every moment of the effect is met.
-// The restart syncs; then both files must hold all of the effect or none of it, and the cloud the wallet's balances.
+// action, a gift, an upgrade or a sync that carries spending, and is killed at the end of one of the frames that
+// follow, as the frame is handed to the saving thread or once it is saved, or as one of its writes to the services
+// file is made: moment after moment, so that each state the effect passes through is met. The restart syncs; then
+// both files must hold all of the effect or none of it, and the cloud the wallet's balances.
 
 constexpr const char* kCook = "Cook";
 constexpr const char* kMate = "Mate";
@@ -551,6 +554,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
             const Ledger after =
                 lastLedger(inProcess([&] { restartSignedIn(optionsFor(profile, services, seed)); }), "restart");
             const Ledger done = action.effect(before);
+            // Nothing happened, and the restart's sync brought the cloud in step.
             Ledger untouched = before;
             untouched.cloudDiamonds = after.diamonds;
             untouched.cloudCoins = after.coins;
