@@ -110,6 +110,13 @@ bool isInWallet(const Node* node) {
     return false;
 }
 
+// Runs the job in a process of its own, which must end well, and returns what it printed.
+std::vector<std::string> printedApart(const std::function<void()>& job, const std::string& output) {
+    const int status = awaitProcess(startApart(job, output));
+    if (status != 0) throw Exit{status};
+    return linesOf(output);
+}
+
 // Where a shopping run starts, stored in the frame that starts it.
 constexpr const char* kLedgerKey = "KillsLedger";
 constexpr const char* kLedgerRunKey = "KillsLedgerRun";
@@ -178,11 +185,7 @@ void runKills(const Words& words) {
     // The monkey may sign in, and the cloud's copy of a restaurant would hand back the upgrades that shopping sells
     // back. So each run, and each restart, has a services file of its own, and shopping has no connection.
     const auto servicesOfRun = [&](int run) { return temporary / format("run-%d.db", run); };
-    const auto inProcess = [&](const std::function<void()>& job) {
-        const int status = awaitProcess(startApart(job, output));
-        if (status != 0) throw Exit{status};
-        return linesOf(output);
-    };
+    const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
     const auto restart = [&](std::uint64_t seed) {
         const std::string own = temporary / format("restart-%d.db", seed);
         const std::vector<std::string> said = inProcess([&] { playtest::restart(optionsFor(profile, own, seed)); });
@@ -512,11 +515,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
             "spent-booster, spent-diamonds or upgrade");
     }
     const std::string output = folder + "/output";
-    const auto inProcess = [&](const std::function<void()>& job) {
-        const int status = awaitProcess(startApart(job, output));
-        if (status != 0) throw Exit{status};
-        return linesOf(output);
-    };
+    const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
     const auto lastLedger = [&](const std::vector<std::string>& said, const char* whose) {
         if (said.empty()) throw Failure(format("the %s told no ledger", whose));
         return Ledger::parse(splitWords(said.back()));
