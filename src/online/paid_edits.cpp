@@ -105,4 +105,9 @@ void findUnsettled() {
     if (!marks.empty()) hostServices().findCommits(marks);
 }
 
+void forgetSent() {
+    awaited.clear();
+    unsent.clear();
+}
+
 }  // namespace paid_edits

@@ -30,5 +30,7 @@ void dropUnsent();
 void settle(const std::string& mark, bool stored);
 // Looks up the notes that an earlier run left. At each sign-in.
 void findUnsettled();
+// A host that goes drops what it had yet to send: the notes of this run are looked up like those of an earlier one.
+void forgetSent();
 
 }  // namespace paid_edits
