@@ -54,6 +54,7 @@ std::optional<std::string> openProfile(const std::string& folder, Store::Syncing
             return format(MultiLanguage("Another game is already running on the profile %s"), folder.c_str());
         }
         case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
+        case Store::OpenResult::Loop: return "The profile " + folder + " is a loop of links that leads to no folder";
         case Store::OpenResult::Opened: break;
     }
     store().onTrouble(tellPlayer);

@@ -1,6 +1,7 @@
 #include "host/database.h"
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, name TEXT NOT NULL, photo_url TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS documents (
         user TEXT, name TEXT, key TEXT, value INTEGER NOT NULL, PRIMARY KEY (user, name, key)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS documents_set_aside (
+        kept INTEGER NOT NULL, user TEXT NOT NULL, name TEXT NOT NULL, key TEXT, value);
     CREATE TABLE IF NOT EXISTS fields (
         collection TEXT, id TEXT, field TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, id, field)) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS stamps (
@@ -66,6 +69,9 @@ Messages toMessages(engine::Sqlite::Statement rows) {
 
 }  // namespace
 
+DamagedDocument::DamagedDocument(const std::string& name)
+    : SqlError(SQLITE_MISMATCH, "document " + name + " holds a value that is no whole number of its range") {}
+
 Database::Database(const std::string& path) : sql_(path) {
     sql_.script(kSchema);
 }
@@ -86,10 +92,33 @@ std::optional<Document> Database::readDocument(const std::string& user, const st
     // file does, rather than reach the game as a number it never wrote.
     auto rows = sql_.prepare("SELECT key, value FROM documents WHERE user = ? AND name = ?", {user, name});
     while (rows.step()) {
+        const std::optional<int> value = rows.wholeIfAny<int>(1);
+        if (!value) throw DamagedDocument(name);
         document.keys.push_back(rows.text(0));
-        document.values.push_back(rows.whole<int>(1));
+        document.values.push_back(*value);
     }
     return document.keys.empty() ? std::nullopt : std::optional(document);
+}
+
+bool Database::setAside(const std::string& user, const std::string& name, const std::optional<Document>& seen) {
+    return sql_.writing([&] {
+        std::optional<Document> now;
+        bool damaged = false;
+        try {
+            now = readDocument(user, name);
+        } catch (const DamagedDocument&) {
+            damaged = true;
+        }
+        const bool asFound = seen ? now && now->keys == seen->keys && now->values == seen->values : damaged;
+        if (!asFound) return false;
+        // Each setting aside is numbered, so that two of one document are told apart.
+        sql_.run(
+            "INSERT INTO documents_set_aside SELECT (SELECT coalesce(max(kept), 0) + 1 FROM documents_set_aside), "
+            "user, name, key, value FROM documents WHERE user = ?1 AND name = ?2",
+            {user, name});
+        sql_.run("DELETE FROM documents WHERE user = ? AND name = ?", {user, name});
+        return true;
+    });
 }
 
 std::vector<bool> Database::writeDocuments(const std::string& user, const std::vector<Document>& documents) {
@@ -205,6 +234,7 @@ bool Database::apply(const RemoveRecord& edit) {
     } else {
         sql_.run("DELETE FROM messages WHERE addressee = ?", {edit.id});
         sql_.run("DELETE FROM documents WHERE user = ?", {edit.id});
+        sql_.run("DELETE FROM documents_set_aside WHERE user = ?", {edit.id});
         sql_.run("DELETE FROM accounts WHERE id = ?", {edit.id});
     }
     stamp(edit.collection, edit.id);

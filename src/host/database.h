@@ -14,6 +14,11 @@
 
 namespace host {
 
+// A document that holds a value that is no whole number of a document's range. It can only be damage.
+struct DamagedDocument : engine::SqlError {
+    explicit DamagedDocument(const std::string& name);
+};
+
 struct Account {
     std::string id;  // Sixteen letters and digits.
     std::string name;
@@ -33,8 +38,12 @@ public:
     // Finds the account of that name, whatever its letter case, or opens one. An empty address keeps the old.
     Account openAccount(const std::string& name, const std::string& photoUrl);
 
-    // Documents
+    // Documents. A read throws `DamagedDocument` for one that no game can take.
     std::optional<Document> readDocument(const std::string& user, const std::string& name);
+    // Moves a damaged document to those kept aside, so that the next read finds none and the game writes its own
+    // values: the document as `seen` when the game found it damaged, or else one that throws when read. False when it
+    // is no longer so, as another game wrote it anew meanwhile.
+    bool setAside(const std::string& user, const std::string& name, const std::optional<Document>& seen = {});
     // For each document, whether its guarded keys were written (or it has none).
     std::vector<bool> writeDocuments(const std::string& user, const std::vector<Document>& documents);
 

@@ -1,6 +1,9 @@
 #include "host/desktop_host.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +40,12 @@ bool removesPlayer(const Commit& commit, const std::string& user) {
         const auto* removal = std::get_if<RemoveRecord>(&edit);
         return removal && removal->collection == Collection::Players && removal->id == user;
     });
+}
+
+std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
 }
 
 // Takes the removed records out and returns their ids.
@@ -127,24 +136,47 @@ void DesktopHost::inTurn(std::function<void()> work) {
 
 void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
     inTurn([this, names, report] {
-        const bool read = forPlayer([&](Database& database) {
+        std::vector<std::string> damaged;
+        const bool read = reading([&](Database& database) {
+            damaged.clear();
             for (const std::string& name : names) {
-                if (const auto document = database.readDocument(listener_.user, name)) {
-                    answer(&Client::readDataCallback, listener_.user, *document);
-                } else {
-                    answer(&Client::readDataCallbackNoDocFail, name);
+                try {
+                    if (const auto document = database.readDocument(listener_.user, name)) {
+                        answer(&Client::readDataCallback, listener_.user, *document);
+                    } else {
+                        answer(&Client::readDataCallbackNoDocFail, name);
+                    }
+                } catch (const DamagedDocument& error) {
+                    logWarning("services file %s: %s", servicesFile_, error.what());
+                    damaged.push_back(name);
                 }
             }
         });
-        if (!read) return answer(&Client::readDataFailCallback);
+        // A damaged document would fail every read for good: it is kept aside, and this read fails.
+        bool setAside = false;
+        if (!damaged.empty()) {
+            reading([&](Database& database) {
+                for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
+            });
+        }
+        if (setAside) answer(&Client::cloudDamageSetAside);
+        if (!read || !damaged.empty()) return answer(&Client::readDataFailCallback);
         if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+    });
+}
+
+void DesktopHost::setDocumentAside(const Document& seen) {
+    inTurn([this, seen] {
+        bool setAside = false;
+        reading([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
+        if (setAside) answer(&Client::cloudDamageSetAside);
     });
 }
 
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
     inTurn([this, documents, report, fail = std::exchange(failNextWrite_, false)] {
         std::vector<bool> guardsHeld;
-        const bool written = !fail && forPlayer([&](Database& database) {
+        const bool written = !fail && reading([&](Database& database) {
             guardsHeld = database.writeDocuments(listener_.user, documents);
         });
         if (afterWrite_) afterWrite_();
@@ -164,7 +196,7 @@ void DesktopHost::listenToRecords() {
     director().background().schedule(kPollTimer, kPollSeconds, [this] { deliverChanges(); });
     // Offline, the lists come with the first look after the connection is back. A file that cannot be read may
     // never mend, so the game is not left waiting for it.
-    if (online_ && !forPlayer([this](Database& database) { deliverRecords(database); })) {
+    if (online_ && !reading([this](Database& database) { deliverRecords(database); })) {
         answer(&Client::LBTeamDetails, Records());
         answer(&Client::LBUserDetails, Records());
     }
@@ -179,7 +211,7 @@ void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
     inTurn([this, team] {
-        forPlayer([&](Database& database) {
+        reading([&](Database& database) {
             const Messages all = database.chat(team);
             for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
             answer(&Client::LBChatDetails, all);
@@ -189,7 +221,7 @@ void DesktopHost::readChat(const std::string& team) {
 
 void DesktopHost::readGifts() {
     inTurn([this] {
-        forPlayer([this](Database& database) {
+        reading([this](Database& database) {
             answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user));
         });
     });
@@ -198,7 +230,7 @@ void DesktopHost::readGifts() {
 void DesktopHost::commit(const Commit& commit) {
     inTurn([this, commit, fail = std::exchange(failNextWrite_, false)] {
         bool stored = false;
-        if (!fail) forPlayer([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+        if (!fail) reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
         if (afterWrite_) afterWrite_();
         if (stored && removesPlayer(commit, listener_.user)) {
             signout();
@@ -214,14 +246,14 @@ void DesktopHost::commit(const Commit& commit) {
 
 void DesktopHost::findCommits(const std::vector<std::string>& marks) {
     inTurn([this, marks] {
-        forPlayer([&](Database& database) {
+        reading([&](Database& database) {
             for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
         });
     });
 }
 
 void DesktopHost::deliverChanges() {
-    forPlayer([this](Database& database) {
+    reading([this](Database& database) {
         deliverRecords(database);
         if (listener_.chatTeam.empty()) return;
         const Messages added = database.chat(listener_.chatTeam, listener_.chatDelivered);
@@ -255,21 +287,47 @@ void DesktopHost::deliverFullLists(Database::Changes all) {
 
 bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
     try {
+        // A file that another game set aside is left for the one at the path.
+        if (database_ && fileAt(servicesFile_) != opened_) forgetFile();
         if (!database_) {
             if (const size_t slash = servicesFile_.rfind('/'); slash != std::string::npos) {
                 files::makeFolders(servicesFile_.substr(0, slash + 1));
             }
+            opened_ = fileAt(servicesFile_);
             database_.emplace(servicesFile_);
+            if (!opened_) opened_ = fileAt(servicesFile_);
         }
         work(*database_);
         return true;
     } catch (const engine::SqlError& error) {
         logWarning("services file %s: %s", servicesFile_, error.what());
+        if (error.isDamage()) setFileAside();
         return false;
     }
 }
 
-bool DesktopHost::forPlayer(const std::function<void(Database&)>& work) {
+// A file that SQLite finds malformed stays so for every game that shares it. It is kept aside with its log, and the
+// next look makes a new one. Only the file that this game opened goes: one at its path now was made by another game
+// that set it aside first.
+void DesktopHost::setFileAside() {
+    const bool atPath = opened_ && fileAt(servicesFile_) == opened_;
+    forgetFile();
+    if (!atPath) return;
+    const auto aside = files::setAside(servicesFile_);
+    if (!aside) return;
+    for (const char* part : {"-wal", "-shm"}) std::rename((servicesFile_ + part).c_str(), (*aside + part).c_str());
+    answer(&Client::cloudDamageSetAside);
+}
+
+// What the listener was told came from that file: the next look tells all that the new one holds.
+void DesktopHost::forgetFile() {
+    database_.reset();
+    opened_.reset();
+    listener_.revision.reset();
+    listener_.chatDelivered.clear();
+}
+
+bool DesktopHost::reading(const std::function<void(Database&)>& work) {
     const bool sameUser = !requester_ || *requester_ == listener_.user;
     return online_ && !listener_.user.empty() && sameUser && withFile(work);
 }

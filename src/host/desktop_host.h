@@ -5,6 +5,8 @@
 // write is found by looking at the file a few times a second.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,7 @@ public:
 
     void readDocuments(const std::vector<std::string>& names, Report report) override;
     void writeDocuments(const std::vector<Document>& documents, Report report) override;
+    void setDocumentAside(const Document& seen) override;
 
     void listenToRecords() override;
     void listenToChat(const std::string& team) override;
@@ -66,7 +69,9 @@ private:
     // These run `work` on the file, the second only for the player who is signed in and online, and tell whether it
     // went through.
     bool withFile(const std::function<void(Database&)>& work);
-    bool forPlayer(const std::function<void(Database&)>& work);
+    bool reading(const std::function<void(Database&)>& work);
+    void setFileAside();
+    void forgetFile();
 
     template <class... Parameters, class... Arguments>
     void answer(void (Client::*callback)(Parameters...), Arguments... arguments);
@@ -75,6 +80,8 @@ private:
     std::string servicesFile_;
     std::string gameVersion_;
     std::optional<Database> database_;
+    // The file that was opened, as it stood at its path.
+    std::optional<std::pair<dev_t, ino_t>> opened_;
     PackInstaller packs_;
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -37,6 +37,8 @@ public:
     // For each written document with guarded keys, whatever the report, before it.
     enum class Guarded { Stored, Refused, Failed };
     virtual void guardedWriteCallback(const std::string& name, Guarded outcome) = 0;
+    // A damaged document, or a services file that is damaged whole, was kept aside: what reads it finds nothing now.
+    virtual void cloudDamageSetAside() = 0;
 
     // Players and teams: full lists, then the whole of each record that changes
     virtual void LBUserDetails(const Records& players) = 0;
@@ -86,6 +88,8 @@ public:
     // when they do not hold what the game saw.
     virtual void readDocuments(const std::vector<std::string>& names, Report report) = 0;
     virtual void writeDocuments(const std::vector<Document>& documents, Report report) = 0;
+    // A document as read, which the game found damaged, is kept aside unless another game has written it since.
+    virtual void setDocumentAside(const Document& seen) = 0;
 
     // Players, teams and chat
     virtual void listenToRecords() = 0;

@@ -58,6 +58,8 @@ private:
     void StartingHint();
     void BoosterEntry();
     void showTargetCard();
+    // The level waits under the banners and the card, but the welcome or goal hint goes on.
+    void pauseUnderStartingHint();
     void nextHintStep();
 
     // Input
@@ -75,7 +77,9 @@ private:
     engine::Node* closedBoard_ = nullptr;
     EventCounters* counters_ = nullptr;
     engine::Handle<Walkthrough> hint_;
-    // The welcome or goal hint of the opening, while it is up.
+    // The welcome or goal hint of the opening, while it is up. The welcome stays until it is tapped; the goal hint
+    // goes as the customers come.
     engine::Handle<Walkthrough> startingHint_;
+    bool welcoming_ = false;
     int hintStep_ = 0;
 };

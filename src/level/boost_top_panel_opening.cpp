@@ -40,6 +40,16 @@ constexpr BoosterLesson kLessons[] = {
     {kBoosterServeAll, phrase("InstaServe will serve the order of ALL waiting customers!")},
 };
 
+// The first lesson of a booster that unlocks at this level, while the player has one to try and has not had it.
+const BoosterLesson* dueBoosterLesson() {
+    for (const BoosterLesson& lesson : kLessons) {
+        const int booster = lesson.booster;
+        if (getBoostUnlockLevel(booster) != getReachLevelGlobal() || getBoosterCount(booster) < 1) continue;
+        if (!alreadySeen(format("BoostHint%d", booster))) return &lesson;
+    }
+    return nullptr;
+}
+
 // The chef says something in the middle of the screen and waits for a tap.
 Hint announcement(const char* text) {
     return {.position = kScreenCenter + Vec2{WidthAdjust, 0},
@@ -84,8 +94,8 @@ Hint pointAt(const BoosterButton& button) {
 
 }  // namespace
 
-// The hint holds the customers, but the opening goes on under it: the banners and the target card come as on any
-// shift, over the hint. The shift itself starts once the hint has been read and tapped away.
+// The hint pops in under the banners and the target card, which come as on any shift, so that it is there to be read
+// when the card has gone.
 void BoostTopPanel::StartingHint() {
     const int goal = goalKind(kMainGoal);
     const bool welcome = firstTime(format("TruckIntroHint%d", RunningTruck));
@@ -95,6 +105,7 @@ void BoostTopPanel::StartingHint() {
     walk([](Node& node) { node.resume(); });
     Walkthrough* overlay = Walkthrough::addTo(*this, kZStartingHint);
     startingHint_ = overlay;
+    welcoming_ = welcome;
     const Vec2 goalIcon = top_->toWorld(PATopPanel::getTargetPosition());
     if (!welcome && goal == kGoalLikes) return overlay->ShowLikeHint(goalIcon, kIconHighlight);
 
@@ -113,17 +124,24 @@ void BoostTopPanel::BoosterEntry() {
     for (Node* icon : enabledIcons_->children()) landings.push_back({icon->tag(), icon});
     if (landings.empty()) return run(after(0.2f, [this] { showTargetCard(); }));
 
-    referee()->PauseAllActivity();
+    pauseUnderStartingHint();
     addChild(make<BoosterBanners>(), -1)->play(landings, [this] { showTargetCard(); });
 }
 
 void BoostTopPanel::showTargetCard() {
-    referee()->PauseAllActivity();
+    pauseUnderStartingHint();
     addChild(makeTargetCard(), kZTargetCard);
 }
 
+void BoostTopPanel::pauseUnderStartingHint() {
+    referee()->PauseAllActivity();
+    if (Walkthrough* hint = startingHint_.get()) hint->walk([](Node& node) { node.resume(); });
+}
+
+// Play starts as the card goes, and the goal hint goes when the customers come. Only a tutorial waits for the hint to
+// be tapped away: that tap would open the hint gate that the tutorial holds, and let the level run under it.
 void BoostTopPanel::callStartView() {
-    if (Walkthrough* hint = startingHint_.get()) {
+    if (Walkthrough* hint = startingHint_.get(); hint && (referee()->hasTutorialDue() || dueBoosterLesson())) {
         walk([](Node& node) { node.resume(); });
         return hint->onClosed([this] {
             startingHint_ = {};
@@ -137,15 +155,14 @@ void BoostTopPanel::callStartView() {
 void BoostTopPanel::CheckForBoostHint() {
     openHintGate();
     hintStep_ = 0;
-    for (const BoosterLesson& lesson : kLessons) {
-        const int booster = lesson.booster;
-        if (getBoostUnlockLevel(booster) != getReachLevelGlobal() || getBoosterCount(booster) < 1) continue;
-        if (!firstTime(format("BoostHint%d", booster))) continue;
-        closeHintGate(booster);
+    if (const BoosterLesson* lesson = dueBoosterLesson()) {
+        firstTime(format("BoostHint%d", lesson->booster));
+        closeHintGate(lesson->booster);
         if (!hint_) hint_ = Walkthrough::addTo(*this);
         return nextHintStep();
     }
     if (hint_) hint_->removeFromParent();
+    if (Walkthrough* goal = startingHint_.get(); goal && !welcoming_) goal->removeFromParent();
     referee()->StartCustEntry();
     referee()->startCustProgressAftrerHint();
 }

@@ -74,6 +74,11 @@ void PATopPanel::StartView() {
     if (auto* kitchen = dynamic_cast<TutorialHost*>(parent())) kitchen->checkForHint();
 }
 
+bool PATopPanel::hasTutorialDue() const {
+    const auto* kitchen = dynamic_cast<const TutorialHost*>(parent());
+    return kitchen && kitchen->hasTutorialDue();
+}
+
 void PATopPanel::PAHintOverCallback() {
     if (auto* panel = boosterPanel(); panel && !isHintAvailable) panel->CheckForBoostHint();
 }

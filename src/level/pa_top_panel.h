@@ -31,6 +31,8 @@ public:
 
     // The start of play: the target card is gone, the kitchen's tutorial is over, the booster hints are over.
     void StartView();
+    // Whether StartView will begin with the kitchen's tutorial.
+    bool hasTutorialDue() const;
     void PAHintOverCallback();
     void StartCustEntry();
     void startCustProgressAftrerHint();

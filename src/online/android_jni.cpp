@@ -1,6 +1,7 @@
 #include "online/android_jni.h"
 
 #include "engine/io/store.h"
+#include "engine/platform/system.h"
 #include "online/account.h"
 #include "online/chat.h"
 #include "online/data_save.h"
@@ -101,6 +102,13 @@ void AndroidJNI::writeDataCallbackFail() {
 
 void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) {
     DataSave::guardedWriteResult(name, outcome);
+}
+
+// Told in a box of its own, which no change of screen takes away: it can come while the game starts.
+void AndroidJNI::cloudDamageSetAside() {
+    showMessageBox(MultiLanguage("The cloud save was damaged and is kept aside. The next sync saves this game's "
+                                 "progress in its place."),
+                   MultiLanguage("Saved Game"));
 }
 
 void AndroidJNI::LBUserDetails(const host::Records& players) {

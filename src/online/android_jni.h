@@ -21,6 +21,7 @@ public:
     void writeDataCallbackDone() override;
     void writeDataCallbackFail() override;
     void guardedWriteCallback(const std::string& name, Guarded outcome) override;
+    void cloudDamageSetAside() override;
 
     // Players and teams
     void LBUserDetails(const host::Records& players) override;

@@ -245,7 +245,18 @@ void merge(const host::Document& document, const DataSave::Texts& ownKeys) {
     }
 }
 
+// No game spends below nothing, so a balance under 0 is damage, as one that is no number is.
+bool holdsANegativeBalance(const host::Document& document) {
+    return std::ranges::any_of(balanceKeys(), [&](const std::string& key) { return valueIn(document, key) < 0; });
+}
+
 void mergeGlobal(const host::Document& document) {
+    // Such a document is taken whole or not at all: it fails the read, keeps the game's values, and is kept aside so
+    // that the next sync writes them.
+    if (holdsANegativeBalance(document)) {
+        setDataRecoverFail(true);
+        return hostServices().setDocumentAside(document);
+    }
     merge(document, unguardedKeys(DataSave::GlobalDataEntry()));
     mergeBalances(document);
     markRead(document.name);

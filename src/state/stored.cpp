@@ -26,9 +26,13 @@ int addToStored(std::string_view key, int amount) {
 }
 
 bool firstTime(std::string_view key) {
-    if (store().getInt(key) > 0) return false;
+    if (alreadySeen(key)) return false;
     saveBool(key, true);
     return true;
+}
+
+bool alreadySeen(std::string_view key) {
+    return store().getInt(key) > 0;
 }
 
 bool takeFlag(std::string_view key) {

@@ -15,5 +15,7 @@ int storedCount(std::string_view key, int most = INT_MAX);
 int addToStored(std::string_view key, int amount);
 // True the first time it is asked about a key, which it then sets to 1: one-time hints and repairs.
 bool firstTime(std::string_view key);
+// Whether firstTime has said so of the key already, without asking it.
+bool alreadySeen(std::string_view key);
 // Reads a flag and clears it.
 bool takeFlag(std::string_view key);

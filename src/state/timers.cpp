@@ -128,9 +128,11 @@ Timestamp gameClock() {
         earlier = line;
         line = wall;
     }
-    store().setInt64(kGameClockKey, clock);
-    store().setInt64(kLineKey, line);
-    store().setInt64(kEarlierLineKey, earlier);
+    // A reading alone is no reason to save: it goes with the next save, and a kill costs what it moved on since then,
+    // which the wall clock makes up for unless it was set back meanwhile.
+    store().setInt64Quietly(kGameClockKey, clock);
+    store().setInt64Quietly(kLineKey, line);
+    store().setInt64Quietly(kEarlierLineKey, earlier);
     return clock;
 }
 

@@ -178,6 +178,10 @@ void addBooster(int booster, int count) {
     if (findBooster(booster)) change(boosterKey(booster), count);
 }
 
+bool hasRoomForBoosters(int booster, int count) {
+    return std::int64_t{getBoosterCount(booster)} + count <= mostOf(boosterKey(booster));
+}
+
 void decBooster(int booster, int count) {
     if (!findBooster(booster) || getBoosterCount(booster) < 1) return;
     incDailyChallangeValue(kTaskUseBoosters, 1);

@@ -60,6 +60,8 @@ float InitEnergyTimer();
 // Boosters. Using one counts for the daily task; lollipops are capped by their storage.
 int getBoosterCount(int booster);
 void addBooster(int booster, int count);
+// Whether that many more fit within the booster's top, so that nothing bought is lost.
+bool hasRoomForBoosters(int booster, int count);
 void decBooster(int booster, int count = 1);
 int getBoostUnlockLevel(int booster);  // A global level.
 std::string getBoosterImage(int booster);

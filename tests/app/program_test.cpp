@@ -115,6 +115,16 @@ TEST_F(ProgramTest, ThePlayerIsToldOfADamagedSave) {
     EXPECT_THAT(output, HasSubstr("\nYour saved game was damaged. The last good copy"));
 }
 
+TEST_F(ProgramTest, AProfileThatIsALoopOfLinksIsToldAsOne) {
+    std::filesystem::create_symlink("loop", folder / "loop");
+    std::filesystem::create_symlink("round", folder / "here");
+    std::filesystem::create_symlink("here", folder / "round");
+    for (const char* path : {"loop", "here/profile"}) {
+        EXPECT_EQ(playtest("launch", {"--profile", folder / path}), 1);
+        EXPECT_THAT(output, HasSubstr("is a loop of links that leads to no folder")) << path;
+    }
+}
+
 TEST_F(ProgramTest, AWindowPlaceNestedDeeperThanAnyIsPassedOverAndReplaced) {
     files::write(profile + "window.plist", playtest::nestedDeep(encodeWindowPlace({{40, 30, 800, 450}}), 30'000));
     Process game(gameCommand("offscreen"));

@@ -16,6 +16,14 @@
 using namespace engine;
 using namespace playtest;
 
+namespace playtest {
+
+static void PrintTo(const ShiftId& id, std::ostream* out) {
+    *out << "restaurant " << id.truck << ", level " << id.level << ", shift " << id.shift;
+}
+
+}  // namespace playtest
+
 namespace {
 
 // Every stored value and every file of the profile with its size, once the shift is reached.
@@ -42,6 +50,10 @@ std::vector<std::string> reached(const ShiftId& id, const HeadStart* start) {
 
 class HeadStartTest : public testing::TestWithParam<ShiftId> {};
 
+std::string nameOf(const ShiftId& id) {
+    return format("r%d_%d_%d", id.truck, id.level, id.shift);
+}
+
 TEST_P(HeadStartTest, LeavesTheProgressAndTheFilesAsUnpackingDoes) {
     const ShiftId id = GetParam();
     const HeadStart start(id.truck);
@@ -53,6 +65,7 @@ TEST_P(HeadStartTest, LeavesTheProgressAndTheFilesAsUnpackingDoes) {
 }
 
 // The event restaurant's progress comes from the restaurant that unlocks it.
-INSTANTIATE_TEST_SUITE_P(Restaurants, HeadStartTest, testing::Values(ShiftId{3, 4, 2}, ShiftId{kEventTruck, 2, 1}));
+INSTANTIATE_TEST_SUITE_P(Restaurants, HeadStartTest, testing::Values(ShiftId{3, 4, 2}, ShiftId{kEventTruck, 2, 1}),
+                         [](const testing::TestParamInfo<ShiftId>& info) { return nameOf(info.param); });
 
 }  // namespace

@@ -22,6 +22,16 @@
 #include "support/stuck_pipe.h"
 
 namespace engine {
+
+// As the test names read it.
+static const char* nameOf(Store::Syncing syncing) {
+    return syncing == Store::Syncing::Synced ? "Synced" : "Unsynced";
+}
+
+static void PrintTo(Store::Syncing syncing, std::ostream* out) {
+    *out << nameOf(syncing);
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -144,7 +154,8 @@ TEST_P(StoreKillTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Syncing, StoreKillTest, testing::Values(Store::Syncing::Synced, Store::Syncing::Unsynced));
+INSTANTIATE_TEST_SUITE_P(Syncing, StoreKillTest, testing::Values(Store::Syncing::Synced, Store::Syncing::Unsynced),
+                         [](const testing::TestParamInfo<Store::Syncing>& info) { return nameOf(info.param); });
 
 TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
     open();
@@ -158,6 +169,22 @@ TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
 
     saved.setInt("Frame", 3);
     EXPECT_TRUE(reachesDisk(3));
+}
+
+// A quiet change waits for one that is saved; a kill before then costs it, and an end of the game does not.
+TEST_F(StoreTest, AQuietChangeIsLostToAKillButNotToAnEnd) {
+    open();
+    saved.setInt64Quietly("Reading", 1);
+    saved.setInt("Frame", 1);
+    ASSERT_TRUE(reachesDisk(1));
+    EXPECT_EQ(store_file::read(file).values["Reading"], StoreValue(std::int64_t{1}));
+    saved.setInt64Quietly("Reading", 2);
+    saved.abandon();
+    open();
+    EXPECT_EQ(saved.getInt("Reading"), 1);
+    saved.setInt64Quietly("Reading", 3);
+    reopen();
+    EXPECT_EQ(saved.getInt("Reading"), 3);
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
@@ -439,6 +466,36 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
         EXPECT_EQ(store_file::read(aside).values["Frame"], StoreValue(std::int64_t{1}));
         ASSERT_TRUE(saved.close());
     }
+}
+
+// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
+// no game holds, journal and all) would take in every later commit.
+TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
+    const std::string backup = folder / "backup";
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1));
+    playFrame(2);  // A commit, after the file was first written whole.
+    ASSERT_TRUE(reachesDisk(2));
+    saved.abandon();  // A killed game leaves its emptied journal beside the file.
+    ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
+    std::filesystem::create_directory(backup);
+    for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
+        std::filesystem::create_hard_link(profile + name, backup + name);
+    }
+    const auto before = files::read(backup + "/progress.db");
+
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 2);
+    playFrame(3);
+    ASSERT_TRUE(reachesDisk(3));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
+    EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+    EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+    open();
+    EXPECT_EQ(saved.getInt("Frame"), 3);
 }
 
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path

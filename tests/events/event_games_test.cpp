@@ -223,7 +223,8 @@ TEST_F(EventGames, APaidPlateRunThatIsGivenUpPaysNothing) {
     INCDiamond(49);
     open("PPEvent");
     play(
-        "tapimage PPE_FailDiamond.png\n expect texts = \"You do not have enough diamond to play\"\n wait 1\n press OK");
+        "tapimage PPE_FailDiamond.png\n expect texts = \"You do not have enough diamonds to play\"\n wait 1\n press "
+        "OK");
     INCDiamond(1);
     play("tapimage PPE_FailDiamond.png\n wait 2");
     EXPECT_EQ(getDiamond(), 0);

@@ -39,13 +39,19 @@ constexpr int kShake = 501;
 constexpr int kPlain = 502;
 constexpr int kChoco = 503;
 
+constexpr const char* kWelcome = "Welcome Chef! Let's make Burgers.";
+
 constexpr Vec2 kLollipopButton{42, 604};
 constexpr Vec2 kServeAllButton{110, 604};
 constexpr Vec2 kServeOneButton{178, 604};
 
 class BareKitchen : public Layer, public TutorialHost {
 public:
+    // Whether it says that a tutorial is due; it runs none either way.
+    static inline bool tutorialDue = false;
+
     void checkForHint() override { child<PATopPanel>(kTagReferee)->PAHintOverCallback(); }
+    bool hasTutorialDue() const override { return tutorialDue; }
 
 private:
     void init() override {
@@ -66,7 +72,10 @@ struct Shift {
 
 class Referee : public testing::Test {
 protected:
-    void SetUp() override { launch(); }
+    void SetUp() override {
+        BareKitchen::tutorialDue = false;
+        launch();
+    }
 
     static void prepare(const Shift& shift) {
         reach(shift.truck, shift.truck == 1 ? 5 : shift.level);
@@ -344,19 +353,28 @@ TEST_F(Referee, EachBoosterIsTaughtOnceOnTheLevelThatUnlocksIt) {
     }
 }
 
-// The opening goes on under the welcome, but the customers wait until it has been read.
-TEST_F(Referee, TheTargetCardComesOverTheWelcomeAndTheShiftStartsOnceItIsTapped) {
-    prepare({});
-    store().remove("TruckIntroHint2");
-    enter();
-    wait(0.45);
-    EXPECT_THAT(texts(), Contains("TARGET"));
-    ASSERT_TRUE(waitUntil([] { return std::ranges::count(texts(), "Tap anywhere to continue") > 0; }, 10));
-    EXPECT_THAT(texts(), Not(Contains("TARGET")));
-    EXPECT_THAT(texts(), Contains("Welcome Chef! Let's make Burger."));
-    EXPECT_EQ(referee().stage(), Stage::Opening);
-    tap(kScreenCenter, 0.5);
-    EXPECT_TRUE(waitUntil([] { return referee().stage() == Stage::Running; }, 3));
+// The welcome pops in under the target card, to be read as the card goes, and play starts then with the welcome still
+// up. Only a tutorial waits for it to be tapped away, as that tap would open the tutorial's hint gate.
+TEST_F(Referee, TheWelcomeIsReadyUnderTheTargetCardAndOnlyATutorialWaitsForIt) {
+    const auto shows = [](const char* text) { return std::ranges::count(texts(), text) > 0; };
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "with a tutorial" : "without a tutorial");
+        BareKitchen::tutorialDue = tutorial;
+        prepare({});
+        store().remove("TruckIntroHint2");
+        enter();
+        wait(0.6);
+        EXPECT_TRUE(shows("TARGET"));
+        EXPECT_TRUE(shows(kWelcome));
+        // The card leaves a second after it has faded.
+        ASSERT_TRUE(waitUntil([&] { return !shows("TARGET"); }, 10));
+        wait(1.5);
+        EXPECT_TRUE(shows(kWelcome));
+        EXPECT_EQ(referee().stage(), tutorial ? Stage::Opening : Stage::Running);
+        tap(kScreenCenter, 0.5);
+        EXPECT_FALSE(shows(kWelcome));
+        EXPECT_TRUE(waitUntil([] { return referee().stage() == Stage::Running; }, 3));
+    }
 }
 
 TEST_F(Referee, EventsCountWhatServedCustomersBring) {

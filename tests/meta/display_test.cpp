@@ -99,7 +99,7 @@ TEST_F(Display, ShowsTheTeamButtonsWhileSignedIn) {
     play("host sign-in Ann\n wait 5");
     openMap();
     play("until screens = LevelScreenW1\n wait 8\n host offline\n tapimage FB_UI_TeamBTN.png\n wait 1");
-    EXPECT_THAT(playtest::texts(), Contains("Please Check Your Internet Connection And Try Again..!"));
+    EXPECT_THAT(playtest::texts(), Contains("Please Check Your Internet Connection And Try Again!"));
     play("press OK\n wait 1\n host online\n tapimage FB_UI_TeamBTN.png");
     play("until screens = \"LevelScreenW1 FB_TeamPopup\" 5");
 }

@@ -1,7 +1,10 @@
 #include <climits>
+#include <fstream>
 #include <initializer_list>
 #include <sstream>
 
+#include "engine/io/files.h"
+#include "engine/platform/system.h"
 #include "online/online_test.h"
 #include "online/popups/sync_progress.h"
 #include "state/progress.h"
@@ -43,6 +46,15 @@ protected:
     void sync() {
         SyncProgress::addTo(screen);
         settle();
+    }
+
+    // The messages that told of damage kept aside, since the last look.
+    static std::vector<engine::SystemRequests::Message> toldOfDamage() {
+        std::vector<engine::SystemRequests::Message> told;
+        for (const auto& message : std::exchange(engine::systemRequests().messages, {})) {
+            if (message.text.starts_with("The cloud save was damaged and is kept aside.")) told.push_back(message);
+        }
+        return told;
     }
 
     struct TwoGames {
@@ -275,36 +287,88 @@ TEST_F(CloudSave, ARevisionAtTheTopOfItsRangeIsNotRaisedPastIt) {
     EXPECT_EQ(getCoin(), 400);
 }
 
-// A stored value that is not a whole number in the range of a document's values is damage: the read fails as one of
-// a damaged file does, and the game keeps its own values.
-TEST_F(CloudSave, AValueOfTheWrongKindOrBeyondTheRangeFailsTheRead) {
+// A stored value that is not a whole number in the range of a document's values is damage, and so is a balance below
+// nothing, which no game spends to. The read fails as one of a damaged file does, and the game keeps its own values.
+// Trying again would never mend it: the document is kept aside, the player told, and the next sync writes the game's
+// own values.
+TEST_F(CloudSave, ADamagedDocumentFailsTheReadAndIsKeptAsideForTheNextSyncToWriteAnew) {
+    const std::string booster = engine::format("BoosterCount_%d", kBoosterServeAll);
     const struct {
-        const char* key;
+        std::string key;
         const char* value;
-    } cases[] = {{"HGameDiamond", "99999999999"},
-                 {"HGameDiamond", "-99999999999"},
-                 {"HGameCoin", "'lots'"},
-                 {"HGameCoin", "x'00c8'"},
-                 {"HGameCoin", "2.5"}};
+        std::string kept;  // As the row reads as a text.
+    } cases[] = {{"HGameDiamond", "99999999999", "99999999999"},
+                 {"HGameDiamond", "-99999999999", "-99999999999"},
+                 {"HGameCoin", "'lots'", "lots"},
+                 {"HGameCoin", "x'00c8'", std::string("\0\xc8", 2)},
+                 {"HGameCoin", "2.5", "2.5"},
+                 {"HGameCoin", "-1", "-1"},
+                 {"HGameDiamond", "-2147483648", "-2147483648"},
+                 {booster, "-1", "-1"}};
     int round = 0;
-    for (const auto& [key, value] : cases) {
+    for (const auto& [key, value, kept] : cases) {
+        SCOPED_TRACE(key + " " + value);
         const std::string account = engine::format("Ann%d", round++);
         engine::store().setInt("HGameCoin", 200);
         engine::store().setInt("HGameDiamond", 30);
+        engine::store().setInt(booster, 2);
         signIn(account);
         sync();
-        ASSERT_EQ(cloudValue(account, "GlobalData", key), engine::store().getInt(key)) << value;
+        ASSERT_EQ(cloudValue(account, "GlobalData", key), engine::store().getInt(key));
         runSeconds(3);
         engine::Sqlite(profile / "services.db")
             .run(engine::format("UPDATE documents SET value = %s WHERE key = ?", value).c_str(), {key});
 
         sync();
-        EXPECT_THAT(playtest::texts(), shows("Data Sync Failed")) << value;
-        EXPECT_EQ(getCoin(), 200) << value;
-        EXPECT_EQ(getDiamond(), 30) << value;
+        EXPECT_THAT(playtest::texts(), shows("Data Sync Failed"));
+        EXPECT_THAT(toldOfDamage(), testing::SizeIs(1));
+        EXPECT_EQ(getCoin(), 200);
+        EXPECT_EQ(getDiamond(), 30);
+        EXPECT_EQ(getBoosterCount(kBoosterServeAll), 2);
+        EXPECT_EQ(engine::Sqlite(profile / "services.db")
+                      .run("SELECT value FROM documents_set_aside WHERE user = ? AND key = ?", {idOf(account), key}),
+                  engine::Sqlite::Rows{{kept}})
+            << "kept as it was";
+        runSeconds(3);
+
+        sync();
+        EXPECT_THAT(playtest::texts(), shows("Data Sync Success!"));
+        EXPECT_THAT(toldOfDamage(), testing::IsEmpty());
+        EXPECT_EQ(cloudValue(account, "GlobalData", key), engine::store().getInt(key));
+        EXPECT_EQ(getCoin(), 200);
         runSeconds(3);
         signOut();
     }
+}
+
+// A services file that SQLite finds malformed fails every game that shares it, for good. It is kept aside with its log,
+// the player told, and the next try makes a new one, to which the next sync writes the game's own values.
+TEST_F(CloudSave, AMalformedServicesFileIsKeptAsideAndTheNextSyncWritesTheGamesOwn) {
+    const std::string file = profile / "services.db";
+    engine::store().setInt("HGameCoin", 200);
+    signIn("Ann");
+    sync();
+    runSeconds(3);
+    disconnectHost();
+    engine::Sqlite(file).script("PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        std::fstream garbled(file, std::ios::in | std::ios::out | std::ios::binary);
+        garbled << "no database here";
+    }
+
+    connectHost(file);
+    signIn("Ann");
+    EXPECT_FALSE(isSignIn);
+    EXPECT_THAT(toldOfDamage(), testing::SizeIs(1));
+    EXPECT_THAT(engine::files::read(file + ".damaged-1").value_or(""), testing::StartsWith("no database here"));
+    signIn("Ann");
+    ASSERT_TRUE(isSignIn);
+    sync();
+    EXPECT_THAT(playtest::texts(), shows("Data Sync Success!"));
+    host::Database now(file);
+    const auto written = now.readDocument(now.openAccount("Ann", "").id, "GlobalData");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->values[std::ranges::find(written->keys, "HGameCoin") - written->keys.begin()], 200);
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

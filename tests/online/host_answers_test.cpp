@@ -38,6 +38,7 @@ public:
     void guardedWriteCallback(const std::string& name, Guarded outcome) override {
         calls.push_back(engine::format("guardedWriteCallback %s %d", name, static_cast<int>(outcome)));
     }
+    void cloudDamageSetAside() override { calls.emplace_back("cloudDamageSetAside"); }
     void LBUserDetails(const Records& players) override { note("LBUserDetails", players); }
     void LBUserUpdateDetails(const Records& players) override { note("LBUserUpdateDetails", players); }
     void LBTeamDetails(const Records& teams) override { note("LBTeamDetails", teams); }
@@ -217,6 +218,37 @@ TEST_F(HostAnswers, GuardedKeysAreWrittenOnlyOverWhatWasSeenAndEveryWriteOfThemI
     write(5, 7, Services::Report::No);
     EXPECT_THAT(answers(), ElementsAre("guardedWriteCallback GlobalData 2"));
     EXPECT_EQ(cloud("HGameCoin"), 5);
+}
+
+// What goes aside is the document that the game found damaged: one that another game wrote anew since stays.
+TEST_F(HostAnswers, ADocumentIsKeptAsideOnlyAsItWasFoundDamaged) {
+    const std::string id = signIn("Ann");
+    const Document damaged{"GlobalData", {"HGameCoin"}, {-1}};
+    Database(file).writeDocuments(id, {damaged});
+    Database(file).writeDocuments(id, {{"GlobalData", {"HGameCoin"}, {500}}});
+    host.setDocumentAside(damaged);
+    EXPECT_THAT(answers(), ElementsAre());
+    EXPECT_TRUE(Database(file).readDocument(id, "GlobalData"));
+
+    Database(file).writeDocuments(id, {damaged});
+    host.setDocumentAside(damaged);
+    EXPECT_THAT(answers(), ElementsAre("cloudDamageSetAside"));
+    EXPECT_FALSE(Database(file).readDocument(id, "GlobalData"));
+}
+
+// Another game that met the file damaged has set it aside: this one goes on with the file at the path, not the one it
+// still holds open, and tells the full lists again from it.
+TEST_F(HostAnswers, AServicesFileSetAsideByAnotherGameIsLeftForTheOneAtThePath) {
+    signIn("Ann");
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::No);
+    runFrames(1);
+    for (const char* part : {"", "-wal", "-shm"})
+        std::rename((file + part).c_str(), (file + ".damaged-1" + part).c_str());
+    Database{file};
+    host.readDocuments({"GlobalData"}, Services::Report::No);
+    EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData"));
+    runSeconds(0.5);
+    EXPECT_THAT(client.calls, testing::Contains("LBUserDetails 0"));
 }
 
 }  // namespace

@@ -172,6 +172,63 @@ TEST_P(WholeWorktops, ReachTheirBackCorners) {
     }
 }
 
+// In the kitchens whose worktops are pictures of their own, what stands on the counter stands on one of them: the foot
+// of every station above the lower shelf lies on a worktop's pixels, not on the bare counter beside them. (A portion in
+// a tray stands in the tray, which is checked in its stead.)
+using OnWorktops = CounterLayout;
+
+// The lower shelf, which holds the sources and machines that feed the worktops, ends this high; above it is the
+// counter.
+constexpr float kShelfTop = 120;
+// A station's foot: this far up from the bottom of its picture, inside the shadow that it casts.
+constexpr float kFootHeight = 0.15f;
+
+bool solidAt(const Sprite& sprite, Vec2 world) {
+    constexpr int kSolid = 128;
+    const SpriteFrame& frame = sprite.frame();
+    const Vec2 point = sprite.toLocal(world);
+    if (!frame.texture || !frame.trimmed.contains(point)) return false;
+    const Image page = frame.texture->load(1);
+    const Vec2 uv = frame.uvAt(point);
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(page.width())), 0, page.width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(page.height())), 0, page.height() - 1);
+    return page.at(x, y).a >= kSolid;
+}
+
+TEST_P(OnWorktops, StationsOnTheCounterStandOnAWorktop) {
+    std::vector<const Sprite*> worktops;
+    for (const Node* child : kitchen().playLayer().children()) {
+        const auto* sprite = dynamic_cast<const MSSprite*>(child);
+        if (sprite && sprite->isVisible() && !dynamic_cast<const Station*>(child) && sprite->z() == kWorktopZ &&
+            sprite->worldBox().size.width <= kRoomWidth) {
+            worktops.push_back(sprite);
+        }
+    }
+    ASSERT_FALSE(worktops.empty());
+    std::vector<const Node*> feet;
+    for (const GroupPlan& group : kitchen().describe()) {
+        for (const SlotPlan& slot : group.slots) {
+            const Station* station = kitchen().station(slot.identity);
+            if (!station || !station->isVisible()) continue;
+            feet.push_back(station->parent() == &kitchen().playLayer() ? station : station->parent());
+        }
+    }
+    std::sort(feet.begin(), feet.end());
+    feet.erase(std::unique(feet.begin(), feet.end()), feet.end());
+    for (const Node* node : feet) {
+        const Rect box = node->worldBox();
+        const Vec2 foot{box.origin.x + box.size.width / 2, box.bottom() + box.size.height * kFootHeight};
+        if (foot.y < kShelfTop) continue;
+        const bool onWorktop = std::ranges::any_of(worktops, [&](const Sprite* top) { return solidAt(*top, foot); });
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        EXPECT_TRUE(onWorktop) << (sprite ? sprite->pictureName() : playtest::className(*node)) << " at " << foot.x
+                               << " " << foot.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, OnWorktops, testing::Values(19, 23, 25, 26, 28, 29, 30, 31, 33, 34, 39, 42),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
 // In the kitchens laid out to it, the back row and the props on the worktops stand in front of the ledge, and none
 // rises into the ledge where the customers stand.
 using BackRow = CounterLayout;

@@ -16,8 +16,10 @@
 #include "restaurants/kit/restaurant_config.h"
 #include "restaurants/script_mix.h"
 #include "state/language.h"
+#include "state/level_state.h"
 #include "state/progress.h"
 #include "state/registry.h"
+#include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -511,6 +513,16 @@ TEST_P(EveryRestaurant, EveryDishAndItemHasAPictureOfItsOwn) {
         if (!item.price.empty()) pictures.push_back(item.picture);
     }
     for (const std::string& picture : pictures) EXPECT_EQ(getSpriteFrame(picture).name, picture);
+}
+
+// The combo pictures of the last three restaurants, like those of the event kitchen, show no coin.
+TEST_P(EveryRestaurant, ShowsACoinOnItsCombosBeforeTheLastThree) {
+    selectRunningTruck(truck);
+    const bool coin = truck < 44;
+    for (int dishes : {3, 4, 5}) {
+        EXPECT_EQ(getComboImage(dishes),
+                  format(coin ? "CMNServeCombo_%d.png" : "CMNServeComboWithoutCoin_%d.png", dishes));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryRestaurant, testing::ValuesIn(catalogTrucks()),

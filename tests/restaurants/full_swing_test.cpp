@@ -32,10 +32,20 @@ constexpr float kFrontRowCut = 30;
 // Kitchens whose pans toss their food up past the ledge as it flips, which this test does not yet hold them to.
 constexpr std::array kTossesAboveTheLedge{4};
 
-const PixelSize kShapes[] = {{1136, 640}, {1024, 768}, {1680, 720}, {800, 1000}};
+// A window's shape, named as a screen is: 1136x640.
+struct Shape {
+    PixelSize size;
+};
 
-std::string nameOf(PixelSize shape) {
-    return std::to_string(static_cast<int>(shape.width)) + "x" + std::to_string(static_cast<int>(shape.height));
+const Shape kShapes[] = {{{1136, 640}}, {{1024, 768}}, {{1680, 720}}, {{800, 1000}}};
+
+std::string nameOf(Shape shape) {
+    return std::to_string(static_cast<int>(shape.size.width)) + "x" +
+           std::to_string(static_cast<int>(shape.size.height));
+}
+
+void PrintTo(Shape shape, std::ostream* out) {
+    *out << nameOf(shape);
 }
 
 // What is drawn of a station, not its canvas.
@@ -60,11 +70,11 @@ std::string pointsOf(const Rect& box) {
            std::to_string(box.top());
 }
 
-class FullSwing : public testing::TestWithParam<std::tuple<int, PixelSize>> {
+class FullSwing : public testing::TestWithParam<std::tuple<int, Shape>> {
 protected:
     static playtest::Options shaped() {
         playtest::Options settings = playtest::options();
-        settings.screen = std::get<1>(GetParam());
+        settings.screen = std::get<1>(GetParam()).size;
         return settings;
     }
 

@@ -590,7 +590,7 @@ TEST_F(KitchenTest, TheBurningBarCanKeepTheRimOfTheCookingBar) {
                             .slots = column(1050),
                             .look = kLook,
                             .startsBy = StartsBy::Tap,
-                            .burnBar = {.rim = 1},
+                            .burnBar = kCookingRim,
                             .gives = {plates, kOther}});
     });
     play("use 20 50\n wait 5.5");
@@ -760,8 +760,9 @@ TEST_F(KitchenTest, ATutorialHighlightsTheOrderBubbleOnAWideScreen) {
         {"reach 21 1\n set Level21Hint506 0\n shift 21 1 1", "Customer wants a Fried Peking Duck. Let's get cooking!",
          "", 3},
         {"reach 25 1\n set Level25Hint501 0\n shift 25 1 1", "Customer wants French Bread. Let's get cooking!", "", 3},
-        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants Easter Bento. Let's get cooking!", "", 3},
-        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants Easter Bento. Let's get cooking!",
+        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants an Easter Bento. Let's get cooking!", "",
+         3},
+        {"reach 29 1\n set Level29Hint501 0\n shift 29 1 1", "Customer wants an Easter Bento. Let's get cooking!",
          "use 14\n wait 4\n use 18\n use 21\n wait 1.5", 2},
     };
     for (const Case& tutorial : cases) {

@@ -1,5 +1,6 @@
-// Restaurant 45's worktops: every fryer, shrimp plate and sandwich board that an upgrade brings is a marked place on
-// its worktop until then, standing where the station will stand, and the marks go once everything is bought.
+// Restaurant 45's worktops: every shrimp plate and sandwich board that an upgrade brings is a marked place on its
+// worktop until then, standing where the station will stand, and the marks go once everything is bought. A fryer's
+// place shows its lock (scenario r45/fryer_locks).
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,9 +18,8 @@ struct MarkedGroup {
     const char* place;
     int firstIdentity;
 };
-// The fryers, the shrimp plates and the sandwich boards, three places each.
-constexpr MarkedGroup kMarkedGroups[] = {
-    {"T45_FryerPlace.png", 9}, {"T45_ShrimpPlatePlace.png", 12}, {"T45_SandwichPlatePlace.png", 40}};
+// The shrimp plates and the sandwich boards, three places each.
+constexpr MarkedGroup kMarkedGroups[] = {{"T45_ShrimpPlatePlace.png", 12}, {"T45_SandwichPlatePlace.png", 40}};
 constexpr int kPlaces = 3;
 
 std::vector<engine::Vec2> marksOf(const char* place) {
@@ -55,7 +55,7 @@ void expectAMarkForEachLockedPlace() {
 
 TEST(Restaurant45Kitchen, MarksThePlacesOfTheStationsThatUpgradesBring) {
     playtest::Session session;
-    // With nothing bought, one fryer, one plate and one board stand and two places wait in each group.
+    // With nothing bought, one plate and one board stand and two places wait in each group.
     playtest::play("launch\n kitchen 45 12 1");
     for (const MarkedGroup& group : kMarkedGroups) EXPECT_EQ(marksOf(group.place).size(), kPlaces - 1) << group.place;
     expectAMarkForEachLockedPlace();

@@ -24,6 +24,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+// Where a case looks, as its GetParam() prints it.
+std::string near(Vec2 place, float reach) {
+    return format("within %g of (%g, %g)", reach, place.x, place.y);
+}
+
 // What must change, where a motion is named by it.
 enum class Moves { Any, Turns };
 
@@ -47,12 +52,21 @@ struct Motion {
     double rests = 0;
 };
 
+void PrintTo(const Motion& motion, std::ostream* out) {
+    *out << "r" << motion.truck << ": " << motion.count << " of " << motion.picture << " "
+         << near(motion.place, motion.reach);
+}
+
 struct Emitters {
     int truck;
     int count;
     Vec2 place;
     float reach = 120;
 };
+
+void PrintTo(const Emitters& emitters, std::ostream* out) {
+    *out << "r" << emitters.truck << ": " << emitters.count << " emitting " << near(emitters.place, emitters.reach);
+}
 
 // What can be seen of a sprite at one moment.
 struct Look {
@@ -370,6 +384,11 @@ struct Beat {
     bool steady = true;
 };
 
+void PrintTo(const Beat& beat, std::ostream* out) {
+    *out << "r" << beat.truck << ": " << beat.count << " of " << beat.picture << " " << near(beat.place, beat.reach)
+         << ", " << beat.from << " to " << beat.to << " s apart";
+}
+
 // The moments at which a value starts to rise, a rise that stalls for a frame or two counted once, and one that was
 // under way when the watch began not at all.
 std::vector<double> rises(const std::vector<float>& values) {
@@ -448,6 +467,10 @@ struct Figure {
     float reach = 40;
 };
 
+void PrintTo(const Figure& figure, std::ostream* out) {
+    *out << "r" << figure.truck << ": a figure " << near(figure.place, figure.reach);
+}
+
 using RoomFigures = InKitchen<Figure>;
 
 TEST_P(RoomFigures, LoopInTheirPlace) {
@@ -497,6 +520,10 @@ struct Chiller {
     int tap;
     int station;
 };
+
+void PrintTo(const Chiller& chiller, std::ostream* out) {
+    *out << "r" << chiller.truck << ": station " << chiller.station << ", started by a tap on " << chiller.tap;
+}
 
 using SnowWhileChilling = InKitchen<Chiller>;
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -223,6 +225,37 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         setClock(std::max(now(), start) + 2 * kSecondsPerDay);
         getSavedTimeCommon(kTimerMarket);
     }
+}
+
+// Reading the clock is no reason to save: a screen that reads it every second, and does nothing else, would commit
+// every second. Its readings go with the next save that has a reason, and at the latest once a minute.
+TEST_F(SavedState, ReadingTheClockSavesNothingOfItsOwn) {
+    ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+    const auto saved = [&] {
+        usleep(200'000);  // Long enough for a commit that was due.
+        return Store::peekInt(profile.path(), "TimerGameClock").value_or(0);
+    };
+    const auto readFor = [](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            gameClock();
+            runSeconds(1);
+        }
+    };
+    saveInt("Reason", 1);
+    readFor(1);
+    const std::int64_t first = saved();
+    ASSERT_GT(first, 0);
+    readFor(30);
+    EXPECT_EQ(saved(), first) << "a commit for the clock alone";
+
+    const Timestamp reading = gameClock();
+    saveInt("Reason", 2);
+    runFrames(1);
+    EXPECT_EQ(saved(), reading) << "the reading goes with the save";
+    readFor(58);
+    EXPECT_LT(saved(), gameClock());
+    readFor(3);
+    EXPECT_GE(saved(), gameClock() - 3) << "nothing in a minute";
 }
 
 // An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.

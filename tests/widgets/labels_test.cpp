@@ -100,6 +100,11 @@ TEST_F(Labels, EnglishReadsAMisspeltKeyMended) {
         {"Customer wants a Chicken . Let's get cooking!", "Customer wants a Chicken. Let's get cooking!"},
         {"Customer wants a Sausage . Let's get cooking!", "Customer wants a Sausage. Let's get cooking!"},
         {"Welcome Chef! Let's make SeaFood.", "Welcome Chef! Let's make Seafood."},
+        // Grammar, and a key whose mend had been written over the key itself in place of its text.
+        {"Give you 3 more customer", "Gives you 3 more customers"},
+        {"Customer wants a Kiwi Mojito", "Customer wants a Kiwi Mojito."},
+        {"Tap the Button to turn up the heat it has to be hot to cook the seafood",
+         "Tap the button to turn up the heat: it has to be hot to cook the seafood."},
         // A key that was not misspelt is shown as it is.
         {"Customer wants a Sausage. Let's get cooking!", "Customer wants a Sausage. Let's get cooking!"},
     };

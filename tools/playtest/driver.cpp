@@ -258,6 +258,16 @@ std::vector<std::string> images() {
     return readAll(pictureOf);
 }
 
+std::vector<std::string> placesOf(std::string_view picture) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (pictureOf(*node) != picture) continue;
+        const Vec2 at = node->position();
+        lines.push_back(format("%.0f %.0f z=%d", at.x, at.y, node->z()));
+    }
+    return lines;
+}
+
 void shot(const std::string& path) {
     Window& window = session().window();
     window.draw();

@@ -57,6 +57,8 @@ std::vector<std::string> screens();
 // Line breaks read as blanks.
 std::vector<std::string> texts();
 std::vector<std::string> images();
+// Where each visible sprite with that picture stands in its parent, "X Y z=Z", as a kitchen places it.
+std::vector<std::string> placesOf(std::string_view picture);
 void shot(const std::string& path);
 
 // The node as a T, or null: a `dynamic_cast` for looks that ask it of every node of a scene. Whether a class is a T

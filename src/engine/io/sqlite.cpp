@@ -116,6 +116,11 @@ bool Sqlite::transaction(const char* begin, const std::function<bool()>& work) {
     }
 }
 
+bool SqlError::isDamage() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 void Sqlite::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE && status != SQLITE_ROW) {
         throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status));
@@ -156,9 +161,8 @@ std::int64_t Sqlite::Statement::integer(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
 }
 
-std::int64_t Sqlite::Statement::wholeColumn(int column) const {
-    if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER) notWhole(column);
-    return integer(column);
+bool Sqlite::Statement::holdsInteger(int column) const {
+    return sqlite3_column_type(statement_.get(), column) == SQLITE_INTEGER;
 }
 
 void Sqlite::Statement::notWhole(int column) const {

@@ -21,6 +21,8 @@ namespace engine {
 
 struct SqlError : std::runtime_error {
     SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    // SQLite finds the file malformed, or no database at all: trying again never mends it.
+    bool isDamage() const;
     int code;
 };
 
@@ -59,9 +61,14 @@ public:
         // beyond the range, is damage and thrown as `SqlError`.
         template <std::integral T = std::int64_t>
         T whole(int column) const {
-            const std::optional<T> value = narrowWhole<T>(wholeColumn(column));
+            const std::optional<T> value = wholeIfAny<T>(column);
             if (!value) notWhole(column);
             return *value;
+        }
+        // The same, with nothing for anything else.
+        template <std::integral T = std::int64_t>
+        std::optional<T> wholeIfAny(int column) const {
+            return holdsInteger(column) ? narrowWhole<T>(integer(column)) : std::nullopt;
         }
         // A column as its own type; null as empty text.
         Value value(int column) const;
@@ -70,7 +77,7 @@ public:
         friend class Sqlite;
         Statement(const Sqlite& owner, sqlite3_stmt* statement);
         void check(int status) const;
-        std::int64_t wholeColumn(int column) const;
+        bool holdsInteger(int column) const;
         [[noreturn]] void notWhole(int column) const;
 
         const Sqlite* owner_;

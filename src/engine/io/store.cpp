@@ -14,14 +14,19 @@ namespace {
 
 // Frames that unflushed writes may wait for a flush to take them along.
 constexpr int kLongestWait = 15;
+// And quiet ones, a minute of frames.
+constexpr int kLongestQuietWait = 60 * 60;
 
 }  // namespace
 
 struct Store::State {
     StoreValues values;
     StoreValues changes;
+    // Changes that wait for a save with a reason; none of their keys is among `changes`.
+    StoreValues quiet;
     bool flushed = false;
     int framesWaited = 0;
+    int framesQuiet = 0;
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
     std::optional<StoreTrouble> untold;
@@ -36,16 +41,29 @@ struct Store::State {
         return found == values.end() ? nullptr : &found->second;
     }
 
-    void set(std::string_view key, const StoreValue& value) {
+    void set(std::string_view key, const StoreValue& value, bool quietly = false) {
         if (const auto* held = find(key); held && *held == value) return;
-        values.insert_or_assign(std::string(key), value);
-        changes.insert_or_assign(std::string(key), value);
+        std::string owned(key);
+        values.insert_or_assign(owned, value);
+        if (quietly && !changes.contains(owned)) {
+            quiet.insert_or_assign(std::move(owned), value);
+            return;
+        }
+        quiet.erase(owned);
+        changes.insert_or_assign(std::move(owned), value);
     }
 
     void handOver() {
+        changes.merge(quiet);
         if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
-        framesWaited = 0;
+        quiet.clear();
+        framesWaited = framesQuiet = 0;
+        aimWaiting();
+    }
+
+    // What waits for this frame waits for the last hand-over.
+    void aimWaiting() {
         for (auto& [handOver, then] : waiting) {
             if (!handOver) handOver = handedOver;
         }
@@ -142,8 +160,13 @@ void Store::setString(std::string_view key, std::string_view value) {
     state_->set(key, std::string(value));
 }
 
+void Store::setInt64Quietly(std::string_view key, std::int64_t value) {
+    state_->set(key, value, true);
+}
+
 void Store::remove(std::string_view key) {
     const std::string owned(key);
+    state_->quiet.erase(owned);
     if (state_->values.erase(owned)) state_->changes[owned] = std::monostate{};
 }
 
@@ -182,8 +205,12 @@ std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std
 
 void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
-    // A flush with nothing changed still sets what waits on this frame.
-    if (flushed || (!state_->changes.empty() && ++state_->framesWaited >= kLongestWait)) state_->handOver();
+    const bool quietDue = !state_->quiet.empty() && ++state_->framesQuiet >= kLongestQuietWait;
+    if (quietDue || (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait))) {
+        state_->handOver();
+    }
+    // A flush with nothing changed but quiet changes still sets what waits on this frame.
+    if (flushed) state_->aimWaiting();
     state_->callSaved();
     state_->tellTroubles();
 }
@@ -195,6 +222,7 @@ void Store::settle() {
 }
 
 void Store::abandon() {
+    state_->quiet.clear();
     state_->handOver();
     if (state_->saver) state_->saver->abandon();
     *state_ = {};

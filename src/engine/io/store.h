@@ -27,7 +27,8 @@ enum class StoreTrouble {
 
 class Store {
 public:
-    enum class OpenResult { Opened, InUse, Unreadable };
+    // A loop is a path whose links lead round to one another and never to a folder.
+    enum class OpenResult { Opened, InUse, Unreadable, Loop };
     // Synced saves are on the disk when they are committed. Unsynced ones survive the game being killed but not a
     // power cut or a crash of the system: that is only for a profile that is thrown away after use.
     enum class Syncing { Synced, Unsynced };
@@ -53,6 +54,9 @@ public:
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
+    // A change that is worth no save of its own, such as a clock's reading taken again and again: it goes along with
+    // the next change that is saved, or at the latest a minute later, so a kill may cost that minute of it.
+    void setInt64Quietly(std::string_view key, std::int64_t value);
     void remove(std::string_view key);
     void clear();
 
@@ -75,7 +79,7 @@ public:
     // has failed to be.
     void settle();
     // Settles and empties the store as a kill at that quiet moment would: nothing that only ending the game does is
-    // done, neither a last refresh of the copy nor any tidying of the files.
+    // done, neither a last refresh of the copy nor any tidying of the files, and quiet changes still waiting are lost.
     void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);

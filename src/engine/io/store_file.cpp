@@ -160,6 +160,11 @@ std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
 
+bool hasOtherNames(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && status.st_nlink > 1;
+}
+
 // What stands in the place of a file's journal, if anything, is a file that SQLite may play into it.
 bool journalIsClear(const std::string& path) {
     struct stat status {};
@@ -210,7 +215,9 @@ Contents read(const std::string& path) {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
         StoreValues values;
-        if (isSound(database) && readRows(database, values)) return {State::Good, std::move(values)};
+        if (isSound(database) && readRows(database, values)) {
+            return {State::Good, std::move(values), hasOtherNames(path) || hasOtherNames(journalOf(path))};
+        }
         return {State::Damaged};  // One of the checks failed.
     } catch (const SqlError& error) {
         switch (error.code) {

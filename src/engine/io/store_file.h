@@ -23,6 +23,9 @@ enum class State {
 struct Contents {
     State state = State::Missing;
     StoreValues values;
+    // The file or its journal has another name as well, a hard link that a backup made, say, which a commit in place
+    // would write into.
+    bool linkedElsewhere = false;
 };
 
 Contents read(const std::string& path);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/io/files.h"
@@ -36,8 +37,9 @@ StoreSaver::~StoreSaver() {
 }
 
 StoreSaver::Loaded StoreSaver::start() {
-    // A folder that cannot be made is no reason not to play: it shows as a failure to save.
-    if (lock() == OpenResult::InUse) return {OpenResult::InUse};
+    // A folder that cannot be made is no reason not to play: it shows as a failure to save. A loop of links never
+    // leads to one.
+    if (const auto locked = lock(); locked == OpenResult::InUse || locked == OpenResult::Loop) return {locked};
     auto loaded = load();
     if (loaded.result != OpenResult::Opened) return loaded;
     mirror_ = loaded.values;
@@ -101,7 +103,7 @@ OpenResult StoreSaver::lock() {
         fileIsOurs_ = false;
     }
     if (lock_ < 0) lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_ < 0) return OpenResult::Unreadable;
+    if (lock_ < 0) return errno == ELOOP ? OpenResult::Loop : OpenResult::Unreadable;
     const bool taken = ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     return taken ? OpenResult::InUse : OpenResult::Opened;
 }
@@ -110,7 +112,10 @@ StoreSaver::Loaded StoreSaver::load() {
     auto file = store_file::read(file_);
     if (file.state == State::Unreadable) return {OpenResult::Unreadable};
     if (file.state == State::Good) {
-        fileIsOurs_ = fileIsCurrent_ = true;
+        // A file that shares its contents with another name is written whole anew before it is held, so that what the
+        // other name keeps, a backup's snapshot say, never changes.
+        fileIsOurs_ = true;
+        fileIsCurrent_ = !file.linkedElsewhere;
         return {.values = std::move(file.values)};
     }
     damageTold_ = file.state == State::Damaged;

@@ -68,11 +68,6 @@ Action squash() {
     return sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1));
 }
 
-void addLock(const Station& slot, const char* pattern, Vec2 second, Vec2 third) {
-    if (!slot.isLocked()) return;
-    slot.kitchen().addScenery(format(pattern, slot.getIndex()), slot.getIndex() == 1 ? second : third, slot.z());
-}
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -149,7 +144,6 @@ void dressGrill(Station& grill) {
     MSSprite& grate = grill.kitchen().addScenery("BUE_ET1_GrillJali.png", grill.position(), 6 - grill.getIndex());
     grate.setScale(grill.scale());
     decor::addParticles(grate, "BUE_T1_GrillFire.plist", {90, 30}, -1);
-    addLock(grill, "BUE_ET1_GrillLock%d.png", {746, 254}, {731, 318});
 
     grill.addPart("BUE_ET1_Grill2.png",
                   {.tag = kSpatula, .at = {204, 39}, .byAnchor = true, .scale = 0.8f, .rotation = -20});
@@ -236,7 +230,6 @@ void addColdCounter(Kitchen& kitchen) {
 }
 
 void dressShakeMaker(Station& maker) {
-    addLock(maker, "BUE_ET1_FridgeLock%d.png", {152, 266}, {194, 337});
     maker.addEmitter("BUE_T1_SmoothieSmoke.plist", {.at = {68, 52}, .z = -1, .running = true});
     maker.addPart("BUE_ET1_Fridge2.png", {.tag = kTagRaw});
     maker.addPart("BUE_ET1_Fridge3.png", {.tag = kTagCooked});

@@ -83,6 +83,7 @@ KitchenStyle describeKitchen() {
                          kMelter},
             .presented = presented,
             .tutorials = describeTutorials(),
+            .machinesStartAfter = kFirstPourDelay,
             .embedded = true};
 }
 
@@ -109,7 +110,7 @@ void BUE_Truck1::setUpDrink() {
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
-    auto& machine = add(Machine{
+    add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
         .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 372}},
@@ -122,7 +123,6 @@ void BUE_Truck1::setUpDrink() {
         .onStart = pourDrink,
         .onFinish = stopPouring,
     });
-    scheduleOnce("DrinkProcess", kFirstPourDelay, [&machine] { machine.runIfDue(); });
 }
 
 void BUE_Truck1::setUpBurger() {
@@ -145,7 +145,11 @@ void BUE_Truck1::setUpBurger() {
         .slots = {{{756, 178}, 10, 1, Vec2{685, 176}},
                   {{739, 252}, 9, 0.9f, Vec2{676, 251}, 0.9f},
                   {{724, 318}, 8, 0.8f, Vec2{668, 316}, 0.8f}},
-        .look = {.picture = "BUE_ET1_Grill1.png", .dress = dressGrill},
+        .look = {.picture = "BUE_ET1_Grill1.png",
+                 .dress = dressGrill,
+                 .lock = {.picture = "BUE_ET1_GrillLock%d.png",
+                          .firstNumber = 0,
+                          .at = {{756, 178}, {746, 254}, {731, 318}}}},
         .gives = {.onto = plates,
                   .layer = kPattyLayer,
                   .sound = kSoundAdd,
@@ -202,8 +206,13 @@ void BUE_Truck1::setUpMilkShake() {
         .slots = {{{104, 176}, 4, 1, Vec2{180, 190}},
                   {{148, 255}, 3, 0.95f, Vec2{217, 267}, 0.9f},
                   {{190, 327}, 2, 0.9f, Vec2{251, 338}, 0.8f}},
-        .look = {.picture = "BUE_ET1_Fridge1.png", .dress = dressShakeMaker},
-        .burnBar = {.pictures = 3, .flame = false},
+        .look = {.picture = "BUE_ET1_Fridge1.png",
+                 .dress = dressShakeMaker,
+                 .lock = {.picture = "BUE_ET1_FridgeLock%d.png",
+                          .firstNumber = 0,
+                          .at = {{104, 176}, {152, 266}, {194, 337}},
+                          .z = {10, 9, 8}}},
+        .burnBar = BurnBar{.pictures = 3, .flame = false},
         .gives = {.onto = glasses,
                   .layer = kShakeLayer,
                   .sound = kSoundAdd,

@@ -126,10 +126,8 @@ void glimmer(Node& node, float seconds, int faintest) {
 }
 
 Hook markPlaceWhileLocked(const char* place, std::optional<int> z) {
-    return [place, z](Station& station) {
-        if (!station.isLocked()) return;
-        const Slot& slot = station.slot();
-        station.kitchen().addScenery(place, slot.at, z.value_or(slot.z)).setScale(slot.scale);
+    return [lock = LockLook{.picture = place, .z = z ? std::vector{*z} : std::vector<int>{}}](Station& station) {
+        showLock(station, lock);
     };
 }
 

@@ -35,6 +35,7 @@ constexpr float kInstantCookSeconds = 0.1f;
 constexpr float kThrowSeconds = 0.2f;
 constexpr float kThrowSoundDelay = 0.15f;
 constexpr const char* kDoubleTapTimer = "resetDoubleTap";
+constexpr const char* kStartMachinesTimer = "KitchenStartsMachines";
 
 Handle<Kitchen> runningKitchen;
 
@@ -88,11 +89,18 @@ void Kitchen::init() {
     setupPlayArea();
     if (!style_.embedded) raiseTheSky();
     stretchGarlands();
-    if (const std::optional<float> delay = style_.machinesStartAfter; delay && *delay > 0) {
-        scheduleOnce("StartMachines", *delay, [this] { letMachinesStart(); });
-    } else if (delay) {
-        letMachinesStart();
-    }
+    if (style_.machinesStartAfter && *style_.machinesStartAfter <= 0) letMachinesStart();
+}
+
+// The opening pauses the kitchen under its target card, and a machine that starts a while after the build does not
+// wait for the card: the scene keeps that time.
+void Kitchen::onEnter() {
+    Layer::onEnter();
+    const std::optional<float> delay = style_.machinesStartAfter;
+    if (!delay || *delay <= 0 || machinesMayStart_ || !parent()) return;
+    parent()->scheduleOnce(kStartMachinesTimer, *delay, [kitchen = Handle<Kitchen>(this)] {
+        if (Kitchen* built = kitchen.get()) built->letMachinesStart();
+    });
 }
 
 void Kitchen::raiseTheSky() {
@@ -331,9 +339,14 @@ void Kitchen::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
     }));
 }
 
+// An emptied slot calls back only the machines that fill its row: serving a plate leaves the juice jug alone.
 void Kitchen::resetItem(Station& slot) {
-    slot.group().resetItem(slot);
-    runMachines();
+    StationGroup& row = slot.group();
+    row.resetItem(slot);
+    if (!machinesMayStart_) return;
+    for (const auto& group : groups_) {
+        if (group->fills(row)) group->runIfDue();
+    }
 }
 
 void Kitchen::playFor(const char* sound, float seconds, float delay) {
@@ -352,6 +365,11 @@ void Kitchen::playAfter(const char* sound, float delay) {
     } else {
         playSound(sound);
     }
+}
+
+void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds) {
+    const float from = moment.of(seconds);
+    playFor(sound, seconds - from, from);
 }
 
 void Kitchen::reportBurnt(Station& slot) {

@@ -28,8 +28,11 @@ struct KitchenStyle {
     float throwReportDelay = 0.4f;
     const char* throwSound = "DUSTBIN THROW_COMMON.mp3";
     const char* music = "PLAY AREA MUSIC.mp3";
-    // Machines that run by themselves start this long after the kitchen is built; without it, when play starts.
+    // Machines that run by themselves start this long after the kitchen is built, even while the opening holds the
+    // kitchen under its target card; without it, when play starts.
     std::optional<float> machinesStartAfter;
+    // How the bars of its cookers look while ready food burns.
+    BurnBar burnBar;
     // Progress bars that start while a hint runs stay out of sight, so that only the hand guides the player.
     bool barsHiddenDuringHint = false;
     // It is a layer of another screen, which has centred it already.
@@ -95,17 +98,21 @@ public:
     // it is one throw: one sound, one reset and one report to a level that forbids the dustbin.
     virtual void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces);
     void dustbinAction(Station& slot, engine::Node& item) { dustbinAction(slot, std::vector{&item}); }
+    // Empties the slot, and starts the machines that fill its row when they have work to do.
     void resetItem(Station& slot);
     // After `delay`, for `seconds`.
     void playFor(const char* sound, float seconds, float delay = 0);
     // Once, after `delay`.
     void playAfter(const char* sound, float delay);
+    // From that moment of a run of `seconds` until the run ends.
+    void playFrom(const char* sound, SoundMoment moment, float seconds);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
     // Starts the machines that run by themselves and have work to do, once play lets them.
     void runMachines();
     virtual void reportBurnt(Station& slot);
 
     void checkForHint() override;
+    bool hasTutorialDue() const override { return tutorial_.isDue(); }
 
 protected:
     explicit Kitchen(KitchenStyle style);
@@ -130,6 +137,7 @@ protected:
     StationGroup& add(std::unique_ptr<StationGroup> group);
 
     void init() override;
+    void onEnter() override;
 
 private:
     void onTouchesBegan(engine::Vec2 world);

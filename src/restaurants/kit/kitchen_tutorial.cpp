@@ -26,8 +26,10 @@ void KitchenTutorial::checkForHint() {
     openHintGate();
     stepsShown_ = 0;
     finished_.clear();
-    running_ = takeDueTutorial();
+    running_ = dueTutorial();
     if (running_) {
+        // It counts as seen from its start, so leaving the level halfway does not bring it back.
+        firstTime(seenKey(*running_));
         closeHintGate(running_->recipe);
         if (!overlay_) overlay_ = Walkthrough::addTo(kitchen_);
         nextHintStep();
@@ -37,15 +39,21 @@ void KitchenTutorial::checkForHint() {
     }
 }
 
-// A tutorial counts as seen from its start, so leaving the level halfway does not bring it back.
-const Tutorial* KitchenTutorial::takeDueTutorial() const {
+bool KitchenTutorial::isDue() const {
+    return dueTutorial() != nullptr;
+}
+
+const Tutorial* KitchenTutorial::dueTutorial() const {
     if (WhichSubLevel != 1) return nullptr;
     for (const Tutorial& tutorial : tutorials_) {
-        const std::string seen = format("Level%dHint%d", RunningTruck, tutorial.recipe);
         const bool unlocksHere = getItemUnlockLevel(RunningTruck, tutorial.recipe) == WhichLevel;
-        if (unlocksHere && kitchen_.isUnlocked(tutorial.recipe) && firstTime(seen)) return &tutorial;
+        if (unlocksHere && kitchen_.isUnlocked(tutorial.recipe) && !alreadySeen(seenKey(tutorial))) return &tutorial;
     }
     return nullptr;
+}
+
+std::string KitchenTutorial::seenKey(const Tutorial& tutorial) {
+    return format("Level%dHint%d", RunningTruck, tutorial.recipe);
 }
 
 void KitchenTutorial::stationActed(const Station& station) {

@@ -1,6 +1,7 @@
 // A kitchen's tutorials, each a table of steps, and the runner that walks the player through the one that is due.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -51,12 +52,15 @@ public:
 
     // Starts the tutorial that is due, or else lets the level go on.
     void checkForHint();
+    // Whether checkForHint would start one.
+    bool isDue() const;
 
     void stationActed(const Station& station);
     void stationFinished(const Station& station);
 
 private:
-    const Tutorial* takeDueTutorial() const;
+    const Tutorial* dueTutorial() const;
+    static std::string seenKey(const Tutorial& tutorial);
     const HintStep* currentStep() const;
     void nextHintStep();
     const Station& target(const HintStep& step) const;

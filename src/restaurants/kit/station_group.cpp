@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -15,7 +16,23 @@ Fit fitOf(const Delivery& delivery) {
     return delivery.fit.value_or(delivery.needs.empty() && delivery.needsAnyOf.empty() ? Fit::Empty : Fit::Filled);
 }
 
+template <class T>
+T byIndex(const std::vector<T>& values, int index, T otherwise) {
+    if (values.empty()) return otherwise;
+    return values.at(std::min<size_t>(index, values.size() - 1));
+}
+
 }  // namespace
+
+void showLock(Station& station, const LockLook& lock) {
+    if (!station.isLocked()) return;
+    const int index = station.getIndex();
+    const Slot& slot = station.slot();
+    const bool own = lock.at.empty();
+    MSSprite& picture = station.kitchen().addScenery(format(lock.picture, index + lock.firstNumber),
+                                                     byIndex(lock.at, index, slot.at), byIndex(lock.z, index, slot.z));
+    if (own || lock.scaled) picture.setScale(slot.scale);
+}
 
 std::vector<Station*> takersOf(const Delivery& delivery, int portions) {
     std::vector<Station*> takers;
@@ -85,6 +102,12 @@ void StationGroup::resetItem(Station& slot) {
     clear(slot);
 }
 
+bool StationGroup::fills(const StationGroup& row) const {
+    const GroupPlan plan = describe();
+    const auto ontoRow = [&row](const Route& route) { return route.onto == row.identity(); };
+    return (plan.gives && ontoRow(*plan.gives)) || std::ranges::any_of(plan.alsoGives, ontoRow);
+}
+
 GroupPlan StationGroup::describe() const {
     return {.identity = identity(), .kind = kind_};
 }
@@ -101,6 +124,7 @@ void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, cons
         if (index >= usable) station->lock();
         station->addParts(look.parts);
         if (look.dress) look.dress(*station);
+        if (look.lock.picture) showLock(*station, look.lock);
         if (slot.bar) station->timer();
     }
 }

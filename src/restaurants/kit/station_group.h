@@ -38,6 +38,8 @@ public:
 
     // Starts whatever runs by itself and has work to do.
     virtual void runIfDue() {}
+    // Whether what it gives goes to that row, so that a slot emptied there may call it back.
+    bool fills(const StationGroup& row) const;
 
     // The rule; the slots are filled in by the kitchen.
     virtual GroupPlan describe() const;

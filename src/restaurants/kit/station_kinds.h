@@ -30,6 +30,20 @@ private:
     StationGroup* group_ = nullptr;
 };
 
+// What stands in the place of a station that an upgrade or a later level has yet to bring: a burner with a lock on
+// it, a shut door. It goes on the play layer, by the station's index where a table gives more than one value.
+struct LockLook {
+    // With a %d, numbered by the station's index from `firstNumber`.
+    const char* picture = nullptr;
+    int firstNumber = 1;
+    // Its centre. Without one, the station's own place, and its scale.
+    std::vector<engine::Vec2> at;
+    // Without one, the station's own.
+    std::vector<int> z;
+    // At the station's scale, where `at` places it.
+    bool scaled = false;
+};
+
 struct Look {
     const char* picture = "";
     // Its plain parts, in the order in which they are drawn.
@@ -40,7 +54,12 @@ struct Look {
     engine::Vec2 anchor{0.5, 0.5};
     // A tap makes the station bounce, unless it moves by itself when tapped, as a pot that lifts to pour.
     bool tapEffect = true;
+    // Shown while the station is locked.
+    LockLook lock;
 };
+
+// Shows the lock's picture if the station is locked.
+void showLock(Station& station, const LockLook& lock);
 
 // How the parts of a layer come in: each appears after its wait, displaced, scaled and turned, and settles.
 struct Entrance {
@@ -146,6 +165,9 @@ struct BurnBar {
     static constexpr int kSameAsBack = 0;
 };
 
+// The bar keeps the cooking bar's rim while the food burns.
+inline constexpr BurnBar kCookingRim{.rim = 1};
+
 // How long a station works while a tutorial runs: a fixed time, or a share of its own. Instant cooking wins over both.
 struct HintTime {
     float seconds = 1;
@@ -194,8 +216,8 @@ struct Cookers {
     HintTime hintTime;
     // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
     std::optional<float> seconds;
-    bool burns = true;  // Nor does it when the item has no burn time.
-    BurnBar burnBar;
+    bool burns = true;               // Nor does it when the item has no burn time.
+    std::optional<BurnBar> burnBar;  // The kitchen's when none is given.
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
     // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.

@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
         .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,
                      kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
         .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},
-        .tutorials = {roll, sausage, cookies}};
+        .tutorials = {roll, sausage, cookies},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void T17_CresentRoll::setupDrink() {
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
+        .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
         .identity = kMixer,
@@ -132,7 +133,7 @@ void T17_CresentRoll::setupCookie() {
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
         .identity = kCookieOvenStation,
@@ -172,7 +173,7 @@ void T17_CresentRoll::setupCrescentRoll() {
                    {kCoffeeEggRoll, {kRollLayer, kCoffeeLayer, kEggLayer}},
                    {kKiwiRoll, {kRollLayer, kKiwiLayer}},
                    {kEggRoll, {kRollLayer, kEggLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -180,7 +181,9 @@ void T17_CresentRoll::setupCrescentRoll() {
         .slots = {{.at = {212, 183}, .z = 5, .bar = Vec2{279, 172}},
                   {.at = {247, 266}, .z = 4, .scale = 0.9f, .bar = Vec2{308, 259}},
                   {.at = {278, 339}, .z = 3, .scale = 0.8f, .bar = Vec2{336, 333}}},
-        .look = {.picture = "T17_RollOven.png", .dress = dressRollOven},
+        .look = {.picture = "T17_RollOven.png",
+                 .dress = dressRollOven,
+                 .lock = {.picture = "T17_RollOvenLock%d.png", .at = {{239, 245}}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -225,7 +228,7 @@ void T17_CresentRoll::setupSausage() {
                    {kYellowSausage, {kSausageLayer, kYellowSauceLayer}},
                    {kRedSausage, {kSausageLayer, kRedSauceLayer}},
                    {kRedYellowSausage, {kSausageLayer, kYellowSauceLayer, kRedSauceLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     // The store's places share its board.
     constexpr Vec2 kOnBoard{75, 40};

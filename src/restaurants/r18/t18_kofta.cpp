@@ -35,18 +35,20 @@ constexpr int kWorktopZ = 1;
 const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
 const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
 
-// Both kinds of pan fry for half their time during a tutorial and keep the cooking bar's rim while the food burns.
+// Both kinds of pan fry for half their time during a tutorial.
 Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives) {
     return {.firstIdentity = firstIdentity,
             .item = item,
             .slots = std::move(slots),
             .look = std::move(look),
             .hintTime = kHintHalfTime,
-            .burnBar = {.rim = 1},
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryInPan};
 }
+
+// This kitchen asks for the dustbin's sound by its short name.
+constexpr const char* kThrowSound = "dustbin throw.mp3";
 
 KitchenStyle describeKitchen() {
     return {.truck = r18::kTruck,
@@ -54,27 +56,29 @@ KitchenStyle describeKitchen() {
                          kKebabPlates, kKebabSource, kGravyPot, kLemonBoard, kKebabPans, kPinkBox, kYellowBox,
                          kGreenBox, kMacaronPlate},
             .presented = {kCucumberBoard, kCreamBowl, kGravyPot, kLemonBoard, kYellowBox, kGreenBox},
-            .tutorials = {
-                {kKofta,
-                 {{.tap = kKoftaSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
-                  {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
-                  {.tap = kKoftaPans, .scale = 0.8f},
-                  {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
-                  {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
-                  {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
-                {kKebab,
-                 {{.tap = kKebabSource,
-                   .scale = 0.8f,
-                   .seat = 3,
-                   .bubble = 3,
-                   .text = phrase("Customer wants a Kebab. Let's get cooking!")},
-                  {.wait = kKebabPans, .scale = 0.9f, .ring = false},
-                  {.tap = kKebabPans, .scale = 0.9f},
-                  {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}}};
+            .tutorials =
+                {{kKofta,
+                  {{.tap = kKoftaSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants an Icli Kofta. Let's get cooking!")},
+                   {.wait = kKoftaPans, .scale = 0.8f, .ring = false},
+                   {.tap = kKoftaPans, .scale = 0.8f},
+                   {.tap = kKoftaPlates, .scale = 0.8f, .bubble = 3},
+                   {.tap = kPinkBox, .scale = 0.6f, .seat = 2, .bubble = 2, .text = phrase("Customer wants Macarons!")},
+                   {.tap = kMacaronPlate, .scale = 0.6f, .bubble = 2}}},
+                 {kKebab,
+                  {{.tap = kKebabSource,
+                    .scale = 0.8f,
+                    .seat = 3,
+                    .bubble = 3,
+                    .text = phrase("Customer wants a Kebab. Let's get cooking!")},
+                   {.wait = kKebabPans, .scale = 0.9f, .ring = false},
+                   {.tap = kKebabPans, .scale = 0.9f},
+                   {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}},
+            .throwSound = kThrowSound,
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -147,12 +151,13 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
-                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                                {"T18_KebabPan1.png", kKebabPanParts, dressPan("T18_KebabPanLock.png")},
-                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    auto& pans = add(
+        fryingPans(kKebabPans, kKebabPan,
+                   {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                    {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                    {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                   {.picture = "T18_KebabPan1.png", .parts = kKebabPanParts, .dress = dressPan, .lock = kKebabPanLock},
+                   {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -201,12 +206,13 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
-                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                                {"T18_KoftaPan1.png", kKoftaPanParts, dressPan("T18_KoftaPanLock.png")},
-                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    auto& pans = add(
+        fryingPans(kKoftaPans, kKoftaPan,
+                   {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                    {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                    {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                   {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressPan, .lock = kKoftaPanLock},
+                   {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

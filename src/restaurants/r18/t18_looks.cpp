@@ -44,13 +44,13 @@ const PartRows kKebabPanParts{
     {"T18_KebabPan5.png", {.z = 2}},
 };
 
-// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
-Hook dressPan(const char* lockedBurner) {
-    return [lockedBurner](Station& pan) {
-        pan.addSteamAndSmoke({56, 52}, 0.8f);
-        if (pan.isLocked())
-            pan.kitchen().addScenery(lockedBurner, pan.slot().at, pan.slot().z).setScale(pan.slot().scale);
-    };
+const LockLook kKoftaPanLock{
+    .picture = "T18_KoftaPanLock.png", .at = {{843, 45}, {713, 45}, {587, 45}}, .z = {1, 2, 3}};
+const LockLook kKebabPanLock{
+    .picture = "T18_KebabPanLock.png", .at = {{294, 167}, {320, 251}, {344, 322}}, .z = {10, 11, 12}, .scaled = true};
+
+void dressPan(Station& pan) {
+    pan.addSteamAndSmoke({56, 52}, 0.8f);
 }
 
 // The food jumps in the oil, which settles as it browns.

@@ -32,7 +32,10 @@ void addRoom(Kitchen& kitchen);
 // Kofta and kebab
 extern const PartRows kKoftaPanParts;
 extern const PartRows kKebabPanParts;
-Hook dressPan(const char* lockedBurner);
+void dressPan(Station& pan);
+// A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
+extern const LockLook kKoftaPanLock;
+extern const LockLook kKebabPanLock;
 void fryInPan(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;

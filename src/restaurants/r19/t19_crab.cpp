@@ -51,7 +51,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Crab. Let's get cooking!")},
                             {.wait = kPans, .scale = 0.8f, .ring = false},
                             {.tap = kPans, .scale = 0.8f},
-                            {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}}};
+                            {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -96,10 +97,11 @@ void T19_Crab::setupJuice() {
 // A tap on the oven bakes pastry for every empty plate, even when none is empty: that pastry is lost. A tap on any
 // plate serves the first that holds pastry.
 void T19_Crab::setupPastry() {
+    addScenery("T19_PastryWorktop.png", {98, 250}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kPastryOven,
-        .slots = {{{118, 204}, 9}, {{156, 282}, 8, 0.9f}, {{190, 350}, 7, 0.8f}},
+        .slots = {{{98, 196}, 9}, {{104, 272}, 8, 0.9f}, {{110, 340}, 7, 0.8f}},
         .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,

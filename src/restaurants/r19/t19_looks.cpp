@@ -20,7 +20,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T19_Bg.png", kScreenCenter);
     kitchen.addScenery("T19_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T19_CrabWorktop.png", {390, 250}, 1);
-    kitchen.addScenery("T19_GrillWorktop.png", {790, 250}, 1);
+    kitchen.addScenery("T19_GrillWorktop.png", {818, 250}, 1);
 
     // At the left end a palm frond sways and frost falls inside the cool box's glass; a tiki lantern blinks at each
     // end.

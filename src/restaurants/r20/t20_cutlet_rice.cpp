@@ -72,9 +72,11 @@ KitchenStyle describeKitchen() {
         .tapOrder = {kGlasses, kWafflePlates, kOven, kBoilers, kTikkiTray, kSpinachBowl, kDipBowl, kRiceBin,
                      kCutletPlates, kKebabPlates, kPaneerBox, kMeatBox, kSticks},
         .presented = {kSpinachBowl, kDipBowl},
-        .tutorials = {
-            cutlet, kebab(kPaneerKebab, kPaneerBox, phrase("Customer wants a Paneer Kebab BBQ. Let's get cooking!")),
-            kebab(kChickenKebab, kMeatBox, phrase("Customer wants a Chicken Kebab BBQ. Let's get cooking!")), waffle}};
+        .tutorials = {cutlet,
+                      kebab(kPaneerKebab, kPaneerBox, phrase("Customer wants a Paneer Kebab BBQ. Let's get cooking!")),
+                      kebab(kChickenKebab, kMeatBox, phrase("Customer wants a Chicken Kebab BBQ. Let's get cooking!")),
+                      waffle},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

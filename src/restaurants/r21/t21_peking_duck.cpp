@@ -50,7 +50,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kBoilers, .scale = kRing, .offset = kAboveBoiler, .ring = false},
                             {.tap = kBoilers, .scale = kRing, .offset = kAboveBoiler, .bubble = 0},
                             {.tap = kRicePlates, .scale = kRing, .bubble = 0},
-                            {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}}};
+                            {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -113,7 +114,9 @@ void T21_PekingDuck::setupRice() {
         .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        // The water comes to the boil a twentieth into the cooking.
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .soundAt = {.share = 0.05f},
         .onStart = boilRice,
         .onReset = restBoiler,
     });

@@ -66,7 +66,8 @@ KitchenStyle describeKitchen() {
                              .seat = 1,
                              .bubble = 1,
                              .text = phrase("Customer wants Christmas Cake. Let's get cooking!")},
-                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}}};
+                            {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -88,13 +89,13 @@ void T23_ChristmasPie::setupBread() {
     auto& plates = add(Containers{
         .firstIdentity = kBreadPlates,
         .capacityOf = kBreadPlate,
-        .slots = {{{118, 330}, 3}, {{226, 330}, 4}, {{334, 330}, 5}},
+        .slots = {{{136, 330}, 3}, {{240, 330}, 4}, {{344, 330}, 5}},
         .look = {.picture = "T23_BreadPlate1.png", .parts = kBreadPlateParts},
         .dishes = {{kBread, bread},
                    {kBreadLemon, {kBreadLayer, kLemonLayer}},
                    {kBreadSauce, {kBreadLayer, kSauceLayer}},
                    {kBreadLemonSauce, {kBreadLayer, kLemonLayer, kSauceLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -145,7 +146,7 @@ void T23_ChristmasPie::setupPie() {
                    {kPieStrawberry, creamed},
                    {kPieStrawberryFruits, {kPieLayer, kStrawberryLayer, kFruitLayer}},
                    {kPieBerryCream, {kPieLayer, kStrawberryLayer, kBerryCreamLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -153,7 +154,10 @@ void T23_ChristmasPie::setupPie() {
         .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{444, 112}},
                   {.at = {556, 52}, .z = 6, .bar = Vec2{556, 112}},
                   {.at = {668, 52}, .z = 6, .bar = Vec2{668, 112}}},
-        .look = {"T23_Oven1.png", kOvenParts, dressOven},
+        .look = {.picture = "T23_Oven1.png",
+                 .parts = kOvenParts,
+                 .dress = dressOven,
+                 .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
         .hintTime = kHintSecond,
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -229,7 +233,7 @@ void T23_ChristmasPie::setupCake() {
              {kCake3Berries, {kCakeLayer, kCakeLayer, kCakeLayer, kBerriesLayer}},
              {kCake3Both,
               {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Source{
         .identity = kRawCake,
@@ -285,12 +289,12 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1012, 228}, 5}, {{890, 284}, 3}, {{951, 256}, 4}},
+                .slots = {{{1024, 228}, 5}, {{902, 284}, 3}, {{963, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
                 .throwable = false,
-                .resetSound = "PICK 4_COMMON.mp3",
+                .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
             {

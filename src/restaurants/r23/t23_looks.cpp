@@ -52,7 +52,7 @@ void addCakeTop(Kitchen& kitchen) {
 }
 
 void addJuiceTop(Kitchen& kitchen) {
-    kitchen.addScenery("T23_JuiceTop.png", {1010, 250}, 1);
+    kitchen.addScenery("T23_JuiceTop.png", {1005, 250}, 1);
 }
 
 const PartRows kBreadPlateParts{

@@ -66,7 +66,8 @@ KitchenStyle describeKitchen() {
                           // The first maker bakes by itself while the customer waits; then the basket is served.
                           {kMuffin,
                            {{.wait = kMuffinMakers, .scale = 0.9f, .ring = false, .seat = 1},
-                            {.tap = kBaskets, .scale = 0.8f, .bubble = 1}}}}};
+                            {.tap = kBaskets, .scale = 0.8f, .bubble = 1}}}},
+            .burnBar = kCookingRim};
 }
 
 std::vector<Slot> column(std::initializer_list<float> xs, int z, std::optional<Vec2> barOffset = std::nullopt) {

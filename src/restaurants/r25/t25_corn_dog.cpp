@@ -31,6 +31,9 @@ enum Identity : int {
 // The size of the tutorial's ring round most stations.
 constexpr float kRing = 0.8f;
 
+// This kitchen asks for the dustbin's sound by its short name.
+constexpr const char* kThrowSound = "dustbin throw.mp3";
+
 KitchenStyle describeKitchen() {
     return {.truck = r25::kTruck,
             .tapOrder = {kSoupPlates, kToastSlots, kPot, kToasterMachine, kBreadPlates, kMustardBottle, kCucumberBowl,
@@ -83,6 +86,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants Sausage. Let's get cooking!")},
                             {.wait = kOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
+            .throwSound = kThrowSound,
+            .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};
 }
 

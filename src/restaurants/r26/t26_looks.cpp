@@ -43,7 +43,7 @@ void addTacosTop(Kitchen& kitchen) {
 }
 
 void addDrinksTop(Kitchen& kitchen) {
-    kitchen.addScenery("T26_DrinksTop.png", {1008, 250}, 1);
+    kitchen.addScenery("T26_DrinksTop.png", {1002, 250}, 1);
 }
 
 const PartRows kPiePlateParts{

@@ -77,7 +77,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 0,
                              .text = phrase("Customer wants Pie. Let's get cooking!")},
                             {.wait = kPieOvenMachine, .scale = kRing, .ring = false},
-                            {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}}};
+                            {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ void T26_Steak::setupSteak() {
     add(Topping{
         .identity = kCheeseBoard,
         .item = kCheese,
-        .slot = {{272, 250}, 5},
+        .slot = {{298, 250}, 5},
         .look = {"T26_Cheese1.png", kCheeseParts},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = cutCheese,
@@ -280,7 +281,7 @@ void T26_Steak::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{884, 278}, 8}, {{936, 258}, 8}, {{988, 238}, 8}},
+                .slots = {{{896, 278}, 8}, {{948, 258}, 8}, {{1000, 238}, 8}},
                 .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

@@ -64,6 +64,7 @@ KitchenStyle describeKitchen() {
                              .seat = kThandaiPlace,
                              .bubble = kThandaiPlace,
                              .text = phrase("Customer wants a Thandai!")}}}},
+            .burnBar = kCookingRim,
             .barsHiddenDuringHint = true};
 }
 

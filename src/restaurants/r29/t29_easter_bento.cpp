@@ -77,7 +77,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Bundt Cake. Let's get cooking!")},
                             {.wait = kOvens, .ring = false},
                             {.tap = kOvens},
-                            {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}}};
+                            {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -198,7 +199,10 @@ void T29_EasterBento::setupBento() {
         .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{660, 50}},
                   {.at = {596, 78}, .z = 16, .bar = Vec2{556, 50}},
                   {.at = {492, 78}, .z = 15, .bar = Vec2{452, 50}}},
-        .look = {"KQ2T29_Fish_GrillerFood0.png", kGrillPlaceParts, dressGrillPlace},
+        .look = {.picture = "KQ2T29_Fish_GrillerFood0.png",
+                 .parts = kGrillPlaceParts,
+                 .dress = dressGrillPlace,
+                 .lock = {.picture = "KQ2T29_EB_GrillerLock%d.png", .firstNumber = 0, .at = {{689, 15}}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",

@@ -75,7 +75,8 @@ KitchenStyle describeKitchen() {
                              .bubble = kLastPlace,
                              .text = phrase("Customer wants a Crescent Roll. Let's get cooking!")},
                             {.wait = kOven, .ring = false},
-                            {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}}};
+                            {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void T30_FishAmok::setupDrink() {
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 4_COMMON.mp3",
+        .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
         .identity = kFrozenBluePot,
@@ -134,7 +135,7 @@ void T30_FishAmok::setupCrescentRoll() {
                    {kRollCream, {kRollLayer, kCreamLayer}},
                    {kRollCoffee, {kRollLayer, kCoffeeLayer}},
                    {kRollCombo, {kRollLayer, kCreamLayer, kCoffeeLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     add(Machine{
         .identity = kOven,
@@ -179,7 +180,7 @@ void T30_FishAmok::setupSalmon() {
                    {kSalmonSauce, {kSalmonLayer, kBrownSauceLayer}},
                    {kSalmonBroccoli, {kSalmonLayer, kBroccoliLayer}},
                    {kSalmonCombo, {kSalmonLayer, kBrownSauceLayer, kBroccoliLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4);
     auto& grill = add(Cookers{
@@ -237,7 +238,7 @@ void T30_FishAmok::setupAmok() {
                    {kAmokSauce, {kAmokLayer, kRedSauceLayer}},
                    {kAmokRice, {kAmokLayer, kRiceLayer}},
                    {kAmokCombo, {kAmokLayer, kFishLayer, kRiceLayer, kRedSauceLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3);
     auto& pots = add(Cookers{
@@ -246,7 +247,10 @@ void T30_FishAmok::setupAmok() {
         .slots = {{.at = {527, 287}, .z = 10, .bar = Vec2{527, 228}},
                   {.at = {613, 287}, .z = 9, .bar = Vec2{613, 228}},
                   {.at = {570, 346}, .z = 8, .scale = 0.95f, .bar = Vec2{634, 350}}},
-        .look = {"KQ2T30_AMK_GrillerFood0.png", kStovePotParts, dressStovePot},
+        .look = {.picture = "KQ2T30_AMK_GrillerFood0.png",
+                 .parts = kStovePotParts,
+                 .dress = dressStovePot,
+                 .lock = {.picture = "KQ2T30_AMK_GrillerLock%d.png", .at = {{567, 296}}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
@@ -284,7 +288,10 @@ void T30_FishAmok::setupAmok() {
         .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{435, 88}},
                   {.at = {552, 40}, .z = 4, .bar = Vec2{552, 88}},
                   {.at = {675, 40}, .z = 3, .bar = Vec2{675, 88}}},
-        .look = {"KQ2T30_AMK_FishBbq1.png", kFishGrillParts, dressFishGrill},
+        .look = {.picture = "KQ2T30_AMK_FishBbq1.png",
+                 .parts = kFishGrillParts,
+                 .dress = dressFishGrill,
+                 .lock = {.picture = "KQ2T30_AMK_FishGrillerLock%d.png", .at = {{567, -7}}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kFishLayer, .needs = amok, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",

@@ -108,9 +108,7 @@ const PartRows kBasketParts{
     {"T31_Basket4.png", {.tag = kTagBurnt}},
 };
 
-// A basket that is still to be bought is covered by a lid, so the fryer shows no empty oil.
 void dressBasket(Station& basket) {
-    if (basket.isLocked()) basket.kitchen().addScenery("T31_BasketLid.png", basket.position(), 9);
     basket.addEmitter("CMNBubbleMin.plist", {.at = {32, 24}, .z = 2, .scale = 0.6f, .running = true});
     basket.addSteamAndSmoke({32, 30}, 0.8f);
 }

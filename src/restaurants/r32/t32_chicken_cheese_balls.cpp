@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
                          .bubble = kFirstPlace,
                          .text = phrase("Customer wants Tar Halwa. Let's get cooking!")},
                         {.wait = kHalwaPanStation, .scale = kRing, .offset = {20, 0}, .ring = false},
-                        {.tap = kHalwaPlates, .scale = kRing, .bubble = kFirstPlace}}}}};
+                        {.tap = kHalwaPlates, .scale = kRing, .bubble = kFirstPlace}}}},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Mango Pastry. Let's get cooking!")},
                             {.wait = kChiller, .scale = kSmallRing, .ring = false},
                             {.tap = kChiller, .scale = kSmallRing},
-                            {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}}};
+                            {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void T33_Taginelamb::setupCoffee() {
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
                 .throwable = false,
-                .resetSound = "PICK 4_COMMON.mp3",
+                .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
             {
@@ -146,7 +147,7 @@ void T33_Taginelamb::setupTagine() {
                    {kLambKuboos, {kLambLayer, kKuboosLayer}},
                    {kLambTomato, {kLambLayer, kTomatoLayer}},
                    {kLambKuboosTomato, {kLambLayer, kKuboosLayer, kTomatoLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kTaginePans,
@@ -232,7 +233,7 @@ void T33_Taginelamb::setupCheeseRoll() {
                    {kRollSauce, {kRollLayer, kSauceLayer}},
                    {kRollMayo, {kRollLayer, kMayoLayer}},
                    {kRollSauceMayo, {kRollLayer, kSauceLayer, kMayoLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kRollPans,
@@ -285,7 +286,7 @@ void T33_Taginelamb::setupPastry() {
         .look = {.picture = "T33_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,

@@ -79,7 +79,8 @@ KitchenStyle describeKitchen() {
                          .bubble = 0,
                          .text = phrase("Customer wants Arabic Tea. Let's get cooking!")},
                         {.wait = kTeaPotStation, .scale = kRing, .offset = {0, -20}, .ring = false},
-                        {.tap = kCups, .scale = kRing, .bubble = 0}}}}};
+                        {.tap = kCups, .scale = kRing, .bubble = 0}}}},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void T34_ZaatarRoll::setupTea() {
                 .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
-                .resetSound = "PICK 3_COMMON.mp3",
+                .serveSound = "PICK 3_COMMON.mp3",
             },
         .jug =
             {
@@ -148,7 +149,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
                    {kZaatarRollPista, {kRollLayer, kKhirLayer, kPistaLayer}},
                    {kZaatarRollChoco, {kRollLayer, kKhirLayer, kChocoLayer}},
                    {kZaatarRollPistaChoco, {kRollLayer, kKhirLayer, kChocoLayer, kPistaLayer}}},
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kKhirPans,
@@ -245,7 +246,7 @@ void T34_ZaatarRoll::setupCupcake() {
                    {kCupcakeStrawberry, {kCakeLayer, kStrawberryLayer}},
                    {kCupcakeStrawberryCream, {kCakeLayer, kCreamLayer, kStrawberryLayer}},
                    {kCupcakeCream, {kCakeLayer, kCreamLayer}}},
-        .resetSound = "PICK 5_COMMON.mp3",
+        .serveSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
         .identity = kCakeOven,
@@ -290,7 +291,7 @@ void T34_ZaatarRoll::setupPakora() {
                    {kPakoraCabbage, {kPakoraLayer, kCabbageLayer}},
                    {kPakoraCabbageSauce, {kPakoraLayer, kSauceLayer, kCabbageLayer}},
                    {kPakoraSauce, {kPakoraLayer, kSauceLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,

@@ -106,7 +106,8 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants a Pizza Muffin. Let's get cooking!")},
                         {.wait = kMuffinOven, .scale = kWideRing, .ring = false},
                         {.tap = kMuffinPlates, .scale = kRing, .bubble = 1}}}},
-        .machinesStartAfter = kMortarStartsAfter};
+        .machinesStartAfter = kMortarStartsAfter,
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ constexpr int kWorktopZ = 1;
 // The fruit, olive and rose bowls stand larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.1f;
 
+// The jug's first pour comes this long after the kitchen is built, whether or not play has started.
+constexpr float kJugStartsAfter = 2;
+
 KitchenStyle describeKitchen() {
     return {.truck = r36::kTruck,
             .tapOrder = {kGlasses, kNachoTray, kNachoPan, kNachoPlates, kOliveBowl, kCheeseBowl, kTomatoBottle, kOvens,
@@ -79,7 +82,9 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Chocolate Bowl. Let's get cooking!")},
                             {.wait = kChocoOvenStation, .ring = false},
                             {.tap = kChocoOvenStation},
-                            {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}}};
+                            {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}},
+            .machinesStartAfter = kJugStartsAfter,
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

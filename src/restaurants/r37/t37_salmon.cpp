@@ -75,7 +75,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 0,
                              .text = phrase("Customer wants an Ice Cream. Let's get cooking!")},
                             {.wait = kFreezer, .scale = kRing, .ring = false},
-                            {.tap = kIcePlates, .scale = kRing}}}}};
+                            {.tap = kIcePlates, .scale = kRing}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void T37_Salmon::setupIceCream() {
         .dishes = {{kIceCream, {kIceLayer}}},
         .servesFirstReady = true,
         .throwable = false,
-        .resetSound = "PICK 2_COMMON.mp3",
+        .serveSound = "PICK 2_COMMON.mp3",
     });
     add(Machine{
         .identity = kFreezer,
@@ -130,6 +131,7 @@ void T37_Salmon::setupJuice() {
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,
+                .serveSound = "PICK 4_COMMON.mp3",
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -163,7 +165,7 @@ void T37_Salmon::setupSalmon() {
                    {kSalmonPineappleChutney, {kSalmonLayer, kPineLayer, kChutneyLayer}},
                    {kSalmonPineappleCheese, {kSalmonLayer, kPineLayer, kCheeseLayer}},
                    {kSalmonChutneyCheese, {kSalmonLayer, kChutneyLayer, kCheeseLayer}}},
-        .resetSound = "PICK 3_COMMON.mp3",
+        .serveSound = "PICK 3_COMMON.mp3",
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -272,7 +274,7 @@ void T37_Salmon::setupBread() {
                    {kToastChocoKiwi, {kToastLayer, kChocoLayer, kKiwiLayer}},
                    {kToastChocoBanana, {kToastLayer, kChocoLayer, kBananaLayer}},
                    {kToastCombo, {kToastLayer, kChocoLayer, kBananaLayer, kKiwiLayer}}},
-        .resetSound = "PICK 1_COMMON.mp3",
+        .serveSound = "PICK 1_COMMON.mp3",
     });
     auto& toasters = add(Cookers{
         .firstIdentity = kToasters,

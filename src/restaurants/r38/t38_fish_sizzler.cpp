@@ -139,6 +139,7 @@ KitchenStyle describeKitchen() {
                      kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},
         .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
         .tutorials = {bbq, cake, fries},
+        .burnBar = kCookingRim,
         .barsHiddenDuringHint = true};
 }
 

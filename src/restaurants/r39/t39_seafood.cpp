@@ -111,7 +111,9 @@ KitchenStyle describeKitchen() {
                             {.tap = kFryerStation},
                             {.wait = kFryerStation, .scale = kRing, .ring = false},
                             {.tap = kFryerStation},
-                            {.tap = kSausagePlates, .scale = kRing, .bubble = kSausagePlace}}}}};
+                            {.tap = kSausagePlates, .scale = kRing, .bubble = kSausagePlace}}}},
+            // The coffee machine brews its first cycle as it is set up.
+            .machinesStartAfter = 0};
 }
 
 }  // namespace
@@ -159,7 +161,7 @@ void T39_SeaFood::setupCoffee() {
 }
 
 // A sausage goes onto an empty plate; a tap on the fryer fries a batch, and a tap on the fries puts them beside every
-// sausage, one plate for each of the fryer's levels. Sauce goes on the sausage.
+// sausage, one plate for each of the fryer's levels. Sauce goes on a sausage that has its fries.
 void T39_SeaFood::setupSausage() {
     addScenery("T39_SausageTop.png", kSausageTopAt, kWorktopZ);
     const Layers sausage{kSausageLayer};
@@ -200,7 +202,11 @@ void T39_SeaFood::setupSausage() {
         .item = kTomatoSauce,
         .slot = {{1082, 69}, 10},
         .look = {"T39_Sauce1.png"},
-        .gives = {.onto = plates, .layer = kSauceLayer, .needs = sausage, .sound = kSoundCream, .entrance = kScatter},
+        .gives = {.onto = plates,
+                  .layer = kSauceLayer,
+                  .needs = {kSausageLayer, kFriesLayer},
+                  .sound = kSoundCream,
+                  .entrance = kScatter},
         .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
     });
 }

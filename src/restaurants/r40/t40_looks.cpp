@@ -26,8 +26,6 @@ constexpr float kSoupDepth = 14;
 // The stock leans this much further over the soup pot while it pours, after a tip of this long.
 constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
-// Above the griller's fire box, as its grates are.
-constexpr int kGrillLockZ = 9;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
     soup.rest();
@@ -173,11 +171,8 @@ const PartRows kGrillParts{
     {"T40_Grill4.png", {.tag = kTagBurnt}},
 };
 
-// A grate that is not bought yet is covered and locked.
 void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({50, 36}, 0.6f);
-    if (!grill.isLocked()) return;
-    grill.group().kitchen().addScenery("T40_GrillLock.png", grill.position(), kGrillLockZ).setScale(grill.scale());
 }
 
 void grillEggplant(Station& grill, float seconds) {

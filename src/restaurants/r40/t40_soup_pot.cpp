@@ -49,7 +49,7 @@ void SoupPotGroup::receive(Station& pot, const Delivery& delivery, const Station
     StationGroup::receive(pot, delivery, giver);
     if (delivery.layer != spec_.ingredients.back()) return;
     pot.setIsBusy(true);
-    kitchen().playFor(spec_.pourSound, spec_.pourSeconds);
+    kitchen().playFrom(spec_.pourSound, spec_.pourSoundAt, spec_.pourSeconds);
     if (spec_.onPour) spec_.onPour(pot, spec_.pourSeconds);
     pot.run(sequence(delay(spec_.pourSeconds), call([this, &pot] {
                          pot.setIsBusy(false);

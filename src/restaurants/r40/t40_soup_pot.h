@@ -20,7 +20,8 @@ struct SoupPot {
     // The soup, into the bowls.
     Delivery gives;
 
-    const char* pourSound = nullptr;
+    const char* pourSound = nullptr;  // Until the stock is in.
+    SoundMoment pourSoundAt;
     const char* sound = nullptr;  // While it cooks.
     TimedHook onPour;
     TimedHook onStart;

@@ -80,7 +80,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kMeatTray, .scale = kRing},
                             {.tap = kComboPlate, .scale = kRing, .bubble = 0},
                             {.tap = kFishTray, .scale = kRing},
-                            {.tap = kComboPlate, .scale = kRing, .bubble = 0}}}}};
+                            {.tap = kComboPlate, .scale = kRing, .bubble = 0}}}},
+            .burnBar = kCookingRim};
 }
 
 std::vector<Slot> row(Vec2 from, Vec2 step, int count, int z) {

@@ -84,7 +84,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kBunPress, .scale = kRing},
                             {.wait = kOvenSlot, .scale = kRing, .ring = false},
                             {.tap = kOvenSlot, .scale = kRing, .hand = false},
-                            {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}}};
+                            {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}},
+            .burnBar = kCookingRim};
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ KitchenStyle describeKitchen() {
                          kEggPanSlot, kTikkiPanSlot, kEggTray, kTikkiTray, kLemonBowl, kComboPlate, kBeansBowl,
                          kTomatoBowl, kPastryPlates, kCakeStand},
             .presented = {kTikkiTray, kBeansBowl, kSausageBoard, kOrangeBowl, kTomatoBowl},
-            .tutorials = {noodle, pastry}};
+            .tutorials = {noodle, pastry},
+            .burnBar = kCookingRim};
 }
 
 // A storage's three pieces, stacked at one place.
@@ -282,7 +283,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onStart = fryTikki,
         });
     } else {
-        addScenery("T43_TikkiLock.png", {590, 120}, 9);
+        addScenery("T43_TikkiLock.png", {606, 44}, 9);
     }
 }
 

@@ -57,7 +57,7 @@ RestaurantTables describeRestaurant() {
                   {209, 232}, {384, 232}, {559, 232}, {734, 232}, {909, 232},
                   {209, 32}, {384, 32}, {559, 32}, {734, 32}, {909, 32}},
         .pictureLifts = {{kWafflePlate, 30}, {kPan, 0, 10}, {kJuicer, 30}, {kJuiceGlass, 35}, {kToaster, 30}},
-        .rules = {.keepsStartBalance = true},
+        .rules = {.keepsStartBalance = true, .combosWithoutCoin = true},
         .upgradePriceFactor = 1.5f,
         .customerLimitFromOrders = true,
         .firstDelayDrawn = {{2.5f, 3}},

@@ -85,7 +85,7 @@ RestaurantTables describeRestaurant() {
                   {180, 232}, {360, 232}, {540, 232}, {720, 232}, {900, 232},
                   {180, 32}, {330, 32}, {480, 32}, {630, 32}, {780, 32}, {930, 32}},
         .pictureLifts = {{kShrimpPlate, 20, 5}, {kFryer, 20, 15}, {kFloatMixer, 20, 10}},
-        .rules = {.keepsStartBalance = true},
+        .rules = {.keepsStartBalance = true, .combosWithoutCoin = true},
         .tipsMultiplier = 5,
         .comboMultiplier = 5,
         .likeGoalScale = 0.9,

@@ -57,7 +57,6 @@ const PartRows kFryerParts{
 };
 
 void dressFryer(Station& fryer) {
-    decor::markPlaceWhileLocked(kFryerPlace)(fryer);
     decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
 }

@@ -41,8 +41,7 @@ inline constexpr Entrance kStoreIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 
 
 void addRoom(Kitchen& kitchen);
 
-// A fryer or plate that an upgrade brings leaves this marked place on the worktop until then.
-inline constexpr const char* kFryerPlace = "T45_FryerPlace.png";
+// A plate that an upgrade brings leaves this marked place on the worktop until then.
 inline constexpr const char* kShrimpPlatePlace = "T45_ShrimpPlatePlace.png";
 inline constexpr const char* kSandwichPlatePlace = "T45_SandwichPlatePlace.png";
 

@@ -274,7 +274,10 @@ void T46_Beavertails::setupSoup() {
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd},
+        // The ladle pours from a tenth of the run for seven tenths of it.
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAt = {.share = 0.1f},
+        .soundShare = 0.7f,
         .onStart = ladle,
         .onPour = fillBowl,
         .onFinish = anim::restMachine,

@@ -63,7 +63,7 @@ RestaurantTables describeRestaurant() {
         .cards = {{200, 432}, {380, 432}, {560, 432}, {740, 432}, {920, 432},
                   {200, 232}, {380, 232}, {560, 232}, {740, 232}, {920, 232},
                   {200, 32}, {380, 32}, {560, 32}, {740, 32}, {920, 32}},
-        .rules = {.keepsStartBalance = true},
+        .rules = {.keepsStartBalance = true, .combosWithoutCoin = true},
         .upgradePriceFactor = 0.5f,
         .tipsMultiplier = 3,
         .comboMultiplier = 2,

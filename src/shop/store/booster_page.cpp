@@ -53,9 +53,17 @@ std::string stockText(int booster) {
     return format(MultiLanguage("You have %d"), getBoosterCount(booster));
 }
 
+// A pack that would go beyond the top of its booster's count is not sold, free or not.
+bool fits(int entry) {
+    return hasRoomForBoosters(kPacks[entry].booster, kPackSize);
+}
+
 void showPrice(TextButton* button, int entry) {
-    button->setText(isFree(entry) ? phrase("Free") : std::to_string(kPacks[entry].diamonds));
-    button->setIcon(isFree(entry) ? "" : kDiamondSign);
+    const bool priced = fits(entry) && !isFree(entry);
+    button->setText(!fits(entry)    ? phrase("Full")
+                    : isFree(entry) ? phrase("Free")
+                                    : std::to_string(kPacks[entry].diamonds));
+    button->setIcon(priced ? kDiamondSign : "");
 }
 
 }  // namespace
@@ -102,7 +110,9 @@ void BoosterPage::addBuyButton(Node* panel, int entry) {
 void BoosterPage::buy(int entry, TextButton* button) {
     const Pack& pack = kPacks[entry];
     reportHintTap(this, pack.hintIdentity);
-    if (isFree(entry)) {
+    if (!fits(entry)) {
+        showPrice(button, entry);
+    } else if (isFree(entry)) {
         saveBool(format(kFreePackTakenKey, entry), true);
         addBooster(pack.booster, kPackSize);
         showPrice(button, entry);
@@ -111,6 +121,7 @@ void BoosterPage::buy(int entry, TextButton* button) {
     } else {
         addBooster(pack.booster, kPackSize);
         DiamondDeductEffect(button, &shop_, pack.diamonds);
+        showPrice(button, entry);
     }
 }
 

@@ -58,6 +58,8 @@ const Steps kSteps{
      [](const Words&) { print(Words(screens()).joined()); }},
     {"texts", "", "prints each visible label", [](const Words&) { print(texts()); }},
     {"images", "", "prints the picture of each visible sprite", [](const Words&) { print(images()); }},
+    {"places", "NAME", "prints where each visible sprite with that picture stands in its parent, and its z",
+     [](const Words& w) { print(placesOf(w[0])); }},
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},

@@ -130,8 +130,7 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
-    const float soundFrom = spec_.soundAt.of(seconds);
-    kitchen().playFor(spec_.sound, seconds - soundFrom, soundFrom);
+    kitchen().playFrom(spec_.sound, spec_.soundAt, seconds);
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
@@ -159,7 +158,7 @@ void CookerGroup::finish(Station& slot, bool mayBurn) {
     if (mayBurn && !isBurningSwitchedOff()) {
         spec_.onBurning(slot, burnSeconds());
         slot.timer().startBurning(
-            burnSeconds(), spec_.burnBar, [this, &slot] { burn(slot); },
+            burnSeconds(), spec_.burnBar.value_or(kitchen().style().burnBar), [this, &slot] { burn(slot); },
             [this, &slot] { kitchen().reportBurnt(slot); });
     }
     kitchen().reportFinished(slot);
