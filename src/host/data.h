@@ -103,6 +103,9 @@ struct Commit {
     std::vector<Edit> edits;
     // How many confirmations the game counts on. With none, it does not hear of a failure either.
     int confirmations = 0;
+    // A commit with a mark is answered by `commitSettled`, and the file keeps the mark of a stored one, so a game
+    // that ended before the answer can find out how it went.
+    std::string mark;
 };
 
 }  // namespace host

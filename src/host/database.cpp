@@ -32,6 +32,7 @@ constexpr const char* kSchema = R"(
         addressee TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS messages_by_team ON messages (team);
     CREATE INDEX IF NOT EXISTS messages_by_addressee ON messages (addressee);
+    CREATE TABLE IF NOT EXISTS marks (mark TEXT PRIMARY KEY) WITHOUT ROWID;
     COMMIT;
 )";
 
@@ -148,12 +149,20 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
     return guardsHeld;
 }
 
-bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds) {
+bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     return sql_.writing([&] {
         sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
-        return std::ranges::all_of(
+        const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
+        if (held && !mark.empty()) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {mark});
+        return held;
     });
+}
+
+bool Database::holdsMark(const std::string& mark) {
+    bool held = false;
+    sql_.reading([&] { held = sql_.number("SELECT count(*) FROM marks WHERE mark = ?", {mark}) > 0; });
+    return held;
 }
 
 Database::Changes Database::changesSince(std::int64_t revision) {

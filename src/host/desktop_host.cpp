@@ -125,53 +125,70 @@ void DesktopHost::signout() {
     answer(&Client::SignOutSuccessfully);
 }
 
-void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
-    std::vector<std::string> damaged;
-    const bool read = reading([&](Database& database) {
-        damaged.clear();
-        for (const std::string& name : names) {
-            try {
-                if (const auto document = database.readDocument(listener_.user, name)) {
-                    answer(&Client::readDataCallback, listener_.user, *document);
-                } else {
-                    answer(&Client::readDataCallbackNoDocFail, name);
-                }
-            } catch (const DamagedDocument& error) {
-                logWarning("services file %s: %s", servicesFile_, error.what());
-                damaged.push_back(name);
-            }
-        }
+void DesktopHost::inTurn(std::function<void()> work) {
+    store().afterSaved([this, alive = std::weak_ptr(alive_), user = listener_.user, work = std::move(work)] {
+        if (alive.expired()) return;
+        requester_ = user;
+        work();
+        requester_.reset();
     });
-    // A damaged document would fail every read for good: it is kept aside, and this read fails.
-    bool setAside = false;
-    if (!damaged.empty()) {
-        writing([&](Database& database) {
-            for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
+}
+
+void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
+    inTurn([this, names, report] {
+        std::vector<std::string> damaged;
+        const bool read = reading([&](Database& database) {
+            damaged.clear();
+            for (const std::string& name : names) {
+                try {
+                    if (const auto document = database.readDocument(listener_.user, name)) {
+                        answer(&Client::readDataCallback, listener_.user, *document);
+                    } else {
+                        answer(&Client::readDataCallbackNoDocFail, name);
+                    }
+                } catch (const DamagedDocument& error) {
+                    logWarning("services file %s: %s", servicesFile_, error.what());
+                    damaged.push_back(name);
+                }
+            }
         });
-    }
-    if (setAside) answer(&Client::cloudDamageSetAside);
-    if (!read || !damaged.empty()) return answer(&Client::readDataFailCallback);
-    if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+        // A damaged document would fail every read for good: it is kept aside, and this read fails.
+        bool setAside = false;
+        if (!damaged.empty()) {
+            reading([&](Database& database) {
+                for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
+            });
+        }
+        if (setAside) answer(&Client::cloudDamageSetAside);
+        if (!read || !damaged.empty()) return answer(&Client::readDataFailCallback);
+        if (report == Report::Yes) answer(&Client::readDataAllDoneCallback);
+    });
 }
 
 void DesktopHost::setDocumentAside(const Document& seen) {
-    bool setAside = false;
-    writing([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
-    if (setAside) answer(&Client::cloudDamageSetAside);
+    inTurn([this, seen] {
+        bool setAside = false;
+        reading([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
+        if (setAside) answer(&Client::cloudDamageSetAside);
+    });
 }
 
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
-    std::vector<bool> guardsHeld;
-    const bool written =
-        writing([&](Database& database) { guardsHeld = database.writeDocuments(listener_.user, documents); });
-    for (size_t i = 0; i < documents.size(); ++i) {
-        if (!documents[i].guarded) continue;
-        const Client::Guarded outcome = !written        ? Client::Guarded::Failed
-                                        : guardsHeld[i] ? Client::Guarded::Stored
-                                                        : Client::Guarded::Refused;
-        answer(&Client::guardedWriteCallback, documents[i].name, outcome);
-    }
-    if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
+    inTurn([this, documents, report, fail = std::exchange(failNextWrite_, false)] {
+        std::vector<bool> guardsHeld;
+        const bool written = !fail && reading([&](Database& database) {
+            guardsHeld = database.writeDocuments(listener_.user, documents);
+        });
+        if (afterWrite_) afterWrite_();
+        for (size_t i = 0; i < documents.size(); ++i) {
+            if (!documents[i].guarded) continue;
+            const Client::Guarded outcome = !written        ? Client::Guarded::Failed
+                                            : guardsHeld[i] ? Client::Guarded::Stored
+                                                            : Client::Guarded::Refused;
+            answer(&Client::guardedWriteCallback, documents[i].name, outcome);
+        }
+        if (report == Report::Yes) answer(written ? &Client::writeDataCallbackDone : &Client::writeDataCallbackFail);
+    });
 }
 
 void DesktopHost::listenToRecords() {
@@ -193,29 +210,46 @@ void DesktopHost::listenToChat(const std::string& team) {
 void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
-    reading([&](Database& database) {
-        const Messages all = database.chat(team);
-        for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
-        answer(&Client::LBChatDetails, all);
+    inTurn([this, team] {
+        reading([&](Database& database) {
+            const Messages all = database.chat(team);
+            for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
+            answer(&Client::LBChatDetails, all);
+        });
     });
 }
 
 void DesktopHost::readGifts() {
-    reading(
-        [this](Database& database) { answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user)); });
+    inTurn([this] {
+        reading([this](Database& database) {
+            answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user));
+        });
+    });
 }
 
 void DesktopHost::commit(const Commit& commit) {
-    bool stored = false;
-    writing([&](Database& database) { stored = database.commit(commit.edits, now()); });
-    if (stored && removesPlayer(commit, listener_.user)) {
-        signout();
-    } else {
-        // After a refusal too: the game's next try then starts from the records as they are.
-        deliverChanges();
-    }
-    if (!stored && commit.confirmations > 0) return answer(&Client::LBDataUpdateFailCB);
-    for (int i = 0; i < commit.confirmations; ++i) answer(&Client::LBDataUpdateSuccessCB);
+    inTurn([this, commit, fail = std::exchange(failNextWrite_, false)] {
+        bool stored = false;
+        if (!fail) reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+        if (afterWrite_) afterWrite_();
+        if (stored && removesPlayer(commit, listener_.user)) {
+            signout();
+        } else {
+            // After a refusal too: the game's next try then starts from the records as they are.
+            deliverChanges();
+        }
+        if (!commit.mark.empty()) answer(&Client::commitSettled, commit.mark, stored);
+        if (!stored && commit.confirmations > 0) return answer(&Client::LBDataUpdateFailCB);
+        for (int i = 0; i < commit.confirmations; ++i) answer(&Client::LBDataUpdateSuccessCB);
+    });
+}
+
+void DesktopHost::findCommits(const std::vector<std::string>& marks) {
+    inTurn([this, marks] {
+        reading([&](Database& database) {
+            for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
+        });
+    });
 }
 
 void DesktopHost::deliverChanges() {
@@ -294,11 +328,8 @@ void DesktopHost::forgetFile() {
 }
 
 bool DesktopHost::reading(const std::function<void(Database&)>& work) {
-    return online_ && !listener_.user.empty() && withFile(work);
-}
-
-bool DesktopHost::writing(const std::function<void(Database&)>& work) {
-    return !std::exchange(failNextWrite_, false) && reading(work);
+    const bool sameUser = !requester_ || *requester_ == listener_.user;
+    return online_ && !listener_.user.empty() && sameUser && withFile(work);
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ public:
     void failNextWrite() { failNextWrite_ = true; }
     // The next sign-in takes this name without asking.
     void presetAccount(const std::string& name) { presetAccount_ = name; }
+    // Called after each write to the services file, whether it went through or not.
+    void afterEachWrite(std::function<void()> then) { afterWrite_ = std::move(then); }
 
     bool isInternetConnected() const override { return online_; }
     // True when a newer game than this one has used the services file.
@@ -48,6 +51,7 @@ public:
     void readChat(const std::string& team) override;
     void readGifts() override;
     void commit(const Commit& commit) override;
+    void findCommits(const std::vector<std::string>& marks) override;
 
     void download(const std::vector<std::string>& archives) override { packs_.install(archives); }
     void cancelDownload() override { packs_.cancel(); }
@@ -59,12 +63,15 @@ private:
     void deliverRecords(Database& database);
     void deliverFullLists(Database::Changes all);
 
-    // These run `work` on the file and tell whether it went through.
+    // Runs `work` once the profile holds what the game did up to now, in the order of the requests, unless the host
+    // is gone by then or another player has signed in.
+    void inTurn(std::function<void()> work);
+    // These run `work` on the file, the second only for the player who is signed in and online, and tell whether it
+    // went through.
     bool withFile(const std::function<void(Database&)>& work);
+    bool reading(const std::function<void(Database&)>& work);
     void setFileAside();
     void forgetFile();
-    bool reading(const std::function<void(Database&)>& work);
-    bool writing(const std::function<void(Database&)>& work);
 
     template <class... Parameters, class... Arguments>
     void answer(void (Client::*callback)(Parameters...), Arguments... arguments);
@@ -77,9 +84,13 @@ private:
     std::optional<std::pair<dev_t, ino_t>> opened_;
     PackInstaller packs_;
 
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Who asked for the work at hand, when it waited.
+    std::optional<std::string> requester_;
     bool online_ = true;
     bool failNextWrite_ = false;
     std::string presetAccount_;
+    std::function<void()> afterWrite_;
 
     // What the signed-in player has been told so far.
     struct Listener {

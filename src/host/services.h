@@ -3,7 +3,8 @@
 //
 // The game asks through `Services` and is answered through `Client`. Answers come on the game thread, in
 // the order of the requests, and never from inside the call. A changed record arrives before the
-// confirmation of the commit that changed it.
+// confirmation of the commit that changed it. Nothing reaches the services file before the frame that
+// asked is in the profile, so a note of what goes out is always there to be found by the next start.
 #pragma once
 
 #include <string>
@@ -47,6 +48,8 @@ public:
     virtual void LBTeamRemoveDetails(const std::vector<std::string>& ids) = 0;
     virtual void LBDataUpdateSuccessCB() = 0;
     virtual void LBDataUpdateFailCB() = 0;
+    // How a marked commit went, before its confirmations; or, for a mark looked up, whether the file holds it.
+    virtual void commitSettled(const std::string& mark, bool stored) = 0;
 
     // Chat
     virtual void LBChatDetails(const Messages& all) = 0;
@@ -94,6 +97,8 @@ public:
     virtual void readChat(const std::string& team) = 0;
     virtual void readGifts() = 0;
     virtual void commit(const Commit& commit) = 0;
+    // Answers `commitSettled` for each mark, when the file can be read.
+    virtual void findCommits(const std::vector<std::string>& marks) = 0;
 
     // Packs
     virtual void download(const std::vector<std::string>& archives) = 0;

@@ -6,6 +6,7 @@
 #include "online/chat.h"
 #include "online/data_save.h"
 #include "online/download_state.h"
+#include "online/paid_edits.h"
 #include "online/profile_pictures.h"
 #include "online/records.h"
 #include "state/language.h"
@@ -43,6 +44,7 @@ void AndroidJNI::FBUserDetails(const host::Record& login) {
 void AndroidJNI::SignInSuccessfully() {
     setSignIn(true);
     setDataSyncFirstTime(true);
+    paid_edits::findUnsettled();
 }
 
 void AndroidJNI::LoadData() {
@@ -148,6 +150,10 @@ void AndroidJNI::LBDataUpdateSuccessCB() {
 
 void AndroidJNI::LBDataUpdateFailCB() {
     DataSave::LBDataUpdateFailCB();
+}
+
+void AndroidJNI::commitSettled(const std::string& mark, bool stored) {
+    paid_edits::settle(mark, stored);
 }
 
 void AndroidJNI::LBChatDetails(const host::Messages& all) {

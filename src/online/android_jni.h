@@ -31,6 +31,7 @@ public:
     void LBTeamRemoveDetails(const std::vector<std::string>& ids) override;
     void LBDataUpdateSuccessCB() override;
     void LBDataUpdateFailCB() override;
+    void commitSettled(const std::string& mark, bool stored) override;
 
     // Chat
     void LBChatDetails(const host::Messages& all) override;

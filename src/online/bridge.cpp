@@ -5,6 +5,7 @@
 #include "host/desktop_host.h"
 #include "online/account.h"
 #include "online/android_jni.h"
+#include "online/paid_edits.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void connectHost(const std::string& servicesFile) {
 
 void disconnectHost() {
     connected.reset();
+    paid_edits::forgetSent();
     client.SignOutSuccessfully();
     client.SignInCancelOrDone();
 }

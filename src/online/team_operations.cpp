@@ -8,6 +8,7 @@
 #include "online/bridge.h"
 #include "online/chat.h"
 #include "online/data_save.h"
+#include "online/paid_edits.h"
 #include "online/records.h"
 #include "state/progress.h"
 #include "state/stored.h"
@@ -38,7 +39,7 @@ void send(Edits edits) {
 
 void sendCounted(Edits edits) {
     if (!isSignIn) return DataSave::LBDataUpdateFailCB();
-    hostServices().commit({std::move(edits), 1});
+    hostServices().commit({std::move(edits), 1, paid_edits::takeMark()});
 }
 
 std::string idOf(const TeamDetail& team) {

@@ -1,7 +1,11 @@
 // What the screens count on from the desktop host: which answers come, in which order, and never from inside the call.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/format.h"
+#include "engine/io/store.h"
 #include "host/desktop_host.h"
 #include "support/engine_test.h"
 
@@ -47,6 +51,9 @@ public:
     }
     void LBDataUpdateSuccessCB() override { calls.emplace_back("LBDataUpdateSuccessCB"); }
     void LBDataUpdateFailCB() override { calls.emplace_back("LBDataUpdateFailCB"); }
+    void commitSettled(const std::string& mark, bool stored) override {
+        calls.push_back(engine::format("commitSettled %s %s", mark, stored ? "stored" : "not stored"));
+    }
     void LBChatDetails(const Messages& all) override { note("LBChatDetails", all); }
     void LBChatUpdateDetails(const Messages& added) override { note("LBChatUpdateDetails", added); }
     void LBChatReadAllHeartReqest(const Messages& gifts) override { note("LBChatReadAllHeartReqest", gifts); }
@@ -129,6 +136,49 @@ TEST_F(HostAnswers, ChangedRecordsComeWholeAndBeforeTheConfirmationsThatAreCount
     host.setOnline(false);
     host.commit(lost);
     EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
+}
+
+TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItWasStored) {
+    const std::string id = signIn("Ann");
+    host.commit({{WriteFields{Collection::Teams, id, {{"TeamName", "Woks"}}}}, 1, "paid"});
+    EXPECT_THAT(answers(), ElementsAre("LBTeamUpdateDetails 1", "commitSettled paid stored", "LBDataUpdateSuccessCB"));
+    host.commit(
+        {{ExpectRecord{Collection::Teams, id, {}}, WriteFields{Collection::Teams, id, {{"Help", "1"}}}}, 1, "refused"});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled refused not stored", "LBDataUpdateFailCB"));
+
+    host.findCommits({"paid", "refused", "unknown"});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled paid stored", "commitSettled refused not stored",
+                                       "commitSettled unknown not stored"));
+    // A file that cannot be read answers nothing: the game asks again at the next sign-in.
+    host.setOnline(false);
+    host.findCommits({"paid"});
+    EXPECT_THAT(answers(), ElementsAre());
+}
+
+// A write that the file holds is always one that the profile already knows of, as the notes of a write in flight
+// are in the same frame as what asks for it.
+TEST_F(HostAnswers, NothingReachesTheFileBeforeTheFrameThatAskedIsInTheProfile) {
+    const std::string id = signIn("Ann");
+    const std::string folder = profile / "saved";
+    ASSERT_EQ(engine::store().open(folder, engine::Store::Syncing::Unsynced), engine::Store::OpenResult::Opened);
+    Database other(file);
+    const auto inFile = [&] { return other.readDocument(id, "GlobalData").has_value(); };
+    const auto inProfile = [&] { return engine::Store::peekInt(folder, "Asked").has_value(); };
+
+    engine::store().setInt("Asked", 1);
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::Yes);
+    EXPECT_FALSE(inFile());
+    engine::store().setInt("AfterTheAsking", 1);
+    // The frames here outrun the disk.
+    for (int frame = 0; frame < 5000 && !inFile(); ++frame) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(!inFile() || inProfile()) << "frame " << frame;
+    }
+    EXPECT_TRUE(inFile());
+    EXPECT_TRUE(engine::Store::peekInt(folder, "AfterTheAsking").has_value()) << "the whole frame goes first";
+    runFrames(1);
+    EXPECT_THAT(client.calls, ElementsAre("writeDataCallbackDone"));
 }
 
 TEST_F(HostAnswers, DocumentsThatAreMissingAreToldApartFromAFileThatCannotBeRead) {

@@ -339,3 +339,52 @@ TEST_F(Teams, TopPlayersAreRankedByLevelAHundredAtMost) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a game that was killed before the answer of a paid edit left in the profile.
+class PaidEdits : public OnlineTest {
+protected:
+    PaidEdits() {
+        setTruckStatus(2, kTruckOpen);
+        engine::store().setInt("HGameDiamond", 12);
+        engine::store().setInt("HGameHearts", 2);
+    }
+};
+
+TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsMark) {
+    ASSERT_TRUE(server.commit({WriteFields{Collection::Teams, "T", {{"TeamName", "Woks"}}}}, engine::now(), "LANDED"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 1");
+    engine::store().setString("PaidEdit_LOST", "-5 0 0");
+    // A note that the game cannot have written takes and gives nothing.
+    for (const char* note : {"-5 0", "-5 0 x", "-5000000 0 0", "99999999999 0 0"}) {
+        ASSERT_TRUE(server.commit({}, engine::now(), note));
+        engine::store().setString(std::string("PaidEdit_") + note, note);
+    }
+
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 3);
+    for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+}
+
+TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {
+    signIn("Ann");
+    const auto send = [&](const char* teamName) {
+        awaitServerEdit(screen, {.operation = "Test",
+                                 .send =
+                                     [teamName] {
+                                         DataSave::LBCreateTeam({{"TeamName", teamName}});
+                                     },
+                                 .takings = {.diamonds = -5}});
+        settle();
+    };
+    send("Woks");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    // Already in a team: refused before it is sent.
+    send("Pans");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+}
+
+}  // namespace

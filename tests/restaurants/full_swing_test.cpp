@@ -1,6 +1,7 @@
 // Every kitchen in full swing, on each window shape a player may have: the last level, every item fully upgraded and
 // the automatic player at work. Every station stays on the screen, and every stock piece stands inside the station
-// that holds it, and none rises into the ledge where the customers stand.
+// that holds it, and none rises into the ledge where the customers stand. In every frame of a pour, what pours hangs
+// over the glass it fills and nothing else, and no timer covers the liquid as it rises.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,19 +14,22 @@
 #include "playtest/kitchens.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
+#include "restaurants/pour_rule.h"
 #include "state/progress.h"
 #include "widgets/screen.h"
 
 using namespace engine;
+// Nothing of the kitchen rises above the counter's ledge, behind which the customers stand; a drawn edge may pass its
+// frame by the width of an outline's antialiasing.
+using pour_rule::drawnBox;
+using pour_rule::kBrush;
+using pour_rule::kLedgeTop;
+using pour_rule::pointsOf;
 
 namespace {
 
 constexpr double kPlaySeconds = 24;
 constexpr double kLookEvery = 0.5;
-// Customers stand behind the counter's ledge, whose top is this high; nothing of the kitchen rises above it.
-constexpr float kLedgeTop = 402;
-// A drawn edge may pass its frame by this much, the width of an outline's antialiasing.
-constexpr float kBrush = 2;
 // The counter goes on below the screen, so the front row stands on its bottom edge, which may cut this much of a foot.
 constexpr float kFrontRowCut = 30;
 
@@ -48,11 +52,6 @@ void PrintTo(Shape shape, std::ostream* out) {
     *out << nameOf(shape);
 }
 
-// What is drawn of a station, not its canvas.
-Rect drawnBox(const Station& station) {
-    return station.toWorld().apply(station.frame().trimmed);
-}
-
 bool encloses(const Rect& outer, const Rect& inner, float belowBottom = kBrush) {
     return inner.left() >= outer.left() - kBrush && inner.right() <= outer.right() + kBrush &&
            inner.bottom() >= outer.bottom() - belowBottom && inner.top() <= outer.top() + kBrush;
@@ -63,11 +62,6 @@ bool encloses(const Rect& outer, const Rect& inner, float belowBottom = kBrush) 
 bool standsIn(const Rect& storage, const Rect& piece) {
     return piece.left() >= storage.left() - kBrush && piece.right() <= storage.right() + kBrush &&
            piece.bottom() >= storage.bottom() - kBrush && piece.bottom() <= storage.top();
-}
-
-std::string pointsOf(const Rect& box) {
-    return std::to_string(box.left()) + " " + std::to_string(box.bottom()) + " " + std::to_string(box.right()) + " " +
-           std::to_string(box.top());
 }
 
 class FullSwing : public testing::TestWithParam<std::tuple<int, Shape>> {
@@ -82,6 +76,7 @@ protected:
         playtest::launch();
         playtest::openLastLevelFullyUpgraded(truck);
     }
+    ~FullSwing() override { playtest::watchFrames(nullptr); }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }
 
@@ -120,10 +115,29 @@ protected:
     const int truck = std::get<0>(GetParam());
 };
 
-TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorage) {
-    for (double time = 0; time < kPlaySeconds && !HasFailure(); time += kLookEvery) {
+TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorageAndPoursHideNothing) {
+    const std::vector<Station*> pourers = pour_rule::jugs(kitchen());
+    std::vector<std::string> pourFaults;
+    int pourFrames = 0;
+    double time = 0;
+    playtest::watchFrames([&] {
+        const auto pouring = [](const Station* jug) {
+            return std::ranges::any_of(pour_rule::streamsOf(*jug),
+                                       [](const Part* s) { return playtest::isOnShow(*s); });
+        };
+        if (std::ranges::any_of(pourers, pouring)) ++pourFrames;
+        if (!pourFaults.empty()) return;
+        for (const std::string& fault : pour_rule::faultsOfThisFrame(kitchen(), pourers))
+            pourFaults.push_back("before " + std::to_string(time + kLookEvery) + " s " + fault);
+    });
+    for (; time < kPlaySeconds && !HasFailure() && pourFaults.empty(); time += kLookEvery) {
         playtest::Player(playtest::tacticsToTry().front()).playShift(kLookEvery);
         lookAtTheKitchen(time + kLookEvery);
+    }
+    for (const std::string& fault : pourFaults) ADD_FAILURE() << fault;
+    // A kitchen that has a jug pours in its first seconds, so the look above saw its pours.
+    if (!pourers.empty() && !HasFailure()) {
+        EXPECT_GT(pourFrames, 0) << "nothing was poured";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <csignal>
 #include <ctime>
 
 #include <algorithm>
@@ -12,11 +13,14 @@
 #include "app/splash_screen.h"
 #include "engine/core/format.h"
 #include "engine/gfx/sprite.h"
+#include "engine/io/store.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
+#include "host/desktop_host.h"
+#include "online/bridge.h"
 #include "widgets/tap_layer.h"
 
 using namespace engine;
@@ -33,6 +37,7 @@ constexpr int kDragFrames = 15;
 
 std::vector<double>* frameTimes = nullptr;
 double gesturesSinceFrame = 0;
+std::function<void()> frameWatch;
 
 double threadMilliseconds() {
     timespec time{};
@@ -48,11 +53,31 @@ void handOver(const Gesture& gesture) {
     if (frameTimes) gesturesSinceFrame += threadMilliseconds() - start;
 }
 
+struct PlannedKill {
+    int framesLeft = 0;
+    bool saved = false;
+} plannedKill;
+
+// A frame here takes a small part of the wall-clock time of the game's own, and less than a save: what waits for the
+// disk is let through at the end of its frame, as it is on a machine whose disk keeps up with the frames.
+void endFrame() {
+    if (plannedKill.framesLeft > 0 && --plannedKill.framesLeft == 0) {
+        if (plannedKill.saved) store().settle();
+        ::raise(SIGKILL);
+    }
+    if (store().isWaiting()) store().settle();
+}
+
 void nextFrame() {
-    if (!frameTimes) return runFrame();
-    const double start = threadMilliseconds();
-    runFrame();
-    frameTimes->push_back(threadMilliseconds() - start + std::exchange(gesturesSinceFrame, 0));
+    if (!frameTimes) {
+        runFrame();
+    } else {
+        const double start = threadMilliseconds();
+        runFrame();
+        frameTimes->push_back(threadMilliseconds() - start + std::exchange(gesturesSinceFrame, 0));
+    }
+    if (frameWatch) frameWatch();
+    endFrame();
 }
 
 long framesIn(double seconds) {
@@ -116,9 +141,23 @@ bool isPopup(const Node& node) {
 
 }  // namespace
 
+void killAfterFrames(int frames, bool saved) {
+    plannedKill = {frames, saved};
+}
+
+void killAfterWrites(int writes) {
+    desktopHost().afterEachWrite([writes]() mutable {
+        if (--writes == 0) ::raise(SIGKILL);
+    });
+}
+
 void timeFrames(std::vector<double>* into) {
     frameTimes = into;
     gesturesSinceFrame = 0;
+}
+
+void watchFrames(std::function<void()> look) {
+    frameWatch = std::move(look);
 }
 
 void launch() {

@@ -21,6 +21,13 @@ inline constexpr double kSettleSeconds = 0.5;
 // While a list is given, the processor time of each frame that these functions run is added to it, with that of
 // handling the gestures made since the frame before.
 void timeFrames(std::vector<double>* into);
+// While one is given, this runs after each frame that these functions run, as a look at every frame of a stretch.
+void watchFrames(std::function<void()> look);
+// SIGKILL at the end of that many frames from now: as the frame's store hands over, or once that is saved and what
+// waited for it has gone out.
+void killAfterFrames(int frames, bool saved);
+// SIGKILL as that many writes to the services file from now have been made.
+void killAfterWrites(int writes);
 // Starts the game and runs until the title screen is up.
 void launch();
 void wait(double seconds);

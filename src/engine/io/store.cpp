@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "engine/io/store_file.h"
@@ -31,6 +32,9 @@ struct Store::State {
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
     bool toldCannotCopy = false;
+    // The hand-overs so far, and what waits for one of them to be saved (none: the one at this frame's end).
+    std::uint64_t handedOver = 0;
+    std::deque<std::pair<std::optional<std::uint64_t>, std::function<void()>>> waiting;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -51,10 +55,27 @@ struct Store::State {
 
     void handOver() {
         changes.merge(quiet);
-        if (saver && !changes.empty()) saver->submit(std::move(changes));
+        if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
         quiet.clear();
         framesWaited = framesQuiet = 0;
+        aimWaiting();
+    }
+
+    // What waits for this frame waits for the last hand-over.
+    void aimWaiting() {
+        for (auto& [handOver, then] : waiting) {
+            if (!handOver) handOver = handedOver;
+        }
+    }
+
+    // Each call may write and wait again; that waits for a later frame.
+    void callSaved() {
+        while (!waiting.empty() && waiting.front().first && (!saver || saver->saved() >= *waiting.front().first)) {
+            auto then = std::move(waiting.front().second);
+            waiting.pop_front();
+            then();
+        }
     }
 
     void tellTroubles() {
@@ -157,6 +178,16 @@ void Store::flush() {
     state_->flushed = true;
 }
 
+bool Store::isWaiting() const {
+    return !state_->waiting.empty();
+}
+
+void Store::afterSaved(std::function<void()> then) {
+    if (!state_->saver && state_->waiting.empty()) return then();
+    state_->flushed = true;
+    state_->waiting.emplace_back(std::nullopt, std::move(then));
+}
+
 Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing) {
     auto saver = std::make_unique<StoreSaver>(profileFolder, syncing == Syncing::Synced);
     auto loaded = saver->start();
@@ -178,12 +209,16 @@ void Store::endFrame() {
     if (quietDue || (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait))) {
         state_->handOver();
     }
+    // A flush with nothing changed but quiet changes still sets what waits on this frame.
+    if (flushed) state_->aimWaiting();
+    state_->callSaved();
     state_->tellTroubles();
 }
 
 void Store::settle() {
     state_->handOver();
     if (state_->saver) state_->saver->settle();
+    state_->callSaved();
 }
 
 void Store::abandon() {

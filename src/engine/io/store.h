@@ -62,6 +62,11 @@ public:
 
     // Saves at the end of this frame. Writes that nobody flushes are saved a few frames later.
     void flush();
+    // Calls `then` from the end of a frame once this frame, and all before it, are on the disk: for what must not go
+    // out of the game before the game's own record of it. Calls keep their order; a store in memory only calls at
+    // once. Closing drops what still waits, as a kill would.
+    void afterSaved(std::function<void()> then);
+    bool isWaiting() const;
 
     // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
     OpenResult open(const std::string& profileFolder, Syncing syncing = Syncing::Synced);

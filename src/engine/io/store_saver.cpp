@@ -48,10 +48,11 @@ StoreSaver::Loaded StoreSaver::start() {
     return loaded;
 }
 
-void StoreSaver::submit(StoreValues changes) {
+void StoreSaver::submit(StoreValues changes, std::uint64_t handOver) {
     const std::lock_guard guard(mutex_);
     changes.merge(pending_);  // Of two changes to one key, this keeps the newer.
     pending_ = std::move(changes);
+    pendingHandOver_ = handOver;
     wake_.notify_one();
 }
 
@@ -131,12 +132,16 @@ void StoreSaver::run() {
         std::unique_lock guard(mutex_);
         if (abandoned_) return;
         const auto changes = std::exchange(pending_, {});
+        const std::uint64_t handOver = pendingHandOver_;
         last = finishing_;
         idle_ = false;
         guard.unlock();
 
         failing_ = !save(changes);
-        if (!failing_) refreshCopy(last);
+        if (!failing_) {
+            saved_ = handOver;
+            refreshCopy(last);
+        }
 
         guard.lock();
         idle_ = true;

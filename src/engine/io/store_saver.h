@@ -31,8 +31,11 @@ public:
 
     // Locks the profile, reads it and, when that worked, starts saving.
     Loaded start();
-    // The changes of whole frames. What piles up while the disk is busy is saved as one transaction.
-    void submit(StoreValues changes);
+    // The changes of whole frames, and the count of hand-overs they complete. What piles up while the disk is busy is
+    // saved as one transaction.
+    void submit(StoreValues changes, std::uint64_t handOver);
+    // The count of hand-overs that are on the disk.
+    std::uint64_t saved() const { return saved_; }
     bool isFailing() const { return failing_; }
     // The copy could not be refreshed when it was last due, though the file itself was saved.
     bool isCopyFailing() const { return copyFailing_; }
@@ -76,6 +79,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     StoreValues pending_;
+    std::uint64_t pendingHandOver_ = 0;
+    std::atomic<std::uint64_t> saved_ = 0;
     std::condition_variable caughtUp_;
     bool idle_ = true;
     bool finishing_ = false;

@@ -48,7 +48,9 @@ void awaitServerEdit(Node* screen, ServerEdit edit) {
     store().remove(edit.operation);
     setMapUpdateFail(false);
     demoClass::setMapUpdateCount(edit.operation);
+    if (!edit.takings.empty()) paid_edits::open(edit.takings);
     edit.send();
+    paid_edits::dropUnsent();
 
     auto* overlay = FB_Loading::addTo(screen, kTagWaitingForEdit);
     overlay->schedule("answer", 0, [overlay, edit, deadline = director().time() + kTimeOutSeconds] {

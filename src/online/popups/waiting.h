@@ -1,6 +1,7 @@
 // Waiting for the host: the overlay with its spinner, and the wait for a write to be confirmed.
 #pragma once
 
+#include "online/paid_edits.h"
 #include "widgets/popup.h"
 
 inline constexpr int kTagWaitingForData = 524685;
@@ -24,9 +25,11 @@ struct ServerEdit {
     const char* operation;
     // Makes the one counted write.
     std::function<void()> send;
-    // Prices and rewards belong here, so that a write that fails costs nothing.
+    // What the player is shown of its takings; the wallet already holds them.
     std::function<void()> onDone;
     std::function<void()> onFail;
+    // Taken or given with the stored write, whatever becomes of the screen and the game.
+    Takings takings;
 };
 
 // Sends the edit behind the waiting overlay. Offline, on a failure and on a time-out the player is told instead.

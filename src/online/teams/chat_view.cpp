@@ -162,9 +162,11 @@ void ChatView::showInput(bool open) {
     if (open) input_->focus();
 }
 
-void ChatView::post(const std::string& text, std::function<void()> onDone) {
-    awaitServerEdit(
-        &hub, {"SendMessage", [this, text] { DataSave::LBChatSendMsg(teamId_, text, UserID); }, std::move(onDone)});
+void ChatView::post(const std::string& text, std::function<void()> onDone, Takings takings) {
+    awaitServerEdit(&hub, {.operation = "SendMessage",
+                           .send = [this, text] { DataSave::LBChatSendMsg(teamId_, text, UserID); },
+                           .onDone = std::move(onDone),
+                           .takings = takings});
 }
 
 void ChatView::sendTyped() {
@@ -187,11 +189,12 @@ void ChatView::askForHearts() {
 
 void ChatView::sendHeart(const HeartGift& gift, Node* button) {
     if (getHearts() < 1) return showTeamMSG(&hub, phrase("You don't have enough heart to send."));
-    post(gift.text(), [this, button = Handle<>(button)] {
-        DECHearts(1, true);
-        CoinAddEffect(button ? button.get() : list_, &hub, kCoinsForHelp);
-        showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
-    });
+    post(gift.text(),
+         [this, button = Handle<>(button)] {
+             CoinAddEffect(button ? button.get() : list_, &hub, 0);
+             showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
+         },
+         {.coins = kCoinsForHelp, .hearts = -1});
 }
 
 void ChatView::answerJoinRequest(const std::string& userId, bool approved) {

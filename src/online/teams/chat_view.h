@@ -3,6 +3,7 @@
 
 #include "engine/ui/edit_box.h"
 #include "online/chat.h"
+#include "online/paid_edits.h"
 #include "online/teams/team_list.h"
 #include "online/teams/team_view.h"
 
@@ -32,7 +33,7 @@ private:
     void askForHearts();
     void sendHeart(const HeartGift& gift, engine::Node* button);
     void answerJoinRequest(const std::string& userId, bool approved);
-    void post(const std::string& text, std::function<void()> onDone);
+    void post(const std::string& text, std::function<void()> onDone, Takings takings = {});
 
     TeamList* list_;
     std::string teamId_;

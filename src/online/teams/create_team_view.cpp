@@ -99,12 +99,14 @@ void CreateTeamView::createTeam() {
         showAlert(&hub, phrase("You are already member of another team please leave it Or Refresh Data Properly"),
                   1000);
     } else {
-        awaitServerEdit(&hub, {"CreateTeam", [this] { DataSave::LBCreateTeam(describedTeam()); },
-                               [this] {
-                                   DiamondDeductEffect(create_, &hub, kPriceInDiamonds);
-                                   DataSave::SaveGlobalData();
-                                   ancestor<FB_TeamPopup>()->MemberJoinTeam();
-                               }});
+        awaitServerEdit(&hub, {.operation = "CreateTeam",
+                               .send = [this] { DataSave::LBCreateTeam(describedTeam()); },
+                               .onDone =
+                                   [this] {
+                                       DiamondDeductEffect(create_, &hub, 0);
+                                       ancestor<FB_TeamPopup>()->MemberJoinTeam();
+                                   },
+                               .takings = {.diamonds = -kPriceInDiamonds}});
     }
 }
 

@@ -45,12 +45,15 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
     if (getHearts() >= kMaxHearts || hasUnlimitedHearts()) return showTeamMSG(this, phrase("Your heart is full"));
 
     const std::string accepted = mail.text + kHeartAcceptedMarker;
-    const auto pay = [this, mail, accepted] {
+    const auto shown = [this, mail, accepted] {
         setHeartRequestText(mail.chatKey, accepted);
         CheckMailBox();
-        HeartAddEffect(list_, this, 1);
+        HeartAddEffect(list_, this, 0);
     };
     // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
-    awaitServerEdit(this, {"AcceptHeart", [=] { DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted); }, pay,
-                           DataSave::LBChatReadAllHeartReqest});
+    awaitServerEdit(this, {.operation = "AcceptHeart",
+                           .send = [=] { DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted); },
+                           .onDone = shown,
+                           .onFail = DataSave::LBChatReadAllHeartReqest,
+                           .takings = {.hearts = 1}});
 }

@@ -163,15 +163,25 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     const float swing = swingSeconds(spout, seconds, order.size());
     const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
 
-    // Over the glasses, which it must not hide behind.
-    for (const Station* glass : order) machine.setZ(std::max(machine.z(), glass->slot().z + 1));
+    // Over the glass it fills, which it must not hide behind, and behind every other glass of the row, full or still to
+    // fill, which its body would otherwise hide as it leans in.
+    const std::vector<Station*>& row = order.front()->group().stations();
+    for (const Station* glass : row) machine.setZ(std::max(machine.z(), glass->slot().z + 1));
+    const int inFront = machine.z() + 1;
+    const auto standInFront = [row, inFront](const Station* filling) {
+        return call([row, inFront, filling] {
+            for (Station* glass : row) glass->setZ(glass == filling ? glass->slot().z : inFront);
+        });
+    };
 
     std::vector<Action> moves{delay(wait)};
     std::vector<Action> streams{delay(wait)};
     float start = wait;
     for (Station* glass : order) {
         const Mouth mouth = mouthOf(*glass, layer, jug.node);
+        moves.push_back(standInFront(nullptr));
         moves.push_back(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
+        moves.push_back(standInFront(glass));
         moves.push_back(delay(hold));
         streams.push_back(runStream(jug, spout, mouth, swing, hold));
         streams.push_back(engine::hide());
@@ -180,7 +190,11 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         anim::rise(glass->parts(layer), hold, start + swing);
         start += swing + hold;
     }
+    moves.push_back(standInFront(nullptr));
     moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
+    moves.push_back(call([row] {
+        for (Station* glass : row) glass->setZ(glass->slot().z);
+    }));
     jug.node.run(sequence(std::move(moves)));
     jug.stream().run(sequence(std::move(streams)));
     return wait + swing;
@@ -227,7 +241,9 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         pourer.addPart(spout.stream, stream);
         queue->jug = &station;
     };
-    const char* sound = std::exchange(jug.sound, nullptr);
+    // A jug that sounds again for each start times its sound itself, by its soundAt and soundShare.
+    const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
+    const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
     jug.onStart = [own = jug.onStart, sound = corner.soundWithStream ? nullptr : sound, wait = corner.soundWait,
                    shorter = corner.soundShorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
@@ -250,10 +266,11 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
             if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
         };
     }
-    jug.onFinish = [own = jug.onFinish, part = spout.part](Station& station) {
+    jug.onFinish = [own = jug.onFinish, part = spout.part, row = &glasses](Station& station) {
         if (part) anim::rest(station.part(part).parts());
         anim::restMachine(station);
         station.setZ(station.slot().z);
+        for (Station* glass : row->stations()) glass->setZ(glass->slot().z);
         if (own) own(station);
     };
     return jug;

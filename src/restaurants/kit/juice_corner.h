@@ -1,11 +1,11 @@
 // A row of glasses that a jug keeps full: the glasses are Containers and the jug a Machine, and the kit moves the jug.
 //
-// The pour has one rule everywhere. The jug goes to each glass that the run fills, back row first, so that it never
-// stands in front of a glass that is still to fill (along a row, in the order its spout asks for), and leans so that
-// its spout stands over that glass's mouth. Its stream hangs straight down from the spout and ends in the liquid as it
-// rises; the liquid rises only in the glass under the spout. When the last glass is full the jug comes home upright.
-// Where each glass stands is read from the glass itself (its slot, and the liquid's own picture), so moving a glass
-// moves the pour with it.
+// The pour has one rule everywhere. The jug goes to each glass that the run fills, back row first (along a row, in the
+// order its spout asks for), and leans so that its spout stands over that glass's mouth; it stands in front of that
+// glass and behind every other glass of the row, so that its body hides none of them. Its stream hangs straight down
+// from the spout and ends in the liquid as it rises; the liquid rises only in the glass under the spout. When the last
+// glass is full the jug comes home upright. Where each glass stands is read from the glass itself (its slot, and the
+// liquid's own picture), so moving a glass moves the pour with it.
 //
 // A glass that is not drawn while it is empty is set out as the jug comes to it, and is still acting when it is
 // filled, so that its delivery's onArrive can tell it from one that was emptied meanwhile. A glass that stands at
@@ -52,7 +52,8 @@ struct JuiceCorner {
     Spout spout;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
-    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`.
+    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`. Not with the
+    // jug's SoundFor::Start.
     float soundWait = 0;
     float soundShorter = 0;
     // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.

@@ -256,6 +256,14 @@ struct Cookers {
     TimedHook onRefill;
 };
 
+// What the sound of a machine whose containers fill on timers of their own plays once for.
+enum class SoundFor {
+    Pour,   // The pour, as the machine starts it; a container that joins a pour under way adds none.
+    Start,  // Each start that sets containers filling, also one that joins a pour under way: a jug poured again.
+    // Each container, at those moments of its own filling: a ladle that pours into one bowl after another.
+    Container,
+};
+
 // Fills every free container, or stock, in one run. Nothing in it burns.
 struct Machine {
     int identity = kNoStation;
@@ -286,6 +294,8 @@ struct Machine {
     const char* sound = nullptr;
     SoundMoment soundAt;
     float soundShare = 1;  // Of the run: how long it sounds.
+    // With `timerPerSlot`: what the sound plays once for.
+    SoundFor soundFor = SoundFor::Pour;
     float soundAbove = 0;  // Runs this long or shorter (a lesson's, a booster's) make no sound.
     // Above 0: the sound starts over every so many seconds, from the run's start until it ends, as a motor that is
     // switched on again. With `timerPerSlot` it then runs from the first glass until the last is full, not for each.

@@ -92,10 +92,11 @@ void T5_PuffPastry::setUpDrink() {
                   .layer = kPunchLayer,
                   .entrance = {.from = {0, 15}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.05f},
                   .onArrive = finishPunch},
-        // The ladle pours once it has reached the glass, a tenth into the filling, until the glass is full.
+        // Each glass's ladle pours once it has reached the glass, a tenth into the filling, until the glass is full.
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},
         .soundShare = 0.9f,
+        .soundFor = SoundFor::Container,
         .onPour = ladlePunch,
     });
 }

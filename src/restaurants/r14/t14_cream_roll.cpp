@@ -253,7 +253,7 @@ void T14_CreamRoll::setupSoup() {
     auto& plates = add(Containers{
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPot,
-        .slots = {{{890, 157}, 8}, {{1017, 191}, 7}, {{913, 224}, 6}},
+        .slots = {{{890, 157}, 8}, {{1017, 160}, 7}, {{913, 224}, 6}},
         .look = {.picture = "T14_Soup_Plate1.png", .parts = kSoupPlateParts},
         .dishes = {{kVegSoup, {kSoupLayer}}},
         .servesFirstReady = true,

@@ -178,7 +178,7 @@ void T28_Dhuleti::setupThandai() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1077, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
+                .slots = {{{1070, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
                 .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},

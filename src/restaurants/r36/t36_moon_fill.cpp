@@ -190,7 +190,7 @@ void T36_MoonFill::setupNachos() {
     add(Topping{
         .identity = kOliveBowl,
         .item = kOlive,
-        .slot = {{275, 345}, 8, kBowlScale},
+        .slot = {{275, 345}, 10, kBowlScale},
         .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),

@@ -139,7 +139,7 @@ void T37_Salmon::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 300}},
+                .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 308}},
                 .look = {.picture = "T37_Jug1.png", .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer},

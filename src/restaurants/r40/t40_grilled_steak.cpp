@@ -35,6 +35,8 @@ enum Identity : int {
 // The stock takes this long to pour into the pot, whatever the pot's level.
 constexpr float kPourSeconds = 1.5f;
 constexpr float kRing = 0.8f;
+// The glasses' timers are small enough to stand in the gaps below the row.
+constexpr float kGlassTimerScale = 0.6f;
 // The griller's bars stand on its left rail, clear of the eggplant on the grates.
 constexpr float kGrillBarX = 518;
 
@@ -116,7 +118,7 @@ void T40_GrilledSteak::setupSoup() {
                    .pourSeconds = kPourSeconds,
                    .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPopIn},
                    .pourSound = "DRINK POUR_TRUCK 1.mp3",
-                   .pourSoundAt = {.seconds = 0.5f},
+                   .pourSoundAt = {.seconds = kStockStreamAfter},
                    .sound = "SOUP BOIL_TRUCK 13.mp3",
                    .onPour = pourStock,
                    .onStart = simmer,
@@ -278,7 +280,7 @@ void T40_GrilledSteak::setupSandwich() {
         const char* food;
     };
     for (const Filling& filling :
-         {Filling{kCabbageTray, kCabbage, {1002, 166}, kCabbageLayer, "T40_Cabbage1.png", "T40_Cabbage2.png"},
+         {Filling{kCabbageTray, kCabbage, {1002, 142}, kCabbageLayer, "T40_Cabbage1.png", "T40_Cabbage2.png"},
           Filling{kTomatoTray, kTomato, {1061, 33}, kTomatoLayer, "T40_Tomato1.png", "T40_Tomato2.png"}}) {
         add(Topping{
             .identity = filling.identity,
@@ -303,9 +305,10 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{904, 248}, 8, 1, Vec2{924, 222}},
-                          {{964, 248}, 7, 1, Vec2{984, 222}},
-                          {{1024, 248}, 6, 1, Vec2{1044, 222}}},
+                // Each glass's timer stands small below its right side, off the juice as it rises.
+                .slots = {{{904, 248}, 8, 1, Vec2{934, 190}, kGlassTimerScale},
+                          {{964, 248}, 7, 1, Vec2{994, 190}, kGlassTimerScale},
+                          {{1024, 248}, 6, 1, Vec2{1054, 190}, kGlassTimerScale}},
                 .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .servesFirstReady = true,

@@ -17,15 +17,20 @@ constexpr const char* kLadle = "Ladle";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
 constexpr const char* kPouring = "Pouring";
+constexpr const char* kStream = "Stream";
 constexpr const char* kOil = "Oil";
 constexpr const char* kLever = "Lever";
 constexpr const char* kGlow = "Glow";
 
 // The soup sinks this far in the pot as it is ladled out.
 constexpr float kSoupDepth = 14;
-// The stock leans this much further over the soup pot while it pours, after a tip of this long.
+// The stock leans this much further over the soup pot until its stream runs, and is tipped back in this long at the
+// end of the pour.
 constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
+// Where the stream leaves the lip, on the canvas that the stock pot and its stream share, and how thin it runs out.
+constexpr Vec2 kStreamLip{41, 68};
+constexpr float kStreamThinsTo = 0.8f;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
     soup.rest();
@@ -88,15 +93,27 @@ void dressPot(Station& pot) {
                                      .rotation = 50,
                                      .hidden = true,
                                      .name = kLadle});
-    pot.addPart("T40_StockPour.png", {.at = {146, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
+    Part& pouring = pot.addPart("T40_StockPour.png",
+                                {.at = {146, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
+    // Behind the stock pot, hanging from its lip.
+    const Vec2 lipShare{kStreamLip.x / pouring.width(), kStreamLip.y / pouring.height()};
+    pouring.addPart("T40_StockStream.png",
+                    {.at = kStreamLip, .anchor = lipShare, .byAnchor = true, .z = -1, .hidden = true, .name = kStream});
 }
 
-// Stock from the pot on the shelf is tipped in over the rim, and rises in the pot while it runs.
+// Stock from the pot on the shelf is tipped over the rim; once it leans far enough its stream runs, thinning as the pot
+// empties, and the stock rises in the soup pot while it runs.
 void pourStock(Station& pot, float seconds) {
     Part& pouring = pot.part(kPouring);
+    const float runs = std::min(kStockStreamAfter, seconds);
     pouring.run(anim::showFor(0, seconds));
-    pouring.run(sequence(rotateTo(kTipSeconds, kStockTip), delay(seconds - 2 * kTipSeconds), rotateTo(kTipSeconds, 0)));
-    anim::rise(pot.parts(kStockLayer), seconds - 2 * kTipSeconds, kTipSeconds);
+    pouring.run(sequence(rotateTo(runs, kStockTip), delay(std::max(seconds - runs - kTipSeconds, 0.f)),
+                         rotateTo(std::min(kTipSeconds, seconds - runs), 0)));
+    Part& stream = pouring.part(kStream);
+    stream.rest();
+    stream.run(anim::showFor(runs, seconds - runs));
+    stream.run(sequence(delay(runs), scaleTo(seconds - runs, kStreamThinsTo, 1)));
+    anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
 void simmer(Station& pot, float seconds) {

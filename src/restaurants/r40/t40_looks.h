@@ -7,8 +7,7 @@
 namespace r40 {
 
 // Where the jug pours from, as its picture has it.
-// It leans in from the right end of the row and fills the far glass first, so that it hangs only over glasses still to
-// fill.
+// It leans in from the right end of the row and fills the far glass first, behind the glasses still to fill.
 inline constexpr Spout kJugSpout{.at = {4, 92}, .tip = -75, .stream = "T40_JuiceStream.png", .farEndFirst = true};
 
 enum Layer : int {
@@ -48,6 +47,8 @@ void addSandwichTop(Kitchen& kitchen);
 extern const PartRows kBowlParts;
 extern const PartRows kPotParts;
 void dressPot(Station& pot);
+// The stock runs into the soup pot from this long into its pour, once the pot on the shelf leans over it.
+inline constexpr float kStockStreamAfter = 0.5f;
 void pourStock(Station& pot, float seconds);
 void simmer(Station& pot, float seconds);
 void soupReady(Station& pot);

@@ -314,7 +314,9 @@ void T42_BeanSoup::setupJuice() {
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                // Pours again to its sound for a glass served while it pours.
                 .sound = "DRINK POUR_TRUCK 1.mp3",
+                .soundFor = SoundFor::Start,
             },
         .spout = kJugSpout,
     });

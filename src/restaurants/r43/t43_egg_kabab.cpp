@@ -342,7 +342,9 @@ void T43_EggKabab::setupDrink() {
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                // Pours again to its sound for a glass served while it pours.
                 .sound = "DRINK POUR_TRUCK 1.mp3",
+                .soundFor = SoundFor::Start,
             },
         .spout = kJugSpout,
     });

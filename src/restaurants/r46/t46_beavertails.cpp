@@ -274,10 +274,11 @@ void T46_Beavertails::setupSoup() {
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd},
-        // The ladle pours from a tenth of the run for seven tenths of it.
+        // The ladle pours into each bowl from a tenth of its filling for seven tenths of it.
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},
         .soundShare = 0.7f,
+        .soundFor = SoundFor::Container,
         .onStart = ladle,
         .onPour = fillBowl,
         .onFinish = anim::restMachine,

@@ -1,5 +1,7 @@
 // Steps that print what the player sees and hears.
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
@@ -72,6 +74,8 @@ const Steps kSteps{
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
     {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
+    {"heard", "NAME", "prints how many times that sound was started lately",
+     [](const Words& w) { print(std::to_string(std::ranges::count(audio::history(), w[0]))); }},
     {"loops", "", "prints the looping sounds and the music", printLoops},
     {"messages", "", "prints each line of the system message boxes so far", printMessages},
     {"urls", "", "prints each address opened so far", [](const Words&) { print(systemRequests().urls); }},

@@ -85,9 +85,11 @@ void MachineGroup::start() {
     Station& machine = first();
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     const bool sounds = seconds > spec_.soundAbove;
-    if (sounds && spec_.soundAgainEvery <= 0)
-        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
+    const SoundFor soundFor = spec_.timerPerSlot ? spec_.soundFor : SoundFor::Pour;
+    if (sounds && soundFor == SoundFor::Start && machine.getIsBusy() && !takersOf(route()).empty())
+        playSoundOnce(seconds);
     if (!machine.getIsBusy()) {
+        if (sounds && soundFor != SoundFor::Container) playSoundOnce(seconds);
         if (sounds) startSoundOver();
         machine.setIsBusy(true);
         machine.startEmitter(kTagSteam);
@@ -111,6 +113,7 @@ void MachineGroup::start() {
 void MachineGroup::pour(Station& slot, float seconds) {
     ++pouring_;
     slot.setIsBusy(true);
+    if (spec_.soundFor == SoundFor::Container && seconds > spec_.soundAbove) playSoundOnce(seconds);
     if (spec_.onPour) spec_.onPour(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot] { finishPour(slot); });
 }
@@ -152,6 +155,11 @@ void MachineGroup::finishPour(Station& slot) {
     if (--pouring_ > 0) return;
     stop();
     kitchen().reportFinished(first());
+}
+
+void MachineGroup::playSoundOnce(float seconds) {
+    if (spec_.soundAgainEvery > 0) return;
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
 }
 
 // Each round of the endless sound is cut off as the next starts.

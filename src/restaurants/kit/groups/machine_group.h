@@ -26,6 +26,8 @@ private:
     std::vector<const Delivery*> deliveries() const;
     void finishPour(Station& slot);
     void stop();
+    // The run's sound, at its moment, unless it starts over by itself.
+    void playSoundOnce(float seconds);
     void startSoundOver();
     int soundTag() const;
     bool followsSources() const { return !spec_.gives.onto && spec_.startsBy == StartsBy::Food; }
