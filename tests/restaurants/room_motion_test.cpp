@@ -363,6 +363,7 @@ const Motion kMotions[]{
     {44, "T44_CandleFlame", 1, 0, {1190, 240}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1250, 300}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
+    {40, "T40_Jug", 7, 0, {1000, 320}, 100, Moves::Turns, 0, 0, "T40_Jug1."},
     {45, "T45_PalmFrond1.", 1, 2.1, {-88, 470}, 60, Moves::Turns},
     {45, "T45_PalmFrond2.", 1, 2.17, {-88, 470}, 60, Moves::Turns},
     {45, "T45_PalmFrond3.", 1, 2.24, {-88, 470}, 60, Moves::Turns},

@@ -97,14 +97,13 @@ Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frame
     return part;
 }
 
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last) {
-    constexpr float kBobSeconds = 1;
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds) {
     constexpr float kBobMoving = 0.5f;
     constexpr Vec2 kBobReach{2, 2};
     constexpr float kBobDegrees = 2;
     Parts pieces =
         holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
-    for (Part* piece : pieces) bob(*piece, kBobSeconds, kBobMoving, kBobReach, kBobDegrees);
+    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees);
     return pieces;
 }
 

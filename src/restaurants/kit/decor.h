@@ -50,9 +50,9 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
 // Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
-// own without end.
+// own without end, every `seconds` half a second's drift to a new place and angle.
 inline constexpr const char* kFloatingPart = "Floating";
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last);
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1);
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
 // Leaves, or the pieces of a stand, that sway one after another: after `wait`, to `degrees` one way, to the other
