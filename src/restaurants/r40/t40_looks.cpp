@@ -94,7 +94,7 @@ void dressPot(Station& pot) {
                                      .hidden = true,
                                      .name = kLadle});
     Part& pouring = pot.addPart("T40_StockPour.png",
-                                {.at = {146, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
+                                {.at = {120, 128}, .byAnchor = true, .z = 8, .hidden = true, .name = kPouring});
     // Behind the stock pot, hanging from its lip.
     const Vec2 lipShare{kStreamLip.x / pouring.width(), kStreamLip.y / pouring.height()};
     pouring.addPart("T40_StockStream.png",
