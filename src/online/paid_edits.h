@@ -32,7 +32,7 @@ std::shared_ptr<const bool> takeGivenUp();
 void dropUnsent();
 // How the commit of a mark went, or was found to have gone.
 void settle(const std::string& mark, bool stored);
-// Looks up the notes that an earlier run left. At each sign-in.
+// Looks up the notes that an earlier run left: at each sign-in, or once the connection lost at it is back.
 void findUnsettled();
 // A host that goes drops what it had yet to send: the notes of this run are looked up like those of an earlier one.
 void forgetSent();

@@ -369,6 +369,23 @@ TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsM
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
 }
 
+// A game that starts offline signs in again without asking the services file: the note is settled once the connection
+// is back.
+TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
+    signIn("Ann");
+    ASSERT_TRUE(server.commit({WriteFields{Collection::Teams, "T", {{"TeamName", "Woks"}}}}, engine::now(), "LANDED"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 0");
+    desktopHost().setOnline(false);
+    desktopHost().resumeSignIn();
+    settle();
+    ASSERT_TRUE(isSignIn);
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    desktopHost().setOnline(true);
+    runSeconds(5);
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
 TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {
     signIn("Ann");
     const auto send = [&](const char* teamName) {
