@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -106,6 +107,9 @@ struct Commit {
     // A commit with a mark is answered by `commitSettled`, and the file keeps the mark of a stored one, so a game
     // that ended before the answer can find out how it went.
     std::string mark;
+    // Set once the game has given up waiting and told the player that nothing changed: a commit that still waits for
+    // its turn then, behind a profile that cannot be saved, is not made.
+    std::shared_ptr<const bool> givenUp;
 };
 
 }  // namespace host

@@ -230,7 +230,9 @@ void DesktopHost::readGifts() {
 void DesktopHost::commit(const Commit& commit) {
     inTurn([this, commit, fail = std::exchange(failNextWrite_, false)] {
         bool stored = false;
-        if (!fail) reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+        const bool wanted = !commit.givenUp || !*commit.givenUp;
+        if (!fail && wanted)
+            reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
         if (afterWrite_) afterWrite_();
         if (stored && removesPlayer(commit, listener_.user)) {
             signout();

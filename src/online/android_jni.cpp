@@ -44,7 +44,6 @@ void AndroidJNI::FBUserDetails(const host::Record& login) {
 void AndroidJNI::SignInSuccessfully() {
     setSignIn(true);
     setDataSyncFirstTime(true);
-    paid_edits::findUnsettled();
 }
 
 void AndroidJNI::LoadData() {
@@ -130,6 +129,9 @@ void AndroidJNI::LBUserUpdateDetails(const host::Records& players) {
 void AndroidJNI::LBTeamDetails(const host::Records& teams) {
     setTeamRecords({});
     LBTeamUpdateDetails(teams);
+    // The whole lists come at each sign-in, or once the services file can be read after it: then the file can say how
+    // the paid edits of an earlier run went.
+    paid_edits::findUnsettled();
 }
 
 void AndroidJNI::LBTeamUpdateDetails(const host::Records& teams) {

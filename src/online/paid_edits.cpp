@@ -27,6 +27,7 @@ constexpr size_t kMostLookedUp = 64;
 // The marks of this run that wait for their answer, and the one about to be sent.
 std::set<std::string> awaited;
 std::string unsent;
+std::shared_ptr<const bool> unsentGivenUp;
 
 std::string noteKey(const std::string& mark) {
     return std::string(kNotePrefix) + mark;
@@ -79,7 +80,16 @@ std::string takeMark() {
     return std::exchange(unsent, {});
 }
 
+void watch(std::shared_ptr<const bool> givenUp) {
+    unsentGivenUp = std::move(givenUp);
+}
+
+std::shared_ptr<const bool> takeGivenUp() {
+    return std::exchange(unsentGivenUp, {});
+}
+
 void dropUnsent() {
+    unsentGivenUp.reset();
     if (unsent.empty()) return;
     store().remove(noteKey(std::exchange(unsent, {})));
     store().flush();

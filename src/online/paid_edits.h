@@ -7,6 +7,7 @@
 // file holds its mark.
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Added to the wallet when the edit is stored; a price is negative.
@@ -24,11 +25,14 @@ namespace paid_edits {
 void open(const Takings& takings);
 // The mark for the commit being sent, or none; from then on the answer settles it.
 std::string takeMark();
-// Drops the note of an edit that was never sent.
+// The flag that the waiting screen of the edit about to be sent raises once it gives up; the counted commit takes it.
+void watch(std::shared_ptr<const bool> givenUp);
+std::shared_ptr<const bool> takeGivenUp();
+// Drops the note of an edit that was never sent, and its flag.
 void dropUnsent();
 // How the commit of a mark went, or was found to have gone.
 void settle(const std::string& mark, bool stored);
-// Looks up the notes that an earlier run left. At each sign-in.
+// Looks up the notes that an earlier run left: at each sign-in, or once the connection lost at it is back.
 void findUnsettled();
 // A host that goes drops what it had yet to send: the notes of this run are looked up like those of an earlier one.
 void forgetSent();

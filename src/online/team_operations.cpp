@@ -39,7 +39,7 @@ void send(Edits edits) {
 
 void sendCounted(Edits edits) {
     if (!isSignIn) return DataSave::LBDataUpdateFailCB();
-    hostServices().commit({std::move(edits), 1, paid_edits::takeMark()});
+    hostServices().commit({std::move(edits), 1, paid_edits::takeMark(), paid_edits::takeGivenUp()});
 }
 
 std::string idOf(const TeamDetail& team) {

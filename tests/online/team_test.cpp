@@ -7,6 +7,7 @@
 #include "online/teams/team_list.h"
 #include "playtest/script.h"
 #include "state/progress.h"
+#include "support/full_disk.h"
 
 using namespace host;
 using testing::ElementsAre;
@@ -368,6 +369,23 @@ TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsM
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
 }
 
+// A game that starts offline signs in again without asking the services file: the note is settled once the connection
+// is back.
+TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
+    signIn("Ann");
+    ASSERT_TRUE(server.commit({WriteFields{Collection::Teams, "T", {{"TeamName", "Woks"}}}}, engine::now(), "LANDED"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 0");
+    desktopHost().setOnline(false);
+    desktopHost().resumeSignIn();
+    settle();
+    ASSERT_TRUE(isSignIn);
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    desktopHost().setOnline(true);
+    runSeconds(5);
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
 TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {
     signIn("Ann");
     const auto send = [&](const char* teamName) {
@@ -385,6 +403,61 @@ TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefused
     send("Pans");
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+}
+
+}  // namespace
+
+namespace {
+
+// A profile that cannot be saved holds back what the host writes. A team action that gave up waiting has told the
+// player that nothing was changed, so it does not go out once saving works again; one that was still waited for does.
+class HeldBackEdits : public PaidEdits {
+protected:
+    HeldBackEdits() {
+        signIn("Ann");
+        EXPECT_EQ(engine::store().open(profile / "game"), engine::Store::OpenResult::Opened);
+        setTruckStatus(2, kTruckOpen);
+        engine::store().setInt("HGameDiamond", 12);
+        runSeconds(1);
+    }
+    ~HeldBackEdits() override { EXPECT_TRUE(engine::store().close()); }
+
+    // Creates a team for 5 diamonds while the disk is full for that many seconds; whether the player was told of a
+    // failure.
+    bool createTeamBehindAFullDisk(double seconds) {
+        bool failed = false;
+        {
+            const FullDisk full;
+            awaitServerEdit(screen, {.operation = "Test",
+                                     .send =
+                                         [] {
+                                             DataSave::LBCreateTeam({{"TeamName", "Woks"}});
+                                         },
+                                     .onFail = [&] { failed = true; },
+                                     .takings = {.diamonds = -5}});
+            runSeconds(seconds);
+        }
+        for (int tries = 0; tries < 100 && engine::store().isWaiting(); ++tries) {
+            runSeconds(0.1);
+            usleep(100'000);
+        }
+        EXPECT_FALSE(engine::store().isWaiting());
+        runSeconds(1);
+        for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+        return failed;
+    }
+};
+
+TEST_F(HeldBackEdits, AnEditThatTimedOutIsNeverSent) {
+    EXPECT_TRUE(createTeamBehindAFullDisk(12));
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    EXPECT_TRUE(server.changesSince(0).teams.empty());
+}
+
+TEST_F(HeldBackEdits, AnEditStillWaitedForGoesOnceSavingWorks) {
+    EXPECT_FALSE(createTeamBehindAFullDisk(2));
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    EXPECT_EQ(server.changesSince(0).teams.size(), 1u);
 }
 
 }  // namespace

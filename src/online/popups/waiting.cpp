@@ -49,16 +49,21 @@ void awaitServerEdit(Node* screen, ServerEdit edit) {
     setMapUpdateFail(false);
     demoClass::setMapUpdateCount(edit.operation);
     if (!edit.takings.empty()) paid_edits::open(edit.takings);
+    const auto givenUp = std::make_shared<bool>(false);
+    paid_edits::watch(givenUp);
     edit.send();
     paid_edits::dropUnsent();
 
     auto* overlay = FB_Loading::addTo(screen, kTagWaitingForEdit);
-    overlay->schedule("answer", 0, [overlay, edit, deadline = director().time() + kTimeOutSeconds] {
+    overlay->schedule("answer", 0, [overlay, edit, givenUp, deadline = director().time() + kTimeOutSeconds] {
         const bool confirmed = demoClass::isMapUpdateCount(edit.operation) > 0;
         if (!confirmed && !isMapUpdateFail && director().time() < deadline) return;
         store().remove(edit.operation);
         overlay->removeFromParent();
-        if (!confirmed) return reportFailure(edit);
+        if (!confirmed) {
+            *givenUp = true;
+            return reportFailure(edit);
+        }
         if (edit.onDone) edit.onDone();
     });
 }
