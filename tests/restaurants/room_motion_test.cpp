@@ -237,6 +237,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
 
 // Places are the design points of a screen 1136 wide; what stands below 0 or beyond 1136 shows on wider screens.
 const Motion kMotions[]{
+    {13, "T13_SoupPiece", 6, 0, {150, 54}, 40},
     {20, "T20_Hanging", 5, 0, {-71, 352}, 160, Moves::Turns, 0.5, 1.0},
     {20, "T20_GrillGlow", 1, 0, {614, 176}},
     {22, "T22_Hearth", 1, 0.3, {1215, 250}},
@@ -362,6 +363,15 @@ const Motion kMotions[]{
     {44, "T44_CandleFlame", 1, 0, {1190, 240}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1250, 300}, 30, Moves::Turns},
     {44, "T44_CandleFlame", 1, 0, {1290, 232}, 30, Moves::Turns},
+    {40, "T40_Jug", 7, 0, {1000, 320}, 100, Moves::Turns, 0, 0, "T40_Jug1."},
+    {45, "T45_PalmFrond1.", 1, 2.1, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond2.", 1, 2.17, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond3.", 1, 2.24, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond4.", 1, 2.31, {-88, 470}, 60, Moves::Turns},
+    {45, "T45_PalmFrond1.", 1, 2.1, {1224, 480}, 60, Moves::Turns},
+    {45, "T45_PalmFrond4.", 1, 2.31, {1224, 480}, 60, Moves::Turns},
+    {46, "T46_Balloon", 5, 0, {-89, 540}, 60, Moves::Turns, 0.5, 0.5},
+    {46, "T46_Balloon", 5, 0, {1225, 540}, 60, Moves::Turns, 0.5, 0.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);
@@ -457,6 +467,7 @@ const Beat kBeats[]{
     {1000, "BUE_ET1_DecoLamp", 3, {1082, 573}, 60, Gauge::Rotation, 0.7, 1.0},
     {1000, "BUE_ET1_GrillBack3", 1, {749, 180}, 30, Gauge::Opacity, 0.4, 0.6},
     {29, "KQ2T29_Fish_GrillerGlow", 1, {596, 70}, 60, Gauge::Opacity, 3.0, 4.0},
+    {35, "T35_GrillGlow", 3, {1030, 254}, 120, Gauge::Opacity, 0.4, 0.6},
     {29, "KQ2T29_Oven_Base2", 1, {284, 84}, 60, Gauge::Opacity, 3.0, 4.0},
 };
 
@@ -507,10 +518,11 @@ TEST_P(RoomEmitters, EmitInTheirPlace) {
 }
 
 const Emitters kEmitters[]{
-    {20, 3, {614, 176}},     {20, 1, {1220, 297}},    {31, 3, {-97, 290}},      {19, 1, {-100, 300}},
-    {41, 1, {-80, 300}},     {1, 1, {568, 700}, 20},  {1, 1, {568, 420}, 20},   {2, 1, {568, 700}, 20},
-    {2, 1, {568, 420}, 20},  {2, 1, {1073, 545}, 20}, {4, 2, {165, 192}, 20},   {1000, 3, {741, 245}, 80},
-    {15, 2, {446, 229}, 20}, {40, 2, {573, 246}, 20}, {29, 3, {284, 139}, 100}, {29, 1, {596, 70}, 20},
+    {20, 3, {614, 176}},     {20, 1, {1220, 297}},    {31, 3, {-97, 290}},       {19, 1, {-100, 300}},
+    {41, 1, {-80, 300}},     {1, 1, {568, 700}, 20},  {1, 1, {568, 420}, 20},    {2, 1, {568, 700}, 20},
+    {2, 1, {568, 420}, 20},  {2, 1, {1073, 545}, 20}, {4, 2, {165, 192}, 20},    {1000, 3, {741, 245}, 80},
+    {15, 2, {446, 229}, 20}, {40, 2, {573, 246}, 20}, {29, 3, {284, 139}, 100},  {29, 1, {596, 70}, 20},
+    {24, 1, {566, 88}, 20},  {37, 1, {284, 6}, 8},    {35, 3, {1030, 254}, 120},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters), byTruck<Emitters>);

@@ -97,19 +97,22 @@ Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frame
     return part;
 }
 
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last) {
-    constexpr float kBobSeconds = 1;
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds) {
     constexpr float kBobMoving = 0.5f;
     constexpr Vec2 kBobReach{2, 2};
     constexpr float kBobDegrees = 2;
     Parts pieces =
         holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
-    for (Part* piece : pieces) bob(*piece, kBobSeconds, kBobMoving, kBobReach, kBobDegrees);
+    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees);
     return pieces;
 }
 
 void sway(Node& node, float degrees, float seconds) {
     node.run(forever(rotateTo(seconds, degrees), rotateTo(seconds, -degrees)));
+}
+
+void swayInTurn(Node& node, float wait, float degrees, float seconds) {
+    node.run(forever(delay(wait), rotateTo(seconds, -degrees), rotateTo(seconds, degrees), rotateTo(seconds, 0)));
 }
 
 void flicker(Node& node, int opacity, float seconds, float pause) {

@@ -50,11 +50,14 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
 // Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
-// own without end.
+// own without end, every `seconds` half a second's drift to a new place and angle.
 inline constexpr const char* kFloatingPart = "Floating";
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last);
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1);
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
+// Leaves, or the pieces of a stand, that sway one after another: after `wait`, to `degrees` one way, to the other
+// and back to rest, `seconds` each, the wait and all over again without end.
+void swayInTurn(engine::Node& node, float wait, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
 // Coals or a fire that flicker between a dim and a bright glow without end. The two opacities and the times of the

@@ -1,5 +1,6 @@
 #include "restaurants/r13/t13_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -54,9 +55,30 @@ const PartRows kGlassParts{
     {"T13_Glass3.png"},
 };
 
+// Pieces of meat and vegetables jiggle in the broth all the while, each darting to a point near its place and back;
+// the dumpling, the largest, darts farther and mostly to the left.
+constexpr int kSoupPieces = 6;
+constexpr float kJiggleSeconds = 0.3f;
+constexpr Vec2 kJiggleFrom{-3, -3};
+constexpr Vec2 kJiggleSpan{6, 6};
+constexpr Vec2 kDumplingFrom{-8, -3};
+constexpr Vec2 kDumplingSpan{11, 8};
+
+void jiggle(Part& piece, Vec2 from, Vec2 span) {
+    decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
+        const Vec2 to = home + from + Vec2{randomFloat(0, span.x), randomFloat(0, span.y)};
+        return sequence(moveTo(kJiggleSeconds, to), moveTo(kJiggleSeconds, home));
+    });
+}
+
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T13_SoupPot2.png", {.idles = true});
     decor::loopFrames(soup, "T13_SoupLiquid%d.png", 1, 8, 0.1f);
+    const Parts pieces = pot.addParts("T13_SoupPiece%d.png", 1, kSoupPieces, {.idles = true});
+    for (Part* piece : pieces) {
+        const bool dumpling = piece == pieces.back();
+        jiggle(*piece, dumpling ? kDumplingFrom : kJiggleFrom, dumpling ? kDumplingSpan : kJiggleSpan);
+    }
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .scale = 0.9f});
     pot.addPart("T13_SoupPot3.png", {.z = 2});
 }

@@ -1,6 +1,7 @@
 #include "restaurants/r24/t24_cutlet.h"
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/r24/t24_cfg.h"
 #include "restaurants/r24/t24_looks.h"
 
@@ -223,6 +224,9 @@ void T24_Cutlet::setupMuffin() {
             .onFinish = restMuffinMaker,
         });
     }
+    // A warm breath rises off the row of makers from the start.
+    constexpr Vec2 kMakersTop{kMakerX[1], 88};
+    decor::addParticles(playLayer(), "KQ2T24_MuffinParticle.plist", kMakersTop, 3);
 }
 
 // A tap of the juice machine pours into each glass below it, by itself, whenever that glass is empty.

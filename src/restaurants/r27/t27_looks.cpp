@@ -66,7 +66,7 @@ void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece>
         decor::hinged(piece, row.foot);
         const float wait = static_cast<float>(index) * kStirStagger;
         if (row.stir == Stir::Sway) {
-            piece.run(forever(delay(wait), rotateTo(kStirStep, -1), rotateTo(kStirStep, 1), rotateTo(kStirStep, 0)));
+            decor::swayInTurn(piece, wait, 1, kStirStep);
         } else {
             piece.run(
                 forever(delay(wait), scaleTo(kStirStep, 1.02f), scaleTo(kStirStep, 0.98f), scaleTo(kStirStep, 1)));

@@ -162,8 +162,14 @@ const PartRows kGrillParts{
     {"T35_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// Each grill burns from the start: its coals glow brighter and dimmer by turns, each at its own pace, and flames rise
+// from them.
 void dressGrill(Station& grill) {
-    grill.addSteamAndSmoke(grill.center() + Vec2{0, kSteakAboveMiddle}, 0.7f);
+    const Vec2 coals = grill.center() + Vec2{0, kSteakAboveMiddle};
+    Part& glow = grill.addPart("T35_GrillGlow.png", {.z = 0, .idles = true});
+    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
+    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = coals, .z = 0, .scale = 0.6f, .running = true});
+    grill.addSteamAndSmoke(coals, 0.7f);
 }
 
 // The steak browns and trembles on the bars while it sizzles.

@@ -158,8 +158,12 @@ const PartRows kChocoPotParts{
     {"T37_ChocoPot3.png", {.z = 3}},
 };
 
+// The burner under the pot burns from the start: its flames rise from below the pot's foot and lick up behind it.
+constexpr float kBurnerBelowFoot = 13;
+
 void dressChocoPot(Station& pot) {
     decor::loopFrames(pot.part(kMelt), "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
+    decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
     pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
 }
 

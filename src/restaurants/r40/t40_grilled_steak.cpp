@@ -320,7 +320,7 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .identity = kJug,
                 .item = kJuiceJug,
                 .slot = {{1076, 340}, 5},
-                .look = {.picture = "T40_Jug1.png"},
+                .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},

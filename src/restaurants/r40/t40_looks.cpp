@@ -221,4 +221,9 @@ const PartRows kGlassParts{
     {"T40_Glass4.png", {.z = 3}},
 };
 
+void dressJug(Station& jug) {
+    constexpr float kStirSeconds = 0.5f;
+    decor::floating(jug, "T40_Jug%d.png", 2, 8, kStirSeconds);
+}
+
 }  // namespace r40

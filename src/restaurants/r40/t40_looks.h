@@ -73,5 +73,7 @@ void toast(Station& toaster, float seconds);
 
 // Cherry juice
 extern const PartRows kGlassParts;
+// Cherries and ice float in the jug's juice all the while, each stirring every half second.
+void dressJug(Station& jug);
 
 }  // namespace r40

@@ -1,5 +1,6 @@
 #include "restaurants/r45/t45_looks.h"
 
+#include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -36,13 +37,35 @@ constexpr int kCounterDecorZ = 3;
 constexpr Vec2 kCatchCrateAt{-93, 250};
 constexpr Vec2 kNetBarrelAt{1244, 260};
 
+// A palm stands behind the buoy and behind the anchor, its four fronds swaying a little one after another.
+constexpr int kFronds = 4;
+constexpr Vec2 kFrondFoot{0.5f, 0.4f};
+constexpr float kFrondStagger = 0.07f;
+constexpr float kFrondDegrees = 2;
+constexpr float kFrondStep = 0.7f;
+
+void addPalm(Kitchen& kitchen, bool onLeft, float bottom) {
+    for (int frond = 0; frond < kFronds; ++frond) {
+        MSSprite& leaf = decor::besideTheScreen(kitchen.addBackdrop(format("T45_PalmFrond%d.png", frond + 1), {}, 1),
+                                                onLeft, bottom);
+        const Size size = leaf.size() * leaf.scaleX();
+        const Vec2 corner = leaf.position() - Vec2{size.width / 2, size.height / 2};
+        decor::hinged(leaf, kFrondFoot).setPosition(corner);
+        decor::swayInTurn(leaf, static_cast<float>(frond) * kFrondStagger, kFrondDegrees, kFrondStep);
+    }
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T45_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
-    decor::besideTheScreen(kitchen.addBackdrop("T45_Buoy.png", {}, 1), true, 370);
-    decor::besideTheScreen(kitchen.addBackdrop("T45_Anchor.png", {}, 1), false, 380);
+    constexpr float kBuoyFoot = 370;
+    constexpr float kAnchorFoot = 380;
+    addPalm(kitchen, true, kBuoyFoot);
+    addPalm(kitchen, false, kAnchorFoot);
+    decor::besideTheScreen(kitchen.addBackdrop("T45_Buoy.png", {}, 1), true, kBuoyFoot);
+    decor::besideTheScreen(kitchen.addBackdrop("T45_Anchor.png", {}, 1), false, kAnchorFoot);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
     kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
@@ -58,13 +59,35 @@ void hideAbove(Station& griller, int portions) {
     }
 }
 
+// A bunch of five balloons is tied behind the sap buckets and another behind the canoe. Every half second each sets
+// off afresh, drifting a little about its place and tilting a little.
+constexpr int kBalloons = 5;
+constexpr float kDriftSeconds = 0.5f;
+constexpr Vec2 kDriftReach{2, 4};
+constexpr float kDriftDegrees = 3;
+constexpr float kBalloonSpacing = 28;
+constexpr float kBalloonHeights[kBalloons] = {6, 20, 10, 24, 0};
+
+void addBalloons(Kitchen& kitchen, Vec2 knot) {
+    for (int balloon = 0; balloon < kBalloons; ++balloon) {
+        MSSprite& sprite = kitchen.addBackdrop(format("T46_Balloon%d.png", balloon + 1), {}, 1);
+        const Vec2 foot = knot + Vec2{(balloon - kBalloons / 2) * kBalloonSpacing, kBalloonHeights[balloon]};
+        sprite.setPosition(foot + Vec2{0, sprite.size().height / 2});
+        decor::bob(sprite, kDriftSeconds, kDriftSeconds, kDriftReach, kDriftDegrees);
+    }
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T46_Bg.png", kScreenCenter);
     // Beyond the edges of the narrowest screen, behind the customers.
-    decor::besideTheScreen(kitchen.addBackdrop("T46_SyrupBuckets.png", {}, 1), true, 395);
-    decor::besideTheScreen(kitchen.addBackdrop("T46_Canoe.png", {}, 1), false, 395);
+    constexpr float kSideFoot = 395;
+    constexpr float kKnotHeight = 440;
+    addBalloons(kitchen, {-decor::kBesideWidth / 2, kKnotHeight});
+    addBalloons(kitchen, {kDesignSize.width + decor::kBesideWidth / 2, kKnotHeight});
+    decor::besideTheScreen(kitchen.addBackdrop("T46_SyrupBuckets.png", {}, 1), true, kSideFoot);
+    decor::besideTheScreen(kitchen.addBackdrop("T46_Canoe.png", {}, 1), false, kSideFoot);
     kitchen.addScenery("T46_Counter.png", kScreenCenter, 1);
 }
 
