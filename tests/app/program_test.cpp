@@ -546,6 +546,8 @@ TEST_F(ProgramTest, ARealWindowIsWhereItWasLeftAtTheNextStart) {
     {
         RealWindow screen(folder, RealWindow::Screen::Desktop);
         ASSERT_FALSE(screen.window().empty()) << screen.game().output();
+        // The game places its window as it starts; a change made before that has settled may be undone by it.
+        screen.settledPlace();
         screen.xdotool({"windowsize", "--sync", screen.window(), "800", "450", "windowmove", "--sync", screen.window(),
                         "200", "120"});
         left = screen.settledPlace();
