@@ -191,7 +191,8 @@ void ChatView::sendHeart(const HeartGift& gift, Node* button) {
     if (getHearts() < 1) return showTeamMSG(&hub, phrase("You don't have enough heart to send."));
     post(gift.text(),
          [this, button = Handle<>(button)] {
-             CoinAddEffect(button ? button.get() : list_, &hub, 0);
+             // The edit's takings paid the coins as it was stored; here they only fly.
+             CoinAddEffect(button ? button.get() : list_, &hub, kCreditedBefore);
              showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
          },
          {.coins = kCoinsForHelp, .hearts = -1});

@@ -48,7 +48,7 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
     const auto shown = [this, mail, accepted] {
         setHeartRequestText(mail.chatKey, accepted);
         CheckMailBox();
-        HeartAddEffect(list_, this, 0);
+        HeartAddEffect(list_, this, kCreditedBefore);
     };
     // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
     awaitServerEdit(this, {.operation = "AcceptHeart",
