@@ -160,10 +160,4 @@ void glimmer(Node& node, float seconds, int faintest) {
     every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
 }
 
-Hook markPlaceWhileLocked(const char* place, std::optional<int> z) {
-    return [lock = LockLook{.picture = place, .z = z ? std::vector{*z} : std::vector<int>{}}](Station& station) {
-        showLock(station, lock);
-    };
-}
-
 }  // namespace decor

@@ -38,9 +38,6 @@ engine::Rig& addRig(engine::Node& parent, std::string_view file, engine::Vec2 at
                     std::string_view animation = "animation");
 // The two layers of snow that fall behind the customers.
 void addSnow(Kitchen& kitchen);
-// For a station's `dress`: while an upgrade or a later level has yet to bring the station, its place on the worktop
-// shows this picture, at the station's place and scale and at `z` (the station's own when none is given).
-Hook markPlaceWhileLocked(const char* place, std::optional<int> z = {});
 
 // Moving. `pattern` holds a %d.
 engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
