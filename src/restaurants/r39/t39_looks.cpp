@@ -122,7 +122,7 @@ const PartRows kGrillerParts{
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
 void dressGriller(Station& griller) {
     Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
+    decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
