@@ -157,15 +157,15 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
+// The oil bubbles from the start, whatever the fryer does.
 void dressFryer(Station& fryer) {
+    decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
-// The oil bubbles and the fries shake in it while they turn golden.
+// The fries shake in the oil while they turn golden.
 void fry(Station& fryer, float seconds) {
     anim::brown(fryer, seconds);
-    for (Part* oil : fryer.parts(kBubbles))
-        decor::loopFrames(*oil, "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (Part* fries : fryer.parts(kTagCooked)) fries->run(anim::sizzle());
 }
 
