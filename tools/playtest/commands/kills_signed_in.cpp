@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
@@ -18,10 +19,12 @@
 #include "engine/platform/system.h"
 #include "host/database.h"
 #include "host/desktop_host.h"
+#include "online/account.h"
 #include "online/bridge.h"
 #include "online/chat.h"
 #include "online/data_save.h"
 #include "online/records.h"
+#include "online/teams/team_hub.h"
 #include "playtest/driver.h"
 #include "playtest/processes.h"
 #include "playtest/registry.h"
@@ -53,12 +56,12 @@ constexpr double kActionSeconds = 3;
 struct Ledger {
     std::int64_t diamonds = 0, coins = 0, hearts = 0, boosters = 0, wealth = 0;
     std::int64_t cloudDiamonds = 0, cloudCoins = 0, cloudBoosters = 0;
-    std::int64_t inTeam = 0, giftsAccepted = 0, giftsSent = 0;
+    std::int64_t inTeam = 0, giftsAccepted = 0, giftsSent = 0, posted = 0;
 
     static constexpr std::array kFields{&Ledger::diamonds,      &Ledger::coins,         &Ledger::hearts,
                                         &Ledger::boosters,      &Ledger::wealth,        &Ledger::cloudDiamonds,
                                         &Ledger::cloudCoins,    &Ledger::cloudBoosters, &Ledger::inTeam,
-                                        &Ledger::giftsAccepted, &Ledger::giftsSent};
+                                        &Ledger::giftsAccepted, &Ledger::giftsSent,     &Ledger::posted};
 
     std::string text() const {
         std::string line;
@@ -83,6 +86,9 @@ struct SignedInAction {
     std::function<Ledger(Ledger)> effect;
     // A sync has no "before" to go back to: the restart syncs in any case.
     bool syncs = false;
+    // The action's note is left by a kill as its commit is stored, and the sign-in that settles it is swept; a copy
+    // of the profile taken while the note stood is put back after.
+    bool settles = false;
 };
 
 std::string accountId(const std::string& name) {
@@ -113,7 +119,10 @@ Ledger ledgerNow() {
         ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
     }
     for (const auto& [key, message] : file.chat(mate)) {
-        ledger.giftsSent += message.sender == cook && messageKind(message.text) == MessageKind::HeartGift;
+        if (message.sender != cook) continue;
+        const bool gift = messageKind(message.text) == MessageKind::HeartGift;
+        ledger.giftsSent += gift;
+        ledger.posted += !gift;
     }
     return ledger;
 }
@@ -174,56 +183,57 @@ void syncAgain() {
     DataSave::getGlobalData();
 }
 
+void prepareCreateTeam() {
+    setUpTeams(false);
+    wait(1);
+    openTeamScreen();
+    play("tap 787 515\n type cooks\n wait 0.5");
+}
+
+Ledger createTeam(Ledger ledger) {
+    ledger.diamonds -= kTeamPrice;
+    ledger.cloudDiamonds = ledger.diamonds;
+    ledger.inTeam = 1;
+    return ledger;
+}
+
+void prepareAcceptHeart() {
+    setUpTeams(true);
+    store().setInt("HGameHearts", 2);
+    const std::string cook = accountId(kCook);
+    post(kMate, HeartGift{cook, "0000000001.000000", accountId(kMate)}.text(), cook);
+    wait(1);
+    play("map 2\n wait 2\n back\n until images = UITP_Exclamation.png 6\n tapimage FB_UI_MailBTN.png\n wait 2");
+}
+
+Ledger acceptHeart(Ledger ledger) {
+    ++ledger.hearts;
+    ++ledger.giftsAccepted;
+    return ledger;
+}
+
+void prepareSendHeart() {
+    setUpTeams(true);
+    store().setInt("HGameHearts", 3);
+    post(kMate, kHeartRequestMessage, "");
+    wait(1);
+    openTeamScreen();
+}
+
+Ledger sendHeart(Ledger ledger) {
+    --ledger.hearts;
+    ledger.coins += kCoinsForHelp;
+    ledger.wealth += kCoinsForHelp;
+    ledger.cloudCoins = ledger.coins;
+    ++ledger.giftsSent;
+    return ledger;
+}
+
 const std::vector<SignedInAction>& signedInActions() {
     static const std::vector<SignedInAction> actions{
-        {"create-team",
-         [] {
-             setUpTeams(false);
-             wait(1);
-             openTeamScreen();
-             play("tap 787 515\n type cooks\n wait 0.5");
-         },
-         [] { press("Create"); },
-         [](Ledger ledger) {
-             ledger.diamonds -= kTeamPrice;
-             ledger.cloudDiamonds = ledger.diamonds;
-             ledger.inTeam = 1;
-             return ledger;
-         }},
-        {"accept-heart",
-         [] {
-             setUpTeams(true);
-             store().setInt("HGameHearts", 2);
-             const std::string cook = accountId(kCook);
-             post(kMate, HeartGift{cook, "0000000001.000000", accountId(kMate)}.text(), cook);
-             wait(1);
-             play(
-                 "map 2\n wait 2\n back\n until images = UITP_Exclamation.png 6\n tapimage FB_UI_MailBTN.png\n"
-                 " wait 2");
-         },
-         [] { press("Accept"); },
-         [](Ledger ledger) {
-             ++ledger.hearts;
-             ++ledger.giftsAccepted;
-             return ledger;
-         }},
-        {"send-heart",
-         [] {
-             setUpTeams(true);
-             store().setInt("HGameHearts", 3);
-             post(kMate, kHeartRequestMessage, "");
-             wait(1);
-             openTeamScreen();
-         },
-         [] { press("Send"); },
-         [](Ledger ledger) {
-             --ledger.hearts;
-             ledger.coins += kCoinsForHelp;
-             ledger.wealth += kCoinsForHelp;
-             ledger.cloudCoins = ledger.coins;
-             ++ledger.giftsSent;
-             return ledger;
-         }},
+        {"create-team", prepareCreateTeam, [] { press("Create"); }, createTeam},
+        {"accept-heart", prepareAcceptHeart, [] { press("Accept"); }, acceptHeart},
+        {"send-heart", prepareSendHeart, [] { press("Send"); }, sendHeart},
         {"spent-booster", [] { spendOffline([] { decBooster(kBooster); }); }, syncAgain,
          [](Ledger ledger) {
              ledger.cloudBoosters = ledger.boosters;
@@ -252,6 +262,48 @@ const std::vector<SignedInAction>& signedInActions() {
              ledger.cloudCoins = ledger.coins;
              return ledger;
          }},
+        {"join-team",
+         [] {
+             setUpTeams(false);
+             wait(1);
+             openTeamScreen();
+             play(format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press Mates\n wait 1", FB_TeamPopup::kTeams));
+         },
+         [] { press("Join"); },
+         [](Ledger ledger) {
+             ledger.inTeam = 1;
+             ++ledger.posted;
+             return ledger;
+         }},
+        {"leave-team",
+         [] {
+             setUpTeams(true);
+             wait(1);
+             openTeamScreen();
+             play(format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press About\n wait 1\n press Leave\n wait 1",
+                         FB_TeamPopup::kMyTeam));
+         },
+         [] { press("Yes"); },
+         [](Ledger ledger) {
+             ledger.inTeam = 0;
+             ++ledger.posted;
+             return ledger;
+         }},
+        {"chat",
+         [] {
+             setUpTeams(true);
+             wait(1);
+             openTeamScreen();
+             play("press Chat\n wait 0.5\n type hello\n wait 0.5");
+         },
+         [] { press("Send"); },
+         [](Ledger ledger) {
+             ++ledger.posted;
+             return ledger;
+         }},
+        {"settle-create-team", prepareCreateTeam, [] { press("Create"); }, createTeam, false, true},
+        {"settle-accept-heart", prepareAcceptHeart, [] { press("Accept"); }, acceptHeart, false, true},
+        {"settle-send-heart", prepareSendHeart, [] { press("Send"); }, sendHeart, false, true},
     };
     return actions;
 }
@@ -305,6 +357,26 @@ void restartSignedIn(const Options& settings) {
     game.end();
 }
 
+// Signs in with the note that a kill left, and is killed at the moment given, counted from the frame that signs in.
+void settleAndDie(const Options& settings, Moment moment) {
+    Session game(settings);
+    bool armed = false;
+    watchFrames([&] {
+        if (armed || !isSignIn) return;
+        armed = true;
+        moment.writes > 0 ? killAfterWrites(moment.writes) : killAfterFrames(moment.frames, moment.saved);
+    });
+    launch();
+    wait(kActionSeconds);
+    if (moment.writes > 0) std::_Exit(kExitFewerWrites);
+    throw Failure(format("the settling was not killed %s", moment.text()));
+}
+
+void copyProfile(const std::string& from, const std::string& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
 }  // namespace
 
 void killSignedIn(const Words& words, const std::string& folder) {
@@ -314,7 +386,8 @@ void killSignedIn(const Words& words, const std::string& folder) {
     if (frames < 1 || (!only.empty() && std::ranges::none_of(actions, [&](const auto& a) { return a.name == only; }))) {
         throw BadUsage(
             "kills signed-in [ACTION [FRAMES]], where ACTION is create-team, accept-heart, send-heart, "
-            "spent-booster, spent-diamonds or upgrade");
+            "spent-booster, spent-diamonds, upgrade, join-team, leave-team, chat, settle-create-team, "
+            "settle-accept-heart or settle-send-heart");
     }
     const std::string output = folder + "/output";
     const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
@@ -336,24 +409,74 @@ void killSignedIn(const Words& words, const std::string& folder) {
             moments.push_back({frame, true});
         }
         for (int write = 1; write <= kWritesSwept; ++write) moments.push_back({.writes = write});
+        const std::string copy = profile + ".copy";
         int whole = 0;
         int held = 0;
+        int copies = 0;
+        int copiesBroken = 0;
         const int halfDoneBefore = halfDone;
         for (size_t run = 0; run < moments.size(); ++run) {
             const Moment moment = moments[run];
             const std::uint64_t seed = options().seed + run;
-            const int id = startApart([&] { actAndDie(optionsFor(profile, services, seed), action, moment); }, output);
-            int ending = 0;
-            waitpid(id, &ending, 0);
-            if (WIFEXITED(ending) && WEXITSTATUS(ending) == kExitFewerWrites) continue;
-            if (!WIFSIGNALED(ending) || WTERMSIG(ending) != SIGKILL) {
-                throw Failure(format("%s: the run to be killed %s ended before", action.name, moment.text()));
+            const Options settings = optionsFor(profile, services, seed);
+            const auto killed = [&](const std::function<void()>& job) {
+                const int id = startApart(job, output);
+                int ending = 0;
+                waitpid(id, &ending, 0);
+                if (WIFEXITED(ending) && WEXITSTATUS(ending) == kExitFewerWrites) return false;
+                if (!WIFSIGNALED(ending) || WTERMSIG(ending) != SIGKILL) {
+                    throw Failure(format("%s: the run to be killed %s ended before", action.name, moment.text()));
+                }
+                return true;
+            };
+            const auto restart = [&] { return lastLedger(inProcess([&] { restartSignedIn(settings); }), "restart"); };
+            const auto halfDoneAt = [&](const char* when, const Ledger& before, const Ledger& done,
+                                        const Ledger& after) {
+                ++halfDone;
+                print(
+                    format("%s, killed %s%s: half done\n  before %s\n  whole  %s\n  found  %s\n"
+                           "  (diamonds coins hearts boosters wealth, in the cloud diamonds coins boosters, "
+                           "in a team, gifts accepted, gifts sent, messages posted)",
+                           action.name, moment.text(), when, before.text(), done.text(), after.text()));
+            };
+
+            if (action.settles) {
+                // The note stands once the commit is stored and the game is killed: the settling must pay it once.
+                if (!killed([&] { actAndDie(settings, action, {.writes = 1}); })) {
+                    throw Failure(format("%s: the action made no write", action.name));
+                }
+                const Ledger before = lastLedger(linesOf(output), "run");
+                copyProfile(profile, copy);
+                if (killed([&] { settleAndDie(settings, moment); })) {
+                    ++held;
+                    ++kills;
+                }
+                const Ledger done = action.effect(before);
+                const Ledger after = restart();
+                if (after == done) {
+                    ++whole;
+                } else {
+                    halfDoneAt(" as it settled", before, done, after);
+                }
+                // The copy holds the hearts it held: they live in the profile alone. The account's takings, and the
+                // balances that the cloud holds, are there once.
+                copyProfile(copy, profile);
+                Ledger copied = done;
+                copied.hearts = before.hearts;
+                const Ledger found = restart();
+                ++copies;
+                if (found != copied) {
+                    ++copiesBroken;
+                    halfDoneAt(", the copy put back", before, copied, found);
+                }
+                continue;
             }
+
+            if (!killed([&] { actAndDie(settings, action, moment); })) continue;
             ++held;
             ++kills;
             const Ledger before = lastLedger(linesOf(output), "run");
-            const Ledger after =
-                lastLedger(inProcess([&] { restartSignedIn(optionsFor(profile, services, seed)); }), "restart");
+            const Ledger after = restart();
             const Ledger done = action.effect(before);
             // Nothing happened, and the restart's sync brought the cloud in step.
             Ledger untouched = before;
@@ -363,15 +486,18 @@ void killSignedIn(const Words& words, const std::string& folder) {
             if (after == done) {
                 ++whole;
             } else if (action.syncs || after != untouched) {
-                ++halfDone;
-                print(
-                    format("%s, killed %s: half done\n  before %s\n  whole  %s\n  found  %s\n"
-                           "  (diamonds coins hearts boosters wealth, in the cloud diamonds coins boosters, "
-                           "in a team, gifts accepted, gifts sent)",
-                           action.name, moment.text(), before.text(), done.text(), after.text()));
+                halfDoneAt("", before, done, after);
             }
         }
-        const int broken = halfDone - halfDoneBefore;
+        const int broken = halfDone - halfDoneBefore - copiesBroken;
+        if (action.settles) {
+            // Each settling is checked, killed or not.
+            print(
+                format("%s: killed %d times as it settled, %d settlings: whole %d, half done %d; copies put back %d, "
+                       "paid again %d",
+                       action.name, held, static_cast<int>(moments.size()), whole, broken, copies, copiesBroken));
+            continue;
+        }
         print(format("%s: killed %d times: whole %d, untouched %d, half done %d", action.name, held, whole,
                      held - whole - broken, broken));
     }
