@@ -43,6 +43,13 @@ constexpr int kBooster = kBoosterExtraTime;
 constexpr int kTeamPrice = 5;
 constexpr int kSpentDiamonds = 100;
 constexpr int kCoinsForHelp = 500;
+// The shop's pack of the booster, not free, and where its button is.
+constexpr int kBoosterPack = 3;
+constexpr int kBoosterPackPrice = 150;
+constexpr Vec2 kBoosterPackButton{441, 351};
+// What the first day of the shop's rewards pays, in diamonds, and where the tap takes it.
+constexpr int kFirstDayReward = 3;
+constexpr Vec2 kDayRewardPrize{418, 90};
 // The first upgrade that the first restaurant's popup offers.
 constexpr int kUpgradePrice = 198;
 constexpr int kFramesSwept = 8;
@@ -172,6 +179,11 @@ void openTeamScreen() {
     play("map 2\n wait 2\n back\n wait 1\n tapimage FB_UI_TeamBTN.png\n wait 2");
 }
 
+// The shop over the second restaurant's map, and the steps that lead to the action.
+void openShop(const std::string& steps) {
+    play("map 2\n wait 2\n back\n wait 1\n tapimage UITP_Shop.png\n wait 1\n" + steps);
+}
+
 void spendOffline(const std::function<void()>& spend) {
     desktopHost().setOnline(false);
     spend();
@@ -229,6 +241,21 @@ Ledger sendHeart(Ledger ledger) {
     return ledger;
 }
 
+// The team screen, with the cook in the mate's team or not, and the steps that lead to the action.
+void openTeamScreenOf(bool cookIsMember, const std::string& steps) {
+    setUpTeams(cookIsMember);
+    wait(1);
+    openTeamScreen();
+    play(steps);
+}
+
+// A message or notice of the cook's in the mate's team, and the cook in that team or not.
+Ledger posting(Ledger ledger, std::int64_t inTeam) {
+    ledger.inTeam = inTeam;
+    ++ledger.posted;
+    return ledger;
+}
+
 const std::vector<SignedInAction>& signedInActions() {
     static const std::vector<SignedInAction> actions{
         {"create-team", prepareCreateTeam, [] { press("Create"); }, createTeam},
@@ -264,41 +291,48 @@ const std::vector<SignedInAction>& signedInActions() {
          }},
         {"join-team",
          [] {
-             setUpTeams(false);
-             wait(1);
-             openTeamScreen();
-             play(format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press Mates\n wait 1", FB_TeamPopup::kTeams));
+             openTeamScreenOf(false, format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press Mates\n wait 1",
+                                            FB_TeamPopup::kTeams));
          },
-         [] { press("Join"); },
-         [](Ledger ledger) {
-             ledger.inTeam = 1;
-             ++ledger.posted;
-             return ledger;
-         }},
+         [] { press("Join"); }, [](Ledger ledger) { return posting(ledger, 1); }},
         {"leave-team",
          [] {
-             setUpTeams(true);
-             wait(1);
-             openTeamScreen();
-             play(format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press About\n wait 1\n press Leave\n wait 1",
-                         FB_TeamPopup::kMyTeam));
+             openTeamScreenOf(true, format("tapimage FB_T_LeftThumbIcon%d.png\n wait 1\n press About\n wait 1\n"
+                                           " press Leave\n wait 1",
+                                           FB_TeamPopup::kMyTeam));
          },
-         [] { press("Yes"); },
+         [] { press("Yes"); }, [](Ledger ledger) { return posting(ledger, 0); }},
+        {"chat", [] { openTeamScreenOf(true, "press Chat\n wait 0.5\n type hello\n wait 0.5"); }, [] { press("Send"); },
+         [](Ledger ledger) { return posting(ledger, ledger.inTeam); }},
+        {"buy-booster",
+         [] {
+             store().setBool(format("BoosterFreeCollect%d", kBooster - kBoosterMoreCustomers), true);
+             openShop("press Boosters\n wait 0.5");
+         },
+         [] {
+             tap(kBoosterPackButton, 0.2);
+             back();
+         },
          [](Ledger ledger) {
-             ledger.inTeam = 0;
-             ++ledger.posted;
+             ledger.diamonds -= kBoosterPackPrice;
+             ledger.boosters += kBoosterPack;
+             ledger.cloudDiamonds = ledger.diamonds;
+             ledger.cloudBoosters = ledger.boosters;
              return ledger;
          }},
-        {"chat",
+        {"day-reward",
          [] {
-             setUpTeams(true);
-             wait(1);
-             openTeamScreen();
-             play("press Chat\n wait 0.5\n type hello\n wait 0.5");
+             store().setInt("CurrentAccessDay", 0);
+             store().setBool("ActiveDailyChallenge", true);
+             openShop("press Claim\n wait 1");
          },
-         [] { press("Send"); },
+         [] {
+             tap(kDayRewardPrize, 0.2);
+             back();
+         },
          [](Ledger ledger) {
-             ++ledger.posted;
+             ledger.diamonds += kFirstDayReward;
+             ledger.cloudDiamonds = ledger.diamonds;
              return ledger;
          }},
         {"settle-create-team", prepareCreateTeam, [] { press("Create"); }, createTeam, false, true},
@@ -384,10 +418,9 @@ void killSignedIn(const Words& words, const std::string& folder) {
     const int frames = words.has(2) ? words.integer(2) : kFramesSwept;
     const auto& actions = signedInActions();
     if (frames < 1 || (!only.empty() && std::ranges::none_of(actions, [&](const auto& a) { return a.name == only; }))) {
-        throw BadUsage(
-            "kills signed-in [ACTION [FRAMES]], where ACTION is create-team, accept-heart, send-heart, "
-            "spent-booster, spent-diamonds, upgrade, join-team, leave-team, chat, settle-create-team, "
-            "settle-accept-heart or settle-send-heart");
+        std::vector<std::string> names;
+        for (const SignedInAction& action : actions) names.emplace_back(action.name);
+        throw BadUsage("kills signed-in [ACTION [FRAMES]], where ACTION is one of " + Words(names).joined());
     }
     const std::string output = folder + "/output";
     const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
@@ -397,6 +430,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
     };
 
     int kills = 0;
+    int restarts = 0;
     int halfDone = 0;
     for (const SignedInAction& action : actions) {
         if (!only.empty() && action.name != only) continue;
@@ -429,7 +463,10 @@ void killSignedIn(const Words& words, const std::string& folder) {
                 }
                 return true;
             };
-            const auto restart = [&] { return lastLedger(inProcess([&] { restartSignedIn(settings); }), "restart"); };
+            const auto restart = [&] {
+                ++restarts;
+                return lastLedger(inProcess([&] { restartSignedIn(settings); }), "restart");
+            };
             const auto halfDoneAt = [&](const char* when, const Ledger& before, const Ledger& done,
                                         const Ledger& after) {
                 ++halfDone;
@@ -501,7 +538,7 @@ void killSignedIn(const Words& words, const std::string& folder) {
         print(format("%s: killed %d times: whole %d, untouched %d, half done %d", action.name, held, whole,
                      held - whole - broken, broken));
     }
-    if (halfDone > 0) throw Failure(format("%d of %d kills left an effect half done", halfDone, kills));
+    if (halfDone > 0) throw Failure(format("%d of %d restarts found an effect half done", halfDone, restarts));
     print(format("killed %d times signed in", kills));
 }
 
