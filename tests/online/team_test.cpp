@@ -1,3 +1,4 @@
+#include "engine/scene/director.h"
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
@@ -430,6 +431,22 @@ TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefused
     EXPECT_FALSE(server.holdsMark(mark));
     // Already in a team: refused before it is sent.
     send("Pans");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+}
+
+// A send that waits before it makes its commit, as one that asks something first would, still carries the mark.
+TEST_F(PaidEdits, AnEditWhoseCommitGoesAFrameLaterTakesItsPriceAsWell) {
+    signIn("Ann");
+    awaitServerEdit(
+        screen, {.operation = "Test",
+                 .send =
+                     [](const EditTicket& ticket) {
+                         engine::director().post([ticket] { DataSave::LBCreateTeam({{"TeamName", "Woks"}}, ticket); });
+                     },
+                 .takings = {.diamonds = -5}});
+    settle();
+    EXPECT_EQ(server.changesSince(0).teams.size(), 1u);
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
 }
