@@ -60,7 +60,7 @@ void addRoom(Kitchen& kitchen) {
     addLightString(kitchen);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter, below the ledge.
-    decor::besideTheScreen(kitchen.addScenery("T39_NetBarrel.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T39_WheelCrate.png", {}, 2), false, 118);
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
