@@ -187,6 +187,52 @@ TEST_P(JugsClearOfStations, WhileTheyPour) {
     EXPECT_GT(pouring, 0) << "nothing was poured";
 }
 
+// The ledge is this deep: a jug that swings up over its row stays under it, and clear of the rims of the glasses that
+// it hangs behind, so that it neither pokes into the ledge nor seems to rest on a glass.
+constexpr float kLedgeDepth = 30;
+
+using JugsClearOfTheLedgeAndTheRims = Pours;
+
+TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
+    startJugs();
+    const std::vector<Station*> pourers = jugs(kitchen());
+    ASSERT_FALSE(pourers.empty());
+    int pouring = 0;
+    for (double time = 0; time < kWatchSeconds; time += kStep) {
+        playtest::wait(kStep);
+        for (const Station* jug : pourers) {
+            for (const Part* stream : streamsOf(*jug)) {
+                const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
+                if (!pourer || !playtest::isOnShow(*stream)) continue;
+                ++pouring;
+                ASSERT_LE(pourerTop(*jug), kLedgeTop - kLedgeDepth + pour_rule::kBrush)
+                    << "at " << time << " s " << jug->pictureName();
+                const float spoutX = stream->worldBox().center().x;
+                const auto under = [spoutX](const Station* glass) {
+                    const Rect box = pour_rule::drawnBox(*glass);
+                    return playtest::isOnShow(*glass) && box.left() < spoutX && box.right() > spoutX;
+                };
+                const auto corners = pour_rule::cornersOf(*pourer);
+                for (const auto& group : kitchen().groups()) {
+                    if (group->kind() != StationKind::Container || std::ranges::none_of(group->stations(), under))
+                        continue;
+                    for (const Station* glass : group->stations()) {
+                        if (under(glass) || !playtest::isOnShow(*glass)) continue;
+                        const Rect box = pour_rule::drawnBox(*glass);
+                        ASSERT_LE(pour_rule::depthInto(corners, box), pour_rule::kBrush)
+                            << "at " << time << " s " << jug->pictureName() << " meets " << glass->pictureName()
+                            << " at " << pour_rule::pointsOf(box);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(pouring, 0) << "nothing was poured";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::Values(18, 21, 36, 37, 38, 42, 43),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
