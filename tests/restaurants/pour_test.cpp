@@ -118,6 +118,21 @@ TEST_P(Pours, EveryRisingLiquidHasAStreamFromASpoutOverItsMouth) {
     EXPECT_GT(watchRisingLiquids(kitchen()), 0) << "nothing was poured";
 }
 
+// A drink that rises in a glass is drawn alone, its straw or slice in a layer of its own: the fill shows its picture
+// lower down as it rises, so anything of it that stands over the glass's rim would lie at the bottom of the glass.
+TEST_P(Pours, ADrinkThatRisesInAGlassIsDrawnAlone) {
+    int drinks = 0;
+    kitchen().playLayer().walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        const auto* glass = node.ancestor<Station>();
+        if (!fill || !glass || glass->group().kind() != StationKind::Container) return;
+        ++drinks;
+        EXPECT_LE(pour_rule::drawnBox(*fill).top(), pour_rule::drawnBox(*glass).top() + pour_rule::kBrush)
+            << fill->pictureName() << " stands over the rim of " << glass->pictureName();
+    });
+    EXPECT_GT(drinks, 0);
+}
+
 // A machine that fills its glasses without a jug, as a mixer that stops and fills them all at once, raises no liquid
 // in them while it runs.
 using MachinesWithoutAJug = Pours;
