@@ -84,7 +84,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kChocoOvenStation},
                             {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}},
             .machinesStartAfter = kJugStartsAfter,
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace
