@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -89,6 +90,23 @@ protected:
                     playtest::tap(*slot.tapPoint, 0);
             }
         }
+    }
+
+    // Starts the jugs and hands `look` each frame of a while of pouring, with its time, until something fails.
+    void watchThemPour(const std::function<void(double, const std::vector<Station*>&)>& look) const {
+        startJugs();
+        const std::vector<Station*> pourers = jugs(kitchen());
+        ASSERT_FALSE(pourers.empty());
+        int pouring = 0;
+        for (double time = 0; time < kWatchSeconds; time += kStep) {
+            playtest::wait(kStep);
+            for (const Station* jug : pourers) {
+                for (const Part* stream : streamsOf(*jug)) pouring += playtest::isOnShow(*stream) ? 1 : 0;
+            }
+            look(time, pourers);
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(pouring, 0) << "nothing was poured";
     }
 
     playtest::Session session;
@@ -186,20 +204,10 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
 using JugsClearOfStations = Pours;
 
 TEST_P(JugsClearOfStations, WhileTheyPour) {
-    startJugs();
-    const std::vector<Station*> pourers = jugs(kitchen());
-    ASSERT_FALSE(pourers.empty());
-    int pouring = 0;
-    for (double time = 0; time < kWatchSeconds; time += kStep) {
-        playtest::wait(kStep);
-        for (const Station* jug : pourers) {
-            for (const Part* stream : streamsOf(*jug)) pouring += playtest::isOnShow(*stream) ? 1 : 0;
-        }
+    watchThemPour([&](double time, const std::vector<Station*>& pourers) {
         for (const std::string& fault : pour_rule::faultsOfThisFrame(kitchen(), pourers))
             ADD_FAILURE() << "at " << time << " s " << fault;
-        if (HasFailure()) return;
-    }
-    EXPECT_GT(pouring, 0) << "nothing was poured";
+    });
 }
 
 // The ledge is this deep: a jug that swings up over its row stays under it, and clear of the rims of the glasses that
@@ -209,17 +217,11 @@ constexpr float kLedgeDepth = 30;
 using JugsClearOfTheLedgeAndTheRims = Pours;
 
 TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
-    startJugs();
-    const std::vector<Station*> pourers = jugs(kitchen());
-    ASSERT_FALSE(pourers.empty());
-    int pouring = 0;
-    for (double time = 0; time < kWatchSeconds; time += kStep) {
-        playtest::wait(kStep);
+    watchThemPour([&](double time, const std::vector<Station*>& pourers) {
         for (const Station* jug : pourers) {
             for (const Part* stream : streamsOf(*jug)) {
                 const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
                 if (!pourer || !playtest::isOnShow(*stream)) continue;
-                ++pouring;
                 ASSERT_LE(pourerTop(*jug), kLedgeTop - kLedgeDepth + pour_rule::kBrush)
                     << "at " << time << " s " << jug->pictureName();
                 const float spoutX = stream->worldBox().center().x;
@@ -241,8 +243,7 @@ TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
                 }
             }
         }
-    }
-    EXPECT_GT(pouring, 0) << "nothing was poured";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::Values(18, 21, 36, 37, 38, 42, 43),
