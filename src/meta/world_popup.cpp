@@ -107,9 +107,13 @@ void KQWorldPopup::refreshScroll() {
     }
 }
 
+// The running restaurant's card stands in the middle, and one of the last three shows the end of the rows.
 void KQWorldPopup::scrollToRunningTruck() {
+    constexpr int kLastShownWhole = 3;
     if (isEventTruck()) return;
-    truckScroll_->scrollTo(std::clamp(cardX(RunningTruck) - IPAD_WIDTH / 2, 0.f, truckScroll_->maxOffset()), 0.5f);
+    const float end = truckScroll_->maxOffset();
+    const float middle = cardX(RunningTruck) - IPAD_WIDTH / 2;
+    truckScroll_->scrollTo(RunningTruck > kTruckCount - kLastShownWhole ? end : std::clamp(middle, 0.f, end), 0.5f);
 }
 
 void KQWorldPopup::ClaimButtonPressed(Node* card, int truck) {

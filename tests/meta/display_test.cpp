@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/sprite.h"
 #include "events/event_registry.h"
 #include "host/database.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "state/level_state.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 using playtest::play;
@@ -84,6 +87,29 @@ TEST_F(Display, ReplacesItsPopupsButKeepsTheSelection) {
         KQUI_TopPanel::find()->OpenPopup(id);
     }
     EXPECT_THAT(playtest::screens(), ElementsAre("LevelScreenW1", "KQWorldPopup", "KQLanguageSelection"));
+}
+
+// The selection opens on the running restaurant's card, and with one of the last three running it shows the end of the
+// rows, the last card whole.
+TEST_F(Display, TheSelectionOpensOnTheRunningRestaurantAndShowsTheLastCardsWhole) {
+    const auto onScreen = [](int truck) {
+        const std::string picture = format("KQ2_GiftPopup_Card%d.png", truck);
+        for (const Node* node : playtest::nodesOnShow()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite || sprite->pictureName() != picture) continue;
+            const Rect box = node->worldBox();
+            return box.left() >= 0 && box.right() <= IPAD_WIDTH;
+        }
+        return false;
+    };
+    play("reach 46 1");
+    for (const int running : {1, 20, 43, 44, 45, 46}) {
+        play(format("map %d\n wait 2", running));
+        KQUI_TopPanel::find()->OpenPopup(kPopupWorlds);
+        play("wait 1");
+        EXPECT_TRUE(onScreen(running)) << running;
+        EXPECT_EQ(onScreen(kTruckCount), running > kTruckCount - 3) << running;
+    }
 }
 
 // A restaurant number that the catalog does not list opens no kitchen: an alert says so and the map stays as it was.

@@ -1,6 +1,7 @@
-// How the kitchens that are built to the art guide's layout rules stand on their counters, fully upgraded and with
-// every slot showing: decor stays behind the customers, and cookers that stand one behind the other keep each other's
-// food in sight.
+// How the kitchens stand on their counters, fully upgraded and with every slot showing, by the rules of the art guide
+// that each kitchen's style says it is built to: decor stays behind the customers, and cookers that stand one behind
+// the other keep each other's food in sight. Every kitchen of the catalog is looked at, and skips the rules that its
+// style does not claim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/progress.h"
@@ -40,10 +42,15 @@ protected:
     }
 
     const Kitchen& kitchen() const { return playtest::kitchen(); }
+    const CounterRules& rules() const { return kitchen().style().counter; }
 
     playtest::Session session;
     const int truck = GetParam();
 };
+
+std::string kitchenName(const testing::TestParamInfo<int>& info) {
+    return truckTestName(info.param);
+}
 
 // Boxes that only touch leave each other alone.
 bool overlap(const Rect& a, const Rect& b) {
@@ -51,6 +58,7 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
+    if (!rules().decorBehindTheCustomers) GTEST_SKIP() << "its decor keeps a layout of its own";
     for (Node* child : kitchen().playLayer().children()) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
         if (!sprite || dynamic_cast<const Station*>(child) || sprite->worldBox().size.width > kRoomWidth) continue;
@@ -88,6 +96,7 @@ TEST_P(Props, AreWholeOnTheWidestScreen) {
 }
 
 TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
+    if (!rules().decorBehindTheCustomers) GTEST_SKIP() << "its cookers keep a layout of their own";
     for (const GroupPlan& group : kitchen().describe()) {
         if (group.kind != StationKind::Cooker) continue;
         for (auto one = group.slots.begin(); one != group.slots.end(); ++one) {
@@ -105,6 +114,7 @@ TEST_P(CounterLayout, CookersOfOneGroupNeverCoverEachOther) {
 using StationsOnTheCounter = CounterLayout;
 
 TEST_P(StationsOnTheCounter, StandOnTheScreenBelowTheLedge) {
+    if (!rules().stationsBelowTheLedge) GTEST_SKIP() << "its stations keep a layout of their own";
     const Rect screen{{0, 0}, kDesignSize};
     for (const GroupPlan& group : kitchen().describe()) {
         for (const SlotPlan& slot : group.slots) {
@@ -172,7 +182,7 @@ TEST_P(WholeWorktops, ReachTheirBackCorners) {
     }
 }
 
-// In the kitchens whose worktops are pictures of their own, what stands on the counter stands on one of them: the foot
+// In a kitchen whose worktops are pictures of their own, what stands on the counter stands on one of them: the foot
 // of every station above the lower shelf lies on a worktop's pixels, not on the bare counter beside them. (A portion in
 // a tray stands in the tray, which is checked in its stead.)
 using OnWorktops = CounterLayout;
@@ -196,6 +206,7 @@ bool solidAt(const Sprite& sprite, Vec2 world) {
 }
 
 TEST_P(OnWorktops, StationsOnTheCounterStandOnAWorktop) {
+    if (!rules().stationsOnWorktops) GTEST_SKIP() << "its worktops are drawn in its counter";
     std::vector<const Sprite*> worktops;
     for (const Node* child : kitchen().playLayer().children()) {
         const auto* sprite = dynamic_cast<const MSSprite*>(child);
@@ -226,14 +237,14 @@ TEST_P(OnWorktops, StationsOnTheCounterStandOnAWorktop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, OnWorktops, testing::Values(19, 23, 25, 26, 28, 29, 30, 31, 33, 34, 39, 42),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, OnWorktops, testing::ValuesIn(catalogTrucks()), kitchenName);
 
-// In the kitchens laid out to it, the back row and the props on the worktops stand in front of the ledge, and none
+// In a kitchen laid out to it, the back row and the props on the worktops stand in front of the ledge, and none
 // rises into the ledge where the customers stand.
 using BackRow = CounterLayout;
 
 TEST_P(BackRow, StaysInFrontOfTheLedge) {
+    if (!rules().backRowBeforeTheLip) GTEST_SKIP() << "its back row may reach the lip";
     for (const GroupPlan& group : kitchen().describe()) {
         for (const SlotPlan& slot : group.slots) {
             const Station* station = kitchen().station(slot.identity);
@@ -251,13 +262,9 @@ TEST_P(BackRow, StaysInFrontOfTheLedge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, BackRow, testing::Values(20, 25, 45),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, BackRow, testing::ValuesIn(catalogTrucks()), kitchenName);
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter,
-                         testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
-                                         38, 39, 40, 41, 42, 43, 44, 45, 46, kEventTruck),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, StationsOnTheCounter, testing::ValuesIn(catalogTrucks()), kitchenName);
 
 // A station's picture is as large as its neighbours leave it room for: half of a kitchen's tappable stations, the
 // median, are at least this many points across their shorter side, as the best kitchens' are.
@@ -280,11 +287,7 @@ TEST_P(StationSizes, HalfAreAtLeastTheFloorAcross) {
     EXPECT_GE(median, kMedianShorterSide);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, StationSizes,
-                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                         23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
-                                         43, 44, 45, 46, kEventTruck),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, StationSizes, testing::ValuesIn(catalogTrucks()), kitchenName);
 
 // On a screen taller than 4:3 the room's sky goes on up to the screen's top, behind the game's panels.
 class TallScreen : public testing::TestWithParam<int> {
@@ -303,6 +306,7 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
     playtest::launch();
     playtest::reach(truck, 1);
     playtest::openShift(truck, 1, 1);
+    if (playtest::kitchen().style().embedded) GTEST_SKIP() << "the screen that it is a layer of draws the sky";
     const float screenTop = kDesignSize.height + HeightAdjust;
     ASSERT_GT(screenTop, kDesignSize.width * 3 / 4);
     float backdropTop = 0;
@@ -319,18 +323,12 @@ TEST_P(TallScreen, TheSkyReachesTheTop) {
     EXPECT_GE(skyTop, screenTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::Values(1, 5, 28, 46),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, TallScreen, testing::ValuesIn(catalogTrucks()), kitchenName);
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, WholeWorktops, testing::Range(1, kTruckCount + 1),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, WholeWorktops, testing::ValuesIn(catalogTrucks()), kitchenName);
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::Range(1, kTruckCount + 1),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::ValuesIn(catalogTrucks()), kitchenName);
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout,
-                         testing::Values(14, 16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
-                                         38, 39, 40, 41, 42, 43, 44, 45, 46),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout, testing::ValuesIn(catalogTrucks()), kitchenName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -91,6 +92,23 @@ protected:
         }
     }
 
+    // Starts the jugs and hands `look` each frame of a while of pouring, with its time, until something fails.
+    void watchThemPour(const std::function<void(double, const std::vector<Station*>&)>& look) const {
+        startJugs();
+        const std::vector<Station*> pourers = jugs(kitchen());
+        ASSERT_FALSE(pourers.empty());
+        int pouring = 0;
+        for (double time = 0; time < kWatchSeconds; time += kStep) {
+            playtest::wait(kStep);
+            for (const Station* jug : pourers) {
+                for (const Part* stream : streamsOf(*jug)) pouring += playtest::isOnShow(*stream) ? 1 : 0;
+            }
+            look(time, pourers);
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(pouring, 0) << "nothing was poured";
+    }
+
     playtest::Session session;
     const int truck = GetParam();
 };
@@ -116,6 +134,21 @@ int watchRisingLiquids(const Kitchen& kitchen) {
 TEST_P(Pours, EveryRisingLiquidHasAStreamFromASpoutOverItsMouth) {
     startJugs();
     EXPECT_GT(watchRisingLiquids(kitchen()), 0) << "nothing was poured";
+}
+
+// A drink that rises in a glass is drawn alone, its straw or slice in a layer of its own: the fill shows its picture
+// lower down as it rises, so anything of it that stands over the glass's rim would lie at the bottom of the glass.
+TEST_P(Pours, ADrinkThatRisesInAGlassIsDrawnAlone) {
+    int drinks = 0;
+    kitchen().playLayer().walk([&](Node& node) {
+        const auto* fill = dynamic_cast<const Fill*>(&node);
+        const auto* glass = node.ancestor<Station>();
+        if (!fill || !glass || glass->group().kind() != StationKind::Container) return;
+        ++drinks;
+        EXPECT_LE(pour_rule::drawnBox(*fill).top(), pour_rule::drawnBox(*glass).top() + pour_rule::kBrush)
+            << fill->pictureName() << " stands over the rim of " << glass->pictureName();
+    });
+    EXPECT_GT(drinks, 0);
 }
 
 // A machine that fills its glasses without a jug, as a mixer that stops and fills them all at once, raises no liquid
@@ -171,21 +204,50 @@ TEST_P(JugsBelowTheLedge, WhileTheyPour) {
 using JugsClearOfStations = Pours;
 
 TEST_P(JugsClearOfStations, WhileTheyPour) {
-    startJugs();
-    const std::vector<Station*> pourers = jugs(kitchen());
-    ASSERT_FALSE(pourers.empty());
-    int pouring = 0;
-    for (double time = 0; time < kWatchSeconds; time += kStep) {
-        playtest::wait(kStep);
-        for (const Station* jug : pourers) {
-            for (const Part* stream : streamsOf(*jug)) pouring += playtest::isOnShow(*stream) ? 1 : 0;
-        }
+    watchThemPour([&](double time, const std::vector<Station*>& pourers) {
         for (const std::string& fault : pour_rule::faultsOfThisFrame(kitchen(), pourers))
             ADD_FAILURE() << "at " << time << " s " << fault;
-        if (HasFailure()) return;
-    }
-    EXPECT_GT(pouring, 0) << "nothing was poured";
+    });
 }
+
+// The ledge is this deep: a jug that swings up over its row stays under it, and clear of the rims of the glasses that
+// it hangs behind, so that it neither pokes into the ledge nor seems to rest on a glass.
+constexpr float kLedgeDepth = 30;
+
+using JugsClearOfTheLedgeAndTheRims = Pours;
+
+TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
+    watchThemPour([&](double time, const std::vector<Station*>& pourers) {
+        for (const Station* jug : pourers) {
+            for (const Part* stream : streamsOf(*jug)) {
+                const auto* pourer = dynamic_cast<const Sprite*>(stream->parent());
+                if (!pourer || !playtest::isOnShow(*stream)) continue;
+                ASSERT_LE(pourerTop(*jug), kLedgeTop - kLedgeDepth + pour_rule::kBrush)
+                    << "at " << time << " s " << jug->pictureName();
+                const float spoutX = stream->worldBox().center().x;
+                const auto under = [spoutX](const Station* glass) {
+                    const Rect box = pour_rule::drawnBox(*glass);
+                    return playtest::isOnShow(*glass) && box.left() < spoutX && box.right() > spoutX;
+                };
+                const auto corners = pour_rule::cornersOf(*pourer);
+                for (const auto& group : kitchen().groups()) {
+                    if (group->kind() != StationKind::Container || std::ranges::none_of(group->stations(), under))
+                        continue;
+                    for (const Station* glass : group->stations()) {
+                        if (under(glass) || !playtest::isOnShow(*glass)) continue;
+                        const Rect box = pour_rule::drawnBox(*glass);
+                        ASSERT_LE(pour_rule::depthInto(corners, box), pour_rule::kBrush)
+                            << "at " << time << " s " << jug->pictureName() << " meets " << glass->pictureName()
+                            << " at " << pour_rule::pointsOf(box);
+                    }
+                }
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::Values(18, 21, 36, 37, 38, 42, 43),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });

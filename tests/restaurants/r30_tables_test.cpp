@@ -7,11 +7,14 @@
 
 #include "restaurants/r30/t30_cfg.h"
 #include "script_mix.h"
+#include "state/dispatch.h"
 #include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r30;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -83,20 +86,24 @@ TEST_F(Restaurant30Test, EachScriptHasItsLength) {
     EXPECT_EQ(limitedByCustomers, 76);
 }
 
-// The scripts that the table writes out stand as written.
-TEST_F(Restaurant30Test, TheWrittenScriptsStandAsGiven) {
-    const T30_Cfg config;
-    const auto script = [&](int level, int shift) {
-        return std::string(shiftRow(config.tables(), level, shift).orders);
-    };
-    EXPECT_EQ(script(1, 1), "1 8 8 1+8 1 8 1 8 1 8+8");
-    EXPECT_EQ(script(1, 2), "1 1+8 1+8 1 8+8 1 8+8 1+8");
-    EXPECT_EQ(script(1, 3), "8+8 1+1 1 1+8 1+8 8 1+8 1+8");
-    EXPECT_EQ(script(4, 2), "1+1 6+8 6 8+8 1+6 1+8 6+8 1+8 1 8 1+8 6 8+8+8 6");
-    EXPECT_EQ(script(6, 2), "6+6 8+8 4+4 9+9 2+2 4+4 8+8 9+9 8+8 4+4 8+8 6+6 4+4 9+9 8+8");
-    EXPECT_EQ(script(19, 1),
-              "13+15+16 8+8+8 14+14+14 2+9+12 8+8+8 15+15+15 5+3+11 8+8+8 16+16+16 5+5+5 8+8+8 16+16+16 7+10+8 "
-              "8+8+8 13+13+13");
+// The first shift as the game sets it up from its row: ten customers, who want amok, the Frozen Blue or both, come
+// every five seconds and wait 25, and the shift asks for 99 coins from those ten.
+TEST_F(Restaurant30Test, TheFirstShiftServesTenOrdersForNinetyNineCoins) {
+    selectRunningTruck(kTruck);
+    CMNCfgOnLevelScreen(kTruck);
+    selectWhichLevel(getLevelNumPref(kTruck) + 1);
+    selectWhichSubLevel(1);
+    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+    OrderGenerate(kTruck);
+    EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
+    EXPECT_THAT(LevelGoalValue, ElementsAre(99, 10));
+    EXPECT_FLOAT_EQ(CustWaitTime, 25);
+    EXPECT_FLOAT_EQ(NextCustTime, 5);
+    const auto amok = ElementsAre(kAmok);
+    const auto drink = ElementsAre(kFrozenBlue);
+    EXPECT_THAT(std::vector(CustOrder.begin(), CustOrder.begin() + 11),
+                ElementsAre(amok, drink, drink, ElementsAre(kAmok, kFrozenBlue), amok, drink, amok, drink, amok,
+                            ElementsAre(kFrozenBlue, kFrozenBlue), IsEmpty()));
 }
 
 // The first order of a level that unlocks a dish holds a new one, and the tutorials' shifts open with what they teach.

@@ -77,11 +77,12 @@ struct Look {
     bool visible;
     std::string picture;
 
+    // A wheel that has turned once round looks as it did.
     bool operator==(const Look& other) const {
         return std::abs(position.x - other.position.x) < 0.5f && std::abs(position.y - other.position.y) < 0.5f &&
-               std::abs(rotation - other.rotation) < 0.2f && std::abs(scale.x - other.scale.x) < 0.002f &&
-               std::abs(scale.y - other.scale.y) < 0.002f && std::abs(opacity - other.opacity) < 3 &&
-               visible == other.visible && picture == other.picture;
+               std::abs(std::remainder(rotation - other.rotation, 360.f)) < 0.2f &&
+               std::abs(scale.x - other.scale.x) < 0.002f && std::abs(scale.y - other.scale.y) < 0.002f &&
+               std::abs(opacity - other.opacity) < 3 && visible == other.visible && picture == other.picture;
     }
 };
 
@@ -271,6 +272,8 @@ const Motion kMotions[]{
     {29, "T29_Radio", 1, 0.4, {1215, 200}},
     {30, "T30_LampGlow", 1, 0, {-55, 268}},
     {30, "T30_LampGlow", 1, 0, {1213, 270}},
+    {30, "KQ2T30_LD_WindMil3", 1, 5.0, {-72, 454}, 40, Moves::Turns},
+    {30, "KQ2T30_RD_XmasTreeLight", 1, 0.6, {1167, 472}, 40},
     {31, "T31_Fish", 1, 4.0, {-97, 290}},
     {31, "T31_TankWater", 1, 0.8, {-97, 290}},
     {31, "T31_LidPlate", 1, 1.6, {-97, 360}},

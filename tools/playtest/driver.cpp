@@ -274,6 +274,16 @@ std::vector<std::string> placesOf(std::string_view picture) {
     return lines;
 }
 
+std::vector<std::string> sizesOf(std::string_view picture) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (pictureOf(*node) != picture) continue;
+        lines.push_back(
+            format("%.0f %.0f", node->width() * std::abs(node->scaleX()), node->height() * std::abs(node->scaleY())));
+    }
+    return lines;
+}
+
 void shot(const std::string& path) {
     Window& window = session().window();
     window.draw();

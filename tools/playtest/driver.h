@@ -61,6 +61,8 @@ std::vector<std::string> texts();
 std::vector<std::string> images();
 // Where each visible sprite with that picture stands in its parent, "X Y z=Z", as a kitchen places it.
 std::vector<std::string> placesOf(std::string_view picture);
+// How wide and high each of them stands in its parent, "W H".
+std::vector<std::string> sizesOf(std::string_view picture);
 void shot(const std::string& path);
 
 // The node as a T, or null: a `dynamic_cast` for looks that ask it of every node of a scene. Whether a class is a T

@@ -84,7 +84,8 @@ KitchenStyle describeKitchen() {
             .presented = presented,
             .tutorials = describeTutorials(),
             .machinesStartAfter = kFirstPourDelay,
-            .embedded = true};
+            .embedded = true,
+            .counter = {.decorBehindTheCustomers = false}};
 }
 
 }  // namespace

@@ -15,17 +15,19 @@ namespace {
 
 constexpr int kNoDish = -1;
 constexpr float kColumnX = 50;
-constexpr float kColumnWidth = 86;
 
-// By the number of dishes on the card: the most that one may measure, and the distance between two.
+// By the number of dishes on the card: the most that one may measure high and wide, and the distance between two. A
+// dish alone measures its full size on its longer side; one of several stays narrower, beside the patience bar.
 struct Column {
     float iconHeight;
+    float iconWidth;
     float pitch;
 };
-constexpr Column kColumns[] = {{92, 0}, {80, 86}, {62, 60}};
+constexpr Column kColumns[] = {{92, 92, 0}, {80, 86, 86}, {62, 86, 60}};
 
-void fit(Node& icon, float height) {
-    icon.setScale(std::min(height / std::max(icon.height(), 1.f), kColumnWidth / std::max(icon.width(), 1.f)));
+void fit(Node& icon, const Column& column) {
+    icon.setScale(
+        std::min(column.iconHeight / std::max(icon.height(), 1.f), column.iconWidth / std::max(icon.width(), 1.f)));
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ void OrderCard::ArrangeItem() {
     const Column& column = kColumns[wanted.size() - 1];
     float y = (height() - column.pitch * static_cast<float>(wanted.size() - 1)) / 2;
     for (MSSprite* icon : wanted) {
-        fit(*icon, column.iconHeight);
+        fit(*icon, column);
         icon->setPosition(kColumnX, y);
         y += column.pitch;
     }

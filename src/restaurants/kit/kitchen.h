@@ -16,6 +16,19 @@
 
 class PATopPanel;
 
+// The rules of the art guide for a counter (docs/art.md, "Worktops and station sizes") that a kitchen is built to, and
+// that the layout tests hold it to. The kitchens drawn before the guide keep layouts of their own.
+struct CounterRules {
+    // Its decor stands behind the customers, and the cookers of one group never cover each other.
+    bool decorBehindTheCustomers = true;
+    // Every tappable station stands wholly on the screen and in front of the ledge.
+    bool stationsBelowTheLedge = true;
+    // Its worktops are pictures of their own, and every station above the lower shelf stands on one.
+    bool stationsOnWorktops = false;
+    // Its back row and the props on its worktops stay in front of the ledge's lip as well.
+    bool backRowBeforeTheLip = false;
+};
+
 struct KitchenStyle {
     int truck = 0;
     // The groups that take taps, by first identity. Where pictures overlap the earlier one wins.
@@ -41,6 +54,7 @@ struct KitchenStyle {
     bool barsHiddenDuringHint = false;
     // It is a layer of another screen, which has centred it already.
     bool embedded = false;
+    CounterRules counter;
 };
 
 class Kitchen : public engine::Layer, public TutorialHost {

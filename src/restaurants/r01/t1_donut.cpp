@@ -40,7 +40,8 @@ KitchenStyle describeKitchen() {
     return {.truck = r01::kTruck,
             .tapOrder = {kGlasses, kPlates, kChocoBowl, kKiwiBowl, kPearlsTray, kBowTray, kRawTray, kPans},
             .presented = {kChocoBowl, kKiwiBowl, kPearlsTray, kBowTray},
-            .tutorials = {firstDonut}};
+            .tutorials = {firstDonut},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kCakePlates, kGlasses, kBurgerPlates, kCabbageTray, kCheeseTray, kBunBox, kMeatTray, kGrills,
                          kBruschettaPlates, kVegetableBasket, kBaguetteBox, kSausageTray, kPans},
             .presented = {kSausageTray, kOven, kCabbageTray, kCheeseTray},
-            .tutorials = {firstBurger, firstBruschetta}};
+            .tutorials = {firstBurger, firstBruschetta},
+            .counter = {.decorBehindTheCustomers = false}};
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kCups, kMeatPlates, kRibsTray, kFriesBasket, kChutneyBowl, kPans, kCakePlates,
                          kStrawberryBasket, kCreamBowl, kDoughBowl, kOvens, kPotatoPlates},
             .presented = {kCreamBowl, kStrawberryBasket, kChutneyBowl, kFriesBasket},
-            .tutorials = {wholeMenu}};
+            .tutorials = {wholeMenu},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

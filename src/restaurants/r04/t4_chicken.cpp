@@ -45,7 +45,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kChickenPlates, kChickenPot, kLemonBoard, kCherryBowl, kGrills, kCakePlates,
                          kBatterBowl, kJamJar, kBerryBasket, kPans},
             .presented = {kCherryBowl, kLemonBoard, kJamJar, kBerryBasket},
-            .tutorials = {firstDishes}};
+            .tutorials = {firstDishes},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kChickenBox, kChickenPan, kChickenPlates, kPuffStack, kCreamTub, kStrawberryTub,
                          kKiwiTub, kPuffPlates, kTrays},
             .presented = {kCreamTub, kKiwiTub, kStrawberryTub},
-            .tutorials = {firstPuff}};
+            .tutorials = {firstPuff},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

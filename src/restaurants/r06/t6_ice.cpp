@@ -74,7 +74,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kSizzlerPlates, kFishTray, kVegetableTray, kRiceTray, kGrills, kRicePot,
                          kWafflePlates, kBatter, kChocolatePan, kIceCreamTub, kWaffleMachines, kOven, kJellyPlates},
             .presented = {kChocolatePan, kIceCreamTub, kVegetableTray},
-            .tutorials = describeTutorials()};
+            .tutorials = describeTutorials(),
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ KitchenStyle describeKitchen() {
                          kSausagePlates, kSausageTray, kBunBasket, kGarlicBowl, kBowls},
             .presented = {kBreadBasket, kCheeseBoard, kBunBasket, kGarlicBowl},
             .tutorials = {omelette, sausage},
-            .machinesStartAfter = 0};
+            .machinesStartAfter = 0,
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ KitchenStyle describeKitchen() {
                          kFryers, kSauceBowl, kVegTray, kSprinkleBowl, kChickenTray, kBuckets},
             .presented = {kVegTray, kSprinkleBowl, kKetchupBottle, kCheeseBoard},
             .tutorials = {chicken, noodles, iceCream},
-            .throwReportDelay = 0.2f};
+            .throwReportDelay = 0.2f,
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kPastryOven, kPastryPlates, kCutletPlates, kAsparagusTray, kSauceBowl, kCutletTray,
                          kCutletPans, kSoupPlates, kBreadBasket, kSausageBoard, kSoupCrate, kSoupPans},
             .presented = {kBreadBasket, kSauceBowl, kSausageBoard, kAsparagusTray, kPastryOven},
-            .tutorials = {firstDishes, pastry}};
+            .tutorials = {firstDishes, pastry},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kEggBowl, kChutneyBowl, kToasters, kSandwichPlates, kBreadBoard, kAppleMaker,
                          kGemBowl, kApplePlates, kChopTray, kSageBoard, kPineappleTray, kPans, kMeatPlates},
             .presented = {kEggBowl, kChutneyBowl, kGemBowl, kSageBoard, kPineappleTray},
-            .tutorials = {steak, sandwich}};
+            .tutorials = {steak, sandwich},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false, .backRowBeforeTheLip = true}};
 }
 
 }  // namespace

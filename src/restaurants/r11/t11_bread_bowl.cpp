@@ -51,7 +51,8 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kDrinkMachine, kGlasses, kCupcakeStand, kBowlPlates, kGravyPot, kPineappleBox, kBeanPot,
                          kOnionBox, kBreadBasket, kOvenSlots, kChurrosFryer, kChurrosPlates, kKiwiTub, kChocolatePot},
             .presented = {kBeanPot, kPineappleBox, kOnionBox, kChocolatePot, kCupcakeStand},
-            .tutorials = {bowlAndChurros}};
+            .tutorials = {bowlAndChurros},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

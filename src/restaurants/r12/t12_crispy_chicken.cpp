@@ -55,7 +55,8 @@ KitchenStyle describeKitchen() {
                          kRiceBowl, kOnionBox, kPans},
             .presented = {kDipBowl, kCucumberBox, kRiceBowl, kOnionBox, kCandyJar},
             .tutorials = {fried(kChicken, kChickenBox, phrase("Customer wants a Crispy Chicken. Let's get cooking!")),
-                          fried(kFishFry, kFishBox, phrase("Customer wants a Fish Fry. Let's get cooking!")), soup}};
+                          fried(kFishFry, kFishBox, phrase("Customer wants a Fish Fry. Let's get cooking!")), soup},
+            .counter = {.decorBehindTheCustomers = false}};
 }
 
 }  // namespace

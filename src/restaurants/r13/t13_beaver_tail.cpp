@@ -87,7 +87,8 @@ KitchenStyle describeKitchen() {
                                   {},
                                   0.8f,
                                   phrase("Customer wants a Grilled Noodle. Let's get cooking!")})},
-            .machinesStartAfter = 1};
+            .machinesStartAfter = 1,
+            .counter = {.decorBehindTheCustomers = false}};
 }
 
 }  // namespace

@@ -86,9 +86,11 @@ void pourPunch(Station& machine, float seconds) {
     anim::hum(machine, {1.02f, 0.99f});
 }
 
+// The lime and the straw show once the punch has risen to the brim.
 const PartRows kGlassParts{
     {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
-    {"T14_Punch_Glass3.png", {.z = 2}},
+    {"T14_Punch_Glass3.png", {.tag = kPunchLayer}},
+    {"T14_Punch_Glass4.png", {.z = 2}},
 };
 
 const PartRows kPanParts{

@@ -87,7 +87,8 @@ KitchenStyle describeKitchen() {
                          kAvocadoBowl, kKetchupDispenser, kGrills, kKetchupPot, kTaiyakiBox, kCheeseBowl, kChillyBowl,
                          kCurryBowl, kMoulds, kTaiyakiPlates},
             .presented = {kPineappleBowl, kGrapesBowl, kChillyBowl, kCurryBowl, kAvocadoBowl},
-            .tutorials = {taiyaki, onion, ketchup}};
+            .tutorials = {taiyaki, onion, ketchup},
+            .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false}};
 }
 
 }  // namespace

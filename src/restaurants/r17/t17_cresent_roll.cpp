@@ -79,7 +79,8 @@ KitchenStyle describeKitchen() {
                      kKiwiBox, kEggBox, kCoffeePot, kCreamBowl, kOvens, kRollPlates, kCookieBowls, kCookieOvenStation},
         .presented = {kCoffeePot, kCreamBowl, kEggBox, kRedSauceBottle, kYellowSauceBottle},
         .tutorials = {roll, sausage, cookies},
-        .burnBar = kCookingRim};
+        .burnBar = kCookingRim,
+        .counter = {.decorBehindTheCustomers = false, .stationsBelowTheLedge = false, .stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
                    {.tap = kKebabPans, .scale = 0.9f},
                    {.tap = kKebabPlates, .scale = 0.8f, .bubble = 3}}}},
             .throwSound = kThrowSound,
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsBelowTheLedge = false, .stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kPans, .scale = 0.8f, .ring = false},
                             {.tap = kPans, .scale = 0.8f},
                             {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ KitchenStyle describeKitchen() {
                       kebab(kPaneerKebab, kPaneerBox, phrase("Customer wants a Paneer Kebab BBQ. Let's get cooking!")),
                       kebab(kChickenKebab, kMeatBox, phrase("Customer wants a Chicken Kebab BBQ. Let's get cooking!")),
                       waffle},
-        .burnBar = kCookingRim};
+        .burnBar = kCookingRim,
+        .counter = {.stationsOnWorktops = true, .backRowBeforeTheLip = true}};
 }
 
 }  // namespace

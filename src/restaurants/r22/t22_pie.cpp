@@ -95,7 +95,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 1,
                              .text = phrase("Customer wants a Soup. Let's get cooking!")},
                             {.wait = kPot, .scale = kRing, .ring = false},
-                            {.tap = kBowls, .scale = kRing, .bubble = 1}}}}};
+                            {.tap = kBowls, .scale = kRing, .bubble = 1}}}},
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ KitchenStyle describeKitchen() {
                              .bubble = 1,
                              .text = phrase("Customer wants Christmas Cake. Let's get cooking!")},
                             {.tap = kCakePlate, .scale = kRing, .bubble = 1}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

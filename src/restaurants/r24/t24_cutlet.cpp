@@ -68,7 +68,8 @@ KitchenStyle describeKitchen() {
                           {kMuffin,
                            {{.wait = kMuffinMakers, .scale = 0.9f, .ring = false, .seat = 1},
                             {.tap = kBaskets, .scale = 0.8f, .bubble = 1}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 std::vector<Slot> column(std::initializer_list<float> xs, int z, std::optional<Vec2> barOffset = std::nullopt) {

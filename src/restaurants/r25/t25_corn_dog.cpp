@@ -89,7 +89,8 @@ KitchenStyle describeKitchen() {
             .throwReportDelay = 0.2f,
             .throwSound = kThrowSound,
             .burnBar = kCookingRim,
-            .barsHiddenDuringHint = true};
+            .barsHiddenDuringHint = true,
+            .counter = {.stationsOnWorktops = true, .backRowBeforeTheLip = true}};
 }
 
 }  // namespace

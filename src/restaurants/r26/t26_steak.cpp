@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants Pie. Let's get cooking!")},
                             {.wait = kPieOvenMachine, .scale = kRing, .ring = false},
                             {.tap = kPiePlates, .scale = kRing, .bubble = 0}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

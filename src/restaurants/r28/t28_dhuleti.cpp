@@ -65,7 +65,8 @@ KitchenStyle describeKitchen() {
                              .bubble = kThandaiPlace,
                              .text = phrase("Customer wants a Thandai!")}}}},
             .burnBar = kCookingRim,
-            .barsHiddenDuringHint = true};
+            .barsHiddenDuringHint = true,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kOvens, .ring = false},
                             {.tap = kOvens},
                             {.tap = kCakePlates, .scale = kRing, .bubble = kCakeSeat}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ KitchenStyle describeKitchen() {
                              .text = phrase("Customer wants a Crescent Roll. Let's get cooking!")},
                             {.wait = kOven, .ring = false},
                             {.tap = kRollPlates, .scale = kRing, .bubble = kLastPlace}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

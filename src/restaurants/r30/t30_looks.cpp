@@ -24,16 +24,25 @@ constexpr int kLoopFrames = 8;
 constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
 constexpr float kOvenGlowLow = 80;
-constexpr Vec2 kWindmillAt{1040, 520};
+constexpr Vec2 kWindmillAt{-72, 454};
+constexpr Vec2 kSailsHub{0.52f, 0.66f};
 constexpr float kWindmillTurn = 5;
+constexpr Vec2 kTreeAt{1167, 472};
 
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("KQ2T30_MainBG.png", kScreenCenter);
-    kitchen.addBackdrop("KQ2T30_LD_WindMil3.png", kWindmillAt, 1).run(forever(rotateBy(kWindmillTurn, 360)));
-    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", {72, 480}, 2),
-                      "KQ2T30_RD_XmasTreeLight%d.png", 1, 3, 0.2f);
+    // A windmill in the left wing, its sails turning about their hub, and a Christmas tree in the right one, its
+    // lights running round it.
+    MSSprite& windmill = kitchen.addBackdrop("KQ2T30_LD_WindMil1.png", kWindmillAt, 1);
+    decor::overlay(windmill, "KQ2T30_LD_WindMil2.png");
+    decor::hinged(decor::overlay(windmill, "KQ2T30_LD_WindMil3.png"), kSailsHub)
+        .run(forever(rotateBy(kWindmillTurn, 360)));
+    decor::overlay(windmill, "KQ2T30_LD_WindMil4.png");
+    kitchen.addBackdrop("KQ2T30_RD_XmasTree.png", kTreeAt, 1);
+    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", kTreeAt, 1), "KQ2T30_RD_XmasTreeLight%d.png",
+                      1, 3, 0.2f);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
     // A lantern at each end of the counter; its candle's light brightens and dims, at a pace drawn once.
     for (const Vec2 at : {Vec2{-55, 268}, Vec2{1213, 270}}) {

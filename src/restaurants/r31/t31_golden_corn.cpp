@@ -92,7 +92,8 @@ KitchenStyle describeKitchen() {
                         {.tap = kFryers, .scale = kRing, .bubble = kLastPlace},
                         {.tap = kDonutPlates, .scale = kRing, .bubble = kLastPlace}}}},
         .throwReportDelay = 0.2f,
-        .burnBar = kCookingRim};
+        .burnBar = kCookingRim,
+        .counter = {.stationsOnWorktops = true}};
 }
 
 // The four foods of the mix plate, built once the restaurant's looks are.

@@ -79,7 +79,8 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants Tar Halwa. Let's get cooking!")},
                         {.wait = kHalwaPanStation, .scale = kRing, .offset = {20, 0}, .ring = false},
                         {.tap = kHalwaPlates, .scale = kRing, .bubble = kFirstPlace}}}},
-        .burnBar = kCookingRim};
+        .burnBar = kCookingRim,
+        .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kChiller, .scale = kSmallRing, .ring = false},
                             {.tap = kChiller, .scale = kSmallRing},
                             {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

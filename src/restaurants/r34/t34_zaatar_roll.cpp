@@ -80,7 +80,8 @@ KitchenStyle describeKitchen() {
                          .text = phrase("Customer wants Arabic Tea. Let's get cooking!")},
                         {.wait = kTeaPotStation, .scale = kRing, .offset = {0, -20}, .ring = false},
                         {.tap = kCups, .scale = kRing, .bubble = 0}}}},
-        .burnBar = kCookingRim};
+        .burnBar = kCookingRim,
+        .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace r36 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {9, 98}, .tip = -75, .stream = "T36_DrinkStream.png", .clearance = 25};
+inline constexpr Spout kJugSpout{.at = {9, 98}, .tip = -90, .stream = "T36_DrinkStream.png", .clearance = 22};
 
 enum Layer : int {
     kDrinkLayer = 1010,

@@ -84,7 +84,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kChocoOvenStation},
                             {.tap = kChocoPlates, .scale = kRing, .bubble = kChocoSeat}}}},
             .machinesStartAfter = kJugStartsAfter,
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void T36_MoonFill::setupMocktail() {
             {
                 .identity = kJug,
                 .item = kMocktailJug,
-                .slot = {.at = {110, 118}, .z = 9, .bar = Vec2{38, 150}},
+                .slot = {.at = {110, 107}, .z = 9, .scale = 0.8f, .bar = Vec2{38, 150}},
                 .look = {.picture = "T36_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,

@@ -77,7 +77,8 @@ KitchenStyle describeKitchen() {
                             {.wait = kFreezer, .scale = kRing, .ring = false},
                             {.tap = kIcePlates, .scale = kRing}}}},
             .throwTarget = {1200, 54},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ KitchenStyle describeKitchen() {
         .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
         .tutorials = {bbq, cake, fries},
         .burnBar = kCookingRim,
-        .barsHiddenDuringHint = true};
+        .barsHiddenDuringHint = true,
+        .counter = {.stationsOnWorktops = true, .backRowBeforeTheLip = true}};
 }
 
 // A storage's three portions, one over the other on its tray.

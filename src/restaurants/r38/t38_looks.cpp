@@ -70,8 +70,10 @@ void brewCoffee(Station& machine, float) {
     anim::hum(machine, {1.01f, 0.99f});
 }
 
+// The cream shows once the coffee has risen to the brim.
 const PartRows kCoffeeGlassParts{
     {"T38_CoffeeGlass2.png", {.tag = kCoffeeLayer, .fills = true}},
+    {"T38_CoffeeGlass3.png", {.tag = kCoffeeLayer}},
 };
 
 const PartRows kOvenParts{

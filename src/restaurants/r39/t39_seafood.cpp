@@ -116,7 +116,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kFryerStation},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = kSausagePlace}}}},
             // The coffee machine brews its first cycle as it is set up.
-            .machinesStartAfter = 0};
+            .machinesStartAfter = 0,
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

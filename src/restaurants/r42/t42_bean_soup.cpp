@@ -86,7 +86,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kOvenSlot, .scale = kRing, .hand = false},
                             {.tap = kBunPlates, .scale = kRing, .bubble = kMeatPlace}}}},
             .throwTarget = {1200, 54},
-            .burnBar = kCookingRim};
+            .burnBar = kCookingRim,
+            .counter = {.stationsOnWorktops = true, .backRowBeforeTheLip = true}};
 }
 
 }  // namespace

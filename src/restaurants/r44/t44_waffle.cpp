@@ -72,7 +72,8 @@ KitchenStyle describeKitchen() {
                             {.tap = kBreadBasket, .scale = kRing},
                             {.tap = kChickenPlates, .scale = kRing, .bubble = kSecondPlace},
                             {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}}},
-            .throwTarget = {1200, 54}};
+            .throwTarget = {1200, 54},
+            .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

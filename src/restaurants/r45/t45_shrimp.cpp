@@ -115,7 +115,8 @@ KitchenStyle describeKitchen() {
                         {.tap = kToasterSlot, .scale = kRing},
                         {.wait = kSandwichOvenSlot, .scale = kRing, .ring = false},
                         {.tap = kSandwichPlates, .scale = kRing, .bubble = kFirstPlace}}}},
-        .throwTarget = {1200, 54}};
+        .throwTarget = {1200, 54},
+        .counter = {.backRowBeforeTheLip = true}};
 }
 
 // Each base of the platter with every choice of its sides, in the order of the recipes.

@@ -87,7 +87,8 @@ KitchenStyle describeKitchen() {
                         {.tap = kCakeMachine, .scale = kRing},
                         {.wait = kCakeMachine, .scale = kRing, .ring = false},
                         {.tap = kCakeMachine, .scale = kRing},
-                        {.tap = kCakePlate, .scale = kRing, .bubble = kFirstPlace}}}}};
+                        {.tap = kCakePlate, .scale = kRing, .bubble = kFirstPlace}}}},
+        .counter = {.stationsOnWorktops = true}};
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ const Steps kSteps{
     {"images", "", "prints the picture of each visible sprite", [](const Words&) { print(images()); }},
     {"places", "NAME", "prints where each visible sprite with that picture stands in its parent, and its z",
      [](const Words& w) { print(placesOf(w[0])); }},
+    {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
+     [](const Words& w) { print(sizesOf(w[0])); }},
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
