@@ -105,7 +105,10 @@ struct Delivery {
     // At most so many of these layers on the slot: `{.of = {kDip, kFig}, .most = 2}`.
     Cap cap;
 
+    // Plays for each slot that takes it, several times over when one action fills several slots.
     const char* sound = nullptr;
+    // The sound plays once for all the slots that one action fills: a jug that rings once for its three glasses.
+    bool soundOnce = false;
     Entrance entrance;
     // For each slot that took it. The default squashes a container.
     Hook onArrive;

@@ -117,7 +117,8 @@ void T5_PuffPastry::setUpChicken() {
         .look = {.picture = "T5_ChickenPan1.png", .dress = dressPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = dropFrom(40)},
+        .gives =
+            {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .soundOnce = true, .entrance = dropFrom(40)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryChicken,
         .onFinish = [](Station& emptied) { anim::rest(emptied.parts()); },

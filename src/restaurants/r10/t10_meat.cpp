@@ -180,6 +180,7 @@ void T10_Meat::setUpApple() {
         .gives = {.onto = plates,
                   .layer = kAppleLayer,
                   .sound = "PICK 4_COMMON.mp3",
+                  .soundOnce = true,
                   .entrance = {.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackInOut, .stagger = 0.1f}},
         .onStart = appleProcess,
         .onFinish = stopDipping,

@@ -302,7 +302,7 @@ void T16_Confit::setUpConfit() {
         .look = {.picture = "T16_ConfitFriesFryer0.png", .dress = dressFryer},
         // A batch that finds every box full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = boxes, .sound = kSoundAdd},
+        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryFries,
         .onFinish = liftBasket,

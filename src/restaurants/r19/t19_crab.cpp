@@ -87,7 +87,7 @@ void T19_Crab::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = {.seconds = 1},
                 .runsWhenFull = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3"},
         .spout = kJugSpout,
         .soundWait = 0.2f,

@@ -84,7 +84,7 @@ void T21_PekingDuck::setupJuice() {
         .look = {.picture = "T21_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .gives = {.onto = glasses, .layer = kJuiceLayer},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pressJuice,
         .onFilling = fillGlasses,

@@ -304,7 +304,7 @@ void T23_ChristmasPie::setupJuice() {
                 .look = {.picture = "T23_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintSecond,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,

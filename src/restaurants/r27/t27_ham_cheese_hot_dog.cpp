@@ -108,7 +108,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = calmJug,
             },

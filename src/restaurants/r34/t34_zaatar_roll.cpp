@@ -217,7 +217,7 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
         .look = {.picture = "T34_RollOven1.png", .parts = kRollOvenParts, .dress = dressOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = rolls, .sound = kSoundAdd, .onArrive = anim::arrive(kCakesIn)},
+        .gives = {.onto = rolls, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arrive(kCakesIn)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRolls,
         .onFinish = coolDown,

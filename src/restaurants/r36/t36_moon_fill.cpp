@@ -126,7 +126,7 @@ void T36_MoonFill::setupMocktail() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .runsWhenFull = true,
-                .gives = {.layer = kDrinkLayer, .sound = kSoundAdd},
+                .gives = {.layer = kDrinkLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,

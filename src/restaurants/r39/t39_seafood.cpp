@@ -152,7 +152,7 @@ void T39_SeaFood::setupCoffee() {
                 .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png"},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
+                .gives = {.layer = kCoffeeLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brew,
             },

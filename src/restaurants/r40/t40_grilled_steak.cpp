@@ -323,7 +323,7 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,

@@ -217,7 +217,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
             .runsWhenFull = true,
-            .gives = {.onto = slices, .sound = kSoundAdd},
+            .gives = {.onto = slices, .sound = kSoundAdd, .soundOnce = true},
             .sound = "TOASTER RUN_TRUCK 10.mp3",
             .onStart = toast,
             .onFinish = popToast,
@@ -247,7 +247,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
-            .gives = {.onto = bowls, .sound = kSoundCream},
+            .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,

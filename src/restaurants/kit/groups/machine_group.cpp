@@ -132,13 +132,13 @@ void MachineGroup::finishBatch() {
 }
 
 void MachineGroup::fill(const Delivery& delivery) {
-    bool filled = false;
+    std::size_t filled = 0;
     for (Station* slot : takersOf(delivery)) {
         if (std::ranges::find(freeAtStart_, slot) == freeAtStart_.end()) continue;
         deliver(delivery, *slot, first());
-        filled = true;
+        ++filled;
     }
-    if (filled && delivery.sound) playSound(delivery.sound);
+    playDelivered(delivery, filled);
 }
 
 std::vector<const Delivery*> MachineGroup::deliveries() const {
@@ -150,7 +150,7 @@ std::vector<const Delivery*> MachineGroup::deliveries() const {
 void MachineGroup::finishPour(Station& slot) {
     slot.setIsBusy(false);
     deliver(route(), slot, first());
-    if (route().sound) playSound(route().sound);
+    playDelivered(route(), 1);
     kitchen().reportFinished(slot);
     if (--pouring_ > 0) return;
     stop();
