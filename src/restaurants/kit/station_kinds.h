@@ -241,6 +241,7 @@ struct Cookers {
 
     const char* sound = nullptr;       // While it cooks.
     SoundMoment soundAt;               // From then until the food is ready.
+    bool soundLoops = false;           // Over and over until then, as a toaster's hum, where it is shorter.
     const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
@@ -297,6 +298,9 @@ struct Machine {
     const char* sound = nullptr;
     SoundMoment soundAt;
     float soundShare = 1;  // Of the run: how long it sounds.
+    // Over and over for that long, as a pot's bubbling, where the sound is shorter. With `soundAgainEvery`, its first
+    // round loops and the later ones play once each.
+    bool soundLoops = false;
     // With `timerPerSlot`: what the sound plays once for.
     SoundFor soundFor = SoundFor::Pour;
     float soundAbove = 0;  // Runs this long or shorter (a lesson's, a booster's) make no sound.

@@ -124,6 +124,7 @@ void T16_Confit::setUpJuice() {
                   .sound = "PICK 4_COMMON.mp3",
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundLoops = true,
         .soundAgainEvery = 5,
         .onPour = pourPunch,
     });
@@ -202,6 +203,7 @@ void T16_Confit::setUpBread() {
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kFlipIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .soundLoops = true,
         .onStart = toast,
         .onReady = popUp,
         .onReset = raiseLever,

@@ -159,13 +159,16 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::playSoundOnce(float seconds) {
     if (spec_.soundAgainEvery > 0) return;
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
 }
 
 // Each round of the endless sound is cut off as the next starts.
 void MachineGroup::startSoundOver() {
     if (!spec_.sound || spec_.soundAgainEvery <= 0) return;
-    kitchen().run(engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery)), soundTag());
+    engine::Action again = engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery));
+    if (spec_.soundLoops)
+        again = engine::sequence(SoundAction(spec_.sound, spec_.soundAgainEvery, true), std::move(again));
+    kitchen().run(std::move(again), soundTag());
 }
 
 int MachineGroup::soundTag() const {
