@@ -173,6 +173,7 @@ StationGroup& Kitchen::add(Gauge gauge) {
 }
 
 StationGroup& Kitchen::add(JuiceCorner corner) {
+    corner.glasses.servesFirstReady = corner.glasses.servesFirstReady.value_or(true);
     StationGroup& glasses = add(std::move(corner.glasses));
     add(pouringJug(glasses, std::move(corner)));
     return glasses;

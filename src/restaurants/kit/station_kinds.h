@@ -360,9 +360,10 @@ struct Containers {
     Look look;
     bool hiddenWhenEmpty = false;
     Dishes dishes;
-    // A tap on any of the row serves the first that is ready.
-    bool servesFirstReady = false;
-    bool throwable = true;
+    // A tap on any of the row serves the first that is ready. The glasses of a JuiceCorner do so unless it says no.
+    std::optional<bool> servesFirstReady;
+    // A double tap throws its dish away; by default unless it serves the first that is ready.
+    std::optional<bool> throwable;
     // In place of serving: a tap sends the food on, into an oven. With `dishes`, only a whole dish goes.
     Delivery gives;
     // Where a tap sends a finished dish that no customer takes, with its layers: a juice nobody wants, to the first

@@ -78,7 +78,6 @@ void T5_PuffPastry::setUpDrink() {
         .look = {.picture = "T5_DrinkGlass0.png", .dress = dressGlass},
         .dishes = {{kPunch, {kPunchLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

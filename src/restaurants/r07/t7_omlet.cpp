@@ -79,7 +79,6 @@ void T7_Omlet::setUpJuice() {
         .hiddenWhenEmpty = true,
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -220,7 +219,6 @@ void T7_Omlet::setUpSoup() {
         .hiddenWhenEmpty = true,
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
     });
     add(Machine{
         .identity = kPot,

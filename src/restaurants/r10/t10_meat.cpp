@@ -89,7 +89,6 @@ void T10_Meat::setUpFaluda() {
         .look = {.picture = "T10_FaludaGlass0.png", .parts = kGlassParts, .anchor = kOnItsFoot},
         .dishes = {{kSmoothie, {kSmoothieLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
     });
     add(Machine{
         .identity = kFaludaMixer,

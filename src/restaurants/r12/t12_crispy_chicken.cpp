@@ -112,7 +112,6 @@ void T12_CrispyChicken::setupSoup() {
         .look = {.picture = "T12_Soup_Bowl1.png", .parts = kBowlParts},
         .dishes = {{kCarrotSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

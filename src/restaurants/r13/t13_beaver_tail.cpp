@@ -111,7 +111,6 @@ void T13_BeaverTail::setupDrink() {
         .hiddenWhenEmpty = true,
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
@@ -140,7 +139,6 @@ void T13_BeaverTail::setupSoup() {
         .hiddenWhenEmpty = true,
         .dishes = {{kMomoSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

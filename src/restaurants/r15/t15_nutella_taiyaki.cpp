@@ -110,7 +110,6 @@ void T15_NutellaTaiyaki::setupJuice() {
         .look = {.picture = "T15_Juice_Glass1.png", .parts = kGlassParts},
         .dishes = {{kKiwiJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

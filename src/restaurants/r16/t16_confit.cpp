@@ -109,7 +109,6 @@ void T16_Confit::setUpJuice() {
         .look = {.picture = "T16_DrinkGlass0.png", .parts = kGlassParts},
         .dishes = {{kKiwiPunch, {kPunchLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

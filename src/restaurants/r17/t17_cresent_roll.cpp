@@ -106,7 +106,6 @@ void T17_CresentRoll::setupDrink() {
         .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -132,7 +131,6 @@ void T17_CresentRoll::setupCookie() {
         .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

@@ -105,7 +105,6 @@ void T20_CutletRice::setupMocktail() {
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -131,7 +130,6 @@ void T20_CutletRice::setupWaffle() {
         .look = {.picture = "T20_WafflePlate1.png", .parts = kWafflePlateParts},
         .dishes = {{kWaffle, {kWaffleLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

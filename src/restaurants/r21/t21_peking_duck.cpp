@@ -74,7 +74,6 @@ void T21_PekingDuck::setupJuice() {
         .look = {.picture = "T21_JuiceGlass1.png", .parts = kGlassParts},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

@@ -304,7 +304,6 @@ void T22_Pie::setupShake() {
         .look = {.picture = "T22_Glass1.png", .parts = kGlassParts},
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

@@ -182,6 +182,7 @@ void T28_Dhuleti::setupThandai() {
                 .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
+                .servesFirstReady = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -192,7 +193,6 @@ void T28_Dhuleti::setupThandai() {
                 .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kThandaiLayer, .onArrive = settleGlass},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = dipJug,
             },
         .spout = kThandaiSpout,

@@ -107,8 +107,6 @@ void T29_EasterBento::setupCoffee() {
                           {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}, .barScale = 0.95f}},
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -120,11 +118,10 @@ void T29_EasterBento::setupCoffee() {
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
                 .gives = {.layer = kCoffeeLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brewCoffee,
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
 }
 

@@ -102,7 +102,6 @@ void T30_FishAmok::setupDrink() {
         .look = {.picture = "KQ2T30_FrozenBlue_Glass1.png", .parts = kGlassParts},
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

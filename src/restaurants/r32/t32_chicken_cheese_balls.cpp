@@ -107,8 +107,6 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .slots = {{{164, 272}, 6}, {{222, 272}, 5}, {{280, 272}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -119,11 +117,9 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
-        .soundShorter = 0.4f,
+        .soundTiming = kOverTheGlasses,
     });
 }
 
@@ -171,7 +167,6 @@ void T32_ChickenCheeseBalls::setupCake() {
         .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

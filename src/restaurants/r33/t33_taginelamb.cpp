@@ -112,8 +112,6 @@ void T33_Taginelamb::setupCoffee() {
                 .slots = {{{190, 286}, 7}, {{255, 286}, 6}, {{320, 286}, 5}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -124,12 +122,10 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = rattleFoam,
             },
         .spout = kJugSpout,
-        .soundWait = 1.8f,
-        .soundShorter = 2,
+        .soundTiming = {.wait = 1.8f, .shorter = 2},
     });
 }
 

@@ -108,6 +108,7 @@ void T34_ZaatarRoll::setupTea() {
                 .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
+                .servesFirstReady = false,
                 .serveSound = "PICK 3_COMMON.mp3",
             },
         .jug =
@@ -118,10 +119,9 @@ void T34_ZaatarRoll::setupTea() {
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
                 .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
     add(Topping{
         .identity = kDatesBowl,

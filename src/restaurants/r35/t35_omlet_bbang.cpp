@@ -134,7 +134,6 @@ void T35_OmletBbang::setupMuffin() {
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
@@ -162,8 +161,6 @@ void T35_OmletBbang::setupJuice() {
                 .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =

@@ -174,8 +174,6 @@ void T38_FishSizzler::setupCoffee() {
                 .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
                 .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -186,7 +184,6 @@ void T38_FishSizzler::setupCoffee() {
                 .look = {.picture = "T38_CoffeeMachine1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brewCoffee,
             },
         .spout = kCoffeeTap,
@@ -204,7 +201,6 @@ void T38_FishSizzler::setupPastry() {
         .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake, {kCakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

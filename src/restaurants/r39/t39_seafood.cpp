@@ -141,8 +141,6 @@ void T39_SeaFood::setupCoffee() {
                 .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -153,7 +151,6 @@ void T39_SeaFood::setupCoffee() {
                 .look = {.picture = "T39_CoffeeMaker1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = brew,
             },
         .spout = kCoffeeTap,

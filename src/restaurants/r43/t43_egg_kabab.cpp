@@ -328,8 +328,6 @@ void T43_EggKabab::setupDrink() {
                           {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -343,7 +341,6 @@ void T43_EggKabab::setupDrink() {
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 // Pours again to its sound for a glass served while it pours.
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .soundFor = SoundFor::Start,
             },
         .spout = kJugSpout,

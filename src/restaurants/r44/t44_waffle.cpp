@@ -284,8 +284,6 @@ void T44_Waffle::setupJuice() {
                           {{186, 262}, 7, 0.8f * kGlassScale}},
                 .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =

@@ -446,7 +446,6 @@ void T45_Shrimp::setupSandwich() {
                  .dress = decor::markPlaceWhileLocked(kSandwichPlatePlace)},
         .dishes = {{kSandwich, {kSandwichLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     auto& oven = add(Machine{
