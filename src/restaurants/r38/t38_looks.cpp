@@ -142,7 +142,7 @@ const PartRows kGrillParts{
 // The coals glow brighter and dimmer by turns from the start, each grill at its own pace.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T38_GrillGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addSteamAndSmoke({70, 50}, 0.8f);
 }
 

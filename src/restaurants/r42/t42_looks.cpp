@@ -47,7 +47,7 @@ void dressCooker(Station& cooker) {
 // The grill burns from the start: flames and sparks rise from its coals, which glow brighter and dimmer by turns.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T42_GrillGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
     for (const char* fire : {"RE_KQ2T41_GrillParticle2.plist", "RE_KQ2_T25GrillFire.plist"}) {
         grill.addEmitter(fire, {.at = grill.center(), .z = 0, .scale = 0.7f, .running = true});
     }

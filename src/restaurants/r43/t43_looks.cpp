@@ -150,4 +150,8 @@ const PartRows kGlassParts{
     {"T43_Glass3.png", {.tag = kOrangeLayer}},
 };
 
+void dressDrinkPot(Station& pot) {
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.05f, 1);
+}
+
 }  // namespace r43
