@@ -59,6 +59,9 @@ void addRoom(Kitchen& kitchen) {
     decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     addLightString(kitchen);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T39_WheelCrate.png", {}, 2), false, 118);
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 

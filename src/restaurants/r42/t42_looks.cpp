@@ -30,6 +30,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T42_Firewood.png", {}, 1), true, 405);
     decor::besideTheScreen(kitchen.addBackdrop("T42_PinePot.png", {}, 1), false, 375);
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T42_ConeBasket.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T42_CheeseBoard.png", {}, 2), false, 118);
 }
 
 // Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
