@@ -108,7 +108,6 @@ void BUE_Truck1::setUpDrink() {
         .look = {.picture = "BUE_ET1_DrinkGlass1.png", .parts = kDrinkGlassParts},
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -281,7 +280,6 @@ void BUE_Truck1::setUpCandy() {
         .look = {.picture = "BUE_ET1_CandyPlate1.png", .parts = kCandyPlateParts},
         .dishes = {{kCandy, {kCandyLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
     });
     add(Machine{

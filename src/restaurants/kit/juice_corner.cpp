@@ -228,6 +228,7 @@ void pourWaiting(const std::shared_ptr<PourQueue>& queue, const Spout& spout, in
 Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     Machine jug = std::move(corner.jug);
     jug.gives.onto = glasses;
+    if (!jug.sound) jug.sound = kPourSound;
     const Spout spout = corner.spout;
     const int layer = jug.gives.layer;
     auto queue = std::make_shared<PourQueue>();
@@ -244,8 +245,9 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     // A jug that sounds again for each start times its sound itself, by its soundAt and soundShare.
     const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
     const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
-    jug.onStart = [own = jug.onStart, sound = corner.soundWithStream ? nullptr : sound, wait = corner.soundWait,
-                   shorter = corner.soundShorter](Station& station, float seconds) {
+    const PourSoundTiming timing = corner.soundTiming;
+    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, wait = timing.wait,
+                   shorter = timing.shorter](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
         if (sound)
             kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
@@ -260,7 +262,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
             glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
         };
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = corner.soundWithStream ? sound : nullptr](
+        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = timing.withStream ? sound : nullptr](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
             const auto streamAt = pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
             if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);

@@ -45,6 +45,26 @@ struct Spout {
     bool staysPut = false;
 };
 
+// When the jug's sound plays, if not for the whole run.
+struct PourSoundTiming {
+    // It starts this long after the run does, and lasts the run's time less `shorter`. Not with the jug's
+    // SoundFor::Start.
+    float wait = 0;
+    float shorter = 0;
+    // In place of those: it starts as the stream first shows over a glass, and lasts until the run ends.
+    bool withStream = false;
+};
+
+// 0.2 s after the run starts, as the jug comes over its first glass at its usual swing, until the run ends; or until
+// it swings home from the last.
+inline constexpr PourSoundTiming kFromTheFirstGlass{.wait = 0.2f};
+inline constexpr PourSoundTiming kOverTheGlasses{.wait = 0.2f, .shorter = 0.4f};
+
+// What a jug pours to when its machine names no sound of its own.
+inline constexpr const char* kPourSound = "DRINK POUR_TRUCK 1.mp3";
+
+// The glasses serve the first that is full, whichever is tapped, and are never thrown away, unless their row says
+// otherwise.
 struct JuiceCorner {
     Containers glasses;
     // Its `gives.onto` is the glasses. The kit moves it; its own onStart and onFinish (a brew that bubbles) run too.
@@ -52,12 +72,7 @@ struct JuiceCorner {
     Spout spout;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
-    // The jug's sound starts this long after the run does, and lasts the run's time less `soundShorter`. Not with the
-    // jug's SoundFor::Start.
-    float soundWait = 0;
-    float soundShorter = 0;
-    // In place of those: the sound starts as the stream first shows over a glass, and lasts until the run ends.
-    bool soundWithStream = false;
+    PourSoundTiming soundTiming;
 };
 
 // The jug's machine, with the pour added, for glasses that have just been added.

@@ -173,6 +173,7 @@ StationGroup& Kitchen::add(Gauge gauge) {
 }
 
 StationGroup& Kitchen::add(JuiceCorner corner) {
+    corner.glasses.servesFirstReady = corner.glasses.servesFirstReady.value_or(true);
     StationGroup& glasses = add(std::move(corner.glasses));
     add(pouringJug(glasses, std::move(corner)));
     return glasses;
@@ -352,12 +353,12 @@ void Kitchen::resetItem(Station& slot) {
     }
 }
 
-void Kitchen::playFor(const char* sound, float seconds, float delay) {
+void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop) {
     if (!sound) return;
     if (delay > 0) {
-        run(sequence(engine::delay(delay), SoundAction(sound, seconds)));
+        run(sequence(engine::delay(delay), SoundAction(sound, seconds, loop)));
     } else {
-        run(SoundAction(sound, seconds));
+        run(SoundAction(sound, seconds, loop));
     }
 }
 
@@ -370,9 +371,9 @@ void Kitchen::playAfter(const char* sound, float delay) {
     }
 }
 
-void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds) {
+void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds, bool loop) {
     const float from = moment.of(seconds);
-    playFor(sound, seconds - from, from);
+    playFor(sound, seconds - from, from, loop);
 }
 
 void Kitchen::reportBurnt(Station& slot) {

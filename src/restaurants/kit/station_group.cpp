@@ -56,6 +56,12 @@ void deliver(const Delivery& delivery, Station& slot, const Station& giver) {
     }
 }
 
+void playDelivered(const Delivery& delivery, std::size_t slots) {
+    if (!delivery.sound) return;
+    for (std::size_t played = 0; played < (delivery.soundOnce ? std::min<std::size_t>(slots, 1) : slots); ++played)
+        playSound(delivery.sound);
+}
+
 std::optional<Route> routeOf(const Delivery& delivery) {
     if (!delivery.onto) return std::nullopt;
     return Route{.onto = delivery.onto->identity(),
@@ -146,7 +152,7 @@ TapPlan StationGroup::planGiving(const Delivery& delivery, int portions) {
 bool StationGroup::give(const Delivery& delivery, const Station& giver, int portions) {
     const std::vector<Station*> takers = takersOf(delivery, portions);
     for (Station* slot : takers) deliver(delivery, *slot, giver);
-    if (!takers.empty() && delivery.sound) playSound(delivery.sound);
+    playDelivered(delivery, takers.size());
     return !takers.empty();
 }
 

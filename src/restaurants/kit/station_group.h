@@ -72,4 +72,6 @@ private:
 std::vector<Station*> takersOf(const Delivery& delivery, int portions = 1);
 // Puts it into one slot that accepts it, with its entrance.
 void deliver(const Delivery& delivery, Station& slot, const Station& giver);
+// Its sound, for so many slots that one action filled.
+void playDelivered(const Delivery& delivery, std::size_t slots);
 std::optional<Route> routeOf(const Delivery& delivery);

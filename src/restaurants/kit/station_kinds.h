@@ -105,7 +105,10 @@ struct Delivery {
     // At most so many of these layers on the slot: `{.of = {kDip, kFig}, .most = 2}`.
     Cap cap;
 
+    // Plays for each slot that takes it, several times over when one action fills several slots.
     const char* sound = nullptr;
+    // The sound plays once for all the slots that one action fills: a jug that rings once for its three glasses.
+    bool soundOnce = false;
     Entrance entrance;
     // For each slot that took it. The default squashes a container.
     Hook onArrive;
@@ -238,6 +241,7 @@ struct Cookers {
 
     const char* sound = nullptr;       // While it cooks.
     SoundMoment soundAt;               // From then until the food is ready.
+    bool soundLoops = false;           // Over and over until then, as a toaster's hum, where it is shorter.
     const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
@@ -294,6 +298,9 @@ struct Machine {
     const char* sound = nullptr;
     SoundMoment soundAt;
     float soundShare = 1;  // Of the run: how long it sounds.
+    // Over and over for that long, as a pot's bubbling, where the sound is shorter. With `soundAgainEvery`, its first
+    // round loops and the later ones play once each.
+    bool soundLoops = false;
     // With `timerPerSlot`: what the sound plays once for.
     SoundFor soundFor = SoundFor::Pour;
     float soundAbove = 0;  // Runs this long or shorter (a lesson's, a booster's) make no sound.
@@ -353,9 +360,10 @@ struct Containers {
     Look look;
     bool hiddenWhenEmpty = false;
     Dishes dishes;
-    // A tap on any of the row serves the first that is ready.
-    bool servesFirstReady = false;
-    bool throwable = true;
+    // A tap on any of the row serves the first that is ready. The glasses of a JuiceCorner do so unless it says no.
+    std::optional<bool> servesFirstReady;
+    // A double tap throws its dish away; by default unless it serves the first that is ready.
+    std::optional<bool> throwable;
     // In place of serving: a tap sends the food on, into an oven. With `dishes`, only a whole dish goes.
     Delivery gives;
     // Where a tap sends a finished dish that no customer takes, with its layers: a juice nobody wants, to the first

@@ -137,7 +137,6 @@ void T1_Donut::setupJuice() {
         .hiddenWhenEmpty = true,
         .dishes = {{kShake, {kJuice}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

@@ -77,7 +77,6 @@ void T2_Burger::setupJuice() {
         .hiddenWhenEmpty = true,
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 2_COMMON.mp3",
     });
     add(Machine{
@@ -147,7 +146,6 @@ void T2_Burger::setupCake() {
         .look = {.picture = "T2Burger_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kLoafCake, {kCake}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

@@ -70,7 +70,6 @@ void T3_Cake::setupCoffe() {
         .look = {.picture = "T3CakeCFCup1.png", .parts = kCupParts},
         .dishes = {{kCoffee, {kCoffeeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -93,7 +92,6 @@ void T3_Cake::setupPotatoSmily() {
         .look = {.picture = "T3CakePotatoPlate1.png", .parts = kPotatoPlateParts},
         .dishes = {{kSmileyPotato, {kSmileys}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 1_COMMON.mp3",
     });
     constexpr Entrance kBounce{.scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.03f};

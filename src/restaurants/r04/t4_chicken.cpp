@@ -68,7 +68,6 @@ void T4_Chicken::setupJuice() {
         .look = {.picture = "T4Chi_JuiceGlass1.png", .dress = dressGlass},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

@@ -79,7 +79,6 @@ void T5_PuffPastry::setUpDrink() {
         .look = {.picture = "T5_DrinkGlass0.png", .dress = dressGlass},
         .dishes = {{kPunch, {kPunchLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -118,7 +117,8 @@ void T5_PuffPastry::setUpChicken() {
         .look = {.picture = "T5_ChickenPan1.png", .dress = dressPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = dropFrom(40)},
+        .gives =
+            {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .soundOnce = true, .entrance = dropFrom(40)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryChicken,
         .onFinish = [](Station& emptied) { anim::rest(emptied.parts()); },

@@ -99,7 +99,6 @@ void T6_Ice::setupJuice() {
         .hiddenWhenEmpty = true,
         .dishes = {{kCherryPop, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{

@@ -80,7 +80,6 @@ void T7_Omlet::setUpJuice() {
         .hiddenWhenEmpty = true,
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -88,7 +87,7 @@ void T7_Omlet::setUpJuice() {
         .item = kMixer,
         .slot = {.at = {84, 31}, .z = 5, .bar = Vec2{117, 142}},
         .look = {.picture = "T7_JuiceMixerPart0.png", .parts = kMixerParts, .anchor = {0.5, 0}},
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = "PICK 4_COMMON.mp3"},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = "PICK 4_COMMON.mp3", .soundOnce = true},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = juiceProcess,
         .onFinish = anim::restMachine,
@@ -221,7 +220,6 @@ void T7_Omlet::setUpSoup() {
         .hiddenWhenEmpty = true,
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
     });
     add(Machine{
         .identity = kPot,
@@ -229,7 +227,7 @@ void T7_Omlet::setUpSoup() {
         .slot = {.at = {1031, 62}, .z = 2, .bar = Vec2{973, 91}},
         .look = {.picture = "T7_SoupPotPart0.png", .dress = dressSoupPot},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .soundOnce = true},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
     });
 }

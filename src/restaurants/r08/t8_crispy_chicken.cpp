@@ -97,7 +97,6 @@ void T8_CrispyChicken::setupCoke() {
         .look = {.picture = "T8CC_CokeGlass1.png", .dress = dressGlass, .anchor = kOnItsFoot},
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -124,7 +123,6 @@ void T8_CrispyChicken::setupIceCream() {
         .hiddenWhenEmpty = true,
         .dishes = {{kIceCream, {kIceCreamLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{

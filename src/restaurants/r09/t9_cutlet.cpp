@@ -84,7 +84,6 @@ void T9_Cutlet::setupPesti() {
         .look = {.picture = "T9CL_PestiPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -223,7 +222,6 @@ void T9_Cutlet::setupJuice() {
         .look = {.picture = "T9CL_JCGlass1.png", .parts = kGlassParts, .tapEffect = false},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     for (Station* glass : glasses.stations()) {

@@ -90,7 +90,6 @@ void T10_Meat::setUpFaluda() {
         .look = {.picture = "T10_FaludaGlass0.png", .parts = kGlassParts, .anchor = kOnItsFoot},
         .dishes = {{kSmoothie, {kSmoothieLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
     });
     add(Machine{
         .identity = kFaludaMixer,
@@ -181,6 +180,7 @@ void T10_Meat::setUpApple() {
         .gives = {.onto = plates,
                   .layer = kAppleLayer,
                   .sound = "PICK 4_COMMON.mp3",
+                  .soundOnce = true,
                   .entrance = {.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackInOut, .stagger = 0.1f}},
         .onStart = appleProcess,
         .onFinish = stopDipping,

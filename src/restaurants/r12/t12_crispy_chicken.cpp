@@ -87,6 +87,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = buckets, .layer = kPopcornLayer, .sound = kSoundAdd, .entrance = kHeapUp},
         .sound = "POPCORN MACHINE_TRUCK 20.mp3",
+        .soundLoops = true,
         .onStart = popCorn,
         .onFinish = stopPopcorn,
     });
@@ -112,7 +113,6 @@ void T12_CrispyChicken::setupSoup() {
         .look = {.picture = "T12_Soup_Bowl1.png", .parts = kBowlParts},
         .dishes = {{kCarrotSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -124,6 +124,7 @@ void T12_CrispyChicken::setupSoup() {
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kLadleIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .soundLoops = true,
         .onStart = stirSoup,
         .onFinish = restSoup,
     });

@@ -112,7 +112,6 @@ void T13_BeaverTail::setupDrink() {
         .hiddenWhenEmpty = true,
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
@@ -121,7 +120,7 @@ void T13_BeaverTail::setupDrink() {
         .slot = {.at = {178, 318}, .z = 6, .scale = 0.9f, .bar = Vec2{66, 318}},
         .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::springUp(0.08f)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = runMixer,
         .onFinish = stopMixer,
@@ -141,7 +140,6 @@ void T13_BeaverTail::setupSoup() {
         .hiddenWhenEmpty = true,
         .dishes = {{kMomoSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -151,11 +149,7 @@ void T13_BeaverTail::setupSoup() {
         .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
         // The soup is made even when every bowl is full, and what finds none is poured away.
         .runsWhenFull = true,
-        .gives = {.onto = bowls,
-                  .layer = kSoupLayer,
-                  .sound = kSoundAdd,
-                  .entrance = kLadleIn,
-                  .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kLadleIn, .onArrive = anim::springUp(0.08f)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish = ladleOut(tray),

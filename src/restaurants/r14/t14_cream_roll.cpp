@@ -103,8 +103,6 @@ void T14_CreamRoll::setupJuice() {
                 .slots = {{{902, 338}, 7}, {{826, 352}, 8, 0.95f}, {{858, 292}, 5, 0.9f}},
                 .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kPunch, {kPunchLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -115,7 +113,6 @@ void T14_CreamRoll::setupJuice() {
                 .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kPunchLayer, .onArrive = anim::arrive({})},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = pourPunch,
             },
         .spout = kPunchTap,
@@ -257,7 +254,6 @@ void T14_CreamRoll::setupSoup() {
         .look = {.picture = "T14_Soup_Plate1.png", .parts = kSoupPlateParts},
         .dishes = {{kVegSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
     });
     add(Machine{
@@ -266,7 +262,7 @@ void T14_CreamRoll::setupSoup() {
         .slot = {.at = {1025, 59}, .z = 15, .bar = Vec2{963, 44}},
         .look = {.picture = "T14_Soup_Pot1.png", .dress = dressSoupPot},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kLadleIn},
+        .gives = {.onto = plates, .layer = kSoupLayer, .entrance = kLadleIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = ladleSoup,
         .onFinish = restSoup,

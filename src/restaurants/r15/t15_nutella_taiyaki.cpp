@@ -111,7 +111,6 @@ void T15_NutellaTaiyaki::setupJuice() {
         .look = {.picture = "T15_Juice_Glass1.png", .parts = kGlassParts},
         .dishes = {{kKiwiJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -120,7 +119,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .slot = {.at = {80, 92}, .z = 10, .scale = 0.9f, .bar = Vec2{41, 70}},
         .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .soundAt = {.seconds = 0.5f},
         .soundShare = 0.85f,

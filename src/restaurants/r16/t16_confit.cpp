@@ -109,7 +109,6 @@ void T16_Confit::setUpJuice() {
         .look = {.picture = "T16_DrinkGlass0.png", .parts = kGlassParts},
         .dishes = {{kKiwiPunch, {kPunchLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -124,6 +123,7 @@ void T16_Confit::setUpJuice() {
                   .sound = "PICK 4_COMMON.mp3",
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundLoops = true,
         .soundAgainEvery = 5,
         .onPour = pourPunch,
     });
@@ -202,6 +202,7 @@ void T16_Confit::setUpBread() {
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kFlipIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .soundLoops = true,
         .onStart = toast,
         .onReady = popUp,
         .onReset = raiseLever,
@@ -302,7 +303,7 @@ void T16_Confit::setUpConfit() {
         .look = {.picture = "T16_ConfitFriesFryer0.png", .dress = dressFryer},
         // A batch that finds every box full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = boxes, .sound = kSoundAdd},
+        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryFries,
         .onFinish = liftBasket,

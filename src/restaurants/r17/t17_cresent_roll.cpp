@@ -107,7 +107,6 @@ void T17_CresentRoll::setupDrink() {
         .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -133,7 +132,6 @@ void T17_CresentRoll::setupCookie() {
         .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -142,7 +140,7 @@ void T17_CresentRoll::setupCookie() {
         .slot = {.at = {942, 72}, .z = 1, .bar = Vec2{872, 42}},
         .look = {.picture = "T17_CookieOven.png", .dress = dressCookieOven},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .soundOnce = true, .entrance = kDropIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .soundAt = kFoodIsIn,
         .soundShare = 1 - kFoodIsIn.share,
@@ -255,7 +253,7 @@ void T17_CresentRoll::setupSausage() {
         .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 29}},
         .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
         .runsWhenFull = true,
-        .gives = {.onto = stored, .sound = kSoundAdd},
+        .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .soundAt = kFoodIsIn,
         .soundShare = 1 - kFoodIsIn.share,

@@ -263,8 +263,6 @@ void T18_Kofta::setupTea() {
                 .slots = {{{958, 194}, 9}, {{898, 216}, 8}, {{838, 238}, 7}},
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -275,12 +273,11 @@ void T18_Kofta::setupTea() {
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .onStart = rockJug,
             },
         .spout = kJugSpout,
         .pourAfter = kJugRocks,
-        .soundWithStream = true,
+        .soundTiming = {.withStream = true},
     });
     holdBackGlasses(glasses);
 }

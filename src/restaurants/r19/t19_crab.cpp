@@ -78,20 +78,17 @@ void T19_Crab::setupJuice() {
                     .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-                    .servesFirstReady = true,
-                    .throwable = false,
                     .resetSound = "PICK 4_COMMON.mp3"},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .hintTime = {.seconds = 1},
                 .runsWhenFull = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "DRINK POUR_TRUCK 1.mp3"},
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
 }
 
@@ -106,7 +103,6 @@ void T19_Crab::setupPastry() {
         .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

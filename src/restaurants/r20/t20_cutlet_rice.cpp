@@ -106,7 +106,6 @@ void T20_CutletRice::setupMocktail() {
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -115,7 +114,7 @@ void T20_CutletRice::setupMocktail() {
         .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{1056, 292}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = whirlMixer,
         .onFinish = anim::restMachine,
@@ -132,7 +131,6 @@ void T20_CutletRice::setupWaffle() {
         .look = {.picture = "T20_WafflePlate1.png", .parts = kWafflePlateParts},
         .dishes = {{kWaffle, {kWaffleLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

@@ -74,7 +74,6 @@ void T21_PekingDuck::setupJuice() {
         .look = {.picture = "T21_JuiceGlass1.png", .parts = kGlassParts},
         .dishes = {{kJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -84,7 +83,7 @@ void T21_PekingDuck::setupJuice() {
         .look = {.picture = "T21_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = kSoundAdd},
+        .gives = {.onto = glasses, .layer = kJuiceLayer},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pressJuice,
         .onFilling = fillGlasses,

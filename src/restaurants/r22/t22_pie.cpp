@@ -131,7 +131,7 @@ void T22_Pie::setupSoup() {
         .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kWobbleIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish = anim::restMachine,
@@ -155,7 +155,7 @@ void T22_Pie::setupChurros() {
         .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{364, 30}},
         .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kChurrosLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kPopIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
         .onFinish = anim::restMachine,
@@ -305,7 +305,6 @@ void T22_Pie::setupShake() {
         .look = {.picture = "T22_Glass1.png", .parts = kGlassParts},
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -314,8 +313,7 @@ void T22_Pie::setupShake() {
         .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1000, 37}},
         .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives =
-            {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .entrance = kShakeIn, .onArrive = squashGlass},
+        .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn, .onArrive = squashGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mix,
         .onFinish = anim::restMachine,

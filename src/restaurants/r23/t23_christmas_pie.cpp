@@ -159,7 +159,6 @@ void T23_ChristmasPie::setupPie() {
                  .parts = kOvenParts,
                  .dress = dressOven,
                  .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
-        .hintTime = kHintSecond,
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
@@ -293,8 +292,6 @@ void T23_ChristmasPie::setupJuice() {
                 .slots = {{{1024, 228}, 5}, {{902, 284}, 3}, {{963, 256}, 4}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -304,12 +301,9 @@ void T23_ChristmasPie::setupJuice() {
                 .slot = {.at = {1076, 300}, .z = 7, .bar = Vec2{1070, 180}},
                 .look = {.picture = "T23_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .hintTime = kHintSecond,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kJuiceLayer},
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
-        .soundShorter = 0.4f,
+        .soundTiming = kOverTheGlasses,
     });
 }

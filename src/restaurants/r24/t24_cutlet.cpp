@@ -206,7 +206,6 @@ void T24_Cutlet::setupMuffin() {
         .look = {.picture = "T24_MuffinBasket1.png", .parts = kMuffinBasketParts},
         .dishes = {{kMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     for (Station* basket : baskets.stations()) {
@@ -242,7 +241,6 @@ void T24_Cutlet::setupJuice() {
         .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts},
         .dishes = {{kOrangeJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     for (Station* glass : glasses.stations()) {

@@ -256,7 +256,6 @@ void T26_Steak::setupPastry() {
         .look = {.picture = "T26_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -264,9 +263,8 @@ void T26_Steak::setupPastry() {
         .item = kFridge,
         .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{1076, 30}},
         .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
-        .hintTime = kHintSecond,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kRiseOn},
+        .gives = {.onto = plates, .layer = kPastryLayer, .entrance = kRiseOn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
@@ -285,8 +283,6 @@ void T26_Steak::setupJuice() {
                 .slots = {{{896, 278}, 8}, {{948, 258}, 8}, {{1000, 238}, 8}},
                 .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -296,12 +292,9 @@ void T26_Steak::setupJuice() {
                 .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
                 .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .hintTime = kHintSecond,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kJuiceLayer},
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
-        .soundShorter = 0.4f,
+        .soundTiming = kOverTheGlasses,
     });
 }

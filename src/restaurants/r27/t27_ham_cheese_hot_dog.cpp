@@ -97,8 +97,6 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .slots = {{{146, 309}, 6}, {{208, 309}, 6}, {{270, 309}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -108,13 +106,11 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kJuiceLayer},
                 .onStart = calmJug,
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
-        .soundShorter = 0.4f,
+        .soundTiming = kOverTheGlasses,
     });
 }
 

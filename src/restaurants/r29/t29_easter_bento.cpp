@@ -108,8 +108,6 @@ void T29_EasterBento::setupCoffee() {
                           {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}, .barScale = 0.95f}},
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -120,12 +118,11 @@ void T29_EasterBento::setupCoffee() {
                 .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kCoffeeLayer},
                 .onStart = brewCoffee,
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
 }
 
@@ -152,7 +149,7 @@ void T29_EasterBento::setupToast() {
         .look = {.picture = "KQ2T29_Bread_Toaster1.png", .parts = kToasterParts, .dress = dressToaster},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kToastIn},
+        .gives = {.onto = plates, .layer = kToastLayer, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = runToaster,
         .onFinish = anim::restMachine,

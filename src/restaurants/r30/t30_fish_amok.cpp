@@ -103,7 +103,6 @@ void T30_FishAmok::setupDrink() {
         .look = {.picture = "KQ2T30_FrozenBlue_Glass1.png", .parts = kGlassParts},
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 4_COMMON.mp3",
     });
     add(Machine{
@@ -113,7 +112,7 @@ void T30_FishAmok::setupDrink() {
         .look = {.picture = "KQ2T30_FrozenBlue_Pot1.png", .parts = kPotParts},
         .startsBy = StartsBy::Itself,
         .runsWhenFull = capacity(kFrozenPot) < kAllGlasses,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .sound = kSoundAdd, .entrance = kDrinkIn},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .entrance = kDrinkIn},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = kPourStarts,
         .soundShare = 1 - kPourStarts.share,

@@ -231,7 +231,7 @@ void T31_GoldenCorn::setupShake() {
         .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts, .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .entrance = kShakeIn},
+        .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mixShake,
         .onFinish = anim::restMachine,

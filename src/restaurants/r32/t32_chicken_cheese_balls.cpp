@@ -108,8 +108,6 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .slots = {{{164, 272}, 6}, {{222, 272}, 5}, {{280, 272}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -119,12 +117,10 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .slot = {.at = {104, 294}, .z = 7, .bar = Vec2{60, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kCoffeeLayer},
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
-        .soundShorter = 0.4f,
+        .soundTiming = kOverTheGlasses,
     });
 }
 
@@ -145,7 +141,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{262, 62}},
         .look = {.picture = "T32_HalwaPan1.png", .parts = kHalwaPanParts, .dress = dressHalwaPan},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kHalwaLayer, .sound = kSoundAdd, .entrance = kBatchIn},
+        .gives = {.onto = plates, .layer = kHalwaLayer, .entrance = kBatchIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = stirHalwa,
         .onFinish = anim::restMachine,
@@ -172,7 +168,6 @@ void T32_ChickenCheeseBalls::setupCake() {
         .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{

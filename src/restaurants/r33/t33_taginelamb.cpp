@@ -113,8 +113,6 @@ void T33_Taginelamb::setupCoffee() {
                 .slots = {{{190, 286}, 7}, {{255, 286}, 6}, {{320, 286}, 5}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .serveSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -124,13 +122,11 @@ void T33_Taginelamb::setupCoffee() {
                 .slot = {.at = {95, 340}, .z = 3, .bar = Vec2{45, 360}},
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kCoffeeLayer},
                 .onStart = rattleFoam,
             },
         .spout = kJugSpout,
-        .soundWait = 1.8f,
-        .soundShorter = 2,
+        .soundTiming = {.wait = 1.8f, .shorter = 2},
     });
 }
 
@@ -205,7 +201,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = places, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = places, .onArrive = anim::springUp(0.05f)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = bakeKuboos,
         .onFinish = anim::restMachine,

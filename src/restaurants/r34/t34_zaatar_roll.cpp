@@ -109,6 +109,7 @@ void T34_ZaatarRoll::setupTea() {
                 .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
+                .servesFirstReady = false,
                 .serveSound = "PICK 3_COMMON.mp3",
             },
         .jug =
@@ -119,10 +120,9 @@ void T34_ZaatarRoll::setupTea() {
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
                 .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
     add(Topping{
         .identity = kDatesBowl,
@@ -218,7 +218,7 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
         .look = {.picture = "T34_RollOven1.png", .parts = kRollOvenParts, .dress = dressOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = rolls, .sound = kSoundAdd, .onArrive = anim::arrive(kCakesIn)},
+        .gives = {.onto = rolls, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arrive(kCakesIn)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRolls,
         .onFinish = coolDown,

@@ -134,7 +134,6 @@ void T35_OmletBbang::setupMuffin() {
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 5_COMMON.mp3",
     });
     add(Machine{
@@ -162,8 +161,6 @@ void T35_OmletBbang::setupJuice() {
                 .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -175,7 +172,7 @@ void T35_OmletBbang::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .runsWhenFull = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer},
                 .sound = "SOUP BOIL_TRUCK 13.mp3",
                 .onStart = pound,
             },
@@ -307,7 +304,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .entrance = kPopIn},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = boilRice,
         .onFinish = restCooker,

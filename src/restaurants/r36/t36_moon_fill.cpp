@@ -114,8 +114,6 @@ void T36_MoonFill::setupMocktail() {
                 .slots = {{{52, 250}, 8, 0.9f}, {{110, 250}, 7, 0.9f}, {{168, 250}, 6, 0.9f}},
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -127,8 +125,7 @@ void T36_MoonFill::setupMocktail() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .runsWhenFull = true,
-                .gives = {.layer = kDrinkLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kDrinkLayer},
             },
         .spout = kJugSpout,
     });

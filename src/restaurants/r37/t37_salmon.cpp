@@ -104,7 +104,6 @@ void T37_Salmon::setupIceCream() {
         .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
         .dishes = {{kIceCream, {kIceLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .serveSound = "PICK 2_COMMON.mp3",
     });
     add(Machine{
@@ -132,7 +131,7 @@ void T37_Salmon::setupJuice() {
                 .slots = {{{1050, 136}, 9}, {{1022, 200}, 8, 0.9f}, {{994, 262}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
+                .throwable = true,
                 .serveSound = "PICK 4_COMMON.mp3",
                 .resetSound = "PICK 4_COMMON.mp3",
             },
@@ -144,7 +143,6 @@ void T37_Salmon::setupJuice() {
                 .look = {.picture = "T37_Jug1.png", .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
             },
         .spout = kJugSpout,
     });

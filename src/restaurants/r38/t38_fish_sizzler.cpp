@@ -175,8 +175,6 @@ void T38_FishSizzler::setupCoffee() {
                 .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
                 .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -186,8 +184,7 @@ void T38_FishSizzler::setupCoffee() {
                 .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
                 .look = {.picture = "T38_CoffeeMachine1.png"},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kCoffeeLayer},
                 .onStart = brewCoffee,
             },
         .spout = kCoffeeTap,
@@ -205,7 +202,6 @@ void T38_FishSizzler::setupPastry() {
         .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake, {kCakeLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     add(Machine{
@@ -214,7 +210,7 @@ void T38_FishSizzler::setupPastry() {
         .slot = {.at = {1050, 306}, .z = 7, .bar = Vec2{1050, 230}},
         .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
+        .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .startSound = "OVEN DOOR 2_TRUCK 6.mp3",
         .onStart = bakeCake,

@@ -145,8 +145,6 @@ void T39_SeaFood::setupCoffee() {
                 .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -156,8 +154,7 @@ void T39_SeaFood::setupCoffee() {
                 .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png"},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kCoffeeLayer},
                 .onStart = brew,
             },
         .spout = kCoffeeTap,

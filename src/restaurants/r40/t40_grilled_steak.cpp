@@ -265,7 +265,6 @@ void T40_GrilledSteak::setupSandwich() {
         .item = kSandwichMaker,
         .slot = {.at = {902, 47}, .z = 11, .bar = Vec2{977, 65}},
         .look = {.picture = "T40_Toaster1.png", .dress = dressToaster},
-        .hintTime = kHintSecond,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .onStart = toast,
@@ -311,8 +310,6 @@ void T40_GrilledSteak::setupCherryJuice() {
                           {{1024, 248}, 6, 1, Vec2{1054, 190}, kGlassTimerScale}},
                 .look = {.picture = "T40_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -323,10 +320,9 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
-                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .gives = {.layer = kJuiceLayer},
             },
         .spout = kJugSpout,
-        .soundWait = 0.2f,
+        .soundTiming = kFromTheFirstGlass,
     });
 }

@@ -182,7 +182,7 @@ void T41_BbqNoodle::setupNoodles() {
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
             .portionPerLevel = true,
-            .gives = {.onto = portions, .sound = kSoundAdd, .entrance = kPopIn},
+            .gives = {.onto = portions, .entrance = kPopIn},
             .sound = "FIRE BBQ_TRUCK 20.mp3",
             .onStart = grill,
         });
@@ -242,7 +242,7 @@ void T41_BbqNoodle::setupCombos() {
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
-        .alsoGives = {{.onto = fish, .entrance = kPopIn}},
+        .alsoGives = {{.onto = fish, .sound = kSoundAdd, .entrance = kPopIn}},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,

@@ -301,8 +301,6 @@ void T42_BeanSoup::setupJuice() {
                           {{905, 292}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -316,7 +314,6 @@ void T42_BeanSoup::setupJuice() {
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 // Pours again to its sound for a glass served while it pours.
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .soundFor = SoundFor::Start,
             },
         .spout = kJugSpout,

@@ -250,7 +250,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = eggs, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+        .gives = {.onto = eggs, .toAll = true, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
@@ -279,7 +279,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
                 {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
-            .gives = {.onto = tikkis, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
+            .gives = {.onto = tikkis, .toAll = true, .onArrive = anim::arrive(kPortionIn)},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
         });
@@ -306,7 +306,7 @@ void T43_EggKabab::setupPastry() {
         .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSliceLayer, .sound = kSoundAdd, .entrance = kSliceIn},
+        .gives = {.onto = plates, .layer = kSliceLayer, .entrance = kSliceIn},
         .sound = "CAKE CUT_W6_T22.mp3",
         .onStart = cutCake,
         .onFinish = anim::restMachine,
@@ -328,8 +328,6 @@ void T43_EggKabab::setupDrink() {
                           {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =
@@ -343,7 +341,6 @@ void T43_EggKabab::setupDrink() {
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
                 // Pours again to its sound for a glass served while it pours.
-                .sound = "DRINK POUR_TRUCK 1.mp3",
                 .soundFor = SoundFor::Start,
             },
         .spout = kJugSpout,

@@ -218,7 +218,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
             .runsWhenFull = true,
-            .gives = {.onto = slices, .sound = kSoundAdd},
+            .gives = {.onto = slices, .sound = kSoundAdd, .soundOnce = true},
             .sound = "TOASTER RUN_TRUCK 10.mp3",
             .onStart = toast,
             .onFinish = popToast,
@@ -248,7 +248,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
-            .gives = {.onto = bowls, .sound = kSoundCream},
+            .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,
@@ -285,8 +285,6 @@ void T44_Waffle::setupJuice() {
                           {{186, 262}, 7, 0.8f * kGlassScale}},
                 .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .servesFirstReady = true,
-                .throwable = false,
                 .resetSound = "PICK 4_COMMON.mp3",
             },
         .jug =

@@ -350,7 +350,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
         .look = {food.ovenPicture, food.ovenParts, dressOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .entrance = kStoreIn},
+        .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .soundOnce = true, .entrance = kStoreIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bake,
     });
@@ -445,7 +445,6 @@ void T45_Shrimp::setupSandwich() {
                  .lock = {.picture = kSandwichPlatePlace}},
         .dishes = {{kSandwich, {kSandwichLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     auto& oven = add(Machine{

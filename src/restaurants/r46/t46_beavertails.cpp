@@ -264,7 +264,6 @@ void T46_Beavertails::setupSoup() {
         .look = {.picture = "T46_SoupBowl1.png", .parts = kSoupBowlParts},
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,
-        .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
     });
     add(Machine{

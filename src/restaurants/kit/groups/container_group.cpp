@@ -5,6 +5,8 @@
 
 ContainerGroup::ContainerGroup(Kitchen& kitchen, Containers containers, StationKind kind)
     : StationGroup(kitchen, kind), spec_(std::move(containers)) {
+    spec_.servesFirstReady = spec_.servesFirstReady.value_or(false);
+    spec_.throwable = spec_.throwable.value_or(!*spec_.servesFirstReady);
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
     int usable = std::ssize(spec_.slots);
     if (spec_.levelOf != kNoItem) {
@@ -32,7 +34,7 @@ ContainerGroup::ContainerGroup(Kitchen& kitchen, const Stock& stock)
 }
 
 Station* ContainerGroup::aim(Station& touched) const {
-    if (!spec_.servesFirstReady) return &touched;
+    if (!*spec_.servesFirstReady) return &touched;
     for (Station* slot : stations()) {
         if (slot->getIsItemReady() && !slot->getIsBusy() && slot->takesTaps()) return slot;
     }
@@ -41,7 +43,7 @@ Station* ContainerGroup::aim(Station& touched) const {
 
 TapPlan ContainerGroup::plan(const Station& slot, bool doubleTap) const {
     if (slot.getIsBusy() || slot.isEmpty()) return {};
-    if (doubleTap && spec_.throwable) return {TapPlan::Throw};
+    if (doubleTap && *spec_.throwable) return {TapPlan::Throw};
     if (!slot.getIsItemReady()) return {};
     if (spec_.gives.onto || spec_.dishes.empty()) return planGiving(spec_.gives);
     return {TapPlan::Serve, {slot.getIdentity()}};
@@ -93,6 +95,6 @@ GroupPlan ContainerGroup::describe() const {
         plan.parks = parking;
     }
     plan.dishes = spec_.dishes;
-    plan.throwable = spec_.throwable;
+    plan.throwable = *spec_.throwable;
     return plan;
 }

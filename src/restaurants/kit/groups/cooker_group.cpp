@@ -130,7 +130,7 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
-    kitchen().playFrom(spec_.sound, spec_.soundAt, seconds);
+    kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;

@@ -132,13 +132,13 @@ void MachineGroup::finishBatch() {
 }
 
 void MachineGroup::fill(const Delivery& delivery) {
-    bool filled = false;
+    std::size_t filled = 0;
     for (Station* slot : takersOf(delivery)) {
         if (std::ranges::find(freeAtStart_, slot) == freeAtStart_.end()) continue;
         deliver(delivery, *slot, first());
-        filled = true;
+        ++filled;
     }
-    if (filled && delivery.sound) playSound(delivery.sound);
+    playDelivered(delivery, filled);
 }
 
 std::vector<const Delivery*> MachineGroup::deliveries() const {
@@ -150,7 +150,7 @@ std::vector<const Delivery*> MachineGroup::deliveries() const {
 void MachineGroup::finishPour(Station& slot) {
     slot.setIsBusy(false);
     deliver(route(), slot, first());
-    if (route().sound) playSound(route().sound);
+    playDelivered(route(), 1);
     kitchen().reportFinished(slot);
     if (--pouring_ > 0) return;
     stop();
@@ -159,13 +159,16 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::playSoundOnce(float seconds) {
     if (spec_.soundAgainEvery > 0) return;
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds));
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
 }
 
 // Each round of the endless sound is cut off as the next starts.
 void MachineGroup::startSoundOver() {
     if (!spec_.sound || spec_.soundAgainEvery <= 0) return;
-    kitchen().run(engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery)), soundTag());
+    engine::Action again = engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery));
+    if (spec_.soundLoops)
+        again = engine::sequence(SoundAction(spec_.sound, spec_.soundAgainEvery, true), std::move(again));
+    kitchen().run(std::move(again), soundTag());
 }
 
 int MachineGroup::soundTag() const {
