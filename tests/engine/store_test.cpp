@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/sqlite.h"
@@ -185,6 +186,25 @@ TEST_F(StoreTest, AQuietChangeIsLostToAKillButNotToAnEnd) {
     saved.setInt64Quietly("Reading", 3);
     reopen();
     EXPECT_EQ(saved.getInt("Reading"), 3);
+}
+
+// A minimised game runs some ten frames a second; its quiet changes still wait no longer than a minute.
+TEST_F(StoreTest, AQuietChangeWaitsAMinuteOfRealTimeHoweverFewFramesRun) {
+    setClock(now());
+    open();
+    const auto runFor = [this](int seconds) {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            advanceClock(0.1);
+            saved.endFrame();
+        }
+    };
+    saved.setInt64Quietly("Reading", 1);
+    runFor(59);
+    usleep(100'000);
+    EXPECT_FALSE(store_file::read(file).values.contains("Reading"));
+    runFor(1);
+    EXPECT_TRUE(eventually([this] { return store_file::read(file).values.contains("Reading"); }));
+    useSystemClock();
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/io/store_file.h"
 #include "engine/io/store_saver.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // Frames that unflushed writes may wait for a flush to take them along.
 constexpr int kLongestWait = 15;
-// And quiet ones, a minute of frames.
-constexpr int kLongestQuietWait = 60 * 60;
+// And quiet ones, a minute of the time that really passes, however few frames run in it: a minimised game runs few.
+constexpr std::int64_t kLongestQuietMilliseconds = 60'000;
 
 }  // namespace
 
@@ -26,7 +27,8 @@ struct Store::State {
     StoreValues quiet;
     bool flushed = false;
     int framesWaited = 0;
-    int framesQuiet = 0;
+    // When the oldest of the quiet changes waiting was made.
+    std::int64_t quietSince = 0;
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
     std::optional<StoreTrouble> untold;
@@ -46,6 +48,7 @@ struct Store::State {
         std::string owned(key);
         values.insert_or_assign(owned, value);
         if (quietly && !changes.contains(owned)) {
+            if (quiet.empty()) quietSince = runningMilliseconds();
             quiet.insert_or_assign(std::move(owned), value);
             return;
         }
@@ -58,7 +61,7 @@ struct Store::State {
         if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
         quiet.clear();
-        framesWaited = framesQuiet = 0;
+        framesWaited = 0;
         aimWaiting();
     }
 
@@ -205,7 +208,8 @@ std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std
 
 void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
-    const bool quietDue = !state_->quiet.empty() && ++state_->framesQuiet >= kLongestQuietWait;
+    const bool quietDue =
+        !state_->quiet.empty() && runningMilliseconds() - state_->quietSince >= kLongestQuietMilliseconds;
     if (quietDue || (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait))) {
         state_->handOver();
     }
