@@ -65,6 +65,14 @@ protected:
         saved.endFrame();
     }
 
+    // Kills the game once it has said the line, and that many microseconds into what it does next.
+    static void killAfter(Process& game, std::string_view line, int microseconds) {
+        ASSERT_TRUE(game.awaitOutput(line));
+        usleep(microseconds);
+        game.send(SIGKILL);
+        game.wait();
+    }
+
     bool holdsOneWholeFrame() const {
         for (int item = 0; item < kItems; ++item) {
             if (saved.getString(format("Item_%d", item)) != format("%060d", saved.getInt("Frame"))) return false;
@@ -141,10 +149,7 @@ TEST_P(StoreKillTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
             for (int frame = reached + 2;; ++frame) playFrame(frame);
             return 0;
         });
-        ASSERT_TRUE(game.awaitOutput("saving"));
-        usleep(round * 1700);
-        game.send(SIGKILL);
-        game.wait();
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, "saving", round * 1700));
 
         open();
         ASSERT_THAT(troubles, IsEmpty());
@@ -488,34 +493,77 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
     }
 }
 
-// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
-// no game holds, journal and all) would take in every later commit.
+// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of the profile,
+// journal and all) would take in every later commit. Such a link is looked for before each commit, whether it was made
+// before the game held the file or while it did, and the file written whole anew.
 TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
     const std::string backup = folder / "backup";
-    open();
-    playFrame(1);
-    ASSERT_TRUE(reachesDisk(1));
-    playFrame(2);  // A commit, after the file was first written whole.
-    ASSERT_TRUE(reachesDisk(2));
-    saved.abandon();  // A killed game leaves its emptied journal beside the file.
-    ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
-    std::filesystem::create_directory(backup);
-    for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
-        std::filesystem::create_hard_link(profile + name, backup + name);
-    }
-    const auto before = files::read(backup + "/progress.db");
+    for (const bool whilePlaying : {false, true}) {
+        SCOPED_TRACE(whilePlaying ? "linked while the game holds the file" : "linked before the game holds it");
+        std::filesystem::remove_all(profile);
+        std::filesystem::remove_all(backup);
+        open();
+        playFrame(1);
+        ASSERT_TRUE(reachesDisk(1));
+        playFrame(2);  // A commit, after the file was first written whole, leaves its emptied journal.
+        ASSERT_TRUE(reachesDisk(2));
+        if (!whilePlaying) saved.abandon();  // A killed game leaves the journal beside the file.
+        ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
+        std::filesystem::create_directory(backup);
+        for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
+            std::filesystem::create_hard_link(profile + name, backup + name);
+        }
+        const auto before = files::read(backup + "/progress.db");
 
-    open();
-    EXPECT_EQ(saved.getInt("Frame"), 2);
-    playFrame(3);
-    ASSERT_TRUE(reachesDisk(3));
-    ASSERT_TRUE(saved.close());
-    EXPECT_THAT(troubles, IsEmpty());
-    EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
-    EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
-    EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
-    open();
-    EXPECT_EQ(saved.getInt("Frame"), 3);
+        if (!whilePlaying) open();
+        EXPECT_EQ(saved.getInt("Frame"), 2);
+        for (int frame = 3; frame <= 4; ++frame) {
+            playFrame(frame);
+            ASSERT_TRUE(reachesDisk(frame));
+        }
+        ASSERT_TRUE(saved.close());
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
+        EXPECT_EQ(files::read(backup + "/progress.db-journal"), "");
+        EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+        EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+        open();
+        EXPECT_EQ(saved.getInt("Frame"), 4);
+        ASSERT_TRUE(saved.close());
+    }
+}
+
+// The file is written anew beside the one that shares its name, and put in its place: a kill at any moment of that
+// leaves one or the other.
+TEST_F(StoreTest, AKillWhileASaveLinkedByABackupIsWrittenAnewLeavesAWholeSave) {
+    const std::string backup = folder / "backup";
+    for (int round = 0; round < 15; ++round) {
+        std::filesystem::remove_all(profile);
+        std::filesystem::remove_all(backup);
+        Process game([&] {
+            open();
+            for (int frame = 1; frame <= 2; ++frame) {
+                playFrame(frame);
+                if (!reachesDisk(frame)) return 1;
+            }
+            std::filesystem::create_directory(backup);
+            for (const char* name : {"/progress.db", "/progress.db-journal"}) {
+                std::filesystem::create_hard_link(profile + name, backup + name);
+            }
+            say("linked");
+            for (int frame = 3;; ++frame) playFrame(frame);
+            return 0;
+        });
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, "linked", round * 700));
+
+        open();
+        ASSERT_THAT(troubles, IsEmpty()) << "round " << round;
+        ASSERT_TRUE(holdsOneWholeFrame()) << "round " << round;
+        ASSERT_GE(saved.getInt("Frame"), 2);
+        ASSERT_TRUE(saved.close());
+        ASSERT_EQ(files::read(backup + "/progress.db-journal"), "") << "round " << round;
+        ASSERT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+    }
 }
 
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
