@@ -35,8 +35,10 @@ static void PrintTo(Store::Syncing syncing, std::ostream* out) {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using OpenResult = Store::OpenResult;
 
 constexpr int kItems = 300;
@@ -210,6 +212,85 @@ TEST_F(StoreTest, AQuietChangeWaitsAMinuteOfRealTimeHoweverFewFramesRun) {
     runFor(1);
     EXPECT_TRUE(eventually([this] { return store_file::read(file).values.contains("Reading"); }));
     useSystemClock();
+}
+
+// What must not leave the game before the game's own record of it waits for its frame to be on the disk, and what
+// waits is called in the order it was handed over, a call that waits again after those before it.
+TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledInOrderOnceItsFrameIsThere) {
+    open();
+    std::vector<int> calls;
+    std::function<void(int)> wait = [&](int frame) {
+        saved.afterSaved([&, frame] {
+            const auto onDisk = std::get<std::int64_t>(store_file::read(file).values["Frame"]);
+            EXPECT_GE(onDisk, std::min(frame, 5)) << "call " << frame;
+            calls.push_back(frame);
+            if (frame == 5) wait(6);
+        });
+    };
+    for (int frame = 1; frame <= 5; ++frame) {
+        saved.setInt("Frame", frame);
+        wait(frame);
+        EXPECT_THAT(calls, Not(Contains(frame))) << "called at once";
+        saved.endFrame();
+    }
+    ASSERT_TRUE(eventually([&] {
+        saved.endFrame();
+        return calls.size() == 6;
+    }));
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3, 4, 5, 6));
+
+    // A store that saves nothing has nothing to wait for.
+    Store inMemory;
+    bool called = false;
+    inMemory.afterSaved([&] { called = true; });
+    EXPECT_TRUE(called);
+}
+
+// Whatever a call said it may say, for a kill cannot take its frame back; closing the store, like a kill, drops what
+// still waits, though its frame is saved.
+TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledNeverBeforeAKillCannotTakeItBackAndNeverAfterTheEnd) {
+    for (int round = 0; round < 5; ++round) {
+        std::filesystem::remove_all(profile);
+        Process game([&] {
+            open();
+            for (int frame = 1;; ++frame) {
+                saved.setInt("Frame", frame);
+                saved.afterSaved([frame] { say(format("called %d", frame)); });
+                saved.endFrame();
+                if (frame % 64 == 0) usleep(round * 300);
+            }
+            return 0;
+        });
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, format("called %d", 50 + 40 * round), 0));
+        while (game.awaitOutput("\n")) {
+        }
+        const auto said = game.output();
+        const int last = std::atoi(said.substr(said.rfind("called ") + 7).c_str());
+        open();
+        EXPECT_GE(saved.getInt("Frame"), last) << "round " << round;
+        ASSERT_TRUE(saved.close());
+    }
+
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        open();
+        saved.setInt("Frame", killed ? 2 : 1);
+        bool called = false;
+        saved.afterSaved([&] { called = true; });
+        if (killed) {
+            saved.abandon();
+        } else {
+            ASSERT_TRUE(saved.close());
+        }
+        EXPECT_FALSE(called);
+        open();
+        EXPECT_EQ(saved.getInt("Frame"), killed ? 2 : 1);
+        saved.setInt("Frame", 3);
+        saved.flush();
+        ASSERT_TRUE(reachesDisk(3));
+        EXPECT_FALSE(called);
+        ASSERT_TRUE(saved.close());
+    }
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
