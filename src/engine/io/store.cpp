@@ -18,6 +18,12 @@ constexpr int kLongestWait = 15;
 // And quiet ones, a minute of the time that really passes, however few frames run in it: a minimised game runs few.
 constexpr std::int64_t kLongestQuietMilliseconds = 60'000;
 
+Store::Written writtenOf(const StoreValue& value) {
+    if (std::holds_alternative<double>(value)) return Store::Written::Real;
+    if (std::holds_alternative<std::string>(value)) return Store::Written::Text;
+    return Store::Written::Whole;
+}
+
 }  // namespace
 
 struct Store::State {
@@ -31,6 +37,7 @@ struct Store::State {
     std::int64_t quietSince = 0;
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
+    std::function<void(std::string_view, Written)> watcher;
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
     bool toldCannotCopy = false;
@@ -44,6 +51,7 @@ struct Store::State {
     }
 
     void set(std::string_view key, const StoreValue& value, bool quietly = false) {
+        if (watcher) watcher(key, writtenOf(value));
         if (const auto* held = find(key); held && *held == value) return;
         std::string owned(key);
         values.insert_or_assign(owned, value);
@@ -79,6 +87,13 @@ struct Store::State {
             waiting.pop_front();
             then();
         }
+    }
+
+    // Empties the store; the watcher stays, as it watches whichever profile is open.
+    void forget() {
+        auto kept = std::move(watcher);
+        *this = {};
+        watcher = std::move(kept);
     }
 
     void tellTroubles() {
@@ -168,6 +183,7 @@ void Store::setInt64Quietly(std::string_view key, std::int64_t value) {
 }
 
 void Store::remove(std::string_view key) {
+    if (state_->watcher) state_->watcher(key, Written::Removed);
     const std::string owned(key);
     state_->quiet.erase(owned);
     if (state_->values.erase(owned)) state_->changes[owned] = std::monostate{};
@@ -229,18 +245,22 @@ void Store::abandon() {
     state_->quiet.clear();
     state_->handOver();
     if (state_->saver) state_->saver->abandon();
-    *state_ = {};
+    state_->forget();
 }
 
 bool Store::close() {
     state_->handOver();
     const bool saved = !state_->saver || state_->saver->finish();
-    *state_ = {};
+    state_->forget();
     return saved;
 }
 
 void Store::onTrouble(std::function<void(StoreTrouble)> handler) {
     state_->troubleHandler = std::move(handler);
+}
+
+void Store::onWrite(std::function<void(std::string_view key, Written what)> watcher) {
+    state_->watcher = std::move(watcher);
 }
 
 Store& store() {

@@ -84,6 +84,11 @@ public:
     void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);
+    // What a write gave a key.
+    enum class Written { Removed, Whole, Real, Text };
+    // The watcher is called at every write and removal, as it is made: for a tool that checks what the game writes.
+    // It stays while profiles are closed and opened.
+    void onWrite(std::function<void(std::string_view key, Written what)> watcher);
 
 private:
     struct State;
