@@ -28,6 +28,9 @@ constexpr Timestamp kLongestSpan = Timestamp{100} * 366 * kSecondsPerDay;
 // The widest gap between the local times of two places. A clock that moves between time zones, or between local time
 // and UTC, swings within it; one set further back was wrong before, or is wrong now.
 constexpr Timestamp kWidestSwing = 26 * kSecondsPerHour;
+// How far the wall clock may run ahead of the time that really passes, between two readings, and still be the clock
+// moving on along its line: a second's rounding, or the system putting its clock right by a little.
+constexpr Timestamp kQuietDrift = kSecondsPerMinute;
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -104,7 +107,12 @@ Timestamp gameClock() {
     Timestamp clock = store().getInt64(kGameClockKey);
     Timestamp line = store().getInt64(kLineKey);
     Timestamp earlier = store().getInt64(kEarlierLineKey);
-    if (!isWithinReach(clock, wall) || !isWithinReach(line, wall)) clock = line = wall;
+    // Set when this reading decides what later time counts, rather than moving the clock on along its line.
+    bool decides = false;
+    if (!isWithinReach(clock, wall) || !isWithinReach(line, wall)) {
+        clock = line = wall;
+        decides = true;
+    }
     if (!isWithinReach(earlier, wall)) earlier = 0;
 
     Timestamp beyond = 0;
@@ -112,6 +120,7 @@ Timestamp gameClock() {
         // Back where the clock was before it went far back: what it read in between was wrong.
         beyond = wall - earlier;
         earlier = 0;
+        decides = true;
     } else if (wall >= line) {
         beyond = wall - line;
     }
@@ -120,6 +129,9 @@ Timestamp gameClock() {
     const Timestamp counted = std::min(std::max(passed, beyond), kLongestSpan);
     // The fraction of a second left over waits for the next reading, unless the wall clock counted it already.
     lastRunning = !lastRunning || beyond > passed ? running : *lastRunning + passed * 1000;
+    // Time that the wall clock alone gives, such as all that the game was closed for, would be lost to a kill and not
+    // made up if the clock were set back before the next start.
+    if (beyond - passed > kQuietDrift) decides = true;
 
     clock += counted;
     line = std::max(line + counted, wall);
@@ -127,12 +139,15 @@ Timestamp gameClock() {
     if (line - wall > kWidestSwing) {
         earlier = line;
         line = wall;
+        decides = true;
     }
-    // A reading alone is no reason to save: it goes with the next save, and a kill costs what it moved on since then,
-    // which the wall clock makes up for unless it was set back meanwhile.
-    store().setInt64Quietly(kGameClockKey, clock);
-    store().setInt64Quietly(kLineKey, line);
-    store().setInt64Quietly(kEarlierLineKey, earlier);
+    // The clock moving on along its line is no reason to save: it goes with the next save, and a kill costs what it
+    // moved on since then, at most a minute of what really passed. Any other reading is saved at once.
+    const auto save = decides ? &Store::setInt64 : &Store::setInt64Quietly;
+    (store().*save)(kGameClockKey, clock);
+    (store().*save)(kLineKey, line);
+    (store().*save)(kEarlierLineKey, earlier);
+    if (decides) store().flush();
     return clock;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/sqlite.h"
@@ -34,8 +35,10 @@ static void PrintTo(Store::Syncing syncing, std::ostream* out) {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using OpenResult = Store::OpenResult;
 
 constexpr int kItems = 300;
@@ -62,6 +65,14 @@ protected:
         }
         saved.setInt("Frame", number);
         saved.endFrame();
+    }
+
+    // Kills the game once it has said the line, and that many microseconds into what it does next.
+    static void killAfter(Process& game, std::string_view line, int microseconds) {
+        ASSERT_TRUE(game.awaitOutput(line));
+        usleep(microseconds);
+        game.send(SIGKILL);
+        game.wait();
     }
 
     bool holdsOneWholeFrame() const {
@@ -140,10 +151,7 @@ TEST_P(StoreKillTest, AKillAtAnyMomentLeavesTheEndOfSomeFrame) {
             for (int frame = reached + 2;; ++frame) playFrame(frame);
             return 0;
         });
-        ASSERT_TRUE(game.awaitOutput("saving"));
-        usleep(round * 1700);
-        game.send(SIGKILL);
-        game.wait();
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, "saving", round * 1700));
 
         open();
         ASSERT_THAT(troubles, IsEmpty());
@@ -185,6 +193,104 @@ TEST_F(StoreTest, AQuietChangeIsLostToAKillButNotToAnEnd) {
     saved.setInt64Quietly("Reading", 3);
     reopen();
     EXPECT_EQ(saved.getInt("Reading"), 3);
+}
+
+// A minimised game runs some ten frames a second; its quiet changes still wait no longer than a minute.
+TEST_F(StoreTest, AQuietChangeWaitsAMinuteOfRealTimeHoweverFewFramesRun) {
+    setClock(now());
+    open();
+    const auto runFor = [this](int seconds) {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            advanceClock(0.1);
+            saved.endFrame();
+        }
+    };
+    saved.setInt64Quietly("Reading", 1);
+    runFor(59);
+    usleep(100'000);
+    EXPECT_FALSE(store_file::read(file).values.contains("Reading"));
+    runFor(1);
+    EXPECT_TRUE(eventually([this] { return store_file::read(file).values.contains("Reading"); }));
+    useSystemClock();
+}
+
+// What must not leave the game before the game's own record of it waits for its frame to be on the disk, and what
+// waits is called in the order it was handed over, a call that waits again after those before it.
+TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledInOrderOnceItsFrameIsThere) {
+    open();
+    std::vector<int> calls;
+    std::function<void(int)> wait = [&](int frame) {
+        saved.afterSaved([&, frame] {
+            const auto onDisk = std::get<std::int64_t>(store_file::read(file).values["Frame"]);
+            EXPECT_GE(onDisk, std::min(frame, 5)) << "call " << frame;
+            calls.push_back(frame);
+            if (frame == 5) wait(6);
+        });
+    };
+    for (int frame = 1; frame <= 5; ++frame) {
+        saved.setInt("Frame", frame);
+        wait(frame);
+        EXPECT_THAT(calls, Not(Contains(frame))) << "called at once";
+        saved.endFrame();
+    }
+    ASSERT_TRUE(eventually([&] {
+        saved.endFrame();
+        return calls.size() == 6;
+    }));
+    EXPECT_THAT(calls, ElementsAre(1, 2, 3, 4, 5, 6));
+
+    // A store that saves nothing has nothing to wait for.
+    Store inMemory;
+    bool called = false;
+    inMemory.afterSaved([&] { called = true; });
+    EXPECT_TRUE(called);
+}
+
+// Whatever a call said it may say, for a kill cannot take its frame back; closing the store, like a kill, drops what
+// still waits, though its frame is saved.
+TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledNeverBeforeAKillCannotTakeItBackAndNeverAfterTheEnd) {
+    for (int round = 0; round < 5; ++round) {
+        std::filesystem::remove_all(profile);
+        Process game([&] {
+            open();
+            for (int frame = 1;; ++frame) {
+                saved.setInt("Frame", frame);
+                saved.afterSaved([frame] { say(format("called %d", frame)); });
+                saved.endFrame();
+                if (frame % 64 == 0) usleep(round * 300);
+            }
+            return 0;
+        });
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, format("called %d", 50 + 40 * round), 0));
+        while (game.awaitOutput("\n")) {
+        }
+        const auto said = game.output();
+        const int last = std::atoi(said.substr(said.rfind("called ") + 7).c_str());
+        open();
+        EXPECT_GE(saved.getInt("Frame"), last) << "round " << round;
+        ASSERT_TRUE(saved.close());
+    }
+
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        open();
+        saved.setInt("Frame", killed ? 2 : 1);
+        bool called = false;
+        saved.afterSaved([&] { called = true; });
+        if (killed) {
+            saved.abandon();
+        } else {
+            ASSERT_TRUE(saved.close());
+        }
+        EXPECT_FALSE(called);
+        open();
+        EXPECT_EQ(saved.getInt("Frame"), killed ? 2 : 1);
+        saved.setInt("Frame", 3);
+        saved.flush();
+        ASSERT_TRUE(reachesDisk(3));
+        EXPECT_FALSE(called);
+        ASSERT_TRUE(saved.close());
+    }
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
@@ -468,34 +574,77 @@ TEST_F(StoreTest, AnOlderSavePutInTheFilesPlaceIsSetAsideToldAndTheWholeStateWri
     }
 }
 
-// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of a profile that
-// no game holds, journal and all) would take in every later commit.
+// SQLite writes a file in place, so a backup that shares the save's file by a hard link (`cp -al` of the profile,
+// journal and all) would take in every later commit. Such a link is looked for before each commit, whether it was made
+// before the game held the file or while it did, and the file written whole anew.
 TEST_F(StoreTest, ASaveHardLinkedByABackupIsWrittenAnewAndTheBackupKeptAsItWas) {
     const std::string backup = folder / "backup";
-    open();
-    playFrame(1);
-    ASSERT_TRUE(reachesDisk(1));
-    playFrame(2);  // A commit, after the file was first written whole.
-    ASSERT_TRUE(reachesDisk(2));
-    saved.abandon();  // A killed game leaves its emptied journal beside the file.
-    ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
-    std::filesystem::create_directory(backup);
-    for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
-        std::filesystem::create_hard_link(profile + name, backup + name);
-    }
-    const auto before = files::read(backup + "/progress.db");
+    for (const bool whilePlaying : {false, true}) {
+        SCOPED_TRACE(whilePlaying ? "linked while the game holds the file" : "linked before the game holds it");
+        std::filesystem::remove_all(profile);
+        std::filesystem::remove_all(backup);
+        open();
+        playFrame(1);
+        ASSERT_TRUE(reachesDisk(1));
+        playFrame(2);  // A commit, after the file was first written whole, leaves its emptied journal.
+        ASSERT_TRUE(reachesDisk(2));
+        if (!whilePlaying) saved.abandon();  // A killed game leaves the journal beside the file.
+        ASSERT_TRUE(std::filesystem::exists(file + "-journal"));
+        std::filesystem::create_directory(backup);
+        for (const char* name : {"/progress.db", "/progress.db-journal", "/progress-copy.db"}) {
+            std::filesystem::create_hard_link(profile + name, backup + name);
+        }
+        const auto before = files::read(backup + "/progress.db");
 
-    open();
-    EXPECT_EQ(saved.getInt("Frame"), 2);
-    playFrame(3);
-    ASSERT_TRUE(reachesDisk(3));
-    ASSERT_TRUE(saved.close());
-    EXPECT_THAT(troubles, IsEmpty());
-    EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
-    EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
-    EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
-    open();
-    EXPECT_EQ(saved.getInt("Frame"), 3);
+        if (!whilePlaying) open();
+        EXPECT_EQ(saved.getInt("Frame"), 2);
+        for (int frame = 3; frame <= 4; ++frame) {
+            playFrame(frame);
+            ASSERT_TRUE(reachesDisk(frame));
+        }
+        ASSERT_TRUE(saved.close());
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_TRUE(files::read(backup + "/progress.db") == before) << "the backup was written into";
+        EXPECT_EQ(files::read(backup + "/progress.db-journal"), "");
+        EXPECT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+        EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+        open();
+        EXPECT_EQ(saved.getInt("Frame"), 4);
+        ASSERT_TRUE(saved.close());
+    }
+}
+
+// The file is written anew beside the one that shares its name, and put in its place: a kill at any moment of that
+// leaves one or the other.
+TEST_F(StoreTest, AKillWhileASaveLinkedByABackupIsWrittenAnewLeavesAWholeSave) {
+    const std::string backup = folder / "backup";
+    for (int round = 0; round < 15; ++round) {
+        std::filesystem::remove_all(profile);
+        std::filesystem::remove_all(backup);
+        Process game([&] {
+            open();
+            for (int frame = 1; frame <= 2; ++frame) {
+                playFrame(frame);
+                if (!reachesDisk(frame)) return 1;
+            }
+            std::filesystem::create_directory(backup);
+            for (const char* name : {"/progress.db", "/progress.db-journal"}) {
+                std::filesystem::create_hard_link(profile + name, backup + name);
+            }
+            say("linked");
+            for (int frame = 3;; ++frame) playFrame(frame);
+            return 0;
+        });
+        ASSERT_NO_FATAL_FAILURE(killAfter(game, "linked", round * 700));
+
+        open();
+        ASSERT_THAT(troubles, IsEmpty()) << "round " << round;
+        ASSERT_TRUE(holdsOneWholeFrame()) << "round " << round;
+        ASSERT_GE(saved.getInt("Frame"), 2);
+        ASSERT_TRUE(saved.close());
+        ASSERT_EQ(files::read(backup + "/progress.db-journal"), "") << "round " << round;
+        ASSERT_EQ(store_file::read(backup + "/progress.db").values["Frame"], StoreValue(std::int64_t{2}));
+    }
 }
 
 // The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path

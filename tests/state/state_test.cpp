@@ -258,6 +258,50 @@ TEST_F(SavedState, ReadingTheClockSavesNothingOfItsOwn) {
     EXPECT_GE(saved(), gameClock() - 3) << "nothing in a minute";
 }
 
+// A reading that starts a new line, takes up the earlier one or finds the wall clock far beyond what really passed
+// decides what later time counts: a kill just after it must not take it back, or the next start, meeting the old line
+// again, would count nothing of what comes after. Only the clock moving on along its line may wait.
+TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
+    const auto readings = [] {
+        std::vector<std::int64_t> values;
+        for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) {
+            values.push_back(store().getInt64(key));
+        }
+        return values;
+    };
+    const Timestamp line = now() + kSecondsPerDay;
+    const Timestamp later = line + 10 * kSecondsPerDay;
+    const struct {
+        const char* name;
+        Timestamp wall;
+        Timestamp earlier;
+        bool saved;
+    } kCases[] = {
+        {"set far back", line - 30 * kSecondsPerHour, 0, true},
+        {"back at the earlier line", later + 10, later, true},
+        {"far beyond the line", line + kSecondsPerHour, 0, true},
+        {"on along the line", line + 30, 0, false},
+    };
+    for (const auto& [name, wall, earlier, saved] : kCases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+        store().setInt64("TimerGameClock", line);
+        store().setInt64("TimerClockLine", line);
+        store().setInt64("TimerClockEarlierLine", earlier);
+        store().settle();
+        const auto before = readings();
+        setClock(wall);
+        gameClock();
+        const auto read = readings();
+        ASSERT_NE(read, before);
+        store().endFrame();
+        store().abandon();
+        ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+        EXPECT_EQ(readings(), saved ? read : before);
+        store().close();
+    }
+}
+
 // An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.
 TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
     for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);

@@ -10,6 +10,7 @@
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
+#include "state/saved_keys.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ Session::Session(const Options& settings) : settings_(settings) {
     useSystemClock();
     setClock(settings.clock.value_or(settings.profile.empty() ? fromLocalTime(kFirstDay) : now()));
     seedRandom(settings.seed);
+    store().onWrite([this](std::string_view key, Store::Written what) { noteWrite(key, what); });
     systemRequests() = {};
     setScreen(settings.screen);
     const bool throwaway = settings.profile.empty();
@@ -48,6 +50,7 @@ Session::Session(const Options& settings) : settings_(settings) {
 
 Session::~Session() {
     game_ ? game_->end() : shutDown();
+    store().onWrite({});
     // A step may have put files in front of the game's own for the rest of the run.
     files::setSearchPaths({files::resourceRoot()});
     current = nullptr;
@@ -85,6 +88,25 @@ void Session::end() {
     const bool saved = game_ ? game_->end() : shutDown();
     game_.reset();
     if (!saved) throw Failure("progress could not be saved in " + settings_.profile);
+    checkWrittenKeys();
+}
+
+void Session::checkWrittenKeys() const {
+    if (wronglyWritten_.empty()) return;
+    std::string all;
+    for (const auto& key : wronglyWritten_) all += "\n    " + key;
+    throw Failure("the game wrote keys that do not fit the list of saved keys (state/saved_keys.cpp):" + all);
+}
+
+void Session::writeOwn(const std::function<void()>& write) {
+    writingOwn_ = true;
+    write();
+    writingOwn_ = false;
+}
+
+void Session::noteWrite(std::string_view key, Store::Written what) {
+    if (writingOwn_ || !written_.insert(std::string(key) + static_cast<char>(what)).second) return;
+    if (auto misfit = misfitOf(key, what)) wronglyWritten_.insert(std::move(*misfit));
 }
 
 Session& session() {

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/clock.h"
 #include "engine/gfx/image.h"
+#include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 
 class Game;
@@ -66,15 +70,26 @@ public:
     // Opened when it is first needed.
     engine::Window& window();
 
-    // Quits and saves, and fails when that does not work.
+    // Quits and saves, and fails when that does not work or the game wrote a key wrongly.
     void end();
+    // Fails on a key that the game wrote and the list of saved keys (`state/saved_keys.h`) lacks, or lists as
+    // another kind.
+    void checkWrittenKeys() const;
+    // A write of the script's own, which may store any key as anything.
+    void writeOwn(const std::function<void()>& write);
 
 private:
+    void noteWrite(std::string_view key, engine::Store::Written what);
+
     // Only for a profile or services file that is not named: a killed run leaves nothing behind for those named.
     std::optional<engine::TempFolder> temporary_;
     Options settings_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<engine::Window> window_;
+    bool writingOwn_ = false;
+    // Each key as it was written, to look it up once.
+    std::set<std::string> written_;
+    std::set<std::string> wronglyWritten_;
 };
 
 // The one that exists now.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/io/store_file.h"
 #include "engine/io/store_saver.h"
 
@@ -14,8 +15,14 @@ namespace {
 
 // Frames that unflushed writes may wait for a flush to take them along.
 constexpr int kLongestWait = 15;
-// And quiet ones, a minute of frames.
-constexpr int kLongestQuietWait = 60 * 60;
+// And quiet ones, a minute of the time that really passes, however few frames run in it: a minimised game runs few.
+constexpr std::int64_t kLongestQuietMilliseconds = 60'000;
+
+Store::Written writtenOf(const StoreValue& value) {
+    if (std::holds_alternative<double>(value)) return Store::Written::Real;
+    if (std::holds_alternative<std::string>(value)) return Store::Written::Text;
+    return Store::Written::Whole;
+}
 
 }  // namespace
 
@@ -26,9 +33,11 @@ struct Store::State {
     StoreValues quiet;
     bool flushed = false;
     int framesWaited = 0;
-    int framesQuiet = 0;
+    // When the oldest of the quiet changes waiting was made.
+    std::int64_t quietSince = 0;
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
+    std::function<void(std::string_view, Written)> watcher;
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
     bool toldCannotCopy = false;
@@ -42,10 +51,12 @@ struct Store::State {
     }
 
     void set(std::string_view key, const StoreValue& value, bool quietly = false) {
+        if (watcher) watcher(key, writtenOf(value));
         if (const auto* held = find(key); held && *held == value) return;
         std::string owned(key);
         values.insert_or_assign(owned, value);
         if (quietly && !changes.contains(owned)) {
+            if (quiet.empty()) quietSince = runningMilliseconds();
             quiet.insert_or_assign(std::move(owned), value);
             return;
         }
@@ -58,7 +69,7 @@ struct Store::State {
         if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
         quiet.clear();
-        framesWaited = framesQuiet = 0;
+        framesWaited = 0;
         aimWaiting();
     }
 
@@ -76,6 +87,13 @@ struct Store::State {
             waiting.pop_front();
             then();
         }
+    }
+
+    // Empties the store; the watcher stays, as it watches whichever profile is open.
+    void forget() {
+        auto kept = std::move(watcher);
+        *this = {};
+        watcher = std::move(kept);
     }
 
     void tellTroubles() {
@@ -165,6 +183,7 @@ void Store::setInt64Quietly(std::string_view key, std::int64_t value) {
 }
 
 void Store::remove(std::string_view key) {
+    if (state_->watcher) state_->watcher(key, Written::Removed);
     const std::string owned(key);
     state_->quiet.erase(owned);
     if (state_->values.erase(owned)) state_->changes[owned] = std::monostate{};
@@ -205,7 +224,8 @@ std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std
 
 void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
-    const bool quietDue = !state_->quiet.empty() && ++state_->framesQuiet >= kLongestQuietWait;
+    const bool quietDue =
+        !state_->quiet.empty() && runningMilliseconds() - state_->quietSince >= kLongestQuietMilliseconds;
     if (quietDue || (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait))) {
         state_->handOver();
     }
@@ -225,18 +245,22 @@ void Store::abandon() {
     state_->quiet.clear();
     state_->handOver();
     if (state_->saver) state_->saver->abandon();
-    *state_ = {};
+    state_->forget();
 }
 
 bool Store::close() {
     state_->handOver();
     const bool saved = !state_->saver || state_->saver->finish();
-    *state_ = {};
+    state_->forget();
     return saved;
 }
 
 void Store::onTrouble(std::function<void(StoreTrouble)> handler) {
     state_->troubleHandler = std::move(handler);
+}
+
+void Store::onWrite(std::function<void(std::string_view key, Written what)> watcher) {
+    state_->watcher = std::move(watcher);
 }
 
 Store& store() {

@@ -55,7 +55,8 @@ public:
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
     // A change that is worth no save of its own, such as a clock's reading taken again and again: it goes along with
-    // the next change that is saved, or at the latest a minute later, so a kill may cost that minute of it.
+    // the next change that is saved, or at the latest a minute later (of time that really passes, however few frames
+    // run in it), so a kill may cost that minute of it.
     void setInt64Quietly(std::string_view key, std::int64_t value);
     void remove(std::string_view key);
     void clear();
@@ -83,6 +84,11 @@ public:
     void abandon();
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);
+    // What a write gave a key.
+    enum class Written { Removed, Whole, Real, Text };
+    // The watcher is called at every write and removal, as it is made: for a tool that checks what the game writes.
+    // It stays while profiles are closed and opened.
+    void onWrite(std::function<void(std::string_view key, Written what)> watcher);
 
 private:
     struct State;

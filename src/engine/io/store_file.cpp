@@ -148,32 +148,38 @@ struct Committing {
     Sqlite::Statement end;
 };
 
-// What stands at the path, without following a link; nothing when it is not a file.
-std::optional<std::pair<dev_t, ino_t>> fileAt(const std::string& path) {
+// A file, as what stands at a path names it without following a link.
+struct FileAt {
+    std::pair<dev_t, ino_t> file;
+    // More than one when the file has other names as well: a hard link, as a backup made with `cp -al` leaves, which
+    // a commit in place would write into.
+    nlink_t names = 1;
+};
+
+// Nothing when it is not a file.
+std::optional<FileAt> fileAt(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return std::pair{status.st_dev, status.st_ino};
+    return FileAt{{status.st_dev, status.st_ino}, status.st_nlink};
 }
 
 std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
 
-bool hasOtherNames(const std::string& path) {
+// What stands in the place of a file's journal, if anything, is a file that SQLite may play into it: false for a
+// pipe, a folder or a link. Whether that file has another name is `shared`.
+bool journalIsClear(const std::string& path, bool* shared = nullptr) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && status.st_nlink > 1;
-}
-
-// What stands in the place of a file's journal, if anything, is a file that SQLite may play into it.
-bool journalIsClear(const std::string& path) {
-    struct stat status {};
-    return ::lstat(journalOf(path).c_str(), &status) != 0 || S_ISREG(status.st_mode);
+    if (::lstat(journalOf(path).c_str(), &status) != 0) return true;
+    if (shared) *shared = status.st_nlink > 1;
+    return S_ISREG(status.st_mode);
 }
 
 // Anything else, a pipe that would hold SQLite's look at it for good, a folder, or a link that would lead the journal
 // out of the profile, is no journal of the file's, and is set aside before SQLite looks. False when it cannot be.
-bool clearJournal(const std::string& path) {
-    if (journalIsClear(path) || files::setAside(journalOf(path))) return true;
+bool clearJournal(const std::string& path, bool* shared = nullptr) {
+    if (journalIsClear(path, shared) || files::setAside(journalOf(path))) return true;
     logWarning("cannot set aside %s", journalOf(path));
     return false;
 }
@@ -215,7 +221,7 @@ Contents read(const std::string& path) {
         Sqlite database(path, kExisting);
         StoreValues values;
         if (isSound(database) && readRows(database, values)) {
-            return {State::Good, std::move(values), hasOtherNames(path) || hasOtherNames(journalOf(path))};
+            return {State::Good, std::move(values)};
         }
         return {State::Damaged};  // One of the checks failed.
     } catch (const SqlError& error) {
@@ -293,8 +299,9 @@ bool Writer::hold(std::optional<std::uint32_t> wrote) {
     try {
         auto held = std::make_unique<Held>(path_);
         // A file swapped in while it was opened is not the one that was looked at.
-        if (fileAt(path_) != file) return false;
-        held->file = *file;
+        const auto opened = fileAt(path_);
+        if (!opened || opened->file != file->file) return false;
+        held->file = file->file;
         // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
         held->database.script("PRAGMA journal_mode = TRUNCATE");
         skipSyncing(held->database, synced_);
@@ -314,10 +321,17 @@ bool Writer::hold(std::optional<std::uint32_t> wrote) {
 Writer::Result Writer::write(const StoreValues& changes) {
     if (!held_) return Result::Failed;
     // Something other than a file in the journal's place would hold the commit up, or take it.
-    if (!clearJournal(path_)) return Result::Failed;
-    if (held_->replaced || fileAt(path_) != held_->file) {
+    bool journalShared = false;
+    if (!clearJournal(path_, &journalShared)) return Result::Failed;
+    const auto file = fileAt(path_);
+    if (held_->replaced || !file || file->file != held_->file) {
         close();
         return Result::NotHeld;
+    }
+    // A name made since the last commit, a backup's, must keep what the file holds now.
+    if (file->names > 1 || journalShared) {
+        close();
+        return Result::Shared;
     }
     try {
         if (held_->statements->commit(changes, {{path_, held_->version, held_->mark}})) return Result::Committed;
@@ -339,7 +353,10 @@ void Writer::close() {
     // failure left open it does nothing, and closing rolls the transaction back. The journal beside a file that stands
     // where the held one stood is that file's.
     try {
-        if (fileAt(path_) == held_->file && clearJournal(path_)) held_->database.script("PRAGMA journal_mode = DELETE");
+        const auto file = fileAt(path_);
+        if (file && file->file == held_->file && clearJournal(path_)) {
+            held_->database.script("PRAGMA journal_mode = DELETE");
+        }
     } catch (const SqlError&) {
     }
     held_.reset();

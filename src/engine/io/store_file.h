@@ -23,9 +23,6 @@ enum class State {
 struct Contents {
     State state = State::Missing;
     StoreValues values;
-    // The file or its journal has another name as well, a hard link that a backup made, say, which a commit in place
-    // would write into.
-    bool linkedElsewhere = false;
 };
 
 Contents read(const std::string& path);
@@ -40,10 +37,13 @@ std::optional<std::uint32_t> writeWhole(const std::string& path, const StoreValu
 // Commits change after change to the file that it was told to hold, which it keeps open with its statements made,
 // between commits without a lock, so that others may read it. Before each commit it checks that the path still leads
 // to that file and that nobody else has changed it since: another program's file, or an older one copied over it in
-// place, is never taken for the game's own. It lets go after a failure.
+// place, is never taken for the game's own; and that neither the file nor its journal has another name, which would
+// take in the commit too. It lets go after a failure.
 class Writer {
 public:
-    enum class Result { Committed, Failed, NotHeld };
+    // Shared: the file held, or its journal, has another name as well, a hard link that a backup made, say; the file
+    // is to be written whole anew, so that the other name keeps what it held.
+    enum class Result { Committed, Failed, NotHeld, Shared };
 
     explicit Writer(std::string path, bool synced = true);
     Writer(const Writer&) = delete;

@@ -112,10 +112,7 @@ StoreSaver::Loaded StoreSaver::load() {
     auto file = store_file::read(file_);
     if (file.state == State::Unreadable) return {OpenResult::Unreadable};
     if (file.state == State::Good) {
-        // A file that shares its contents with another name is written whole anew before it is held, so that what the
-        // other name keeps, a backup's snapshot say, never changes.
-        fileIsOurs_ = true;
-        fileIsCurrent_ = !file.linkedElsewhere;
+        fileIsOurs_ = fileIsCurrent_ = true;
         return {.values = std::move(file.values)};
     }
     damageTold_ = file.state == State::Damaged;

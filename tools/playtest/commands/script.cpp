@@ -91,6 +91,7 @@ void relaunch(const std::string& profile, int secondsAway) {
 void kill(const Words&) {
     if (lineNumber == 0) throw BadUsage("restart, profile and kill work only in the script command");
     checkAssets();
+    session().checkWrittenKeys();
     auto arguments = restartArguments(session().settings().profile, 0);
     store().abandon();
     carryOn(std::move(arguments));

@@ -11,6 +11,7 @@
 #include "engine/io/sqlite.h"
 #include "engine/io/store.h"
 #include "playtest/damage/hostile_files.h"
+#include "playtest/session.h"
 
 using namespace engine;
 
@@ -94,7 +95,7 @@ void Vandal::damageStore() {
             if (!all && random_.between(0, 3) != 0) continue;
             const StoreValue value = badValue();
             logInfo("damaged: %s = %s", key, textOf(value));
-            put(key, value);
+            session().writeOwn([&] { put(key, value); });
         }
     }
 }

@@ -18,7 +18,8 @@ namespace {
 
 void set(const Words& words) {
     const bool isFlag = words[1] == "true" || words[1] == "false";
-    store().setInt(words[0], isFlag ? words[1] == "true" : words.integer(1));
+    const int value = isFlag ? words[1] == "true" : words.integer(1);
+    session().writeOwn([&] { store().setInt(words[0], value); });
 }
 
 void get(const Words& words) {
@@ -49,8 +50,10 @@ void garble(const Words& words) {
 
 const Steps kSteps{
     {"set", "KEY VALUE", "stores an int, true or false", set},
-    {"setfloat", "KEY VALUE", "stores a float", [](const Words& w) { store().setDouble(w[0], w.number(1)); }},
-    {"setstring", "KEY TEXT", "stores a string", [](const Words& w) { store().setString(w[0], w[1]); }},
+    {"setfloat", "KEY VALUE", "stores a float",
+     [](const Words& w) { session().writeOwn([&] { store().setDouble(w[0], w.number(1)); }); }},
+    {"setstring", "KEY TEXT", "stores a string",
+     [](const Words& w) { session().writeOwn([&] { store().setString(w[0], w[1]); }); }},
     {"get", "KEY", "prints the stored value as an int, or a string as it is", get},
     {"getfloat", "KEY", "prints the stored value as a float", getFloat},
     {"garble", "NAME", "once the saves have caught up, overwrites the last kilobyte of that file in the profile",
