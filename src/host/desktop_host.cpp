@@ -100,6 +100,7 @@ void DesktopHost::resumeSignIn() {
 
 void DesktopHost::signInAs(const std::string& name, const std::string& photoUrl) {
     if (!listener_.user.empty()) signout();
+    toldOfNewerFile_ = false;
     Account account;
     if (withFile([&](Database& database) { account = database.openAccount(name, photoUrl); })) {
         store().setString(kKeyAccountName, account.name);
@@ -298,9 +299,16 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
             opened_ = fileAt(servicesFile_);
             database_.emplace(servicesFile_);
             if (!opened_) opened_ = fileAt(servicesFile_);
+        } else {
+            database_->holdShape();
         }
         work(*database_);
         return true;
+    } catch (const NewerFile& error) {
+        logWarning("services file %s: %s", servicesFile_, error.what());
+        forgetFile();
+        if (!std::exchange(toldOfNewerFile_, true)) answer(&Client::cloudSaveOfNewerGame);
+        return false;
     } catch (const engine::SqlError& error) {
         logWarning("services file %s: %s", servicesFile_, error.what());
         if (error.isDamage()) setFileAside();

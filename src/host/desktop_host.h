@@ -90,6 +90,8 @@ private:
     bool online_ = true;
     bool failNextWrite_ = false;
     std::string presetAccount_;
+    // Told once a sign-in, and once before the first.
+    bool toldOfNewerFile_ = false;
     std::function<void()> afterWrite_;
 
     // What the signed-in player has been told so far.
