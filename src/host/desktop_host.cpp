@@ -138,7 +138,7 @@ void DesktopHost::inTurn(std::function<void()> work) {
 void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
     inTurn([this, names, report] {
         std::vector<std::string> damaged;
-        const bool read = reading([&](Database& database) {
+        const bool read = forSignedInPlayer([&](Database& database) {
             damaged.clear();
             for (const std::string& name : names) {
                 try {
@@ -156,7 +156,7 @@ void DesktopHost::readDocuments(const std::vector<std::string>& names, Report re
         // A damaged document would fail every read for good: it is kept aside, and this read fails.
         bool setAside = false;
         if (!damaged.empty()) {
-            reading([&](Database& database) {
+            forSignedInPlayer([&](Database& database) {
                 for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
             });
         }
@@ -169,7 +169,7 @@ void DesktopHost::readDocuments(const std::vector<std::string>& names, Report re
 void DesktopHost::setDocumentAside(const Document& seen) {
     inTurn([this, seen] {
         bool setAside = false;
-        reading([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
+        forSignedInPlayer([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
         if (setAside) answer(&Client::cloudDamageSetAside);
     });
 }
@@ -177,7 +177,7 @@ void DesktopHost::setDocumentAside(const Document& seen) {
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
     inTurn([this, documents, report, fail = std::exchange(failNextWrite_, false)] {
         std::vector<bool> guardsHeld;
-        const bool written = !fail && reading([&](Database& database) {
+        const bool written = !fail && forSignedInPlayer([&](Database& database) {
             guardsHeld = database.writeDocuments(listener_.user, documents);
         });
         if (afterWrite_) afterWrite_();
@@ -197,7 +197,7 @@ void DesktopHost::listenToRecords() {
     director().background().schedule(kPollTimer, kPollSeconds, [this] { deliverChanges(); });
     // Offline, the lists come with the first look after the connection is back. A file that cannot be read may
     // never mend, so the game is not left waiting for it.
-    if (online_ && !reading([this](Database& database) { deliverRecords(database); })) {
+    if (online_ && !forSignedInPlayer([this](Database& database) { deliverRecords(database); })) {
         answer(&Client::LBTeamDetails, Records());
         answer(&Client::LBUserDetails, Records());
     }
@@ -212,7 +212,7 @@ void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
     inTurn([this, team] {
-        reading([&](Database& database) {
+        forSignedInPlayer([&](Database& database) {
             const Messages all = database.chat(team);
             for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
             answer(&Client::LBChatDetails, all);
@@ -222,7 +222,7 @@ void DesktopHost::readChat(const std::string& team) {
 
 void DesktopHost::readGifts() {
     inTurn([this] {
-        reading([this](Database& database) {
+        forSignedInPlayer([this](Database& database) {
             answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user));
         });
     });
@@ -233,7 +233,7 @@ void DesktopHost::commit(const Commit& commit) {
         bool stored = false;
         const bool wanted = !commit.givenUp || !*commit.givenUp;
         if (!fail && wanted)
-            reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+            forSignedInPlayer([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
         if (afterWrite_) afterWrite_();
         if (stored && removesPlayer(commit, listener_.user)) {
             signout();
@@ -249,14 +249,14 @@ void DesktopHost::commit(const Commit& commit) {
 
 void DesktopHost::findCommits(const std::vector<std::string>& marks) {
     inTurn([this, marks] {
-        reading([&](Database& database) {
+        forSignedInPlayer([&](Database& database) {
             for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
         });
     });
 }
 
 void DesktopHost::deliverChanges() {
-    reading([this](Database& database) {
+    forSignedInPlayer([this](Database& database) {
         deliverRecords(database);
         if (listener_.chatTeam.empty()) return;
         const Messages added = database.chat(listener_.chatTeam, listener_.chatDelivered);
@@ -337,7 +337,7 @@ void DesktopHost::forgetFile() {
     listener_.chatDelivered.clear();
 }
 
-bool DesktopHost::reading(const std::function<void(Database&)>& work) {
+bool DesktopHost::forSignedInPlayer(const std::function<void(Database&)>& work) {
     const bool sameUser = !requester_ || *requester_ == listener_.user;
     return online_ && !listener_.user.empty() && sameUser && withFile(work);
 }
