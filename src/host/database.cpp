@@ -136,12 +136,18 @@ void Database::checkShape() {
 
 Account Database::openAccount(const std::string& name, const std::string& photoUrl) {
     const std::string id = accountId(name);
-    const auto rows = sql_.run(
-        "INSERT INTO accounts VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET photo_url = iif(?3 = '', photo_url, "
-        "?3) "
-        "RETURNING name, photo_url",
-        {id, name, photoUrl});
-    return {id, rows[0][0], rows[0][1]};
+    Account account;
+    sql_.writing([&] {
+        // Read first: a value too long is damage where a statement that only reads comes to it.
+        sql_.run("SELECT name, photo_url FROM accounts WHERE id = ?", {id});
+        const auto rows = sql_.run(
+            "INSERT INTO accounts VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET photo_url = iif(?3 = '', "
+            "photo_url, ?3) RETURNING name, photo_url",
+            {id, name, photoUrl});
+        account = {id, rows[0][0], rows[0][1]};
+        return true;
+    });
+    return account;
 }
 
 std::optional<Document> Database::readDocument(const std::string& user, const std::string& name) {

@@ -309,6 +309,12 @@ TEST_F(HostAnswers, AValueFarLongerThanAnyGameWritesIsKeptAsideUnread) {
              peer.run("INSERT INTO documents VALUES (?, 'GlobalData', ?, 1)", {id, huge});
          },
          [&] { host.readDocuments({"GlobalData"}, Services::Report::Yes); }},
+        {"an account's picture",
+         [&](engine::Sqlite& peer) { peer.run("UPDATE accounts SET photo_url = ?", {longest}); },
+         [&] {
+             host.presetAccount("Ann");
+             host.signin();
+         }},
     };
     int round = 0;
     for (const auto& [what, write, read] : cases) {
@@ -327,6 +333,7 @@ TEST_F(HostAnswers, AValueFarLongerThanAnyGameWritesIsKeptAsideUnread) {
         EXPECT_LT(sqlite3_memory_highwater(0) - before, 1 << 20) << "read";
         EXPECT_THAT(std::exchange(client.calls, {}), testing::Contains("cloudDamageSetAside"));
         EXPECT_TRUE(engine::files::exists(engine::format("%s.damaged-%d", file, ++round)));
+        signIn("Ann");
         host.readDocuments({"GlobalData"}, Services::Report::Yes);
         EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData", "readDataAllDoneCallback"));
     }
