@@ -104,8 +104,8 @@ struct Commit {
     std::vector<Edit> edits;
     // How many confirmations the game counts on. With none, it does not hear of a failure either.
     int confirmations = 0;
-    // A commit with a mark is answered by `commitSettled`, and the file keeps the mark of a stored one, so a game
-    // that ended before the answer can find out how it went.
+    // A commit with a mark is answered by `commitSettled`, and the file keeps the mark of a stored one until it is
+    // spent, so a game that ended before the answer can find out how it went.
     std::string mark;
     // Set once the game has given up waiting and told the player that nothing changed: a commit that still waits for
     // its turn then, behind a profile that cannot be saved, is not made.

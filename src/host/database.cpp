@@ -231,6 +231,10 @@ bool Database::holdsMark(const std::string& mark) {
     return held;
 }
 
+void Database::spendMark(const std::string& mark) {
+    sql_.run("DELETE FROM marks WHERE mark = ?", {mark});
+}
+
 Database::Changes Database::changesSince(std::int64_t revision) {
     startRequest();
     Changes changes;

@@ -75,9 +75,10 @@ public:
     std::vector<bool> writeDocuments(const std::string& user, const std::vector<Document>& documents);
 
     // Records and chat. False when one of the edits' expectations does not hold; nothing is stored then. A stored
-    // commit's mark, when it has one, is kept with it.
+    // commit's mark, when it has one, is kept with it until it is spent.
     bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark = "");
     bool holdsMark(const std::string& mark);
+    void spendMark(const std::string& mark);
     Changes changesSince(std::int64_t revision);
     // Those of a team's latest messages whose keys are not among `known`. A key is a time stamp that any game that
     // shares the file may have written, so it tells nothing of what came after what.

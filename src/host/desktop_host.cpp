@@ -255,6 +255,17 @@ void DesktopHost::findCommits(const std::vector<std::string>& marks) {
     });
 }
 
+void DesktopHost::spendMarks(const std::vector<std::string>& marks) {
+    inTurn([this, marks] {
+        const bool spent = forSignedInPlayer([&](Database& database) {
+            for (const std::string& mark : marks) database.spendMark(mark);
+        });
+        if (afterWrite_) afterWrite_();
+        if (!spent) return;
+        for (const std::string& mark : marks) answer(&Client::markSpent, mark);
+    });
+}
+
 void DesktopHost::deliverChanges() {
     forSignedInPlayer([this](Database& database) {
         deliverRecords(database);

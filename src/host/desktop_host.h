@@ -52,6 +52,7 @@ public:
     void readGifts() override;
     void commit(const Commit& commit) override;
     void findCommits(const std::vector<std::string>& marks) override;
+    void spendMarks(const std::vector<std::string>& marks) override;
 
     void download(const std::vector<std::string>& archives) override { packs_.install(archives); }
     void cancelDownload() override { packs_.cancel(); }

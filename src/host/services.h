@@ -52,6 +52,8 @@ public:
     virtual void LBDataUpdateFailCB() = 0;
     // How a marked commit went, before its confirmations; or, for a mark looked up, whether the file holds it.
     virtual void commitSettled(const std::string& mark, bool stored) = 0;
+    // The file holds the mark no longer.
+    virtual void markSpent(const std::string& mark) = 0;
 
     // Chat
     virtual void LBChatDetails(const Messages& all) = 0;
@@ -101,6 +103,8 @@ public:
     virtual void commit(const Commit& commit) = 0;
     // Answers `commitSettled` for each mark, when the file can be read.
     virtual void findCommits(const std::vector<std::string>& marks) = 0;
+    // Takes the marks out of the file, once their takings are paid, and answers `markSpent` for each.
+    virtual void spendMarks(const std::vector<std::string>& marks) = 0;
 
     // Packs
     virtual void download(const std::vector<std::string>& archives) = 0;

@@ -164,6 +164,10 @@ void AndroidJNI::commitSettled(const std::string& mark, bool stored) {
     paid_edits::settle(mark, stored);
 }
 
+void AndroidJNI::markSpent(const std::string& mark) {
+    paid_edits::spent(mark);
+}
+
 void AndroidJNI::LBChatDetails(const host::Messages& all) {
     LBChatUpdateDetails(all);
 }

@@ -33,6 +33,7 @@ public:
     void LBDataUpdateSuccessCB() override;
     void LBDataUpdateFailCB() override;
     void commitSettled(const std::string& mark, bool stored) override;
+    void markSpent(const std::string& mark) override;
 
     // Chat
     void LBChatDetails(const host::Messages& all) override;

@@ -22,7 +22,7 @@ void connectHost(const std::string& servicesFile) {
 
 void disconnectHost() {
     connected.reset();
-    paid_edits::forgetSent();
+    paid_edits::forgetAwaitedMarks();
     client.SignOutSuccessfully();
     client.SignInCancelOrDone();
 }

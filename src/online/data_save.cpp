@@ -17,12 +17,12 @@
 #include <climits>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/io/store.h"
 #include "online/account.h"
 #include "online/bridge.h"
@@ -116,7 +116,7 @@ int sent(std::string_view key) {
     return store().getInt(sentKey(key));
 }
 
-void forgetSent() {
+void forgetSentWrite() {
     for (const std::string& key : guardedKeys()) store().remove(sentKey(key));
     for (const std::string& key : balanceKeys()) store().remove(sentSpentKey(key));
     store().flush();
@@ -126,7 +126,7 @@ void forgetSent() {
 void sentIsStored() {
     setBase(sent);
     for (const std::string& key : balanceKeys()) settleSpending(key, store().getInt(sentSpentKey(key)));
-    forgetSent();
+    forgetSentWrite();
 }
 
 bool balancesMoved() {
@@ -150,13 +150,12 @@ void guardBalances(host::Document& document) {
     if (revisionAtItsTop()) return;
     const int revision = base(kRevision);
     writeAwaited = true;
-    static std::mt19937 marks{std::random_device{}()};
     host::GuardedKeys guarded;
     for (const std::string& key : guardedKeys()) {
         guarded.keys.push_back(key);
         guarded.seen.push_back(base(key));
     }
-    guarded.values = {revision + 1, std::uniform_int_distribution<int>(1, INT_MAX)(marks)};
+    guarded.values = {revision + 1, static_cast<int>(uniqueMark() % INT_MAX) + 1};
     for (const std::string& key : balanceKeys()) {
         guarded.values.push_back(store().getInt(key));
         store().setInt64(sentSpentKey(key), unsettledSpending(key));
@@ -176,7 +175,7 @@ void mergeBalances(const host::Document& document) {
     // The answer to the write sent last never came: the cloud shows whether it holds that write.
     if (hasSent() && !writeAwaited) {
         const bool stored = hasBase() && revision == sent(kRevision) && cloud(kWriteMark) == sent(kWriteMark);
-        stored ? sentIsStored() : forgetSent();
+        stored ? sentIsStored() : forgetSentWrite();
     }
     // A revision below the base is a read from before it, unless it follows a refusal: then the account's documents
     // began anew, and the base is no longer of them.
@@ -382,7 +381,7 @@ void DataSave::guardedWriteResult(const std::string& name, Guarded outcome) {
     if (outcome == Guarded::Stored) {
         sentIsStored();
     } else {
-        forgetSent();
+        forgetSentWrite();
     }
     // Another game wrote first: its balances are taken on, and the read writes again.
     if (outcome == Guarded::Refused) {

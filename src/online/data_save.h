@@ -13,6 +13,7 @@
 
 #include "host/data.h"
 #include "host/services.h"
+#include "online/paid_edits.h"
 
 class DataSave {
 public:
@@ -29,7 +30,7 @@ public:
     static void getTruckData(int truck);
     static void readAllData();
     static void writeAllData();
-    static void RemoveAllDataFromServer();
+    static void RemoveAllDataFromServer(const EditTicket& ticket);
 
     // What the host's answers lead to
     static void getDataResult(const std::string& user, const host::Document& document);
@@ -49,25 +50,29 @@ public:
     static void LBsetBothListener();
     static void LBSaveUserFirstTime();
     static void LBUpdateUser(const std::string& userId, const Texts& fields, const Texts& values);
-    static void LBUpdateProfile(int avatar, int frame, const std::string& name);
+    static void LBUpdateProfile(int avatar, int frame, const std::string& name, const EditTicket& ticket);
     static void setDefaultTRMData();
 
     // Teams. A team's id is its leader's user id. Each of these is confirmed, or reported as failed.
-    static void LBCreateTeam(const host::Record& team);
-    static void LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values);
+    static void LBCreateTeam(const host::Record& team, const EditTicket& ticket);
+    static void LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values,
+                             const EditTicket& ticket);
     // Takes the player out of any other team on the way.
-    static void LBJoinTeam(const std::string& teamId, const std::string& userId);
+    static void LBJoinTeam(const std::string& teamId, const std::string& userId, const EditTicket& ticket);
     // Also settles what is left: the team is recounted, handed to a new leader or removed.
-    static void LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId);
+    static void LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId,
+                                       const EditTicket& ticket);
     static void LBDataUpdateSuccessCB();
     static void LBDataUpdateFailCB();
 
     // Chat
-    static void LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId);
+    static void LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId,
+                              const EditTicket& ticket);
     static void LBStartTeamChatListner(const std::string& teamId);
     static void LBChatReadAllMsg(const std::string& teamId);
     static void LBChatReadAllHeartReqest();
-    static void LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText);
+    static void LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText,
+                                const EditTicket& ticket);
     static void LBChatShort(const host::Messages& batch);
 };
 

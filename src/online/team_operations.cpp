@@ -37,9 +37,10 @@ void send(Edits edits) {
     hostServices().commit({std::move(edits), 0});
 }
 
-void sendCounted(Edits edits) {
+void sendCounted(Edits edits, const EditTicket& ticket) {
     if (!isSignIn) return DataSave::LBDataUpdateFailCB();
-    hostServices().commit({std::move(edits), 1, paid_edits::takeMark(), paid_edits::takeGivenUp()});
+    if (!ticket.mark.empty()) paid_edits::sending(ticket.mark);
+    hostServices().commit({std::move(edits), 1, ticket.mark, ticket.givenUp});
 }
 
 std::string idOf(const TeamDetail& team) {
@@ -142,7 +143,7 @@ void DataSave::LBUpdateUser(const std::string& userId, const Texts& fields, cons
           WriteFields{Collection::Players, userId, zip(fields, values)}});
 }
 
-void DataSave::LBUpdateProfile(int avatar, int frame, const std::string& name) {
+void DataSave::LBUpdateProfile(int avatar, int frame, const std::string& name, const EditTicket& ticket) {
     const LBUserDetail* own = findPlayer(UserID);
     if (!own) return LBDataUpdateFailCB();
     Edits edits;
@@ -157,7 +158,7 @@ void DataSave::LBUpdateProfile(int avatar, int frame, const std::string& name) {
         if (idOf(*team) == UserID) fields[team_field::kLeader] = name;
         edits.push_back(WriteFields{Collection::Teams, idOf(*team), fields});
     }
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
 void DataSave::setDefaultTRMData() {
@@ -168,15 +169,15 @@ void DataSave::setDefaultTRMData() {
     LBUpdateUser(UserID, fields, Texts(fields.size(), "0"));
 }
 
-void DataSave::RemoveAllDataFromServer() {
+void DataSave::RemoveAllDataFromServer(const EditTicket& ticket) {
     Edits edits;
     if (const LBUserDetail* own = findPlayer(UserID)) expectTeamOf(edits, *own);
     if (const TeamDetail* team = ownTeam()) removeMember(edits, *team, UserID);
     edits.push_back(RemoveRecord{Collection::Players, UserID});
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
-void DataSave::LBCreateTeam(const TeamDetail& team) {
+void DataSave::LBCreateTeam(const TeamDetail& team, const EditTicket& ticket) {
     const LBUserDetail* own = findPlayer(UserID);
     if (!own || ownTeam()) return LBDataUpdateFailCB();
     TeamDetail founded = team;
@@ -186,19 +187,20 @@ void DataSave::LBCreateTeam(const TeamDetail& team) {
     expectTeamOf(edits, *own);
     setTeamOf(edits, UserID, UserID);
     writeTeam(edits, founded);
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
-void DataSave::LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values) {
+void DataSave::LBUpdateTeam(const std::string& teamId, const Texts& fields, const Texts& values,
+                            const EditTicket& ticket) {
     const TeamDetail* team = findTeam(teamId);
     if (!team) return LBDataUpdateFailCB();
     Edits edits;
     expectTeam(edits, *team);
     edits.push_back(WriteFields{Collection::Teams, teamId, zip(fields, values)});
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
-void DataSave::LBJoinTeam(const std::string& teamId, const std::string& userId) {
+void DataSave::LBJoinTeam(const std::string& teamId, const std::string& userId, const EditTicket& ticket) {
     const LBUserDetail* player = findPlayer(userId);
     if (!player || !IsFBTeamAvailable(teamId) || findTeam(teamId)->contains(userId)) return LBDataUpdateFailCB();
     TeamDetail team = *findTeam(teamId);
@@ -214,16 +216,17 @@ void DataSave::LBJoinTeam(const std::string& teamId, const std::string& userId) 
     writeTeam(edits, team);
     setTeamOf(edits, userId, teamId);
     post(edits, teamId, kJoinedMessage, userId);
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
-void DataSave::LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId) {
+void DataSave::LBRemoveMemberFromTeam(const std::string& teamId, const std::string& memberId,
+                                      const EditTicket& ticket) {
     const TeamDetail* team = findTeam(teamId);
     const bool allowed = memberId == UserID || teamId == UserID;
     if (!team || !team->contains(memberId) || !allowed) return LBDataUpdateFailCB();
     Edits edits;
     removeMember(edits, *team, memberId);
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
 void DataSave::LBDataUpdateSuccessCB() {
@@ -235,12 +238,13 @@ void DataSave::LBDataUpdateFailCB() {
     setMapUpdateFail(true);
 }
 
-void DataSave::LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId) {
+void DataSave::LBChatSendMsg(const std::string& teamId, const std::string& text, const std::string& senderId,
+                             const EditTicket& ticket) {
     LBStartTeamChatListner(teamId);
     // Only a member may write, and the sender may have been removed a moment ago.
     Edits edits{ExpectField{Collection::Players, senderId, player_field::kTeamId, teamId}};
     post(edits, teamId, text, senderId);
-    sendCounted(edits);
+    sendCounted(edits, ticket);
 }
 
 void DataSave::LBStartTeamChatListner(const std::string& teamId) {
@@ -260,8 +264,9 @@ void DataSave::LBChatReadAllHeartReqest() {
     if (mayUseTeams()) hostServices().readGifts();
 }
 
-void DataSave::LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText) {
-    sendCounted({ReplaceMessage{chatKey, oldText, newText}});
+void DataSave::LBChatUpdateKey(const std::string& chatKey, const std::string& oldText, const std::string& newText,
+                               const EditTicket& ticket) {
+    sendCounted({ReplaceMessage{chatKey, oldText, newText}}, ticket);
 }
 
 void DataSave::LBChatShort(const Messages& batch) {

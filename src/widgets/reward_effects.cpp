@@ -30,6 +30,7 @@ struct Reward {
     const char* picture;
     const char* tail;
     Counter counter;  // Null when no display shows it.
+    Unshown (*credit)(int amount);
     float defaultX;
     Vec2 scatter;
     float scale;
@@ -37,17 +38,31 @@ struct Reward {
     float leastBend;
 };
 
-constexpr Reward kCoin{
-    "UITopPanelCoin.png", "CoinTailParticle.plist", &WalletDisplay::coinCounter, 704, {25, 25}, 0.7f, 0.2f, 50};
+constexpr Reward kCoin{"UITopPanelCoin.png",
+                       "CoinTailParticle.plist",
+                       &WalletDisplay::coinCounter,
+                       creditCoins,
+                       704,
+                       {25, 25},
+                       0.7f,
+                       0.2f,
+                       50};
 constexpr Reward kDiamond{"UITopPanelDiamond.png",
                           "DiamondTailParticle.plist",
                           &WalletDisplay::diamondCounter,
+                          creditDiamonds,
                           503,
                           {15, 10},
                           0.7f,
                           0.1f,
                           50};
-constexpr Reward kHeart{"UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, 302, {25, 25}, 0.8f, 0.2f, 100};
+constexpr Reward kHeart{
+    "UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, creditHearts, 302, {25, 25}, 0.8f, 0.2f, 100};
+
+// How long the icons of an earning fly; the slow ones are those of the "New" forms.
+constexpr float kEarningSeconds = 0.5f;
+constexpr float kSlowCoinsSeconds = 1;
+constexpr float kSlowDiamondsSeconds = 0.8f;
 
 struct Held {
     Unshown::Counter counter;
@@ -121,7 +136,9 @@ void popUpAndFly(Node* icon, const Reward& reward, float wait, Vec2 to, float se
                        flight(icon->position(), to, seconds, reward.leastBend)));
 }
 
-void flyIn(const Reward& reward, const Node* source, Node* layer, Vec2 target, float seconds, bool sound) {
+// Every earning: the credit, held from the displays until the icons land, and the icons' flight to the wallet.
+void earn(const Reward& reward, const Node* source, Node* layer, int amount, Vec2 target, float seconds, bool sound) {
+    reward.credit(amount).showAfter(kCreditDelay);
     if (sound) Sound_CoinAdd();
     const Vec2 from = pointIn(layer, source);
     const Vec2 to = walletPoint(reward, layer, target);
@@ -201,28 +218,23 @@ void forgetUnshownCredits() {
 }
 
 void CoinAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditCoins(amount).showAfter(kCreditDelay);
-    flyIn(kCoin, source, layer, target, 0.5f, sound);
+    earn(kCoin, source, layer, amount, target, kEarningSeconds, sound);
 }
 
 void CoinAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditCoins(amount).showAfter(kCreditDelay);
-    flyIn(kCoin, source, layer, target, 1, sound);
+    earn(kCoin, source, layer, amount, target, kSlowCoinsSeconds, sound);
 }
 
 void DiamondAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditDiamonds(amount).showAfter(kCreditDelay);
-    flyIn(kDiamond, source, layer, target, 0.5f, sound);
+    earn(kDiamond, source, layer, amount, target, kEarningSeconds, sound);
 }
 
 void DiamondAddEffectNew(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditDiamonds(amount).showAfter(kCreditDelay);
-    flyIn(kDiamond, source, layer, target, 0.8f, sound);
+    earn(kDiamond, source, layer, amount, target, kSlowDiamondsSeconds, sound);
 }
 
 void HeartAddEffect(const Node* source, Node* layer, int amount, Vec2 target, bool sound) {
-    creditHearts(amount).showAfter(kCreditDelay);
-    flyIn(kHeart, source, layer, target, 0.5f, sound);
+    earn(kHeart, source, layer, amount, target, kEarningSeconds, sound);
 }
 
 void ItemAddEffect(const Node* source, Node* layer, std::string_view picture, Vec2 target, bool sound) {

@@ -45,7 +45,9 @@ int shownHearts();
 void forgetUnshownCredits();
 
 // Earning. The wallet is credited at once, and its displays count it as the icons land, kCreditDelay later, whatever
-// becomes of the layer. For a credit that was made before, the amount is 0. The "New" forms fly more slowly.
+// becomes of the layer. For a credit that was made before, the amount is kCreditedBefore. The "New" forms fly more
+// slowly; all five are one effect.
+inline constexpr int kCreditedBefore = 0;
 void CoinAddEffect(const engine::Node* source, engine::Node* layer, int amount, engine::Vec2 target = {},
                    bool sound = true);
 void CoinAddEffectNew(const engine::Node* source, engine::Node* layer, int amount, engine::Vec2 target = {},

@@ -30,6 +30,25 @@ TEST_F(Actions, CountIsExactWhilePausedAndInsideCallbacks) {
     EXPECT_FALSE(node->isActing());
 }
 
+TEST_F(Actions, TaggedOnesOutliveStoppingTheRest) {
+    Node* node = root->add();
+    int kept = 0, stopped = 0, later = 0, own = 0;
+    node->run(forever(call([&] { ++kept; })));
+    node->run(forever(call([&] { ++own; })), 3);
+    node->tagActions(7);
+    node->run(forever(call([&] { ++stopped; })));
+    frames(2);
+    node->stopActionsBut(7);
+    node->run(forever(call([&] { ++later; })));
+    frames(2);
+    node->stopActionsBut(7);
+    frames(2);
+    // The action that had a tag of its own kept it, and was stopped with the others.
+    EXPECT_EQ((std::vector{kept, own, stopped, later}), (std::vector{6, 2, 2, 2}));
+    EXPECT_EQ(node->actionCount(), 1);
+    EXPECT_TRUE(node->isActing(7));
+}
+
 TEST_F(Actions, CallbackMayRemoveItsOwnParent) {
     Node* parent = root->add();
     Node* node = parent->add();

@@ -58,6 +58,7 @@ public:
     void commitSettled(const std::string& mark, bool stored) override {
         calls.push_back(engine::format("commitSettled %s %s", mark, stored ? "stored" : "not stored"));
     }
+    void markSpent(const std::string& mark) override { calls.push_back("markSpent " + mark); }
     void LBChatDetails(const Messages& all) override {
         note("LBChatDetails", all);
         lastChat = all;
@@ -149,7 +150,7 @@ TEST_F(HostAnswers, ChangedRecordsComeWholeAndBeforeTheConfirmationsThatAreCount
     EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
 }
 
-TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItWasStored) {
+TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItWasStoredAndUntilItIsSpent) {
     const std::string id = signIn("Ann");
     host.commit({{WriteFields{Collection::Teams, id, {{"TeamName", "Woks"}}}}, 1, "paid"});
     EXPECT_THAT(answers(), ElementsAre("LBTeamUpdateDetails 1", "commitSettled paid stored", "LBDataUpdateSuccessCB"));
@@ -160,10 +161,17 @@ TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItW
     host.findCommits({"paid", "refused", "unknown"});
     EXPECT_THAT(answers(), ElementsAre("commitSettled paid stored", "commitSettled refused not stored",
                                        "commitSettled unknown not stored"));
-    // A file that cannot be read answers nothing: the game asks again at the next sign-in.
-    host.setOnline(false);
+    host.spendMarks({"paid", "unknown"});
+    EXPECT_THAT(answers(), ElementsAre("markSpent paid", "markSpent unknown"));
     host.findCommits({"paid"});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled paid not stored"));
+    // A file that cannot be read answers nothing: the game asks again at the next sign-in.
+    ASSERT_TRUE(Database(file).commit({}, 0, "again"));
+    host.setOnline(false);
+    host.findCommits({"again"});
+    host.spendMarks({"again"});
     EXPECT_THAT(answers(), ElementsAre());
+    EXPECT_TRUE(Database(file).holdsMark("again"));
 }
 
 // A write that the file holds is always one that the profile already knows of, as the notes of a write in flight

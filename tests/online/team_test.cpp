@@ -1,3 +1,4 @@
+#include "engine/scene/director.h"
 #include "online/chat.h"
 #include "online/online_test.h"
 #include "online/popups/waiting.h"
@@ -35,7 +36,7 @@ protected:
         }
     }
 
-    bool goesThrough(std::function<void()> send) {
+    bool goesThrough(std::function<void(const EditTicket&)> send) {
         bool done = false;
         awaitServerEdit(screen, {"Test", std::move(send), [&] { done = true; }});
         settle();
@@ -62,7 +63,8 @@ TEST_F(Teams, ALeavingLeaderHandsTeamChatAndGiftsToTheBestMember) {
     addMembers(UserID, {{UserID, 99}, {"low", 5}, {"best", 40}, {"mid", 12}});
     store({PostMessage{UserID, {"mid", HeartGift{"low", "1.0", UserID}.text()}, "low"}});
     settle();
-    ASSERT_TRUE(goesThrough([] { DataSave::LBRemoveMemberFromTeam(UserID, UserID); }));
+    ASSERT_TRUE(
+        goesThrough([](const EditTicket& ticket) { DataSave::LBRemoveMemberFromTeam(UserID, UserID, ticket); }));
 
     EXPECT_FALSE(ownTeam() || findTeam(UserID));
     ASSERT_TRUE(findTeam("best"));
@@ -77,7 +79,7 @@ TEST_F(Teams, ALeavingLeaderHandsTeamChatAndGiftsToTheBestMember) {
 TEST_F(Teams, RemovingAMemberKeepsTheCountAndNamesWhoLeft) {
     addMembers(UserID, {{UserID, 20}, {"one", 7}, {"two", 3}});
     settle();
-    ASSERT_TRUE(goesThrough([] { DataSave::LBRemoveMemberFromTeam(UserID, "two"); }));
+    ASSERT_TRUE(goesThrough([](const EditTicket& ticket) { DataSave::LBRemoveMemberFromTeam(UserID, "two", ticket); }));
     EXPECT_EQ(fieldText(*ownTeam(), "Member"), "2");
     EXPECT_EQ(fieldText(*ownTeam(), "TeamScore"), "27");
     EXPECT_FALSE(teamOf("two"));
@@ -87,7 +89,8 @@ TEST_F(Teams, RemovingAMemberKeepsTheCountAndNamesWhoLeft) {
 TEST_F(Teams, OnlyTheLeaderRemovesOthers) {
     addMembers("boss", {{"boss", 1}, {UserID, 1}, {"other", 1}});
     settle();
-    EXPECT_FALSE(goesThrough([] { DataSave::LBRemoveMemberFromTeam("boss", "other"); }));
+    EXPECT_FALSE(
+        goesThrough([](const EditTicket& ticket) { DataSave::LBRemoveMemberFromTeam("boss", "other", ticket); }));
     EXPECT_TRUE(teamOf("other"));
 }
 
@@ -99,7 +102,7 @@ TEST_F(Teams, WhoeverLosesTheRaceForTheLastPlaceStaysInTheOldTeam) {
     settle();
 
     addMembers("boss", {{"rival", 1}});  // This game has not heard of it yet.
-    const auto join = [] { DataSave::LBJoinTeam("boss", UserID); };
+    const auto join = [](const EditTicket& ticket) { DataSave::LBJoinTeam("boss", UserID, ticket); };
     EXPECT_FALSE(goesThrough(join));
     EXPECT_FALSE(goesThrough(join));
     EXPECT_EQ(std::ssize(getTeamMember(*findTeam("boss"))), kTeamMemberLimit);
@@ -109,7 +112,7 @@ TEST_F(Teams, WhoeverLosesTheRaceForTheLastPlaceStaysInTheOldTeam) {
 
 TEST_F(Teams, AnUnansweredEditTimesOutWithAMessage) {
     bool failed = false;
-    awaitServerEdit(screen, {.operation = "Test", .send = [] {}, .onFail = [&] { failed = true; }});
+    awaitServerEdit(screen, {.operation = "Test", .send = [](const EditTicket&) {}, .onFail = [&] { failed = true; }});
     runSeconds(11);
     EXPECT_TRUE(failed);
     EXPECT_FALSE(screen->child(kTagWaitingForEdit));
@@ -243,8 +246,8 @@ TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
     settle();
     EXPECT_EQ(LBTChatHeartRequest.size(), 1u);
     ASSERT_EQ(MailData.size(), 1u);
-    const auto accept = [mail = MailData[0]] {
-        DataSave::LBChatUpdateKey(mail.chatKey, mail.text, mail.text + kHeartAcceptedMarker);
+    const auto accept = [mail = MailData[0]](const EditTicket& ticket) {
+        DataSave::LBChatUpdateKey(mail.chatKey, mail.text, mail.text + kHeartAcceptedMarker, ticket);
     };
     EXPECT_TRUE(goesThrough(accept));
     EXPECT_FALSE(goesThrough(accept));
@@ -370,6 +373,29 @@ TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsM
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
 }
 
+// A copy of the profile taken while a note waited (a backup, or a profile copied for the same account) finds the mark
+// spent once the note is paid: the takings reach the account once. So does a note that a kill left paid, whose mark
+// the services file still held.
+TEST_F(PaidEdits, AMarkIsSpentOnceItsTakingsArePaidSoACopyOfTheNotePaysNothing) {
+    ASSERT_TRUE(server.commit({}, engine::now(), "LANDED"));
+    ASSERT_TRUE(server.commit({}, engine::now(), "PAIDBEFORE"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 1");
+    engine::store().setString("PaidEdit_PAIDBEFORE", "paid");
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 3);
+    EXPECT_FALSE(server.holdsMark("LANDED"));
+    EXPECT_FALSE(server.holdsMark("PAIDBEFORE"));
+    for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+
+    // The copy is put back.
+    engine::store().setInt("HGameDiamond", 12);
+    engine::store().setString("PaidEdit_LANDED", "-5 0 1");
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
 // A game that starts offline signs in again without asking the services file: the note is settled once the connection
 // is back.
 TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
@@ -389,19 +415,39 @@ TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
 
 TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {
     signIn("Ann");
+    std::string mark;
     const auto send = [&](const char* teamName) {
         awaitServerEdit(screen, {.operation = "Test",
                                  .send =
-                                     [teamName] {
-                                         DataSave::LBCreateTeam({{"TeamName", teamName}});
+                                     [&mark, teamName](const EditTicket& ticket) {
+                                         mark = ticket.mark;
+                                         DataSave::LBCreateTeam({{"TeamName", teamName}}, ticket);
                                      },
                                  .takings = {.diamonds = -5}});
         settle();
     };
     send("Woks");
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    ASSERT_FALSE(mark.empty());
+    EXPECT_FALSE(server.holdsMark(mark));
     // Already in a team: refused before it is sent.
     send("Pans");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+}
+
+// A send that waits before it makes its commit, as one that asks something first would, still carries the mark.
+TEST_F(PaidEdits, AnEditWhoseCommitGoesAFrameLaterTakesItsPriceAsWell) {
+    signIn("Ann");
+    awaitServerEdit(
+        screen, {.operation = "Test",
+                 .send =
+                     [](const EditTicket& ticket) {
+                         engine::director().post([ticket] { DataSave::LBCreateTeam({{"TeamName", "Woks"}}, ticket); });
+                     },
+                 .takings = {.diamonds = -5}});
+    settle();
+    EXPECT_EQ(server.changesSince(0).teams.size(), 1u);
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
     for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
 }
@@ -431,8 +477,8 @@ protected:
             const FullDisk full;
             awaitServerEdit(screen, {.operation = "Test",
                                      .send =
-                                         [] {
-                                             DataSave::LBCreateTeam({{"TeamName", "Woks"}});
+                                         [](const EditTicket& ticket) {
+                                             DataSave::LBCreateTeam({{"TeamName", "Woks"}}, ticket);
                                          },
                                      .onFail = [&] { failed = true; },
                                      .takings = {.diamonds = -5}});

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <mutex>
 #include <random>
 
 namespace engine {
@@ -21,6 +22,16 @@ int Random::between(int low, int high) {
 float Random::real(float low, float high) {
     constexpr float kStep = 1.0f / (1 << 24);
     return low + (high - low) * (static_cast<float>(bits() >> 8) * kStep);
+}
+
+std::uint64_t uniqueMark() {
+    static std::mutex drawing;
+    static std::mt19937_64 marks = [] {
+        std::random_device device;
+        return std::mt19937_64(std::uint64_t{device()} << 32 | device());
+    }();
+    const std::lock_guard held(drawing);
+    return marks();
 }
 
 Random& randomSource() {

@@ -21,6 +21,11 @@ private:
     std::uint64_t state_;
 };
 
+// A mark that no other game makes, such as one that tells this game's write from another's: drawn from the system
+// and never from a seed, since two games may play the same one. Any thread; each use keeps as many of its bits as
+// its format holds.
+std::uint64_t uniqueMark();
+
 // The game's sequence: seeded from the system until seedRandom is called. Game thread only.
 Random& randomSource();
 void seedRandom(std::uint64_t seed);

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/sqlite.h"
@@ -83,8 +83,7 @@ std::optional<std::uint32_t> markOf(const std::string& path) {
 
 // A new mark, as part of the transaction that is open.
 std::uint32_t leaveMark(Sqlite& database) {
-    static std::mt19937 marks{std::random_device{}()};
-    const std::uint32_t mark = marks();
+    const auto mark = static_cast<std::uint32_t>(uniqueMark());
     database.script(format("PRAGMA user_version = %d", static_cast<std::int32_t>(mark)).c_str());
     return mark;
 }

@@ -91,6 +91,18 @@ void Activity::stopAllActions() {
     for (const auto& playing : actions_) stop(*playing);
 }
 
+void Activity::tagActions(int tag) {
+    for (const auto& playing : actions_) {
+        if (playing->tag == kNoTag && !playing->run.stopped) playing->tag = tag;
+    }
+}
+
+void Activity::stopActionsBut(int tag) {
+    for (const auto& playing : actions_) {
+        if (playing->tag != tag) stop(*playing);
+    }
+}
+
 int Activity::actionCount() const {
     return static_cast<int>(std::ranges::count_if(actions_, [](const auto& playing) { return !playing->run.stopped; }));
 }

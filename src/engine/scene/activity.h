@@ -27,6 +27,8 @@ public:
     void run(Action action, int tag);
     void stopAction(int tag);
     void stopAllActions();
+    void tagActions(int tag);
+    void stopActionsBut(int tag);
     int actionCount() const;
     bool isActing(int tag) const;
 

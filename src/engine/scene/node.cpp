@@ -177,6 +177,14 @@ void Node::stopAllActions() {
     if (activity_) activity_->stopAllActions();
 }
 
+void Node::tagActions(int tag) {
+    if (activity_) activity_->tagActions(tag);
+}
+
+void Node::stopActionsBut(int tag) {
+    if (activity_) activity_->stopActionsBut(tag);
+}
+
 int Node::actionCount() const {
     return activity_ ? activity_->actionCount() : 0;
 }

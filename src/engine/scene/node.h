@@ -149,6 +149,10 @@ public:
     void run(Action action, int tag = kNoTag);
     void stopAction(int tag);
     void stopAllActions();
+    // The actions that run now with no tag carry this one from now on.
+    void tagActions(int tag);
+    // Stops every action but those that carry this tag.
+    void stopActionsBut(int tag);
     int actionCount() const;
     bool isActing() const { return actionCount() > 0; }
     bool isActing(int tag) const;

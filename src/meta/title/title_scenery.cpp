@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/fx/rig.h"
 #include "engine/scene/actions.h"
+#include "state/language.h"
 #include "widgets/screen.h"
 #include "widgets/sprites.h"
 
@@ -29,10 +30,18 @@ void addDish(Node& layer, int number, Vec2 home) {
     });
 }
 
-// The game's name is the same in every language.
+// The logo lands piece by piece in English; another language's logo, one picture, grows in whole a little later.
 void addLogo(Node& layer) {
+    constexpr Vec2 kLogoPlace = {742, 454};
+    if (LanguageID != 0) {
+        auto* logo =
+            createTPSprite(&layer, format("MainScreenMultiLang_%d.png", LanguageID), kLogoPlace, kZOverCounter);
+        logo->setScale(0);
+        logo->run(sequence(delay(0.7f), scaleTo(0.5f, 1).eased(Ease::BackOut)));
+        return;
+    }
     auto* logo = layer.addChild(make<Rig>("TITLE.skel"), kZOverCounter);
-    logo->setPosition(742, 454);
+    logo->setPosition(kLogoPlace);
     logo->setVisible(false);
     logo->run(sequence(delay(0.2f), show(), call([logo] {
                            logo->setAnimation(1, "animation");

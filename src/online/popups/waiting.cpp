@@ -48,17 +48,17 @@ void awaitServerEdit(Node* screen, ServerEdit edit) {
     store().remove(edit.operation);
     setMapUpdateFail(false);
     demoClass::setMapUpdateCount(edit.operation);
-    if (!edit.takings.empty()) paid_edits::open(edit.takings);
     const auto givenUp = std::make_shared<bool>(false);
-    paid_edits::watch(givenUp);
-    edit.send();
-    paid_edits::dropUnsent();
+    const EditTicket ticket{edit.takings.empty() ? "" : paid_edits::open(edit.takings), givenUp};
+    edit.send(ticket);
 
     auto* overlay = FB_Loading::addTo(screen, kTagWaitingForEdit);
-    overlay->schedule("answer", 0, [overlay, edit, givenUp, deadline = director().time() + kTimeOutSeconds] {
+    overlay->schedule("answer", 0, [overlay, edit, ticket, givenUp, deadline = director().time() + kTimeOutSeconds] {
         const bool confirmed = demoClass::isMapUpdateCount(edit.operation) > 0;
         if (!confirmed && !isMapUpdateFail && director().time() < deadline) return;
         store().remove(edit.operation);
+        // An edit whose commit was never sent leaves no note.
+        paid_edits::dropUnsent(ticket.mark);
         overlay->removeFromParent();
         if (!confirmed) {
             *givenUp = true;

@@ -23,8 +23,8 @@ MSSprite* addSpinner(engine::Node* parent, engine::Vec2 position);
 struct ServerEdit {
     // The key under which its confirmation is counted.
     const char* operation;
-    // Makes the one counted write.
-    std::function<void()> send;
+    // Makes the one counted write, which carries the ticket, now or later.
+    std::function<void(const EditTicket&)> send;
     // What the player is shown of its takings; the wallet already holds them.
     std::function<void()> onDone;
     std::function<void()> onFail;

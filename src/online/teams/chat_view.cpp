@@ -163,10 +163,12 @@ void ChatView::showInput(bool open) {
 }
 
 void ChatView::post(const std::string& text, std::function<void()> onDone, Takings takings) {
-    awaitServerEdit(&hub, {.operation = "SendMessage",
-                           .send = [this, text] { DataSave::LBChatSendMsg(teamId_, text, UserID); },
-                           .onDone = std::move(onDone),
-                           .takings = takings});
+    awaitServerEdit(
+        &hub,
+        {.operation = "SendMessage",
+         .send = [this, text](const EditTicket& ticket) { DataSave::LBChatSendMsg(teamId_, text, UserID, ticket); },
+         .onDone = std::move(onDone),
+         .takings = takings});
 }
 
 void ChatView::sendTyped() {
@@ -191,7 +193,8 @@ void ChatView::sendHeart(const HeartGift& gift, Node* button) {
     if (getHearts() < 1) return showTeamMSG(&hub, phrase("You don't have enough heart to send."));
     post(gift.text(),
          [this, button = Handle<>(button)] {
-             CoinAddEffect(button ? button.get() : list_, &hub, 0);
+             // The edit's takings paid the coins as it was stored; here they only fly.
+             CoinAddEffect(button ? button.get() : list_, &hub, kCreditedBefore);
              showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
          },
          {.coins = kCoinsForHelp, .hearts = -1});
@@ -205,11 +208,13 @@ void ChatView::answerJoinRequest(const std::string& userId, bool approved) {
     } else if (approved && !IsFBTeamAvailable(UserID)) {
         return showTeamMSG(&hub, phrase("This Team is Full!"));
     } else if (approved) {
-        return awaitServerEdit(&hub, {"JoinTeam", [userId] { DataSave::LBJoinTeam(UserID, userId); }});
+        return awaitServerEdit(
+            &hub, {"JoinTeam", [userId](const EditTicket& ticket) { DataSave::LBJoinTeam(UserID, userId, ticket); }});
     }
     std::vector<std::string> requests = joinRequests(*team);
     std::erase(requests, userId);
-    awaitServerEdit(&hub, {"UpdateTeam", [requests] {
-                               DataSave::LBUpdateTeam(UserID, {team_field::kRequests}, {joinRequestsText(requests)});
+    awaitServerEdit(&hub, {"UpdateTeam", [requests](const EditTicket& ticket) {
+                               DataSave::LBUpdateTeam(UserID, {team_field::kRequests}, {joinRequestsText(requests)},
+                                                      ticket);
                            }});
 }

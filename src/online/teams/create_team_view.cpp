@@ -99,14 +99,15 @@ void CreateTeamView::createTeam() {
         showAlert(&hub, phrase("You are already member of another team please leave it Or Refresh Data Properly"),
                   1000);
     } else {
-        awaitServerEdit(&hub, {.operation = "CreateTeam",
-                               .send = [this] { DataSave::LBCreateTeam(describedTeam()); },
-                               .onDone =
-                                   [this] {
-                                       DiamondDeductEffect(create_, &hub, 0);
-                                       ancestor<FB_TeamPopup>()->MemberJoinTeam();
-                                   },
-                               .takings = {.diamonds = -kPriceInDiamonds}});
+        awaitServerEdit(&hub,
+                        {.operation = "CreateTeam",
+                         .send = [this](const EditTicket& ticket) { DataSave::LBCreateTeam(describedTeam(), ticket); },
+                         .onDone =
+                             [this] {
+                                 DiamondDeductEffect(create_, &hub, 0);
+                                 ancestor<FB_TeamPopup>()->MemberJoinTeam();
+                             },
+                         .takings = {.diamonds = -kPriceInDiamonds}});
     }
 }
 

@@ -63,7 +63,9 @@ void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
     if (!team || !team->contains(memberId)) {
         return showTeamMSG(&hub, phrase("Please refresh data,Member has already left!"));
     }
-    awaitServerEdit(&hub, {"RemoveMember", [memberId] { DataSave::LBRemoveMemberFromTeam(UserID, memberId); }});
+    awaitServerEdit(&hub, {"RemoveMember", [memberId](const EditTicket& ticket) {
+                               DataSave::LBRemoveMemberFromTeam(UserID, memberId, ticket);
+                           }});
 }
 
 RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize)

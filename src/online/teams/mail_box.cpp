@@ -48,11 +48,14 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
     const auto shown = [this, mail, accepted] {
         setHeartRequestText(mail.chatKey, accepted);
         CheckMailBox();
-        HeartAddEffect(list_, this, 0);
+        HeartAddEffect(list_, this, kCreditedBefore);
     };
     // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
     awaitServerEdit(this, {.operation = "AcceptHeart",
-                           .send = [=] { DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted); },
+                           .send =
+                               [=](const EditTicket& ticket) {
+                                   DataSave::LBChatUpdateKey(mail.chatKey, mail.text, accepted, ticket);
+                               },
                            .onDone = shown,
                            .onFail = DataSave::LBChatReadAllHeartReqest,
                            .takings = {.hearts = 1}});

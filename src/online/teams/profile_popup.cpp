@@ -76,7 +76,9 @@ void FB_Avtar::save() {
     const std::string name = typedText(name_);
     if (name.size() < kShortestName) return showTeamMSG(this, phrase("Name Must be at-least 3 Characters!"));
     if (!findPlayer(UserID) || (choice_ == avatarOf(UserID) && name == playerName(UserID))) return close();
-    awaitServerEdit(this,
-                    {"UpdateProfile", [this, name] { DataSave::LBUpdateProfile(choice_.picture, choice_.frame, name); },
-                     [this] { close(); }});
+    awaitServerEdit(this, {"UpdateProfile",
+                           [this, name](const EditTicket& ticket) {
+                               DataSave::LBUpdateProfile(choice_.picture, choice_.frame, name, ticket);
+                           },
+                           [this] { close(); }});
 }

@@ -27,7 +27,10 @@ void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, fl
 void FB_ChangeTeam::change() {
     if (!isPublicTeam(newTeam_))
         return showTeamMSG(this, phrase("To join private team , first leave your current team."));
-    awaitServerEdit(this, {"JoinTeamC", [this] { DataSave::LBJoinTeam(fieldText(newTeam_, team_field::kId), UserID); },
+    awaitServerEdit(this, {"JoinTeamC",
+                           [this](const EditTicket& ticket) {
+                               DataSave::LBJoinTeam(fieldText(newTeam_, team_field::kId), UserID, ticket);
+                           },
                            [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
 }
 
@@ -44,5 +47,7 @@ void FB_LTCnfrm::leave() {
     const auto left = [this] { ancestor<FB_TeamPopup>()->MemberLeaveTeam(); };
     if (!ownTeam()) return left();
     const std::string teamId = fieldText(*ownTeam(), team_field::kId);
-    awaitServerEdit(this, {"RemoveMemberL", [teamId] { DataSave::LBRemoveMemberFromTeam(teamId, UserID); }, left});
+    awaitServerEdit(
+        this, {"RemoveMemberL",
+               [teamId](const EditTicket& ticket) { DataSave::LBRemoveMemberFromTeam(teamId, UserID, ticket); }, left});
 }

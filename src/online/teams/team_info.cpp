@@ -102,12 +102,15 @@ void FB_OTInfo::join() {
     if (ownTeam()) {
         openTeamDialog<FB_ChangeTeam>(this, *ownTeam(), *team);
     } else if (isPublicTeam(*team)) {
-        awaitServerEdit(this, {"JoinTeam", [teamId] { DataSave::LBJoinTeam(teamId, UserID); },
-                               [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
+        awaitServerEdit(
+            this, {"JoinTeam", [teamId](const EditTicket& ticket) { DataSave::LBJoinTeam(teamId, UserID, ticket); },
+                   [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
     } else {
         std::vector<std::string> requests = joinRequests(*team);
         requests.push_back(UserID);
-        const auto ask = [=] { DataSave::LBUpdateTeam(teamId, {team_field::kRequests}, {joinRequestsText(requests)}); };
+        const auto ask = [=](const EditTicket& ticket) {
+            DataSave::LBUpdateTeam(teamId, {team_field::kRequests}, {joinRequestsText(requests)}, ticket);
+        };
         awaitServerEdit(this, {"UpdateTeam", ask, [this] { showJoinButton(); }});
     }
 }

@@ -44,7 +44,7 @@ void rest(const Parts& parts) {
 }
 
 void standStill(Station& station) {
-    station.stopAllActions();
+    station.stopActionsBut(kLifeAction);
     station.setPosition(station.slot().at);
     station.setScale(station.slot().scale);
     station.setRotation(0);

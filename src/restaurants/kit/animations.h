@@ -10,7 +10,7 @@ namespace anim {
 // At once
 void show(const Parts& parts);
 void hide(const Parts& parts);
-// Stops them and puts them back as they were first placed.
+// Stops what was started on them since they were built (not their life), and puts them back as they were first placed.
 void rest(const Parts& parts);
 // The same for the station itself.
 void standStill(Station& station);

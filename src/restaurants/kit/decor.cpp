@@ -119,7 +119,7 @@ void flicker(Node& node, int opacity, float seconds, float pause) {
     node.run(forever(fadeTo(seconds, opacity), fadeIn(seconds), delay(pause)));
 }
 
-void flickerAsDrawn(Node& node, const Flicker& flicker) {
+void flickerAtRandomPace(Node& node, const Flicker& flicker) {
     const auto seconds = [&] { return randomFloat(flicker.seconds.first, flicker.seconds.second); };
     const Action toDim = fadeTo(seconds(), randomInt(flicker.dim.first, flicker.dim.second));
     const Action toBright = fadeTo(seconds(), randomInt(flicker.bright.first, flicker.bright.second));
@@ -158,12 +158,6 @@ void throb(Node& node, float seconds, float smallest, float largest) {
 
 void glimmer(Node& node, float seconds, int faintest) {
     every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
-}
-
-Hook markPlaceWhileLocked(const char* place, std::optional<int> z) {
-    return [lock = LockLook{.picture = place, .z = z ? std::vector{*z} : std::vector<int>{}}](Station& station) {
-        showLock(station, lock);
-    };
 }
 
 }  // namespace decor

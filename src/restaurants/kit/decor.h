@@ -38,9 +38,6 @@ engine::Rig& addRig(engine::Node& parent, std::string_view file, engine::Vec2 at
                     std::string_view animation = "animation");
 // The two layers of snow that fall behind the customers.
 void addSnow(Kitchen& kitchen);
-// For a station's `dress`: while an upgrade or a later level has yet to bring the station, its place on the worktop
-// shows this picture, at the station's place and scale and at `z` (the station's own when none is given).
-Hook markPlaceWhileLocked(const char* place, std::optional<int> z = {});
 
 // Moving. `pattern` holds a %d.
 engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
@@ -61,13 +58,14 @@ void swayInTurn(engine::Node& node, float wait, float degrees, float seconds);
 // Down to `opacity` and back, `seconds` each way, and then a pause.
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
 // Coals or a fire that flicker between a dim and a bright glow without end. The two opacities and the times of the
-// two fades are drawn once, from these whole ranges and this span of seconds, so that no two fires keep time.
+// two fades are chosen at random once, from these whole ranges and this span of seconds, so that no two fires keep
+// time.
 struct Flicker {
     std::pair<int, int> dim;
     std::pair<int, int> bright;
     std::pair<float, float> seconds;
 };
-void flickerAsDrawn(engine::Node& node, const Flicker& flicker);
+void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
 // Each second it floats to a new point, up to `reach` from where it stands now.
 void drift(engine::Node& node, engine::Vec2 reach);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,

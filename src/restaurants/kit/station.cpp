@@ -18,6 +18,11 @@ bool showsFood(const Part& part) {
     return part.tag() != kTagEmptyLayer && part.tag() != kTagRunningLayer && part.tag() != kTagFixedLayer;
 }
 
+void keepAsLife(Node& node) {
+    node.tagActions(kLifeAction);
+    for (Node* child : node.children()) keepAsLife(*child);
+}
+
 }  // namespace
 
 Part& PartHolder::addPart(std::string_view picture, const PartStyle& style) {
@@ -79,7 +84,7 @@ void Part::pose() {
 }
 
 void Part::rest() {
-    if (!style_.idles) stopAllActions();
+    if (!style_.idles) stopActionsBut(kLifeAction);
     pose();
 }
 
@@ -145,7 +150,7 @@ void Station::hold(int layer) {
 }
 
 void Station::clear() {
-    stopAllActions();
+    stopActionsBut(kLifeAction);
     setPosition(slot_.at);
     setScale(slot_.scale);
     setRotation(0);
@@ -160,6 +165,10 @@ void Station::clear() {
         part->rest();
         part->setVisible(false);
     }
+}
+
+void Station::keepLife() {
+    keepAsLife(*this);
 }
 
 CookTimer& Station::timer() {

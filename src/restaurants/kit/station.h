@@ -38,6 +38,10 @@ constexpr bool clearOfFoundationTags(std::initializer_list<int> tags) {
     return std::ranges::none_of(tags, isFoundationTag);
 }
 
+// The motions that a station's look starts as the station is built are its life, which goes on whatever the station
+// does: its parts' rest and its own, as it finishes or is emptied, stop only what was started on them later.
+inline constexpr int kLifeAction = 1300;
+
 inline constexpr const char* kSteamFile = "CMNSteam.plist";
 inline constexpr const char* kSmokeFile = "CMNBurn.plist";
 
@@ -112,7 +116,7 @@ public:
     Part(std::string_view picture, const PartStyle& style);
 
     const PartStyle& style() const { return style_; }
-    // Stops it and puts it back as it was first placed.
+    // Stops what was started on it since it was built, and puts it back as it was first placed.
     void rest();
     // The same, and then it shows.
     void restart();
@@ -168,6 +172,8 @@ public:
     void hold(int layer);
     // Idle, empty and in its place.
     void clear();
+    // What moves on it and on its parts now is their life from now on.
+    void keepLife();
 
     CookTimer& timer();
     const CookTimer* runningTimer() const { return timer_; }

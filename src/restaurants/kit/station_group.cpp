@@ -125,6 +125,7 @@ void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, cons
         if (index >= usable) station->lock();
         station->addParts(look.parts);
         if (look.dress) look.dress(*station);
+        station->keepLife();
         if (look.lock.picture) showLock(*station, look.lock);
         if (slot.bar) station->timer();
     }

@@ -146,7 +146,11 @@ void ChocolateAction(Station& stove) {
     if (pan.isActing()) return;
     const auto rock = [](float wide, float turn) { return together(scaleTo(0.06f, wide, 1), rotateTo(0.06f, turn)); };
     pan.run(forever(rock(0.99f, -1), rock(1.01f, 1)));
-    pan.run(after(kMeltSeconds + 0.5f, [&pan] { pan.rest(); }));
+    // Stopped outright: the first shake starts as the stove is built, and so is part of its life, which a rest keeps.
+    pan.run(after(kMeltSeconds + 0.5f, [&pan] {
+        pan.stopAllActions();
+        pan.rest();
+    }));
     stove.kitchen().playFor("CHOCOLATE BOIL_TRUCK 6.mp3", kMeltSeconds);
 
     for (int tag = kFirstBar; Vec2 at : kChocolateBars) {
@@ -238,11 +242,11 @@ void scatterVegetables(Station& plate) {
 
 void dressRiceMaker(Station& maker) {
     constexpr const char* kParts = "T6Ice_FishRiceStove%d.png";
-    decor::glimmer(maker.addPart(format(kParts, 2)), 0.4f, 100);
+    decor::glimmer(maker.addPart(format(kParts, 2), {.name = "Flame"}), 0.4f, 100);
     maker.addParts(kParts, 3, 4);
-    addFrames(maker, "T6Ice_FishRiceStove5_%d.png", 16, 0.1f, {.at = {3, 76}});
+    addFrames(maker, "T6Ice_FishRiceStove5_%d.png", 16, 0.1f, {.at = {3, 76}, .name = "Boil"});
     maker.addParts(kParts, 5, 5);
-    decor::glimmer(maker.addPart(format(kParts, 6)), 0.4f, 100);
+    decor::glimmer(maker.addPart(format(kParts, 6), {.name = "Flame"}), 0.4f, 100);
     maker.addParts(kParts, 7, 7, {.z = 6, .hidden = true, .name = "TopCap"});
     maker.addEmitter(kSteamFile, {.at = {63, 108}, .scale = 0.7f, .running = true});
 }

@@ -40,9 +40,11 @@ void addStove(Kitchen& kitchen) {
     kitchen.addScenery("T21_Stove.png", {726, 272}, kDecorZ);
 }
 
-// The juice pours into a glass on the juicer's own tray; the glasses on the counter get theirs when it is done.
+// Bubbles rise through the juice in the tank all the while. The juice pours into a glass on the juicer's own tray; the
+// glasses on the counter get theirs when it is done.
 void dressJuicer(Station& juicer) {
     constexpr Vec2 kSpout{62, 15};
+    decor::simmer(juicer, "T21_TankJuice%d.png", 15, 0.05f);
     // The half mango turns about its own middle, at the top of the tank.
     constexpr Vec2 kFruit{65, 133};
     juicer.addPart("T21_Juicer2.png",

@@ -92,7 +92,8 @@ void dressGrill(Station& grill) {
     constexpr float kFlickerSeconds = 0.2f;
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
+    decor::flickerAtRandomPace(glow,
+                               {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 

@@ -56,6 +56,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T28_PowderStall.png", {}, 1), true, 385);
     decor::besideTheScreen(decor::mirrored(kitchen.addBackdrop("T28_PowderStall.png", {}, 1)), false, 385);
     kitchen.addScenery("T28_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show.
+    decor::besideTheScreen(kitchen.addScenery("T28_HoliBucket.png", {}, 2), true, 120);
+    decor::besideTheScreen(kitchen.addScenery("T28_SweetStool.png", {}, 2), false, 120);
 }
 
 const PartRows kTawaParts{

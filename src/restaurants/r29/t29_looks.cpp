@@ -152,14 +152,14 @@ const PartRows kCakePlateParts{
 };
 
 void lightGriller(MSSprite& griller) {
-    decor::flickerAsDrawn(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
+    decor::flickerAtRandomPace(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
     decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);
 }
 
 void lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
     constexpr Vec2 kMiddleChimney{165, 120};
-    decor::flickerAsDrawn(decor::overlay(base, "KQ2T29_Oven_Base2.png"), kSlowGlow);
+    decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base2.png"), kSlowGlow);
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }

@@ -30,6 +30,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T32_Bg.png", kScreenCenter);
     decor::glimmer(kitchen.addBackdrop("T32_Lanterns.png", {568, 596}, 2), kLanternSeconds, 150);
     kitchen.addScenery("T32_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show; the lamp's glow comes and goes as the lanterns' do.
+    MSSprite& lamp = decor::besideTheScreen(kitchen.addScenery("T32_SpiceLamp.png", {}, 2), true, 118);
+    decor::glimmer(decor::overlay(lamp, "T32_SpiceLampGlow.png"), kLanternSeconds, 150);
+    decor::besideTheScreen(kitchen.addScenery("T32_CoffeeBrazier.png", {}, 2), false, 118);
 }
 
 void dressCoffeeJug(Station& jug) {

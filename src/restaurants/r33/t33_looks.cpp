@@ -46,6 +46,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T33_Rugs.png", {}, 1), true, 390);
     decor::besideTheScreen(kitchen.addBackdrop("T33_Palm.png", {}, 1), false, 385);
     kitchen.addScenery("T33_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T33_Pottery.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T33_DateScale.png", {}, 2), false, 118);
 }
 
 // The foam in the cezve simmers all the time, and rattles while it pours.

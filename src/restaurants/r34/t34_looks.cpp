@@ -16,6 +16,7 @@ constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
 constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
+constexpr const char* kSteam = "Steam";
 // The oven's glass stands in front of the food and of the glow behind it.
 constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
@@ -90,7 +91,8 @@ void coolDown(Station& oven) {
 
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& pot) {
-    decor::loopFrames(pot.addPart("T34_PotSteam1.png"), "T34_PotSteam%d.png", 1, kSimmerFrames, 0.12f);
+    decor::loopFrames(pot.addPart("T34_PotSteam1.png", {.name = kSteam}), "T34_PotSteam%d.png", 1, kSimmerFrames,
+                      0.12f);
 }
 
 const PartRows kCupParts{

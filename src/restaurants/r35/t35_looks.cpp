@@ -167,7 +167,7 @@ const PartRows kGrillParts{
 void dressGrill(Station& grill) {
     const Vec2 coals = grill.center() + Vec2{0, kSteakAboveMiddle};
     Part& glow = grill.addPart("T35_GrillGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = coals, .z = 0, .scale = 0.6f, .running = true});
     grill.addSteamAndSmoke(coals, 0.7f);
 }

@@ -31,11 +31,18 @@ constexpr float kGlowSeconds = 0.22f;
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T36_Bg.png", kScreenCenter);
-    decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {1058, 530}, 2), 2.5f, 200);
+    // The moon's glow, and the rabbit lantern's, swell and fade at this pace, down to this opacity.
+    constexpr float kGlowSeconds = 2.5f;
+    constexpr int kGlowFaintest = 200;
+    decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {1058, 530}, 2), kGlowSeconds, kGlowFaintest);
     // Beyond the edges of the narrowest screen, behind the customers.
     kitchen.addBackdrop("T36_LampLeft.png", {-100, 440}, 1);
     kitchen.addBackdrop("T36_LampRight.png", {1236, 440}, 1);
     kitchen.addScenery("T36_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T36_MooncakeTins.png", {}, 2), true, 118);
+    MSSprite& rabbit = decor::besideTheScreen(kitchen.addScenery("T36_RabbitLantern.png", {}, 2), false, 118);
+    decor::glimmer(decor::overlay(rabbit, "T36_RabbitGlow.png"), kGlowSeconds, kGlowFaintest);
 }
 
 // The mocktail fizzes in the jug all the time.

@@ -54,6 +54,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T38_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T38_Flags.png", {568, 610}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T38_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T38_IcePail.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T38_CrabTrap.png", {}, 2), false, 118);
     // Three balloons at the right end bob up and down, each a little after the one before.
     constexpr Vec2 kBalloons[] = {{1180, 470}, {1225, 455}, {1270, 440}};
     for (int balloon = 0; balloon < 3; ++balloon) {
@@ -142,7 +145,7 @@ const PartRows kGrillParts{
 // The coals glow brighter and dimmer by turns from the start, each grill at its own pace.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T38_GrillGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addSteamAndSmoke({70, 50}, 0.8f);
 }
 

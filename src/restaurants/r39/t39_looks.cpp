@@ -59,6 +59,9 @@ void addRoom(Kitchen& kitchen) {
     decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     addLightString(kitchen);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T39_WheelCrate.png", {}, 2), false, 118);
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 
@@ -122,7 +125,7 @@ const PartRows kGrillerParts{
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
 void dressGriller(Station& griller) {
     Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
+    decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
@@ -157,15 +160,15 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
+// The oil bubbles from the start, whatever the fryer does.
 void dressFryer(Station& fryer) {
+    decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
-// The oil bubbles and the fries shake in it while they turn golden.
+// The fries shake in the oil while they turn golden.
 void fry(Station& fryer, float seconds) {
     anim::brown(fryer, seconds);
-    for (Part* oil : fryer.parts(kBubbles))
-        decor::loopFrames(*oil, "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (Part* fries : fryer.parts(kTagCooked)) fries->run(anim::sizzle());
 }
 

@@ -54,13 +54,16 @@ constexpr Vec2 kCrabStorageAt{119, 178};
 constexpr Vec2 kAsparagusAt{436, 333};
 constexpr Vec2 kLemonAt{439, 257};
 constexpr Vec2 kBrinjalAt{416, 180};
-// The stations of a group beyond its first, which upgrades bring.
-constexpr int kUpgradeSlots = 2;
-
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 // A waiting place lies on its worktop, under everything that stands there.
 constexpr int kWaitingPlaceZ = kWorktopZ + 1;
+
+// What marks the place of a station that an upgrade has yet to bring.
+LockLook waitingPlace(const char* picture) {
+    return {.picture = picture, .z = {kWaitingPlaceZ}};
+}
+
 // Three plates fit side by side on the sausages' board.
 constexpr float kSausagePlateScale = 0.85f;
 // The heat gauge's bar lies between the buttons, under the pot.
@@ -139,7 +142,7 @@ void T39_SeaFood::setupCoffee() {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
                 .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
-                .look = {.picture = "T39_Glass1.png", .parts = kGlassParts},
+                .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .servesFirstReady = true,
                 .throwable = false,
@@ -172,7 +175,9 @@ void T39_SeaFood::setupSausage() {
         .slots = {{{840, 150}, 8, kSausagePlateScale},
                   {{942, 150}, 8, kSausagePlateScale},
                   {{1044, 150}, 8, kSausagePlateScale}},
-        .look = {.picture = "T39_SausagePlate1.png", .parts = kSausagePlateParts},
+        .look = {.picture = "T39_SausagePlate1.png",
+                 .parts = kSausagePlateParts,
+                 .lock = waitingPlace("T39_SausagePlatePlace.png")},
         .dishes = {{kSausage, {kSausageLayer, kFriesLayer}},
                    {kSausageSauce, {kSausageLayer, kSauceLayer, kFriesLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
@@ -219,7 +224,9 @@ void T39_SeaFood::setupMeatEgg() {
         .firstIdentity = kMeatEggPlates,
         .capacityOf = kMeatEggPlate,
         .slots = {{{719, 166}, 8}, {{702, 260}, 7, 0.9f}, {{685, 346}, 6, 0.8f}},
-        .look = {.picture = "T39_MeatEggPlate1.png", .parts = kMeatEggPlateParts},
+        .look = {.picture = "T39_MeatEggPlate1.png",
+                 .parts = kMeatEggPlateParts,
+                 .lock = waitingPlace("T39_PlatePlace.png")},
         .dishes = {{kMeatEgg, {kMeatEggLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
@@ -230,7 +237,10 @@ void T39_SeaFood::setupMeatEgg() {
         .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{605, 140}, .barScale = 0.8f},
                   {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{603, 236}, .barScale = 0.72f},
                   {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{600, 318}, .barScale = 0.64f}},
-        .look = {"T39_Griller1.png", kGrillerParts, dressGriller},
+        .look = {.picture = "T39_Griller1.png",
+                 .parts = kGrillerParts,
+                 .dress = dressGriller,
+                 .lock = waitingPlace("T39_GrillerPlace.png")},
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
@@ -381,15 +391,6 @@ void T39_SeaFood::markWaitingPlaces() {
         const std::pair<int, Vec2> bowls[] = {{kAsparagus, kAsparagusAt}, {kLemon, kLemonAt}, {kBrinjal, kBrinjalAt}};
         for (const auto& [item, at] : bowls) {
             if (!isUnlocked(item)) addScenery("T39_BowlPlace.png", at, kWaitingPlaceZ);
-        }
-    }
-    const std::pair<int, const char*> groups[] = {{kGrillers, "T39_GrillerPlace.png"},
-                                                  {kMeatEggPlates, "T39_PlatePlace.png"},
-                                                  {kGlasses, "T39_GlassPlace.png"},
-                                                  {kSausagePlates, "T39_SausagePlatePlace.png"}};
-    for (const auto& [first, place] : groups) {
-        for (int identity = first + 1; identity <= first + kUpgradeSlots; ++identity) {
-            if (Station* waiting = station(identity)) decor::markPlaceWhileLocked(place, kWaitingPlaceZ)(*waiting);
         }
     }
 }

@@ -19,7 +19,7 @@ private:
     void setupSizzler();
     StationGroup& setupStove();
     void setupGreens(StationGroup& plate, const Layers& seafood);
-    // The places of stations that later levels or upgrades bring are marked out on their worktops until then.
+    // The places of the stations that later levels bring are marked out on their worktops until then.
     void markWaitingPlaces();
 
     // Above the band the pot overheats, and burns unless the heat is turned down in time. A burnt pot takes no heat

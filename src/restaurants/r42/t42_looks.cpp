@@ -30,6 +30,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T42_Firewood.png", {}, 1), true, 405);
     decor::besideTheScreen(kitchen.addBackdrop("T42_PinePot.png", {}, 1), false, 375);
     kitchen.addScenery("T42_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T42_ConeBasket.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T42_CheeseBoard.png", {}, 2), false, 118);
 }
 
 // Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
@@ -47,7 +50,7 @@ void dressCooker(Station& cooker) {
 // The grill burns from the start: flames and sparks rise from its coals, which glow brighter and dimmer by turns.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T42_GrillGlow.png", {.z = 0, .idles = true});
-    decor::flickerAsDrawn(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
     for (const char* fire : {"RE_KQ2T41_GrillParticle2.plist", "RE_KQ2_T25GrillFire.plist"}) {
         grill.addEmitter(fire, {.at = grill.center(), .z = 0, .scale = 0.7f, .running = true});
     }

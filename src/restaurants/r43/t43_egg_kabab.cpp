@@ -337,7 +337,7 @@ void T43_EggKabab::setupDrink() {
                 .identity = kDrinkPotSlot,
                 .item = kDrinkPot,
                 .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
-                .look = {.picture = "T43_DrinkPot1.png"},
+                .look = {.picture = "T43_DrinkPot1.png", .dress = dressDrinkPot},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,

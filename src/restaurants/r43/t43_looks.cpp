@@ -35,6 +35,9 @@ void addRoom(Kitchen& kitchen) {
     // Beyond the left edge of the narrowest screen, behind the customers.
     decor::besideTheScreen(kitchen.addBackdrop("T43_SpiceSacks.png", {}, 1), true, 405);
     kitchen.addScenery("T43_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T43_Tiffin.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T43_EggTrays.png", {}, 2), false, 118);
 }
 
 // The raw noodles boil in the first cooking; the meat pieces drop in for the second, and the noodles cook brown
@@ -149,5 +152,9 @@ const PartRows kGlassParts{
     {"T43_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T43_Glass3.png", {.tag = kOrangeLayer}},
 };
+
+void dressDrinkPot(Station& pot) {
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.05f, 1);
+}
 
 }  // namespace r43

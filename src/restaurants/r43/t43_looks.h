@@ -71,7 +71,8 @@ extern const PartRows kCakeParts;
 void cutCake(Station& cake, float seconds);
 extern const PartRows kPastryPlateParts;
 
-// Juice: the pot pours cherry juice into every empty glass.
+// Juice: the pot pours cherry juice into every empty glass, and the juice's top swirls in it all the while.
 extern const PartRows kGlassParts;
+void dressDrinkPot(Station& pot);
 
 }  // namespace r43

@@ -213,12 +213,19 @@ void Shapes::text(Element& element, const Content& content) {
     constexpr double kHalfCapHeight = 0.35;
     constexpr double kOutlineShare = 0.18;
     const double size = element.number("size", element.number("font-size", 24));
-    const bool body = element.words("font") == "body";
+    // The display font, the body font, or another family of the game's fonts by name.
+    const std::string font = element.words("font");
+    const bool display = font.empty();
+    const bool body = font == "body";
     const Look paint = look(element, size * kOutlineShare);
     body_ += "<g" + attribute("opacity", element.number("o", element.number("opacity", 1))) + '>';
     std::string opening = "<text" + attribute("y", size * kHalfCapHeight) + attribute("font-size", size) +
-                          attribute("font-family", body ? "Nunito" : "Lilita One") +
-                          attribute("font-weight", body ? 800 : 400) +
+                          attribute("font-family", display ? "Lilita One"
+                                                   : body  ? "Nunito"
+                                                           : font) +
+                          attribute("font-weight", display ? 400
+                                                   : body  ? 800
+                                                           : 700) +
                           attribute("text-anchor", element.words("text-anchor", "middle"));
     opening += remainingAttributes(element);
     const auto letters = [&](const std::string& attributes) {

@@ -5,8 +5,10 @@
 // plus what the upgrades held have cost must add up to the same. Shopping starts by selling back a restaurant's
 // upgrades in one frame, so that there is always something to buy.
 //
-// `kills signed-in` kills the effects that live in the profile and the services file at once at swept moments.
-#include <signal.h>
+// `kills signed-in` (kills_signed_in.cpp) kills the effects that live in the profile and the services file at once at
+// swept moments.
+#include "playtest/commands/kills.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -19,12 +21,8 @@
 #include "engine/io/log.h"
 #include "engine/io/store.h"
 #include "engine/platform/system.h"
-#include "host/database.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
-#include "online/chat.h"
-#include "online/data_save.h"
-#include "online/records.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/processes.h"
@@ -40,7 +38,7 @@
 
 using namespace engine;
 
-namespace playtest {
+namespace playtest::kills {
 namespace {
 
 constexpr int kLastTruckPlayed = 11;
@@ -51,6 +49,15 @@ constexpr double kLongestPopupSeconds = 30;
 // Never reached: the run is killed long before.
 constexpr double kEndlessMinutes = 24 * 60;
 
+// The coins that an item's levels have cost, from none.
+std::int64_t spentOn(int truck, int item, int level) {
+    std::int64_t spent = 0;
+    for (int below = 0; below < level; ++below) spent += getUpgradePriceOfItem(item, below, truck);
+    return spent;
+}
+
+}  // namespace
+
 Options optionsFor(const std::string& profile, const std::string& services, std::uint64_t seed) {
     return {.profile = profile,
             .services = services,
@@ -59,14 +66,6 @@ Options optionsFor(const std::string& profile, const std::string& services, std:
             .clock = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10})};
 }
 
-// The coins that an item's levels have cost, from none.
-std::int64_t spentOn(int truck, int item, int level) {
-    std::int64_t spent = 0;
-    for (int below = 0; below < level; ++below) spent += getUpgradePriceOfItem(item, below, truck);
-    return spent;
-}
-
-// The coins, and what every upgrade held is worth, at the prices of today.
 std::int64_t wealth() {
     std::int64_t worth = getCoin();
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
@@ -88,6 +87,14 @@ void sellBackUpgrades(int truck) {
     }
 }
 
+std::vector<std::string> printedApart(const std::function<void()>& job, const std::string& output) {
+    const int status = awaitProcess(startApart(job, output));
+    if (status != 0) throw Exit{status};
+    return linesOf(output);
+}
+
+namespace {
+
 void makeProfile(const Options& settings) {
     Session game(settings);
     play(format("launch\n reach %d 1\n reach %d 12\n set HGameCoin %d\n set HGameDiamond 900\n map 5\n wait 2",
@@ -108,13 +115,6 @@ bool isInWallet(const Node* node) {
         if (dynamic_cast<const CommonCDPanel*>(node)) return true;
     }
     return false;
-}
-
-// Runs the job in a process of its own, which must end well, and returns what it printed.
-std::vector<std::string> printedApart(const std::function<void()>& job, const std::string& output) {
-    const int status = awaitProcess(startApart(job, output));
-    if (status != 0) throw Exit{status};
-    return linesOf(output);
 }
 
 // Where a shopping run starts, stored in the frame that starts it.
@@ -165,8 +165,6 @@ void restart(const Options& settings) {
     game.end();
 }
 
-void killSignedIn(const Words& words, const std::string& folder);
-
 void runKills(const Words& words) {
     if (!std::getenv("SKILLET_VERBOSE")) setLogLevel(LogLevel::Error);
     if (words[0] == "signed-in") {
@@ -188,7 +186,7 @@ void runKills(const Words& words) {
     const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
     const auto restart = [&](std::uint64_t seed) {
         const std::string own = temporary / format("restart-%d.db", seed);
-        const std::vector<std::string> said = inProcess([&] { playtest::restart(optionsFor(profile, own, seed)); });
+        const std::vector<std::string> said = inProcess([&] { kills::restart(optionsFor(profile, own, seed)); });
         if (said.empty()) throw Failure("the restart told nothing");
         const Words found = splitWords(said.back());
         return std::array<std::int64_t, 3>{found.integer(0), std::stoll(found[1]), std::stoll(found[2])};
@@ -228,355 +226,6 @@ void runKills(const Words& words) {
     print(format("killed %d times, %d of them while shopping", runs, checked));
 }
 
-// Signed in, an effect lives in the profile and in the services file at once. Each run makes one, a paid team
-// action, a gift, an upgrade or a sync that carries spending, and is killed at the end of one of the frames that
-// follow, as the frame is handed to the saving thread or once it is saved, or as one of its writes to the services
-// file is made: moment after moment, so that each state the effect passes through is met. The restart syncs; then
-// both files must hold all of the effect or none of it, and the cloud the wallet's balances.
-
-constexpr const char* kCook = "Cook";
-constexpr const char* kMate = "Mate";
-constexpr int kBooster = kBoosterExtraTime;
-constexpr int kTeamPrice = 5;
-constexpr int kSpentDiamonds = 100;
-constexpr int kCoinsForHelp = 500;
-// The first upgrade that the first restaurant's popup offers.
-constexpr int kUpgradePrice = 198;
-constexpr int kFramesSwept = 8;
-constexpr int kWritesSwept = 3;
-// A run that made fewer writes than its kill waited for.
-constexpr int kExitFewerWrites = 3;
-// Longer than anything that follows an action before its kill.
-constexpr double kActionSeconds = 3;
-
-// What both files hold that an action may change.
-struct Ledger {
-    std::int64_t diamonds = 0, coins = 0, hearts = 0, boosters = 0, wealth = 0;
-    std::int64_t cloudDiamonds = 0, cloudCoins = 0, cloudBoosters = 0;
-    std::int64_t inTeam = 0, giftsAccepted = 0, giftsSent = 0;
-
-    static constexpr std::array kFields{&Ledger::diamonds,      &Ledger::coins,         &Ledger::hearts,
-                                        &Ledger::boosters,      &Ledger::wealth,        &Ledger::cloudDiamonds,
-                                        &Ledger::cloudCoins,    &Ledger::cloudBoosters, &Ledger::inTeam,
-                                        &Ledger::giftsAccepted, &Ledger::giftsSent};
-
-    std::string text() const {
-        std::string line;
-        for (const auto field : kFields) line += format("%d ", this->*field);
-        return line;
-    }
-    static Ledger parse(const Words& words) {
-        Ledger ledger;
-        for (size_t i = 0; i < kFields.size(); ++i) ledger.*kFields[i] = std::stoll(words[static_cast<int>(i)]);
-        return ledger;
-    }
-    bool operator==(const Ledger&) const = default;
-};
-
-struct SignedInAction {
-    const char* name;
-    // Sets the files up for the action, as another game could, and opens its screen.
-    std::function<void()> prepare;
-    // The last tap, or whatever sends the effect.
-    std::function<void()> act;
-    // The ledger once the effect is whole.
-    std::function<Ledger(Ledger)> effect;
-    // A sync has no "before" to go back to: the restart syncs in any case.
-    bool syncs = false;
-};
-
-std::string accountId(const std::string& name) {
-    return host::Database(session().settings().services).openAccount(name, "").id;
-}
-
-Ledger ledgerNow() {
-    const std::string cook = accountId(kCook);
-    const std::string mate = accountId(kMate);
-    host::Database file(session().settings().services);
-    Ledger ledger{.diamonds = getDiamond(),
-                  .coins = getCoin(),
-                  .hearts = getHearts(),
-                  .boosters = getBoosterCount(kBooster),
-                  .wealth = wealth()};
-    if (const auto global = file.readDocument(cook, DataSave::getGlobalDocName())) {
-        for (size_t i = 0; i < std::min(global->keys.size(), global->values.size()); ++i) {
-            const std::string& key = global->keys[i];
-            if (key == "HGameDiamond") ledger.cloudDiamonds = global->values[i];
-            if (key == "HGameCoin") ledger.cloudCoins = global->values[i];
-            if (key == format("BoosterCount_%d", kBooster)) ledger.cloudBoosters = global->values[i];
-        }
-    }
-    const host::Records players = file.changesSince(0).players;
-    const auto own = players.find(cook);
-    ledger.inTeam = own != players.end() && own->second.contains("TeamID") && own->second.at("TeamID") != kNoTeam;
-    for (const auto& [key, message] : file.giftsFor(cook)) {
-        ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
-    }
-    for (const auto& [key, message] : file.chat(mate)) {
-        ledger.giftsSent += message.sender == cook && messageKind(message.text) == MessageKind::HeartGift;
-    }
-    return ledger;
-}
-
-// The mate's team, with the cook in it or not, as a game of the mate's would have left it.
-void setUpTeams(bool cookIsMember) {
-    const std::string cook = accountId(kCook);
-    const std::string mate = accountId(kMate);
-    host::Record team{{"TeamID", mate},       {"Leader", kMate}, {"TeamName", "Mates"},  {"Member", "1"},
-                      {"Country", ""},        {"TeamIcon", "1"}, {"TeamType", "Public"}, {"TeamScore", "30"},
-                      {"RequiredLevel", "1"}, {"Help", "0"},     {"TeamDESC", ""},       {"TeamRequest", "0"},
-                      {mate, kMate}};
-    if (cookIsMember) {
-        team[cook] = kCook;
-        team["Member"] = "2";
-    }
-    host::Database file(session().settings().services);
-    const bool stored = file.commit(
-        {host::RemoveRecord{host::Collection::Teams, cook}, host::RemoveField{host::Collection::Teams, mate, cook},
-         host::WriteFields{host::Collection::Teams, mate, team},
-         host::WriteFields{host::Collection::Players,
-                           mate,
-                           {{"ID", mate},
-                            {"DisplayName", kMate},
-                            {"PhotoUrl", ""},
-                            {"Country", ""},
-                            {"ReachLevel", "30"},
-                            {"ReachTruck", "2"},
-                            {"TeamID", mate},
-                            {"AvtarPic", "0"},
-                            {"AvtarFrame", "0"},
-                            {"LeagueReach", "0"}}},
-         host::WriteFields{host::Collection::Players, cook, {{"TeamID", cookIsMember ? mate : kNoTeam}}}},
-        now());
-    if (!stored) throw Failure("the teams could not be set up");
-}
-
-void post(const std::string& sender, const std::string& text, const std::string& addressee) {
-    host::Database file(session().settings().services);
-    if (!file.commit({host::PostMessage{accountId(kMate), {accountId(sender), text}, addressee}}, now())) {
-        throw Failure("the message could not be posted");
-    }
-}
-
-// The mate's game spends nothing meanwhile: the cloud's balances stay as the cook's game left them.
-void openTeamScreen() {
-    play("map 2\n wait 2\n back\n wait 1\n tapimage FB_UI_TeamBTN.png\n wait 2");
-}
-
-void spendOffline(const std::function<void()>& spend) {
-    desktopHost().setOnline(false);
-    spend();
-    wait(1);
-}
-
-void syncAgain() {
-    desktopHost().setOnline(true);
-    DataSave::getGlobalData();
-}
-
-const std::vector<SignedInAction>& signedInActions() {
-    static const std::vector<SignedInAction> actions{
-        {"create-team",
-         [] {
-             setUpTeams(false);
-             wait(1);
-             openTeamScreen();
-             play("tap 787 515\n type cooks\n wait 0.5");
-         },
-         [] { press("Create"); },
-         [](Ledger ledger) {
-             ledger.diamonds -= kTeamPrice;
-             ledger.cloudDiamonds = ledger.diamonds;
-             ledger.inTeam = 1;
-             return ledger;
-         }},
-        {"accept-heart",
-         [] {
-             setUpTeams(true);
-             store().setInt("HGameHearts", 2);
-             const std::string cook = accountId(kCook);
-             post(kMate, HeartGift{cook, "0000000001.000000", accountId(kMate)}.text(), cook);
-             wait(1);
-             play(
-                 "map 2\n wait 2\n back\n until images = UITP_Exclamation.png 6\n tapimage FB_UI_MailBTN.png\n"
-                 " wait 2");
-         },
-         [] { press("Accept"); },
-         [](Ledger ledger) {
-             ++ledger.hearts;
-             ++ledger.giftsAccepted;
-             return ledger;
-         }},
-        {"send-heart",
-         [] {
-             setUpTeams(true);
-             store().setInt("HGameHearts", 3);
-             post(kMate, kHeartRequestMessage, "");
-             wait(1);
-             openTeamScreen();
-         },
-         [] { press("Send"); },
-         [](Ledger ledger) {
-             --ledger.hearts;
-             ledger.coins += kCoinsForHelp;
-             ledger.wealth += kCoinsForHelp;
-             ledger.cloudCoins = ledger.coins;
-             ++ledger.giftsSent;
-             return ledger;
-         }},
-        {"spent-booster", [] { spendOffline([] { decBooster(kBooster); }); }, syncAgain,
-         [](Ledger ledger) {
-             ledger.cloudBoosters = ledger.boosters;
-             return ledger;
-         },
-         true},
-        {"spent-diamonds", [] { spendOffline([] { DECDiamond(kSpentDiamonds); }); }, syncAgain,
-         [](Ledger ledger) {
-             ledger.cloudDiamonds = ledger.diamonds;
-             return ledger;
-         },
-         true},
-        {"upgrade",
-         [] {
-             sellBackUpgrades(1);
-             // The cloud's copy of the restaurant is made to match, or its larger levels would come back.
-             host::Document truck{DataSave::getTruckDocName(1), DataSave::Truck_DataEntry(1), {}};
-             for (const std::string& key : truck.keys) truck.values.push_back(store().getInt(key));
-             host::Database(session().settings().services).writeDocuments(accountId(kCook), {truck});
-             store().setInt("HGameCoin", 1000);
-             play("map 1\n wait 2\n back\n upgrades\n wait 2\n tap 275 432\n wait 1");
-         },
-         [] { press("Upgrade"); },
-         [](Ledger ledger) {
-             ledger.coins -= kUpgradePrice;
-             ledger.cloudCoins = ledger.coins;
-             return ledger;
-         }},
-    };
-    return actions;
-}
-
-void makeSignedInProfile(const Options& settings) {
-    Session game(settings);
-    play(
-        format("launch\n nobonus\n reach 2 12\n set HGameCoin 100000\n set HGameDiamond 5000\n set HGameHearts 3\n"
-               " set BoosterCount_%d 40\n wait 1.5\n host account %s\n press Save Progress\n wait 4",
-               kBooster, kCook));
-    accountId(kMate);
-    game.end();
-}
-
-// When a run is killed: at the end of a frame after the action, or as it has written to the services file.
-struct Moment {
-    int frames = 0;
-    bool saved = false;
-    int writes = 0;
-
-    std::string text() const {
-        if (writes > 0) return format("as it made write %d", writes);
-        return format("at the end of frame %d%s", frames, saved ? " once saved" : "");
-    }
-};
-
-// Prints the ledger before the action, and is killed at the moment given.
-void actAndDie(const Options& settings, const SignedInAction& action, Moment moment) {
-    Session game(settings);
-    launch();
-    wait(3);
-    action.prepare();
-    store().settle();
-    print(ledgerNow().text());
-    moment.writes > 0 ? killAfterWrites(moment.writes) : killAfterFrames(moment.frames, moment.saved);
-    action.act();
-    wait(kActionSeconds);
-    if (moment.writes > 0) std::_Exit(kExitFewerWrites);
-    throw Failure(format("%s was not killed %s", action.name, moment.text()));
-}
-
-void restartSignedIn(const Options& settings) {
-    Session game(settings);
-    launch();
-    for (const SystemRequests::Message& message : systemRequests().messages) {
-        throw Failure("the restart said: " + message.text);
-    }
-    wait(4);
-    store().settle();
-    print(ledgerNow().text());
-    game.end();
-}
-
-void killSignedIn(const Words& words, const std::string& folder) {
-    const std::string only = words.has(1) ? words[1] : "";
-    const int frames = words.has(2) ? words.integer(2) : kFramesSwept;
-    const auto& actions = signedInActions();
-    if (frames < 1 || (!only.empty() && std::ranges::none_of(actions, [&](const auto& a) { return a.name == only; }))) {
-        throw BadUsage(
-            "kills signed-in [ACTION [FRAMES]], where ACTION is create-team, accept-heart, send-heart, "
-            "spent-booster, spent-diamonds or upgrade");
-    }
-    const std::string output = folder + "/output";
-    const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
-    const auto lastLedger = [&](const std::vector<std::string>& said, const char* whose) {
-        if (said.empty()) throw Failure(format("the %s told no ledger", whose));
-        return Ledger::parse(splitWords(said.back()));
-    };
-
-    int kills = 0;
-    int halfDone = 0;
-    for (const SignedInAction& action : actions) {
-        if (!only.empty() && action.name != only) continue;
-        const std::string profile = folder + "/" + action.name;
-        const std::string services = profile + ".db";
-        inProcess([&] { makeSignedInProfile(optionsFor(profile, services, options().seed)); });
-        std::vector<Moment> moments;
-        for (int frame = 1; frame <= frames; ++frame) {
-            moments.push_back({frame, false});
-            moments.push_back({frame, true});
-        }
-        for (int write = 1; write <= kWritesSwept; ++write) moments.push_back({.writes = write});
-        int whole = 0;
-        int held = 0;
-        const int halfDoneBefore = halfDone;
-        for (size_t run = 0; run < moments.size(); ++run) {
-            const Moment moment = moments[run];
-            const std::uint64_t seed = options().seed + run;
-            const int id = startApart([&] { actAndDie(optionsFor(profile, services, seed), action, moment); }, output);
-            int ending = 0;
-            waitpid(id, &ending, 0);
-            if (WIFEXITED(ending) && WEXITSTATUS(ending) == kExitFewerWrites) continue;
-            if (!WIFSIGNALED(ending) || WTERMSIG(ending) != SIGKILL) {
-                throw Failure(format("%s: the run to be killed %s ended before", action.name, moment.text()));
-            }
-            ++held;
-            ++kills;
-            const Ledger before = lastLedger(linesOf(output), "run");
-            const Ledger after =
-                lastLedger(inProcess([&] { restartSignedIn(optionsFor(profile, services, seed)); }), "restart");
-            const Ledger done = action.effect(before);
-            // Nothing happened, and the restart's sync brought the cloud in step.
-            Ledger untouched = before;
-            untouched.cloudDiamonds = after.diamonds;
-            untouched.cloudCoins = after.coins;
-            untouched.cloudBoosters = after.boosters;
-            if (after == done) {
-                ++whole;
-            } else if (action.syncs || after != untouched) {
-                ++halfDone;
-                print(
-                    format("%s, killed %s: half done\n  before %s\n  whole  %s\n  found  %s\n"
-                           "  (diamonds coins hearts boosters wealth, in the cloud diamonds coins boosters, "
-                           "in a team, gifts accepted, gifts sent)",
-                           action.name, moment.text(), before.text(), done.text(), after.text()));
-            }
-        }
-        const int broken = halfDone - halfDoneBefore;
-        print(format("%s: killed %d times: whole %d, untouched %d, half done %d", action.name, held, whole,
-                     held - whole - broken, broken));
-    }
-    if (halfDone > 0) throw Failure(format("%d of %d kills left an effect half done", halfDone, kills));
-    print(format("killed %d times signed in", kills));
-}
-
 const Commands kCommands{
     {"kills", "RUNS|signed-in [SECONDS|ACTION [FRAMES]]",
      "kills the game at random moments, at most that many seconds into each run, and checks every restart; signed in, "
@@ -585,4 +234,4 @@ const Commands kCommands{
 };
 
 }  // namespace
-}  // namespace playtest
+}  // namespace playtest::kills

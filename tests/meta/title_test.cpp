@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/format.h"
+#include "engine/fx/rig.h"
+#include "engine/gfx/frame_cache.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/director.h"
+#include "meta/title/main_screen.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "state/language.h"
+
+using namespace engine;
+using playtest::play;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+// The English logo: the rig whose pieces land and then idle.
+const Rig* logoRig() {
+    return static_cast<const Rig*>(playtest::findTopmost([](Node& node) {
+        const auto* rig = playtest::as<Rig>(node);
+        return rig && rig->isShown() && rig->animationDuration("animation2") > 0;
+    }));
+}
+
+std::string logoOf(int language) {
+    return format("MainScreenMultiLang_%d.png", language);
+}
+
+const Node* sprite(const std::string& picture) {
+    return playtest::findTopmost([&](Node& node) {
+        const auto* sprite = playtest::as<Sprite>(node);
+        return sprite && sprite->pictureName() == picture;
+    });
+}
+
+TEST(Title, ShowsTheLogoOfTheChosenLanguage) {
+    playtest::Session session;
+    play("launch\n wait 1.5");
+    EXPECT_NE(logoRig(), nullptr);
+    for (int language = 1; language < static_cast<int>(languageNames().size()); ++language) {
+        EXPECT_THAT(playtest::images(), Not(Contains(logoOf(language))));
+    }
+
+    // Another language's logo is one picture, which grows in from nothing from 0.7 s on and stands whole by 1.2 s.
+    for (const int language : {11, 31}) {
+        SCOPED_TRACE(language);
+        selectLanguage(language);
+        director().replaceScene(makeTitleScreen);
+        play("wait 0.6");
+        const Node* logo = sprite(logoOf(language));
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->scale(), 0);
+        play("wait 0.3");
+        EXPECT_GT(logo->scale(), 0);
+        play("wait 0.4");
+        EXPECT_EQ(logo->scale(), 1);
+        EXPECT_THAT(playtest::placesOf(logoOf(language)), ElementsAre("742 454 z=2"));
+        EXPECT_EQ(logoRig(), nullptr);
+    }
+}
+
+TEST(Title, HasALogoForEveryLanguage) {
+    playtest::Session session;
+    play("launch");
+    for (int language = 1; language < static_cast<int>(languageNames().size()); ++language) {
+        EXPECT_TRUE(findFrame(logoOf(language))) << logoOf(language);
+    }
+}
+
+}  // namespace
