@@ -5,36 +5,53 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <iterator>
 
 namespace host {
 namespace {
 
-// A chat key is kept as a count of microseconds. `clock.moment` is the last one given out.
-constexpr const char* kSchema = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    BEGIN IMMEDIATE;
-    CREATE TABLE IF NOT EXISTS clock (revision INTEGER NOT NULL, moment INTEGER NOT NULL);
-    INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock);
-    CREATE TABLE IF NOT EXISTS versions (version TEXT PRIMARY KEY);
-    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, name TEXT NOT NULL, photo_url TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS documents (
-        user TEXT, name TEXT, key TEXT, value INTEGER NOT NULL, PRIMARY KEY (user, name, key)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS documents_set_aside (
-        kept INTEGER NOT NULL, user TEXT NOT NULL, name TEXT NOT NULL, key TEXT, value);
-    CREATE TABLE IF NOT EXISTS fields (
-        collection TEXT, id TEXT, field TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, id, field)) WITHOUT ROWID;
-    CREATE TABLE IF NOT EXISTS stamps (
-        collection TEXT, id TEXT, revision INTEGER NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID;
-    CREATE INDEX IF NOT EXISTS stamps_by_revision ON stamps (revision);
-    CREATE TABLE IF NOT EXISTS messages (
-        moment INTEGER PRIMARY KEY, team TEXT NOT NULL, sender TEXT NOT NULL, text TEXT NOT NULL,
-        addressee TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS messages_by_team ON messages (team);
-    CREATE INDEX IF NOT EXISTS messages_by_addressee ON messages (addressee);
-    CREATE TABLE IF NOT EXISTS marks (mark TEXT PRIMARY KEY) WITHOUT ROWID;
-    COMMIT;
-)";
+// What the file holds: each table and index that the game makes, and nothing else. A file of another shape is none
+// that this game can use, unless a newer one made it (`kShapeVersion`). A chat key is kept as a count of microseconds,
+// and `clock.moment` is the last one given out.
+constexpr struct {
+    const char* kind;
+    const char* name;
+    const char* definition;
+} kShape[] = {
+    {"TABLE", "clock", "(revision INTEGER NOT NULL, moment INTEGER NOT NULL)"},
+    {"TABLE", "versions", "(version TEXT PRIMARY KEY)"},
+    {"TABLE", "accounts", "(id TEXT PRIMARY KEY, name TEXT NOT NULL, photo_url TEXT NOT NULL)"},
+    {"TABLE", "documents",
+     "(user TEXT, name TEXT, key TEXT, value INTEGER NOT NULL, PRIMARY KEY (user, name, key)) WITHOUT ROWID"},
+    {"TABLE", "documents_set_aside",
+     "(kept INTEGER NOT NULL, user TEXT NOT NULL, name TEXT NOT NULL, key TEXT, value)"},
+    {"TABLE", "fields",
+     "(collection TEXT, id TEXT, field TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, id, field)) WITHOUT ROWID"},
+    {"TABLE", "stamps",
+     "(collection TEXT, id TEXT, revision INTEGER NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID"},
+    {"INDEX", "stamps_by_revision", "ON stamps (revision)"},
+    {"TABLE", "messages",
+     "(moment INTEGER PRIMARY KEY, team TEXT NOT NULL, sender TEXT NOT NULL, text TEXT NOT NULL, "
+     "addressee TEXT NOT NULL)"},
+    {"INDEX", "messages_by_team", "ON messages (team)"},
+    {"INDEX", "messages_by_addressee", "ON messages (addressee)"},
+    {"TABLE", "marks", "(mark TEXT PRIMARY KEY) WITHOUT ROWID"},
+};
+
+// A definition as SQLite keeps it, in lower case and with its blanks made one, and none beside a bracket or a comma: a
+// file made by an earlier build, whose statements were laid out otherwise, has the same shape.
+std::string normalised(std::string_view sql) {
+    std::string text;
+    for (const char letter : sql) {
+        const bool blank = std::isspace(static_cast<unsigned char>(letter)) != 0;
+        if (blank && (text.empty() || text.back() == ' ' || std::strchr("(,", text.back()))) continue;
+        if (!blank && std::strchr("),", letter) && !text.empty() && text.back() == ' ') text.pop_back();
+        text.push_back(blank ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    }
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
 
 constexpr std::int64_t kMicroseconds = 1'000'000;
 
@@ -61,37 +78,85 @@ std::string accountId(const std::string& name) {
     return fmt::format("{:016X}", (hash ^ (hash >> 29)) * 0xbf58476d1ce4e5b9);
 }
 
-Messages toMessages(engine::Sqlite::Statement rows) {
-    Messages messages;
-    while (rows.step()) messages[chatKey(rows.whole(0))] = {rows.text(1), rows.text(2)};
-    return messages;
-}
-
 }  // namespace
 
 DamagedDocument::DamagedDocument(const std::string& name)
     : SqlError(SQLITE_MISMATCH, "document " + name + " holds a value that is no whole number of its range") {}
 
-Database::Database(const std::string& path) : sql_(path) {
-    sql_.script(kSchema);
+NewerFile::NewerFile(std::int64_t version)
+    : SqlError(SQLITE_CANTOPEN, fmt::format("the file is of shape {}, which a newer game made", version)) {}
+
+Database::Database(const std::string& path) : sql_(path, {.longestValue = kLongestValue}) {
+    sql_.script("PRAGMA synchronous = NORMAL");
+    holdShape();
+}
+
+void Database::holdShape() {
+    if (sql_.number("PRAGMA schema_version") == shapeChecked_) return;
+    // A newer game's file is left as it is, its log too.
+    if (const std::int64_t version = sql_.number("PRAGMA user_version"); version > kShapeVersion) {
+        throw NewerFile(version);
+    }
+    sql_.script("PRAGMA journal_mode = WAL");
+    sql_.writing([&] {
+        const std::int64_t version = sql_.number("PRAGMA user_version");
+        if (version > kShapeVersion) throw NewerFile(version);
+        checkShape();
+        for (const auto& [kind, name, definition] : kShape) {
+            sql_.script(fmt::format("CREATE {} IF NOT EXISTS {} {}", kind, name, definition).c_str());
+        }
+        sql_.run("INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock)");
+        // A file of no shape's number is one made before they were numbered, and of this shape.
+        if (version != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
+        shapeChecked_ = sql_.number("PRAGMA schema_version");
+        return true;
+    });
+}
+
+// A table of other columns, or a trigger or view that aborts what the game writes, fails every sync for good: such a
+// file is damage, as a malformed one is. What the file lacks is made.
+void Database::checkShape() {
+    startRequest();
+    for (auto rows = sql_.prepare(
+             "SELECT type, name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+         next(rows);) {
+        const std::string kind = rows.text(0);
+        const std::string name = rows.text(1);
+        const auto ours = std::ranges::find_if(
+            kShape, [&](const auto& part) { return normalised(part.kind) == kind && part.name == name; });
+        if (ours == std::end(kShape) ||
+            normalised(rows.text(2)) !=
+                normalised(fmt::format("CREATE {} {} {}", ours->kind, name, ours->definition))) {
+            throw engine::SqlError(
+                SQLITE_SCHEMA,
+                fmt::format("the file holds a {} {} of a shape that this game does not make", kind, name), true);
+        }
+    }
 }
 
 Account Database::openAccount(const std::string& name, const std::string& photoUrl) {
     const std::string id = accountId(name);
-    const auto rows = sql_.run(
-        "INSERT INTO accounts VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET photo_url = iif(?3 = '', photo_url, "
-        "?3) "
-        "RETURNING name, photo_url",
-        {id, name, photoUrl});
-    return {id, rows[0][0], rows[0][1]};
+    Account account;
+    sql_.writing([&] {
+        // Read first: a value too long is damage where a statement that only reads comes to it.
+        sql_.run("SELECT name, photo_url FROM accounts WHERE id = ?", {id});
+        const auto rows = sql_.run(
+            "INSERT INTO accounts VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET photo_url = iif(?3 = '', "
+            "photo_url, ?3) RETURNING name, photo_url",
+            {id, name, photoUrl});
+        account = {id, rows[0][0], rows[0][1]};
+        return true;
+    });
+    return account;
 }
 
 std::optional<Document> Database::readDocument(const std::string& user, const std::string& name) {
+    startRequest();
     Document document{name};
     // A value that is not a whole number of a document's range can only be damage. It fails the read, as a damaged
     // file does, rather than reach the game as a number it never wrote.
     auto rows = sql_.prepare("SELECT key, value FROM documents WHERE user = ? AND name = ?", {user, name});
-    while (rows.step()) {
+    while (next(rows)) {
         const std::optional<int> value = rows.wholeIfAny<int>(1);
         if (!value) throw DamagedDocument(name);
         document.keys.push_back(rows.text(0));
@@ -150,6 +215,7 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 }
 
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
+    startRequest();
     return sql_.writing([&] {
         sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
         const bool held = std::ranges::all_of(
@@ -170,14 +236,17 @@ void Database::spendMark(const std::string& mark) {
 }
 
 Database::Changes Database::changesSince(std::int64_t revision) {
+    startRequest();
     Changes changes;
     sql_.reading([&] {
         changes.revision = sql_.number("SELECT revision FROM clock");
-        for (const auto& row : sql_.run("SELECT collection, id FROM stamps WHERE revision > ?", {revision})) {
-            if (row[0] == nameOf(Collection::Players)) {
-                changes.players[row[1]] = record(Collection::Players, row[1]);
+        for (auto rows = sql_.prepare("SELECT collection, id FROM stamps WHERE revision > ?", {revision});
+             next(rows);) {
+            const std::string id = rows.text(1);
+            if (rows.text(0) == nameOf(Collection::Players)) {
+                changes.players[id] = record(Collection::Players, id);
             } else {
-                changes.teams[row[1]] = record(Collection::Teams, row[1]);
+                changes.teams[id] = record(Collection::Teams, id);
             }
         }
     });
@@ -185,26 +254,38 @@ Database::Changes Database::changesSince(std::int64_t revision) {
 }
 
 Messages Database::chat(const std::string& team, const std::set<std::string>& known) {
+    startRequest();
     Messages unknown;
     sql_.reading([&] {
-        for (auto rows = sql_.prepare("SELECT moment FROM messages WHERE team = ?", {team}); rows.step();) {
+        for (auto rows = sql_.prepare("SELECT moment FROM messages WHERE team = ? ORDER BY moment DESC LIMIT ?",
+                                      {team, kMostMessages});
+             next(rows);) {
             const std::int64_t moment = rows.whole(0);
             if (known.contains(chatKey(moment))) continue;
-            const auto message = sql_.run("SELECT sender, text FROM messages WHERE moment = ?", {moment});
-            if (!message.empty()) unknown[chatKey(moment)] = {message[0][0], message[0][1]};
+            auto message = sql_.prepare("SELECT sender, text FROM messages WHERE moment = ?", {moment});
+            if (next(message)) unknown[chatKey(moment)] = {message.text(0), message.text(1)};
         }
     });
     return unknown;
 }
 
 Messages Database::giftsFor(const std::string& user) {
-    return toMessages(sql_.prepare("SELECT moment, sender, text FROM messages WHERE addressee = ?", {user}));
+    startRequest();
+    Messages gifts;
+    for (auto rows =
+             sql_.prepare("SELECT moment, sender, text FROM messages WHERE addressee = ? ORDER BY moment DESC LIMIT ?",
+                          {user, kMostMessages});
+         next(rows);) {
+        gifts[chatKey(rows.whole(0))] = {rows.text(1), rows.text(2)};
+    }
+    return gifts;
 }
 
 std::vector<std::string> Database::noteVersion(const std::string& version) {
+    startRequest();
     sql_.run("INSERT OR IGNORE INTO versions VALUES (?)", {version});
     std::vector<std::string> versions;
-    for (const auto& row : sql_.run("SELECT version FROM versions")) versions.push_back(row[0]);
+    for (auto rows = sql_.prepare("SELECT version FROM versions"); next(rows);) versions.push_back(rows.text(0));
     return versions;
 }
 
@@ -268,11 +349,28 @@ bool Database::apply(const MoveChat& edit) {
 
 Record Database::record(Collection collection, const std::string& id) {
     Record fields;
-    for (const auto& row :
-         sql_.run("SELECT field, value FROM fields WHERE collection = ? AND id = ?", {nameOf(collection), id})) {
-        fields[row[0]] = row[1];
+    for (auto rows =
+             sql_.prepare("SELECT field, value FROM fields WHERE collection = ? AND id = ?", {nameOf(collection), id});
+         next(rows);) {
+        fields[rows.text(0)] = rows.text(1);
     }
     return fields;
+}
+
+void Database::startRequest() {
+    taken_ = {};
+}
+
+bool Database::next(engine::Sqlite::Statement& rows) {
+    if (!rows.step()) return false;
+    taken_.rows += 1;
+    taken_.bytes += rows.bytes();
+    if (taken_.rows > kMostRows || taken_.bytes > kMostBytes) {
+        throw engine::SqlError(SQLITE_TOOBIG,
+                               fmt::format("a request would take more than {} rows or {} bytes", kMostRows, kMostBytes),
+                               true);
+    }
+    return true;
 }
 
 void Database::stamp(Collection collection, const std::string& id) {

@@ -14,6 +14,27 @@
 
 namespace host {
 
+// What one request takes from the file at most. Every program on the machine may write into it, so what goes far
+// beyond what a game writes is damage, and the file is kept aside unread, as a malformed one is.
+//  - A text: the longest that a game writes is a private team's list of join requests, 17 bytes for each player who
+//    asks; then come a picture's address (300 letters), a gift or a notice in a chat (under 100 bytes), and a name or
+//    a description (10 to 30 letters). SQLite refuses a longer one before it reads it, and the game writes no longer
+//    row.
+inline constexpr int kLongestValue = 16 * 1024;
+//  - Rows and bytes: a full list of players and teams, about 20 fields for a player and 12 for a team and one for each
+//    of its members, is the largest read by far; ten thousand players fit.
+inline constexpr int kMostRows = 250'000;
+inline constexpr std::int64_t kMostBytes = 16 * 1024 * 1024;
+// A team's chat and a player's gifts grow for as long as they play: a read takes the latest this many.
+inline constexpr int kMostMessages = 1000;
+// The shape of the file that this game makes, which it keeps as the file's `user_version`.
+inline constexpr int kShapeVersion = 1;
+
+// A file that a newer game made. It is left as it is.
+struct NewerFile : engine::SqlError {
+    explicit NewerFile(std::int64_t version);
+};
+
 // A document that holds a value that is no whole number of a document's range. It can only be damage.
 struct DamagedDocument : engine::SqlError {
     explicit DamagedDocument(const std::string& name);
@@ -33,7 +54,13 @@ public:
         std::int64_t revision = 0;
     };
 
+    // Makes the file's tables where it has none. Throws `NewerFile` for a file that a newer game made, and a
+    // damage `engine::SqlError` for one of another shape.
     explicit Database(const std::string& path);
+
+    // Checks the shape again, and makes what the file lacks, when another program has changed it since the last look.
+    // Throws as the constructor does.
+    void holdShape();
 
     // Finds the account of that name, whatever its letter case, or opens one. An empty address keeps the old.
     Account openAccount(const std::string& name, const std::string& photoUrl);
@@ -53,9 +80,10 @@ public:
     bool holdsMark(const std::string& mark);
     void spendMark(const std::string& mark);
     Changes changesSince(std::int64_t revision);
-    // Those of a team's messages whose keys are not among `known`. A key is a time stamp that any game that shares
-    // the file may have written, so it tells nothing of what came after what.
+    // Those of a team's latest messages whose keys are not among `known`. A key is a time stamp that any game that
+    // shares the file may have written, so it tells nothing of what came after what.
     Messages chat(const std::string& team, const std::set<std::string>& known = {});
+    // The latest gifts addressed to the player.
     Messages giftsFor(const std::string& user);
 
     // Notes that this version of the game has used the file, and returns all that have.
@@ -73,8 +101,20 @@ private:
 
     Record record(Collection collection, const std::string& id);
     void stamp(Collection collection, const std::string& id);
+    void checkShape();
+
+    // Each public call is a request. `next` steps a read of it on to its next row, and throws damage once the request
+    // has taken more than one may.
+    void startRequest();
+    bool next(engine::Sqlite::Statement& rows);
 
     engine::Sqlite sql_;
+    // The file's `schema_version` when its shape was last found right.
+    std::int64_t shapeChecked_ = -1;
+    struct {
+        int rows = 0;
+        std::int64_t bytes = 0;
+    } taken_;
 };
 
 }  // namespace host

@@ -100,6 +100,7 @@ void DesktopHost::resumeSignIn() {
 
 void DesktopHost::signInAs(const std::string& name, const std::string& photoUrl) {
     if (!listener_.user.empty()) signout();
+    toldOfNewerFile_ = false;
     Account account;
     if (withFile([&](Database& database) { account = database.openAccount(name, photoUrl); })) {
         store().setString(kKeyAccountName, account.name);
@@ -137,7 +138,7 @@ void DesktopHost::inTurn(std::function<void()> work) {
 void DesktopHost::readDocuments(const std::vector<std::string>& names, Report report) {
     inTurn([this, names, report] {
         std::vector<std::string> damaged;
-        const bool read = reading([&](Database& database) {
+        const bool read = forSignedInPlayer([&](Database& database) {
             damaged.clear();
             for (const std::string& name : names) {
                 try {
@@ -155,7 +156,7 @@ void DesktopHost::readDocuments(const std::vector<std::string>& names, Report re
         // A damaged document would fail every read for good: it is kept aside, and this read fails.
         bool setAside = false;
         if (!damaged.empty()) {
-            reading([&](Database& database) {
+            forSignedInPlayer([&](Database& database) {
                 for (const std::string& name : damaged) setAside = database.setAside(listener_.user, name) || setAside;
             });
         }
@@ -168,7 +169,7 @@ void DesktopHost::readDocuments(const std::vector<std::string>& names, Report re
 void DesktopHost::setDocumentAside(const Document& seen) {
     inTurn([this, seen] {
         bool setAside = false;
-        reading([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
+        forSignedInPlayer([&](Database& database) { setAside = database.setAside(listener_.user, seen.name, seen); });
         if (setAside) answer(&Client::cloudDamageSetAside);
     });
 }
@@ -176,7 +177,7 @@ void DesktopHost::setDocumentAside(const Document& seen) {
 void DesktopHost::writeDocuments(const std::vector<Document>& documents, Report report) {
     inTurn([this, documents, report, fail = std::exchange(failNextWrite_, false)] {
         std::vector<bool> guardsHeld;
-        const bool written = !fail && reading([&](Database& database) {
+        const bool written = !fail && forSignedInPlayer([&](Database& database) {
             guardsHeld = database.writeDocuments(listener_.user, documents);
         });
         if (afterWrite_) afterWrite_();
@@ -196,7 +197,7 @@ void DesktopHost::listenToRecords() {
     director().background().schedule(kPollTimer, kPollSeconds, [this] { deliverChanges(); });
     // Offline, the lists come with the first look after the connection is back. A file that cannot be read may
     // never mend, so the game is not left waiting for it.
-    if (online_ && !reading([this](Database& database) { deliverRecords(database); })) {
+    if (online_ && !forSignedInPlayer([this](Database& database) { deliverRecords(database); })) {
         answer(&Client::LBTeamDetails, Records());
         answer(&Client::LBUserDetails, Records());
     }
@@ -211,7 +212,7 @@ void DesktopHost::readChat(const std::string& team) {
     // The listener starts over as well, so a chat that cannot be read now comes with a later look.
     listenToChat(team);
     inTurn([this, team] {
-        reading([&](Database& database) {
+        forSignedInPlayer([&](Database& database) {
             const Messages all = database.chat(team);
             for (const auto& [key, message] : all) listener_.chatDelivered.insert(key);
             answer(&Client::LBChatDetails, all);
@@ -221,7 +222,7 @@ void DesktopHost::readChat(const std::string& team) {
 
 void DesktopHost::readGifts() {
     inTurn([this] {
-        reading([this](Database& database) {
+        forSignedInPlayer([this](Database& database) {
             answer(&Client::LBChatReadAllHeartReqest, database.giftsFor(listener_.user));
         });
     });
@@ -232,7 +233,7 @@ void DesktopHost::commit(const Commit& commit) {
         bool stored = false;
         const bool wanted = !commit.givenUp || !*commit.givenUp;
         if (!fail && wanted)
-            reading([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
+            forSignedInPlayer([&](Database& database) { stored = database.commit(commit.edits, now(), commit.mark); });
         if (afterWrite_) afterWrite_();
         if (stored && removesPlayer(commit, listener_.user)) {
             signout();
@@ -248,7 +249,7 @@ void DesktopHost::commit(const Commit& commit) {
 
 void DesktopHost::findCommits(const std::vector<std::string>& marks) {
     inTurn([this, marks] {
-        reading([&](Database& database) {
+        forSignedInPlayer([&](Database& database) {
             for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
         });
     });
@@ -256,7 +257,7 @@ void DesktopHost::findCommits(const std::vector<std::string>& marks) {
 
 void DesktopHost::spendMarks(const std::vector<std::string>& marks) {
     inTurn([this, marks] {
-        const bool spent = reading([&](Database& database) {
+        const bool spent = forSignedInPlayer([&](Database& database) {
             for (const std::string& mark : marks) database.spendMark(mark);
         });
         if (afterWrite_) afterWrite_();
@@ -266,7 +267,7 @@ void DesktopHost::spendMarks(const std::vector<std::string>& marks) {
 }
 
 void DesktopHost::deliverChanges() {
-    reading([this](Database& database) {
+    forSignedInPlayer([this](Database& database) {
         deliverRecords(database);
         if (listener_.chatTeam.empty()) return;
         const Messages added = database.chat(listener_.chatTeam, listener_.chatDelivered);
@@ -309,9 +310,16 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
             opened_ = fileAt(servicesFile_);
             database_.emplace(servicesFile_);
             if (!opened_) opened_ = fileAt(servicesFile_);
+        } else {
+            database_->holdShape();
         }
         work(*database_);
         return true;
+    } catch (const NewerFile& error) {
+        logWarning("services file %s: %s", servicesFile_, error.what());
+        forgetFile();
+        if (!std::exchange(toldOfNewerFile_, true)) answer(&Client::cloudSaveOfNewerGame);
+        return false;
     } catch (const engine::SqlError& error) {
         logWarning("services file %s: %s", servicesFile_, error.what());
         if (error.isDamage()) setFileAside();
@@ -340,7 +348,7 @@ void DesktopHost::forgetFile() {
     listener_.chatDelivered.clear();
 }
 
-bool DesktopHost::reading(const std::function<void(Database&)>& work) {
+bool DesktopHost::forSignedInPlayer(const std::function<void(Database&)>& work) {
     const bool sameUser = !requester_ || *requester_ == listener_.user;
     return online_ && !listener_.user.empty() && sameUser && withFile(work);
 }

@@ -67,10 +67,10 @@ private:
     // Runs `work` once the profile holds what the game did up to now, in the order of the requests, unless the host
     // is gone by then or another player has signed in.
     void inTurn(std::function<void()> work);
-    // These run `work` on the file, the second only for the player who is signed in and online, and tell whether it
-    // went through.
+    // These run `work` on the file, reads and writes alike, and tell whether it went through; the second only while a
+    // player is signed in and online, and is the one who asked.
     bool withFile(const std::function<void(Database&)>& work);
-    bool reading(const std::function<void(Database&)>& work);
+    bool forSignedInPlayer(const std::function<void(Database&)>& work);
     void setFileAside();
     void forgetFile();
 
@@ -91,6 +91,8 @@ private:
     bool online_ = true;
     bool failNextWrite_ = false;
     std::string presetAccount_;
+    // Told once a sign-in, and once before the first.
+    bool toldOfNewerFile_ = false;
     std::function<void()> afterWrite_;
 
     // What the signed-in player has been told so far.

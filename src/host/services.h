@@ -39,6 +39,8 @@ public:
     virtual void guardedWriteCallback(const std::string& name, Guarded outcome) = 0;
     // A damaged document, or a services file that is damaged whole, was kept aside: what reads it finds nothing now.
     virtual void cloudDamageSetAside() = 0;
+    // The services file was made by a newer game, and is left as it is: nothing reads or writes it.
+    virtual void cloudSaveOfNewerGame() = 0;
 
     // Players and teams: full lists, then the whole of each record that changes
     virtual void LBUserDetails(const Records& players) = 0;

@@ -103,10 +103,16 @@ void AndroidJNI::guardedWriteCallback(const std::string& name, Guarded outcome) 
     DataSave::guardedWriteResult(name, outcome);
 }
 
-// Told in a box of its own, which no change of screen takes away: it can come while the game starts.
+// These are told in a box of their own, which no change of screen takes away: they can come while the game starts.
 void AndroidJNI::cloudDamageSetAside() {
     showMessageBox(MultiLanguage("The cloud save was damaged and is kept aside. The next sync saves this game's "
                                  "progress in its place."),
+                   MultiLanguage("Saved Game"));
+}
+
+void AndroidJNI::cloudSaveOfNewerGame() {
+    showMessageBox(MultiLanguage("The cloud save was made by a newer version of the game and is left as it is. Update "
+                                 "the game to sync."),
                    MultiLanguage("Saved Game"));
 }
 

@@ -22,6 +22,7 @@ public:
     void writeDataCallbackFail() override;
     void guardedWriteCallback(const std::string& name, Guarded outcome) override;
     void cloudDamageSetAside() override;
+    void cloudSaveOfNewerGame() override;
 
     // Players and teams
     void LBUserDetails(const host::Records& players) override;

@@ -3,6 +3,9 @@
 // Nothing here does anything while the player is signed out, and nothing changes the local records:
 // what is written comes back through `AndroidJNI`. Each operation reaches the host as one commit, so it
 // is stored whole or not at all.
+//
+// `data_save.cpp` holds the cloud save and its documents, `team_operations.cpp` the writes to the records, teams and
+// chats.
 #pragma once
 
 #include <string>

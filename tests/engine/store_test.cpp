@@ -1,6 +1,7 @@
 #include "engine/io/store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -293,6 +294,18 @@ TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledNeverBeforeAKillCannotTakeItBackAnd
     }
 }
 
+// The save with a value that another program wrote, longer than SQLite may hold (`kMostHeld`): SQLite refuses it
+// unread, which is damage.
+std::string withValueBeyondWhatSqliteHolds(const std::string& bytes) {
+    const TempFolder scratch;
+    const std::string path = scratch / "save.db";
+    files::write(path, bytes);
+    const sqlite3_int64 bound = sqlite3_hard_heap_limit64(0);
+    Sqlite(path).run("UPDATE store SET value = zeroblob(?) WHERE key = 'Frame'", {kMostHeld + (1 << 20)});
+    sqlite3_hard_heap_limit64(bound);
+    return files::read(path).value_or("");
+}
+
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     const std::pair<const char*, void (*)(std::string&)> kDamages[] = {
         {"emptied", [](std::string& bytes) { bytes.clear(); }},
@@ -300,6 +313,8 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         {"not a database", [](std::string& bytes) { bytes.assign(5000, 'x'); }},
         {"a page of zeros", [](std::string& bytes) { bytes.replace(8192, 4096, 4096, '\0'); }},
         {"one bit of a value", [](std::string& bytes) { bytes[bytes.rfind("0007") + 3] ^= 1; }},
+        {"a value longer than SQLite may hold",
+         [](std::string& bytes) { bytes = withValueBeyondWhatSqliteHolds(bytes); }},
     };
     open();
     playFrame(7);

@@ -1,5 +1,6 @@
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 
@@ -341,34 +342,61 @@ TEST_F(CloudSave, ADamagedDocumentFailsTheReadAndIsKeptAsideForTheNextSyncToWrit
     }
 }
 
-// A services file that SQLite finds malformed fails every game that shares it, for good. It is kept aside with its log,
-// the player told, and the next try makes a new one, to which the next sync writes the game's own values.
-TEST_F(CloudSave, AMalformedServicesFileIsKeptAsideAndTheNextSyncWritesTheGamesOwn) {
+// A services file that SQLite finds malformed fails every game that shares it, for good, and so does one of another
+// shape: a table of other columns, one whose rows another program's trigger refuses, or a view in a table's place.
+// It is kept aside with its log, the player told, and the next try makes a new one, to which the next sync writes the
+// game's own values.
+TEST_F(CloudSave, AMalformedOrReshapedServicesFileIsKeptAsideAndTheNextSyncWritesTheGamesOwn) {
     const std::string file = profile / "services.db";
-    engine::store().setInt("HGameCoin", 200);
-    signIn("Ann");
-    sync();
-    runSeconds(3);
-    disconnectHost();
-    engine::Sqlite(file).script("PRAGMA wal_checkpoint(TRUNCATE)");
-    {
-        std::fstream garbled(file, std::ios::in | std::ios::out | std::ios::binary);
-        garbled << "no database here";
-    }
+    const auto reshape = [&](const char* sql) { return [&file, sql] { engine::Sqlite(file).script(sql); }; };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"malformed",
+         [&] {
+             engine::Sqlite(file).script("PRAGMA wal_checkpoint(TRUNCATE)");
+             std::fstream garbled(file, std::ios::in | std::ios::out | std::ios::binary);
+             garbled << "no database here";
+         }},
+        {"other columns", reshape("DROP TABLE documents; CREATE TABLE documents (user TEXT, name TEXT, data BLOB)")},
+        {"a trigger on the records",
+         reshape("CREATE TRIGGER refuse BEFORE INSERT ON fields BEGIN SELECT RAISE(ABORT, 'no'); END")},
+        {"a trigger on the documents",
+         reshape("CREATE TRIGGER refuse BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'no'); END")},
+        {"a view",
+         reshape("DROP TABLE accounts; CREATE VIEW accounts AS SELECT 'A' AS id, 'B' AS name, '' AS photo_url")},
+    };
+    int round = 0;
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        engine::store().setInt("HGameCoin", 200 + round);
+        signIn("Ann");
+        sync();
+        runSeconds(3);
+        disconnectHost();
+        damage();
 
-    connectHost(file);
-    signIn("Ann");
-    EXPECT_FALSE(isSignIn);
-    EXPECT_THAT(toldOfDamage(), testing::SizeIs(1));
-    EXPECT_THAT(engine::files::read(file + ".damaged-1").value_or(""), testing::StartsWith("no database here"));
-    signIn("Ann");
-    ASSERT_TRUE(isSignIn);
-    sync();
-    EXPECT_THAT(playtest::texts(), shows("Data Sync Success!"));
-    host::Database now(file);
-    const auto written = now.readDocument(now.openAccount("Ann", "").id, "GlobalData");
-    ASSERT_TRUE(written);
-    EXPECT_EQ(written->values[std::ranges::find(written->keys, "HGameCoin") - written->keys.begin()], 200);
+        connectHost(file);
+        signIn("Ann");
+        EXPECT_FALSE(isSignIn);
+        EXPECT_THAT(toldOfDamage(), testing::SizeIs(1));
+        const std::string aside = engine::format("%s.damaged-%d", file, ++round);
+        EXPECT_TRUE(engine::files::exists(aside));
+        if (round == 1) {
+            EXPECT_THAT(engine::files::read(aside).value_or(""), testing::StartsWith("no database here"));
+        }
+        signIn("Ann");
+        ASSERT_TRUE(isSignIn);
+        sync();
+        EXPECT_THAT(playtest::texts(), shows("Data Sync Success!"));
+        host::Database now(file);
+        const auto written = now.readDocument(now.openAccount("Ann", "").id, "GlobalData");
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->values[std::ranges::find(written->keys, "HGameCoin") - written->keys.begin()], 199 + round);
+        runSeconds(3);
+        signOut();
+    }
 }
 
 TEST_F(CloudSave, ANewAccountsFirstSyncSucceedsAndWrites) {

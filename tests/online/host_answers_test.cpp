@@ -1,10 +1,13 @@
 // What the screens count on from the desktop host: which answers come, in which order, and never from inside the call.
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/format.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "host/desktop_host.h"
 #include "support/engine_test.h"
@@ -39,6 +42,7 @@ public:
         calls.push_back(engine::format("guardedWriteCallback %s %d", name, static_cast<int>(outcome)));
     }
     void cloudDamageSetAside() override { calls.emplace_back("cloudDamageSetAside"); }
+    void cloudSaveOfNewerGame() override { calls.emplace_back("cloudSaveOfNewerGame"); }
     void LBUserDetails(const Records& players) override { note("LBUserDetails", players); }
     void LBUserUpdateDetails(const Records& players) override { note("LBUserUpdateDetails", players); }
     void LBTeamDetails(const Records& teams) override { note("LBTeamDetails", teams); }
@@ -55,9 +59,15 @@ public:
         calls.push_back(engine::format("commitSettled %s %s", mark, stored ? "stored" : "not stored"));
     }
     void markSpent(const std::string& mark) override { calls.push_back("markSpent " + mark); }
-    void LBChatDetails(const Messages& all) override { note("LBChatDetails", all); }
+    void LBChatDetails(const Messages& all) override {
+        note("LBChatDetails", all);
+        lastChat = all;
+    }
     void LBChatUpdateDetails(const Messages& added) override { note("LBChatUpdateDetails", added); }
-    void LBChatReadAllHeartReqest(const Messages& gifts) override { note("LBChatReadAllHeartReqest", gifts); }
+    void LBChatReadAllHeartReqest(const Messages& gifts) override {
+        note("LBChatReadAllHeartReqest", gifts);
+        lastChat = gifts;
+    }
     void getDownloadPercentage(int) override {}
     void downloadFIleSuccess(const std::string&) override {}
     void downloadFileFail(bool) override {}
@@ -66,6 +76,7 @@ public:
     void getReward() override { calls.emplace_back("getReward"); }
 
     Records lastTeams;
+    Messages lastChat;
 
 private:
     template <class List>
@@ -257,6 +268,189 @@ TEST_F(HostAnswers, AServicesFileSetAsideByAnotherGameIsLeftForTheOneAtThePath) 
     EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData"));
     runSeconds(0.5);
     EXPECT_THAT(client.calls, testing::Contains("LBUserDetails 0"));
+}
+
+// Writes into the file as another program, which holds its values in whatever memory it likes.
+void writeAsAnotherProgram(const std::string& file, const std::function<void(engine::Sqlite&)>& write) {
+    const sqlite3_int64 bound = sqlite3_hard_heap_limit64(0);
+    {
+        engine::Sqlite peer(file);
+        write(peer);
+    }
+    sqlite3_hard_heap_limit64(bound);
+}
+
+// What another program wrote far beyond what any game writes can only be damage. SQLite refuses it before it reads
+// it, and the file is kept aside, as a malformed one is; the game goes on with a new one. A row longer than SQLite
+// may hold is refused unread also where SQLite would take it whole to compare its key, in a read of the team beside.
+TEST_F(HostAnswers, AValueFarLongerThanAnyGameWritesIsKeptAsideUnread) {
+    const std::string id = signIn("Ann");
+    const auto team = [](const char* team, const char* field, const std::string& value) {
+        return [=](engine::Sqlite& peer) {
+            peer.run("UPDATE clock SET revision = revision + 1");
+            peer.run("REPLACE INTO fields VALUES ('teams', ?, ?, ?)", {team, field, value});
+            peer.run("REPLACE INTO stamps SELECT 'teams', 'Woks', revision FROM clock");
+        };
+    };
+    const std::string longest(kLongestValue + 1, 'x');
+    const std::string large(4 << 20, 'x');
+    const std::string huge(engine::kMostHeld + (1 << 20), 'x');
+    const auto poll = [] { runSeconds(0.5); };
+    const struct {
+        const char* what;
+        std::function<void(engine::Sqlite&)> write;
+        std::function<void()> read;
+    } cases[] = {
+        {"a team's description, just too long", team("Woks", "TeamDESC", longest), poll},
+        {"a team's description", team("Woks", "TeamDESC", huge), poll},
+        {"a field of the team beside", team("Wokt", "TeamDESC", huge), poll},
+        {"a message in the chat",
+         [&](engine::Sqlite& peer) { peer.run("INSERT INTO messages VALUES (1, 'Woks', 'Bob', ?, '')", {large}); },
+         [&] { host.readChat("Woks"); }},
+        {"a gift",
+         [&](engine::Sqlite& peer) {
+             peer.run("INSERT INTO messages VALUES (1, 'Woks', 'Bob', ?, ?)", {large, id});
+         },
+         [&] { host.readGifts(); }},
+        {"a document's key",
+         [&](engine::Sqlite& peer) {
+             peer.run("INSERT INTO documents VALUES (?, 'GlobalData', ?, 1)", {id, huge});
+         },
+         [&] { host.readDocuments({"GlobalData"}, Services::Report::Yes); }},
+        {"an account's picture",
+         [&](engine::Sqlite& peer) { peer.run("UPDATE accounts SET photo_url = ?", {longest}); },
+         [&] {
+             host.presetAccount("Ann");
+             host.signin();
+         }},
+    };
+    int round = 0;
+    for (const auto& [what, write, read] : cases) {
+        SCOPED_TRACE(what);
+        host.readDocuments({"GlobalData"}, Services::Report::No);
+        runSeconds(0.5);  // The file at the path is the host's own, and its lists have gone out.
+        client.calls.clear();
+        writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+            peer.run("REPLACE INTO fields VALUES ('teams', 'Woks', 'TeamName', 'Woks')");
+            write(peer);
+        });
+        sqlite3_memory_highwater(1);
+        const std::int64_t before = sqlite3_memory_used();
+        read();
+        runSeconds(0.5);
+        EXPECT_LT(sqlite3_memory_highwater(0) - before, 1 << 20) << "read";
+        EXPECT_THAT(std::exchange(client.calls, {}), testing::Contains("cloudDamageSetAside"));
+        EXPECT_TRUE(engine::files::exists(engine::format("%s.damaged-%d", file, ++round)));
+        signIn("Ann");
+        host.readDocuments({"GlobalData"}, Services::Report::Yes);
+        EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData", "readDataAllDoneCallback"));
+    }
+}
+
+// Writes rows as another program could, in one transaction: `row` binds the values of each and steps it.
+void writeRows(const std::string& file, const char* sql, int count,
+               const std::function<void(engine::Sqlite::Statement&, int)>& row) {
+    writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+        peer.run("UPDATE clock SET revision = revision + 1");
+        peer.writing([&] {
+            auto statement = peer.prepare(sql);
+            for (int i = 0; i < count; ++i) {
+                row(statement, i);
+                statement.reset();
+            }
+            return true;
+        });
+    });
+}
+
+// A chat and a player's gifts grow for as long as they play: a read takes the latest of them. Any other read takes no
+// more rows, nor bytes, than a full list of ten thousand players does; what would take more is damage.
+TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
+    const std::string id = signIn("Ann");
+    host.readGifts();
+    answers();
+    // Into one team's chat, and to the player from another team.
+    writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Bob', ?, ?)", 2 * (kMostMessages + 10),
+              [&](engine::Sqlite::Statement& message, int i) {
+                  const std::string text = std::to_string(i / 2);
+                  const std::string addressee = i % 2 ? "" : id;
+                  message.bind(1, std::int64_t{i + 1});
+                  message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
+                  message.bind(3, text);
+                  message.bind(4, addressee);
+                  message.step();
+              });
+    host.readChat("Woks");
+    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+    EXPECT_EQ(client.lastChat.begin()->second.text, "10") << "the latest";
+    host.readGifts();
+    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatReadAllHeartReqest %d", kMostMessages)));
+    EXPECT_EQ(client.lastChat.begin()->second.text, "10");
+
+    // A team of more fields than a full list has, and one whose fields are together longer.
+    const std::string longValue(kLongestValue / 2, 'v');
+    const struct {
+        const char* what;
+        int fields;
+        std::string_view value;
+    } cases[] = {{"rows", kMostRows, "v"}, {"bytes", static_cast<int>(kMostBytes / std::ssize(longValue)), longValue}};
+    int round = 0;
+    for (const auto& [what, fields, value] : cases) {
+        SCOPED_TRACE(what);
+        runSeconds(0.5);
+        client.calls.clear();
+        writeRows(file, "INSERT INTO fields VALUES ('teams', 'Big', ?, ?)", fields,
+                  [&](engine::Sqlite::Statement& field, int i) {
+                      const std::string name = std::to_string(i);
+                      field.bind(1, name);
+                      field.bind(2, value);
+                      field.step();
+                  });
+        engine::Sqlite(file).run("REPLACE INTO stamps SELECT 'teams', 'Big', revision FROM clock");
+        runSeconds(0.5);
+        EXPECT_THAT(std::exchange(client.calls, {}), testing::Contains("cloudDamageSetAside"));
+        EXPECT_TRUE(engine::files::exists(engine::format("%s.damaged-%d", file, ++round)));
+    }
+}
+
+// A file that a newer game made is no damage: it is left as it is, and the player told, once at each sign-in.
+TEST_F(HostAnswers, AFileThatANewerGameMadeIsLeftAsItIsAndThePlayerTold) {
+    signIn("Ann");
+    host.signout();
+    answers();
+    {
+        engine::Sqlite newer(file);
+        newer.script("PRAGMA user_version = 2; CREATE TABLE newer (moment INTEGER); PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    const auto before = engine::files::read(file);
+    for (int round = 0; round < 2; ++round) {
+        host.presetAccount("Ann");
+        host.signin();
+        EXPECT_THAT(answers(), ElementsAre("cloudSaveOfNewerGame", "SignInFailed", "SignInCancelOrDone"));
+        host.hasNewerVersion();
+        EXPECT_THAT(answers(), ElementsAre()) << "told once";
+    }
+    EXPECT_EQ(engine::files::read(file), before);
+    EXPECT_FALSE(engine::files::exists(file + ".damaged-1"));
+}
+
+// A file made before shapes were numbered is of this shape, and keeps what it holds. So does one made before the
+// later tables were: they are made.
+TEST_F(HostAnswers, AFileOfNoShapesNumberIsOfThisShape) {
+    const std::string id = signIn("Ann");
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::No);
+    answers();
+    engine::Sqlite(file).script("DROP TABLE marks; DROP TABLE documents_set_aside; PRAGMA user_version = 0");
+    DesktopHost later{client, file, "1.0.0"};
+    later.presetAccount("Ann");
+    later.signin();
+    later.readDocuments({"GlobalData"}, Services::Report::No);
+    later.commit({{WriteFields{Collection::Teams, id, {{"TeamName", "Woks"}}}}, 0, "paid"});
+    runFrames(1);
+    EXPECT_THAT(std::exchange(client.calls, {}),
+                testing::IsSupersetOf({"readDataCallback GlobalData", "commitSettled paid stored"}));
+    EXPECT_FALSE(engine::files::exists(file + ".damaged-1"));
+    EXPECT_EQ(engine::Sqlite(file).number("PRAGMA user_version"), kShapeVersion);
 }
 
 }  // namespace

@@ -269,9 +269,10 @@ TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
 // A megabyte of chat froze the hub for a minute, and a long name painted over every row of a ranking.
 TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
     addMembers("boss", {{"boss", 40}, {UserID, 1}});
-    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(100'000, 'Z')}}},
-           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(100'000, 'Q')}}},
-           PostMessage{"boss", {"boss", std::string(1'000'000, 'J')}}});
+    // Half what the file takes, since a longer row is damage.
+    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(host::kLongestValue / 2, 'Z')}}},
+           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(host::kLongestValue / 2, 'Q')}}},
+           PostMessage{"boss", {"boss", std::string(host::kLongestValue / 2, 'J')}}});
     settle();
     screen->add<FB_TeamPopup>();
     settle();
@@ -290,7 +291,7 @@ TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
         EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName)) << tab;
     }
     // The records are kept whole: edits are checked against them.
-    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), 100'000u);
+    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), size_t(host::kLongestValue / 2));
 }
 
 TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {

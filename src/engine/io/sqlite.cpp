@@ -27,8 +27,11 @@ int openWithoutWaiting(const char* path, int flags, int mode) {
     return -1;
 }
 
-void openWithoutWaitingEverywhere() {
+// And what SQLite holds is bounded, for all connections at once: a row far longer than the caches, which it would take
+// whole to compare its key with another, is refused unread.
+void setUpEverywhere() {
     static const bool installed = [] {
+        sqlite3_hard_heap_limit64(kMostHeld);
         sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
         return system && system->iVersion >= 3 && system->xSetSystemCall &&
                system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
@@ -40,7 +43,7 @@ void openWithoutWaitingEverywhere() {
 }  // namespace
 
 Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, sqlite3_close) {
-    openWithoutWaitingEverywhere();
+    setUpEverywhere();
     const int flags = SQLITE_OPEN_READWRITE | (opening.creates ? SQLITE_OPEN_CREATE : 0) |
                       (opening.followsLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
     sqlite3* opened = nullptr;
@@ -48,6 +51,7 @@ Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, 
     connection_.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, opening.busyMilliseconds);
+    if (opening.longestValue) sqlite3_limit(opened, SQLITE_LIMIT_LENGTH, *opening.longestValue);
 }
 
 void Sqlite::script(const char* sql) {
@@ -118,12 +122,13 @@ bool Sqlite::transaction(const char* begin, const std::function<bool()>& work) {
 
 bool SqlError::isDamage() const {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return damage_ || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 void Sqlite::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE && status != SQLITE_ROW) {
-        throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status));
+        throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status),
+                       status == SQLITE_NOMEM);
     }
 }
 
@@ -144,6 +149,11 @@ void Sqlite::Statement::bind(int index, std::string_view text) {
 
 bool Sqlite::Statement::step() {
     const int status = sqlite3_step(statement_.get());
+    // A statement that only reads binds nothing too long, which the binding refuses, and makes no row: what is too long
+    // is in the file. SQLite tells so from the value's header, before it reads the value.
+    if (status == SQLITE_TOOBIG && sqlite3_stmt_readonly(statement_.get()) != 0) {
+        throw SqlError(status, sqlite3_errmsg(sqlite3_db_handle(statement_.get())) + std::string(" in the file"), true);
+    }
     check(status);
     return status == SQLITE_ROW;
 }
@@ -175,6 +185,15 @@ Sqlite::Statement::Value Sqlite::Statement::value(int column) const {
         case SQLITE_FLOAT: return sqlite3_column_double(statement_.get(), column);
         default: return text(column);
     }
+}
+
+std::int64_t Sqlite::Statement::bytes() const {
+    std::int64_t bytes = 0;
+    for (int column = 0; column < sqlite3_column_count(statement_.get()); ++column) {
+        const int type = sqlite3_column_type(statement_.get(), column);
+        bytes += type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(statement_.get(), column) : 8;
+    }
+    return bytes;
 }
 
 void Sqlite::Statement::check(int status) const {

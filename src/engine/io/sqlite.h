@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,11 +20,20 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// What SQLite holds at most, for all files at once: its caches take a few megabytes. A statement that would need more,
+// as for a row far longer than any of the game's, fails as damage before SQLite reads the row.
+inline constexpr std::int64_t kMostHeld = 32 * 1024 * 1024;
+
 struct SqlError : std::runtime_error {
-    SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
-    // SQLite finds the file malformed, or no database at all: trying again never mends it.
+    SqlError(int code, const std::string& message, bool damage = false)
+        : std::runtime_error(message), code(code), damage_(damage) {}
+    // SQLite finds the file malformed, or no database at all, or the file holds what a statement may not take (see
+    // `kMostHeld` and `SqliteOpening::longestValue`): trying again never mends it.
     bool isDamage() const;
     int code;
+
+private:
+    bool damage_;
 };
 
 struct SqliteOpening {
@@ -32,6 +42,10 @@ struct SqliteOpening {
     bool followsLinks = true;
     // How long a statement waits for another connection to let go of the file.
     int busyMilliseconds = 1000;
+    // The longest text or blob, in bytes, that a statement reads from the file or binds, and the longest row that it
+    // writes; none for SQLite's own bound. One longer in the file is never read: a statement that only reads throws
+    // `SqlError` as damage when it comes to it. One longer to bind or write throws as well, and is no damage.
+    std::optional<int> longestValue;
 };
 
 class Sqlite {
@@ -72,6 +86,8 @@ public:
         }
         // A column as its own type; null as empty text.
         Value value(int column) const;
+        // What the row's values take: a text or a blob its bytes, any other value 8.
+        std::int64_t bytes() const;
 
     private:
         friend class Sqlite;

@@ -225,12 +225,8 @@ Contents read(const std::string& path) {
         }
         return {State::Damaged};  // One of the checks failed.
     } catch (const SqlError& error) {
-        switch (error.code) {
-            case SQLITE_ERROR:  // No table. Files are created whole, so an empty one has lost its contents.
-            case SQLITE_CORRUPT:
-            case SQLITE_NOTADB: return {State::Damaged};
-            default: return {State::Unreadable};
-        }
+        // No table is damage too: files are created whole, so an empty one has lost its contents.
+        return {error.code == SQLITE_ERROR || error.isDamage() ? State::Damaged : State::Unreadable};
     }
 }
 

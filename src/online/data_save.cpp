@@ -11,6 +11,8 @@
 // or in a write that failed); such a count is settled by the answer that a write holding it was stored. Where it keeps
 // the larger count of a balance that the base of an account it follows lacks, that is no change of its own. A balance
 // from the cloud is held to the wallet's own limits.
+#include "online/data_save.h"
+
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -19,15 +21,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/io/store.h"
 #include "online/account.h"
 #include "online/bridge.h"
-#include "online/data_save.h"
 #include "state/dispatch.h"
 #include "state/language.h"
 #include "state/migration.h"
 #include "state/progress.h"
+#include "state/registry.h"
 #include "state/wallet.h"
 
 using namespace engine;
@@ -277,6 +280,12 @@ std::vector<int> savedTrucks() {
     return trucks;
 }
 
+// The first restaurant's for a number that the catalog does not list.
+auto countsOf(int truck) {
+    const RestaurantFacts* facts = findFacts(truck);
+    return (facts ? facts : restaurantCatalog().front().facts)->cloud;
+}
+
 }  // namespace
 
 const bool& getGlobalDataOnce = saveState.globalRead;
@@ -391,4 +400,54 @@ void DataSave::forgetReadDocuments() {
     store().remove(getGlobalDocName());
     for (const int truck : savedTrucks()) store().remove(getTruckDocName(truck));
     store().flush();
+}
+
+// The names of the cloud documents and the stored keys that each one carries.
+
+std::string DataSave::getGlobalDocName() {
+    return "GlobalData";
+}
+
+std::string DataSave::getTruckDocName(int truck) {
+    return format("TruckDoc_%d", truck);
+}
+
+DataSave::Texts DataSave::getAllDocumentName() {
+    Texts names{getGlobalDocName()};
+    for (const int truck : TruckSequence) names.push_back(getTruckDocName(truck));
+    return names;
+}
+
+DataSave::Texts DataSave::GlobalDataEntry() {
+    Texts keys{"HGameCoin", "HGameDiamond", "HLanguageID", "HUDFBLoginReward_"};
+    for (int booster = kBoosterMoreCustomers; booster <= kBoosterLollipop; ++booster) {
+        keys.push_back(format("BoosterCount_%d", booster));
+    }
+    for (const int truck : TruckSequence) keys.push_back(format("HsetTruckStatus_%d", truck));
+    keys.emplace_back("HCandyStorage");
+    return keys;
+}
+
+DataSave::Texts DataSave::Truck_DataEntry(int truck) {
+    const auto counts = countsOf(truck);
+    Texts keys{format("Truck_%d_InitOnce", truck), format("HsetReachLevel_%d", truck)};
+    for (int i = 0; i < counts.recipes; ++i) keys.push_back(format("ItemLevel_%d_%d", truck, kFirstRecipe + i));
+    for (int item = 0; item < counts.items; ++item) keys.push_back(format("ItemLevel_%d_%d", truck, item));
+    for (int level = 1; level <= getTruckLevels(truck); ++level) {
+        keys.push_back(format("TruckSubLevels_%d_%d", truck, level));
+        keys.push_back(format("TruckLevelKeyAnim_%d_%d", truck, level));
+    }
+    return keys;
+}
+
+DataSave::Texts DataSave::TestingGlobalDataEntry() {
+    Texts keys{"HGameCoin", "HGameDiamond"};
+    for (int truck = kFirstTelemetryTruck; truck <= kTruckCount; ++truck) {
+        if (getTruckStatus(truck) != kTruckOpen) continue;
+        for (const char* key :
+             {"T%dStartCoin", "T%dStartDiamond", "T%dEndCoin", "T%dEndDiamond", "HsetReachLevel_%d"}) {
+            keys.push_back(format(key, truck));
+        }
+    }
+    return keys;
 }
