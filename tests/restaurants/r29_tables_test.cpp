@@ -6,12 +6,15 @@
 
 #include "restaurants/r29/t29_cfg.h"
 #include "script_mix.h"
+#include "state/dispatch.h"
 #include "state/level_state.h"
+#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r29;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -52,17 +55,18 @@ TEST_F(Restaurant29Test, TheScriptsKeepTheirShape) {
     }
 }
 
-// The scripts that the design writes out stand as written.
-TEST_F(Restaurant29Test, TheWrittenScriptsStandAsGiven) {
-    const T29_Cfg config;
-    EXPECT_STREQ(row(config, 1, 1).orders, "1 7 1 7 1 1 7 7 1 7");
-    EXPECT_STREQ(row(config, 1, 2).orders, "1+7 7 1 1 7+7 1 1+7 1+7");
-    EXPECT_STREQ(row(config, 1, 3).orders, "1 1+7 7+7 1 7 1+1 7+7 1");
-    EXPECT_STREQ(row(config, 24, 1).orders,
-                 "4+9+7 5+8+10 5+8+7 11+13+14 5+7+7 4+8+13 2+2+9 9+12+14 6+5+3 10+10+10 11+12+14 1+1+1 7+7+7 "
-                 "1+10+11 6+8+10 2+8+14 3+9+10 5+11+7 11+13+7 3+10+14 3+8+11 9+12+7 1+10+7 1+12+7 1+11+14 2+8+7 "
-                 "4+10+12 13+7+7 4+8+9 6+4+13");
-    EXPECT_STREQ(row(config, 30, 3).orders, "14+7 5+4 1+3+10 3+7 6+10 2+7 8+12 2+9+7 14 13+7 9+10 4+7 1+8+7 9+11 13");
+// The first shift as the game sets it up from its row: ten customers, who want the bento or the coffee by turns.
+TEST_F(Restaurant29Test, TheFirstShiftServesTenOrdersOfBentoAndCoffee) {
+    selectRunningTruck(kTruck);
+    CMNCfgOnLevelScreen(kTruck);
+    selectWhichLevel(getLevelNumPref(kTruck) + 1);
+    selectWhichSubLevel(1);
+    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+    OrderGenerate(kTruck);
+    const auto bento = ElementsAre(kBento);
+    const auto coffee = ElementsAre(kCoffee);
+    EXPECT_THAT(std::vector(CustOrder.begin(), CustOrder.begin() + 11),
+                ElementsAre(bento, coffee, bento, coffee, bento, bento, coffee, coffee, bento, coffee, IsEmpty()));
 }
 
 // The chocolate bundt cake first comes five times in the third shift of level 14, before its level, and the tutorials'

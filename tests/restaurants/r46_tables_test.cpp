@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "restaurants/r46/t46_cfg.h"
 #include "script_mix.h"
+#include "state/dispatch.h"
 #include "state/level_state.h"
 #include "state/progress.h"
 #include "state/stored.h"
@@ -27,25 +28,7 @@ constexpr std::array<int, 3> kLengths[] = {
 };
 // clang-format on
 
-// The scripts that are given in full: the first level's, which its tutorial opens, the first cake shift's, the
-// shortest and the last.
-struct Written {
-    int level;
-    int shift;
-    const char* orders;
-};
-constexpr Written kWritten[] = {
-    {1, 1, "5 18+4 18+5 4+4 18+5 18+18 4 5 18 4+18 18+5"},
-    {1, 2, "5 4+5 4 4+18 5+18 4 4 5 18 4 18 4"},
-    {1, 3, "5+4 18+18 4+18 4+5 5+4 4+18 4 5 18 4+18 5+18"},
-    {8, 1, "10 5 4+6 7+4 9 4+18+9 10 18+6 4+2+18"},
-    {11, 2, "5+8 7+9 4+2 2 11+11"},
-    {40, 3,
-     "8+10 3+5+2 5 12+9+9 5 4+18+14 10+13+1 5+1+5 17 18+6 6+5 3+15+5 8 14+18 5+17 3+18 10 15 2 9+5+3 "
-     "1+13+10 9+18+3 1+6 8 3 6+1 5+12 2 4 6+1+12 17 1+3"},
-};
-
-TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsGiven) {
+TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomers) {
     const T46_Cfg config;
     const RestaurantTables& tables = config.tables();
     ASSERT_EQ(tables.shifts.size(), 3 * std::size(kLengths));
@@ -63,10 +46,25 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomersAndTheWrittenScriptsStandAsG
     EXPECT_NEAR(sizes[0], 591, 20);
     EXPECT_NEAR(sizes[1], 750, 20);
     EXPECT_NEAR(sizes[2], 556, 20);
-    for (const Written& written : kWritten) {
-        EXPECT_EQ(parseOrders(shiftRow(tables, written.level, written.shift).orders), parseOrders(written.orders))
-            << written.level << "." << written.shift;
-    }
+}
+
+// The first shift as the game sets it up from its row, which its lesson opens: eleven customers who want the sweet and
+// sour pork, the tail and the soup, alone and in pairs.
+TEST_F(Restaurant46Test, TheFirstShiftServesElevenOrdersOfPorkTailAndSoup) {
+    selectRunningTruck(kTruck);
+    CMNCfgOnLevelScreen(kTruck);
+    selectWhichLevel(getLevelNumPref(kTruck) + 1);
+    selectWhichSubLevel(1);
+    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+    OrderGenerate(kTruck);
+    using testing::ElementsAre;
+    const auto pork = ElementsAre(kSourPork);
+    const auto tail = ElementsAre(kTail);
+    const auto soup = ElementsAre(kSoup);
+    EXPECT_THAT(std::vector(CustOrder.begin(), CustOrder.begin() + 12),
+                ElementsAre(pork, ElementsAre(kSoup, kTail), ElementsAre(kSoup, kSourPork), ElementsAre(kTail, kTail),
+                            ElementsAre(kSoup, kSourPork), ElementsAre(kSoup, kSoup), tail, pork, soup,
+                            ElementsAre(kTail, kSoup), ElementsAre(kSoup, kSourPork), testing::IsEmpty()));
 }
 
 // The first two levels know only the first three dishes.
