@@ -6,9 +6,7 @@
 
 #include "restaurants/r29/t29_cfg.h"
 #include "script_mix.h"
-#include "state/dispatch.h"
 #include "state/level_state.h"
-#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r29;
@@ -57,12 +55,7 @@ TEST_F(Restaurant29Test, TheScriptsKeepTheirShape) {
 
 // The first shift as the game sets it up from its row: ten customers, who want the bento or the coffee by turns.
 TEST_F(Restaurant29Test, TheFirstShiftServesTenOrdersOfBentoAndCoffee) {
-    selectRunningTruck(kTruck);
-    CMNCfgOnLevelScreen(kTruck);
-    selectWhichLevel(getLevelNumPref(kTruck) + 1);
-    selectWhichSubLevel(1);
-    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(kTruck);
+    openNextShift(kTruck);
     const auto bento = ElementsAre(kBento);
     const auto coffee = ElementsAre(kCoffee);
     EXPECT_THAT(std::vector(CustOrder.begin(), CustOrder.begin() + 11),

@@ -7,9 +7,7 @@
 
 #include "restaurants/r30/t30_cfg.h"
 #include "script_mix.h"
-#include "state/dispatch.h"
 #include "state/level_state.h"
-#include "state/progress.h"
 #include "support/engine_test.h"
 
 using namespace r30;
@@ -89,12 +87,7 @@ TEST_F(Restaurant30Test, EachScriptHasItsLength) {
 // The first shift as the game sets it up from its row: ten customers, who want amok, the Frozen Blue or both, come
 // every five seconds and wait 25, and the shift asks for 99 coins from those ten.
 TEST_F(Restaurant30Test, TheFirstShiftServesTenOrdersForNinetyNineCoins) {
-    selectRunningTruck(kTruck);
-    CMNCfgOnLevelScreen(kTruck);
-    selectWhichLevel(getLevelNumPref(kTruck) + 1);
-    selectWhichSubLevel(1);
-    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(kTruck);
+    openNextShift(kTruck);
     EXPECT_THAT(LevelGoalType, ElementsAre(kGoalCoins, kGoalCustomers));
     EXPECT_THAT(LevelGoalValue, ElementsAre(99, 10));
     EXPECT_FLOAT_EQ(CustWaitTime, 25);

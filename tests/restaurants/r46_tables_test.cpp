@@ -4,7 +4,6 @@
 #include "engine/core/format.h"
 #include "restaurants/r46/t46_cfg.h"
 #include "script_mix.h"
-#include "state/dispatch.h"
 #include "state/level_state.h"
 #include "state/progress.h"
 #include "state/stored.h"
@@ -51,12 +50,7 @@ TEST_F(Restaurant46Test, EveryShiftKeepsItsCustomers) {
 // The first shift as the game sets it up from its row, which its lesson opens: eleven customers who want the sweet and
 // sour pork, the tail and the soup, alone and in pairs.
 TEST_F(Restaurant46Test, TheFirstShiftServesElevenOrdersOfPorkTailAndSoup) {
-    selectRunningTruck(kTruck);
-    CMNCfgOnLevelScreen(kTruck);
-    selectWhichLevel(getLevelNumPref(kTruck) + 1);
-    selectWhichSubLevel(1);
-    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
-    OrderGenerate(kTruck);
+    openNextShift(kTruck);
     using testing::ElementsAre;
     const auto pork = ElementsAre(kSourPork);
     const auto tail = ElementsAre(kTail);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "restaurants/kit/restaurant_tables.h"
+#include "state/dispatch.h"
 #include "state/level_state.h"
+#include "state/progress.h"
 
 // What each level's three scripts hold between them: their lengths, how many orders have one, two and three dishes,
 // and every dish that is ordered (as its id less 500).
@@ -121,6 +123,17 @@ inline void expectTenLevelShapes(const RestaurantTables& tables, std::span<const
     }
     EXPECT_EQ(allDishes, dishes);
     EXPECT_EQ(longestFound, longest);
+}
+
+// Sets the restaurant's next shift up as the map and the level start do: its goals, its timing and, in `CustOrder`,
+// the orders its customers bring.
+inline void openNextShift(int truck) {
+    selectRunningTruck(truck);
+    CMNCfgOnLevelScreen(truck);
+    selectWhichLevel(getLevelNumPref(truck) + 1);
+    selectWhichSubLevel(1);
+    CMNSetLevelTarget(WhichLevel, WhichSubLevel);
+    OrderGenerate(truck);
 }
 
 // The first shift whose script orders the dish, or null.
