@@ -246,7 +246,8 @@ TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::Values(18, 21, 36, 37, 38, 42, 43),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims,
+                         testing::Values(14, 18, 19, 21, 23, 26, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),

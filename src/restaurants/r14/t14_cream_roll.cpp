@@ -109,7 +109,7 @@ void T14_CreamRoll::setupJuice() {
             {
                 .identity = kPunchDispenser,
                 .item = kPunchMachine,
-                .slot = {.at = {1040, 330}, .z = 6, .scale = 0.78f, .bar = Vec2{978, 268}},
+                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{978, 268}},
                 .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kPunchLayer, .onArrive = anim::arrive({})},

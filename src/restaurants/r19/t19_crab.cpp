@@ -81,7 +81,7 @@ void T19_Crab::setupJuice() {
                     .resetSound = "PICK 4_COMMON.mp3"},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1076, 110}, .z = 11, .bar = Vec2{1076, 30}},
+                .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1076, 30}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,

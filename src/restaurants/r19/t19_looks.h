@@ -29,7 +29,7 @@ void addRoom(Kitchen& kitchen);
 
 // Orange juice: the jug pours into each glass in turn, and stands up full again.
 void dressJug(Station& jug);
-inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -75, .stream = "T19_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
 extern const PartRows kGlassParts;
 
 // Pastry

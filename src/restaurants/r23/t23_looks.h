@@ -7,7 +7,7 @@
 namespace r23 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -82, .stream = "T23_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -90, .stream = "T23_JuiceStream.png", .clearance = 3};
 
 enum Layer : int {
     kJuiceLayer = 1010,

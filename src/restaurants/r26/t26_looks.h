@@ -7,7 +7,7 @@
 namespace r26 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -85, .stream = "T26_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -90, .stream = "T26_JuiceStream.png", .clearance = 5};
 
 enum Layer : int {
     kSteakLayer = 1026,

@@ -289,7 +289,7 @@ void T26_Steak::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1064, 300}, .z = 9, .bar = Vec2{1070, 232}},
+                .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 232}},
                 .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer},

@@ -114,7 +114,7 @@ void T29_EasterBento::setupCoffee() {
             {
                 .identity = kCoffeeMachine,
                 .item = kCoffeeJug,
-                .slot = {.at = {1004, 313}, .z = 5},
+                .slot = {.at = {1004, 299}, .z = 5, .scale = 0.7f},
                 .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,

@@ -7,7 +7,7 @@
 namespace r29 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -75, .stream = "KQ2T29_CoffeeStream.png"};
+inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -90, .stream = "KQ2T29_CoffeeStream.png", .clearance = 6};
 
 enum Layer : int {
     kCoffeeLayer = 1010,

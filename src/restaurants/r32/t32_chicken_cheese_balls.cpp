@@ -114,7 +114,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {104, 294}, .z = 7, .bar = Vec2{60, 340}},
+                .slot = {.at = {104, 275}, .z = 7, .scale = 0.65f, .bar = Vec2{60, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},

@@ -8,7 +8,7 @@
 namespace r32 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {85, 105}, .tip = 75, .stream = "T32_CoffeeStream.png", .clearance = 20};
+inline constexpr Spout kJugSpout{.at = {85, 105}, .tip = 90, .stream = "T32_CoffeeStream.png", .clearance = 19};
 
 enum Layer : int {
     kCoffeeLayer = 1010,

@@ -119,7 +119,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .identity = kJug,
                 .item = kCoffeeJug,
-                .slot = {.at = {95, 340}, .z = 3, .bar = Vec2{45, 360}},
+                .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{45, 360}},
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},

@@ -7,7 +7,7 @@
 namespace r34 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 85, .stream = "T34_TeaStream.png"};
+inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 90, .stream = "T34_TeaStream.png", .clearance = 2};
 
 enum Layer : int {
     kTeaLayer = 1010,

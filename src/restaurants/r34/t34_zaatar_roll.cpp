@@ -116,7 +116,7 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .identity = kTeaPotStation,
                 .item = kTeaPot,
-                .slot = {.at = {268, 88}, .z = 9, .bar = Vec2{332, 31}},
+                .slot = {.at = {268, 79}, .z = 9, .scale = 0.75f, .bar = Vec2{332, 31}},
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
                 .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd},

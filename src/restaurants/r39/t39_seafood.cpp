@@ -151,7 +151,7 @@ void T39_SeaFood::setupCoffee() {
             {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
-                .slot = {.at = {1000, 352}, .z = 5, .bar = Vec2{1075, 352}},
+                .slot = {.at = {1000, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1075, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},

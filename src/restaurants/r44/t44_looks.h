@@ -10,7 +10,7 @@
 namespace r44 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 75, .stream = "T44_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream.png"};
 
 enum Layer : int {
     kWaffleLayer = 1010,

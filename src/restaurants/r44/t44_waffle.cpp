@@ -291,7 +291,7 @@ void T44_Waffle::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicer,
-                .slot = {.at = {58, 120}, .z = 10, .bar = Vec2{58, 45}},
+                .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
                 .look = {.picture = "T44_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
