@@ -84,15 +84,60 @@ void dressGrill(Station& grill) {
 
 const PartRows kCheeseParts{
     {"T26_Cheese2.png", {.z = 2, .name = kKnife}},
-    {"T26_Cheese3.png", {.name = kSlices}},
+    {"T26_Cheese%d.png", 3, 6, {.hidden = true, .name = kSlices}},
 };
 
-// The knife rocks down through the wedge twice and the slices hop away.
+namespace {
+
+// The knife cuts down through the wedge and lifts out of it twice, each stroke deeper and further along, 1.6 s in
+// all; then the four slices pop out one after another.
+constexpr float kStroke = 0.6f;
+constexpr float kLift = 0.2f;
+constexpr float kTilt = -10;
+constexpr float kSliceStagger = 0.03f;
+// A topping put on a plate starts a cut this long after the last tap.
+constexpr float kCutAfterTap = 0.35f;
+constexpr const char* kNextCut = "nextCut";
+
+Action stroke(float seconds, Vec2 by, float degrees) {
+    return together(moveBy(seconds, by), rotateTo(seconds, degrees));
+}
+
+void popSlices(const Parts& slices) {
+    float wait = 0;
+    for (Part* slice : slices) {
+        slice->rest();
+        slice->setScale(0);
+        slice->setVisible(true);
+        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, 20}), scaleTo(0.02f, 1)), moveBy(0.05f, {0, -20})));
+        wait += kSliceStagger;
+    }
+}
+
+}  // namespace
+
 void cutCheese(Station& cheese) {
     Part& knife = cheese.part(kKnife);
     if (knife.isActing()) return;
-    knife.run(sequence(rotateBy(0.12f, -18), rotateBy(0.08f, 18), rotateBy(0.12f, -18), rotateBy(0.08f, 18)));
-    anim::hop(cheese.parts(kSlices), {.height = 16, .seconds = 0.15f, .wait = 0.4f});
+    knife.rest();
+    const Parts slices = cheese.parts(kSlices);
+    for (Part* slice : slices) {
+        slice->rest();
+        slice->setScale(0);
+        slice->setVisible(false);
+    }
+    knife.run(sequence(stroke(kStroke, {2, -10}, kTilt), stroke(kLift, {2, 13}, 0), stroke(kStroke, {4, -15}, kTilt),
+                       stroke(kLift, {-4, 15}, 0), call([slices] { popSlices(slices); })));
+}
+
+void dressCheese(Station& cheese) {
+    if (!cheese.isLocked()) cutCheese(cheese);
+}
+
+void cutAfterTopping(Station& cheese) {
+    anim::hop(cheese.parts(kSlices), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+    cheese.unschedule(kNextCut);
+    cheese.scheduleOnce(kNextCut, kCutAfterTap, [&cheese] { cutCheese(cheese); });
 }
 
 const PartRows kTacosPlateParts{

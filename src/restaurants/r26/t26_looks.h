@@ -46,8 +46,11 @@ void bake(Station& oven, float seconds);
 extern const PartRows kSteakPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+// The cheese is cut as it comes, and again a little after each helping of it has gone onto a plate.
 extern const PartRows kCheeseParts;
 void cutCheese(Station& cheese);
+void dressCheese(Station& cheese);
+void cutAfterTopping(Station& cheese);
 
 // Tacos
 extern const PartRows kTacosPlateParts;

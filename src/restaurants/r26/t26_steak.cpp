@@ -192,9 +192,9 @@ void T26_Steak::setupSteak() {
         .identity = kCheeseBoard,
         .item = kCheese,
         .slot = {{298, 250}, 5},
-        .look = {"T26_Cheese1.png", kCheeseParts},
+        .look = {"T26_Cheese1.png", kCheeseParts, dressCheese},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = cutCheese,
+        .onGive = cutAfterTopping,
     });
     add(Topping{
         .identity = kDipBowl,
