@@ -251,7 +251,7 @@ void T24_Cutlet::setupJuice() {
             .slot = {.at = {kGlassX[index], kTapY}, .z = 4, .bar = Vec2{kGlassX[index], 134}, .barScale = 0.6f},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
             .startsBy = StartsBy::Itself,
-            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .sound = kSoundAdd},
+            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index},
             .sound = "DRINK POUR_TRUCK 1.mp3",
             .soundAt = {.share = 0.15f},
             .soundShare = 0.8f,
