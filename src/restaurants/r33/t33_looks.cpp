@@ -28,7 +28,7 @@ constexpr Vec2 kTossHeight{0, 50};
 // Where the tagine's lid rests while it is off, and how far it is turned there.
 constexpr Vec2 kLidOff{24, 44};
 constexpr float kLidTurn = 30;
-constexpr float kLidSeconds = 0.12f;
+constexpr float kLidSeconds = 0.1f;
 // The mist rolls out along the foot of the chiller's door.
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
@@ -77,22 +77,33 @@ void dressTagine(Station& tagine) {
     tagine.addSteamAndSmoke({70, 70}, 0.8f);
 }
 
-// The lid comes down over the lamb, which simmers under it with a gentle rocking, and lifts off when it is done.
+// The lamb drops into the pan, and a twentieth of the way in the lid comes down over it and the pan starts to bubble:
+// it squashes and then pulses until just before the lamb is done, when it squashes back; the lid lifts off 0.1 s
+// before the end. The lamb turns cooked over the whole time, its raw look gone in the last twentieth.
 void simmerLamb(Station& tagine, float seconds) {
-    anim::brown(tagine, seconds);
-    Part& lid = tagine.part(kLid);
-    lid.restart();
-    lid.setPosition(lid.position() + kLidOff);
-    lid.setRotation(kLidTurn);
-    lid.run(sequence(together(moveBy(kLidSeconds, -kLidOff), rotateTo(kLidSeconds, 0)),
-                     forever(rotateTo(0.2f, -2), rotateTo(0.2f, 2))));
-}
-
-void liftLid(Station& tagine) {
+    const float closes = seconds * 0.05f;
+    for (Part* raw : tagine.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0);
+        raw->run(scaleTo(0.1f, 1));
+        raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
+    }
+    for (Part* cooked : tagine.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+    }
     Part& lid = tagine.part(kLid);
     lid.rest();
-    lid.setVisible(true);
-    lid.run(sequence(together(moveBy(kLidSeconds, kLidOff), rotateTo(kLidSeconds, kLidTurn)), hide()));
+    lid.setPosition(lid.position() + kLidOff);
+    lid.setRotation(kLidTurn);
+    const float opens = std::max(closes + kLidSeconds, seconds - kLidSeconds);
+    lid.run(sequence(delay(closes), show(), together(moveBy(kLidSeconds, -kLidOff), rotateTo(kLidSeconds, 0)),
+                     delay(opens - closes - kLidSeconds),
+                     together(moveBy(kLidSeconds, kLidOff), rotateTo(kLidSeconds, kLidTurn)), hide()));
+    tagine.stopEmitter(kTagSteam);
+    tagine.run(sequence(delay(closes), call([&tagine] { tagine.startEmitter(kTagSteam); })));
+    anim::pulse(tagine, {.from = closes, .until = seconds - 0.2f});
 }
 
 void restLid(Station& tagine) {
