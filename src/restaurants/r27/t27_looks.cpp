@@ -154,7 +154,9 @@ void bakeWaffle(Station& iron, float seconds) {
                                      })));
     Part& lid = iron.part(kLid);
     lid.rest();
-    lid.run(sequence(delay(closing), show(), forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1))));
+    lid.run(sequence(delay(closing), show()));
+    // Shut, the iron squashes and pulses until just before the waffle is done, and squashes back.
+    anim::pulse(iron, {.from = closing, .until = seconds * 0.98f, .squash = {{1.15f, 0.85f}, {0.85f, 1.15f}}});
 }
 
 void openIron(Station& iron) {
