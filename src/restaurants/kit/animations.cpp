@@ -163,18 +163,29 @@ void hum(Station& machine, Vec2 swell, float seconds) {
     machine.run(forever(scaleTo(seconds, swell.x * own, swell.y * own), scaleTo(seconds, own)));
 }
 
-void pulse(Station& station, const Pulse& pulse) {
-    const float own = station.slot().scale;
+namespace {
+
+void pulseAbout(Node& node, float own, const Pulse& pulse) {
     const float until = std::max(pulse.from, pulse.until);
     const Action swelling = forever(scaleTo(pulse.step, own + pulse.swell), scaleTo(pulse.step, own));
-    station.run(sequence(delay(pulse.from), call([&station, own, pulse, swelling] {
-                             station.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
-                         }),
-                         delay(until - pulse.from), call([&station, own, pulse] {
-                             station.stopAction(kPulseAction);
-                             station.setScale(own);
-                             station.run(squashing(own, pulse.end, pulse.step));
-                         })));
+    node.run(sequence(delay(pulse.from), call([&node, own, pulse, swelling] {
+                          node.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
+                      }),
+                      delay(until - pulse.from), call([&node, own, pulse] {
+                          node.stopAction(kPulseAction);
+                          node.setScale(own);
+                          node.run(squashing(own, pulse.end, pulse.step));
+                      })));
+}
+
+}  // namespace
+
+void pulse(Station& station, const Pulse& pulse) {
+    pulseAbout(station, station.slot().scale, pulse);
+}
+
+void pulse(Part& part, const Pulse& pulse) {
+    pulseAbout(part, part.style().scale, pulse);
 }
 
 Action showFor(float wait, float seconds) {

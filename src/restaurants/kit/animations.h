@@ -47,9 +47,10 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
-// A pot or a machine at work: `from` seconds into its run it squashes through `squash`, and then swells by `swell` and
-// back, `step` seconds each way, without end; at `until` it takes its own scale again and squashes through `end`.
-// Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying it ends all of it.
+// A pot or a machine at work, or the lid on it: `from` seconds into its run it squashes through `squash`, and then
+// swells by `swell` and back, `step` seconds each way, without end; at `until` it takes its own scale again and
+// squashes through `end`. Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying
+// the station ends all of it.
 struct Pulse {
     float from = 0;
     float until = 0;
@@ -59,6 +60,7 @@ struct Pulse {
     float step = 0.1f;
 };
 void pulse(Station& station, const Pulse& pulse);
+void pulse(Part& part, const Pulse& pulse);
 
 // Pouring
 // Shows after `wait` for `seconds`.
