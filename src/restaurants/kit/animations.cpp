@@ -102,6 +102,11 @@ void emitWhile(Station& station, int tag, float seconds) {
     emitter->restart();
 }
 
+void steamFrom(Station& cooker, float wait) {
+    cooker.stopEmitter(kTagSteam);
+    cooker.run(sequence(delay(wait), call([&cooker] { cooker.startEmitter(kTagSteam); })));
+}
+
 void brown(Station& cooker, float seconds) {
     play(cooker.parts(kTagRaw), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
     for (Part* cooked : cooker.parts(kTagCooked)) {
@@ -186,6 +191,18 @@ void pulse(Station& station, const Pulse& pulse) {
 
 void pulse(Part& part, const Pulse& pulse) {
     pulseAbout(part, part.style().scale, pulse);
+}
+
+void putOn(Part& part, float runSeconds, const PutOn& putOn) {
+    const float off = std::max(putOn.from + putOn.seconds, runSeconds - putOn.seconds);
+    part.rest();
+    part.setVisible(false);
+    part.setPosition(part.position() + putOn.off);
+    part.setRotation(part.rotation() + putOn.turn);
+    part.run(sequence(delay(putOn.from), engine::show(),
+                      together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),
+                      delay(off - putOn.from - putOn.seconds),
+                      together(moveBy(putOn.seconds, putOn.off), rotateBy(putOn.seconds, putOn.turn)), engine::hide()));
 }
 
 Action showFor(float wait, float seconds) {

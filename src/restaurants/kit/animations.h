@@ -31,6 +31,8 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 // The station's stopped emitter with that tag runs while the station works, and stops a little before it finishes, so
 // that its last particles settle as it does.
 void emitWhile(Station& station, int tag, float seconds);
+// A cooker whose steam rises only from `wait` seconds into its run.
+void steamFrom(Station& cooker, float wait);
 
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
@@ -61,6 +63,15 @@ struct Pulse {
 };
 void pulse(Station& station, const Pulse& pulse);
 void pulse(Part& part, const Pulse& pulse);
+// A lid, a cover or a ladle that goes onto a pot for its run: hidden until `from` seconds in, it comes from `off` its
+// own place, turned by `turn`, onto its place in `seconds`, and goes back and hides `seconds` before the run ends.
+struct PutOn {
+    float from = 0;
+    engine::Vec2 off;
+    float turn = 0;
+    float seconds = 0.1f;
+};
+void putOn(Part& part, float runSeconds, const PutOn& putOn);
 
 // Pouring
 // Shows after `wait` for `seconds`.

@@ -26,7 +26,6 @@ constexpr const char* kCover = "Cover";
 // Where the fish's cover stands while it is off, and how far it is turned there.
 constexpr Vec2 kCoverOff{30, 34};
 constexpr float kCoverTurn = 40;
-constexpr float kCoverSeconds = 0.1f;
 constexpr const char* kBrew = "Brew";
 
 // The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
@@ -149,19 +148,12 @@ void grillFish(Station& place, float seconds) {
         raw->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.2f), hide()));
     }
     anim::play(place.parts(kTagCooked), sequence(fadeTo(0, 0), delay(seconds * 0.1f), fadeIn(seconds * 0.5f)));
-    place.stopEmitter(kTagSteam);
-    place.run(sequence(delay(seconds * 0.1f), call([&place] { place.startEmitter(kTagSteam); })));
+    anim::steamFrom(place, seconds * 0.1f);
     bubbleFor(place.part(kSizzle), "KQ2T29_Fish_Sizzle%d.png", seconds);
 
     const float closes = seconds * 0.05f;
-    const float opens = std::max(closes + kCoverSeconds, seconds - kCoverSeconds);
     Part& cover = place.part(kCover);
-    cover.rest();
-    cover.setPosition(cover.position() + kCoverOff);
-    cover.setRotation(kCoverTurn);
-    cover.run(sequence(delay(closes), show(), together(moveBy(kCoverSeconds, -kCoverOff), rotateTo(kCoverSeconds, 0)),
-                       delay(opens - closes - kCoverSeconds),
-                       together(moveBy(kCoverSeconds, kCoverOff), rotateTo(kCoverSeconds, kCoverTurn)), hide()));
+    anim::putOn(cover, seconds, {.from = closes, .off = kCoverOff, .turn = kCoverTurn});
     anim::pulse(cover, {.from = closes, .until = seconds - 0.2f, .squash = {{1.2f, 0.8f}}});
 }
 

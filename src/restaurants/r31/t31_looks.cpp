@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLadle = "Ladle";
+// Where the ladle stands while it is out of the sauce, and how far it is turned there.
+constexpr Vec2 kLadleOff{24, 36};
+constexpr float kLadleTurn = 50;
 constexpr float kFrameSeconds = 0.06f;
 // The embers under a grill brighten and fade, never quite going out.
 constexpr float kGlowSeconds = 1.5f;
@@ -177,6 +181,7 @@ const PartRows kStrawberryPanParts{
     {"T31_StrPan3.png", {.tag = kTagCooked, .idles = true}},
     {"T31_StrPan4.png", {.tag = kTagBurnt}},
     {"T31_StrPan5.png", {.z = 3}},
+    {"T31_StrPan6.png", {.z = 4, .hidden = true, .name = kLadle}},
 };
 
 void dressStrawberryPan(Station& pan) {
@@ -184,10 +189,14 @@ void dressStrawberryPan(Station& pan) {
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The pot throbs on the boil and the strawberries melt into sauce.
+// The strawberries melt into sauce. A twentieth of the way in the ladle goes in and the pot comes to the boil: it
+// squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s before the end.
 void simmerSauce(Station& pan, float seconds) {
+    const float boils = seconds * 0.05f;
     anim::brown(pan, seconds);
-    pan.run(sequence(repeat(sequence(scaleTo(0.1f, 1.03f), scaleTo(0.1f, 1)), seconds / 0.2f), scaleTo(0, 1)));
+    anim::steamFrom(pan, boils);
+    anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
+    anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});
 }
 
 }  // namespace r31

@@ -28,7 +28,6 @@ constexpr Vec2 kTossHeight{0, 50};
 // Where the tagine's lid rests while it is off, and how far it is turned there.
 constexpr Vec2 kLidOff{24, 44};
 constexpr float kLidTurn = 30;
-constexpr float kLidSeconds = 0.1f;
 // The mist rolls out along the foot of the chiller's door.
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
@@ -93,16 +92,8 @@ void simmerLamb(Station& tagine, float seconds) {
         cooked->setOpacity(0);
         cooked->run(fadeIn(seconds));
     }
-    Part& lid = tagine.part(kLid);
-    lid.rest();
-    lid.setPosition(lid.position() + kLidOff);
-    lid.setRotation(kLidTurn);
-    const float opens = std::max(closes + kLidSeconds, seconds - kLidSeconds);
-    lid.run(sequence(delay(closes), show(), together(moveBy(kLidSeconds, -kLidOff), rotateTo(kLidSeconds, 0)),
-                     delay(opens - closes - kLidSeconds),
-                     together(moveBy(kLidSeconds, kLidOff), rotateTo(kLidSeconds, kLidTurn)), hide()));
-    tagine.stopEmitter(kTagSteam);
-    tagine.run(sequence(delay(closes), call([&tagine] { tagine.startEmitter(kTagSteam); })));
+    anim::putOn(tagine.part(kLid), seconds, {.from = closes, .off = kLidOff, .turn = kLidTurn});
+    anim::steamFrom(tagine, closes);
     anim::pulse(tagine, {.from = closes, .until = seconds - 0.2f});
 }
 
