@@ -24,6 +24,8 @@ constexpr int kLoopFrames = 8;
 constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
 constexpr float kOvenGlowLow = 80;
+// The raw fillet drops onto the bars from this high.
+constexpr Vec2 kSalmonDrop{0, 40};
 constexpr Vec2 kWindmillAt{-72, 454};
 constexpr Vec2 kSailsHub{0.52f, 0.66f};
 constexpr float kWindmillTurn = 5;
@@ -112,10 +114,25 @@ void dressSalmonGrill(Station& grill) {
     grill.addSteamAndSmoke({70, 50}, 0.9f);
 }
 
-// The fillet browns and pulses on the bars as its fat spits.
+// The raw fillet drops onto the bars and turns into the grilled one over the whole time, its raw look gone in the
+// last twentieth; both pulse while it grills, each at a pace of its own.
 void grillSalmon(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
-    anim::play(grill.parts(kTagCooked), anim::sizzle());
+    const auto pulse = [] {
+        return forever(scaleTo(0.1f + 0.05f * randomFloat(), 1.02f), scaleTo(0.1f + 0.05f * randomFloat(), 1));
+    };
+    for (Part* raw : grill.parts(kTagRaw)) {
+        raw->restart();
+        raw->setPosition(raw->position() + kSalmonDrop);
+        raw->run(moveBy(seconds * 0.02f, -kSalmonDrop));
+        raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
+        raw->run(pulse());
+    }
+    for (Part* cooked : grill.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+        cooked->run(pulse());
+    }
 }
 
 // Burnt salmon has no part of its own, so that the grill flies into the dustbin whole.
@@ -125,6 +142,7 @@ void charSalmon(Station& grill, float seconds) {
     charred.setVisible(true);
     charred.setOpacity(0);
     charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    anim::hide(grill.parts(kTagRaw));
     anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
 }
 
