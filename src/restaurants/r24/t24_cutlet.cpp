@@ -124,9 +124,9 @@ void T24_Cutlet::setupHashBrown() {
     add(Source{
         .identity = kHashBrownTray,
         .slot = {{250, 52}, 3},
-        .look = {"T24_HashBrownTray1.png", {{"T24_HashBrownTray2.png"}}},
+        .look = {"T24_HashBrownTray1.png", kHashBrownTrayParts},
         .gives = {.onto = pans},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.014f}),
+        .onGive = shapeHashBrown,
     });
     add(Topping{
         .identity = kSauceBottle,

@@ -34,6 +34,38 @@ void addRoom(Kitchen& kitchen) {
         .run(forever(delay(kBlinkSeconds), hide(), delay(kBlinkSeconds), show()));
 }
 
+constexpr const char* kStock = "Stock";
+constexpr const char* kPatty = "Patty";
+constexpr const char* kSpatula = "Spatula";
+constexpr const char* kShaper = "Shaper";
+
+const PartRows kHashBrownTrayParts{
+    {"T24_HashBrownTray2.png", {.name = kStock}},
+    {"T24_HashBrownTray3.png", {.anchor = {0.71f, 0.48f}, .name = kPatty}},
+    {"T24_HashBrownTray4.png", {.name = kSpatula}},
+    {"T24_HashBrownTray5.png", {.hidden = true, .name = kShaper}},
+};
+
+// A helping taken, the rest of the potato hops, and the spatula is picked up and pats the next patty into shape as it
+// swells back to its size, 2.2 s from 0.35 s in; then it lies down again.
+void shapeHashBrown(Station& tray) {
+    anim::hop(tray.parts(kStock), {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
+    Part& patty = tray.part(kPatty);
+    patty.rest();
+    patty.setScale(0.6f);
+    patty.run(sequence(delay(0.55f), scaleTo(1.8f, 1)));
+    Part& spatula = tray.part(kSpatula);
+    spatula.rest();
+    spatula.run(sequence(delay(0.35f), hide(), delay(2.2f), show()));
+    Part& shaper = tray.part(kShaper);
+    shaper.rest();
+    const Vec2 home = shaper.position();
+    const auto to = [home](float seconds, Vec2 by) { return moveTo(seconds, home + by); };
+    shaper.setRotation(104);
+    shaper.run(sequence(delay(0.35f), show(), rotateTo(0.2f, 0), to(0.2f, {12, 12}), to(0.4f, {-12, -12}),
+                        to(0.4f, {12, 12}), to(0.4f, {-17, -12}), to(0.4f, {12, 12}), to(0.2f, {}), hide()));
+}
+
 const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan2.png", {.tag = kTagRaw}},
     {"T24_HashBrownPan3.png", {.tag = kTagCooked}},

@@ -30,6 +30,9 @@ inline constexpr Entrance kMuffinIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40
 void addRoom(Kitchen& kitchen);
 
 // Hash browns
+// The potato is patted into shape after each helping.
+extern const PartRows kHashBrownTrayParts;
+void shapeHashBrown(Station& tray);
 extern const PartRows kHashBrownPanParts;
 void dressHashBrownPan(Station& pan);
 extern const PartRows kHashBrownPlateParts;
