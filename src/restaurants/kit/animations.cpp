@@ -108,11 +108,15 @@ void steamFrom(Station& cooker, float wait) {
 }
 
 void brown(Station& cooker, float seconds) {
-    play(cooker.parts(kTagRaw), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    brownOver(cooker, seconds, {});
+}
+
+void brownOver(Station& cooker, float seconds, const Browning& browning) {
+    play(cooker.parts(kTagRaw), sequence(delay(seconds * browning.rawFrom), fadeOut(seconds * browning.rawFor)));
     for (Part* cooked : cooker.parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
-        cooked->run(fadeIn(seconds));
+        cooked->run(sequence(delay(seconds * browning.cookedFrom), fadeIn(seconds * browning.cookedFor)));
     }
 }
 

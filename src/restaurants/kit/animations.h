@@ -36,6 +36,15 @@ void steamFrom(Station& cooker, float wait);
 
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
+// The same with times of their own, as shares of the cooking time: the raw parts fade out from `rawFrom` over
+// `rawFor`, and the cooked ones in from `cookedFrom` over `cookedFor`.
+struct Browning {
+    float rawFrom = 0.5f;
+    float rawFor = 0.5f;
+    float cookedFrom = 0;
+    float cookedFor = 1;
+};
+void brownOver(Station& cooker, float seconds, const Browning& browning);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);

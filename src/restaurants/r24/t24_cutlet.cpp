@@ -120,6 +120,7 @@ void T24_Cutlet::setupHashBrown() {
         .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryHashBrown,
     });
     add(Source{
         .identity = kHashBrownTray,
@@ -169,6 +170,7 @@ void T24_Cutlet::setupCutlet() {
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryCutlet,
     });
     add(Source{
         .identity = kCutletTray,

@@ -1,5 +1,6 @@
 #include "restaurants/r24/t24_looks.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -77,6 +78,40 @@ void dressHashBrownPan(Station& pan) {
     decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
+}
+
+namespace {
+
+// The food drops into the oil, squashes as it lands and swells back to its size while it fries, the raw look fading
+// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan.
+void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
+    constexpr float kLanding = 0.2f;
+    anim::brownOver(pan, seconds, {.rawFrom = 0, .rawFor = 1});
+    float wait = 0;
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* food : pan.parts(tag)) {
+            const Vec2 home = food->position();
+            food->setPosition(home + drop);
+            food->setScale(fromScale);
+            food->setVisible(false);
+            food->run(sequence(delay(wait), show(), together(moveTo(kLanding, home), scaleTo(kLanding, 0.7f)),
+                               scaleTo(seconds, 1)));
+            decor::every(*food, 0.3f, [home] {
+                return moveTo(0.3f, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
+            });
+            if (tag == kTagRaw) wait += 0.03f;
+        }
+    }
+}
+
+}  // namespace
+
+void fryHashBrown(Station& pan, float seconds) {
+    fryIn(pan, seconds, {0, 30}, 1.2f);
+}
+
+void fryCutlet(Station& pan, float seconds) {
+    fryIn(pan, seconds, {0, 25}, 1);
 }
 
 const PartRows kHashBrownPlateParts{

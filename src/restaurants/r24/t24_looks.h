@@ -35,11 +35,13 @@ extern const PartRows kHashBrownTrayParts;
 void shapeHashBrown(Station& tray);
 extern const PartRows kHashBrownPanParts;
 void dressHashBrownPan(Station& pan);
+void fryHashBrown(Station& pan, float seconds);
 extern const PartRows kHashBrownPlateParts;
 
 // Cutlets
 extern const PartRows kCutletPanParts;
 void dressCutletPan(Station& pan);
+void fryCutlet(Station& pan, float seconds);
 extern const PartRows kCutletPlateParts;
 
 // Muffins: the batter rises under the maker's window.
