@@ -1,5 +1,6 @@
 #include "restaurants/r26/t26_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -15,6 +16,9 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
 constexpr const char* kFrost = "Frost";
+// Where the raw steak comes from as it is laid on the grill, and how it is turned there.
+constexpr Vec2 kSteakDrop{0, 50};
+constexpr float kSteakDropTurn = -50;
 // The snowflakes in the fridge.
 constexpr int kTagSnow = 1207;
 
@@ -73,6 +77,22 @@ const PartRows kGrillParts{
     {"T26_Grill3.png", {.tag = kTagCooked}},
     {"T26_Grill4.png", {.tag = kTagBurnt}},
 };
+
+// The raw steak slaps down onto the bars, turning flat as it lands, and trembles there; it browns from four tenths of
+// the time to eight, and the grilled look comes in from two tenths to eight and wobbles while it shows.
+void grillSteak(Station& grill, float seconds) {
+    constexpr float kTremble = 0.03f;
+    const auto resize = [] { return scaleTo(0.15f, 1 + randomFloat(-kTremble, kTremble)); };
+    anim::brownOver(grill, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    for (Part* raw : grill.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + kSteakDrop);
+        raw->setRotation(kSteakDropTurn);
+        raw->run(sequence(together(moveTo(0.1f, home), rotateTo(0.1f, 0)),
+                          callWith([resize](Node& self) { decor::every(self, 1.0f / 60, resize); })));
+    }
+    for (Part* cooked : grill.parts(kTagCooked)) decor::every(*cooked, 0.25f, resize);
+}
 
 // Flames and sparks rise from the coals under each grill from the start.
 void dressGrill(Station& grill) {

@@ -46,6 +46,7 @@ void bake(Station& oven, float seconds);
 extern const PartRows kSteakPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void grillSteak(Station& grill, float seconds);
 // The cheese is cut as it comes, and again a little after each helping of it has gone onto a plate.
 extern const PartRows kCheeseParts;
 void cutCheese(Station& cheese);

@@ -180,6 +180,7 @@ void T26_Steak::setupSteak() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillSteak,
     });
     add(Source{
         .identity = kRawSteak,
