@@ -102,9 +102,13 @@ void emitWhile(Station& station, int tag, float seconds) {
     emitter->restart();
 }
 
+void emitFrom(Station& station, int tag, float wait) {
+    station.run(sequence(delay(wait), call([&station, tag] { station.startEmitter(tag); })));
+}
+
 void steamFrom(Station& cooker, float wait) {
     cooker.stopEmitter(kTagSteam);
-    cooker.run(sequence(delay(wait), call([&cooker] { cooker.startEmitter(kTagSteam); })));
+    emitFrom(cooker, kTagSteam, wait);
 }
 
 void brown(Station& cooker, float seconds) {

@@ -31,6 +31,8 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 // The station's stopped emitter with that tag runs while the station works, and stops a little before it finishes, so
 // that its last particles settle as it does.
 void emitWhile(Station& station, int tag, float seconds);
+// The station's emitter with that tag starts `wait` seconds into its run: a fire that flares up under the food.
+void emitFrom(Station& station, int tag, float wait);
 // A cooker whose steam rises only from `wait` seconds into its run.
 void steamFrom(Station& cooker, float wait);
 

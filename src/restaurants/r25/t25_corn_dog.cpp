@@ -182,6 +182,9 @@ void T25_CornDog::setupFrenchBread() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillBread,
+        .onReady = putOutGrill,
+        .onReset = putOutGrill,
     });
     add(Source{
         .identity = kRawBread,
