@@ -160,6 +160,19 @@ void cutAfterTopping(Station& cheese) {
     cheese.scheduleOnce(kNextCut, kCutAfterTap, [&cheese] { cutCheese(cheese); });
 }
 
+// A helping of dip or cream taken, the spoon or the whisk in the bowl goes round it twice, 0.93 s each, unless it is
+// already going round.
+void stirTwice(Station& bowl) {
+    Part& utensil = bowl.part(kUtensilPart);
+    if (utensil.isActing()) return;
+    constexpr float kStep = 0.31f;
+    const Vec2 home = utensil.position();
+    const Action round = sequence(together(moveTo(kStep, home + Vec2{-8, -6}), rotateTo(kStep, -15)),
+                                  together(moveTo(kStep, home + Vec2{-14, 2}), rotateTo(kStep, 8)),
+                                  together(moveTo(kStep, home), rotateTo(kStep, 0)));
+    utensil.run(repeat(round, 2));
+}
+
 const PartRows kTacosPlateParts{
     {"T26_TacosPlate2.png", {.tag = kTacosLayer}},
     {"T26_TacosPlate3.png", {.tag = kOnionLayer}},

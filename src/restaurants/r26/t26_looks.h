@@ -52,6 +52,9 @@ extern const PartRows kCheeseParts;
 void cutCheese(Station& cheese);
 void dressCheese(Station& cheese);
 void cutAfterTopping(Station& cheese);
+// The dip's spoon and the cream's whisk, which go round their bowls after each helping.
+inline constexpr const char* kUtensilPart = "Utensil";
+void stirTwice(Station& bowl);
 
 // Tacos
 extern const PartRows kTacosPlateParts;

@@ -149,9 +149,9 @@ void T26_Steak::setupPie() {
         .identity = kCreamBowl,
         .item = kCream,
         .slot = {{282, 334}, 6},
-        .look = {"T26_Cream1.png", {{"T26_Cream2.png"}}},
+        .look = {"T26_Cream1.png", {{"T26_Cream2.png", {.name = kUtensilPart}}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = stirTwice,
     });
 }
 
@@ -201,9 +201,9 @@ void T26_Steak::setupSteak() {
         .identity = kDipBowl,
         .item = kDip,
         .slot = {{262, 156}, 7},
-        .look = {"T26_Dip1.png", {{"T26_Dip2.png"}}},
+        .look = {"T26_Dip1.png", {{"T26_Dip2.png", {.name = kUtensilPart}}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = stirTwice,
     });
 }
 
