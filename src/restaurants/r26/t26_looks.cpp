@@ -19,8 +19,9 @@ constexpr const char* kFrost = "Frost";
 // Where the raw steak comes from as it is laid on the grill, and how it is turned there.
 constexpr Vec2 kSteakDrop{0, 50};
 constexpr float kSteakDropTurn = -50;
-// The snowflakes in the fridge.
+// The snowflakes in the fridge, and the flour over the dough.
 constexpr int kTagSnow = 1207;
+constexpr int kTagFlour = 1207;
 
 }  // namespace
 
@@ -48,6 +49,17 @@ void addTacosTop(Kitchen& kitchen) {
 
 void addDrinksTop(Kitchen& kitchen) {
     kitchen.addScenery("T26_DrinksTop.png", {1002, 250}, 1);
+}
+
+// Flour puffs up from the dough each time a pie is taken, and the rest of the dough hops.
+void dressRawPie(Station& dough) {
+    dough.addEmitter("T26_DoughParticle.plist",
+                     {.tag = kTagFlour, .at = dough.center() + Vec2{0, 10}, .z = 1, .scale = 1.3f});
+}
+
+void takePie(Station& dough) {
+    anim::hop(dough.parts(), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+    dough.startEmitter(kTagFlour);
 }
 
 const PartRows kPiePlateParts{

@@ -38,6 +38,8 @@ void addTacosTop(Kitchen& kitchen);
 void addDrinksTop(Kitchen& kitchen);
 
 // Pie
+void dressRawPie(Station& dough);
+void takePie(Station& dough);
 extern const PartRows kPiePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);

@@ -141,9 +141,9 @@ void T26_Steak::setupPie() {
     add(Source{
         .identity = kRawPie,
         .slot = {{258, 44}, 3},
-        .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}},
+        .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}, dressRawPie},
         .gives = {.onto = oven},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = takePie,
     });
     add(Topping{
         .identity = kCreamBowl,
