@@ -28,6 +28,8 @@ constexpr float kBlinkSeconds = 0.25f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T24_Bg.png", kScreenCenter);
     kitchen.addScenery("T24_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T24_DogBowls.png", {}, 2), false, 118);
     // The lamp on the kennel at the far left blinks.
     kitchen.addScenery("T24_Kennel.png", {-90, 312}, 2);
     kitchen.addScenery("T24_KennelLight.png", {-90, 363}, 2)
