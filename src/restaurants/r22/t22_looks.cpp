@@ -35,7 +35,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T22_Bg.png", kScreenCenter);
     kitchen.addScenery("T22_Counter.png", kScreenCenter, 1);
     // The little framed hearth at the right of the counter flickers.
-    decor::loopFrames(kitchen.addScenery("T22_Hearth1.png", {1215, 250}, 4), "T22_Hearth%d.png", 1, 6, 0.05f);
+    MSSprite& hearth = kitchen.addScenery("T22_Hearth1.png", {}, 4);
+    decor::loopFrames(decor::besideTheScreen(hearth, false, 250 - hearth.size().height / 2), "T22_Hearth%d.png", 1, 6,
+                      0.05f);
 }
 
 // Each family's worktop comes with the family.
