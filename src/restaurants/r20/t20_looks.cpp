@@ -52,14 +52,13 @@ void addRoom(Kitchen& kitchen) {
     }
 
     // The snow falls inside the glass of the globe at the right.
-    constexpr Vec2 kGlobeAt{1220, 295};
-    constexpr int kGlobeZ = 6;
-    kitchen.addScenery("T20_Globe.png", kGlobeAt, kGlobeZ);
-    Clip& glass = decor::window(kitchen.playLayer(), "T20_GlobeGlass.png", kGlobeAt, kGlobeZ);
+    MSSprite& globe = kitchen.addScenery("T20_Globe.png", {}, 6);
+    Clip& glass = decor::window(globe, "T20_GlobeGlass.png", globe.size().center(), 1);
     ParticleSystem& snow = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 64});
     snow.setPositionVariance({50, 4});
     snow.setTotalParticles(16);
-    kitchen.addScenery("T20_GlobeShine.png", kGlobeAt, kGlobeZ);
+    createTPSprite(&globe, "T20_GlobeShine.png", globe.size().center(), 2);
+    decor::besideTheScreen(globe, false, 295 - globe.size().height / 2);
 }
 
 // The coals glow brighter and dimmer, with flames and sparks over them.
