@@ -45,7 +45,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T40_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter that only wide screens show, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T40_MooringPost.png", {}, 2), true, 118);
-    decor::besideTheScreen(kitchen.addScenery("T40_VegBasket.png", {}, 2), false, 118);
+    decor::besideTheScreen(kitchen.addScenery("T40_CharcoalSack.png", {}, 2), false, 118);
 }
 
 // Each family's worktop comes with the family.
