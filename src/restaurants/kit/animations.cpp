@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
@@ -122,6 +123,20 @@ void brownOver(Station& cooker, float seconds, const Browning& browning) {
         cooked->setOpacity(0);
         cooked->run(sequence(delay(seconds * browning.cookedFrom), fadeIn(seconds * browning.cookedFor)));
     }
+}
+
+void quiver(Part& part, const Quiver& quiver) {
+    const float own = part.style().scale;
+    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + randomFloat(-quiver.by, quiver.by)); };
+    part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
+}
+
+void layOn(Part& part, const LayOn& layOn) {
+    const Vec2 home = part.position();
+    part.setPosition(home + layOn.off);
+    part.setRotation(part.rotation() + layOn.turn);
+    part.run(sequence(together(moveTo(layOn.seconds, home), rotateBy(layOn.seconds, -layOn.turn)),
+                      call([&part, layOn] { quiver(part, layOn.quiver); })));
 }
 
 void scorch(Station& cooker, float seconds) {

@@ -52,6 +52,23 @@ void scorch(Station& cooker, float seconds);
 Parts named(const Parts& parts, std::string_view name);
 // The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
 void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
+// Food that quivers on the bars without end: every `every` seconds it sets off for its own size give or take up to
+// `by`, and gets there in `seconds` unless the next one starts first.
+struct Quiver {
+    float by = 0.03f;
+    float seconds = 0.15f;
+    float every = 0.15f;
+};
+void quiver(Part& part, const Quiver& quiver);
+// Raw food laid on a grill: from `off` its place and turned by `turn`, onto its place in `seconds`, and then it
+// quivers.
+struct LayOn {
+    engine::Vec2 off;
+    float turn = 0;
+    float seconds = 0.1f;
+    Quiver quiver;
+};
+void layOn(Part& part, const LayOn& layOn);
 // Up, over and down again, as a pancake; `turned` is called at the top.
 engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.

@@ -1,6 +1,5 @@
 #include "restaurants/r26/t26_looks.h"
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -95,17 +94,11 @@ const PartRows kGrillParts{
 // The raw steak slaps down onto the bars, turning flat as it lands, and trembles there; it browns from four tenths of
 // the time to eight, and the grilled look comes in from two tenths to eight and wobbles while it shows.
 void grillSteak(Station& grill, float seconds) {
-    constexpr float kTremble = 0.03f;
-    const auto resize = [] { return scaleTo(0.15f, 1 + randomFloat(-kTremble, kTremble)); };
     anim::brownOver(grill, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     for (Part* raw : grill.parts(kTagRaw)) {
-        const Vec2 home = raw->position();
-        raw->setPosition(home + kSteakDrop);
-        raw->setRotation(kSteakDropTurn);
-        raw->run(sequence(together(moveTo(0.1f, home), rotateTo(0.1f, 0)),
-                          callWith([resize](Node& self) { decor::every(self, 1.0f / 60, resize); })));
+        anim::layOn(*raw, {.off = kSteakDrop, .turn = kSteakDropTurn, .quiver = {.every = 1.0f / 60}});
     }
-    for (Part* cooked : grill.parts(kTagCooked)) decor::every(*cooked, 0.25f, resize);
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.25f});
 }
 
 // Flames and sparks rise from the coals under each grill from the start.
