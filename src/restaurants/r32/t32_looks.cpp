@@ -111,17 +111,34 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time, and the balls tremble as they fry.
+// The oil bubbles in the pan all the time.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
 
+// The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
+// ones brown over the last three tenths of the time.
 void fryBalls(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    anim::play(pan.parts(kTagRaw), anim::sizzle());
-    anim::play(pan.parts(kTagCooked), anim::sizzle());
+    constexpr Vec2 kDrop{0, 50};
+    constexpr float kDropTurn = 30;
+    constexpr float kLanding = 0.12f;
+    anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    float wait = 0;
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* balls : pan.parts(tag)) {
+            const Vec2 home = balls->position();
+            balls->setScale(0);
+            balls->setPosition(home + kDrop);
+            balls->setRotation(kDropTurn);
+            balls->run(sequence(delay(wait), scaleTo(0, 1), together(moveTo(kLanding, home), rotateTo(kLanding, 0)),
+                                callWith([](Node& self) {
+                                    decor::bob(self, 1, 0.5f, {2, 2}, 0);
+                                })));
+            if (tag == kTagRaw) wait += 0.035f;
+        }
+    }
 }
 
 // The red sauce goes over the balls and the green beside them, so each shows with the other.
