@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
 
@@ -137,6 +138,23 @@ void layOn(Part& part, const LayOn& layOn) {
     part.setRotation(part.rotation() + layOn.turn);
     part.run(sequence(together(moveTo(layOn.seconds, home), rotateBy(layOn.seconds, -layOn.turn)),
                       call([&part, layOn] { quiver(part, layOn.quiver); })));
+}
+
+void dropIn(Station& pan, const DropIn& dropIn) {
+    float wait = 0;
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* piece : pan.parts(tag)) {
+            const Vec2 home = piece->position();
+            piece->setScale(0);
+            piece->setPosition(home + dropIn.off);
+            piece->setRotation(dropIn.turn);
+            piece->run(sequence(
+                delay(wait), scaleTo(0, piece->style().scale),
+                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)),
+                callWith([dropIn](Node& self) { decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, 0); })));
+            if (tag == kTagRaw) wait += dropIn.stagger;
+        }
+    }
 }
 
 void scorch(Station& cooker, float seconds) {

@@ -69,6 +69,19 @@ struct LayOn {
     Quiver quiver;
 };
 void layOn(Part& part, const LayOn& layOn);
+// Pieces dropped into a pan of oil: the raw ones one after another, `stagger` apart, and the cooked ones with the last
+// of them. Each shows `off` its place, turned by `turn`, and slides onto its place in `seconds` turning flat; then it
+// jiggles there, every `every` seconds to a new point up to `reach` from its place, in `moving`.
+struct DropIn {
+    engine::Vec2 off{0, 50};
+    float turn = 30;
+    float seconds = 0.12f;
+    float stagger = 0.035f;
+    float every = 1;
+    float moving = 0.5f;
+    engine::Vec2 reach{2, 2};
+};
+void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.
 engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.

@@ -121,24 +121,8 @@ void dressFryPan(Station& pan) {
 // The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
 // ones brown over the last three tenths of the time.
 void fryBalls(Station& pan, float seconds) {
-    constexpr Vec2 kDrop{0, 50};
-    constexpr float kDropTurn = 30;
-    constexpr float kLanding = 0.12f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
-    float wait = 0;
-    for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* balls : pan.parts(tag)) {
-            const Vec2 home = balls->position();
-            balls->setScale(0);
-            balls->setPosition(home + kDrop);
-            balls->setRotation(kDropTurn);
-            balls->run(sequence(delay(wait), scaleTo(0, 1), together(moveTo(kLanding, home), rotateTo(kLanding, 0)),
-                                callWith([](Node& self) {
-                                    decor::bob(self, 1, 0.5f, {2, 2}, 0);
-                                })));
-            if (tag == kTagRaw) wait += 0.035f;
-        }
-    }
+    anim::dropIn(pan, {});
 }
 
 // The red sauce goes over the balls and the green beside them, so each shows with the other.

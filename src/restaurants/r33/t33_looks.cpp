@@ -149,9 +149,11 @@ void dressRollPan(Station& pan) {
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
+// The rolls drop into the oil turning flat as they land, and jiggle there every half second; the raw look browns over
+// the last three tenths of the time.
 void fryRolls(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    anim::dropIn(pan, {.every = 0.5f});
 }
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
