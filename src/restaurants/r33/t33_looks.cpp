@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -25,6 +26,9 @@ constexpr int kFoamFrames = 8;
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
+constexpr Vec2 kDoughFlight{0, 80};
+// The wobble of the dough and the kuboos in the oil, which the toss stops.
+constexpr int kWobbleAction = 112;
 // Where the tagine's lid rests while it is off, and how far it is turned there.
 constexpr Vec2 kLidOff{24, 44};
 constexpr float kLidTurn = 30;
@@ -119,21 +123,43 @@ void dressKuboosPan(Station& pan) {
     pan.addSteamAndSmoke({70, 50}, 0.75f);
 }
 
-// The dough sizzles flat, flies up at the toss and comes down as kuboos.
+// The dough lands turning flat in the oil and wobbles there. Halfway through the pan tosses it: the pan jumps and
+// leans, the dough flies up turning over and comes down as kuboos, which wobbles in its turn; the oil fades over the
+// last three tenths.
 void bakeKuboos(Station& pan, float seconds) {
     const float toss = seconds * kTossShare;
     const float flight = seconds * 0.05f;
+    const auto wobble = [](Node& self) {
+        const auto nudge = [home = self.position()](Node& node) {
+            const Vec2 by{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
+            node.run(moveTo(0.4f, home + by), kWobbleAction);
+        };
+        self.run(forever(callWith(nudge), delay(0.9f)), kWobbleAction);
+    };
+    const Vec2 home = pan.slot().at;
+    const float own = pan.slot().scale;
+    pan.run(
+        sequence(delay(toss),
+                 together(rotateTo(flight, -6), scaleTo(flight, own, own * 1.2f), moveTo(flight, home + kTossHeight)),
+                 together(rotateTo(flight, 0), scaleTo(flight, own), moveTo(flight, home))));
     Part& oil = pan.part(kOil);
     oil.restart();
-    oil.run(sequence(delay(seconds), hide()));
+    oil.run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.3f), hide()));
     Part& dough = pan.part(kDough);
     dough.restart();
-    dough.run(sequence(delay(toss), moveBy(flight, kTossHeight), hide()));
+    const Vec2 doughHome = dough.position();
+    dough.setPosition(doughHome + Vec2{0, 30});
+    dough.setRotation(-60);
+    dough.run(sequence(together(moveTo(flight, doughHome), rotateTo(flight, 0)), callWith(wobble)));
+    dough.run(sequence(delay(toss), callWith([](Node& self) { self.stopAction(kWobbleAction); }),
+                       together(moveTo(flight, doughHome + kDoughFlight), rotateTo(flight, 120)), hide()));
     Part& bread = pan.part(kBread);
     bread.rest();
-    bread.setPosition(bread.position() + kTossHeight);
-    bread.run(sequence(delay(toss + flight), show(), moveBy(flight, -kTossHeight), delay(seconds - toss - 2 * flight),
-                       hide()));
+    const Vec2 breadHome = bread.position();
+    bread.setPosition(breadHome + kDoughFlight);
+    bread.setRotation(-50);
+    bread.run(sequence(delay(toss + flight), show(), together(moveTo(flight, breadHome), rotateTo(flight, 0)),
+                       callWith(wobble)));
 }
 
 const PartRows kRollPanParts{
