@@ -129,10 +129,15 @@ void dressKhirPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center(), 0.9f);
 }
 
-// The milk pours in from its jug for the first part of the time, and the rice turns into khir.
+// The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
+// khir comes in over the second half, and the milk's look is gone over the last twentieth.
 void cookKhir(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    pan.part(kMilkJug).run(anim::showFor(0, seconds * kPourShare));
+    anim::brownOver(pan, seconds, {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0.5f, .cookedFor = 0.5f});
+    Part& jug = pan.part(kMilkJug);
+    jug.restart();
+    const Vec2 home = jug.position();
+    jug.run(sequence(together(moveBy(seconds * kPourShare, {0, 20}), rotateBy(seconds * kPourShare, 10)),
+                     together(moveTo(seconds * 0.1f, home), rotateTo(seconds * 0.1f, -30)), hide()));
 }
 
 void restKhirPan(Station& pan) {
