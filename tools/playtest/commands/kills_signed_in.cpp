@@ -56,7 +56,7 @@ constexpr Vec2 kDayRewardPrize{418, 90};
 constexpr int kUpgradePrice = 198;
 constexpr int kFramesSwept = 8;
 // How often a profile and its copy start together.
-constexpr int kRunsTogether = 4;
+constexpr int kRunsTogether = 10;
 constexpr int kWritesSwept = 3;
 // A run that made fewer writes than its kill waited for.
 constexpr int kExitFewerWrites = 3;
