@@ -54,8 +54,10 @@ std::string normalised(std::string_view sql) {
 }
 
 constexpr std::int64_t kMicroseconds = 1'000'000;
-// A chat key tells the seconds in ten digits: the first moment past them.
-constexpr std::int64_t kMomentsEnd = 10'000'000'000 * kMicroseconds;
+// A chat key tells the seconds in ten digits. A message stamped later than this, a million seconds before they run out,
+// can only come from another program, and is taken as older than any other; the moments that the file gives out stay
+// before it.
+constexpr std::int64_t kLastStamp = (10'000'000'000 - 1'000'000) * kMicroseconds;
 
 // A text of the game's own that is longer than it writes. Its write fails as any other failure does.
 struct TooLongToWrite : engine::SqlError {
@@ -293,19 +295,18 @@ Messages Database::giftsFor(const std::string& user) {
     return gifts;
 }
 
-// By when they came: the file's clock gave each message a moment after all that it held (`PostMessage`). A moment
-// beyond any key, which only another program writes, is taken as older than all others.
+// By when they came: the file's clock gave each message a moment after all that it held (`PostMessage`).
 std::vector<std::int64_t> Database::latestMessages(const char* condition,
                                                    std::initializer_list<std::string_view> values) {
     std::vector<std::int64_t> moments;
-    for (const char* range : {"<", ">="}) {
+    for (const char* range : {"<=", ">"}) {
         const std::int64_t room = kMostMessages - std::ssize(moments);
         if (room == 0) break;
         auto rows = sql_.prepare(
             fmt::format("SELECT moment FROM messages WHERE {} AND moment {} ?1 ORDER BY moment DESC LIMIT ?2",
                         condition, range)
                 .c_str());
-        rows.bind(1, kMomentsEnd);
+        rows.bind(1, kLastStamp);
         rows.bind(2, room);
         int index = 2;
         for (const std::string_view value : values) rows.bind(++index, value);
@@ -375,11 +376,11 @@ bool Database::apply(const PostMessage& edit) {
     for (const std::string_view text : {edit.team, edit.message.sender, edit.message.text, edit.addressee})
         holdOwn(text);
     // A message comes after every other that the file holds, whatever time another program stamped on one, so the
-    // file's own clock tells the order in which they came. A moment beyond any key stays where it is.
+    // file's own clock tells the order in which they came.
     const std::int64_t moment = sql_.number(
         "UPDATE clock SET moment = max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 "
         "RETURNING moment",
-        {kMomentsEnd});
+        {kLastStamp});
     sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
              {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
     return true;

@@ -465,22 +465,26 @@ TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
     host.readGifts();
     EXPECT_THAT(answers(), ElementsAre("LBChatReadAllHeartReqest 5"));
 
-    const std::int64_t k2100 = 4'102'444'800'000'000;
-    writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Eve', 'stamped ahead', ?)", 2 * kMostMessages,
-              [&](engine::Sqlite::Statement& message, int i) {
-                  message.bind(1, k2100 + i);
-                  message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
-                  const std::string addressee = i % 2 ? "" : id;
-                  message.bind(3, addressee);
-                  message.step();
-              });
-    ASSERT_TRUE(Database(file).commit({PostMessage{"Woks", {"Bob", "after them"}}, gift("open after them")}, 2));
-    host.readChat("Woks");
-    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
-    EXPECT_TRUE(texts().contains("after them"));
-    host.readGifts();
-    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatReadAllHeartReqest %d", kMostMessages)));
-    EXPECT_TRUE(texts().contains("open after them"));
+    // Stamped in 2100, and up to the last moment that a key tells.
+    for (const std::int64_t ahead : {std::int64_t{4'102'444'800'000'000}, 9'999'999'999'999'999 - 2 * kMostMessages}) {
+        SCOPED_TRACE(ahead);
+        writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Eve', 'stamped ahead', ?)", 2 * kMostMessages,
+                  [&](engine::Sqlite::Statement& message, int i) {
+                      message.bind(1, ahead + i + 1);
+                      message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
+                      const std::string addressee = i % 2 ? "" : id;
+                      message.bind(3, addressee);
+                      message.step();
+                  });
+        const std::string after = engine::format("after %d", ahead);
+        ASSERT_TRUE(Database(file).commit({PostMessage{"Woks", {"Bob", after}}, gift("open " + after)}, 2));
+        host.readChat("Woks");
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+        EXPECT_TRUE(texts().contains(after));
+        host.readGifts();
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatReadAllHeartReqest %d", kMostMessages)));
+        EXPECT_TRUE(texts().contains("open " + after));
+    }
 }
 
 // The game's own values are far shorter than what a statement may meet, so one too long that a write meets is in the
