@@ -364,8 +364,8 @@ void writeRows(const std::string& file, const char* sql, int count,
     });
 }
 
-// A chat and a player's gifts grow for as long as they play: a read takes the latest of them. Any other read takes no
-// more rows, nor bytes, than a full list of ten thousand players does; what would take more is damage.
+// A chat and a player's gifts grow for as long as they play: a read takes the latest of them. A record takes no more
+// rows, nor bytes, than a request may, far more than any game writes; what would take more is damage.
 TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
     const std::string id = signIn("Ann");
     host.readGifts();
