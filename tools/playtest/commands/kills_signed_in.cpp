@@ -133,10 +133,9 @@ Ledger ledgerNow() {
     const host::Records players = file.changesSince(0).players;
     const auto own = players.find(cook);
     ledger.inTeam = own != players.end() && own->second.contains("TeamID") && own->second.at("TeamID") != kNoTeam;
-    for (const auto& [key, message] : file.giftsFor(cook)) {
-        ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
-    }
+    // The player's gifts are read as those still open: the accepted ones are found in the team's chat.
     for (const auto& [key, message] : file.chat(mate)) {
+        ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
         if (message.sender != cook) continue;
         const bool gift = messageKind(message.text) == MessageKind::HeartGift;
         ledger.giftsSent += gift;
