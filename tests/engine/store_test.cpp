@@ -46,8 +46,8 @@ constexpr int kItems = 300;
 
 class StoreTest : public testing::Test {
 protected:
-    void open(Store::Syncing syncing = Store::Syncing::Synced) {
-        ASSERT_EQ(saved.open(profile, syncing), OpenResult::Opened);
+    void open(Store::Syncing syncing = Store::Syncing::Synced, const std::string& at = "") {
+        ASSERT_EQ(saved.open(at.empty() ? profile : at, syncing), OpenResult::Opened);
         troubles.clear();
         saved.onTrouble([this](StoreTrouble trouble) { troubles.push_back(trouble); });
         saved.endFrame();
@@ -408,6 +408,40 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheSaveIsSetAsideAndPlayGoesOnFromThe
         EXPECT_EQ(saved.getInt("Frame"), frame);
     }
     EXPECT_EQ(files::read(outside), outsideBytes);
+}
+
+// A home or a profile folder moved to another disk and linked back, or a profile named by a link: the save and its copy
+// are read and written through the folders' links, and a link at the save's own name is still set aside unfollowed.
+TEST_F(StoreTest, AProfileReachedThroughLinkedFoldersIsPlayedAndSavedAsAnyOther) {
+    const std::string outside = folder / "another save.db";
+    ASSERT_TRUE(store_file::writeWhole(outside, {{"Frame", std::int64_t{99}}}));
+    const auto outsideBytes = files::read(outside);
+    ASSERT_TRUE(files::makeFolders(folder / "disk/home/profile"));
+    std::filesystem::create_directory_symlink(folder / "disk/home", folder / "home");
+    std::filesystem::create_directory_symlink(folder / "home/profile", folder / "named");
+    int frame = 0;
+    for (const std::string& linked : {folder / "home/profile", folder / "named"}) {
+        SCOPED_TRACE(linked);
+        open(Store::Syncing::Synced, linked);
+        playFrame(++frame);
+        ASSERT_TRUE(saved.close());
+        for (const char* name : {"/progress.db", "/progress-copy.db"}) {
+            EXPECT_EQ(store_file::read(linked + name).values["Frame"], StoreValue(std::int64_t{frame})) << name;
+        }
+        open(Store::Syncing::Synced, linked);
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), frame);
+        ASSERT_TRUE(saved.close());
+    }
+    const std::string save = folder / "named/progress.db";
+    files::remove(save);
+    std::filesystem::create_symlink(outside, save);
+    open(Store::Syncing::Synced, folder / "named");
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+    EXPECT_EQ(saved.getInt("Frame"), frame);
+    ASSERT_TRUE(saved.close());
+    EXPECT_EQ(files::read(outside), outsideBytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "named/progress.db.damaged-1"));
 }
 
 // SQLite opens the journal beside its file to see whether a commit cut short is to be rolled back. A pipe there held

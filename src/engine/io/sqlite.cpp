@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -40,6 +41,15 @@ void setUpEverywhere() {
     (void)installed;
 }
 
+// SQLite, told not to follow a link, refuses one anywhere in the path; only one at the file's own name is meant. The
+// folders above it are followed first, as the profile's folder linked to another disk, or a home under a link, needs.
+std::string withFoldersFollowed(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", error);
+    return error || !file.has_filename() ? path : (folder / file.filename()).string();
+}
+
 }  // namespace
 
 Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, sqlite3_close) {
@@ -47,7 +57,8 @@ Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, 
     const int flags = SQLITE_OPEN_READWRITE | (opening.creates ? SQLITE_OPEN_CREATE : 0) |
                       (opening.followsLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    const std::string file = opening.followsLinks ? path : withFoldersFollowed(path);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection_.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, opening.busyMilliseconds);

@@ -38,7 +38,7 @@ private:
 
 struct SqliteOpening {
     bool creates = true;
-    // Where the path is a link, the file is not opened.
+    // Where the file's own name is a link, the file is not opened. Links among the folders above it are followed.
     bool followsLinks = true;
     // How long a statement waits for another connection to let go of the file.
     int busyMilliseconds = 1000;
