@@ -1,7 +1,6 @@
 #include "engine/io/store.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -300,10 +299,31 @@ std::string withValueBeyondWhatSqliteHolds(const std::string& bytes) {
     const TempFolder scratch;
     const std::string path = scratch / "save.db";
     files::write(path, bytes);
-    const sqlite3_int64 bound = sqlite3_hard_heap_limit64(0);
+    const std::int64_t bound = setMostHeld(0);
     Sqlite(path).run("UPDATE store SET value = zeroblob(?) WHERE key = 'Frame'", {kMostHeld + (1 << 20)});
-    sqlite3_hard_heap_limit64(bound);
+    setMostHeld(bound);
     return files::read(path).value_or("");
+}
+
+// What a file that other programs write makes SQLite hold, up to that file's bound, as for a row of a peer's far longer
+// than any game's, never fails the save nor has it taken for damage: the profile is read, saved and copied all the
+// same.
+TEST_F(StoreTest, WhatAnotherProgramsFileMakesSqliteHoldNeverFailsTheSave) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(saved.close());
+    Sqlite peer(folder / "services.db", {.apart = true});
+    // Held while the game starts and saves, as a row that SQLite takes whole to compare its key would be.
+    auto held = peer.prepare("SELECT randomblob(?)", {kMostHeld - (64 << 10)});
+    ASSERT_TRUE(held.step());
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), 1);
+    playFrame(2);
+    EXPECT_TRUE(reachesDisk(2));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(store_file::read(copy).values["Frame"], StoreValue(std::int64_t{2}));
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
