@@ -492,6 +492,27 @@ TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
     }
 }
 
+// Messages that another program stamped right up to the last moment that the file gives out before its far end, that
+// moment too, neither stop the game's posts nor keep any of them out of the window.
+TEST_F(HostAnswers, MessagesStampedUpToTheFilesLastMomentStopNoPost) {
+    signIn("Ann");
+    constexpr std::int64_t kLastGiven = 9'999'000'000'000'000;
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', 'Eve', 'stamped ahead', '')", kMostMessages,
+              [&](engine::Sqlite::Statement& message, int i) {
+                  message.bind(1, kLastGiven - i);
+                  message.step();
+              });
+    for (const char* text : {"first", "second", "third"}) {
+        host.commit({{PostMessage{"Woks", {"Bob", text}}}, 1});
+        EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB")) << text;
+    }
+    host.readChat("Woks");
+    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+    std::vector<std::string> latest;
+    for (const auto& [key, message] : client.lastChat) latest.push_back(message.text);
+    EXPECT_THAT(std::vector(latest.end() - 3, latest.end()), ElementsAre("first", "second", "third"));
+}
+
 // The game's own values are far shorter than what a statement may meet, so one too long that a write meets is in the
 // file: a message older than any read reaches stopped the leader's hand-over of the chat for good. A text of the game's
 // own that is too long fails as any write does.
