@@ -29,8 +29,15 @@ constexpr int kGlowHigh = 250;
 constexpr int kGlowLow = 90;
 constexpr float kGlowPulse = 0.6f;
 
-// The pestle comes down this often a second, and the juice is poured in the last share of the time.
-constexpr float kStrokeSeconds = 0.3f;
+// The pestle strikes as often as 0.3 s go into nine tenths of the run, from a twentieth of the way in: down in 0.1 s
+// with a thud, still for 0.1 s, and up again past where it stood in 0.2 s. The strokes still to come when the run
+// ends are cut short there.
+constexpr float kStrokeShare = 0.3f;
+constexpr float kStrokeDown = 0.1f;
+constexpr float kStrokeHold = 0.1f;
+constexpr float kStrokeUp = 0.2f;
+constexpr Vec2 kStrokeLow{15, -40};
+constexpr Vec2 kStrokeHigh{-5, 25};
 constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
@@ -110,23 +117,25 @@ void dressMortar(Station& mortar) {
     bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
 }
 
-// Before the pour, the pestle pounds the slices down while they shrink into pulp.
+// The pestle pounds the slices down while they shrink into pulp, and the bowl pours in the last share of the run.
 void pound(Station& mortar, float seconds) {
     const float pounding = seconds * (1 - kPourShare);
-    const auto strokes = static_cast<std::uint32_t>(pounding * 0.9f / kStrokeSeconds);
+    const auto strokes = static_cast<std::uint32_t>(static_cast<double>(seconds) * 0.9 / kStrokeShare);
     Part& bowl = mortar.part(kBowl);
+    Part& pestle = bowl.part(kPestle);
     if (strokes > 0) {
-        bowl.part(kPestle).run(
-            repeat(sequence(moveBy(kStrokeSeconds * 0.4f, {6, -16}), call([] { playSound(kSoundPound); }),
-                            moveBy(kStrokeSeconds * 0.6f, {-6, 16})),
-                   strokes));
+        const Vec2 home = pestle.position();
+        pestle.run(
+            sequence(delay(seconds * 0.05f),
+                     repeat(sequence(moveTo(kStrokeDown, home + kStrokeLow), call([] { playSound(kSoundPound); }),
+                                     delay(kStrokeHold), moveTo(kStrokeUp, home + kStrokeHigh)),
+                            strokes)));
     }
     bowl.part(kCucumber).run(scaleTo(pounding, 1, 0.4f));
-    // Then the bowl pours, and the pestle lies back in it meanwhile.
+    // While the bowl pours, the pestle leans back in it.
     const float pouring = seconds * kPourShare;
     const float lean = std::min(kLeanSeconds, pouring / 3);
-    bowl.part(kPestle).run(
-        sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
+    pestle.run(sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
 }
 
 // The omelette lies folded on its plate; strawberries go beside it and the cream on top.
