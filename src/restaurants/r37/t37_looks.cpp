@@ -23,6 +23,7 @@ constexpr const char* kWhole = "Whole";
 constexpr const char* kCoils = "Coils";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
+constexpr const char* kCherry = "Cherry";
 
 // The loops of bubbling oil, melting chocolate and glowing coils.
 constexpr int kLoopFrames = 8;
@@ -84,6 +85,20 @@ const PartRows kGlassParts{
     {"T37_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
 };
 
+void dressJug(Station& jug) {
+    jug.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
+}
+
+// The cherries ride the jug as it pours, and afterwards each drifts every half second to a new place up to a point
+// from its own.
+void stillCherries(Station& jug, float) {
+    anim::rest(jug.parts(kCherry));
+}
+
+void floatCherries(Station& jug) {
+    for (Part* cherry : jug.parts(kCherry)) decor::bob(*cherry, 0.5f, 0.5f, {1, 1}, 0);
+}
+
 const PartRows kPanParts{
     {"T37_Pan2.png", {.tag = kTagRaw, .idles = true}},
     {"T37_Pan3.png", {.tag = kTagCooked, .idles = true}},
@@ -95,6 +110,11 @@ void dressPan(Station& pan) {
     Part& oil = pan.addPart("T37_PanOil1.png", {.z = 0});
     decor::loopFrames(oil, "T37_PanOil%d.png", 1, kLoopFrames, 0.1f);
     pan.addSteamAndSmoke(pan.center(), 0.8f);
+}
+
+// The steam rises only while the fillet fries.
+void stopSteam(Station& pan) {
+    pan.stopEmitter(kTagSteam);
 }
 
 // The fillet trembles in the oil while it browns.
