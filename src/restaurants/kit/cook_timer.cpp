@@ -68,9 +68,7 @@ void CookTimer::startDraining(float seconds, std::function<void()> stale) {
     stopAllActions();
     putOutFlame();
     setScale(fullScale_);
-    setPicture(format("CommonProgressBack%d.png", kCookingPictures));
-    top_->setPicture(format("CommonProgressTop%d.png", kCookingPictures));
-    fill_->setPicture(format("CommonProgressFillNew%d.png", kCookingPictures));
+    setPictures({kCookingPictures, kCookingPictures});
     phase_ = Phase::Draining;
     seconds_ = seconds;
     fill_->stopAllActions();
@@ -90,6 +88,20 @@ void CookTimer::stopItemProgress() {
     phase_ = Phase::Idle;
 }
 
+void CookTimer::showGauge(int pictures, float percentage) {
+    stopAllActions();
+    putOutFlame();
+    phase_ = Phase::Idle;
+    setPictures({pictures, pictures});
+    fill_->stopAllActions();
+    fill_->setPercentage(percentage);
+    if (percentage < 100) {
+        setScale(fullScale_);
+        return;
+    }
+    run(sequence(shrink(0.1f), call([this] { fill_->setPercentage(0); })));
+}
+
 float CookTimer::secondsLeft() const {
     return phase_ == Phase::Cooking ? remaining() : 0;
 }
@@ -105,15 +117,19 @@ std::optional<float> CookTimer::emptiesIn() const {
 void CookTimer::fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full) {
     phase_ = phase;
     seconds_ = seconds;
-    setPicture(format("CommonProgressBack%d.png", pictures.bar));
-    top_->setPicture(format("CommonProgressTop%d.png", pictures.rim));
-    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures.bar));
+    setPictures(pictures);
     fill_->stopAllActions();
     fill_->setPercentage(0);
     fill_->run(sequence(progressFromTo(seconds, 0, 100), call([this, full] {
                             phase_ = Phase::Idle;
                             full();
                         })));
+}
+
+void CookTimer::setPictures(Pictures pictures) {
+    setPicture(format("CommonProgressBack%d.png", pictures.bar));
+    top_->setPicture(format("CommonProgressTop%d.png", pictures.rim));
+    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures.bar));
 }
 
 void CookTimer::putOutFlame() {

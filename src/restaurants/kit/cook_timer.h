@@ -20,6 +20,9 @@ public:
     void startDraining(float seconds, std::function<void()> stale);
     // Nothing more is called.
     void stopItemProgress();
+    // A gauge in the pictures of that number, which stands at `percentage` and shows while it is under 100: a fryer's
+    // oil that fills by a step for each batch. At 100 it shrinks away, and then stands empty.
+    void showGauge(int pictures, float percentage);
 
     // Until the food is ready, until it is burnt, and until it has gone stale.
     float secondsLeft() const;
@@ -35,6 +38,7 @@ private:
     };
 
     void fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full);
+    void setPictures(Pictures pictures);
     void putOutFlame();
     float remaining() const;
 

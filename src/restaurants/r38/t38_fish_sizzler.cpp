@@ -45,6 +45,9 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
+// The gauge of the oil stands left of the fryer, over the bars.
+constexpr Vec2 kOilGaugeAt{682, 318};
+constexpr int kOilGaugeZ = 110;
 constexpr Wear kOil{.batches = 10,
                     .refillSeconds = 3.35f,
                     .refillSound = "DRINK POUR_TRUCK 1.mp3",
@@ -363,6 +366,8 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
 // batch fills every free plate of that food's column. A fried dish is only ever served, never thrown away.
 void T38_FishSizzler::setupBigFryer() {
     addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
+    auto& gauge = *playLayer().addChild(engine::make<CookTimer>(1.f, false), kOilGaugeZ);
+    gauge.setPosition(kOilGaugeAt);
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
@@ -374,7 +379,7 @@ void T38_FishSizzler::setupBigFryer() {
         .onStart = fryStart,
         .onBurning = fryBurning,
         .onReset = resetFryer,
-        .onWear = showOilUsed,
+        .onWear = [&gauge](Station&, float share) { showOilUsed(gauge, share); },
         .onRefill = refillOil,
     });
     for (const FriedColumn& column : kFriedColumns) {

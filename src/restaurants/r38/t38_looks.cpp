@@ -1,5 +1,7 @@
 #include "restaurants/r38/t38_looks.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -17,7 +19,6 @@ static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
 
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
-constexpr const char* kOilGauge = "OilGauge";
 constexpr const char* kBottle = "Bottle";
 constexpr const char* kOil = "Oil";
 
@@ -171,8 +172,6 @@ void dressFryer(Station& fryer) {
         fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
     }
     fryer.addPart("T38_Fryer3.png", {.z = 2});
-    fryer.addPart("T38_OilGaugeBack.png", {.at = {20, 6}, .z = 3});
-    fryer.addPart("T38_OilGauge.png", {.at = {24, 10}, .anchor = {0, 0.5}, .z = 3, .scale = 0, .name = kOilGauge});
     fryer.addPart("T38_OilBottle.png",
                   {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
     fryer.addSteamAndSmoke({85, 75});
@@ -198,11 +197,10 @@ void resetFryer(Station& fryer) {
     fryer.part(kOil).setOpacity(255);
 }
 
-// The gauge fills by a tenth for each batch; at full the oil is spent and darkens.
-void showOilUsed(Station& fryer, float share) {
-    Part& gauge = fryer.part(kOilGauge);
-    gauge.stopAllActions();
-    gauge.run(scaleTo(0.15f, share, 1));
+// The gauge fills by a step for each batch; at full it shrinks away, and the oil is spent.
+void showOilUsed(CookTimer& gauge, float share) {
+    constexpr int kGaugePictures = 4;
+    gauge.showGauge(kGaugePictures, std::round(share * 100));
 }
 
 // The bottle tips over the fryer and pours while the gauge runs back; the oil comes back bright.
@@ -212,7 +210,6 @@ void refillOil(Station& fryer, float seconds) {
     const float leg = seconds * 0.15f;
     bottle.run(sequence(show(), together(moveBy(leg, kBottleReach), rotateTo(leg, kBottleTilt)),
                         delay(seconds - 2 * leg), together(moveTo(leg, home), rotateTo(leg, 0)), hide()));
-    fryer.part(kOilGauge).run(scaleTo(seconds, 0, 1));
     Part& oil = fryer.part(kOil);
     oil.run(sequence(fadeTo(0.3f, 120), delay(seconds - 0.6f), fadeTo(0.3f, 255)));
 }
