@@ -58,6 +58,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
     decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
     addLightString(kitchen);
+    // Music notes rise from the left end of the light string.
+    decor::addParticles(kitchen, "KQ2T39_MusicParti1.plist", {5, 466}, 3);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);

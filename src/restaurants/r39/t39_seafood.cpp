@@ -77,7 +77,7 @@ KitchenStyle describeKitchen() {
     return {.truck = r39::kTruck,
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
-                         kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
+                         kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation},
             .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
             // The heat is turned up until the pot has boiled once, then down; the meat that it boiled goes to the
             // first place, and the meat-egg and the coffee to the second.
