@@ -32,14 +32,14 @@ CookTimer::CookTimer(float fullScale, bool hiddenDuringHint)
     setScale(0);
 }
 
-void CookTimer::startItemProgress(float seconds, std::function<void()> ready) {
+void CookTimer::startItemProgress(float seconds, std::function<void()> ready, bool rings) {
     stopAllActions();
     putOutFlame();
     BurnEffectStopCommon(this);
     setScale(0);
     if (!(hiddenDuringHint_ && isHintAvailable)) run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
-    fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready] {
-        Sound_ItemPrepared();
+    fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready, rings] {
+        if (rings) Sound_ItemPrepared();
         // Instant cooking is over before the bar has grown.
         stopAllActions();
         run(shrink(0.1f));

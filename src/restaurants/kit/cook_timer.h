@@ -12,8 +12,8 @@ public:
     // With `hiddenDuringHint` the bar does not show for cooking that starts while a hint runs.
     CookTimer(float fullScale, bool hiddenDuringHint);
 
-    // Fills the green bar, rings the bell and calls `ready`.
-    void startItemProgress(float seconds, std::function<void()> ready);
+    // Fills the green bar, rings the bell unless told not to, and calls `ready`.
+    void startItemProgress(float seconds, std::function<void()> ready, bool rings = true);
     // Fills the red bar and calls `burnt`; then `gone`, when the bar has shrunk away.
     void startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone);
     // Shows the bar full and empties it, as food grows stale, and then calls `stale`.

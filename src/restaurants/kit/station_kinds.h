@@ -287,6 +287,9 @@ struct Machine {
     // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
+    // With `timerPerSlot`: each container's timer rings the ready bell as it is full. A jug that keeps glasses full
+    // without a bar of their own fills them in silence.
+    bool bellPerSlot = true;
     Delivery gives;
     // More that the same run fills, each by its own route: a boiler that fills three storages at once. Not with
     // `timerPerSlot`.

@@ -312,7 +312,8 @@ void T42_BeanSoup::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .bellPerSlot = false,
+                .gives = {.layer = kJuiceLayer},
                 // Pours again to its sound for a glass served while it pours.
                 .soundFor = SoundFor::Start,
             },
