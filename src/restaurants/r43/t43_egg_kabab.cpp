@@ -139,7 +139,9 @@ void T43_EggKabab::setupNoodle() {
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
         .onStart = boilNoodles,
+        .onHalfDone = awaitMeat,
         .onSecondStage = cookWithMeat,
+        .onReset = hideMeatSign,
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
     add(Source{

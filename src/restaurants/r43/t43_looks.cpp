@@ -1,5 +1,6 @@
 #include "restaurants/r43/t43_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -11,6 +12,7 @@ namespace r43 {
 namespace {
 
 constexpr const char* kBoiling = "Boiling";
+constexpr const char* kAddMeat = "AddMeat";
 constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
@@ -28,6 +30,35 @@ constexpr float kStrokeShare = 0.3f;
 constexpr Vec2 kKnifeDown{0, -36};
 // The slice leaves the cake towards the plates.
 constexpr Vec2 kPieceAway{-30, -20};
+
+// A cooker at work squashes down and up in a tenth of its time each way, then throbs lower by 3 % and back, 0.2 s each
+// way, and at the end squashes back to its own size in three tenths; the cooking with meat starts after 0.08 of it.
+constexpr int kThrobAction = 431;
+constexpr float kThrobHeight = 0.97f;
+constexpr float kThrobSeconds = 0.2f;
+
+void workCooker(Station& cooker, float seconds, float wait) {
+    const float own = cooker.slot().scale;
+    const float step = seconds * 0.1f;
+    const float throbbing = seconds - wait - 5 * step;
+    cooker.run(sequence(
+        delay(wait), scaleTo(step, 0.8f * own, 1.2f * own), scaleTo(step, 1.2f * own, 0.8f * own), call([&cooker, own] {
+            cooker.run(forever(scaleTo(kThrobSeconds, own, kThrobHeight * own), scaleTo(kThrobSeconds, own)),
+                       kThrobAction);
+        }),
+        delay(throbbing), call([&cooker, own] {
+            cooker.stopAction(kThrobAction);
+            cooker.setScale(own);
+        }),
+        scaleTo(step, 1.2f * own, 0.8f * own), scaleTo(step, 0.8f * own, 1.2f * own), scaleTo(step, own)));
+}
+
+// The sign beats a little, each half at a pace of its own.
+void beat(Node& sign) {
+    const auto half = [] { return 0.2f + 0.05f * randomFloat(); };
+    sign.run(sequence(scaleTo(half(), 0.95f), scaleTo(half(), 1), callWith([](Node& self) { beat(self); })));
+}
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -52,6 +83,7 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
+    cooker.addPart("CommonProgressPlus.png", {.at = {82, 74}, .z = 10, .hidden = true, .name = kAddMeat});
 }
 
 void dressPan(Station& pan) {
@@ -64,12 +96,26 @@ void dressEggPan(Station& pan) {
 }
 
 // The noodles go in and boil; they stay until the meat comes.
-void boilNoodles(Station& cooker, float) {
+void boilNoodles(Station& cooker, float seconds) {
     anim::show(cooker.parts(kTagRaw));
+    workCooker(cooker, seconds, 0);
+}
+
+// A plus beats on the cooker while the boiled noodles wait for their meat.
+void awaitMeat(Station& cooker) {
+    Part& sign = cooker.part(kAddMeat);
+    sign.restart();
+    beat(sign);
+}
+
+void hideMeatSign(Station& cooker) {
+    cooker.part(kAddMeat).rest();
 }
 
 // The meat sizzles on the noodles and both cook into one brown dish.
 void cookWithMeat(Station& cooker, float seconds) {
+    hideMeatSign(cooker);
+    workCooker(cooker, seconds, seconds * 0.08f);
     anim::brown(cooker, seconds);
     for (Part* meat : cooker.parts(kMeatLayer)) {
         meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));
