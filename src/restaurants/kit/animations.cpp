@@ -24,6 +24,17 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
 }
 
+// The swelling of a station at work, which its pulse stops on its own.
+constexpr int kPulseAction = 1301;
+
+// To each of the scales in turn, relative to `own`, and back.
+Action squashing(float own, const std::vector<Vec2>& scales, float seconds) {
+    std::vector<Action> steps;
+    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y));
+    steps.push_back(scaleTo(seconds, own));
+    return sequence(std::move(steps));
+}
+
 // A station that is being presented is not tappable until that action ends, so it must not be cut short.
 bool isPresented(const Station& station) {
     return station.opacity() != kOpacityUsable;
@@ -152,6 +163,20 @@ void hum(Station& machine, Vec2 swell, float seconds) {
     machine.run(forever(scaleTo(seconds, swell.x * own, swell.y * own), scaleTo(seconds, own)));
 }
 
+void pulse(Station& station, const Pulse& pulse) {
+    const float own = station.slot().scale;
+    const float until = std::max(pulse.from, pulse.until);
+    const Action swelling = forever(scaleTo(pulse.step, own + pulse.swell), scaleTo(pulse.step, own));
+    station.run(sequence(delay(pulse.from), call([&station, own, pulse, swelling] {
+                             station.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
+                         }),
+                         delay(until - pulse.from), call([&station, own, pulse] {
+                             station.stopAction(kPulseAction);
+                             station.setScale(own);
+                             station.run(squashing(own, pulse.end, pulse.step));
+                         })));
+}
+
 Action showFor(float wait, float seconds) {
     return sequence(engine::hide(), delay(wait), engine::show(), delay(seconds), engine::hide());
 }
@@ -188,11 +213,7 @@ PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
     if (isPresented(station)) return;
     standStill(station);
-    const float own = station.slot().scale;
-    std::vector<Action> steps;
-    for (Vec2 scale : scales) steps.push_back(scaleTo(secondsEach, own * scale.x, own * scale.y));
-    steps.push_back(scaleTo(secondsEach, own));
-    station.run(sequence(std::move(steps)));
+    station.run(squashing(station.slot().scale, scales, secondsEach));
 }
 
 void hop(const Parts& parts, const Hop& hop) {

@@ -2,6 +2,8 @@
 // Whatever they leave running on a slot's food ends when the slot is emptied; a machine calls `rest` when it finishes.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/actions.h"
 #include "restaurants/kit/station_kinds.h"
 
@@ -45,6 +47,18 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
+// A pot or a machine at work: `from` seconds into its run it squashes through `squash`, and then swells by `swell` and
+// back, `step` seconds each way, without end; at `until` it takes its own scale again and squashes through `end`.
+// Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying it ends all of it.
+struct Pulse {
+    float from = 0;
+    float until = 0;
+    std::vector<engine::Vec2> squash{{0.8f, 1.2f}, {1.2f, 0.8f}};
+    std::vector<engine::Vec2> end{{1.2f, 0.8f}, {0.8f, 1.2f}};
+    float swell = 0.03f;
+    float step = 0.1f;
+};
+void pulse(Station& station, const Pulse& pulse);
 
 // Pouring
 // Shows after `wait` for `seconds`.
