@@ -26,8 +26,11 @@ constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
+// The chicken drops in from this high, turned, and half-way through is tossed this high, spinning once round.
+constexpr float kDropHeight = 50;
+constexpr float kDropTurn = -60;
 constexpr float kFlipShare = 0.5f;
-constexpr float kFlipHeight = 40;
+constexpr float kFlipHeight = 80;
 // The lever sinks this far while the toaster runs, and the slices pop this high.
 constexpr Vec2 kLeverDown{0, -14};
 constexpr float kPopHeight = 30;
@@ -75,7 +78,7 @@ void dressIron(Station& iron) {
     iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
 }
 
-// The lid shuts on the batter with a squash, the iron hums, and the lid lifts on the waffle just before it is done.
+// The lid shuts on the batter, and lifts on the waffle just before it is done.
 void bakeWaffle(Station& iron, float seconds) {
     anim::brown(iron, seconds);
     Part& open = iron.part(kLidOpen);
@@ -88,8 +91,10 @@ void bakeWaffle(Station& iron, float seconds) {
                           iron.kitchen().playFor("OVEN RUN_TRUCK 2.mp3", shutFor);
                       }),
                       delay(seconds * (kLidUpShare - kLidDownShare)), hide()));
-    const float own = iron.slot().scale;
-    iron.run(sequence(delay(seconds * kLidDownShare), scaleTo(0.1f, own * 1.1f, own * 0.9f), scaleTo(0.1f, own)));
+    // It squashes as the lid shuts, swells and settles without end while it bakes, and squashes again as the lid lifts.
+    anim::pulse(
+        iron,
+        {.from = seconds * kLidDownShare, .until = seconds * kLidUpShare, .squash = {{1.15f, 0.85f}, {0.85f, 1.15f}}});
 }
 
 void openIron(Station& iron) {
@@ -121,14 +126,18 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center() + Vec2{-8, 10}, 0.9f);
 }
 
-// The piece drops in turned, sizzles, and is turned over half-way with a hop.
+// The piece drops in turned, sizzles, and half-way is tossed up and spun once round.
 void fryChicken(Station& pan, float seconds) {
     anim::brown(pan, seconds);
+    const float step = 0.1f * seconds;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
-            piece->setRotation(-60);
-            piece->run(rotateTo(0.1f * seconds, 0));
-            piece->run(sequence(delay(kFlipShare * seconds), anim::flip(0.1f * seconds, kFlipHeight, [] {})));
+            const Vec2 home = piece->position();
+            piece->setPosition(home + Vec2{0, kDropHeight});
+            piece->setRotation(kDropTurn);
+            piece->run(together(moveTo(step, home), rotateTo(step, 0)));
+            piece->run(
+                sequence(delay(kFlipShare * seconds), together(rotateBy(step, 360), jumpBy(step, {}, kFlipHeight))));
             piece->run(anim::sizzle());
         }
     }
