@@ -86,6 +86,51 @@ void dressFryer(Station& fryer) {
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
 }
 
+namespace {
+
+// The shrimp on the left of the tray is the one that is dipped; it turns about its own middle, which stands here on
+// the tray's canvas.
+constexpr const char* kDipped = "Dipped";
+constexpr const char* kDrips = "Drips";
+constexpr const char* kRawPicture = "T45_RawShrimp3.png";
+constexpr const char* kBatteredPicture = "T45_RawShrimp4.png";
+constexpr Vec2 kTrayCanvas{120, 66};
+constexpr Vec2 kDippedMiddle{27, 33};
+// It swings up out of the tray, turned, and the batter drips from it; it rises further, and goes back.
+constexpr Vec2 kDipUp{22, 27};
+constexpr Vec2 kDipHigh{22, 45};
+constexpr float kDipTurn = -55;
+constexpr float kDipStep = 0.3f;
+constexpr float kDipRest = 0.5f;
+
+}  // namespace
+
+void dressRawShrimp(Station& tray) {
+    tray.addPart(kRawPicture, {.at = kDippedMiddle,
+                               .anchor = {kDippedMiddle.x / kTrayCanvas.x, kDippedMiddle.y / kTrayCanvas.y},
+                               .byAnchor = true,
+                               .name = kDipped});
+    tray.addPart("T45_RawShrimp5.png", {.hidden = true, .name = kDrips});
+}
+
+// A dip takes 2 s, and a tap meanwhile does not start it again. The shrimp comes back battered, and stays so until
+// the next dip.
+void dipShrimp(Station& tray) {
+    Part& shrimp = tray.part(kDipped);
+    if (shrimp.isActing()) return;
+    Part& drips = tray.part(kDrips);
+    shrimp.rest();
+    shrimp.setPicture(kRawPicture);
+    const Vec2 home = shrimp.position();
+    shrimp.run(sequence(delay(kDipStep), together(moveTo(kDipStep, home + kDipUp), rotateTo(kDipStep, kDipTurn)),
+                        call([&shrimp, &drips] {
+                            drips.setVisible(true);
+                            shrimp.setPicture(kBatteredPicture);
+                        }),
+                        delay(kDipStep), moveTo(kDipStep, home + kDipHigh), call([&drips] { drips.setVisible(false); }),
+                        together(moveTo(kDipStep, home), rotateTo(kDipStep, 0)), delay(kDipRest)));
+}
+
 // The shrimp tremble in the bubbling oil as they turn golden.
 void fryShrimp(Station& fryer, float seconds) {
     anim::brown(fryer, seconds);
