@@ -159,9 +159,25 @@ void dressToaster(Station& toaster) {
     toaster.addSteamAndSmoke(toaster.center(), 0.8f);
 }
 
+// The toaster squashes as the bread goes down and then hums a hundredth larger and smaller, 0.1 s each way, until the
+// toast is done, when it squashes once more and stands still.
+constexpr int kHumAction = 371;
+
 void toastBread(Station& toaster, float seconds) {
     anim::brown(toaster, seconds);
     toaster.part(kCoils).run(anim::showFor(0, seconds));
+    const float own = toaster.slot().scale;
+    const float down = seconds * 0.009f;
+    toaster.run(
+        sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
+                     toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
+                 })));
+}
+
+void popToast(Station& toaster) {
+    stopSteam(toaster);
+    toaster.stopAction(kHumAction);
+    anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
 }
 
 // The bread plate: toast, chocolate spread over it, then banana slices and kiwi.

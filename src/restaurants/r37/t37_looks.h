@@ -66,6 +66,7 @@ void cutPineapple(Station& cutter, float seconds);
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);
+void popToast(Station& toaster);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kChocoPotParts;
 void dressChocoPot(Station& pot);

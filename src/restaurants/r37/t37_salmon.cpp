@@ -290,6 +290,7 @@ void T37_Salmon::setupBread() {
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .soundAt = kOnceSettled,
         .onStart = toastBread,
+        .onReady = popToast,
     });
     add(Source{
         .identity = kBreadBox,
