@@ -1,5 +1,7 @@
 #include "restaurants/r45/t45_looks.h"
 
+#include <vector>
+
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -20,8 +22,17 @@ constexpr const char* kBread = "Bread";
 constexpr const char* kSandwich = "Sandwich";
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.12f;
-// A mixer's beater turns this often a second while the motor hums.
-constexpr float kWhirlTurnSeconds = 0.25f;
+// While the motor runs the mixer throbs between these sizes, 0.05 s each way, and its beater rocks through these
+// turns and places, 0.07 s each.
+constexpr float kThrobLow = 0.99f;
+constexpr float kThrobHigh = 1.03f;
+constexpr float kThrobSeconds = 0.05f;
+struct Rock {
+    float degrees;
+    Vec2 by;
+};
+constexpr Rock kRocks[] = {{-5, {2, 1}}, {5, {0, 0}}, {5, {-2, 1}}, {-5, {0, 0}}};
+constexpr float kRockSeconds = 0.07f;
 // The drink's frames while it mixes.
 constexpr int kSwirlFrames = 4;
 constexpr float kSwirlFrameSeconds = 0.08f;
@@ -201,16 +212,22 @@ const PartRows kBlueberryMixerParts{
     {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
 };
 
-// The drink sloshes round the jug, the beater whirls in it and the mixer hums on its feet until the scoop drops.
+// The drink sloshes round the jug, the beater rocks in it and the mixer throbs on its feet until the scoop drops.
 TimedHook mixFloat(const char* swirlFrames) {
     return [swirlFrames](Station& mixer, float) {
         Part& whirl = mixer.part(kWhirl);
         whirl.restart();
-        whirl.run(forever(rotateBy(kWhirlTurnSeconds, 360)));
+        const Vec2 home = whirl.position();
+        std::vector<Action> rocking;
+        for (const Rock& rock : kRocks) {
+            rocking.push_back(together(rotateTo(kRockSeconds, rock.degrees), moveTo(kRockSeconds, home + rock.by)));
+        }
+        whirl.run(forever(sequence(std::move(rocking))));
         Part& swirl = mixer.part(kSwirl);
         swirl.restart();
         swirl.run(forever(decor::frames(swirlFrames, 1, kSwirlFrames, kSwirlFrameSeconds)));
-        mixer.run(anim::vibrate(0.015f, 0.05f));
+        const float own = mixer.slot().scale;
+        mixer.run(forever(scaleTo(kThrobSeconds, kThrobLow * own), scaleTo(kThrobSeconds, kThrobHigh * own)));
     };
 }
 
