@@ -247,4 +247,18 @@ Hook springUp(float stagger) {
     };
 }
 
+void shudder(Station& station, const Pulse& pulse, Vec2 stretch) {
+    const float own = station.slot().scale;
+    const float until = std::max(pulse.from, pulse.until);
+    const Action shaking = forever(scaleTo(pulse.step, own * stretch.x, own * stretch.y), scaleTo(pulse.step, own));
+    station.run(sequence(delay(pulse.from), call([&station, own, pulse, shaking] {
+                             station.run(sequence(squashing(own, pulse.squash, pulse.step), shaking), kPulseAction);
+                         }),
+                         delay(until - pulse.from), call([&station, own, pulse] {
+                             station.stopAction(kPulseAction);
+                             station.setScale(own);
+                             station.run(squashing(own, pulse.end, pulse.step));
+                         })));
+}
+
 }  // namespace anim

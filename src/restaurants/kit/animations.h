@@ -95,4 +95,8 @@ Hook pulseAndHop(float stagger);
 // seconds apart.
 Hook springUp(float stagger);
 
+// A toaster at work pulses as a pot does, but in place of swelling it stretches to `stretch` of its own size on each
+// axis and back: taller alone, as it shudders on its feet.
+void shudder(Station& station, const Pulse& pulse, engine::Vec2 stretch);
+
 }  // namespace anim

@@ -169,7 +169,13 @@ void toast(Station& toaster, float seconds) {
         slice->setPosition(slice->position() + Vec2{0, 20});
         slice->run(moveBy(0.1f, {0, -20}));
     }
-    toaster.run(sequence(delay(0.07f), forever(scaleBy(0.1f, 1, 1.03f), scaleBy(0.1f, 1, 1 / 1.03f))));
+    // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
+    anim::shudder(toaster,
+                  {.from = 0.07f,
+                   .until = seconds * kLeverUpShare,
+                   .squash = {{1.3f, 0.7f}, {0.7f, 1.3f}},
+                   .end = {{1.3f, 0.7f}, {0.7f, 1.3f}}},
+                  {1, 1.03f});
 }
 
 void popToast(Station& toaster) {

@@ -43,6 +43,8 @@ constexpr float kGlowRiseShare = 0.7f;
 // The toaster's bread drops in, and pops up again just before the toast is done.
 constexpr float kBreadDrop = -18;
 constexpr float kBreadPopShare = 0.9f;
+// Its lever comes up, and the toaster stops shuddering, a little before that.
+constexpr float kLeverUpShare = 0.93f;
 // The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
 constexpr int kCounterDecorZ = 3;
 constexpr Vec2 kCatchCrateAt{-93, 250};
@@ -263,7 +265,9 @@ void toast(Station& toaster, float seconds) {
         anim::play(toaster.parts(tag), sequence(moveBy(0.1f, {0, kBreadDrop}), delay(seconds * kBreadPopShare - 0.1f),
                                                 moveBy(0.1f, {0, -kBreadDrop})));
     }
-    anim::squash(toaster, {{1.12f, 0.88f}, {0.95f, 1.05f}});
+    // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the toast pops.
+    anim::shudder(toaster, {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}},
+                  {1, 1.03f});
 }
 
 // The toast goes in under the lid, which glows while the sandwich presses.
