@@ -156,6 +156,16 @@ void throb(Node& node, float seconds, float smallest, float largest) {
     every(node, seconds, [=] { return scaleTo(seconds, randomFloat(smallest, largest)); });
 }
 
+void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew) {
+    const auto half = [seconds] { return randomFloat(seconds.first, seconds.second); };
+    if (!drawnAnew) {
+        node.run(forever(scaleTo(half(), sizes.first), scaleTo(half(), sizes.second)));
+        return;
+    }
+    node.run(sequence(scaleTo(half(), sizes.first), scaleTo(half(), sizes.second),
+                      callWith([=](Node& self) { beat(self, sizes, seconds, drawnAnew); })));
+}
+
 void glimmer(Node& node, float seconds, int faintest) {
     every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
 }

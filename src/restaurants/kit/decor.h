@@ -78,6 +78,9 @@ void every(engine::Node& node, float seconds, std::function<engine::Action()> ma
 // Every `seconds` to a new random angle within `degrees` either way, size, or opacity.
 void tremble(engine::Node& node, float seconds, float degrees);
 void throb(engine::Node& node, float seconds, float smallest, float largest);
+// To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
+// every half, or once for good.
+void beat(engine::Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew);
 void glimmer(engine::Node& node, float seconds, int faintest);
 
 }  // namespace decor

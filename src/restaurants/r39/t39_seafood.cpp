@@ -241,6 +241,8 @@ void T39_SeaFood::setupMeatEgg() {
                  .lock = waitingPlace("T39_GrillerPlace.png")},
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
+        // A plus swells by a tenth and back, half a second each way, while the grilled meat waits for its egg.
+        .waitingSign = WaitingSign{.at = {85, 33}, .sizes = {1.1f, 1}, .seconds = {0.5f, 0.5f}},
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,

@@ -135,13 +135,13 @@ void T43_EggKabab::setupNoodle() {
         .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
         .hintTime = kHintHalfTime,
         .secondStage = kMeatLayer,
+        // A plus beats on the cooker while its boiled noodles wait for the meat.
+        .waitingSign = WaitingSign{.at = {82, 74}},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
         .onStart = boilNoodles,
-        .onHalfDone = awaitMeat,
         .onSecondStage = cookWithMeat,
-        .onReset = hideMeatSign,
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
     add(Source{

@@ -1,6 +1,5 @@
 #include "restaurants/r43/t43_looks.h"
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -12,7 +11,6 @@ namespace r43 {
 namespace {
 
 constexpr const char* kBoiling = "Boiling";
-constexpr const char* kAddMeat = "AddMeat";
 constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
@@ -53,12 +51,6 @@ void workCooker(Station& cooker, float seconds, float wait) {
         scaleTo(step, 1.2f * own, 0.8f * own), scaleTo(step, 0.8f * own, 1.2f * own), scaleTo(step, own)));
 }
 
-// The sign beats a little, each half at a pace of its own.
-void beat(Node& sign) {
-    const auto half = [] { return 0.2f + 0.05f * randomFloat(); };
-    sign.run(sequence(scaleTo(half(), 0.95f), scaleTo(half(), 1), callWith([](Node& self) { beat(self); })));
-}
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -83,7 +75,6 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
-    cooker.addPart("CommonProgressPlus.png", {.at = {82, 74}, .z = 10, .hidden = true, .name = kAddMeat});
 }
 
 void dressPan(Station& pan) {
@@ -101,20 +92,8 @@ void boilNoodles(Station& cooker, float seconds) {
     workCooker(cooker, seconds, 0);
 }
 
-// A plus beats on the cooker while the boiled noodles wait for their meat.
-void awaitMeat(Station& cooker) {
-    Part& sign = cooker.part(kAddMeat);
-    sign.restart();
-    beat(sign);
-}
-
-void hideMeatSign(Station& cooker) {
-    cooker.part(kAddMeat).rest();
-}
-
 // The meat sizzles on the noodles and both cook into one brown dish.
 void cookWithMeat(Station& cooker, float seconds) {
-    hideMeatSign(cooker);
     workCooker(cooker, seconds, seconds * 0.08f);
     anim::brown(cooker, seconds);
     for (Part* meat : cooker.parts(kMeatLayer)) {

@@ -51,8 +51,6 @@ inline constexpr engine::Vec2 kTikkisOnLeaf{60, 40};
 extern const PartRows kCookerParts;
 void dressCooker(Station& cooker);
 void boilNoodles(Station& cooker, float seconds);
-void awaitMeat(Station& cooker);
-void hideMeatSign(Station& cooker);
 void cookWithMeat(Station& cooker, float seconds);
 extern const PartRows kNoodlePlateParts;
 
