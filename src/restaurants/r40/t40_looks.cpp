@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
+// The ladle leans this far on the rim, and this far in the pot.
+constexpr float kLadleOut = 50;
+constexpr float kLadleIn = 20;
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
 constexpr const char* kPouring = "Pouring";
@@ -90,7 +93,7 @@ void dressPot(Station& pot) {
                                      .anchor = {0.45, 0.75},
                                      .byAnchor = true,
                                      .z = 7,
-                                     .rotation = 50,
+                                     .rotation = kLadleOut,
                                      .hidden = true,
                                      .name = kLadle});
     Part& pouring = pot.addPart("T40_StockPour.png",
@@ -116,13 +119,16 @@ void pourStock(Station& pot, float seconds) {
     anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
+// The ladle goes into the pot in a twentieth of the time and the pot throbs by 3 % and back, 0.1 s each way, until the
+// soup is ready; the ladle comes out again in the last twentieth.
 void simmer(Station& pot, float seconds) {
     pot.part(kBubbles).setVisible(true);
     Part& ladle = pot.part(kLadle);
-    ladle.setVisible(true);
-    const float round = std::min(seconds, 1.2f);
-    ladle.run(forever(rotateTo(round / 2, 20), rotateTo(round / 2, 50)));
-    pot.run(forever(scaleTo(0.1f, 1.03f, 1), scaleTo(0.1f, 1)));
+    const float swing = seconds * 0.05f;
+    const float own = pot.slot().scale;
+    ladle.run(sequence(show(), rotateTo(swing, kLadleIn),
+                       call([&pot, own] { pot.run(forever(scaleTo(0.1f, 1.03f * own), scaleTo(0.1f, own))); }),
+                       delay(seconds * 0.9f), rotateTo(swing, kLadleOut), hide()));
 }
 
 // The four ingredients have become soup.
