@@ -261,4 +261,20 @@ void shudder(Station& station, const Pulse& pulse, Vec2 stretch) {
                          })));
 }
 
+void wobble(Station& station, const Wobble& wobble) {
+    const float own = station.slot().scale;
+    const auto to = [own, &wobble](Vec2 scale) { return scaleTo(wobble.step, own * scale.x, own * scale.y); };
+    station.run(sequence(delay(wobble.from), to({0.8f, 1.2f}), to({1.2f, 0.8f}), call([&station, own, wobble] {
+                             const Vec2 stretched{own * wobble.stretch.x, own * wobble.stretch.y};
+                             station.run(forever(scaleTo(wobble.throbStep, stretched.x, stretched.y),
+                                                 scaleTo(wobble.throbStep, own)),
+                                         kPulseAction);
+                         }),
+                         delay(wobble.throbbing), call([&station, own] {
+                             station.stopAction(kPulseAction);
+                             station.setScale(own);
+                         }),
+                         to({1.2f, 0.8f}), to({0.8f, 1.2f}), to({1, 1})));
+}
+
 }  // namespace anim

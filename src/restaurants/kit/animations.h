@@ -98,5 +98,16 @@ Hook springUp(float stagger);
 // A toaster at work pulses as a pot does, but in place of swelling it stretches to `stretch` of its own size on each
 // axis and back: taller alone, as it shudders on its feet.
 void shudder(Station& station, const Pulse& pulse, engine::Vec2 stretch);
+// A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
+// `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back
+// to its own size, `step` seconds each.
+struct Wobble {
+    float from = 0;
+    float step = 0.1f;
+    float throbbing = 0;
+    engine::Vec2 stretch{1, 0.97f};
+    float throbStep = 0.2f;
+};
+void wobble(Station& station, const Wobble& wobble);
 
 }  // namespace anim

@@ -29,28 +29,6 @@ constexpr Vec2 kKnifeDown{0, -36};
 // The slice leaves the cake towards the plates.
 constexpr Vec2 kPieceAway{-30, -20};
 
-// A cooker at work squashes down and up in a tenth of its time each way, then throbs lower by 3 % and back, 0.2 s each
-// way, and at the end squashes back to its own size in three tenths; the cooking with meat starts after 0.08 of it.
-constexpr int kThrobAction = 431;
-constexpr float kThrobHeight = 0.97f;
-constexpr float kThrobSeconds = 0.2f;
-
-void workCooker(Station& cooker, float seconds, float wait) {
-    const float own = cooker.slot().scale;
-    const float step = seconds * 0.1f;
-    const float throbbing = seconds - wait - 5 * step;
-    cooker.run(sequence(
-        delay(wait), scaleTo(step, 0.8f * own, 1.2f * own), scaleTo(step, 1.2f * own, 0.8f * own), call([&cooker, own] {
-            cooker.run(forever(scaleTo(kThrobSeconds, own, kThrobHeight * own), scaleTo(kThrobSeconds, own)),
-                       kThrobAction);
-        }),
-        delay(throbbing), call([&cooker, own] {
-            cooker.stopAction(kThrobAction);
-            cooker.setScale(own);
-        }),
-        scaleTo(step, 1.2f * own, 0.8f * own), scaleTo(step, 0.8f * own, 1.2f * own), scaleTo(step, own)));
-}
-
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -89,12 +67,14 @@ void dressEggPan(Station& pan) {
 // The noodles go in and boil; they stay until the meat comes.
 void boilNoodles(Station& cooker, float seconds) {
     anim::show(cooker.parts(kTagRaw));
-    workCooker(cooker, seconds, 0);
+    // It squashes down and up in a tenth of the time each way, throbs lower for half of it and squashes back.
+    const float step = seconds * 0.1f;
+    anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
 // The meat sizzles on the noodles and both cook into one brown dish.
 void cookWithMeat(Station& cooker, float seconds) {
-    workCooker(cooker, seconds, seconds * 0.08f);
+    anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brown(cooker, seconds);
     for (Part* meat : cooker.parts(kMeatLayer)) {
         meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));
