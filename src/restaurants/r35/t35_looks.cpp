@@ -24,10 +24,14 @@ constexpr const char* kRiceReady = "RiceReady";
 // The loops of simmering rice, sizzling egg and steam.
 constexpr int kSimmerFrames = 8;
 
-// The oven's window glows up and down while the muffins bake.
-constexpr int kGlowHigh = 250;
-constexpr int kGlowLow = 90;
-constexpr float kGlowPulse = 0.6f;
+// A twentieth of the way into the bake the muffins pop up behind the door and then breathe, a hundredth smaller and
+// back, 0.2 s each way, while the window glows down and up, 0.3 s each way.
+constexpr float kPopShare = 0.05f;
+constexpr float kBreath = 0.99f;
+constexpr float kBreathSeconds = 0.2f;
+constexpr int kGlowHigh = 255;
+constexpr int kGlowLow = 100;
+constexpr float kGlowPulse = 0.3f;
 
 // The pestle strikes as often as 0.3 s go into nine tenths of the run, from a twentieth of the way in: down in 0.1 s
 // with a thud, still for 0.1 s, and up again past where it stood in 0.2 s. The strokes still to come when the run
@@ -93,11 +97,16 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({oven.center().x, oven.size().height}, 0.8f);
 }
 
-// The door shuts on the muffins, which rise behind the glass while the heat glows.
+// The door shuts on the muffins, which breathe behind the glass while the heat glows.
 void bakeMuffins(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
-    oven.part(kBaking).run(sequence(show(), scaleTo(0, 0.6f), scaleTo(seconds * 0.8f, 1)));
-    oven.part(kGlow).run(forever(fadeTo(kGlowPulse, kGlowHigh), fadeTo(kGlowPulse, kGlowLow)));
+    const float pop = seconds * kPopShare;
+    Part& muffins = oven.part(kBaking);
+    muffins.run(sequence(show(), scaleTo(0, 0), scaleTo(pop, 1).eased(Ease::BackOut),
+                         forever(scaleTo(kBreathSeconds, kBreath), scaleTo(kBreathSeconds, 1))));
+    Part& glow = oven.part(kGlow);
+    glow.run(sequence(delay(pop), fadeTo(0, kGlowHigh),
+                      forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh))));
     oven.startEmitter(kTagSteam);
 }
 
