@@ -322,6 +322,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = kOnceSettled,
+        .onStart = fryFish,
     });
 }
 
@@ -351,6 +352,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
+        .onStart = grillSkewers,
     });
     add(Source{
         .identity = kRawBBQ,

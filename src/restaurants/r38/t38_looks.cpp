@@ -139,6 +139,14 @@ void dressFishPan(Station& pan) {
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
+// The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
+void fryFish(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0.08f, 0.08f, {0.4f, 0.4f}, 0);
+    }
+}
+
 const PartRows kGrillParts{
     {"T38_Grill2.png", {.tag = kTagRaw}},
     {"T38_Grill3.png", {.tag = kTagCooked}},
@@ -150,6 +158,14 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T38_GrillGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addSteamAndSmoke({70, 50}, 0.8f);
+}
+
+// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own.
+void grillSkewers(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* skewers : grill.parts(tag)) decor::beat(*skewers, {0.99f, 1}, {0.1f, 0.2f}, true);
+    }
 }
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.

@@ -67,8 +67,10 @@ void boilRice(Station& cooker, float seconds);
 void restRiceCooker(Station& cooker);
 extern const PartRows kFishPanParts;
 void dressFishPan(Station& pan);
+void fryFish(Station& pan, float seconds);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void grillSkewers(Station& grill, float seconds);
 extern const PartRows kComboPlateParts;
 
 // The fryer: one basket for three foods, each with its own cooked and burnt look, and the round gauge of its oil beside
