@@ -11,6 +11,9 @@
 
 namespace host {
 
+// The longest text that the game writes: what the builds that share the services file with it read at most.
+inline constexpr int kLongestWritten = 16 * 1024;
+
 // A player, a team or a login: field name to text.
 using Record = std::map<std::string, std::string>;
 using Records = std::map<std::string, Record>;
@@ -76,7 +79,9 @@ struct RemoveRecord {
     std::string id;
 };
 
-// A message with an addressee is a gift: that player can ask for it from any team.
+// A message with an addressee is a gift: that player can ask for it from any team. One whose text holds this marker has
+// been taken.
+inline constexpr const char* kTakenGiftMarker = "Heart Accept";
 struct PostMessage {
     std::string team;
     Message message;

@@ -5,6 +5,7 @@
 #include "online/teams/chat_view.h"
 #include "online/teams/team_dialog.h"
 #include "online/teams/team_hub.h"
+#include "online/teams/team_info.h"
 #include "online/teams/team_list.h"
 #include "playtest/script.h"
 #include "state/progress.h"
@@ -195,8 +196,9 @@ TEST_F(Teams, OneSendersFloodLeavesRoomForEveryoneElse) {
     const auto flood = [&](int from, int to) {
         engine::Sqlite planter(profile / "services.db");
         for (int i = from; i < to; ++i) {
+            // Spread out, apart from the moments that the file gives out after them.
             planter.run("INSERT INTO messages VALUES (?, 'boss', 'spammer', ?, '')",
-                        {k2100 + i, engine::format("said spam %d", i)});
+                        {k2100 + 10 * i, engine::format("said spam %d", i)});
         }
     };
     const auto talk = [&] {
@@ -253,6 +255,55 @@ TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
     EXPECT_FALSE(goesThrough(accept));
 }
 
+// A private team's join requests wait in one text, which would grow with every player who asks: the team takes so
+// many, and the player who asks beyond them is told to try again, with nothing written.
+TEST_F(Teams, APrivateTeamTakesABoundedNumberOfJoinRequests) {
+    const auto requests = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += engine::format("%016X,", i);
+        return text;
+    };
+    for (const int waiting : {kMostJoinRequests - 1, kMostJoinRequests}) {
+        SCOPED_TRACE(waiting);
+        store({RemoveRecord{Collection::Teams, "boss"}, WriteFields{Collection::Teams,
+                                                                    "boss",
+                                                                    {{"TeamID", "boss"},
+                                                                     {"TeamName", "Cooks"},
+                                                                     {"TeamType", "Private"},
+                                                                     {"boss", "boss"},
+                                                                     {"TeamRequest", requests(waiting)}}}});
+        settle();
+        screen->add<FB_OTInfo>(*findTeam("boss"));
+        settle();
+        playtest::press("Join");
+        settle();
+        const bool taken = waiting < kMostJoinRequests;
+        EXPECT_EQ(std::ssize(joinRequests(*findTeam("boss"))), taken ? waiting + 1 : waiting);
+        if (taken) {
+            EXPECT_THAT(playtest::texts(), testing::Contains("Requesting"));
+        } else {
+            EXPECT_THAT(playtest::texts(), shows("Too many players are waiting to join this team."));
+        }
+        screen->removeAllChildren();
+        settle();
+    }
+
+    // Answering one of a longer list, as an earlier build let it grow, keeps those who asked first.
+    store({RemoveRecord{Collection::Teams, "boss"},
+           WriteFields{Collection::Teams,
+                       UserID,
+                       {{"TeamID", UserID}, {"TeamName", "Woks"}, {"TeamType", "Private"}, {UserID, "Ann"}}},
+           WriteFields{Collection::Players, "asker", {{"ID", "asker"}, {"DisplayName", "Bob"}, {"TeamID", "0"}}}});
+    engine::Sqlite earlierBuild(profile / "services.db");
+    earlierBuild.run("UPDATE clock SET revision = revision + 1");
+    earlierBuild.run("REPLACE INTO fields VALUES ('teams', ?, 'TeamRequest', ?)", {UserID, requests(1000)});
+    earlierBuild.run("REPLACE INTO stamps SELECT 'teams', ?, revision FROM clock", {UserID});
+    settle();
+    EXPECT_TRUE(goesThrough([](const EditTicket& ticket) { DataSave::LBJoinTeam(UserID, "asker", ticket); }));
+    const std::vector<std::string> left = joinRequests(*findTeam(UserID));
+    EXPECT_EQ(left, joinRequests({{"TeamRequest", requests(kMostJoinRequests)}}));
+}
+
 TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
     const std::string hostile = "%s%n'; DROP TABLE fields;--";
     addMembers(UserID, {{UserID, 11}});
@@ -269,10 +320,10 @@ TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
 // A megabyte of chat froze the hub for a minute, and a long name painted over every row of a ranking.
 TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
     addMembers("boss", {{"boss", 40}, {UserID, 1}});
-    // Half what the file takes, since a longer row is damage.
-    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(host::kLongestValue / 2, 'Z')}}},
-           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(host::kLongestValue / 2, 'Q')}}},
-           PostMessage{"boss", {"boss", std::string(host::kLongestValue / 2, 'J')}}});
+    // As long as another game writes them.
+    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(host::kLongestWritten, 'Z')}}},
+           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(host::kLongestWritten, 'Q')}}},
+           PostMessage{"boss", {"boss", std::string(host::kLongestWritten, 'J')}}});
     settle();
     screen->add<FB_TeamPopup>();
     settle();
@@ -291,7 +342,7 @@ TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
         EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName)) << tab;
     }
     // The records are kept whole: edits are checked against them.
-    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), size_t(host::kLongestValue / 2));
+    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), size_t(host::kLongestWritten));
 }
 
 TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {
