@@ -166,7 +166,8 @@ void hum(Station& machine, Vec2 swell, float seconds) {
 void pulse(Station& station, const Pulse& pulse) {
     const float own = station.slot().scale;
     const float until = std::max(pulse.from, pulse.until);
-    const Action swelling = forever(scaleTo(pulse.step, own + pulse.swell), scaleTo(pulse.step, own));
+    const Action swelling =
+        forever(scaleTo(pulse.step, own + pulse.swell.x, own + pulse.swell.y), scaleTo(pulse.step, own));
     station.run(sequence(delay(pulse.from), call([&station, own, pulse, swelling] {
                              station.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
                          }),
@@ -245,20 +246,6 @@ Hook springUp(float stagger) {
                                scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
                                scaleTo(0.1f, own)));
     };
-}
-
-void shudder(Station& station, const Pulse& pulse, Vec2 stretch) {
-    const float own = station.slot().scale;
-    const float until = std::max(pulse.from, pulse.until);
-    const Action shaking = forever(scaleTo(pulse.step, own * stretch.x, own * stretch.y), scaleTo(pulse.step, own));
-    station.run(sequence(delay(pulse.from), call([&station, own, pulse, shaking] {
-                             station.run(sequence(squashing(own, pulse.squash, pulse.step), shaking), kPulseAction);
-                         }),
-                         delay(until - pulse.from), call([&station, own, pulse] {
-                             station.stopAction(kPulseAction);
-                             station.setScale(own);
-                             station.run(squashing(own, pulse.end, pulse.step));
-                         })));
 }
 
 void wobble(Station& station, const Wobble& wobble) {

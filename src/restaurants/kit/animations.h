@@ -47,15 +47,16 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
-// A pot or a machine at work: `from` seconds into its run it squashes through `squash`, and then swells by `swell` and
-// back, `step` seconds each way, without end; at `until` it takes its own scale again and squashes through `end`.
-// Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying it ends all of it.
+// A pot or a machine at work: `from` seconds into its run it squashes through `squash`, and then swells by `swell` on
+// each axis and back, `step` seconds each way, without end (a toaster that shudders grows taller alone); at `until` it
+// takes its own scale again and squashes through `end`. Each squash goes to those scales of its own in turn, `step`
+// seconds each, and back. Emptying it ends all of it.
 struct Pulse {
     float from = 0;
     float until = 0;
     std::vector<engine::Vec2> squash{{0.8f, 1.2f}, {1.2f, 0.8f}};
     std::vector<engine::Vec2> end{{1.2f, 0.8f}, {0.8f, 1.2f}};
-    float swell = 0.03f;
+    engine::Vec2 swell{0.03f, 0.03f};
     float step = 0.1f;
 };
 void pulse(Station& station, const Pulse& pulse);
@@ -95,9 +96,6 @@ Hook pulseAndHop(float stagger);
 // seconds apart.
 Hook springUp(float stagger);
 
-// A toaster at work pulses as a pot does, but in place of swelling it stretches to `stretch` of its own size on each
-// axis and back: taller alone, as it shudders on its feet.
-void shudder(Station& station, const Pulse& pulse, engine::Vec2 stretch);
 // A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
 // `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back
 // to its own size, `step` seconds each.

@@ -170,12 +170,11 @@ void toast(Station& toaster, float seconds) {
         slice->run(moveBy(0.1f, {0, -20}));
     }
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
-    anim::shudder(toaster,
-                  {.from = 0.07f,
-                   .until = seconds * kLeverUpShare,
-                   .squash = {{1.3f, 0.7f}, {0.7f, 1.3f}},
-                   .end = {{1.3f, 0.7f}, {0.7f, 1.3f}}},
-                  {1, 1.03f});
+    anim::pulse(toaster, {.from = 0.07f,
+                          .until = seconds * kLeverUpShare,
+                          .squash = {{1.3f, 0.7f}, {0.7f, 1.3f}},
+                          .end = {{1.3f, 0.7f}, {0.7f, 1.3f}},
+                          .swell = {0, 0.03f}});
 }
 
 void popToast(Station& toaster) {

@@ -268,8 +268,9 @@ void toast(Station& toaster, float seconds) {
                                                 moveBy(0.1f, {0, -kBreadDrop})));
     }
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the toast pops.
-    anim::shudder(toaster, {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}},
-                  {1, 1.03f});
+    anim::pulse(
+        toaster,
+        {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}, .swell = {0, 0.03f}});
 }
 
 // The toast goes in under the lid, which glows while the sandwich presses.
