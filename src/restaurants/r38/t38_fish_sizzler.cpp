@@ -258,7 +258,6 @@ void T38_FishSizzler::setupComboPlate() {
         .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
-        .onGive = hop(0),
     });
 
     if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
@@ -360,7 +359,6 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .slot = {{585, 92}, 11},
         .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}},
         .gives = {grill},
-        .onGive = hop(0.03f),
     });
 }
 
@@ -409,7 +407,7 @@ void T38_FishSizzler::setupBigFryer() {
             .look = {column.rawBox, {{column.rawFood}}},
             .gives = {.onto = fryer, .layer = column.inOil, .entrance = kTumbleIn},
             .then = {.onto = plates, .layer = column.layer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
-            .onGive = hop(0.02f),
+            .onGive = hop(0.025f),
         });
     }
 }
