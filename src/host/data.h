@@ -117,4 +117,13 @@ struct Commit {
     std::shared_ptr<const bool> givenUp;
 };
 
+// A commit's mark looked up by a game that ended before its answer. A copy of that game's profile may look it up as
+// well, so the note takes a mark of its own first, and the lookup moves the commit's mark to it.
+struct MarkClaim {
+    std::string mark;
+    // The marks that the note had before: the one its commit was stored with, and those of the lookups that a kill cut
+    // short. The file holds one of them at most.
+    std::vector<std::string> replaced;
+};
+
 }  // namespace host

@@ -120,7 +120,9 @@ void Database::holdShape() {
             sql_.script(fmt::format("CREATE {} IF NOT EXISTS {} {}", kind, name, definition).c_str());
         }
         sql_.run("INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock)");
-        // A file of no shape's number is one made before they were numbered, and of this shape.
+        // A file of no shape's number is one made before they were numbered, and of this shape. The games that made
+        // it kept every stored commit's mark for good, once its takings were paid as well: each is taken as spent.
+        if (version == 0) sql_.run("DELETE FROM marks");
         if (version != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
         shapeChecked_ = sql_.number("PRAGMA schema_version");
         return true;
@@ -246,6 +248,19 @@ bool Database::holdsMark(const std::string& mark) {
     bool held = false;
     sql_.reading([&] { held = sql_.number("SELECT count(*) FROM marks WHERE mark = ?", {mark}) > 0; });
     return held;
+}
+
+bool Database::claimMark(const MarkClaim& claim) {
+    bool claimed = false;
+    sql_.writing([&] {
+        claimed = sql_.number("SELECT count(*) FROM marks WHERE mark = ?", {claim.mark}) > 0;
+        for (const std::string& replaced : claim.replaced) {
+            if (!sql_.run("DELETE FROM marks WHERE mark = ? RETURNING 1", {replaced}).empty()) claimed = true;
+        }
+        if (claimed) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {claim.mark});
+        return true;
+    });
+    return claimed;
 }
 
 void Database::spendMark(const std::string& mark) {

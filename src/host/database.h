@@ -86,6 +86,10 @@ public:
     // commit's mark, when it has one, is kept with it until it is spent.
     bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark = "");
     bool holdsMark(const std::string& mark);
+    // Whether the file holds the claim's mark for the game that asks: it held it already, or it held one of those that
+    // it replaces, which the same transaction takes out and puts the mark in place of. The copies of a profile carry
+    // the same replaced marks, and each asks with a mark of its own, so only the first to ask is answered yes.
+    bool claimMark(const MarkClaim& claim);
     void spendMark(const std::string& mark);
     Changes changesSince(std::int64_t revision);
     // Those of a team's latest messages, by when they came, whose keys are not among `known`. A key is a time stamp

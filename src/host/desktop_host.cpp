@@ -248,11 +248,12 @@ void DesktopHost::commit(const Commit& commit) {
     });
 }
 
-void DesktopHost::findCommits(const std::vector<std::string>& marks) {
-    inTurn([this, marks] {
+void DesktopHost::claimCommits(const std::vector<MarkClaim>& claims) {
+    inTurn([this, claims] {
         forSignedInPlayer([&](Database& database) {
-            for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
+            for (const MarkClaim& claim : claims) answer(&Client::commitSettled, claim.mark, database.claimMark(claim));
         });
+        if (afterWrite_) afterWrite_();
     });
 }
 

@@ -151,6 +151,8 @@ TEST_F(HostAnswers, ChangedRecordsComeWholeAndBeforeTheConfirmationsThatAreCount
     EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
 }
 
+// A claim moves the commit's mark to the claim's own: a second claim of the same commit, as a copy of the profile
+// makes, finds it gone, and the claim that got it finds it again after a kill.
 TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItWasStoredAndUntilItIsSpent) {
     const std::string id = signIn("Ann");
     host.commit({{WriteFields{Collection::Teams, id, {{"TeamName", "Woks"}}}}, 1, "paid"});
@@ -159,20 +161,23 @@ TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItW
         {{ExpectRecord{Collection::Teams, id, {}}, WriteFields{Collection::Teams, id, {{"Help", "1"}}}}, 1, "refused"});
     EXPECT_THAT(answers(), ElementsAre("commitSettled refused not stored", "LBDataUpdateFailCB"));
 
-    host.findCommits({"paid", "refused", "unknown"});
-    EXPECT_THAT(answers(), ElementsAre("commitSettled paid stored", "commitSettled refused not stored",
-                                       "commitSettled unknown not stored"));
-    host.spendMarks({"paid", "unknown"});
-    EXPECT_THAT(answers(), ElementsAre("markSpent paid", "markSpent unknown"));
-    host.findCommits({"paid"});
-    EXPECT_THAT(answers(), ElementsAre("commitSettled paid not stored"));
-    // A file that cannot be read answers nothing: the game asks again at the next sign-in.
-    ASSERT_TRUE(Database(file).commit({}, 0, "again"));
+    host.claimCommits({{"mine", {"paid"}}, {"copy", {"paid"}}, {"other", {"refused"}}, {"paid", {}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled mine stored", "commitSettled copy not stored",
+                                       "commitSettled other not stored", "commitSettled paid not stored"));
+    host.claimCommits({{"again", {"mine", "paid"}}, {"mine", {"paid"}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled again stored", "commitSettled mine not stored"));
+    EXPECT_FALSE(Database(file).holdsMark("mine"));
+    host.spendMarks({"again", "unknown"});
+    EXPECT_THAT(answers(), ElementsAre("markSpent again", "markSpent unknown"));
+    host.claimCommits({{"again", {}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled again not stored"));
+    // A file that cannot be reached answers nothing: the game asks again at the next sign-in.
+    ASSERT_TRUE(Database(file).commit({}, 0, "kept"));
     host.setOnline(false);
-    host.findCommits({"again"});
-    host.spendMarks({"again"});
+    host.claimCommits({{"taken", {"kept"}}});
+    host.spendMarks({"kept"});
     EXPECT_THAT(answers(), ElementsAre());
-    EXPECT_TRUE(Database(file).holdsMark("again"));
+    EXPECT_TRUE(Database(file).holdsMark("kept"));
 }
 
 // A write that the file holds is always one that the profile already knows of, as the notes of a write in flight

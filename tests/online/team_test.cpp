@@ -447,6 +447,69 @@ TEST_F(PaidEdits, AMarkIsSpentOnceItsTakingsArePaidSoACopyOfTheNotePaysNothing) 
     EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
 }
 
+// Every copy of a profile holds its waiting note, so the note takes a mark of its own before it is looked up, and the
+// lookup moves the commit's mark to it: the copy that asks first pays, and a copy that asks later finds the mark gone,
+// whether the first has spent it yet or not. A lookup that a kill cut short left the marks the note had before, and
+// the next one still finds the commit by them.
+TEST_F(PaidEdits, OfTheCopiesOfANoteOnlyTheOneThatClaimsItsMarkFirstPays) {
+    const struct {
+        const char* what;
+        std::vector<std::string> inFile;
+        const char* mark;
+        const char* note;
+        int diamonds;
+        // The mark that is still held after: the other copy's, which it spends once it has paid.
+        std::string left;
+    } cases[] = {
+        {"as the kill of the paid edit left it", {"LANDED"}, "LANDED", "-5 0 0", 7},
+        {"a copy that asked first", {"COPYFIRST"}, "LANDED", "-5 0 0", 12, "COPYFIRST"},
+        {"killed before its claim was made", {"LANDED"}, "OWN", "-5 0 0 LANDED", 7},
+        {"killed before its claim was answered", {"OWN"}, "OWN", "-5 0 0 LANDED", 7},
+        {"killed at two sign-ins", {"SECOND"}, "THIRD", "-5 0 0 LANDED SECOND", 7},
+        {"after a copy of it that asked first", {"COPYFIRST"}, "OWN", "-5 0 0 LANDED", 12, "COPYFIRST"},
+        {"as many marks as a note keeps", {"LANDED"}, "NINTH", "-5 0 0 LANDED 2 3 4 5 6 7 8", 7},
+        // More marks than the game keeps: a note that it cannot have written is dropped unread.
+        {"ten marks", {"LANDED"}, "TENTH", "-5 0 0 LANDED 2 3 4 5 6 7 8 9", 12, "LANDED"},
+    };
+    for (const auto& [what, inFile, mark, note, diamonds, left] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::string& held : inFile) ASSERT_TRUE(server.commit({}, engine::now(), held));
+        engine::store().setInt("HGameDiamond", 12);
+        engine::store().setString(std::string("PaidEdit_") + mark, note);
+        signIn("Ann");
+        EXPECT_EQ(engine::store().getInt("HGameDiamond"), diamonds);
+        for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+        for (const std::string& held : inFile) EXPECT_EQ(server.holdsMark(held), held == left) << held;
+        server.spendMark(left);
+        signOut();
+    }
+}
+
+// The games before the marks were spent kept every one for good, however long ago it was paid: a copy of such a
+// game's profile, taken while a note waited, found it held. A file that no game has numbered yet is theirs.
+TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
+    ASSERT_TRUE(server.commit({}, engine::now(), "HELPED"));
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    engine::store().setInt("HGameCoin", 1000);
+    const auto helpAgain = [this](const char* mark) {
+        engine::store().setString(std::string("PaidEdit_") + mark, "0 500 -1");
+        disconnectHost();
+        connectHost(profile / "services.db");
+        signIn("Ann");
+    };
+    helpAgain("HELPED");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 1000);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 2);
+    EXPECT_FALSE(engine::store().contains("PaidEdit_HELPED"));
+    EXPECT_FALSE(server.holdsMark("HELPED"));
+
+    // Once numbered, the file's marks are of this game's commits.
+    ASSERT_TRUE(server.commit({}, engine::now(), "LATER"));
+    helpAgain("LATER");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 1500);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 1);
+}
+
 // A game that starts offline signs in again without asking the services file: the note is settled once the connection
 // is back.
 TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
