@@ -186,9 +186,13 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
+// The steak drops onto the pan turned and trembles there, and the oil under it shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brown(pan, seconds);
-    pan.part(kOil).run(anim::showFor(0, seconds));
+    anim::dropIn(pan, {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}});
+    Part& oil = pan.part(kOil);
+    oil.run(anim::showFor(0, seconds));
+    oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
 const PartRows kGrillParts{
@@ -201,9 +205,13 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({50, 36}, 0.6f);
 }
 
+// The eggplant is laid on the bars turned, and it and the grilled slices breathe there, a little larger or smaller
+// every 0.1 s.
 void grillEggplant(Station& grill, float seconds) {
+    constexpr anim::Quiver kBreath{.by = 0.02f, .seconds = 0.15f, .every = 0.1f};
     anim::brown(grill, seconds);
-    for (Part* raw : grill.parts(kTagRaw)) raw->run(anim::sizzle());
+    for (Part* raw : grill.parts(kTagRaw)) anim::layOn(*raw, {.off = {0, 50}, .turn = -50, .quiver = kBreath});
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, kBreath);
 }
 
 const PartRows kSandwichPlateParts{
