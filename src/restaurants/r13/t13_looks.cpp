@@ -94,7 +94,7 @@ void restSoup(Station& pot) {
 
 void shakeTray(Node& tray) {
     if (tray.isActing()) return;
-    tray.run(sequence(scaleTo(0.15f, 0.9f, 1.1f), scaleTo(0.15f, 1.1f, 0.95f), scaleTo(0.15f, 1)));
+    tray.run(sequence(scaleTo(0.15f, 0.7f, 1.2f), scaleTo(0.15f, 1.2f, 0.9f), scaleTo(0.15f, 1)));
 }
 
 const PartRows kBowlParts{
