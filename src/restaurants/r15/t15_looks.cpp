@@ -207,9 +207,11 @@ void stirKetchup(Station& pan, float) {
     });
 }
 
+// The spoon is put away with the sauce, until the next batch.
 void restKetchup(Station& pan) {
     pan.stopEmitter(kSimmering);
     anim::restMachine(pan);
+    pan.part(kSpoon).setVisible(false);
 }
 
 }  // namespace r15
