@@ -109,7 +109,8 @@ std::set<std::string> cutLedger(const Bake& bake) {
     return names;
 }
 
-// A picture whose ink runs into a border that it does not bleed over is refused.
+// A picture whose ink runs into a border that it does not bleed over is refused. The list of those cut before the
+// baker looked holds only pictures that are still cut, so that it can only shrink.
 void refuseCutPictures(const Bake& bake, const Catalog& catalog) {
     const std::set<std::string> ledger = cutLedger(bake);
     const auto& pictures = catalog.pictures();
@@ -117,19 +118,26 @@ void refuseCutPictures(const Bake& bake, const Catalog& catalog) {
     bake.parallel(pictures.size(), [&](size_t i) {
         const Picture& picture = pictures[i];
         const Drawing& drawing = picture.drawing;
-        if (drawing.demo || drawing.bleed == "all" || !drawing.aliasOf.empty() || picture.ownKey == Key()) return;
-        const std::string sides = sidesNotAllowed(
-            bake.cache().get(Key("cut sides 2").add(picture.key), [&] { return cutSides(catalog.cutout(picture)); }),
-            drawing.bleed);
+        if (drawing.demo || !drawing.aliasOf.empty() || picture.ownKey == Key()) return;
+        const std::string sides =
+            drawing.bleed == "all"
+                ? ""
+                : sidesNotAllowed(bake.cache().get(Key("cut sides 2").add(picture.key),
+                                                   [&] { return cutSides(catalog.cutout(picture)); }),
+                                  drawing.bleed);
         const bool listed = ledger.contains(drawing.name);
         if (!sides.empty() && !listed) {
             faults[i] =
                 fmt::format("{}: {} is cut at its {} edge; give it room on its canvas, or bleed=\"{}\" if it runs on",
                             picture.where(), drawing.name, sides, sides);
         } else if (sides.empty() && listed) {
-            faults[i] = fmt::format("{}: {} is whole now; take it off {}", picture.where(), drawing.name, kCutLedger);
+            faults[i] = fmt::format("{}: {} is no longer cut where it may not bleed; take it off {}", picture.where(),
+                                    drawing.name, kCutLedger);
         }
     });
+    for (const std::string& name : ledger) {
+        if (!catalog.find(name)) faults.push_back(fmt::format("{} names {}, which is no picture", kCutLedger, name));
+    }
     std::erase(faults, "");
     if (!faults.empty()) throw Error(fmt::format("{}", fmt::join(faults, "\n")));
 }
