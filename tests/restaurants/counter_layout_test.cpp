@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "playtest/driver.h"
@@ -66,32 +67,65 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
     }
 }
 
-// A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, so that a
-// wide screen cuts none of it at its edge. This holds in every kitchen.
+// A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, and what
+// spans the narrowest, a garland say, ends beyond the widest's edges, not in mid-air. The props that stand beside the
+// counter, in the wings that wide screens show, are whole in every window from 16:9 to 21:9, or not shown in it: no
+// window's edge cuts them. This holds in every kitchen.
 using Props = CounterLayout;
 
-TEST_P(Props, AreWholeOnTheWidestScreen) {
-    const auto expectWhole = [](const Node& child) {
-        const auto* sprite = dynamic_cast<const MSSprite*>(&child);
-        if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(&child)) return;
-        // What is drawn of it, not its canvas.
-        const Rect box = sprite->toWorld().apply(sprite->frame().trimmed);
-        const float left = -decor::kBesideWidth;
-        const float right = kDesignSize.width + decor::kBesideWidth;
-        if (box.size.width < kDesignSize.width) {
-            EXPECT_TRUE(box.left() >= left && box.right() <= right)
-                << sprite->pictureName() << " from " << box.left() << " to " << box.right();
-        } else {
-            // What spans the narrowest screen, a garland say, ends beyond the widest's edges, not in mid-air.
-            EXPECT_TRUE(box.left() <= left && box.right() >= right)
-                << sprite->pictureName() << " spans only " << box.left() << " to " << box.right();
+// The narrowest, two between that many screens have, and the widest.
+constexpr PixelSize kWindows[] = {{1136, 640}, {1520, 720}, {1600, 720}, {1680, 720}};
+
+TEST_P(Props, AreWholeInEveryWindow) {
+    for (const PixelSize window : kWindows) {
+        if (window.width != kWindows[0].width) {
+            session.setScreen(window);
+            playtest::openShift(truck, shippedLevelCount(truck), 1);
         }
-    };
-    for (const Node* child : kitchen().children()) expectWhole(*child);
-    // The scenery on the counter too, but for what hangs from above the screen, a curtain or a garland, which goes on
-    // beyond its edge.
-    for (const Node* child : kitchen().playLayer().children()) {
-        if (child->worldBox().top() < kDesignSize.height) expectWhole(*child);
+        SCOPED_TRACE(format("in a window of %dx%d", window.width, window.height));
+        // Boxes in the kitchen's own points, whatever the window.
+        const Affine fromWorld = Affine::translation({-kitchen().toWorld(Vec2{}).x, 0});
+        // What is drawn of it, not its canvas.
+        const auto drawn = [&](const Sprite& sprite) {
+            return (fromWorld * sprite.toWorld()).apply(sprite.frame().trimmed);
+        };
+        const auto expectOnTheWidest = [&](const Node& child) {
+            const auto* sprite = dynamic_cast<const MSSprite*>(&child);
+            if (!sprite || !sprite->isVisible() || dynamic_cast<const Station*>(&child)) return;
+            const Rect box = drawn(*sprite);
+            const float left = -decor::kBesideWidth;
+            const float right = kDesignSize.width + decor::kBesideWidth;
+            if (box.size.width < kDesignSize.width) {
+                EXPECT_TRUE(box.left() >= left && box.right() <= right)
+                    << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+            } else {
+                EXPECT_TRUE(box.left() <= left && box.right() >= right)
+                    << sprite->pictureName() << " spans only " << box.left() << " to " << box.right();
+            }
+        };
+        for (const Node* child : kitchen().children()) expectOnTheWidest(*child);
+        // The scenery on the counter too, but for what hangs from above the screen, a curtain or a garland, which goes
+        // on beyond its edge.
+        for (const Node* child : kitchen().playLayer().children()) {
+            if (child->worldBox().top() < kDesignSize.height) expectOnTheWidest(*child);
+        }
+
+        int beside = 0;
+        const auto expectInTheWindow = [&](Node& prop) {
+            if (prop.name() != decor::kBesideName || !prop.isVisible()) return;
+            ++beside;
+            prop.walk([&](Node& piece) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&piece);
+                if (!sprite || !sprite->isVisible() || !sprite->frame().texture) return;
+                const Rect box = drawn(*sprite);
+                EXPECT_TRUE(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust)
+                    << sprite->pictureName() << " from " << box.left() << " to " << box.right();
+            });
+        };
+        const_cast<Kitchen&>(kitchen()).walk(expectInTheWindow);
+        if (window.width == kWindows[0].width) {
+            EXPECT_EQ(beside, 0) << "a prop shows beside the narrowest screen";
+        }
     }
 }
 

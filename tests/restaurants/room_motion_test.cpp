@@ -16,6 +16,7 @@
 #include "playtest/progress.h"
 #include "playtest/script.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/level_state.h"
 #include "state/progress.h"
 
 using namespace engine;
@@ -105,8 +106,14 @@ float distance(const Rect& box, Vec2 point) {
     return std::hypot(dx, dy);
 }
 
+// A design point of the kitchen on the screen.
+Vec2 onScreen(Vec2 place) {
+    return playtest::kitchen().toWorld(place);
+}
+
 // The sprites of a picture within reach of a place, leaving out the shapes of clips.
-std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 place, float reach, std::string_view besides = {}) {
+std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 design, float reach, std::string_view besides = {}) {
+    const Vec2 place = onScreen(design);
     std::vector<Sprite*> sprites;
     collect(playtest::kitchen(), sprites);
     std::erase_if(sprites, [&](Sprite* sprite) {
@@ -120,18 +127,26 @@ std::vector<Sprite*> spritesNear(std::string_view picture, Vec2 place, float rea
 
 // The nodes of a kind that stand within reach of a place.
 template <class T>
-std::vector<T*> nodesNear(Vec2 place, float reach) {
+std::vector<T*> nodesNear(Vec2 design, float reach) {
+    const Vec2 place = onScreen(design);
     std::vector<T*> nodes;
     collect(playtest::kitchen(), nodes);
     std::erase_if(nodes, [&](T* node) { return distance(Rect{node->worldPosition(), {}}, place) >= reach; });
     return nodes;
 }
 
-// Each case plays in a game of its own.
+// Each case plays in a game of its own, in a 21:9 window, which shows the props beside the counter too. The event
+// kitchen is a part of a screen of its own, laid out for the narrowest.
 template <class Row>
 class InKitchen : public testing::TestWithParam<Row> {
 protected:
-    playtest::Session session;
+    static playtest::Options windowFor(int truck) {
+        playtest::Options settings = playtest::options();
+        if (truck != kEventTruck) settings.screen = {1680, 720};
+        return settings;
+    }
+
+    playtest::Session session{windowFor(this->GetParam().truck)};
 };
 
 // A case is named by its restaurant and its row.

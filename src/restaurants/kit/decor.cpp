@@ -24,13 +24,23 @@ MSSprite& mirrored(MSSprite& sprite) {
     return sprite;
 }
 
-MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
+InTheWing inTheWing(float width, bool onLeft) {
     constexpr float kGap = 3;
+    const float widest = std::min(1.0f, (kBesideWidth - 2 * kGap) / width);
+    const float scale = std::clamp((std::min(WidthAdjust, kBesideWidth) - 2 * kGap) / width, 0.0f, widest);
+    const float half = width * scale / 2;
+    return {.shown = scale >= widest * kBesideShrink,
+            .scale = scale,
+            .middle = onLeft ? -kGap - half : kDesignSize.width + kGap + half};
+}
+
+MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     const Size size = sprite.size();
-    const float scale = std::min(1.0f, (kBesideWidth - 2 * kGap) / size.width);
-    sprite.setScale(scale);
-    const float half = size.width * scale / 2;
-    sprite.setPosition({onLeft ? -kGap - half : kDesignSize.width + kGap + half, bottom + size.height * scale / 2});
+    const InTheWing place = inTheWing(size.width, onLeft);
+    sprite.setName(kBesideName);
+    sprite.setVisible(place.shown);
+    sprite.setScale(place.scale);
+    sprite.setPosition({place.middle, bottom + size.height * place.scale / 2});
     return sprite;
 }
 

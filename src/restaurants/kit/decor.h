@@ -20,10 +20,22 @@ namespace decor {
 // A child on the parent's canvas, with its bottom left corner at `at`.
 MSSprite& overlay(engine::Node& parent, std::string_view picture, engine::Vec2 at = {}, int z = 1);
 MSSprite& mirrored(MSSprite& sprite);
-// Wide screens, up to 21:9, show a strip beside each edge of the narrowest. This stands a prop wholly in one of them,
-// shrunk to fit, with its foot at `bottom`, so that no screen cuts it.
+// Wide screens show a wing beside each edge of the narrowest, `WidthAdjust` wide in the window that the kitchen is
+// built for and this wide at 21:9. This stands a prop, with all that is put in it, wholly in one of them against the
+// counter's end, with its foot at `bottom`: shrunk to fit the wing at 21:9, and in a narrower window further, down to
+// `kBesideShrink` of that size, to fit its wing. Where even that does not fit, it is not shown. So no window cuts it.
 inline constexpr float kBesideWidth = (640.0f * 21 / 9 - 1136) / 2;
+inline constexpr float kBesideShrink = 0.75f;
+// The name of every prop that stands there.
+inline constexpr const char* kBesideName = "BesideTheScreen";
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
+// Where a prop, or a group of them, that many points wide stands by that rule: its scale and the middle of its width.
+struct InTheWing {
+    bool shown;
+    float scale;
+    float middle;
+};
+InTheWing inTheWing(float width, bool onLeft);
 // A garland that spans the narrowest screen is enlarged, keeping its shape and its top, until it spans the widest too,
 // so that no screen shows its ends in mid-air.
 MSSprite& acrossTheScreen(MSSprite& garland);

@@ -53,7 +53,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T12_BGBase1.png", {892, 262}, 1);
     kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
     kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
-    decor::sway(kitchen.addScenery("T12_Balloons.png", {-110, 400}, kDecorZ), 3, 2);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T12_DuckTub.png", {}, 2), false, 118);
+    MSSprite& balloons = kitchen.addScenery("T12_Balloons.png", {}, kDecorZ);
+    decor::sway(decor::besideTheScreen(balloons, true, 400 - balloons.size().height / 2), 3, 2);
     kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ);
     decor::mirrored(kitchen.addScenery("T12_CandyFloss.png", {6, 330}, kDecorZ));
     addSign(kitchen, "T12_DecoL_Obj1.png", "T12_DecoL_Obj2.png", {9, 513});

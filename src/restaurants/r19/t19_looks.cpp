@@ -22,18 +22,20 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T19_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T19_CrabWorktop.png", {390, 250}, 1);
     kitchen.addScenery("T19_GrillWorktop.png", {818, 250}, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T19_CoconutCrate.png", {}, 2), false, 118);
 
     // At the left end a palm frond sways and frost falls inside the cool box's glass; a tiki lantern blinks at each
     // end.
     decor::hinged(kitchen.addBackdrop("T19_Frond.png", {-110, 480}, 2), {0.56f, 0.02f})
         .run(forever(rotateTo(1, -3), rotateTo(1, 3)));
-    constexpr Vec2 kCoolBoxAt{-100, 300};
-    kitchen.addScenery("T19_CoolBox.png", kCoolBoxAt, 6);
-    Clip& glass = decor::window(kitchen.playLayer(), "T19_CoolBoxGlass.png", kCoolBoxAt, 6);
+    MSSprite& coolBox = kitchen.addScenery("T19_CoolBox.png", {}, 6);
+    Clip& glass = decor::window(coolBox, "T19_CoolBoxGlass.png", coolBox.size().center(), 1);
     ParticleSystem& frost = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 40});
     frost.setPositionVariance({52, 4});
     frost.setTotalParticles(14);
-    kitchen.addScenery("T19_CoolBoxShine.png", kCoolBoxAt, 6);
+    createTPSprite(&coolBox, "T19_CoolBoxShine.png", coolBox.size().center(), 2);
+    decor::besideTheScreen(coolBox, true, 300 - coolBox.size().height / 2);
     for (const Vec2 at : {Vec2{-40, 504}, Vec2{1165, 461}}) {
         decor::loopFrames(kitchen.addBackdrop("T19_Tiki1.png", at, 2), "T19_Tiki%d.png", 1, 2, 0.5f);
     }

@@ -37,6 +37,8 @@ Parts skewered(const Station& stick, int tag) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T20_Bg.png", kScreenCenter);
     kitchen.addScenery("T20_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T20_BrassPots.png", {}, 2), true, 118);
 
     // Each string of the hanging at the left swings at a pace of its own, to a new angle every time.
     MSSprite& bar = kitchen.addBackdrop("T20_HookBar.png", {-71, 352}, 2);
@@ -50,14 +52,13 @@ void addRoom(Kitchen& kitchen) {
     }
 
     // The snow falls inside the glass of the globe at the right.
-    constexpr Vec2 kGlobeAt{1220, 295};
-    constexpr int kGlobeZ = 6;
-    kitchen.addScenery("T20_Globe.png", kGlobeAt, kGlobeZ);
-    Clip& glass = decor::window(kitchen.playLayer(), "T20_GlobeGlass.png", kGlobeAt, kGlobeZ);
+    MSSprite& globe = kitchen.addScenery("T20_Globe.png", {}, 6);
+    Clip& glass = decor::window(globe, "T20_GlobeGlass.png", globe.size().center(), 1);
     ParticleSystem& snow = decor::addParticles(glass, "KQ2T19_SnowParticle.plist", {0, 64});
     snow.setPositionVariance({50, 4});
     snow.setTotalParticles(16);
-    kitchen.addScenery("T20_GlobeShine.png", kGlobeAt, kGlobeZ);
+    createTPSprite(&globe, "T20_GlobeShine.png", globe.size().center(), 2);
+    decor::besideTheScreen(globe, false, 295 - globe.size().height / 2);
 }
 
 // The coals glow brighter and dimmer, with flames and sparks over them.

@@ -53,12 +53,14 @@ Rig* deerOf(Kitchen& kitchen) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T41_Bg.png", kScreenCenter);
     kitchen.addScenery("T41_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T41_LogBench.png", {}, 2), false, 118);
     // Fireflies glow and drift in a jar at the left end.
-    constexpr Vec2 kJarAt{-80, 300};
-    kitchen.addScenery("T41_Jar.png", kJarAt, 2);
-    Clip& glass = decor::window(kitchen.playLayer(), "T41_JarGlass.png", kJarAt, 2);
+    MSSprite& jar = kitchen.addScenery("T41_Jar.png", {}, 2);
+    Clip& glass = decor::window(jar, "T41_JarGlass.png", jar.size().center(), 1);
     decor::addParticles(glass, "T41_JarFireflies.plist", {0, 10});
-    kitchen.addScenery("T41_JarFront.png", kJarAt, 2);
+    createTPSprite(&jar, "T41_JarFront.png", jar.size().center(), 2);
+    decor::besideTheScreen(jar, true, 300 - jar.size().height / 2);
 }
 
 void addNoodleTop(Kitchen& kitchen) {

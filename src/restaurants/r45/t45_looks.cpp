@@ -48,9 +48,11 @@ void addPalm(Kitchen& kitchen, bool onLeft, float bottom) {
     for (int frond = 0; frond < kFronds; ++frond) {
         MSSprite& leaf = decor::besideTheScreen(kitchen.addBackdrop(format("T45_PalmFrond%d.png", frond + 1), {}, 1),
                                                 onLeft, bottom);
-        const Size size = leaf.size() * leaf.scaleX();
-        const Vec2 corner = leaf.position() - Vec2{size.width / 2, size.height / 2};
-        decor::hinged(leaf, kFrondFoot).setPosition(corner);
+        // It turns and is scaled about its foot, which stays where it is.
+        const Size size = leaf.size();
+        const Vec2 foot = leaf.position() +
+                          Vec2{(kFrondFoot.x - 0.5f) * size.width, (kFrondFoot.y - 0.5f) * size.height} * leaf.scaleX();
+        decor::hinged(leaf, kFrondFoot).setPosition(foot - Vec2{kFrondFoot.x * size.width, kFrondFoot.y * size.height});
         decor::swayInTurn(leaf, static_cast<float>(frond) * kFrondStagger, kFrondDegrees, kFrondStep);
     }
 }

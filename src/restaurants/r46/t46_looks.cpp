@@ -68,11 +68,19 @@ constexpr float kDriftDegrees = 3;
 constexpr float kBalloonSpacing = 28;
 constexpr float kBalloonHeights[kBalloons] = {6, 20, 10, 24, 0};
 
-void addBalloons(Kitchen& kitchen, Vec2 knot) {
+// The bunch stands in its wing as one prop, this wide.
+constexpr float kBalloonWidth = 50;
+constexpr float kBunchWidth = (kBalloons - 1) * kBalloonSpacing + kBalloonWidth + 2 * kDriftReach.x;
+
+void addBalloons(Kitchen& kitchen, bool onLeft, float knotHeight) {
+    const decor::InTheWing place = decor::inTheWing(kBunchWidth, onLeft);
     for (int balloon = 0; balloon < kBalloons; ++balloon) {
         MSSprite& sprite = kitchen.addBackdrop(format("T46_Balloon%d.png", balloon + 1), {}, 1);
-        const Vec2 foot = knot + Vec2{(balloon - kBalloons / 2) * kBalloonSpacing, kBalloonHeights[balloon]};
-        sprite.setPosition(foot + Vec2{0, sprite.size().height / 2});
+        const Vec2 foot{(balloon - kBalloons / 2) * kBalloonSpacing, kBalloonHeights[balloon]};
+        sprite.setName(decor::kBesideName);
+        sprite.setVisible(place.shown);
+        sprite.setScale(place.scale);
+        sprite.setPosition(Vec2{place.middle, knotHeight} + (foot + Vec2{0, sprite.size().height / 2}) * place.scale);
         decor::bob(sprite, kDriftSeconds, kDriftSeconds, kDriftReach, kDriftDegrees);
     }
 }
@@ -84,11 +92,14 @@ void addRoom(Kitchen& kitchen) {
     // Beyond the edges of the narrowest screen, behind the customers.
     constexpr float kSideFoot = 395;
     constexpr float kKnotHeight = 440;
-    addBalloons(kitchen, {-decor::kBesideWidth / 2, kKnotHeight});
-    addBalloons(kitchen, {kDesignSize.width + decor::kBesideWidth / 2, kKnotHeight});
+    addBalloons(kitchen, true, kKnotHeight);
+    addBalloons(kitchen, false, kKnotHeight);
     decor::besideTheScreen(kitchen.addBackdrop("T46_SyrupBuckets.png", {}, 1), true, kSideFoot);
     decor::besideTheScreen(kitchen.addBackdrop("T46_Canoe.png", {}, 1), false, kSideFoot);
     kitchen.addScenery("T46_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T46_SyrupCrate.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T46_AppleBasket.png", {}, 2), false, 118);
 }
 
 const PartRows kPorkTrayParts{
