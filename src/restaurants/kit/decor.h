@@ -25,7 +25,7 @@ MSSprite& mirrored(MSSprite& sprite);
 // counter's end, with its foot at `bottom`: shrunk to fit the wing at 21:9, and in a narrower window further, down to
 // `kBesideShrink` of that size, to fit its wing. Where even that does not fit, it is not shown. So no window cuts it.
 inline constexpr float kBesideWidth = (640.0f * 21 / 9 - 1136) / 2;
-inline constexpr float kBesideShrink = 0.75f;
+inline constexpr float kBesideShrink = 0.55f;
 // The name of every prop that stands there.
 inline constexpr const char* kBesideName = "BesideTheScreen";
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
