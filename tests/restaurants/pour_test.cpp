@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
@@ -259,6 +260,7 @@ constexpr float kLedgeDepth = 30;
 using JugsClearOfTheLedgeAndTheRims = Pours;
 
 TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
+    if (jugs(kitchen()).empty()) GTEST_SKIP() << "nothing pours over its glasses";
     watchThemPour([&](double time, const std::vector<Station*>& pourers) {
         for (const Station* jug : pourers) {
             for (const Part* stream : streamsOf(*jug)) {
@@ -288,8 +290,7 @@ TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims,
-                         testing::Values(14, 18, 19, 21, 23, 26, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::ValuesIn(catalogTrucks()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),
