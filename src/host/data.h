@@ -11,6 +11,9 @@
 
 namespace host {
 
+// The longest text that the game writes: what the builds that share the services file with it read at most.
+inline constexpr int kLongestWritten = 16 * 1024;
+
 // A player, a team or a login: field name to text.
 using Record = std::map<std::string, std::string>;
 using Records = std::map<std::string, Record>;
@@ -76,7 +79,9 @@ struct RemoveRecord {
     std::string id;
 };
 
-// A message with an addressee is a gift: that player can ask for it from any team.
+// A message with an addressee is a gift: that player can ask for it from any team. One whose text holds this marker has
+// been taken.
+inline constexpr const char* kTakenGiftMarker = "Heart Accept";
 struct PostMessage {
     std::string team;
     Message message;
@@ -110,6 +115,15 @@ struct Commit {
     // Set once the game has given up waiting and told the player that nothing changed: a commit that still waits for
     // its turn then, behind a profile that cannot be saved, is not made.
     std::shared_ptr<const bool> givenUp;
+};
+
+// A commit's mark looked up by a game that ended before its answer. A copy of that game's profile may look it up as
+// well, so the note takes a mark of its own first, and the lookup moves the commit's mark to it.
+struct MarkClaim {
+    std::string mark;
+    // The marks that the note had before: the one its commit was stored with, and those of the lookups that a kill cut
+    // short. The file holds one of them at most.
+    std::vector<std::string> replaced;
 };
 
 }  // namespace host

@@ -54,6 +54,20 @@ std::string normalised(std::string_view sql) {
 }
 
 constexpr std::int64_t kMicroseconds = 1'000'000;
+// A chat key tells the seconds in ten digits. A message stamped later than this, a million seconds before they run out,
+// can only come from another program, and is taken as older than any other; the moments that the file gives out stay
+// before it.
+constexpr std::int64_t kLastStamp = (10'000'000'000 - 1'000'000) * kMicroseconds;
+
+// A text of the game's own that is longer than it writes. Its write fails as any other failure does.
+struct TooLongToWrite : engine::SqlError {
+    explicit TooLongToWrite(size_t bytes)
+        : SqlError(SQLITE_TOOBIG, fmt::format("the game would write a text of {} bytes", bytes)) {}
+};
+
+void holdOwn(std::string_view text) {
+    if (std::ssize(text) > kLongestWritten) throw TooLongToWrite(text.size());
+}
 
 std::string_view nameOf(Collection collection) {
     return collection == Collection::Players ? "players" : "teams";
@@ -106,7 +120,9 @@ void Database::holdShape() {
             sql_.script(fmt::format("CREATE {} IF NOT EXISTS {} {}", kind, name, definition).c_str());
         }
         sql_.run("INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock)");
-        // A file of no shape's number is one made before they were numbered, and of this shape.
+        // A file of no shape's number is one made before they were numbered, and of this shape. The games that made
+        // it kept every stored commit's mark for good, once its takings were paid as well: each is taken as spent.
+        if (version == 0) sql_.run("DELETE FROM marks");
         if (version != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
         shapeChecked_ = sql_.number("PRAGMA schema_version");
         return true;
@@ -136,8 +152,10 @@ void Database::checkShape() {
 
 Account Database::openAccount(const std::string& name, const std::string& photoUrl) {
     const std::string id = accountId(name);
+    holdOwn(name);
+    holdOwn(photoUrl);
     Account account;
-    sql_.writing([&] {
+    write([&] {
         // Read first: a value too long is damage where a statement that only reads comes to it.
         sql_.run("SELECT name, photo_url FROM accounts WHERE id = ?", {id});
         const auto rows = sql_.run(
@@ -166,7 +184,7 @@ std::optional<Document> Database::readDocument(const std::string& user, const st
 }
 
 bool Database::setAside(const std::string& user, const std::string& name, const std::optional<Document>& seen) {
-    return sql_.writing([&] {
+    return write([&] {
         std::optional<Document> now;
         bool damaged = false;
         try {
@@ -188,11 +206,12 @@ bool Database::setAside(const std::string& user, const std::string& name, const 
 
 std::vector<bool> Database::writeDocuments(const std::string& user, const std::vector<Document>& documents) {
     std::vector<bool> guardsHeld;
-    sql_.writing([&] {
+    write([&] {
         guardsHeld.clear();
         for (const Document& document : documents) {
             const auto put = [&](const std::vector<std::string>& keys, const std::vector<int>& values) {
                 for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+                    holdOwn(keys[i]);
                     sql_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, document.name, keys[i], values[i]});
                 }
             };
@@ -216,7 +235,7 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     startRequest();
-    return sql_.writing([&] {
+    return write([&] {
         sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
         const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
@@ -231,6 +250,19 @@ bool Database::holdsMark(const std::string& mark) {
     return held;
 }
 
+bool Database::claimMark(const MarkClaim& claim) {
+    bool claimed = false;
+    sql_.writing([&] {
+        claimed = sql_.number("SELECT count(*) FROM marks WHERE mark = ?", {claim.mark}) > 0;
+        for (const std::string& replaced : claim.replaced) {
+            if (!sql_.run("DELETE FROM marks WHERE mark = ? RETURNING 1", {replaced}).empty()) claimed = true;
+        }
+        if (claimed) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {claim.mark});
+        return true;
+    });
+    return claimed;
+}
+
 void Database::spendMark(const std::string& mark) {
     sql_.run("DELETE FROM marks WHERE mark = ?", {mark});
 }
@@ -240,8 +272,9 @@ Database::Changes Database::changesSince(std::int64_t revision) {
     Changes changes;
     sql_.reading([&] {
         changes.revision = sql_.number("SELECT revision FROM clock");
-        for (auto rows = sql_.prepare("SELECT collection, id FROM stamps WHERE revision > ?", {revision});
-             next(rows);) {
+        // A record at a time: each is a request of its own.
+        for (auto rows = sql_.prepare("SELECT collection, id FROM stamps WHERE revision > ?", {revision}); next(rows);
+             startRequest()) {
             const std::string id = rows.text(1);
             if (rows.text(0) == nameOf(Collection::Players)) {
                 changes.players[id] = record(Collection::Players, id);
@@ -257,13 +290,9 @@ Messages Database::chat(const std::string& team, const std::set<std::string>& kn
     startRequest();
     Messages unknown;
     sql_.reading([&] {
-        for (auto rows = sql_.prepare("SELECT moment FROM messages WHERE team = ? ORDER BY moment DESC LIMIT ?",
-                                      {team, kMostMessages});
-             next(rows);) {
-            const std::int64_t moment = rows.whole(0);
+        for (const std::int64_t moment : latestMessages("team = ?3", {team})) {
             if (known.contains(chatKey(moment))) continue;
-            auto message = sql_.prepare("SELECT sender, text FROM messages WHERE moment = ?", {moment});
-            if (next(message)) unknown[chatKey(moment)] = {message.text(0), message.text(1)};
+            if (auto message = messageAt(moment)) unknown[chatKey(moment)] = *std::move(message);
         }
     });
     return unknown;
@@ -272,18 +301,48 @@ Messages Database::chat(const std::string& team, const std::set<std::string>& kn
 Messages Database::giftsFor(const std::string& user) {
     startRequest();
     Messages gifts;
-    for (auto rows =
-             sql_.prepare("SELECT moment, sender, text FROM messages WHERE addressee = ? ORDER BY moment DESC LIMIT ?",
-                          {user, kMostMessages});
-         next(rows);) {
-        gifts[chatKey(rows.whole(0))] = {rows.text(1), rows.text(2)};
-    }
+    sql_.reading([&] {
+        for (const std::int64_t moment :
+             latestMessages("addressee = ?3 AND instr(text, ?4) = 0", {user, kTakenGiftMarker})) {
+            if (auto gift = messageAt(moment)) gifts[chatKey(moment)] = *std::move(gift);
+        }
+    });
     return gifts;
+}
+
+// By when they came: the file's clock gave each message a moment after all that it held (`PostMessage`).
+std::vector<std::int64_t> Database::latestMessages(const char* condition,
+                                                   std::initializer_list<std::string_view> values) {
+    std::vector<std::int64_t> moments;
+    for (const char* range : {"<=", ">"}) {
+        const std::int64_t room = kMostMessages - std::ssize(moments);
+        if (room == 0) break;
+        auto rows = sql_.prepare(
+            fmt::format("SELECT moment FROM messages WHERE {} AND moment {} ?1 ORDER BY moment DESC LIMIT ?2",
+                        condition, range)
+                .c_str());
+        rows.bind(1, kLastStamp);
+        rows.bind(2, room);
+        int index = 2;
+        for (const std::string_view value : values) rows.bind(++index, value);
+        while (next(rows)) moments.push_back(rows.whole(0));
+    }
+    return moments;
+}
+
+std::optional<Message> Database::messageAt(std::int64_t moment) {
+    auto rows = sql_.prepare("SELECT sender, text FROM messages WHERE moment = ?", {moment});
+    if (!next(rows)) return std::nullopt;
+    return Message{rows.text(0), rows.text(1)};
 }
 
 std::vector<std::string> Database::noteVersion(const std::string& version) {
     startRequest();
-    sql_.run("INSERT OR IGNORE INTO versions VALUES (?)", {version});
+    holdOwn(version);
+    write([&] {
+        sql_.run("INSERT OR IGNORE INTO versions VALUES (?)", {version});
+        return true;
+    });
     std::vector<std::string> versions;
     for (auto rows = sql_.prepare("SELECT version FROM versions"); next(rows);) versions.push_back(rows.text(0));
     return versions;
@@ -299,6 +358,8 @@ bool Database::apply(const ExpectField& edit) {
 
 bool Database::apply(const WriteFields& edit) {
     for (const auto& [field, value] : edit.fields) {
+        holdOwn(field);
+        holdOwn(value);
         sql_.run("REPLACE INTO fields VALUES (?, ?, ?, ?)", {nameOf(edit.collection), edit.id, field, value});
     }
     stamp(edit.collection, edit.id);
@@ -327,13 +388,21 @@ bool Database::apply(const RemoveRecord& edit) {
 }
 
 bool Database::apply(const PostMessage& edit) {
-    const std::int64_t moment = sql_.number("UPDATE clock SET moment = moment + 1 RETURNING moment");
+    for (const std::string_view text : {edit.team, edit.message.sender, edit.message.text, edit.addressee})
+        holdOwn(text);
+    // A message comes after every other that the file holds, whatever time another program stamped on one, so the
+    // file's own clock tells the order in which they came.
+    const std::int64_t moment = sql_.number(
+        "UPDATE clock SET moment = max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 "
+        "RETURNING moment",
+        {kLastStamp});
     sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
              {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
     return true;
 }
 
 bool Database::apply(const ReplaceMessage& edit) {
+    holdOwn(edit.to);
     const std::optional<std::int64_t> moment = momentOf(edit.key);
     return moment && sql_.number("UPDATE messages SET text = ? WHERE moment = ? AND text = ? RETURNING 1",
                                  {edit.to, *moment, edit.from}) != 0;
@@ -355,6 +424,19 @@ Record Database::record(Collection collection, const std::string& id) {
         fields[rows.text(0)] = rows.text(1);
     }
     return fields;
+}
+
+// The game's own values are all far shorter than what SQLite binds and writes, so a value too long that a statement
+// meets, one that writes too, is in the file, and is damage.
+bool Database::write(const std::function<bool()>& work) {
+    try {
+        return sql_.writing(work);
+    } catch (const TooLongToWrite&) {
+        throw;
+    } catch (const engine::SqlError& error) {
+        if ((error.code & 0xff) != SQLITE_TOOBIG || error.isDamage()) throw;
+        throw engine::SqlError(error.code, std::string(error.what()) + " in the file", true);
+    }
 }
 
 void Database::startRequest() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -15,17 +17,23 @@
 namespace host {
 
 // What one request takes from the file at most. Every program on the machine may write into it, so what goes far
-// beyond what a game writes is damage, and the file is kept aside unread, as a malformed one is.
+// beyond what a game writes is damage, and the file is kept aside unread, as a malformed one is. What an honest game
+// writes, however long it plays, stays inside these bounds, or is read in parts.
 //  - A text: the longest that a game writes is a private team's list of join requests, 17 bytes for each player who
 //    asks; then come a picture's address (300 letters), a gift or a notice in a chat (under 100 bytes), and a name or
-//    a description (10 to 30 letters). SQLite refuses a longer one before it reads it, and the game writes no longer
-//    row.
-inline constexpr int kLongestValue = 16 * 1024;
-//  - Rows and bytes: a full list of players and teams, about 20 fields for a player and 12 for a team and one for each
-//    of its members, is the largest read by far; ten thousand players fit.
+//    a description (10 to 30 letters). A team takes no more than 500 requests at once now, but builds before let
+//    every player ask, so a text is read up to 256 KiB (fifteen thousand players). SQLite refuses a longer one before
+//    it reads it, wherever a statement meets it.
+inline constexpr int kLongestValue = 256 * 1024;
+//    What this game writes stays within `kLongestWritten`; a longer text of its own fails its write as any other
+//    failure does, and is no damage.
+//  - Rows and bytes: a record, of about 20 fields for a player and 12 for a team and one for each of its members, is
+//    far below these. A list of players and teams grows with every player on the machine, so it is read a record at a
+//    time, each record a request of its own.
 inline constexpr int kMostRows = 250'000;
 inline constexpr std::int64_t kMostBytes = 16 * 1024 * 1024;
-// A team's chat and a player's gifts grow for as long as they play: a read takes the latest this many.
+// A team's chat and a player's gifts grow for as long as they play: a read takes the latest this many, by when they
+// came into the file, and of the gifts only those not yet taken.
 inline constexpr int kMostMessages = 1000;
 // The shape of the file that this game makes, which it keeps as the file's `user_version`.
 inline constexpr int kShapeVersion = 1;
@@ -78,12 +86,16 @@ public:
     // commit's mark, when it has one, is kept with it until it is spent.
     bool commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark = "");
     bool holdsMark(const std::string& mark);
+    // Whether the file holds the claim's mark for the game that asks: it held it already, or it held one of those that
+    // it replaces, which the same transaction takes out and puts the mark in place of. The copies of a profile carry
+    // the same replaced marks, and each asks with a mark of its own, so only the first to ask is answered yes.
+    bool claimMark(const MarkClaim& claim);
     void spendMark(const std::string& mark);
     Changes changesSince(std::int64_t revision);
-    // Those of a team's latest messages whose keys are not among `known`. A key is a time stamp that any game that
-    // shares the file may have written, so it tells nothing of what came after what.
+    // Those of a team's latest messages, by when they came, whose keys are not among `known`. A key is a time stamp
+    // that any game that shares the file may have written, so it tells nothing of what came after what.
     Messages chat(const std::string& team, const std::set<std::string>& known = {});
-    // The latest gifts addressed to the player.
+    // The latest gifts addressed to the player that have not been taken.
     Messages giftsFor(const std::string& user);
 
     // Notes that this version of the game has used the file, and returns all that have.
@@ -100,8 +112,13 @@ private:
     bool apply(const MoveChat& edit);
 
     Record record(Collection collection, const std::string& id);
+    // The moments of the latest messages that the condition takes, with the values from `?3` on, the latest first.
+    std::vector<std::int64_t> latestMessages(const char* condition, std::initializer_list<std::string_view> values);
+    std::optional<Message> messageAt(std::int64_t moment);
     void stamp(Collection collection, const std::string& id);
     void checkShape();
+    // `engine::Sqlite::writing`, with a value too long that the work meets in the file thrown as damage.
+    bool write(const std::function<bool()>& work);
 
     // Each public call is a request. `next` steps a read of it on to its next row, and throws damage once the request
     // has taken more than one may.

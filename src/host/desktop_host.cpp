@@ -62,7 +62,8 @@ std::vector<std::string> takeRemoved(Records& records) {
 
 template <class... Parameters, class... Arguments>
 void DesktopHost::answer(void (Client::*callback)(Parameters...), Arguments... arguments) {
-    director().post([&client = client_, callback, arguments...] { (client.*callback)(arguments...); });
+    director().post(
+        [&client = client_, callback, ... arguments = std::move(arguments)] { (client.*callback)(arguments...); });
 }
 
 DesktopHost::DesktopHost(Client& client, std::string servicesFile, std::string gameVersion)
@@ -247,11 +248,12 @@ void DesktopHost::commit(const Commit& commit) {
     });
 }
 
-void DesktopHost::findCommits(const std::vector<std::string>& marks) {
-    inTurn([this, marks] {
+void DesktopHost::claimCommits(const std::vector<MarkClaim>& claims) {
+    inTurn([this, claims] {
         forSignedInPlayer([&](Database& database) {
-            for (const std::string& mark : marks) answer(&Client::commitSettled, mark, database.holdsMark(mark));
+            for (const MarkClaim& claim : claims) answer(&Client::commitSettled, claim.mark, database.claimMark(claim));
         });
+        if (afterWrite_) afterWrite_();
     });
 }
 
@@ -295,8 +297,9 @@ void DesktopHost::deliverFullLists(Database::Changes all) {
     takeRemoved(all.players);
     listener_.revision = all.revision;
     listener_.ownRecordListed = all.players.contains(listener_.user);
-    answer(&Client::LBTeamDetails, all.teams);
-    answer(&Client::LBUserDetails, all.players);
+    // A list grows with every player on the machine: it is handed on, not copied.
+    answer(&Client::LBTeamDetails, std::move(all.teams));
+    answer(&Client::LBUserDetails, std::move(all.players));
 }
 
 bool DesktopHost::withFile(const std::function<void(Database&)>& work) {

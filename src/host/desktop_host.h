@@ -51,7 +51,7 @@ public:
     void readChat(const std::string& team) override;
     void readGifts() override;
     void commit(const Commit& commit) override;
-    void findCommits(const std::vector<std::string>& marks) override;
+    void claimCommits(const std::vector<MarkClaim>& claims) override;
     void spendMarks(const std::vector<std::string>& marks) override;
 
     void download(const std::vector<std::string>& archives) override { packs_.install(archives); }

@@ -101,8 +101,9 @@ public:
     virtual void readChat(const std::string& team) = 0;
     virtual void readGifts() = 0;
     virtual void commit(const Commit& commit) = 0;
-    // Answers `commitSettled` for each mark, when the file can be read.
-    virtual void findCommits(const std::vector<std::string>& marks) = 0;
+    // Answers `commitSettled` for each claim, when the file can be written: stored only when the file holds its mark
+    // for this game (`Database::claimMark`).
+    virtual void claimCommits(const std::vector<MarkClaim>& claims) = 0;
     // Takes the marks out of the file, once their takings are paid, and answers `markSpent` for each.
     virtual void spendMarks(const std::vector<std::string>& marks) = 0;
 

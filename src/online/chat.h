@@ -56,7 +56,7 @@ inline constexpr const char* kLeftMessage = "left the team....";
 inline constexpr const char* kNewLeaderMessage = "has become the new leader....";
 inline constexpr const char* kHeartRequestMessage = "Requesting hearts....";
 inline constexpr const char* kHeartSentMarker = "Heart Sent";
-inline constexpr const char* kHeartAcceptedMarker = "Heart Accept";
+inline constexpr const char* kHeartAcceptedMarker = host::kTakenGiftMarker;
 
 MessageKind messageKind(const std::string& text);
 

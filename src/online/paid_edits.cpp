@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,6 +27,11 @@ constexpr std::string_view kPaid = "paid";
 constexpr int kMostTaken = 1'000'000;
 // Looked up at one sign-in.
 constexpr size_t kMostLookedUp = 64;
+// The marks that the game makes are 16 digits long.
+constexpr size_t kMarkLength = 16;
+// The marks that a note keeps of the lookups before: one more for each lookup that a kill cut short. A note that holds
+// this many asks with the mark it has.
+constexpr size_t kMostReplaced = 8;
 
 // The marks of this run: noted and not yet sent, and sent and not yet answered or spent. Their notes are settled by
 // the answers, so a sign-in meanwhile does not look them up.
@@ -44,21 +51,55 @@ void takeHearts(int amount) {
     DECHearts(amount, true);
 }
 
-// Whether the note changed the diamonds or the coins. A note that the game cannot have written changes nothing.
-bool apply(const std::string& note) {
-    std::vector<int> amounts;
-    for (size_t start = 0; start <= note.size() && amounts.size() < 3;) {
-        const size_t end = std::min(note.find(' ', start), note.size());
-        const auto amount = parseWhole<int>(note.substr(start, end - start));
-        if (!amount || std::abs(*amount) > kMostTaken) return false;
-        amounts.push_back(*amount);
+// A waiting note: the takings, "diamonds coins hearts", then the marks it had before, oldest first.
+struct Note {
+    Takings takings;
+    std::vector<std::string> replaced;
+
+    std::string text() const {
+        std::string line = fmt::format("{} {} {}", takings.diamonds, takings.coins, takings.hearts);
+        for (const std::string& mark : replaced) line += " " + mark;
+        return line;
+    }
+};
+
+// No longer than the marks that the game makes, and without the blank that parts a note's words.
+bool isMark(const std::string& mark) {
+    return !mark.empty() && mark.size() <= kMarkLength && mark.find(' ') == std::string::npos;
+}
+
+// None for a note that the game cannot have written.
+std::optional<Note> parse(const std::string& text) {
+    std::vector<std::string> words;
+    for (size_t start = 0; start <= text.size() && words.size() <= 3 + kMostReplaced;) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (amounts.size() < 3) return false;
-    give(amounts[0], INCDiamond, DECDiamond);
-    give(amounts[1], INCCoin, DECCoin);
-    give(amounts[2], INCHearts, takeHearts);
-    return amounts[0] != 0 || amounts[1] != 0;
+    if (words.size() < 3 || words.size() > 3 + kMostReplaced) return std::nullopt;
+    std::array<int, 3> amounts{};
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        const auto amount = parseWhole<int>(words[i]);
+        if (!amount || std::abs(*amount) > kMostTaken) return std::nullopt;
+        amounts[i] = *amount;
+    }
+    Note note{{amounts[0], amounts[1], amounts[2]}, {words.begin() + 3, words.end()}};
+    if (!std::ranges::all_of(note.replaced, isMark)) return std::nullopt;
+    return note;
+}
+
+// Whether the note changed the diamonds or the coins. A note that the game cannot have written changes nothing.
+bool apply(const std::string& text) {
+    const std::optional<Note> note = parse(text);
+    if (!note) return false;
+    give(note->takings.diamonds, INCDiamond, DECDiamond);
+    give(note->takings.coins, INCCoin, DECCoin);
+    give(note->takings.hearts, INCHearts, takeHearts);
+    return note->takings.diamonds != 0 || note->takings.coins != 0;
+}
+
+std::string newMark() {
+    return fmt::format("{:016X}", uniqueMark());
 }
 
 }  // namespace
@@ -66,8 +107,8 @@ bool apply(const std::string& note) {
 namespace paid_edits {
 
 std::string open(const Takings& takings) {
-    std::string mark = fmt::format("{:016X}", uniqueMark());
-    store().setString(noteKey(mark), fmt::format("{} {} {}", takings.diamonds, takings.coins, takings.hearts));
+    std::string mark = newMark();
+    store().setString(noteKey(mark), Note{takings}.text());
     store().flush();
     unsent.insert(mark);
     return mark;
@@ -110,18 +151,35 @@ void spent(const std::string& mark) {
     store().flush();
 }
 
+// A copy of the profile holds the same waiting note, so each note takes a mark of its own, on the disk before it is
+// looked up, and the lookup moves the commit's mark to it: of two copies that start together only the first to ask
+// pays. A note that a kill left while it was looked up keeps the marks it had, one of which the file may hold.
 void findUnsettled() {
-    std::vector<std::string> waiting;
+    std::vector<host::MarkClaim> waiting;
     std::vector<std::string> paid;
+    std::vector<std::string> dropped;
     for (const std::string& key : store().keys()) {
         if (!key.starts_with(kNotePrefix)) continue;
         std::string mark = key.substr(kNotePrefix.size());
         if (awaited.contains(mark) || unsent.contains(mark)) continue;
-        auto& list = store().getString(key) == kPaid ? paid : waiting;
-        list.push_back(std::move(mark));
+        const std::string text = store().getString(key);
+        if (text == kPaid) {
+            paid.push_back(std::move(mark));
+        } else if (std::optional<Note> note = parse(text); note && isMark(mark)) {
+            if (note->replaced.size() < kMostReplaced) {
+                store().remove(key);
+                note->replaced.push_back(std::exchange(mark, newMark()));
+                store().setString(noteKey(mark), note->text());
+            }
+            waiting.push_back({std::move(mark), std::move(note->replaced)});
+        } else {
+            dropped.push_back(key);
+        }
         if (waiting.size() + paid.size() == kMostLookedUp) break;
     }
-    if (!waiting.empty()) hostServices().findCommits(waiting);
+    for (const std::string& key : dropped) store().remove(key);
+    if (!waiting.empty() || !dropped.empty()) store().flush();
+    if (!waiting.empty()) hostServices().claimCommits(waiting);
     if (!paid.empty()) hostServices().spendMarks(paid);
 }
 

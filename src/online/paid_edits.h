@@ -6,8 +6,9 @@
 // commit (the host writes nothing before that note is on the disk); the services file keeps the mark in the commit's
 // own transaction. The answer settles it: a stored edit's takings go to the wallet in the frame that marks the note
 // paid. Then the services file spends the mark, and once it has, the note goes. A note that a killed game left is
-// settled at the next sign-in: a waiting one by whether the services file holds its mark, a paid one by spending the
-// mark again. So a copy of the profile taken while a note waited, put back once the mark is spent, pays nothing.
+// settled at the next sign-in: a waiting one by claiming its mark, a paid one by spending the mark again. So a copy of
+// the profile taken while a note waited, put back once the mark is spent, pays nothing; and of two copies that start
+// together, only the one whose claim comes first pays.
 #pragma once
 
 #include <memory>

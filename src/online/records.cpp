@@ -1,6 +1,7 @@
 #include "online/records.h"
 
 #include <climits>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,8 @@ constexpr std::string_view kTeamFields[] = {
     team_field::kHelp,    team_field::kDescription, team_field::kRequests, team_field::kRequiredLevel};
 
 constexpr const char* kNoRequests = "0";
+// A user id and its comma.
+static_assert(kMostJoinRequests * 17 < host::kLongestWritten);
 
 struct Held {
     UserLoginInfo login;
@@ -159,8 +162,9 @@ std::vector<std::string> joinRequests(const TeamDetail& team) {
     return userIds;
 }
 
+// A list that an earlier build let grow longer keeps those who asked first.
 std::string joinRequestsText(const std::vector<std::string>& userIds) {
     std::string text;
-    for (const std::string& userId : userIds) text += userId + ',';
+    for (const std::string& userId : userIds | std::views::take(kMostJoinRequests)) text += userId + ',';
     return text.empty() ? kNoRequests : text;
 }

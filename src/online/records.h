@@ -57,6 +57,8 @@ inline constexpr const char* kNoTeam = "0";
 inline constexpr const char* kPublicTeam = "Public";
 inline constexpr const char* kPrivateTeam = "Private";
 inline constexpr int kTeamMemberLimit = 50;
+// A private team's join requests wait in one text, of 17 bytes for each, which stays far within what the game writes.
+inline constexpr int kMostJoinRequests = 500;
 
 // The records as the host delivered them, which this file owns: everyone reads them here, and the host's answers (and
 // the game's own edits of the player's record) change them through the functions below.

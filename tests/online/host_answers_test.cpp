@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "engine/core/format.h"
@@ -150,6 +151,8 @@ TEST_F(HostAnswers, ChangedRecordsComeWholeAndBeforeTheConfirmationsThatAreCount
     EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
 }
 
+// A claim moves the commit's mark to the claim's own: a second claim of the same commit, as a copy of the profile
+// makes, finds it gone, and the claim that got it finds it again after a kill.
 TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItWasStoredAndUntilItIsSpent) {
     const std::string id = signIn("Ann");
     host.commit({{WriteFields{Collection::Teams, id, {{"TeamName", "Woks"}}}}, 1, "paid"});
@@ -158,20 +161,23 @@ TEST_F(HostAnswers, AMarkedCommitIsAnsweredByItsMarkWhichTheFileKeepsOnlyWhenItW
         {{ExpectRecord{Collection::Teams, id, {}}, WriteFields{Collection::Teams, id, {{"Help", "1"}}}}, 1, "refused"});
     EXPECT_THAT(answers(), ElementsAre("commitSettled refused not stored", "LBDataUpdateFailCB"));
 
-    host.findCommits({"paid", "refused", "unknown"});
-    EXPECT_THAT(answers(), ElementsAre("commitSettled paid stored", "commitSettled refused not stored",
-                                       "commitSettled unknown not stored"));
-    host.spendMarks({"paid", "unknown"});
-    EXPECT_THAT(answers(), ElementsAre("markSpent paid", "markSpent unknown"));
-    host.findCommits({"paid"});
-    EXPECT_THAT(answers(), ElementsAre("commitSettled paid not stored"));
-    // A file that cannot be read answers nothing: the game asks again at the next sign-in.
-    ASSERT_TRUE(Database(file).commit({}, 0, "again"));
+    host.claimCommits({{"mine", {"paid"}}, {"copy", {"paid"}}, {"other", {"refused"}}, {"paid", {}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled mine stored", "commitSettled copy not stored",
+                                       "commitSettled other not stored", "commitSettled paid not stored"));
+    host.claimCommits({{"again", {"mine", "paid"}}, {"mine", {"paid"}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled again stored", "commitSettled mine not stored"));
+    EXPECT_FALSE(Database(file).holdsMark("mine"));
+    host.spendMarks({"again", "unknown"});
+    EXPECT_THAT(answers(), ElementsAre("markSpent again", "markSpent unknown"));
+    host.claimCommits({{"again", {}}});
+    EXPECT_THAT(answers(), ElementsAre("commitSettled again not stored"));
+    // A file that cannot be reached answers nothing: the game asks again at the next sign-in.
+    ASSERT_TRUE(Database(file).commit({}, 0, "kept"));
     host.setOnline(false);
-    host.findCommits({"again"});
-    host.spendMarks({"again"});
+    host.claimCommits({{"taken", {"kept"}}});
+    host.spendMarks({"kept"});
     EXPECT_THAT(answers(), ElementsAre());
-    EXPECT_TRUE(Database(file).holdsMark("again"));
+    EXPECT_TRUE(Database(file).holdsMark("kept"));
 }
 
 // A write that the file holds is always one that the profile already knows of, as the notes of a write in flight
@@ -363,8 +369,8 @@ void writeRows(const std::string& file, const char* sql, int count,
     });
 }
 
-// A chat and a player's gifts grow for as long as they play: a read takes the latest of them. Any other read takes no
-// more rows, nor bytes, than a full list of ten thousand players does; what would take more is damage.
+// A chat and a player's gifts grow for as long as they play: a read takes the latest of them. A record takes no more
+// rows, nor bytes, than a request may, far more than any game writes; what would take more is damage.
 TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
     const std::string id = signIn("Ann");
     host.readGifts();
@@ -411,6 +417,105 @@ TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
         EXPECT_THAT(std::exchange(client.calls, {}), testing::Contains("cloudDamageSetAside"));
         EXPECT_TRUE(engine::files::exists(engine::format("%s.damaged-%d", file, ++round)));
     }
+}
+
+// What an honest game writes is no damage however long it plays: a full list of more players than a request takes is
+// read a record at a time, and a private team's join requests as an earlier build let them grow, 17 bytes each.
+TEST_F(HostAnswers, WhatHonestGamesWroteIsReadWhateverItsSize) {
+    constexpr int kFields = 20;
+    const int players = kMostRows / kFields + 1000;
+    std::string requests;
+    for (int i = 0; i < 1000; ++i) requests += engine::format("%016X,", i);
+    ASSERT_GT(std::ssize(requests), kLongestWritten);
+    Database{file};
+    writeRows(file, "INSERT INTO fields VALUES ('players', ?, ?, ?)", players * kFields,
+              [&](engine::Sqlite::Statement& field, int i) {
+                  const std::string id = engine::format("%016X", i / kFields);
+                  const std::string name = engine::format("Field%d", i % kFields);
+                  field.bind(1, id);
+                  field.bind(2, name);
+                  field.bind(3, id);
+                  field.step();
+              });
+    writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+        peer.run("REPLACE INTO fields VALUES ('teams', 'Woks', 'TeamRequest', ?)", {requests});
+        peer.run("INSERT INTO stamps SELECT DISTINCT collection, id, 1 FROM fields");
+    });
+    host.presetAccount("Ann");
+    host.signin();
+    EXPECT_THAT(answers(), ElementsAre("FBUserDetails", "SignInSuccessfully", "LBTeamDetails 1",
+                                       engine::format("LBUserDetails %d", players), "LoadData", "SignInCancelOrDone"));
+    EXPECT_FALSE(engine::files::exists(file + ".damaged-1"));
+}
+
+// A window of the chat or of the gifts takes what is still open, by when it came into the file: neither gifts taken
+// since nor messages that another program stamped far ahead keep older or later ones out of it.
+TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
+    const std::string id = signIn("Ann");
+    const auto gift = [&](const std::string& text) { return PostMessage{"Pans", {"Bob", text}, id}; };
+    const auto texts = [&] {
+        std::set<std::string> texts;
+        for (const auto& [key, message] : client.lastChat) texts.insert(message.text);
+        return texts;
+    };
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Database(file).commit({gift("open " + std::to_string(i))}, 1));
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Pans', 'Bob', ?, ?)", kMostMessages,
+              [&](engine::Sqlite::Statement& message, int i) {
+                  const std::string text = engine::format("taken %d %s", i, kTakenGiftMarker);
+                  message.bind(1, std::int64_t{2'000'000 + i});
+                  message.bind(2, text);
+                  message.bind(3, id);
+                  message.step();
+              });
+    host.readGifts();
+    EXPECT_THAT(answers(), ElementsAre("LBChatReadAllHeartReqest 5"));
+
+    // Stamped in 2100, and up to the last moment that a key tells.
+    for (const std::int64_t ahead : {std::int64_t{4'102'444'800'000'000}, 9'999'999'999'999'999 - 2 * kMostMessages}) {
+        SCOPED_TRACE(ahead);
+        writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Eve', 'stamped ahead', ?)", 2 * kMostMessages,
+                  [&](engine::Sqlite::Statement& message, int i) {
+                      message.bind(1, ahead + i + 1);
+                      message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
+                      const std::string addressee = i % 2 ? "" : id;
+                      message.bind(3, addressee);
+                      message.step();
+                  });
+        const std::string after = engine::format("after %d", ahead);
+        ASSERT_TRUE(Database(file).commit({PostMessage{"Woks", {"Bob", after}}, gift("open " + after)}, 2));
+        host.readChat("Woks");
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+        EXPECT_TRUE(texts().contains(after));
+        host.readGifts();
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatReadAllHeartReqest %d", kMostMessages)));
+        EXPECT_TRUE(texts().contains("open " + after));
+    }
+}
+
+// The game's own values are far shorter than what a statement may meet, so one too long that a write meets is in the
+// file: a message older than any read reaches stopped the leader's hand-over of the chat for good. A text of the game's
+// own that is too long fails as any write does.
+TEST_F(HostAnswers, AValueTooLongIsDamageWhereverAStatementMeetsIt) {
+    signIn("Ann");
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', 'Bob', ?, '')", kMostMessages + 1,
+              [&](engine::Sqlite::Statement& message, int i) {
+                  const std::string text = i == 0 ? std::string(kLongestValue + 1, 'x') : "hi";
+                  message.bind(1, std::int64_t{i + 1});
+                  message.bind(2, text);
+                  message.step();
+              });
+    host.readChat("Woks");
+    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+    const Commit handOver{{MoveChat{"Woks", "Pans"}}, 1};
+    host.commit(handOver);
+    EXPECT_THAT(answers(), testing::IsSupersetOf({"cloudDamageSetAside", "LBDataUpdateFailCB"}));
+    EXPECT_TRUE(engine::files::exists(file + ".damaged-1"));
+    host.commit(handOver);
+    EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB"));
+
+    host.commit({{WriteFields{Collection::Teams, "Woks", {{"TeamDESC", std::string(kLongestWritten + 1, 'x')}}}}, 1});
+    EXPECT_THAT(answers(), ElementsAre("LBDataUpdateFailCB"));
+    EXPECT_FALSE(engine::files::exists(file + ".damaged-2"));
 }
 
 // A file that a newer game made is no damage: it is left as it is, and the player told, once at each sign-in.

@@ -5,6 +5,7 @@
 #include "online/teams/chat_view.h"
 #include "online/teams/team_dialog.h"
 #include "online/teams/team_hub.h"
+#include "online/teams/team_info.h"
 #include "online/teams/team_list.h"
 #include "playtest/script.h"
 #include "state/progress.h"
@@ -195,8 +196,9 @@ TEST_F(Teams, OneSendersFloodLeavesRoomForEveryoneElse) {
     const auto flood = [&](int from, int to) {
         engine::Sqlite planter(profile / "services.db");
         for (int i = from; i < to; ++i) {
+            // Spread out, apart from the moments that the file gives out after them.
             planter.run("INSERT INTO messages VALUES (?, 'boss', 'spammer', ?, '')",
-                        {k2100 + i, engine::format("said spam %d", i)});
+                        {k2100 + 10 * i, engine::format("said spam %d", i)});
         }
     };
     const auto talk = [&] {
@@ -253,6 +255,55 @@ TEST_F(Teams, AGiftReachesOnlyItsAddresseeAndIsAcceptedOnce) {
     EXPECT_FALSE(goesThrough(accept));
 }
 
+// A private team's join requests wait in one text, which would grow with every player who asks: the team takes so
+// many, and the player who asks beyond them is told to try again, with nothing written.
+TEST_F(Teams, APrivateTeamTakesABoundedNumberOfJoinRequests) {
+    const auto requests = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += engine::format("%016X,", i);
+        return text;
+    };
+    for (const int waiting : {kMostJoinRequests - 1, kMostJoinRequests}) {
+        SCOPED_TRACE(waiting);
+        store({RemoveRecord{Collection::Teams, "boss"}, WriteFields{Collection::Teams,
+                                                                    "boss",
+                                                                    {{"TeamID", "boss"},
+                                                                     {"TeamName", "Cooks"},
+                                                                     {"TeamType", "Private"},
+                                                                     {"boss", "boss"},
+                                                                     {"TeamRequest", requests(waiting)}}}});
+        settle();
+        screen->add<FB_OTInfo>(*findTeam("boss"));
+        settle();
+        playtest::press("Join");
+        settle();
+        const bool taken = waiting < kMostJoinRequests;
+        EXPECT_EQ(std::ssize(joinRequests(*findTeam("boss"))), taken ? waiting + 1 : waiting);
+        if (taken) {
+            EXPECT_THAT(playtest::texts(), testing::Contains("Requesting"));
+        } else {
+            EXPECT_THAT(playtest::texts(), shows("Too many players are waiting to join this team."));
+        }
+        screen->removeAllChildren();
+        settle();
+    }
+
+    // Answering one of a longer list, as an earlier build let it grow, keeps those who asked first.
+    store({RemoveRecord{Collection::Teams, "boss"},
+           WriteFields{Collection::Teams,
+                       UserID,
+                       {{"TeamID", UserID}, {"TeamName", "Woks"}, {"TeamType", "Private"}, {UserID, "Ann"}}},
+           WriteFields{Collection::Players, "asker", {{"ID", "asker"}, {"DisplayName", "Bob"}, {"TeamID", "0"}}}});
+    engine::Sqlite earlierBuild(profile / "services.db");
+    earlierBuild.run("UPDATE clock SET revision = revision + 1");
+    earlierBuild.run("REPLACE INTO fields VALUES ('teams', ?, 'TeamRequest', ?)", {UserID, requests(1000)});
+    earlierBuild.run("REPLACE INTO stamps SELECT 'teams', ?, revision FROM clock", {UserID});
+    settle();
+    EXPECT_TRUE(goesThrough([](const EditTicket& ticket) { DataSave::LBJoinTeam(UserID, "asker", ticket); }));
+    const std::vector<std::string> left = joinRequests(*findTeam(UserID));
+    EXPECT_EQ(left, joinRequests({{"TeamRequest", requests(kMostJoinRequests)}}));
+}
+
 TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
     const std::string hostile = "%s%n'; DROP TABLE fields;--";
     addMembers(UserID, {{UserID, 11}});
@@ -269,10 +320,10 @@ TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
 // A megabyte of chat froze the hub for a minute, and a long name painted over every row of a ranking.
 TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
     addMembers("boss", {{"boss", 40}, {UserID, 1}});
-    // Half what the file takes, since a longer row is damage.
-    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(host::kLongestValue / 2, 'Z')}}},
-           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(host::kLongestValue / 2, 'Q')}}},
-           PostMessage{"boss", {"boss", std::string(host::kLongestValue / 2, 'J')}}});
+    // As long as another game writes them.
+    store({WriteFields{Collection::Players, "boss", {{"DisplayName", std::string(host::kLongestWritten, 'Z')}}},
+           WriteFields{Collection::Teams, "boss", {{"TeamName", std::string(host::kLongestWritten, 'Q')}}},
+           PostMessage{"boss", {"boss", std::string(host::kLongestWritten, 'J')}}});
     settle();
     screen->add<FB_TeamPopup>();
     settle();
@@ -291,7 +342,7 @@ TEST_F(Teams, WhatOthersWriteIsShownNoLongerThanThePlayerMayTypeIt) {
         EXPECT_EQ(longestShown('Q'), size_t(kLongestTeamName)) << tab;
     }
     // The records are kept whole: edits are checked against them.
-    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), size_t(host::kLongestValue / 2));
+    EXPECT_EQ(fieldText(*findTeam("boss"), team_field::kName).size(), size_t(host::kLongestWritten));
 }
 
 TEST_F(Teams, AnOpenHubFollowsWhatOtherGamesDo) {
@@ -394,6 +445,69 @@ TEST_F(PaidEdits, AMarkIsSpentOnceItsTakingsArePaidSoACopyOfTheNotePaysNothing) 
     signIn("Ann");
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
     EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
+// Every copy of a profile holds its waiting note, so the note takes a mark of its own before it is looked up, and the
+// lookup moves the commit's mark to it: the copy that asks first pays, and a copy that asks later finds the mark gone,
+// whether the first has spent it yet or not. A lookup that a kill cut short left the marks the note had before, and
+// the next one still finds the commit by them.
+TEST_F(PaidEdits, OfTheCopiesOfANoteOnlyTheOneThatClaimsItsMarkFirstPays) {
+    const struct {
+        const char* what;
+        std::vector<std::string> inFile;
+        const char* mark;
+        const char* note;
+        int diamonds;
+        // The mark that is still held after: the other copy's, which it spends once it has paid.
+        std::string left;
+    } cases[] = {
+        {"as the kill of the paid edit left it", {"LANDED"}, "LANDED", "-5 0 0", 7},
+        {"a copy that asked first", {"COPYFIRST"}, "LANDED", "-5 0 0", 12, "COPYFIRST"},
+        {"killed before its claim was made", {"LANDED"}, "OWN", "-5 0 0 LANDED", 7},
+        {"killed before its claim was answered", {"OWN"}, "OWN", "-5 0 0 LANDED", 7},
+        {"killed at two sign-ins", {"SECOND"}, "THIRD", "-5 0 0 LANDED SECOND", 7},
+        {"after a copy of it that asked first", {"COPYFIRST"}, "OWN", "-5 0 0 LANDED", 12, "COPYFIRST"},
+        {"as many marks as a note keeps", {"LANDED"}, "NINTH", "-5 0 0 LANDED 2 3 4 5 6 7 8", 7},
+        // More marks than the game keeps: a note that it cannot have written is dropped unread.
+        {"ten marks", {"LANDED"}, "TENTH", "-5 0 0 LANDED 2 3 4 5 6 7 8 9", 12, "LANDED"},
+    };
+    for (const auto& [what, inFile, mark, note, diamonds, left] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::string& held : inFile) ASSERT_TRUE(server.commit({}, engine::now(), held));
+        engine::store().setInt("HGameDiamond", 12);
+        engine::store().setString(std::string("PaidEdit_") + mark, note);
+        signIn("Ann");
+        EXPECT_EQ(engine::store().getInt("HGameDiamond"), diamonds);
+        for (const std::string& key : engine::store().keys()) EXPECT_FALSE(key.starts_with("PaidEdit_")) << key;
+        for (const std::string& held : inFile) EXPECT_EQ(server.holdsMark(held), held == left) << held;
+        server.spendMark(left);
+        signOut();
+    }
+}
+
+// The games before the marks were spent kept every one for good, however long ago it was paid: a copy of such a
+// game's profile, taken while a note waited, found it held. A file that no game has numbered yet is theirs.
+TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
+    ASSERT_TRUE(server.commit({}, engine::now(), "HELPED"));
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    engine::store().setInt("HGameCoin", 1000);
+    const auto helpAgain = [this](const char* mark) {
+        engine::store().setString(std::string("PaidEdit_") + mark, "0 500 -1");
+        disconnectHost();
+        connectHost(profile / "services.db");
+        signIn("Ann");
+    };
+    helpAgain("HELPED");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 1000);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 2);
+    EXPECT_FALSE(engine::store().contains("PaidEdit_HELPED"));
+    EXPECT_FALSE(server.holdsMark("HELPED"));
+
+    // Once numbered, the file's marks are of this game's commits.
+    ASSERT_TRUE(server.commit({}, engine::now(), "LATER"));
+    helpAgain("LATER");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 1500);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 1);
 }
 
 // A game that starts offline signs in again without asking the services file: the note is settled once the connection

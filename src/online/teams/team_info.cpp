@@ -107,6 +107,9 @@ void FB_OTInfo::join() {
                    [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
     } else {
         std::vector<std::string> requests = joinRequests(*team);
+        if (std::ssize(requests) >= kMostJoinRequests) {
+            return showTeamMSG(this, phrase("Too many players are waiting to join this team. Try again later."));
+        }
         requests.push_back(UserID);
         const auto ask = [=](const EditTicket& ticket) {
             DataSave::LBUpdateTeam(teamId, {team_field::kRequests}, {joinRequestsText(requests)}, ticket);

@@ -41,6 +41,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T12_BGBase1.png", {892, 262}, 1);
     kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
     kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T12_DuckTub.png", {}, 2), false, 118);
     MSSprite& balloons = kitchen.addScenery("T12_Balloons.png", {}, kDecorZ);
     decor::sway(decor::besideTheScreen(balloons, true, 400 - balloons.size().height / 2), 3, 2);
     kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ);

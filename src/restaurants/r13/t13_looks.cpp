@@ -26,6 +26,9 @@ static_assert(clearOfFoundationTags({kBoiling}));
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T13_Bg.png", kScreenCenter);
     kitchen.addScenery("T13_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T13_TeaChurn.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T13_CabbageBasket.png", {}, 2), false, 118);
     decor::sway(kitchen.addBackdrop("T13_Flags.png", {568, 598}, 1), 1.5f, 2.5f);
     decor::sway(kitchen.addScenery("T13_Lantern.png", {-40, 470}, 3), 4, 1.8f);
     decor::sway(decor::mirrored(kitchen.addScenery("T13_Lantern.png", {1176, 470}, 3)), 4, 2.1f);

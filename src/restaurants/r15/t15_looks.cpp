@@ -27,6 +27,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T15_BG.png", kScreenCenter);
     kitchen.addScenery("T15_Base1.png", kScreenCenter, 1);
     kitchen.addScenery("T15_Base2.png", kScreenCenter, 2);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T15_TaiyakiRack.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T15_TeaTray.png", {}, 2), false, 118);
     for (const Vec2 at : {Vec2{24, 480}, Vec2{1112, 480}}) {
         decor::sway(kitchen.addBackdrop("T15_Lantern.png", at, 2), 4, 2.2f);
     }

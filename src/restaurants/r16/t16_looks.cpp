@@ -32,6 +32,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T16_MainBG.png", kScreenCenter);
     kitchen.addScenery("T16_BGBase0.png", kScreenCenter, 1);
     kitchen.addScenery("T16_BGBaseOvenUp.png", {210, 33}, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T16_Cask.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T16_LavenderLoaf.png", {}, 2), false, 118);
     decor::sway(kitchen.addBackdrop("T16_Vine.png", {60, 470}, kVineZ), 2, 3);
     decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }

@@ -22,6 +22,9 @@ constexpr const char* kSteam = "Steam";
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T18_Bg.png", kScreenCenter);
     kitchen.addScenery("T18_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T18_MacaronStand.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T18_WaterJar.png", {}, 2), false, 118);
     decor::sway(kitchen.addBackdrop("T18_Lamps.png", {568, 600}, 1), 1.5f, 2.5f);
     // The lanterns hang behind the customers, who walk in and out under them.
     decor::sway(kitchen.addBackdrop("T18_Lantern.png", {-40, 470}, 1), 4, 1.8f);

@@ -37,6 +37,8 @@ Parts skewered(const Station& stick, int tag) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T20_Bg.png", kScreenCenter);
     kitchen.addScenery("T20_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T20_BrassPots.png", {}, 2), true, 118);
 
     // Each string of the hanging at the left swings at a pace of its own, to a new angle every time.
     MSSprite& bar = kitchen.addBackdrop("T20_HookBar.png", {-71, 352}, 2);

@@ -32,6 +32,9 @@ constexpr float kLidSeconds = 0.1f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T21_MainBg.png", kScreenCenter);
     kitchen.addScenery("T21_Counter.png", kScreenCenter, kWorktopZ);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T21_DuckRack.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T21_GingerJar.png", {}, 2), false, 118);
     decor::sway(kitchen.addBackdrop("T21_Lantern.png", {40, 560}, 1), 3, 2.5f);
     decor::sway(kitchen.addBackdrop("T21_Lantern.png", {1096, 566}, 1), -3, 2.8f);
 }

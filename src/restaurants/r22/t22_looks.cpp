@@ -34,6 +34,8 @@ constexpr Vec2 kBasketDip{0, -10};
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T22_Bg.png", kScreenCenter);
     kitchen.addScenery("T22_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T22_FlourSack.png", {}, 2), true, 118);
     // The little framed hearth at the right of the counter flickers.
     MSSprite& hearth = kitchen.addScenery("T22_Hearth1.png", {}, 4);
     decor::loopFrames(decor::besideTheScreen(hearth, false, 250 - hearth.size().height / 2), "T22_Hearth%d.png", 1, 6,

@@ -30,6 +30,9 @@ constexpr int kMostPortions = 3;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T23_Bg.png", kScreenCenter);
     kitchen.addScenery("T23_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T23_GiftSled.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T23_Gingerbread.png", {}, 2), false, 118);
     // A lantern at each side of the market blinks, both in step.
     for (const bool onLeft : {true, false}) {
         MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", {}, 2);

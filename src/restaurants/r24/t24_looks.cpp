@@ -28,6 +28,8 @@ constexpr float kBlinkSeconds = 0.25f;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T24_Bg.png", kScreenCenter);
     kitchen.addScenery("T24_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T24_DogBowls.png", {}, 2), false, 118);
     // The lamp on the kennel at the far left blinks.
     MSSprite& kennel = kitchen.addScenery("T24_Kennel.png", {}, 2);
     createTPSprite(&kennel, "T24_KennelLight.png", kennel.size().center() + Vec2{0, 51}, 1)

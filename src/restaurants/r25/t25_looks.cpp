@@ -23,6 +23,9 @@ constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T25_Bg.png", kScreenCenter);
     kitchen.addScenery("T25_Counter.png", kScreenCenter, kWorktopZ);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T25_CornStool.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T25_MilkChurn.png", {}, 2), false, 118);
 }
 
 // Each family's worktop comes with the family.

@@ -23,6 +23,8 @@ constexpr int kTagSnow = 1207;
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T26_Bg.png", kScreenCenter);
     kitchen.addScenery("T26_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T26_Saddle.png", {}, 2), false, 118);
     // The lantern on the counter's far left blinks.
     decor::loopFrames(decor::mirrored(kitchen.addScenery("T26_Lantern1.png", {-40, 350}, 2)), "T26_Lantern%d.png", 1, 2,
                       0.5f);

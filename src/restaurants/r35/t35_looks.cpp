@@ -58,6 +58,9 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T35_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T35_Lanterns.png", {568, 600}, 2), 1.5f, 3);
     kitchen.addScenery("T35_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T35_FigCrate.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T35_StoolFlask.png", {}, 2), false, 118);
 }
 
 void addMuffinTop(Kitchen& kitchen) {

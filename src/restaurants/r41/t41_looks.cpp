@@ -53,6 +53,8 @@ Rig* deerOf(Kitchen& kitchen) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T41_Bg.png", kScreenCenter);
     kitchen.addScenery("T41_Counter.png", kScreenCenter, 1);
+    // On the end of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T41_LogBench.png", {}, 2), false, 118);
     // Fireflies glow and drift in a jar at the left end.
     MSSprite& jar = kitchen.addScenery("T41_Jar.png", {}, 2);
     Clip& glass = decor::window(jar, "T41_JarGlass.png", jar.size().center(), 1);

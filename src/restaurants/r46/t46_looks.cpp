@@ -97,6 +97,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T46_SyrupBuckets.png", {}, 1), true, kSideFoot);
     decor::besideTheScreen(kitchen.addBackdrop("T46_Canoe.png", {}, 1), false, kSideFoot);
     kitchen.addScenery("T46_Counter.png", kScreenCenter, 1);
+    // On the two ends of the counter that only wide screens show, below the ledge.
+    decor::besideTheScreen(kitchen.addScenery("T46_SyrupCrate.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T46_AppleBasket.png", {}, 2), false, 118);
 }
 
 const PartRows kPorkTrayParts{

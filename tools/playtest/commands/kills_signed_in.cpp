@@ -4,7 +4,9 @@
 // action, a gift, an upgrade or a sync that carries spending, and is killed at the end of one of the frames that
 // follow, as the frame is handed to the saving thread or once it is saved, or as one of its writes to the services
 // file is made: moment after moment, so that each state the effect passes through is met. The restart syncs; then
-// both files must hold all of the effect or none of it, and the cloud the wallet's balances.
+// both files must hold all of the effect or none of it, and the cloud the wallet's balances. A paid action's note
+// that a kill left is settled at the next sign-in: that sign-in is swept the same way, and so is a copy of the
+// profile, put back after it or started beside it.
 #include "playtest/commands/kills.h"
 
 #include <sys/wait.h>
@@ -53,6 +55,8 @@ constexpr Vec2 kDayRewardPrize{418, 90};
 // The first upgrade that the first restaurant's popup offers.
 constexpr int kUpgradePrice = 198;
 constexpr int kFramesSwept = 8;
+// How often a profile and its copy start together.
+constexpr int kRunsTogether = 10;
 constexpr int kWritesSwept = 3;
 // A run that made fewer writes than its kill waited for.
 constexpr int kExitFewerWrites = 3;
@@ -93,10 +97,17 @@ struct SignedInAction {
     std::function<Ledger(Ledger)> effect;
     // A sync has no "before" to go back to: the restart syncs in any case.
     bool syncs = false;
-    // The action's note is left by a kill as its commit is stored, and the sign-in that settles it is swept; a copy
-    // of the profile taken while the note stood is put back after.
-    bool settles = false;
+    // The action's note is left by a kill as its commit is stored, and a copy of the profile is taken while it stands.
+    enum class Copy {
+        None,
+        // The sign-in that settles the note is swept, and the copy is put back after.
+        PutBack,
+        // The profile and the copy sign in at once.
+        StartedTogether,
+    } copy = Copy::None;
 };
+
+using Copy = SignedInAction::Copy;
 
 std::string accountId(const std::string& name) {
     return host::Database(session().settings().services).openAccount(name, "").id;
@@ -122,10 +133,9 @@ Ledger ledgerNow() {
     const host::Records players = file.changesSince(0).players;
     const auto own = players.find(cook);
     ledger.inTeam = own != players.end() && own->second.contains("TeamID") && own->second.at("TeamID") != kNoTeam;
-    for (const auto& [key, message] : file.giftsFor(cook)) {
-        ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
-    }
+    // The player's gifts are read as those still open: the accepted ones are found in the team's chat.
     for (const auto& [key, message] : file.chat(mate)) {
+        ledger.giftsAccepted += message.text.find(kHeartAcceptedMarker) != std::string::npos;
         if (message.sender != cook) continue;
         const bool gift = messageKind(message.text) == MessageKind::HeartGift;
         ledger.giftsSent += gift;
@@ -335,9 +345,13 @@ const std::vector<SignedInAction>& signedInActions() {
              ledger.cloudDiamonds = ledger.diamonds;
              return ledger;
          }},
-        {"settle-create-team", prepareCreateTeam, [] { press("Create"); }, createTeam, false, true},
-        {"settle-accept-heart", prepareAcceptHeart, [] { press("Accept"); }, acceptHeart, false, true},
-        {"settle-send-heart", prepareSendHeart, [] { press("Send"); }, sendHeart, false, true},
+        {"settle-create-team", prepareCreateTeam, [] { press("Create"); }, createTeam, false, Copy::PutBack},
+        {"settle-accept-heart", prepareAcceptHeart, [] { press("Accept"); }, acceptHeart, false, Copy::PutBack},
+        {"settle-send-heart", prepareSendHeart, [] { press("Send"); }, sendHeart, false, Copy::PutBack},
+        {"together-create-team", prepareCreateTeam, [] { press("Create"); }, createTeam, false, Copy::StartedTogether},
+        {"together-accept-heart", prepareAcceptHeart, [] { press("Accept"); }, acceptHeart, false,
+         Copy::StartedTogether},
+        {"together-send-heart", prepareSendHeart, [] { press("Send"); }, sendHeart, false, Copy::StartedTogether},
     };
     return actions;
 }
@@ -415,12 +429,14 @@ void copyProfile(const std::string& from, const std::string& to) {
 
 void killSignedIn(const Words& words, const std::string& folder) {
     const std::string only = words.has(1) ? words[1] : "";
-    const int frames = words.has(2) ? words.integer(2) : kFramesSwept;
+    // For the actions whose copy starts beside the profile, the runs.
+    const int frames = words.has(2) ? words.integer(2) : 0;
     const auto& actions = signedInActions();
-    if (frames < 1 || (!only.empty() && std::ranges::none_of(actions, [&](const auto& a) { return a.name == only; }))) {
+    if ((words.has(2) && frames < 1) ||
+        (!only.empty() && std::ranges::none_of(actions, [&](const auto& a) { return a.name == only; }))) {
         std::vector<std::string> names;
         for (const SignedInAction& action : actions) names.emplace_back(action.name);
-        throw BadUsage("kills signed-in [ACTION [FRAMES]], where ACTION is one of " + Words(names).joined());
+        throw BadUsage("kills signed-in [ACTION [FRAMES|RUNS]], where ACTION is one of " + Words(names).joined());
     }
     const std::string output = folder + "/output";
     const auto inProcess = [&](const std::function<void()>& job) { return printedApart(job, output); };
@@ -437,17 +453,20 @@ void killSignedIn(const Words& words, const std::string& folder) {
         const std::string profile = folder + "/" + action.name;
         const std::string services = profile + ".db";
         inProcess([&] { makeSignedInProfile(optionsFor(profile, services, options().seed)); });
+        const bool together = action.copy == Copy::StartedTogether;
         std::vector<Moment> moments;
-        for (int frame = 1; frame <= frames; ++frame) {
+        if (together) moments.resize(frames > 0 ? frames : kRunsTogether);
+        for (int frame = 1; frame <= (frames > 0 ? frames : kFramesSwept) && !together; ++frame) {
             moments.push_back({frame, false});
             moments.push_back({frame, true});
         }
-        for (int write = 1; write <= kWritesSwept; ++write) moments.push_back({.writes = write});
+        for (int write = 1; write <= kWritesSwept && !together; ++write) moments.push_back({.writes = write});
         const std::string copy = profile + ".copy";
         int whole = 0;
         int held = 0;
         int copies = 0;
         int copiesBroken = 0;
+        int paidTwice = 0;
         const int halfDoneBefore = halfDone;
         for (size_t run = 0; run < moments.size(); ++run) {
             const Moment moment = moments[run];
@@ -477,13 +496,47 @@ void killSignedIn(const Words& words, const std::string& folder) {
                            action.name, moment.text(), when, before.text(), done.text(), after.text()));
             };
 
-            if (action.settles) {
-                // The note stands once the commit is stored and the game is killed: the settling must pay it once.
+            // The note stands once the commit is stored and the game is killed: the settling must pay it once.
+            const auto leaveNote = [&] {
                 if (!killed([&] { actAndDie(settings, action, {.writes = 1}); })) {
                     throw Failure(format("%s: the action made no write", action.name));
                 }
-                const Ledger before = lastLedger(linesOf(output), "run");
                 copyProfile(profile, copy);
+                return lastLedger(linesOf(output), "run");
+            };
+
+            if (together) {
+                const Ledger before = leaveNote();
+                const Options ofCopy = optionsFor(copy, services, seed);
+                const std::string outputOfCopy = output + "-copy";
+                const int first = startApart([&] { restartSignedIn(settings); }, output);
+                const int second = startApart([&] { restartSignedIn(ofCopy); }, outputOfCopy);
+                for (const int ending : {awaitProcess(first), awaitProcess(second)}) {
+                    if (ending != 0) throw Exit{ending};
+                }
+                restarts += 2;
+                // Each restarts once more, so that it has taken on what the other sent to the cloud. The hearts live
+                // in each profile alone: those that both gained or gave away are counted as one profile's.
+                const Ledger ofTheCopy =
+                    lastLedger(printedApart([&] { restartSignedIn(ofCopy); }, outputOfCopy), "restart of the copy");
+                Ledger found = restart();
+                found.hearts += ofTheCopy.hearts - before.hearts;
+                const Ledger done = action.effect(before);
+                ++copies;
+                if (found == done) {
+                    ++whole;
+                    continue;
+                }
+                const Ledger twice = action.effect(done);
+                if (found.diamonds == twice.diamonds && found.coins == twice.coins && found.hearts == twice.hearts) {
+                    ++paidTwice;
+                }
+                halfDoneAt(" beside a copy started with it", before, done, found);
+                continue;
+            }
+
+            if (action.copy == Copy::PutBack) {
+                const Ledger before = leaveNote();
                 if (killed([&] { settleAndDie(settings, moment); })) {
                     ++held;
                     ++kills;
@@ -527,7 +580,12 @@ void killSignedIn(const Words& words, const std::string& folder) {
             }
         }
         const int broken = halfDone - halfDoneBefore - copiesBroken;
-        if (action.settles) {
+        if (together) {
+            print(format("%s: %d settlings beside a copy started at once: paid once %d, paid twice %d, half done %d",
+                         action.name, copies, whole, paidTwice, broken - paidTwice));
+            continue;
+        }
+        if (action.copy == Copy::PutBack) {
             // Each settling is checked, killed or not.
             print(
                 format("%s: killed %d times as it settled, %d settlings: whole %d, half done %d; copies put back %d, "
