@@ -29,6 +29,9 @@ inline constexpr float kBesideShrink = 0.55f;
 // The name of every prop that stands there.
 inline constexpr const char* kBesideName = "BesideTheScreen";
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
+// A prop of several pictures, a stand of pieces that sway or a tank with its water, stands there by that rule as one:
+// a node `size` big with its foot at `bottom`, whose pictures are put on it from its bottom left corner.
+engine::Node& besideTheScreen(engine::Node& parent, engine::Size size, int z, bool onLeft, float bottom);
 // Where a prop, or a group of them, that many points wide stands by that rule: its scale and the middle of its width.
 struct InTheWing {
     bool shown;
