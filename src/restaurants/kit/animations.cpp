@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/fx/particles.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
 
@@ -22,6 +24,17 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setRotation(node.rotation() + entrance.rotation);
     node.setVisible(wait <= 0);
     node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
+}
+
+// The swelling of a station at work, which its pulse stops on its own.
+constexpr int kPulseAction = 1301;
+
+// To each of the scales in turn, relative to `own`, and back.
+Action squashing(float own, const std::vector<Vec2>& scales, float seconds) {
+    std::vector<Action> steps;
+    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y));
+    steps.push_back(scaleTo(seconds, own));
+    return sequence(std::move(steps));
 }
 
 // A station that is being presented is not tappable until that action ends, so it must not be cut short.
@@ -91,12 +104,56 @@ void emitWhile(Station& station, int tag, float seconds) {
     emitter->restart();
 }
 
+void emitFrom(Station& station, int tag, float wait) {
+    station.run(sequence(delay(wait), call([&station, tag] { station.startEmitter(tag); })));
+}
+
+void steamFrom(Station& cooker, float wait) {
+    cooker.stopEmitter(kTagSteam);
+    emitFrom(cooker, kTagSteam, wait);
+}
+
 void brown(Station& cooker, float seconds) {
-    play(cooker.parts(kTagRaw), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    brownOver(cooker, seconds, {});
+}
+
+void brownOver(Station& cooker, float seconds, const Browning& browning) {
+    play(cooker.parts(kTagRaw), sequence(delay(seconds * browning.rawFrom), fadeOut(seconds * browning.rawFor)));
     for (Part* cooked : cooker.parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
-        cooked->run(fadeIn(seconds));
+        cooked->run(sequence(delay(seconds * browning.cookedFrom), fadeIn(seconds * browning.cookedFor)));
+    }
+}
+
+void quiver(Part& part, const Quiver& quiver) {
+    const float own = part.style().scale;
+    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + randomFloat(-quiver.by, quiver.by)); };
+    part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
+}
+
+void layOn(Part& part, const LayOn& layOn) {
+    const Vec2 home = part.position();
+    part.setPosition(home + layOn.off);
+    part.setRotation(part.rotation() + layOn.turn);
+    part.run(sequence(together(moveTo(layOn.seconds, home), rotateBy(layOn.seconds, -layOn.turn)),
+                      call([&part, layOn] { quiver(part, layOn.quiver); })));
+}
+
+void dropIn(Station& pan, const DropIn& dropIn) {
+    float wait = 0;
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* piece : pan.parts(tag)) {
+            const Vec2 home = piece->position();
+            piece->setScale(0);
+            piece->setPosition(home + dropIn.off);
+            piece->setRotation(dropIn.turn);
+            piece->run(sequence(
+                delay(wait), scaleTo(0, piece->style().scale),
+                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)),
+                callWith([dropIn](Node& self) { decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, 0); })));
+            if (tag == kTagRaw) wait += dropIn.stagger;
+        }
     }
 }
 
@@ -152,6 +209,43 @@ void hum(Station& machine, Vec2 swell, float seconds) {
     machine.run(forever(scaleTo(seconds, swell.x * own, swell.y * own), scaleTo(seconds, own)));
 }
 
+namespace {
+
+void pulseAbout(Node& node, float own, const Pulse& pulse) {
+    const float until = std::max(pulse.from, pulse.until);
+    const Action swelling = forever(scaleTo(pulse.step, own + pulse.swell), scaleTo(pulse.step, own));
+    node.run(sequence(delay(pulse.from), call([&node, own, pulse, swelling] {
+                          node.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
+                      }),
+                      delay(until - pulse.from), call([&node, own, pulse] {
+                          node.stopAction(kPulseAction);
+                          node.setScale(own);
+                          node.run(squashing(own, pulse.end, pulse.step));
+                      })));
+}
+
+}  // namespace
+
+void pulse(Station& station, const Pulse& pulse) {
+    pulseAbout(station, station.slot().scale, pulse);
+}
+
+void pulse(Part& part, const Pulse& pulse) {
+    pulseAbout(part, part.style().scale, pulse);
+}
+
+void putOn(Part& part, float runSeconds, const PutOn& putOn) {
+    const float off = std::max(putOn.from + putOn.seconds, runSeconds - putOn.seconds);
+    part.rest();
+    part.setVisible(false);
+    part.setPosition(part.position() + putOn.off);
+    part.setRotation(part.rotation() + putOn.turn);
+    part.run(sequence(delay(putOn.from), engine::show(),
+                      together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),
+                      delay(off - putOn.from - putOn.seconds),
+                      together(moveBy(putOn.seconds, putOn.off), rotateBy(putOn.seconds, putOn.turn)), engine::hide()));
+}
+
 Action showFor(float wait, float seconds) {
     return sequence(engine::hide(), delay(wait), engine::show(), delay(seconds), engine::hide());
 }
@@ -188,11 +282,7 @@ PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
 void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
     if (isPresented(station)) return;
     standStill(station);
-    const float own = station.slot().scale;
-    std::vector<Action> steps;
-    for (Vec2 scale : scales) steps.push_back(scaleTo(secondsEach, own * scale.x, own * scale.y));
-    steps.push_back(scaleTo(secondsEach, own));
-    station.run(sequence(std::move(steps)));
+    station.run(squashing(station.slot().scale, scales, secondsEach));
 }
 
 void hop(const Parts& parts, const Hop& hop) {

@@ -2,6 +2,8 @@
 // Whatever they leave running on a slot's food ends when the slot is emptied; a machine calls `rest` when it finishes.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/actions.h"
 #include "restaurants/kit/station_kinds.h"
 
@@ -29,14 +31,57 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 // The station's stopped emitter with that tag runs while the station works, and stops a little before it finishes, so
 // that its last particles settle as it does.
 void emitWhile(Station& station, int tag, float seconds);
+// The station's emitter with that tag starts `wait` seconds into its run: a fire that flares up under the food.
+void emitFrom(Station& station, int tag, float wait);
+// A cooker whose steam rises only from `wait` seconds into its run.
+void steamFrom(Station& cooker, float wait);
 
 // Cooking: the raw parts turn into the cooked ones, and those into the burnt ones over the second half of the time.
 void brown(Station& cooker, float seconds);
+// The same with times of their own, as shares of the cooking time: the raw parts fade out from `rawFrom` over
+// `rawFor`, and the cooked ones in from `cookedFrom` over `cookedFor`.
+struct Browning {
+    float rawFrom = 0.5f;
+    float rawFor = 0.5f;
+    float cookedFrom = 0;
+    float cookedFor = 1;
+};
+void brownOver(Station& cooker, float seconds, const Browning& browning);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
 // The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
 void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
+// Food that quivers on the bars without end: every `every` seconds it sets off for its own size give or take up to
+// `by`, and gets there in `seconds` unless the next one starts first.
+struct Quiver {
+    float by = 0.03f;
+    float seconds = 0.15f;
+    float every = 0.15f;
+};
+void quiver(Part& part, const Quiver& quiver);
+// Raw food laid on a grill: from `off` its place and turned by `turn`, onto its place in `seconds`, and then it
+// quivers.
+struct LayOn {
+    engine::Vec2 off;
+    float turn = 0;
+    float seconds = 0.1f;
+    Quiver quiver;
+};
+void layOn(Part& part, const LayOn& layOn);
+// Pieces dropped into a pan of oil: the raw ones one after another, `stagger` apart, and the cooked ones with the last
+// of them. Each shows `off` its place, turned by `turn`, and slides onto its place in `seconds` turning flat; then it
+// jiggles there, every `every` seconds to a new point up to `reach` from its place, in `moving`.
+struct DropIn {
+    engine::Vec2 off{0, 50};
+    float turn = 30;
+    float seconds = 0.12f;
+    float stagger = 0.035f;
+    float every = 1;
+    float moving = 0.5f;
+    engine::Vec2 reach{2, 2};
+};
+void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.
 engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
@@ -45,6 +90,29 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
+// A pot or a machine at work, or the lid on it: `from` seconds into its run it squashes through `squash`, and then
+// swells by `swell` and back, `step` seconds each way, without end; at `until` it takes its own scale again and
+// squashes through `end`. Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying
+// the station ends all of it.
+struct Pulse {
+    float from = 0;
+    float until = 0;
+    std::vector<engine::Vec2> squash{{0.8f, 1.2f}, {1.2f, 0.8f}};
+    std::vector<engine::Vec2> end{{1.2f, 0.8f}, {0.8f, 1.2f}};
+    float swell = 0.03f;
+    float step = 0.1f;
+};
+void pulse(Station& station, const Pulse& pulse);
+void pulse(Part& part, const Pulse& pulse);
+// A lid, a cover or a ladle that goes onto a pot for its run: hidden until `from` seconds in, it comes from `off` its
+// own place, turned by `turn`, onto its place in `seconds`, and goes back and hides `seconds` before the run ends.
+struct PutOn {
+    float from = 0;
+    engine::Vec2 off;
+    float turn = 0;
+    float seconds = 0.1f;
+};
+void putOn(Part& part, float runSeconds, const PutOn& putOn);
 
 // Pouring
 // Shows after `wait` for `seconds`.

@@ -20,6 +20,7 @@ static_assert(clearOfFoundationTags({kSpatter, kBasketBubbles, kSplash, kChocola
 constexpr int kDecorZ = 3;
 constexpr Vec2 kChurroAt{10, 0};
 constexpr Vec2 kChocolateBarAt{70, 101};
+constexpr const char* kOil = "Oil";
 
 // Two lamps that light in turn.
 void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
@@ -128,8 +129,9 @@ const PartRows kGlassParts{
 void dressFryer(Station& fryer) {
     constexpr const char* kParts = "T11_Churros_Fryer_%d.png";
     const Vec2 oil = fryer.center() + Vec2{0, 22};
-    decor::loopFrames(fryer.addPart("T11_Churros_Fryer_3_1.png", {.at = oil, .byAnchor = true, .idles = true}),
-                      "T11_Churros_Fryer_3_%d.png", 1, 16, 0.1f);
+    decor::loopFrames(
+        fryer.addPart("T11_Churros_Fryer_3_1.png", {.at = oil, .byAnchor = true, .name = kOil, .idles = true}),
+        "T11_Churros_Fryer_3_%d.png", 1, 16, 0.1f);
     fryer.addEmitter("T34_CPFryerOilBubble.plist", {.at = oil, .z = 1, .running = true});
     fryer.addParts(kParts, 4, 6, {.tag = kTagRaw, .at = kChurroAt, .anchor = {0.4, 0.7}, .hidden = true});
     fryer.addParts(kParts, 7, 9, {.tag = kTagCooked, .at = kChurroAt, .opacity = 0, .hidden = true});
@@ -157,8 +159,10 @@ void fryChurros(Station& fryer, float seconds) {
         decor::every(*crust, 0.2f, [] { return moveTo(0.2f, jiggledChurro()); });
 }
 
+// The oil shimmers only until the first batch is out; from then on it lies still, and only its bubbles rise.
 void stopFrying(Station& fryer) {
     for (int tag : {kSpatter, kBasketBubbles}) fryer.stopEmitter(tag);
+    fryer.part(kOil).stopAllActions();
     anim::restMachine(fryer);
 }
 

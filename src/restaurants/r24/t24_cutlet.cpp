@@ -120,13 +120,14 @@ void T24_Cutlet::setupHashBrown() {
         .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryHashBrown,
     });
     add(Source{
         .identity = kHashBrownTray,
         .slot = {{250, 52}, 3},
-        .look = {"T24_HashBrownTray1.png", {{"T24_HashBrownTray2.png"}}},
+        .look = {"T24_HashBrownTray1.png", kHashBrownTrayParts},
         .gives = {.onto = pans},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.014f}),
+        .onGive = shapeHashBrown,
     });
     add(Topping{
         .identity = kSauceBottle,
@@ -169,6 +170,7 @@ void T24_Cutlet::setupCutlet() {
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .onStart = fryCutlet,
     });
     add(Source{
         .identity = kCutletTray,
@@ -251,7 +253,7 @@ void T24_Cutlet::setupJuice() {
             .slot = {.at = {kGlassX[index], kTapY}, .z = 4, .bar = Vec2{kGlassX[index], 134}, .barScale = 0.6f},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
             .startsBy = StartsBy::Itself,
-            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .sound = kSoundAdd},
+            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index},
             .sound = "DRINK POUR_TRUCK 1.mp3",
             .soundAt = {.share = 0.15f},
             .soundShare = 0.8f,

@@ -1,5 +1,6 @@
 #include "restaurants/r24/t24_looks.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -37,6 +38,38 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kennel, true, 312 - kennel.size().height / 2);
 }
 
+constexpr const char* kStock = "Stock";
+constexpr const char* kPatty = "Patty";
+constexpr const char* kSpatula = "Spatula";
+constexpr const char* kShaper = "Shaper";
+
+const PartRows kHashBrownTrayParts{
+    {"T24_HashBrownTray2.png", {.name = kStock}},
+    {"T24_HashBrownTray3.png", {.anchor = {0.71f, 0.48f}, .name = kPatty}},
+    {"T24_HashBrownTray4.png", {.name = kSpatula}},
+    {"T24_HashBrownTray5.png", {.hidden = true, .name = kShaper}},
+};
+
+// A helping taken, the rest of the potato hops, and the spatula is picked up and pats the next patty into shape as it
+// swells back to its size, 2.2 s from 0.35 s in; then it lies down again.
+void shapeHashBrown(Station& tray) {
+    anim::hop(tray.parts(kStock), {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
+    Part& patty = tray.part(kPatty);
+    patty.rest();
+    patty.setScale(0.6f);
+    patty.run(sequence(delay(0.55f), scaleTo(1.8f, 1)));
+    Part& spatula = tray.part(kSpatula);
+    spatula.rest();
+    spatula.run(sequence(delay(0.35f), hide(), delay(2.2f), show()));
+    Part& shaper = tray.part(kShaper);
+    shaper.rest();
+    const Vec2 home = shaper.position();
+    const auto to = [home](float seconds, Vec2 by) { return moveTo(seconds, home + by); };
+    shaper.setRotation(104);
+    shaper.run(sequence(delay(0.35f), show(), rotateTo(0.2f, 0), to(0.2f, {12, 12}), to(0.4f, {-12, -12}),
+                        to(0.4f, {12, 12}), to(0.4f, {-17, -12}), to(0.4f, {12, 12}), to(0.2f, {}), hide()));
+}
+
 const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan2.png", {.tag = kTagRaw}},
     {"T24_HashBrownPan3.png", {.tag = kTagCooked}},
@@ -48,6 +81,40 @@ void dressHashBrownPan(Station& pan) {
     decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
+}
+
+namespace {
+
+// The food drops into the oil, squashes as it lands and swells back to its size while it fries, the raw look fading
+// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan.
+void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
+    constexpr float kLanding = 0.2f;
+    anim::brownOver(pan, seconds, {.rawFrom = 0, .rawFor = 1});
+    float wait = 0;
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* food : pan.parts(tag)) {
+            const Vec2 home = food->position();
+            food->setPosition(home + drop);
+            food->setScale(fromScale);
+            food->setVisible(false);
+            food->run(sequence(delay(wait), show(), together(moveTo(kLanding, home), scaleTo(kLanding, 0.7f)),
+                               scaleTo(seconds, 1)));
+            decor::every(*food, 0.3f, [home] {
+                return moveTo(0.3f, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
+            });
+            if (tag == kTagRaw) wait += 0.03f;
+        }
+    }
+}
+
+}  // namespace
+
+void fryHashBrown(Station& pan, float seconds) {
+    fryIn(pan, seconds, {0, 30}, 1.2f);
+}
+
+void fryCutlet(Station& pan, float seconds) {
+    fryIn(pan, seconds, {0, 25}, 1);
 }
 
 const PartRows kHashBrownPlateParts{

@@ -30,13 +30,18 @@ inline constexpr Entrance kMuffinIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40
 void addRoom(Kitchen& kitchen);
 
 // Hash browns
+// The potato is patted into shape after each helping.
+extern const PartRows kHashBrownTrayParts;
+void shapeHashBrown(Station& tray);
 extern const PartRows kHashBrownPanParts;
 void dressHashBrownPan(Station& pan);
+void fryHashBrown(Station& pan, float seconds);
 extern const PartRows kHashBrownPlateParts;
 
 // Cutlets
 extern const PartRows kCutletPanParts;
 void dressCutletPan(Station& pan);
+void fryCutlet(Station& pan, float seconds);
 extern const PartRows kCutletPlateParts;
 
 // Muffins: the batter rises under the maker's window.

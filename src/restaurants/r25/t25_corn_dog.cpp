@@ -182,6 +182,9 @@ void T25_CornDog::setupFrenchBread() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillBread,
+        .onReady = putOutGrill,
+        .onReset = putOutGrill,
     });
     add(Source{
         .identity = kRawBread,
@@ -244,7 +247,7 @@ void T25_CornDog::setupCornDog() {
         .slot = {{92, 132}, 10},
         .look = {"T25_CornDogRaw1.png", {{"T25_CornDogRaw2.png"}}},
         .gives = {.onto = oven},
-        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kWobbleIn},
     });
     if (isUnlocked(kSausageRaw)) {
         auto& sausagePlates = add(Containers{
@@ -261,7 +264,7 @@ void T25_CornDog::setupCornDog() {
             .slot = {{110, 46}, 11},
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
-            .then = {.onto = sausagePlates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+            .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kWobbleIn},
         });
     }
     add(Topping{
@@ -272,7 +275,7 @@ void T25_CornDog::setupCornDog() {
         .gives = {.onto = cornDogPlates,
                   .layer = kDipLayer,
                   .needs = {kCornDogLayer},
-                  .sound = kSoundCream,
+                  .sound = kSoundAdd,
                   .entrance = kPopIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });

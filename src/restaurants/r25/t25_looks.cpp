@@ -1,5 +1,6 @@
 #include "restaurants/r25/t25_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -17,6 +18,9 @@ constexpr const char* kLever = "Lever";
 constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
+// The fire of a grill itself, which burns only while the bread grills.
+constexpr int kGrillFire = 1207;
+static_assert(clearOfFoundationTags({kGrillFire}));
 
 }  // namespace
 
@@ -97,7 +101,29 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
     decor::flickerAtRandomPace(glow,
                                {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
+    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
+}
+
+// The raw bread lands turning flat on the bars, and from three tenths of the time it grills: the raw look fades over
+// six tenths and the grilled one comes in over half, both wobbling. The grill's own fire flares up from 0.07 of the
+// time until the bread is done.
+void grillBread(Station& grill, float seconds) {
+    anim::brownOver(grill, seconds, {.rawFrom = 0.3f, .rawFor = 0.6f, .cookedFrom = 0.3f, .cookedFor = 0.5f});
+    for (Part* raw : grill.parts(kTagRaw)) {
+        raw->setRotation(-40);
+        raw->run(rotateTo(seconds * 0.05f, 0));
+    }
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* bread : grill.parts(tag)) {
+            bread->run(forever(scaleTo(0.1f, randomFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
+        }
+    }
+    anim::emitFrom(grill, kGrillFire, seconds * 0.07f);
+}
+
+void putOutGrill(Station& grill) {
+    grill.stopEmitter(kGrillFire);
 }
 
 void dressMustard(Station& mustard) {

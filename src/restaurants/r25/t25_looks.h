@@ -41,6 +41,8 @@ void restToaster(Station& toaster);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void grillBread(Station& grill, float seconds);
+void putOutGrill(Station& grill);
 void dressMustard(Station& mustard);
 
 // Corn dogs and sausages

@@ -15,8 +15,12 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
 constexpr const char* kFrost = "Frost";
-// The snowflakes in the fridge.
+// Where the raw steak comes from as it is laid on the grill, and how it is turned there.
+constexpr Vec2 kSteakDrop{0, 50};
+constexpr float kSteakDropTurn = -50;
+// The snowflakes in the fridge, and the flour over the dough.
 constexpr int kTagSnow = 1207;
+constexpr int kTagFlour = 1207;
 
 }  // namespace
 
@@ -48,6 +52,17 @@ void addDrinksTop(Kitchen& kitchen) {
     kitchen.addScenery("T26_DrinksTop.png", {1002, 250}, 1);
 }
 
+// Flour puffs up from the dough each time a pie is taken, and the rest of the dough hops.
+void dressRawPie(Station& dough) {
+    dough.addEmitter("T26_DoughParticle.plist",
+                     {.tag = kTagFlour, .at = dough.center() + Vec2{0, 10}, .z = 1, .scale = 1.3f});
+}
+
+void takePie(Station& dough) {
+    anim::hop(dough.parts(), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+    dough.startEmitter(kTagFlour);
+}
+
 const PartRows kPiePlateParts{
     {"T26_PiePlate2.png", {.tag = kPieLayer}},
     {"T26_PiePlate3.png", {.tag = kCreamLayer}},
@@ -76,6 +91,16 @@ const PartRows kGrillParts{
     {"T26_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// The raw steak slaps down onto the bars, turning flat as it lands, and trembles there; it browns from four tenths of
+// the time to eight, and the grilled look comes in from two tenths to eight and wobbles while it shows.
+void grillSteak(Station& grill, float seconds) {
+    anim::brownOver(grill, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    for (Part* raw : grill.parts(kTagRaw)) {
+        anim::layOn(*raw, {.off = kSteakDrop, .turn = kSteakDropTurn, .quiver = {.every = 1.0f / 60}});
+    }
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.25f});
+}
+
 // Flames and sparks rise from the coals under each grill from the start.
 void dressGrill(Station& grill) {
     for (const char* fire : {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"}) {
@@ -86,15 +111,73 @@ void dressGrill(Station& grill) {
 
 const PartRows kCheeseParts{
     {"T26_Cheese2.png", {.z = 2, .name = kKnife}},
-    {"T26_Cheese3.png", {.name = kSlices}},
+    {"T26_Cheese%d.png", 3, 6, {.hidden = true, .name = kSlices}},
 };
 
-// The knife rocks down through the wedge twice and the slices hop away.
+namespace {
+
+// The knife cuts down through the wedge and lifts out of it twice, each stroke deeper and further along, 1.6 s in
+// all; then the four slices pop out one after another.
+constexpr float kStroke = 0.6f;
+constexpr float kLift = 0.2f;
+constexpr float kTilt = -10;
+constexpr float kSliceStagger = 0.03f;
+// A topping put on a plate starts a cut this long after the last tap.
+constexpr float kCutAfterTap = 0.35f;
+constexpr const char* kNextCut = "nextCut";
+
+Action stroke(float seconds, Vec2 by, float degrees) {
+    return together(moveBy(seconds, by), rotateTo(seconds, degrees));
+}
+
+void popSlices(const Parts& slices) {
+    float wait = 0;
+    for (Part* slice : slices) {
+        slice->rest();
+        slice->setScale(0);
+        slice->setVisible(true);
+        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, 20}), scaleTo(0.02f, 1)), moveBy(0.05f, {0, -20})));
+        wait += kSliceStagger;
+    }
+}
+
+}  // namespace
+
 void cutCheese(Station& cheese) {
     Part& knife = cheese.part(kKnife);
     if (knife.isActing()) return;
-    knife.run(sequence(rotateBy(0.12f, -18), rotateBy(0.08f, 18), rotateBy(0.12f, -18), rotateBy(0.08f, 18)));
-    anim::hop(cheese.parts(kSlices), {.height = 16, .seconds = 0.15f, .wait = 0.4f});
+    knife.rest();
+    const Parts slices = cheese.parts(kSlices);
+    for (Part* slice : slices) {
+        slice->rest();
+        slice->setScale(0);
+        slice->setVisible(false);
+    }
+    knife.run(sequence(stroke(kStroke, {2, -10}, kTilt), stroke(kLift, {2, 13}, 0), stroke(kStroke, {4, -15}, kTilt),
+                       stroke(kLift, {-4, 15}, 0), call([slices] { popSlices(slices); })));
+}
+
+void dressCheese(Station& cheese) {
+    if (!cheese.isLocked()) cutCheese(cheese);
+}
+
+void cutAfterTopping(Station& cheese) {
+    anim::hop(cheese.parts(kSlices), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+    cheese.unschedule(kNextCut);
+    cheese.scheduleOnce(kNextCut, kCutAfterTap, [&cheese] { cutCheese(cheese); });
+}
+
+// A helping of dip or cream taken, the spoon or the whisk in the bowl goes round it twice, 0.93 s each, unless it is
+// already going round.
+void stirTwice(Station& bowl) {
+    Part& utensil = bowl.part(kUtensilPart);
+    if (utensil.isActing()) return;
+    constexpr float kStep = 0.31f;
+    const Vec2 home = utensil.position();
+    const Action round = sequence(together(moveTo(kStep, home + Vec2{-8, -6}), rotateTo(kStep, -15)),
+                                  together(moveTo(kStep, home + Vec2{-14, 2}), rotateTo(kStep, 8)),
+                                  together(moveTo(kStep, home), rotateTo(kStep, 0)));
+    utensil.run(repeat(round, 2));
 }
 
 const PartRows kTacosPlateParts{

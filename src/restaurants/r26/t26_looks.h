@@ -38,6 +38,8 @@ void addTacosTop(Kitchen& kitchen);
 void addDrinksTop(Kitchen& kitchen);
 
 // Pie
+void dressRawPie(Station& dough);
+void takePie(Station& dough);
 extern const PartRows kPiePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
@@ -46,8 +48,15 @@ void bake(Station& oven, float seconds);
 extern const PartRows kSteakPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void grillSteak(Station& grill, float seconds);
+// The cheese is cut as it comes, and again a little after each helping of it has gone onto a plate.
 extern const PartRows kCheeseParts;
 void cutCheese(Station& cheese);
+void dressCheese(Station& cheese);
+void cutAfterTopping(Station& cheese);
+// The dip's spoon and the cream's whisk, which go round their bowls after each helping.
+inline constexpr const char* kUtensilPart = "Utensil";
+void stirTwice(Station& bowl);
 
 // Tacos
 extern const PartRows kTacosPlateParts;

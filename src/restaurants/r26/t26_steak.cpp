@@ -141,17 +141,17 @@ void T26_Steak::setupPie() {
     add(Source{
         .identity = kRawPie,
         .slot = {{258, 44}, 3},
-        .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}},
+        .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}, dressRawPie},
         .gives = {.onto = oven},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = takePie,
     });
     add(Topping{
         .identity = kCreamBowl,
         .item = kCream,
         .slot = {{282, 334}, 6},
-        .look = {"T26_Cream1.png", {{"T26_Cream2.png"}}},
+        .look = {"T26_Cream1.png", {{"T26_Cream2.png", {.name = kUtensilPart}}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = stirTwice,
     });
 }
 
@@ -180,6 +180,7 @@ void T26_Steak::setupSteak() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillSteak,
     });
     add(Source{
         .identity = kRawSteak,
@@ -192,17 +193,17 @@ void T26_Steak::setupSteak() {
         .identity = kCheeseBoard,
         .item = kCheese,
         .slot = {{298, 250}, 5},
-        .look = {"T26_Cheese1.png", kCheeseParts},
+        .look = {"T26_Cheese1.png", kCheeseParts, dressCheese},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = cutCheese,
+        .onGive = cutAfterTopping,
     });
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
         .slot = {{262, 156}, 7},
-        .look = {"T26_Dip1.png", {{"T26_Dip2.png"}}},
+        .look = {"T26_Dip1.png", {{"T26_Dip2.png", {.name = kUtensilPart}}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kPopIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = stirTwice,
     });
 }
 

@@ -1,5 +1,6 @@
 #include "restaurants/r27/t27_looks.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -16,6 +17,7 @@ namespace r27 {
 namespace {
 
 constexpr const char* kFull = "Full";
+constexpr const char* kCherry = "Cherry";
 constexpr const char* kLid = "Lid";
 constexpr const char* kOpenLid = "OpenLid";
 constexpr const char* kOil = "Oil";
@@ -102,19 +104,29 @@ void addRoom(Kitchen& kitchen) {
     addStand(kitchen, "T27_RightFair%d.png", kRightStand, kRight);
 }
 
-// Until the jug first pours, its juice swirls and each cherry bobs in it: every second a half-second drift to a new
-// place and angle, up to two points and two degrees from its own.
+// Ice floats in the juice without end: every second a half-second drift to a new place and angle, up to two points
+// and two degrees from its own. Until the jug first pours its top swirls and the cherries float among the ice too.
 void dressJug(Station& jug) {
     Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
     decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(juice, "T27_JuiceJug%d.png", 3, 5);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12);
+    for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 13, 16, {.tag = kTagRunningLayer, .name = kCherry})) {
+        decor::bob(*cherry, 1, 0.5f, {2, 2}, 2);
+    }
 }
 
-void calmJug(Station& jug, float) {
+// A pour stills the swirl and the cherries for good: the cherries gather towards the spout as the jug leans, and
+// come back to their own places as it rises again. The ice goes on floating.
+void calmJug(Station& jug, float seconds) {
+    constexpr float kGather = 0.2f;
+    constexpr Vec2 kTowardsSpout{8, 10};
     Part& juice = jug.part(kFull);
-    for (Part* still : juice.parts()) {
-        still->stopAllActions();
-        still->rest();
+    juice.part(decor::kSimmerPart).stopAllActions();
+    for (Part* cherry : juice.parts(kCherry)) {
+        cherry->stopAllActions();
+        cherry->rest();
+        const float still = std::max(0.0f, seconds - 2 * kGather);
+        cherry->run(sequence(moveBy(kGather, kTowardsSpout), delay(still), moveBy(kGather, -kTowardsSpout)));
     }
 }
 
@@ -150,7 +162,9 @@ void bakeWaffle(Station& iron, float seconds) {
                                      })));
     Part& lid = iron.part(kLid);
     lid.rest();
-    lid.run(sequence(delay(closing), show(), forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1))));
+    lid.run(sequence(delay(closing), show()));
+    // Shut, the iron squashes and pulses until just before the waffle is done, and squashes back.
+    anim::pulse(iron, {.from = closing, .until = seconds * 0.98f, .squash = {{1.15f, 0.85f}, {0.85f, 1.15f}}});
 }
 
 void openIron(Station& iron) {

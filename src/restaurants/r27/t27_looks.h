@@ -45,7 +45,7 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry juice: the jug tips over the glasses, which fill while it pours.
 void dressJug(Station& jug);
-// The first pour stills the juice and the cherries for good.
+// The first pour stills the swirl and the cherries for good; the ice floats on.
 void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 

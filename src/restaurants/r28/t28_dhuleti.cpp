@@ -240,6 +240,7 @@ void T28_Dhuleti::setupThepla() {
         .gives = {.onto = plates, .layer = kTheplaLayer, .sound = kSoundAdd, .entrance = kTheplaIn},
         .sound = "egg fry_mumbai truck.mp3",
         .soundAt = kOnceSettled,
+        .onStart = cookThepla,
     });
     add(Source{
         .identity = kDough,

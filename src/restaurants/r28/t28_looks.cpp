@@ -71,6 +71,23 @@ void dressTawa(Station& tawa) {
     tawa.addSteamAndSmoke({58, 45}, 0.8f);
 }
 
+// The dough slides onto the tawa turning flat in seven hundredths of the time and shimmers there from eight; it browns
+// from under half the time to three quarters, while the cooked thepla comes in from three tenths to seven.
+void cookThepla(Station& tawa, float seconds) {
+    const float slides = seconds * 0.07f;
+    const auto shimmer = [](Node& self) { decor::bob(self, 0.2f, 0.2f, {0.5f, 0.5f}, 0); };
+    anim::brownOver(tawa, seconds, {.rawFrom = 0.47f, .rawFor = 0.3f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
+    for (Part* raw : tawa.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{-30, 30});
+        raw->setRotation(-50);
+        raw->run(together(moveTo(slides, home), rotateTo(slides, 0)));
+    }
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* thepla : tawa.parts(tag)) thepla->run(sequence(delay(seconds * 0.08f), callWith(shimmer)));
+    }
+}
+
 // The dal lies under the chilly and the curd, which keeps its dollops on top.
 const PartRows kTheplaPlateParts{
     {"T28_TheplaPlate2.png", {.tag = kTheplaLayer}},

@@ -45,6 +45,7 @@ inline constexpr engine::Vec2 kThandaiTopAt{1040, 236};
 // Thepla
 extern const PartRows kTawaParts;
 void dressTawa(Station& tawa);
+void cookThepla(Station& tawa, float seconds);
 extern const PartRows kTheplaPlateParts;
 
 // Dal: the pot boils, and its portions stand in the storage's three bowls.

@@ -152,7 +152,7 @@ void T29_EasterBento::setupToast() {
         .gives = {.onto = plates, .layer = kToastLayer, .entrance = kToastIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = runToaster,
-        .onFinish = anim::restMachine,
+        .onFinish = restToaster,
     });
     add(Topping{
         .identity = kSauceBowl,
@@ -205,6 +205,7 @@ void T29_EasterBento::setupBento() {
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
+        .onReset = restCover,
     });
     add(Source{
         .identity = kFishTray,

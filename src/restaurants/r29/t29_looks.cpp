@@ -1,5 +1,6 @@
 #include "restaurants/r29/t29_looks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,10 @@ constexpr decor::Flicker kSlowGlow{.dim = {50, 60}, .bright = {250, 255}, .secon
 constexpr const char* kLever = "Lever";
 constexpr const char* kBread = "Bread";
 constexpr const char* kSizzle = "Sizzle";
+constexpr const char* kCover = "Cover";
+// Where the fish's cover stands while it is off, and how far it is turned there.
+constexpr Vec2 kCoverOff{30, 34};
+constexpr float kCoverTurn = 40;
 constexpr const char* kBrew = "Brew";
 
 // The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
@@ -40,6 +45,8 @@ constexpr Vec2 kTrayOut{-10, -30};
 constexpr float kTraySlideShare = 0.05f;
 // The lever goes down this far while the bread toasts.
 constexpr Vec2 kLeverDown{0, -22};
+constexpr float kShakeWait = 0.28f;
+constexpr float kShakeSeconds = 0.07f;
 
 }  // namespace
 
@@ -93,7 +100,23 @@ void runToaster(Station& toaster, float seconds) {
     toaster.part(kLever).run(
         sequence(moveBy(0.1f, kLeverDown), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, -kLeverDown)));
     toaster.part(kBread).run(sequence(show(), delay(seconds), jumpBy(0.15f, {0, 0}, 30, 1), hide()));
-    toaster.run(anim::vibrate());
+    // A toaster that runs for more than a second shakes a little from 0.28 s in, and bounces as the toast pops up
+    // 0.1 s before the end.
+    if (seconds <= 1) return;
+    const float own = toaster.slot().scale;
+    const int shakes = static_cast<int>(seconds / (2 * kShakeSeconds) - 4);
+    const float shaking = kShakeWait + 2 * kShakeSeconds * static_cast<float>(std::max(shakes, 0));
+    toaster.run(sequence(delay(kShakeWait),
+                         repeat(sequence(scaleTo(kShakeSeconds, own * 0.98f), scaleTo(kShakeSeconds, own)),
+                                static_cast<std::uint32_t>(std::max(shakes, 0))),
+                         delay(std::max(seconds - 0.1f - shaking, 0.0f)), call([&toaster] {
+                             anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
+                         })));
+}
+
+// The toaster's bounce outlasts its run, and ends by itself.
+void restToaster(Station& toaster) {
+    anim::rest(toaster.parts());
 }
 
 // The egg lies on the sauce.
@@ -111,13 +134,32 @@ const PartRows kGrillPlaceParts{
 
 void dressGrillPlace(Station& place) {
     place.addPart("KQ2T29_Fish_Sizzle0.png", {.hidden = true, .name = kSizzle});
+    place.addPart("KQ2T29_Fish_GrillerFood4.png", {.z = 2, .hidden = true, .name = kCover});
     place.addSteamAndSmoke({50, 30}, 0.9f);
 }
 
-// The fish browns while the fat spits under it.
+// The fish springs onto the bars and the fat spits under it. A twentieth of the way in the cover comes down over it,
+// squashes and pulses until just before the fish is done, bounces, and lifts off 0.1 s before the end; the fish has
+// browned by six tenths of the time, and the steam rises from a tenth.
 void grillFish(Station& place, float seconds) {
-    anim::brown(place, seconds);
+    for (Part* raw : place.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0);
+        raw->run(scaleTo(seconds * 0.05f, 1));
+        raw->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.2f), hide()));
+    }
+    anim::play(place.parts(kTagCooked), sequence(fadeTo(0, 0), delay(seconds * 0.1f), fadeIn(seconds * 0.5f)));
+    anim::steamFrom(place, seconds * 0.1f);
     bubbleFor(place.part(kSizzle), "KQ2T29_Fish_Sizzle%d.png", seconds);
+
+    const float closes = seconds * 0.05f;
+    Part& cover = place.part(kCover);
+    anim::putOn(cover, seconds, {.from = closes, .off = kCoverOff, .turn = kCoverTurn});
+    anim::pulse(cover, {.from = closes, .until = seconds - 0.2f, .squash = {{1.2f, 0.8f}}});
+}
+
+void restCover(Station& place) {
+    place.part(kCover).rest();
 }
 
 // Each part of the bento has its own box: the fish in the large one, the cabbage, egg and rice in the small ones.

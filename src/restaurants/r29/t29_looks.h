@@ -61,12 +61,14 @@ extern const PartRows kCupParts;
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void runToaster(Station& toaster, float seconds);
+void restToaster(Station& toaster);
 extern const PartRows kToastPlateParts;
 
-// Bento: the fish browns on the griller, over spitting fat.
+// Bento: the fish browns on the griller under a cover, over spitting fat.
 extern const PartRows kGrillPlaceParts;
 void dressGrillPlace(Station& place);
 void grillFish(Station& place, float seconds);
+void restCover(Station& place);
 extern const PartRows kBentoPlateParts;
 
 // Bundt cake: a tray slides into the oven and the cake rises.

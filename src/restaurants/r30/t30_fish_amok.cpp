@@ -295,6 +295,7 @@ void T30_FishAmok::setupAmok() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kFishLayer, .needs = amok, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillFish,
     });
     add(Source{
         .identity = kFishBox,

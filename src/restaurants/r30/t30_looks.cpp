@@ -24,6 +24,8 @@ constexpr int kLoopFrames = 8;
 constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
 constexpr float kOvenGlowLow = 80;
+// The raw fillet drops onto the bars from this high.
+constexpr Vec2 kSalmonDrop{0, 40};
 constexpr Vec2 kWindmillAt{-72, 454};
 constexpr Vec2 kSailsHub{0.52f, 0.66f};
 constexpr float kWindmillTurn = 5;
@@ -113,10 +115,25 @@ void dressSalmonGrill(Station& grill) {
     grill.addSteamAndSmoke({70, 50}, 0.9f);
 }
 
-// The fillet browns and pulses on the bars as its fat spits.
+// The raw fillet drops onto the bars and turns into the grilled one over the whole time, its raw look gone in the
+// last twentieth; both pulse while it grills, each at a pace of its own.
 void grillSalmon(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
-    anim::play(grill.parts(kTagCooked), anim::sizzle());
+    const auto pulse = [] {
+        return forever(scaleTo(0.1f + 0.05f * randomFloat(), 1.02f), scaleTo(0.1f + 0.05f * randomFloat(), 1));
+    };
+    for (Part* raw : grill.parts(kTagRaw)) {
+        raw->restart();
+        raw->setPosition(raw->position() + kSalmonDrop);
+        raw->run(moveBy(seconds * 0.02f, -kSalmonDrop));
+        raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
+        raw->run(pulse());
+    }
+    for (Part* cooked : grill.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+        cooked->run(pulse());
+    }
 }
 
 // Burnt salmon has no part of its own, so that the grill flies into the dustbin whole.
@@ -126,6 +143,7 @@ void charSalmon(Station& grill, float seconds) {
     charred.setVisible(true);
     charred.setOpacity(0);
     charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    anim::hide(grill.parts(kTagRaw));
     anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
 }
 
@@ -154,10 +172,13 @@ void dressStovePot(Station& pot) {
     pot.addSteamAndSmoke({43, 46}, 0.7f);
 }
 
-// The curry bubbles in its pot as it thickens.
+// The raw amok slides into the pot turning flat and bubbles there, its look going from four tenths of the time to
+// eight while the cooked one comes in from two tenths to eight, bubbling too.
 void simmerAmok(Station& pot, float seconds) {
-    anim::brown(pot, seconds);
-    anim::play(pot.parts(kTagRaw), anim::sizzle());
+    anim::brownOver(pot, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    for (Part* raw : pot.parts(kTagRaw))
+        anim::layOn(*raw, {.off = {0, 50}, .turn = -50, .quiver = {.every = 1.0f / 60}});
+    for (Part* cooked : pot.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
 const PartRows kFishGrillParts{
@@ -168,6 +189,23 @@ const PartRows kFishGrillParts{
 
 void dressFishGrill(Station& grill) {
     grill.addSteamAndSmoke({55, 35}, 0.9f);
+}
+
+// The rack of fish swings onto the griller from the left, a little large and turned, in a tenth of the time; the fish
+// sizzles on it, turning grilled over the whole time.
+void grillFish(Station& grill, float seconds) {
+    constexpr anim::Quiver kSizzle{.by = 0.02f, .seconds = 0.15f, .every = 0.1f};
+    const Vec2 home = grill.slot().at;
+    const float own = grill.slot().scale;
+    const float arrives = seconds * 0.1f;
+    grill.setPosition(home + Vec2{-50, 30});
+    grill.setScale(own * 1.1f);
+    grill.setRotation(-30);
+    grill.run(together(moveTo(arrives, home), scaleTo(arrives, own), rotateTo(arrives, 0)));
+    anim::brownOver(grill, seconds, {.rawFrom = 1, .rawFor = 0});
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* fish : grill.parts(tag)) anim::quiver(*fish, kSizzle);
+    }
 }
 
 // The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another.

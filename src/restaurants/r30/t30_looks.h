@@ -72,6 +72,7 @@ void dressStovePot(Station& pot);
 void simmerAmok(Station& pot, float seconds);
 extern const PartRows kFishGrillParts;
 void dressFishGrill(Station& grill);
+void grillFish(Station& grill, float seconds);
 extern const PartRows kAmokPlateParts;
 
 }  // namespace r30

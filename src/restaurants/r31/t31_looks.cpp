@@ -1,5 +1,6 @@
 #include "restaurants/r31/t31_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLadle = "Ladle";
+// Where the ladle stands while it is out of the sauce, and how far it is turned there.
+constexpr Vec2 kLadleOff{24, 36};
+constexpr float kLadleTurn = 50;
 constexpr float kFrameSeconds = 0.06f;
 // The embers under a grill brighten and fade, never quite going out.
 constexpr float kGlowSeconds = 1.5f;
@@ -160,6 +165,28 @@ void dressGriller(Station& griller) {
     griller.addSteamAndSmoke({55, 48}, 0.9f);
 }
 
+namespace {
+
+// The raw food is laid on the bars from off them, turned, and both looks quiver there; the raw one browns from four
+// tenths of the time to eight, and the grilled one comes in from two tenths to eight.
+void grillOn(Station& griller, float seconds, Vec2 off, float turn) {
+    constexpr anim::Quiver kRawQuiver{.by = 0.05f, .seconds = 0.1f, .every = 0.1f};
+    constexpr anim::Quiver kCookedQuiver{.by = 0.05f, .seconds = 0.1f, .every = 0.15f};
+    anim::brownOver(griller, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    for (Part* raw : griller.parts(kTagRaw)) anim::layOn(*raw, {.off = off, .turn = turn, .quiver = kRawQuiver});
+    for (Part* cooked : griller.parts(kTagCooked)) anim::quiver(*cooked, kCookedQuiver);
+}
+
+}  // namespace
+
+void grillCone(Station& griller, float seconds) {
+    grillOn(griller, seconds, {0, 45}, -50);
+}
+
+void grillCorn(Station& griller, float seconds) {
+    grillOn(griller, seconds, {40, 40}, 50);
+}
+
 const PartRows kPotatoPanParts{
     {"T31_PotatoPan2.png", {.tag = kTagRaw, .z = 2}},
     {"T31_PotatoPan3.png", {.tag = kTagCooked, .z = 2}},
@@ -171,11 +198,26 @@ void dressPotatoPan(Station& pan) {
     pan.addSteamAndSmoke({55, 46}, 0.85f);
 }
 
-// The shreds tremble in the oil while they crisp into a nest.
+// The shreds drop into the oil a little shrunk and swell back as they crisp into a nest, jiggling by up to two points
+// every 0.4 s; they brown from four tenths of the time to eight, and the nest comes in from two tenths to eight.
 void fryNest(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* part : pan.parts(kTagRaw)) part->run(anim::sizzle(2));
-    for (Part* part : pan.parts(kTagCooked)) part->run(anim::sizzle(2));
+    constexpr float kShrunk = 0.9f;
+    anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* shreds : pan.parts(tag)) {
+            const Vec2 home = shreds->position();
+            shreds->setScale(kShrunk);
+            shreds->run(scaleTo(seconds * 0.9f, 1));
+            if (tag == kTagRaw) {
+                shreds->setPosition(home + Vec2{0, 50});
+                shreds->run(moveTo(0.1f, home));
+            }
+            decor::every(*shreds, 0.4f, [home] {
+                return moveTo(0.2f,
+                              home + Vec2{static_cast<float>(randomInt(-2, 2)), static_cast<float>(randomInt(-2, 2))});
+            });
+        }
+    }
 }
 
 // The sauce bubbles as it thickens: its surface is a loop of frames.
@@ -184,6 +226,7 @@ const PartRows kStrawberryPanParts{
     {"T31_StrPan3.png", {.tag = kTagCooked, .idles = true}},
     {"T31_StrPan4.png", {.tag = kTagBurnt}},
     {"T31_StrPan5.png", {.z = 3}},
+    {"T31_StrPan6.png", {.z = 4, .hidden = true, .name = kLadle}},
 };
 
 void dressStrawberryPan(Station& pan) {
@@ -191,10 +234,14 @@ void dressStrawberryPan(Station& pan) {
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The pot throbs on the boil and the strawberries melt into sauce.
+// The strawberries melt into sauce. A twentieth of the way in the ladle goes in and the pot comes to the boil: it
+// squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s before the end.
 void simmerSauce(Station& pan, float seconds) {
+    const float boils = seconds * 0.05f;
     anim::brown(pan, seconds);
-    pan.run(sequence(repeat(sequence(scaleTo(0.1f, 1.03f), scaleTo(0.1f, 1)), seconds / 0.2f), scaleTo(0, 1)));
+    anim::steamFrom(pan, boils);
+    anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
+    anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});
 }
 
 }  // namespace r31

@@ -70,6 +70,8 @@ void dressGriller(Station& griller);
 extern const PartRows kPotatoPanParts;
 void dressPotatoPan(Station& pan);
 void fryNest(Station& pan, float seconds);
+void grillCone(Station& griller, float seconds);
+void grillCorn(Station& griller, float seconds);
 extern const PartRows kStrawberryPanParts;
 void dressStrawberryPan(Station& pan);
 void simmerSauce(Station& pan, float seconds);

@@ -18,9 +18,11 @@ constexpr const char* kSpoon = "Spoon";
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
-// The spoon goes once round the pan in this long, leaning this far either way.
+// A stroke of the spoon lasts this long, out and back, leaning this far either way.
 constexpr float kStirSeconds = 0.8f;
-constexpr float kStirDegrees = 14;
+constexpr float kStirDegrees = 2;
+constexpr Vec2 kStirReach{-5, 14};
+constexpr std::uint32_t kStirStrokes = 9;
 // The lanterns along the awning glow and fade at their own pace.
 constexpr float kLanternSeconds = 2.4f;
 
@@ -86,7 +88,14 @@ void dressHalwaPan(Station& pan) {
 void stirHalwa(Station& pan, float seconds) {
     pan.startEmitter(kTagSteam);
     pan.part(kStirring).run(anim::showFor(0, seconds));
-    pan.part(kSpoon).run(forever(rotateTo(kStirSeconds / 2, -kStirDegrees), rotateTo(kStirSeconds / 2, kStirDegrees)));
+    // Nine strokes of the spoon, out along a curve and back, and then a rest as long as the run, over and over.
+    Part& spoon = pan.part(kSpoon);
+    const Vec2 home = spoon.position();
+    const Action out = together(bezierTo(kStirSeconds / 2, home, home + Vec2{-20, 7}, home + kStirReach),
+                                rotateTo(kStirSeconds / 2, -kStirDegrees));
+    const Action back = together(bezierTo(kStirSeconds / 2, home + Vec2{5, 14}, home + Vec2{10, 7}, home),
+                                 rotateTo(kStirSeconds / 2, kStirDegrees));
+    spoon.run(forever(repeat(sequence(out, back), kStirStrokes), delay(seconds)));
 }
 
 // The rose petals lie over the halwa.
@@ -102,17 +111,18 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time, and the balls tremble as they fry.
+// The oil bubbles in the pan all the time.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
 
+// The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
+// ones brown over the last three tenths of the time.
 void fryBalls(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    anim::play(pan.parts(kTagRaw), anim::sizzle());
-    anim::play(pan.parts(kTagCooked), anim::sizzle());
+    anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    anim::dropIn(pan, {});
 }
 
 // The red sauce goes over the balls and the green beside them, so each shows with the other.

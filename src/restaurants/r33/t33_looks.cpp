@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -25,10 +26,12 @@ constexpr int kFoamFrames = 8;
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
+constexpr Vec2 kDoughFlight{0, 80};
+// The wobble of the dough and the kuboos in the oil, which the toss stops.
+constexpr int kWobbleAction = 112;
 // Where the tagine's lid rests while it is off, and how far it is turned there.
 constexpr Vec2 kLidOff{24, 44};
 constexpr float kLidTurn = 30;
-constexpr float kLidSeconds = 0.12f;
 // The mist rolls out along the foot of the chiller's door.
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
@@ -77,22 +80,25 @@ void dressTagine(Station& tagine) {
     tagine.addSteamAndSmoke({70, 70}, 0.8f);
 }
 
-// The lid comes down over the lamb, which simmers under it with a gentle rocking, and lifts off when it is done.
+// The lamb drops into the pan, and a twentieth of the way in the lid comes down over it and the pan starts to bubble:
+// it squashes and then pulses until just before the lamb is done, when it squashes back; the lid lifts off 0.1 s
+// before the end. The lamb turns cooked over the whole time, its raw look gone in the last twentieth.
 void simmerLamb(Station& tagine, float seconds) {
-    anim::brown(tagine, seconds);
-    Part& lid = tagine.part(kLid);
-    lid.restart();
-    lid.setPosition(lid.position() + kLidOff);
-    lid.setRotation(kLidTurn);
-    lid.run(sequence(together(moveBy(kLidSeconds, -kLidOff), rotateTo(kLidSeconds, 0)),
-                     forever(rotateTo(0.2f, -2), rotateTo(0.2f, 2))));
-}
-
-void liftLid(Station& tagine) {
-    Part& lid = tagine.part(kLid);
-    lid.rest();
-    lid.setVisible(true);
-    lid.run(sequence(together(moveBy(kLidSeconds, kLidOff), rotateTo(kLidSeconds, kLidTurn)), hide()));
+    const float closes = seconds * 0.05f;
+    for (Part* raw : tagine.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0);
+        raw->run(scaleTo(0.1f, 1));
+        raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
+    }
+    for (Part* cooked : tagine.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+    }
+    anim::putOn(tagine.part(kLid), seconds, {.from = closes, .off = kLidOff, .turn = kLidTurn});
+    anim::steamFrom(tagine, closes);
+    anim::pulse(tagine, {.from = closes, .until = seconds - 0.2f});
 }
 
 void restLid(Station& tagine) {
@@ -117,21 +123,43 @@ void dressKuboosPan(Station& pan) {
     pan.addSteamAndSmoke({70, 50}, 0.75f);
 }
 
-// The dough sizzles flat, flies up at the toss and comes down as kuboos.
+// The dough lands turning flat in the oil and wobbles there. Halfway through the pan tosses it: the pan jumps and
+// leans, the dough flies up turning over and comes down as kuboos, which wobbles in its turn; the oil fades over the
+// last three tenths.
 void bakeKuboos(Station& pan, float seconds) {
     const float toss = seconds * kTossShare;
     const float flight = seconds * 0.05f;
+    const auto wobble = [](Node& self) {
+        const auto nudge = [home = self.position()](Node& node) {
+            const Vec2 by{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
+            node.run(moveTo(0.4f, home + by), kWobbleAction);
+        };
+        self.run(forever(callWith(nudge), delay(0.9f)), kWobbleAction);
+    };
+    const Vec2 home = pan.slot().at;
+    const float own = pan.slot().scale;
+    pan.run(
+        sequence(delay(toss),
+                 together(rotateTo(flight, -6), scaleTo(flight, own, own * 1.2f), moveTo(flight, home + kTossHeight)),
+                 together(rotateTo(flight, 0), scaleTo(flight, own), moveTo(flight, home))));
     Part& oil = pan.part(kOil);
     oil.restart();
-    oil.run(sequence(delay(seconds), hide()));
+    oil.run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.3f), hide()));
     Part& dough = pan.part(kDough);
     dough.restart();
-    dough.run(sequence(delay(toss), moveBy(flight, kTossHeight), hide()));
+    const Vec2 doughHome = dough.position();
+    dough.setPosition(doughHome + Vec2{0, 30});
+    dough.setRotation(-60);
+    dough.run(sequence(together(moveTo(flight, doughHome), rotateTo(flight, 0)), callWith(wobble)));
+    dough.run(sequence(delay(toss), callWith([](Node& self) { self.stopAction(kWobbleAction); }),
+                       together(moveTo(flight, doughHome + kDoughFlight), rotateTo(flight, 120)), hide()));
     Part& bread = pan.part(kBread);
     bread.rest();
-    bread.setPosition(bread.position() + kTossHeight);
-    bread.run(sequence(delay(toss + flight), show(), moveBy(flight, -kTossHeight), delay(seconds - toss - 2 * flight),
-                       hide()));
+    const Vec2 breadHome = bread.position();
+    bread.setPosition(breadHome + kDoughFlight);
+    bread.setRotation(-50);
+    bread.run(sequence(delay(toss + flight), show(), together(moveTo(flight, breadHome), rotateTo(flight, 0)),
+                       callWith(wobble)));
 }
 
 const PartRows kRollPanParts{
@@ -147,9 +175,11 @@ void dressRollPan(Station& pan) {
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
+// The rolls drop into the oil turning flat as they land, and jiggle there every half second; the raw look browns over
+// the last three tenths of the time.
 void fryRolls(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    anim::dropIn(pan, {.every = 0.5f});
 }
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.

@@ -51,7 +51,6 @@ extern const PartRows kCupParts;
 extern const PartRows kTagineParts;
 void dressTagine(Station& tagine);
 void simmerLamb(Station& tagine, float seconds);
-void liftLid(Station& tagine);
 void restLid(Station& tagine);
 extern const PartRows kTaginePlateParts;
 

@@ -158,7 +158,6 @@ void T33_Taginelamb::setupTagine() {
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = {.share = 0.05f},
         .onStart = simmerLamb,
-        .onReady = liftLid,
         .onReset = restLid,
     });
     add(Source{

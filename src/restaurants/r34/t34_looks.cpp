@@ -1,5 +1,9 @@
 #include "restaurants/r34/t34_looks.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -29,7 +33,11 @@ constexpr int kSimmerFrames = 8;
 // The heat behind the oven's glass glows up and down while it bakes.
 constexpr int kHeatHigh = 250;
 constexpr int kHeatLow = 80;
-constexpr float kHeatPulse = 0.7f;
+// Each fade of the heat takes a time drawn once a bake from this span.
+constexpr std::pair<float, float> kHeatPulse{0.6f, 0.8f};
+// The dough rises into the oven this fast, and its raw look fades out over the last of the bake.
+constexpr float kRise = 0.2f;
+constexpr float kDoughFade = 0.4f;
 
 }  // namespace
 
@@ -68,9 +76,15 @@ namespace {
 // The door shuts on the dough, which rises and browns behind the glass while the heat glows.
 void bake(Station& oven, float seconds, const char* door) {
     playSound(door);
-    oven.part(kDough).run(sequence(show(), scaleTo(0, 0), scaleTo(0.2f, 1), delay(seconds * 0.6f), fadeOut(0.2f)));
-    oven.part(kBaked).run(sequence(fadeTo(0, 0), fadeIn(seconds)));
-    oven.part(kHeat).run(forever(fadeTo(kHeatPulse, kHeatHigh), fadeTo(kHeatPulse, kHeatLow)));
+    const float fades = std::min(kDoughFade, seconds);
+    Part& dough = oven.part(kDough);
+    dough.run(sequence(show(), scaleTo(0, 0), scaleTo(kRise, 1)));
+    dough.run(sequence(delay(seconds - fades), fadeOut(fades), hide()));
+    Part& baked = oven.part(kBaked);
+    baked.run(sequence(scaleTo(0, 0), scaleTo(kRise, 1)));
+    baked.run(sequence(fadeTo(0, 0), fadeIn(seconds)));
+    const auto pulse = [] { return randomFloat(kHeatPulse.first, kHeatPulse.second); };
+    oven.part(kHeat).run(forever(fadeTo(pulse(), kHeatHigh), fadeTo(pulse(), kHeatLow)));
     oven.startEmitter(kTagSteam);
 }
 
@@ -115,10 +129,15 @@ void dressKhirPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center(), 0.9f);
 }
 
-// The milk pours in from its jug for the first part of the time, and the rice turns into khir.
+// The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
+// khir comes in over the second half, and the milk's look is gone over the last twentieth.
 void cookKhir(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    pan.part(kMilkJug).run(anim::showFor(0, seconds * kPourShare));
+    anim::brownOver(pan, seconds, {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0.5f, .cookedFor = 0.5f});
+    Part& jug = pan.part(kMilkJug);
+    jug.restart();
+    const Vec2 home = jug.position();
+    jug.run(sequence(together(moveBy(seconds * kPourShare, {0, 20}), rotateBy(seconds * kPourShare, 10)),
+                     together(moveTo(seconds * 0.1f, home), rotateTo(seconds * 0.1f, -30)), hide()));
 }
 
 void restKhirPan(Station& pan) {
