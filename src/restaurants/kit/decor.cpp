@@ -45,6 +45,13 @@ Node& besideTheScreen(Node& parent, Size size, int z, bool onLeft, float bottom)
     return *prop;
 }
 
+MSSprite& onlyWhereWhole(MSSprite& sprite) {
+    const Rect box = sprite.toParent().apply(sprite.frame().trimmed);
+    sprite.setName(kBesideName);
+    sprite.setVisible(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust);
+    return sprite;
+}
+
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     const Size size = sprite.size();
     const InTheWing place = inTheWing(size.width, onLeft);

@@ -47,14 +47,13 @@ void addRoom(Kitchen& kitchen) {
                       1, 3, 0.2f);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
     // A lantern at each end of the counter; its candle's light brightens and dims, at a pace drawn once.
-    for (const bool onLeft : {true, false}) {
-        MSSprite& lamp = kitchen.addScenery("T30_Lamp.png", {}, 2);
-        MSSprite& light = *createTPSprite(&lamp, "T30_LampGlow.png", lamp.size().center(), 1);
-        if (!onLeft) {
+    for (const Vec2 at : {Vec2{-55, 268}, Vec2{1213, 270}}) {
+        MSSprite& lamp = kitchen.addScenery("T30_Lamp.png", at, 2);
+        MSSprite& light = kitchen.addScenery("T30_LampGlow.png", at, 2);
+        if (at.x > 0) {
             decor::mirrored(lamp);
             decor::mirrored(light);
         }
-        decor::besideTheScreen(lamp, onLeft, (onLeft ? 268 : 270) - lamp.size().height / 2);
         light.run(forever(fadeTo(2 + randomFloat(), 255), fadeTo(2 + randomFloat(), 180)));
     }
 }
