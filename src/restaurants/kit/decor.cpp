@@ -34,6 +34,24 @@ InTheWing inTheWing(float width, bool onLeft) {
             .middle = onLeft ? -kGap - half : kDesignSize.width + kGap + half};
 }
 
+Node& besideTheScreen(Node& parent, Size size, int z, bool onLeft, float bottom) {
+    const InTheWing place = inTheWing(size.width, onLeft);
+    auto* prop = parent.addChild(make<Node>(), z);
+    prop->setSize(size);
+    prop->setName(kBesideName);
+    prop->setVisible(place.shown);
+    prop->setScale(place.scale);
+    prop->setPosition({place.middle - size.width * place.scale / 2, bottom});
+    return *prop;
+}
+
+MSSprite& onlyWhereWhole(MSSprite& sprite) {
+    const Rect box = sprite.toParent().apply(sprite.frame().trimmed);
+    sprite.setName(kBesideName);
+    sprite.setVisible(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust);
+    return sprite;
+}
+
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     const Size size = sprite.size();
     const InTheWing place = inTheWing(size.width, onLeft);

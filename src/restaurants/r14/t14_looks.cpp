@@ -35,9 +35,9 @@ void flicker(Node& flame) {
                       together(scaleTo(0.2f, 1.05f, 1), rotateTo(0.2f, 2))));
 }
 
-void addLamp(Kitchen& kitchen, Vec2 at, int z) {
-    kitchen.addScenery("T14_Deco_Lamp.png", at, z);
-    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
+void addLamp(Node& prop, Vec2 at, int z) {
+    createTPSprite(&prop, "T14_Deco_Lamp.png", at, z);
+    flicker(decor::hinged(*createTPSprite(&prop, "T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
 }
 
 // A piece bobs in the soup with times and heights of its own.
@@ -68,10 +68,12 @@ void addRoom(Kitchen& kitchen) {
     // The drums stand in the counter's far corner, wholly on every screen and below the ledge; the lamps stand on the
     // counter beyond the worktops, where wide screens show it.
     kitchen.addScenery("T14_Deco_Drums.png", {60, 326}, kDecorZ).setScale(kDrumsScale);
-    addLamp(kitchen, {-70, 200}, 4);
-    addLamp(kitchen, {-128, 262}, 3);
-    kitchen.addBackdrop("T14_Deco_Lantern.png", {1200, 505}, kLanternZ);
-    addLamp(kitchen, {1196, 190}, 4);
+    Node& lamps = decor::besideTheScreen(kitchen.playLayer(), {128, 132}, 3, true, 165);
+    addLamp(lamps, {35, 97}, 0);
+    addLamp(lamps, {93, 35}, 2);
+    MSSprite& lantern = kitchen.addBackdrop("T14_Deco_Lantern.png", {}, kLanternZ);
+    decor::besideTheScreen(lantern, false, 505 - lantern.size().height / 2);
+    addLamp(decor::besideTheScreen(kitchen.playLayer(), {70, 70}, 4, false, 155), {35, 35}, 0);
 }
 
 void dressPunchMachine(Station& machine) {

@@ -31,8 +31,11 @@ void shut(Station& station, bool shut) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T17_MainBg.png", kScreenCenter);
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T17_TulipPot.png", {1196, 330}, kDecorZ);
-    decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
+    for (const bool onLeft : {true, false}) {
+        MSSprite& pot = kitchen.addScenery("T17_TulipPot.png", {}, kDecorZ);
+        if (onLeft) decor::mirrored(pot);
+        decor::besideTheScreen(pot, onLeft, 330 - pot.size().height / 2);
+    }
     // The parrot perches behind the counter, beyond the last customer's order, so that everybody walks in front of it.
     decor::addRig(kitchen, "Parrot.skel", {1070, 445}, kParrotZ);
 }

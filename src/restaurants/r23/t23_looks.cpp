@@ -35,10 +35,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T23_GiftSled.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T23_Gingerbread.png", {}, 2), false, 118);
     // A lantern at each side of the market blinks, both in step.
-    for (const bool onLeft : {true, false}) {
-        MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", {}, 2);
-        if (onLeft) decor::mirrored(lamp);
-        decor::besideTheScreen(lamp, onLeft, 575 - lamp.size().height / 2);
+    for (const Vec2 at : {Vec2{-80, 575}, Vec2{1232, 575}}) {
+        MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", at, 2);
+        if (at.x < 0) decor::mirrored(lamp);
         decor::loopFrames(lamp, "T23_Lamp%d.png", 1, 2, 0.5f);
     }
 }

@@ -136,7 +136,7 @@ void T35_OmletBbang::setupMuffin() {
     auto& plates = add(Containers{
         .firstIdentity = kMuffinPlates,
         .capacityOf = kOven,
-        .slots = {{{64, 188}, 9}, {{144, 188}, 9}, {{224, 188}, 9}},
+        .slots = {{{64, 163}, 9}, {{144, 163}, 9}, {{224, 163}, 9}},
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -164,7 +164,7 @@ void T35_OmletBbang::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMortar,
-                .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
+                .slots = {{{176, 224}, 10}, {{226, 241}, 9}, {{276, 258}, 8}},
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -173,7 +173,7 @@ void T35_OmletBbang::setupJuice() {
             {
                 .identity = kMortarMachine,
                 .item = kMortar,
-                .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
+                .slot = {.at = {84, 304}, .z = 7, .bar = Vec2{44, 276}},
                 .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,

@@ -52,14 +52,16 @@ void addRoom(Kitchen& kitchen) {
                           })));
     };
     constexpr std::array<float, 11> kSprigs{0, 0, -62, -44, -26, -4, 16, 36, 58, -78, 48};
+    // The planter and the cart stand beside the counter, each one prop of its pieces.
+    Node& planter = decor::besideTheScreen(kitchen.playLayer(), {180, 240}, 5, true, 142);
     for (int piece = 1; piece <= 10; ++piece) {
-        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Planter%d.png", piece), {-178, 142}, 5);
+        MSSprite& sprite = decor::overlay(planter, format("T37_Planter%d.png", piece));
         if (piece == 1) continue;
         stir(decor::hinged(sprite, {0.5f + kSprigs[static_cast<size_t>(piece)] / 180, 0.19f}), 0.5f);
     }
-    constexpr Vec2 kCart{1134, 190};
+    Node& cart = decor::besideTheScreen(kitchen.playLayer(), {180, 200}, 5, false, 190);
     for (int piece = 1; piece <= 8; ++piece) {
-        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Cart%d.png", piece), kCart, 5);
+        MSSprite& sprite = decor::overlay(cart, format("T37_Cart%d.png", piece));
         if (piece < 3) continue;
         stir(decor::hinged(sprite, {0.5f + (-70 + static_cast<float>(piece - 3) * 28) / 180, 0.75f}), 0.6f);
     }

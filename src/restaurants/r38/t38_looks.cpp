@@ -59,10 +59,15 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T38_IcePail.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T38_CrabTrap.png", {}, 2), false, 118);
     // Three balloons at the right end bob up and down, each a little after the one before.
-    constexpr Vec2 kBalloons[] = {{1180, 470}, {1225, 455}, {1270, 440}};
+    // They stand as one prop this big, with room for their rise, their foot this high.
+    constexpr float kRise = 25;
+    constexpr Size kBunch{170, 180 + kRise};
+    constexpr Vec2 kBalloons[] = {{40, 105}, {85, 90}, {130, 75}};
+    Node& bunch = decor::besideTheScreen(kitchen, kBunch, 2, false, 365);
     for (int balloon = 0; balloon < 3; ++balloon) {
-        kitchen.addBackdrop(format("T38_Balloon%d.png", balloon + 1), kBalloons[balloon], 2)
-            .run(sequence(delay(0.3f * static_cast<float>(balloon)), forever(moveBy(1, {0, 25}), moveBy(1, {0, -25}))));
+        createTPSprite(&bunch, format("T38_Balloon%d.png", balloon + 1), kBalloons[balloon])
+            ->run(sequence(delay(0.3f * static_cast<float>(balloon)),
+                           forever(moveBy(1, {0, kRise}), moveBy(1, {0, -kRise}))));
     }
 }
 

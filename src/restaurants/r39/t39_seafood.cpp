@@ -155,7 +155,7 @@ void T39_SeaFood::setupCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
-                .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
+                .slots = {{{1010, 244}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",

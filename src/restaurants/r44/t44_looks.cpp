@@ -38,10 +38,13 @@ constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
 constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
-constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1276, 232}}};
+// Three candles beyond the far end, in a group this big, each at its place in it.
+constexpr Size kCandlesSize{156, 198};
+constexpr std::array<Vec2, 3> kCandles{{{35, 73}, {95, 133}, {121, 65}}};
+constexpr float kCandlesFoot = 167;
 constexpr int kDecorZ = 3;
-// A bucket of tulips at the near end, beside the narrowest screen.
-constexpr Vec2 kTulipsAt{-90, 250};
+// A bucket of tulips at the near end, beside the narrowest screen, its middle this high.
+constexpr float kTulipsMiddle = 250;
 
 void squash(Station& station) {
     anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
@@ -52,9 +55,11 @@ void squash(Station& station) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T44_Bg.png", kScreenCenter);
     kitchen.addScenery("T44_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
+    MSSprite& tulips = kitchen.addScenery("T44_Tulips.png", {}, kDecorZ);
+    decor::besideTheScreen(tulips, true, kTulipsMiddle - tulips.size().height / 2);
+    Node& candles = decor::besideTheScreen(kitchen.playLayer(), kCandlesSize, kDecorZ, false, kCandlesFoot);
     for (const Vec2 at : kCandles) {
-        MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
+        MSSprite& candle = *createTPSprite(&candles, "T44_Candle.png", at);
         // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
         // own.
         MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});

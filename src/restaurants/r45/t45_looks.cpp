@@ -47,8 +47,8 @@ constexpr float kBreadPopShare = 0.9f;
 constexpr float kLeverUpShare = 0.93f;
 // The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
 constexpr int kCounterDecorZ = 3;
-constexpr Vec2 kCatchCrateAt{-93, 250};
-constexpr Vec2 kNetBarrelAt{1244, 260};
+constexpr float kCatchCrateMiddle = 250;
+constexpr float kNetBarrelMiddle = 260;
 
 // A palm stands behind the buoy and behind the anchor, its four fronds swaying a little one after another.
 constexpr int kFronds = 4;
@@ -82,8 +82,10 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T45_Buoy.png", {}, 1), true, kBuoyFoot);
     decor::besideTheScreen(kitchen.addBackdrop("T45_Anchor.png", {}, 1), false, kAnchorFoot);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
-    kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);
+    MSSprite& crate = kitchen.addScenery("T45_CatchCrate.png", {}, kCounterDecorZ);
+    decor::besideTheScreen(crate, true, kCatchCrateMiddle - crate.size().height / 2);
+    MSSprite& barrel = kitchen.addScenery("T45_NetBarrel.png", {}, kCounterDecorZ);
+    decor::besideTheScreen(barrel, false, kNetBarrelMiddle - barrel.size().height / 2);
 }
 
 // A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
