@@ -58,6 +58,8 @@ constexpr std::int64_t kMicroseconds = 1'000'000;
 // and later than any moment that the file's clock gave out, can only come from another program, and is taken as older
 // than any other.
 constexpr std::int64_t kLastStamp = (10'000'000'000 - 1'000'000) * kMicroseconds;
+// The last moment that a key tells. The file's clock gives none beyond it, unless another program set it there.
+constexpr std::int64_t kLastMoment = 10'000'000'000 * kMicroseconds - 1;
 
 // A text of the game's own that is longer than it writes. Its write fails as any other failure does.
 struct TooLongToWrite : engine::SqlError {
@@ -236,7 +238,9 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     startRequest();
     return write([&] {
-        sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
+        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`).
+        sql_.number("UPDATE clock SET revision = revision + 1, moment = max(moment, ?) RETURNING revision",
+                    {nowSeconds * kMicroseconds});
         const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
         if (held && !mark.empty()) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {mark});
@@ -401,6 +405,9 @@ bool Database::apply(const PostMessage& edit) {
             "SELECT taken.moment + 1 FROM messages AS taken WHERE taken.moment >= ? AND NOT EXISTS "
             "(SELECT 1 FROM messages AS next WHERE next.moment = taken.moment + 1) ORDER BY taken.moment LIMIT 1",
             {moment});
+    }
+    if (moment > kLastMoment) {
+        throw engine::SqlError(SQLITE_RANGE, "the file's clock has run beyond what a chat key tells", true);
     }
     sql_.run("UPDATE clock SET moment = ?", {moment});
     sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
