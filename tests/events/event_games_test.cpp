@@ -2,11 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "engine/gfx/sprite.h"
+#include "engine/scene/director.h"
 #include "events/blossom/blossom_event.h"
+#include "events/market/market_board.h"
 #include "events/market/market_event.h"
 #include "events/mini_game/mini_game_progress.h"
 #include "events/pick_plate/plate_event.h"
+#include "events/roll_dice/dice_board.h"
 #include "events/roll_dice/dice_event.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -267,3 +272,38 @@ TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {
 }
 
 }  // namespace
+
+// The dice board and the market are screens of their own: on a window taller than 4:3 their backdrop goes on up to the
+// window's top, so the map is not seen above them.
+TEST(EventBoards, CoverATallWindowToItsTop) {
+    Options tall = options();
+    tall.screen = {800, 1000};
+    Session session{tall};
+    const struct {
+        const char* icon;
+        const char* opening;
+        std::function<Popup*()> board;
+    } kBoards[] = {
+        {"RDEvent", "", [] { return find<RollDicePAPopup>(); }},
+        {"MEvent", "press Play\n wait 1", [] { return find<MEvent_PAPopup>(); }},
+    };
+    play("launch\n nobonus\n reach 9 1\n map 1\n wait 2");
+    for (const auto& board : kBoards) {
+        SCOPED_TRACE(board.icon);
+        play(format("tapimage AllEventListScroll_Icon%s.png\n wait 1\n %s", board.icon, board.opening));
+        Popup* shown = board.board();
+        ASSERT_NE(shown, nullptr);
+        // Its own pictures, not the dimmer over the map.
+        const Size window = director().visibleSize();
+        for (float x = 1; x < window.width; x += 25) {
+            bool covered = false;
+            shown->content()->walk([&](Node& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                covered =
+                    covered || (sprite && sprite->isShown() && sprite->worldBox().contains({x, window.height - 1}));
+            });
+            EXPECT_TRUE(covered) << "nothing at " << x;
+        }
+        play("back\n wait 1");
+    }
+}

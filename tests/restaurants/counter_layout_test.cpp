@@ -363,6 +363,9 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, WholeWorktops, testing::ValuesIn(catalogTruck
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Props, testing::ValuesIn(catalogTrucks()), kitchenName);
 
+// The event kitchen stands its props beside the counter by the same rule.
+INSTANTIATE_TEST_SUITE_P(EventKitchen, Props, testing::Values(1000), kitchenName);
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, CounterLayout, testing::ValuesIn(catalogTrucks()), kitchenName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Restaurant 35's pour: once the cucumber is pounded, the mortar's bowl lifts off its stand and pours into each glass,
-// held low enough that it never rises into the customers' lane behind the counter's ledge.
+// held low enough that it never rises into the customers' lane behind the counter's ledge; the pestle that pounds it
+// stays on the counter, under the ledge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,9 @@
 namespace {
 
 constexpr int kMortar = 26;
-// The top of the counter's ledge, which the customers stand behind.
+// The top of the counter's ledge, which the customers stand behind, and its front edge, where the counter ends.
 constexpr float kLedgeTop = 402;
+constexpr float kLedgeFront = 370;
 // The bowl's rim runs across its picture at this height, from this side to that, in the picture's own points.
 constexpr float kRimHeight = 76;
 constexpr float kRimLeft = 9;
@@ -43,7 +45,8 @@ TEST(Restaurant35Kitchen, TheBowlPoursBelowTheLedge) {
     // It did lift off its stand, and stayed under the ledge all the while.
     EXPECT_GT(highest, resting + 20);
     EXPECT_LE(highest, kLedgeTop);
-    EXPECT_LE(highestHandle, kLedgeTop);
+    // The pestle strikes on the counter, its handle never up over the ledge.
+    EXPECT_LE(highestHandle, kLedgeFront);
 }
 
 }  // namespace

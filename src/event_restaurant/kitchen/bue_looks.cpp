@@ -1,5 +1,7 @@
 #include "event_restaurant/kitchen/bue_looks.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/gfx/clip.h"
@@ -73,6 +75,14 @@ Action squash() {
 void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("BUE_ET1_Base1.png", kScreenCenter, 1);
     kitchen.addScenery("BUE_ET1_Base2.png", {456, 179}, 5);
+    // A palm on the terrace and fruit on the shelf below it, mirrored at the other end, beside the counter.
+    for (const bool onLeft : {true, false}) {
+        for (const auto& [picture, bottom] :
+             {std::pair{"BUE_ET1_WingPalm.png", 174.0f}, {"BUE_ET1_WingFruit.png", 9.0f}}) {
+            MSSprite& prop = kitchen.addScenery(picture, {}, 2);
+            decor::besideTheScreen(onLeft ? prop : decor::mirrored(prop), onLeft, bottom);
+        }
+    }
 
     // The lanterns hang in the screen's upper corners.
     constexpr Vec2 kPivots[] = {{0.66, 1}, {1, 0.87}, {0.49, 0.83}};

@@ -5,6 +5,8 @@
 #include "events/market/market_event.h"
 #include "events/reward_popup.h"
 #include "widgets/hint_identities.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 
@@ -30,7 +32,9 @@ constexpr int kRewardCards = 2;
 }  // namespace
 
 void MEvent_PAPopup::init() {
-    picture("MEventBG.png", kScreenCenter);
+    // Its sky goes on up a screen taller than 4:3.
+    MSSprite* street = picture("MEventBG.png", kScreenCenter);
+    raiseSky(*street, kDesignSize.height + HeightAdjust, 0, street->box().top());
     label(phrase("Market Event"), {740, 601},
           {.font = kFontDisplay, .size = 35, .box = {260, 38}, .color = {153, 85, 47}});
     addProgress();

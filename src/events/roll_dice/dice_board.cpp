@@ -11,6 +11,8 @@
 #include "widgets/game_actions.h"
 #include "widgets/hint_identities.h"
 #include "widgets/reward_effects.h"
+#include "widgets/screen.h"
+#include "widgets/sprites.h"
 #include "widgets/wallet_panel.h"
 
 using namespace engine;
@@ -62,7 +64,9 @@ void RollDicePAPopup::init() {
     RD_SETRandomRewards();
     chestGifts_ = drawChestGifts();
 
-    picture("RDE_PABG.png", kScreenCenter);
+    // The lawn goes on up a screen taller than 4:3, from a column clear of the trees.
+    MSSprite* lawn = picture("RDE_PABG.png", kScreenCenter);
+    raiseSky(*lawn, kDesignSize.height + HeightAdjust, 1000, lawn->box().top());
     ring_ = content()->add();
     ring_->setY(24);
     addKeyBox();

@@ -34,14 +34,14 @@ constexpr int kGlowLow = 100;
 constexpr float kGlowPulse = 0.3f;
 
 // The pestle strikes as often as 0.3 s go into nine tenths of the run, from a twentieth of the way in: down in 0.1 s
-// with a thud, still for 0.1 s, and up again past where it stood in 0.2 s. The strokes still to come when the run
-// ends are cut short there.
+// with a thud, still for 0.1 s, and up again a little past where it stood, under the ledge, in 0.2 s. The strokes
+// still to come when the run ends are cut short there.
 constexpr float kStrokeShare = 0.3f;
 constexpr float kStrokeDown = 0.1f;
 constexpr float kStrokeHold = 0.1f;
 constexpr float kStrokeUp = 0.2f;
 constexpr Vec2 kStrokeLow{15, -40};
-constexpr Vec2 kStrokeHigh{-5, 25};
+constexpr Vec2 kStrokeHigh{-5, 8};
 constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
