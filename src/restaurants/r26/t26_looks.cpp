@@ -193,10 +193,19 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
-// The oil shimmers from the start.
+// Hot oil is poured in as the meat goes in: it shimmers, and sinks away into the meat as it fries. An empty pan shows
+// none.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T26_TacosPanOil%d.png", 12, 0.08f);
+    decor::loopFrames(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}),
+                      "T26_TacosPanOil%d.png", 1, 12, 0.08f);
     pan.addSteamAndSmoke({54, 50}, 0.7f);
+}
+
+void fryTacos(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    Part& oil = pan.part(kOilLayer);
+    oil.restart();
+    oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
 const PartRows kPastryPlateParts{

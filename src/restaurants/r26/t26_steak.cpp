@@ -229,6 +229,7 @@ void T26_Steak::setupTacos() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = fryTacos,
     });
     add(Source{
         .identity = kRawTacos,
