@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -12,12 +14,10 @@ namespace r24 {
 
 namespace {
 
-constexpr const char* kBatter = "Batter";
-constexpr const char* kWindowGlow = "Glow";
 constexpr const char* kStream = "Stream";
+// The bubbles in a full glass of juice.
+constexpr int kTagFizz = 1211;
 
-// The muffin swells from this share of its size while it bakes.
-constexpr float kBatterStart = 0.45f;
 // The stream starts a little after the tap opens and stops a little before the run ends.
 constexpr float kStreamWait = 0.15f;
 constexpr float kStreamShare = 0.8f;
@@ -141,25 +141,36 @@ const PartRows kCutletPlateParts{
     {"T24_CutletPlate4.png", {.tag = kEggLayer}},
 };
 
-// Batter swells behind the maker's window while the window glows.
+// The raw batter pops into the maker's window as it starts and bakes there, turning golden over the whole run, while
+// steam rises from the maker; the raw look goes over the last tenth of it.
 void dressMuffinMaker(Station& maker) {
-    maker.addPart("T24_MuffinMaker2.png", {.hidden = true, .name = kWindowGlow});
-    maker.addPart("T24_MuffinMaker3.png", {.anchor = {0.5, 0.3}, .hidden = true, .name = kBatter});
+    maker.addPart("T24_MuffinMaker2.png", {.tag = kTagRaw, .hidden = true});
+    maker.addPart("T24_MuffinMaker3.png", {.tag = kTagCooked, .hidden = true});
     maker.addPart("T24_MuffinMaker4.png", {.z = 2});
+    maker.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {48, 64}, .scale = 0.58f});
 }
 
 void bakeMuffin(Station& maker, float seconds) {
-    maker.part(kWindowGlow).restart();
-    maker.part(kWindowGlow).run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
-    Part& batter = maker.part(kBatter);
-    batter.restart();
-    batter.setScale(kBatterStart);
-    batter.run(scaleTo(seconds, 1));
+    constexpr float kPopSeconds = 0.1f;
+    TapEffect(&maker);
+    maker.startEmitter(kTagSteam);
+    for (Part* look : maker.parts(kTagRaw)) {
+        look->restart();
+        look->setScale(0);
+        look->run(scaleTo(kPopSeconds, look->style().scale));
+        look->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), engine::hide()));
+    }
+    for (Part* look : maker.parts(kTagCooked)) {
+        look->restart();
+        look->setScale(0);
+        look->setOpacity(0);
+        look->run(scaleTo(kPopSeconds, look->style().scale));
+        look->run(fadeIn(seconds));
+    }
 }
 
 void restMuffinMaker(Station& maker) {
-    maker.part(kWindowGlow).rest();
-    maker.part(kBatter).rest();
+    maker.stopEmitter(kTagSteam);
     anim::restMachine(maker);
 }
 
@@ -172,12 +183,34 @@ void dressJuiceMachine(Station& machine) {
     machine.addPart("T24_JuiceTap2.png", {.at = {0, -56}, .z = -1, .hidden = true, .name = kStream});
 }
 
+// The tap stands beside its glass; to pour it turns about and swings its spout over the glass, and it turns back
+// when the glass is full.
 void pourJuice(Station& machine, float seconds) {
+    constexpr float kSwing = 30;
+    const float own = machine.slot().scale;
+    machine.setScale(-own, own);
+    machine.setPosition(machine.slot().at - Vec2{kSwing, 0});
     machine.part(kStream).run(anim::showFor(kStreamWait * seconds, kStreamShare * seconds));
 }
 
+// The juice rises in the glass while the tap pours; as it is full the slice drops onto the rim and the juice fizzes.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), kStreamShare * seconds, kStreamWait * seconds);
+    constexpr float kSliceDrop = 30;
+    constexpr float kSliceSeconds = 0.2f;
+    for (Station* glass : glasses) {
+        for (Part* juice : glass->parts(kJuiceLayer)) {
+            if (dynamic_cast<Fill*>(juice)) {
+                anim::rise({juice}, kStreamShare * seconds, kStreamWait * seconds);
+            } else {
+                anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
+            }
+        }
+        glass->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
+    }
+}
+
+void dressGlass(Station& glass) {
+    glass.addEmitter("KQ2T24_PrtclJuiceGlassBubble.plist", {.tag = kTagFizz, .at = {24, 24}, .z = 1});
 }
 
 const PartRows kGlassParts{
