@@ -124,6 +124,7 @@ void T25_CornDog::setupSoup() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = bowls, .layer = kSoupLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = cookSoup,
     });
     if (isUnlocked(kToaster)) setupToast(bowls);
 }

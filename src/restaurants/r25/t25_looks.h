@@ -33,6 +33,7 @@ void addCornDogTop(Kitchen& kitchen);
 extern const PartRows kSoupPlateParts;
 extern const PartRows kPotParts;
 void dressPot(Station& pot);
+void cookSoup(Station& pot, float seconds);
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
 void restToaster(Station& toaster);
