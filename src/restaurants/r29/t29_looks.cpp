@@ -42,6 +42,8 @@ void bubbleFor(Part& part, const char* pattern, float seconds) {
 
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
+// It stands out of the mouth so far when its cake is done.
+constexpr Vec2 kTrayReady{-5, -10};
 constexpr float kTraySlideShare = 0.05f;
 // The lever goes down this far while the bread toasts.
 constexpr Vec2 kLeverDown{0, -22};
@@ -179,12 +181,27 @@ void dressOvenTray(Station& tray) {
     tray.addSteamAndSmoke({40, 40}, 0.8f);
 }
 
-// The tray slides in from the oven's mouth, and the cake rises and browns.
-void slideIntoOven(Station& tray, float seconds) {
+// The tray slides in from the oven's mouth and the cake bakes: the batter shows until nine tenths of the time, and
+// the baked cake comes over it between two and six tenths. When it is done the tray slides out a little, ready to be
+// taken. The ovens glow while any of them bakes.
+void slideIntoOven(Station& tray, float seconds, MSSprite& glow) {
     const Vec2 home = tray.slot().at;
+    const float slide = seconds * kTraySlideShare;
     tray.setPosition(home + kTrayOut);
-    tray.run(moveTo(seconds * kTraySlideShare, home));
-    anim::brown(tray, seconds);
+    tray.run(sequence(moveTo(slide, home), delay(seconds - slide), moveTo(slide, home + kTrayReady)));
+    anim::brownOver(tray, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
+    if (!glow.isActing()) {
+        const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
+        const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), 80);
+        glow.run(forever(bright, dim));
+    }
+}
+
+void ovenDone(Station& tray, MSSprite& glow) {
+    const auto& trays = tray.group().stations();
+    if (std::ranges::any_of(trays, [&](const Station* other) { return other != &tray && other->getIsBusy(); })) return;
+    glow.stopAllActions();
+    glow.setOpacity(0);
 }
 
 const PartRows kCakePlateParts{
@@ -198,13 +215,15 @@ void lightGriller(MSSprite& griller) {
     decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);
 }
 
-void lightOvens(MSSprite& base) {
+MSSprite& lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
     constexpr Vec2 kMiddleChimney{165, 120};
-    decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base2.png"), kSlowGlow);
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }
+    MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
+    glow.setOpacity(0);
+    return glow;
 }
 
 }  // namespace r29
