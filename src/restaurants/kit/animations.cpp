@@ -126,6 +126,13 @@ void brownOver(Station& cooker, float seconds, const Browning& browning) {
     }
 }
 
+void popIn(const Parts& parts, float seconds) {
+    for (Part* part : parts) {
+        part->setScale(0);
+        part->run(scaleTo(seconds, part->style().scale));
+    }
+}
+
 void quiver(Part& part, const Quiver& quiver) {
     const float own = part.style().scale;
     const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + randomFloat(-quiver.by, quiver.by)); };

@@ -47,6 +47,9 @@ struct Browning {
     float cookedFor = 1;
 };
 void brownOver(Station& cooker, float seconds, const Browning& browning);
+// Food put into a pot or a machine as it starts: its parts grow from nothing to their size in `seconds`, whatever
+// else they do meanwhile.
+void popIn(const Parts& parts, float seconds);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);

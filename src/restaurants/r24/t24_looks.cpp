@@ -1,5 +1,8 @@
 #include "restaurants/r24/t24_looks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
@@ -154,19 +157,10 @@ void bakeMuffin(Station& maker, float seconds) {
     constexpr float kPopSeconds = 0.1f;
     TapEffect(&maker);
     maker.startEmitter(kTagSteam);
-    for (Part* look : maker.parts(kTagRaw)) {
-        look->restart();
-        look->setScale(0);
-        look->run(scaleTo(kPopSeconds, look->style().scale));
-        look->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), engine::hide()));
-    }
-    for (Part* look : maker.parts(kTagCooked)) {
-        look->restart();
-        look->setScale(0);
-        look->setOpacity(0);
-        look->run(scaleTo(kPopSeconds, look->style().scale));
-        look->run(fadeIn(seconds));
-    }
+    anim::brownOver(maker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    Parts batter = maker.parts(kTagRaw);
+    std::ranges::copy(maker.parts(kTagCooked), std::back_inserter(batter));
+    anim::popIn(batter, kPopSeconds);
 }
 
 void restMuffinMaker(Station& maker) {

@@ -126,17 +126,8 @@ void dressOven(Station& oven) {
 void bakeRolls(Station& oven, float seconds) {
     constexpr float kPopSeconds = 0.1f;
     playSound(kDoorSound);
-    for (Part* raw : oven.parts(kTagRaw)) {
-        raw->restart();
-        raw->setScale(0);
-        raw->run(scaleTo(kPopSeconds, 1));
-        raw->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), hide()));
-    }
-    for (Part* baked : oven.parts(kTagCooked)) {
-        baked->restart();
-        baked->setOpacity(0);
-        baked->run(fadeIn(seconds));
-    }
+    anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(oven.parts(kTagRaw), kPopSeconds);
     const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
     const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), kOvenGlowLow);
     oven.part(kGlow).run(forever(bright, dim));
