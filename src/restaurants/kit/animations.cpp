@@ -126,9 +126,9 @@ void brownOver(Station& cooker, float seconds, const Browning& browning) {
     }
 }
 
-void popIn(const Parts& parts, float seconds) {
+void popIn(const Parts& parts, float seconds, float from) {
     for (Part* part : parts) {
-        part->setScale(0);
+        part->setScale(part->style().scale * from);
         part->run(scaleTo(seconds, part->style().scale));
     }
 }

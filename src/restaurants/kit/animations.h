@@ -47,9 +47,9 @@ struct Browning {
     float cookedFor = 1;
 };
 void brownOver(Station& cooker, float seconds, const Browning& browning);
-// Food put into a pot or a machine as it starts: its parts grow from nothing to their size in `seconds`, whatever
-// else they do meanwhile.
-void popIn(const Parts& parts, float seconds);
+// Food put into a pot or a machine as it starts: its parts grow from that share of their size, nothing by default, to
+// their size in `seconds`, whatever else they do meanwhile.
+void popIn(const Parts& parts, float seconds, float from = 0);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
