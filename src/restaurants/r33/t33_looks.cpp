@@ -1,7 +1,5 @@
 #include "restaurants/r33/t33_looks.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -37,8 +35,7 @@ constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
 constexpr int kTagSnow = 1207;
 constexpr Vec2 kSmokeAt{75, 80};
-// The door is lightly misted as it shuts and frosted over by the time the pastry has set.
-constexpr int kFirstFrost = 110;
+constexpr const char* kGlow = "Glow";
 
 }  // namespace
 
@@ -190,6 +187,7 @@ const PartRows kRollPlateParts{
 };
 
 const PartRows kChillerParts{
+    {"T33_Chiller6.png", {.opacity = 0, .name = kGlow}},
     {"T33_Chiller2.png", {.tag = kTagRaw}},
     {"T33_Chiller3.png", {.tag = kTagCooked}},
     {"T33_Chiller4.png", {.tag = kTagBurnt}},
@@ -203,17 +201,36 @@ void dressChiller(Station& chiller) {
     chiller.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 92}, .z = 4});
 }
 
-// The door shuts on the pastry and frosts over while it sets; it opens again on the chilled pastry.
+// The frosted door shuts a moment after the pastry goes in, and the cold light behind it brightens and dims at a pace
+// drawn for each run; the raw pastry swells to its size as it goes in, and the set one comes over the whole time. The
+// door opens again a moment after the pastry has set.
+constexpr float kDoorWait = 0.1f;
+
 void chillPastry(Station& chiller, float seconds) {
-    anim::brown(chiller, seconds);
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopFrom = 0.3f;
+    anim::brownOver(chiller, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(chiller.parts(kTagRaw), kPopSeconds, kPopFrom);
     anim::emitWhile(chiller, kTagSnow, seconds);
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
-    door.setOpacity(kFirstFrost);
-    door.run(sequence(delay(0.1f), show(), fadeTo(std::max(seconds - 0.1f, 0.f), 255)));
+    door.run(sequence(delay(kDoorWait), show()));
+    Part& glow = chiller.part(kGlow);
+    glow.restart();
+    const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
+    const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), 80);
+    glow.run(forever(bright, dim));
+}
+
+void pastrySet(Station& chiller) {
+    chiller.part(kGlow).rest();
+    Part& door = chiller.part(kDoor);
+    door.stopAllActions();
+    door.run(sequence(delay(kDoorWait), hide()));
 }
 
 void openChiller(Station& chiller) {
+    chiller.part(kGlow).rest();
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
     door.setVisible(false);
