@@ -5,14 +5,14 @@
 
 using namespace engine;
 
-Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side) {
+Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char* plateName) {
     auto* icon = parent->add();
     icon->setSize({side, side});
     icon->setAnchor({0.5f, 0.5f});
     icon->setPosition(position);
     AdjustScale1(createTPSprite(icon, DBGetGiftImage(gift.type), centerOf(icon)), side);
 
-    auto* plate = createTPSprite(icon, "DeliveryBE_GiftCounter.png", {side / 2, 2});
+    auto* plate = createTPSprite(icon, plateName, {side / 2, 2});
     addLabel(plate, giftCountText(gift), centerOf(plate), {.size = 20, .box = {42, 24}, .color = kInk, .bold = true});
     plate->setScale(0.4f + side / 150);
     return icon;

@@ -5,7 +5,8 @@
 #include "widgets/sprites.h"
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.
-engine::Node* addGiftIcon(engine::Node* parent, Gift gift, engine::Vec2 position, float side);
+engine::Node* addGiftIcon(engine::Node* parent, Gift gift, engine::Vec2 position, float side,
+                          const char* plate = "DeliveryBE_GiftCounter.png");
 
 // A row of gifts on a tag that grows out of `position`, stays `seconds` and goes. `anchor` is the point of the tag that
 // lies there. A parent shows one at a time.

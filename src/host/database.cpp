@@ -100,7 +100,7 @@ DamagedDocument::DamagedDocument(const std::string& name)
 NewerFile::NewerFile(std::int64_t version)
     : SqlError(SQLITE_CANTOPEN, fmt::format("the file is of shape {}, which a newer game made", version)) {}
 
-Database::Database(const std::string& path) : sql_(path, {.longestValue = kLongestValue}) {
+Database::Database(const std::string& path) : sql_(path, {.apart = true, .longestValue = kLongestValue}) {
     sql_.script("PRAGMA synchronous = NORMAL");
     holdShape();
 }

@@ -53,6 +53,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"T%dStartCoin", Count, "state", FirstRelease},
     {"T%dStartDiamond", Count, "state", FirstRelease},
     {"TimerClockEarlierLine", Seconds, "state", Later},
+    {"TimerClockFurtherLine%d", Seconds, "state", Later},
     {"TimerClockLastReading", Seconds, "state", Retired},
     {"TimerClockLine", Seconds, "state", Later},
     {"TimerClockSetBack", Seconds, "state", Retired},

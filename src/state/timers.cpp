@@ -1,8 +1,10 @@
 #include "state/timers.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "state/stored.h"
@@ -16,6 +18,9 @@ constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
 constexpr const char* kGameClockKey = "TimerGameClock";
 constexpr const char* kLineKey = "TimerClockLine";
 constexpr const char* kEarlierLineKey = "TimerClockEarlierLine";
+// The earlier lines beyond the nearest, which is `kEarlierLineKey`, nearest first; none at 0.
+constexpr const char* kFurtherLineKey = "TimerClockFurtherLine%d";
+constexpr int kFurtherLines = 3;
 // Earlier versions kept the last reading and a running total of the time the clock went back, which each slot took its
 // share of when it was next read.
 constexpr const char* kOldLastReadingKey = "TimerClockLastReading";
@@ -45,8 +50,13 @@ constexpr DateField kDateFields[] = {
     {"SaveTimerSavedMin%d", &DateTime::minute, 0},        {"SaveTimerSavedSec%d", &DateTime::second, 0},
 };
 
-// This run's last reading of the time that really passes; none before the first reading of the clock.
-std::optional<std::int64_t> lastRunning;
+// This run's last reading of the time that really passes, in milliseconds; none before the run's first reading of the
+// clock. A run is the store's (`Store::run`): a profile opened anew starts one.
+struct RunningReading {
+    std::uint64_t run;
+    std::int64_t milliseconds;
+};
+std::optional<RunningReading> lastRunning;
 
 void saveStamp(int slot, Timestamp moment) {
     store().setInt64(format(kStampKey, slot), moment);
@@ -95,49 +105,80 @@ bool isWithinReach(Timestamp reading, Timestamp wall) {
     return reading > 0 && reading - wall <= kLongestSpan;
 }
 
+std::string earlierLineKey(int index) {
+    return index == 0 ? kEarlierLineKey : format(kFurtherLineKey, index);
+}
+
+// The earlier lines beyond the line, nearest first.
+std::vector<Timestamp> earlierLines(Timestamp line, Timestamp wall) {
+    std::vector<Timestamp> lines;
+    for (int index = 0; index <= kFurtherLines; ++index) {
+        const Timestamp earlier = store().getInt64(earlierLineKey(index));
+        if (isWithinReach(earlier, wall) && earlier > line) lines.push_back(earlier);
+    }
+    std::ranges::sort(lines);
+    return lines;
+}
+
+void storeEarlierLines(const std::vector<Timestamp>& lines, void (Store::*save)(std::string_view, std::int64_t)) {
+    for (int index = 0; index <= kFurtherLines; ++index) {
+        const Timestamp earlier = index < std::ssize(lines) ? lines[index] : 0;
+        const std::string key = earlierLineKey(index);
+        // A profile that never had so many keeps none.
+        if (index == 0 || earlier > 0 || store().contains(key)) (store().*save)(key, earlier);
+    }
+}
+
 }  // namespace
 
 // The line is the wall clock's reading that the game clock has accounted for: the furthest reading, moved on by what
-// counts. Time counts when it really passes in this run, or as far as the wall clock reads beyond the line; behind it,
-// after a set-back, only what really passes counts. A wall clock further behind the line than any swing starts a new
-// line, and the one left is kept (moved on like the other) until the wall clock comes back to it.
+// counts. Time counts when it really passes in this run and, at a run's first reading, as far as the wall clock reads
+// beyond the line. A wall clock further behind the line than any swing starts a new line, and the one left is kept as
+// an earlier line (moved on like the other) until the wall clock comes back to it. Each far set-back keeps one: a clock
+// set back twice may be put right to either, and a return to the nearer must not count up to the further. A set-back
+// beyond the most that are kept forgets the furthest.
 Timestamp gameClock() {
     takeOverOldReadings();
     const Timestamp wall = now();
     Timestamp clock = store().getInt64(kGameClockKey);
     Timestamp line = store().getInt64(kLineKey);
-    Timestamp earlier = store().getInt64(kEarlierLineKey);
     // Set when this reading decides what later time counts, rather than moving the clock on along its line.
     bool decides = false;
     if (!isWithinReach(clock, wall) || !isWithinReach(line, wall)) {
         clock = line = wall;
         decides = true;
     }
-    if (!isWithinReach(earlier, wall)) earlier = 0;
+    std::vector<Timestamp> earlier = earlierLines(line, wall);
 
     Timestamp beyond = 0;
-    if (earlier > 0 && wall >= earlier) {
-        // Back where the clock was before it went far back: what it read in between was wrong.
-        beyond = wall - earlier;
-        earlier = 0;
+    if (!earlier.empty() && wall >= earlier.front()) {
+        // Back where the clock was before it went far back: what it read in between was wrong, and so were the lines
+        // that it passes now.
+        const auto ahead = std::ranges::upper_bound(earlier, wall);
+        beyond = wall - *std::prev(ahead);
+        earlier.erase(earlier.begin(), ahead);
         decides = true;
     } else if (wall >= line) {
         beyond = wall - line;
     }
     const std::int64_t running = runningMilliseconds();
-    const Timestamp passed = lastRunning ? std::max<std::int64_t>(running - *lastRunning, 0) / 1000 : 0;
-    const Timestamp counted = std::min(std::max(passed, beyond), kLongestSpan);
-    // The fraction of a second left over waits for the next reading, unless the wall clock counted it already.
-    lastRunning = !lastRunning || beyond > passed ? running : *lastRunning + passed * 1000;
+    if (lastRunning && lastRunning->run != store().run()) lastRunning.reset();
+    const Timestamp passed = lastRunning ? std::max<std::int64_t>(running - lastRunning->milliseconds, 0) / 1000 : 0;
+    // While the game runs, what really passes is all that counts: a wall clock put forward further only moves the line.
+    // The first reading of a run counts what the wall clock reads beyond the line, all that the game was closed for.
+    const Timestamp counted = std::min(lastRunning ? passed : beyond, kLongestSpan);
+    // The fraction of a second left over waits for the next reading.
+    lastRunning = {store().run(), lastRunning ? lastRunning->milliseconds + passed * 1000 : running};
     // Time that the wall clock alone gives, such as all that the game was closed for, would be lost to a kill and not
     // made up if the clock were set back before the next start.
     if (beyond - passed > kQuietDrift) decides = true;
 
     clock += counted;
     line = std::max(line + counted, wall);
-    if (earlier > 0) earlier += counted;
+    for (Timestamp& kept : earlier) kept += counted;
     if (line - wall > kWidestSwing) {
-        earlier = line;
+        earlier.insert(earlier.begin(), line);
+        if (std::ssize(earlier) > kFurtherLines + 1) earlier.pop_back();
         line = wall;
         decides = true;
     }
@@ -146,7 +187,7 @@ Timestamp gameClock() {
     const auto save = decides ? &Store::setInt64 : &Store::setInt64Quietly;
     (store().*save)(kGameClockKey, clock);
     (store().*save)(kLineKey, line);
-    (store().*save)(kEarlierLineKey, earlier);
+    storeEarlierLines(earlier, save);
     if (decides) store().flush();
     return clock;
 }

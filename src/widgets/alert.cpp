@@ -13,7 +13,7 @@ void KQAleartMsgCommon::init() {
     lock_->setVisible(false);
     message_ =
         label(phrase("Your energy already full."), {568, 378}, {.size = 37, .box = {376, 122}, .color = kDarkInk});
-    ok_ = button(phrase("OK"), {568, 262}, {.fontSize = 45}, [this] {
+    ok_ = button(phrase("OK"), {568, 253}, {.fontSize = 45}, [this] {
         if (onOk_) onOk_();
         close();
     });
@@ -27,7 +27,7 @@ void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, std::o
     if (showLock) {
         lock_->setVisible(true);
         message_->setY(300);
-        ok_->setY(204);
+        ok_->setY(210);
     }
     if (titleItem) {
         title_.bar->setVisible(true);

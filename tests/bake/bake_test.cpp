@@ -207,6 +207,41 @@ TEST(Bake, StopsAtABadSourceWithFileAndLine) {
     }
 }
 
+TEST(Bake, RefusesAPictureCutByItsCanvasUnlessItBleedsThere) {
+    // A bar four points high that crosses the right edge is cut there; shapes that graze or fill the canvas are not.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<pic name="A" size="20 20"><box x="8" w="10" h="4" fill="#f00"/></pic>)", "A.png is cut at its right edge"},
+        {R"(<pic name="A" size="20 20"><box y="-8" w="4" h="10" fill="#f00"/></pic>)", "A.png is cut at its top edge"},
+        {R"(<pic name="A" size="20 20" bleed="right"><box x="8" w="10" h="4" fill="#f00"/></pic>)", "no error"},
+        {R"(<pic name="A" size="20 20" bleed="all"><box y="8" w="4" h="10" fill="#f00"/></pic>)", "no error"},
+        {R"(<pic name="A" size="20 20" bleed="top"><box y="8" w="4" h="10" fill="#f00"/></pic>)", "its bottom edge"},
+        {R"(<layers name="A%d" size="20 20" last="1" bleed="left"><layer n="1"><box x="-8" w="10" h="4" fill="#f00"/>)"
+         R"(</layer></layers>)",
+         "no error"},
+        {R"(<pic name="A" size="20 20" origin="screen"><box x="576" y="320" w="10" h="4" fill="#f00"/></pic>)",
+         "no error"},
+        {R"(<pic name="A" size="20 20"><circle r="10" fill="#f00"/></pic>)", "no error"},
+        {R"(<pic name="A" size="20 20"><box w="20" h="20" r="4" fill="#f00"/></pic>)", "no error"},
+        {R"(<pic name="A" size="20 20" bleed="up"/>)", "bleed names the sides"},
+    };
+    for (const auto& [source, message] : cases) {
+        const Project project;
+        project.write("a.art", source);
+        EXPECT_THAT(project.failure(), HasSubstr(message)) << source;
+    }
+
+    // A picture listed as cut from before is taken, and refused once it is whole or gone, so that the list only
+    // shrinks.
+    const Project project;
+    project.write("a.art", R"(<pic name="A" size="20 20"><box x="8" w="10" h="4" fill="#f00"/></pic>)");
+    project.write("pictures-cut-at-their-canvas.txt", "# From before.\nA.png\n");
+    EXPECT_EQ(project.failure(), "no error");
+    project.write("a.art", R"(<pic name="A" size="20 20"><box x="4" w="10" h="4" fill="#f00"/></pic>)");
+    EXPECT_THAT(project.failure(), HasSubstr("A.png is no longer cut"));
+    project.write("pictures-cut-at-their-canvas.txt", "Gone.png\n");
+    EXPECT_THAT(project.failure(), HasSubstr("names Gone.png, which is no picture"));
+}
+
 // The header of a translation that has `forms` plural forms, chosen by `rule`.
 std::string poHeader(const std::string& forms = "nplurals=2; plural=(n != 1);") {
     return "msgid \"\"\nmsgstr \"Plural-Forms: " + forms + "\\n\"\n\n";

@@ -1,7 +1,6 @@
 #include "engine/io/store.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,8 +45,8 @@ constexpr int kItems = 300;
 
 class StoreTest : public testing::Test {
 protected:
-    void open(Store::Syncing syncing = Store::Syncing::Synced) {
-        ASSERT_EQ(saved.open(profile, syncing), OpenResult::Opened);
+    void open(Store::Syncing syncing = Store::Syncing::Synced, const std::string& at = "") {
+        ASSERT_EQ(saved.open(at.empty() ? profile : at, syncing), OpenResult::Opened);
         troubles.clear();
         saved.onTrouble([this](StoreTrouble trouble) { troubles.push_back(trouble); });
         saved.endFrame();
@@ -300,10 +299,31 @@ std::string withValueBeyondWhatSqliteHolds(const std::string& bytes) {
     const TempFolder scratch;
     const std::string path = scratch / "save.db";
     files::write(path, bytes);
-    const sqlite3_int64 bound = sqlite3_hard_heap_limit64(0);
+    const std::int64_t bound = setMostHeld(0);
     Sqlite(path).run("UPDATE store SET value = zeroblob(?) WHERE key = 'Frame'", {kMostHeld + (1 << 20)});
-    sqlite3_hard_heap_limit64(bound);
+    setMostHeld(bound);
     return files::read(path).value_or("");
+}
+
+// What a file that other programs write makes SQLite hold, up to that file's bound, as for a row of a peer's far longer
+// than any game's, never fails the save nor has it taken for damage: the profile is read, saved and copied all the
+// same.
+TEST_F(StoreTest, WhatAnotherProgramsFileMakesSqliteHoldNeverFailsTheSave) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(saved.close());
+    Sqlite peer(folder / "services.db", {.apart = true});
+    // Held while the game starts and saves, as a row that SQLite takes whole to compare its key would be.
+    auto held = peer.prepare("SELECT randomblob(?)", {kMostHeld - (64 << 10)});
+    ASSERT_TRUE(held.step());
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), 1);
+    playFrame(2);
+    EXPECT_TRUE(reachesDisk(2));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(store_file::read(copy).values["Frame"], StoreValue(std::int64_t{2}));
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
@@ -408,6 +428,40 @@ TEST_F(StoreTest, AnythingButAFileInPlaceOfTheSaveIsSetAsideAndPlayGoesOnFromThe
         EXPECT_EQ(saved.getInt("Frame"), frame);
     }
     EXPECT_EQ(files::read(outside), outsideBytes);
+}
+
+// A home or a profile folder moved to another disk and linked back, or a profile named by a link: the save and its copy
+// are read and written through the folders' links, and a link at the save's own name is still set aside unfollowed.
+TEST_F(StoreTest, AProfileReachedThroughLinkedFoldersIsPlayedAndSavedAsAnyOther) {
+    const std::string outside = folder / "another save.db";
+    ASSERT_TRUE(store_file::writeWhole(outside, {{"Frame", std::int64_t{99}}}));
+    const auto outsideBytes = files::read(outside);
+    ASSERT_TRUE(files::makeFolders(folder / "disk/home/profile"));
+    std::filesystem::create_directory_symlink(folder / "disk/home", folder / "home");
+    std::filesystem::create_directory_symlink(folder / "home/profile", folder / "named");
+    int frame = 0;
+    for (const std::string& linked : {folder / "home/profile", folder / "named"}) {
+        SCOPED_TRACE(linked);
+        open(Store::Syncing::Synced, linked);
+        playFrame(++frame);
+        ASSERT_TRUE(saved.close());
+        for (const char* name : {"/progress.db", "/progress-copy.db"}) {
+            EXPECT_EQ(store_file::read(linked + name).values["Frame"], StoreValue(std::int64_t{frame})) << name;
+        }
+        open(Store::Syncing::Synced, linked);
+        EXPECT_THAT(troubles, IsEmpty());
+        EXPECT_EQ(saved.getInt("Frame"), frame);
+        ASSERT_TRUE(saved.close());
+    }
+    const std::string save = folder / "named/progress.db";
+    files::remove(save);
+    std::filesystem::create_symlink(outside, save);
+    open(Store::Syncing::Synced, folder / "named");
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+    EXPECT_EQ(saved.getInt("Frame"), frame);
+    ASSERT_TRUE(saved.close());
+    EXPECT_EQ(files::read(outside), outsideBytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "named/progress.db.damaged-1"));
 }
 
 // SQLite opens the journal beside its file to see whether a commit cut short is to be rolled back. A pipe there held

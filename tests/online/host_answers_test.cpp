@@ -278,12 +278,12 @@ TEST_F(HostAnswers, AServicesFileSetAsideByAnotherGameIsLeftForTheOneAtThePath) 
 
 // Writes into the file as another program, which holds its values in whatever memory it likes.
 void writeAsAnotherProgram(const std::string& file, const std::function<void(engine::Sqlite&)>& write) {
-    const sqlite3_int64 bound = sqlite3_hard_heap_limit64(0);
+    const std::int64_t bound = engine::setMostHeld(0);
     {
-        engine::Sqlite peer(file);
+        engine::Sqlite peer(file, {.apart = true});
         write(peer);
     }
-    sqlite3_hard_heap_limit64(bound);
+    engine::setMostHeld(bound);
 }
 
 // What another program wrote far beyond what any game writes can only be damage. SQLite refuses it before it reads

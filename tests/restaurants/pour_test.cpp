@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
+#include "restaurants/catalog_trucks.h"
 #include "restaurants/kit/fill.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
@@ -176,6 +177,48 @@ TEST_P(Pours, TheJugComesHome) {
     }
 }
 
+// A glass that is held up under a tap that stays put is drawn in front of every glass of its row that it rises over,
+// from the first pour of the shift on.
+class HeldUnderTheTap : public testing::TestWithParam<int> {
+protected:
+    playtest::Session session;
+};
+
+TEST_P(HeldUnderTheTap, IsDrawnInFrontOfItsRow) {
+    const int truck = GetParam();
+    playtest::launch();
+    playtest::reach(truck, shippedLevelCount(truck));
+    playtest::upgradeKitchen(truck);
+    playtest::openShift(truck, shippedLevelCount(truck), 1);
+    int held = 0;
+    for (double time = 0; time < kWatchSeconds; time += kStep) {
+        playtest::wait(kStep);
+        for (const auto& group : playtest::kitchen().groups()) {
+            if (group->kind() != StationKind::Container) continue;
+            for (const Station* glass : group->stations()) {
+                if (!playtest::isOnShow(*glass) || glass->position().distanceTo(glass->slot().at) < 1) continue;
+                ++held;
+                for (const Station* other : group->stations()) {
+                    if (other == glass || !playtest::isOnShow(*other)) continue;
+                    const Rect a = pour_rule::drawnBox(*glass);
+                    const Rect b = pour_rule::drawnBox(*other);
+                    const bool overlap =
+                        a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+                    EXPECT_TRUE(!overlap || glass->z() > other->z())
+                        << "at " << time << " s " << glass->pictureName() << " at " << glass->position().x << ", "
+                        << glass->position().y << " is drawn behind the one at " << other->position().x << ", "
+                        << other->position().y;
+                }
+            }
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(held, 0) << "no glass was held up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchens, HeldUnderTheTap, testing::Values(14, 38, 39),
+                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+
 // The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.
 float pourerTop(const Station& jug) {
     float top = 0;
@@ -217,6 +260,7 @@ constexpr float kLedgeDepth = 30;
 using JugsClearOfTheLedgeAndTheRims = Pours;
 
 TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
+    if (jugs(kitchen()).empty()) GTEST_SKIP() << "nothing pours over its glasses";
     watchThemPour([&](double time, const std::vector<Station*>& pourers) {
         for (const Station* jug : pourers) {
             for (const Part* stream : streamsOf(*jug)) {
@@ -246,8 +290,7 @@ TEST_P(JugsClearOfTheLedgeAndTheRims, WhileTheyPour) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims,
-                         testing::Values(14, 18, 19, 21, 23, 26, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfTheLedgeAndTheRims, testing::ValuesIn(catalogTrucks()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, JugsClearOfStations, testing::Values(18, 19, 23, 26, 27, 33, 34, 37, 40, 42, 43),

@@ -30,7 +30,12 @@ protected:
         goTo({2027, 1, 5, 10});
         InitDefaultConfiguration();
     }
-    static void goTo(const DateTime& moment) { setClock(fromLocalTime(moment)); }
+    // As a start of the game finds the clock: the game clock counts a wall clock put forward only at a start.
+    static void goTo(const DateTime& moment) {
+        ASSERT_TRUE(store().close());
+        setClock(fromLocalTime(moment));
+        ASSERT_EQ(store().open(playtest::session().settings().profile), Store::OpenResult::Opened);
+    }
     static void startOn(const DateTime& moment) {
         goTo(moment);
         CreateNewDailyChallange();

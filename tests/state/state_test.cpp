@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "online/account.h"
 #include "state/packs.h"
 #include "state/progress.h"
@@ -189,12 +193,14 @@ TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 280);
 }
 
-// Each step sets the wall clock that many hours from the start, as a start of the game would find it, or lets time
-// really pass in a run. The market starts at the first step; what it has run is then only the time that passed.
+// Each step sets the wall clock that many hours from the start, as a start of the game would find it or while the game
+// runs, or lets time really pass in a run. The market starts at the first step; what it has run is then only the time
+// that passed.
 TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) {
+    enum class How { AtAStart, WhileRunning, Played };
     struct Step {
         double hours;
-        bool setsTheClock = true;
+        How how = How::AtAStart;
     };
     constexpr double kYear = 366 * 24.0;
     const struct {
@@ -205,25 +211,46 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         {"ten swings back and forth by five hours", {{-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}, {-5}, {0}}, 0},
         {"between local time and UTC, two hours apart each", {{-3}, {4}, {1}, {8}}, 8},
         {"between local time and UTC, a day apart each", {{19}, {48}, {67}, {96}}, 96},
-        {"an hour played while set back, then put right", {{-5}, {1, false}, {1}}, 1},
-        {"put right beyond where it was", {{-5}, {1, false}, {3}}, 3},
+        {"an hour played while set back, then put right", {{-5}, {1, How::Played}, {1}}, 1},
+        {"put right beyond where it was", {{-5}, {1, How::Played}, {3}}, 3},
+        {"forty days back, an hour played, then forward to a minute short of the time",
+         {{-960, How::WhileRunning}, {1, How::Played}, {1 - 1 / 60.0, How::WhileRunning}},
+         1},
+        {"forty days back, an hour played, then put right",
+         {{-960, How::WhileRunning}, {1, How::Played}, {1, How::WhileRunning}},
+         1},
+        {"put forward a day while running", {{0.5, How::Played}, {24.5, How::WhileRunning}, {25.5}}, 1.5},
         {"the battery gone once", {{-27 * kYear}, {1}}, 1},
         {"set far ahead, put right, then a wait", {{10 * kYear}, {0}, {2}}, 10 * kYear + 2},
+        {"set far ahead and put right, then forty days back and put right",
+         {{10 * kYear}, {0}, {-960}, {0}},
+         10 * kYear},
+        {"thirty hours back, then forty days, then put right", {{-30}, {-960}, {0}}, 0},
     };
+    ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
     for (const auto& [name, steps, hoursRun] : kCases) {
         SCOPED_TRACE(name);
         const Timestamp start = now() + kSecondsPerDay;
         setClock(start);
         SaveTimeCommon(kTimerMarket);
-        for (const Step& step : steps) {
-            if (step.setsTheClock) setClock(start + std::llround(step.hours * kSecondsPerHour));
-            if (!step.setsTheClock) advanceClock(step.hours * kSecondsPerHour);
+        for (const auto& [hours, how] : steps) {
+            if (how == How::AtAStart) {
+                ASSERT_TRUE(store().close());
+            }
+            if (how == How::Played) advanceClock(hours * kSecondsPerHour);
+            if (how != How::Played) setClock(start + std::llround(hours * kSecondsPerHour));
+            if (how == How::AtAStart) {
+                ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+            }
             getSavedTimeCommon(kTimerMarket);
         }
         EXPECT_EQ(getSavedTimeCommon(kTimerMarket), std::llround(hoursRun * kSecondsPerHour));
-        // The next case starts a day beyond anything this one read.
+        // The next case is a player of its own, who starts a day beyond anything this one read.
+        for (const char* key :
+             {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine", "TimerClockFurtherLine1"}) {
+            store().remove(key);
+        }
         setClock(std::max(now(), start) + 2 * kSecondsPerDay);
-        getSavedTimeCommon(kTimerMarket);
     }
 }
 
@@ -300,6 +327,75 @@ TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
         EXPECT_EQ(readings(), saved ? read : before);
         store().close();
     }
+}
+
+// Random walks of set-backs and of the clock put forward while the game runs, of real waits in play and while it is
+// closed, of kills and of restarts, where a closed game's clock is put right or further back: the game clock never
+// gains more than the time that really passed. A wall clock put forward while the game is closed looks like the time
+// it was closed for, and is left out.
+TEST_F(SavedState, NoWalkOfTheClockAddsTimeThatDidNotPass) {
+    constexpr Timestamp kSetBacks[] = {kSecondsPerMinute, 5 * kSecondsPerHour, 30 * kSecondsPerHour,
+                                       40 * kSecondsPerDay, 27 * 366 * kSecondsPerDay};
+    std::vector<std::string> ranAhead;
+    for (unsigned walk = 1; walk <= 60; ++walk) {
+        std::mt19937 random(walk);
+        const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+        const Timestamp first = now() + kSecondsPerDay;
+        Timestamp truth = first;
+        Timestamp offset = 0;
+        setClock(truth);
+        ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+        const Timestamp from = gameClock();
+        std::string steps;
+        for (int step = 0; step < 30; ++step) {
+            const Timestamp wait = 1 + pick(3 * kSecondsPerHour);
+            switch (pick(7)) {
+                case 0:
+                    steps += " play";
+                    truth += wait;
+                    advanceClock(wait);
+                    break;
+                case 1:
+                    steps += " back";
+                    offset -= kSetBacks[pick(std::size(kSetBacks))];
+                    setClock(truth + offset);
+                    break;
+                case 2:
+                    steps += " forward";
+                    offset = pick(2) == 0 ? -kSecondsPerMinute * pick(2) : offset + pick(2 * kSecondsPerDay);
+                    setClock(truth + offset);
+                    break;
+                default: {
+                    const bool killed = pick(2) == 0;
+                    steps += killed ? " kill" : " quit";
+                    if (killed) {
+                        store().abandon();
+                    } else {
+                        ASSERT_TRUE(store().close());
+                    }
+                    truth += wait;
+                    if (const int change = pick(3); change == 1) {
+                        steps += ", put right";
+                        offset = std::min<Timestamp>(offset, 0);
+                    } else if (change == 2) {
+                        steps += ", set back";
+                        offset -= kSetBacks[pick(std::size(kSetBacks))];
+                    }
+                    steps += offset < 0 ? ", start behind" : ", start";
+                    setClock(truth + offset);
+                    ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+                }
+            }
+            if (gameClock() - from > truth - first) {
+                ranAhead.push_back(format("walk %d:%s", walk, steps));
+                break;
+            }
+        }
+        // The next walk starts beyond anything this one read.
+        ASSERT_TRUE(store().close());
+        setClock(std::max(now(), truth) + 30 * 366 * kSecondsPerDay);
+    }
+    EXPECT_THAT(ranAhead, testing::IsEmpty());
 }
 
 // An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.

@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,11 +32,109 @@ int openWithoutWaiting(const char* path, int flags, int mode) {
     return -1;
 }
 
-// And what SQLite holds is bounded, for all connections at once: a row far longer than the caches, which it would take
-// whole to compare its key with another, is refused unread.
+// What SQLite holds is bounded: a row far longer than the caches, which it would take whole to compare its key with
+// another, is refused unread. The game's own files and those that other programs write as well have a bound each, so
+// that what another program put in its file never fails a statement on the game's own: every block that SQLite takes
+// is counted against the share of the connection that took it, which the block carries, and given back to it wherever
+// it is let go.
+struct Share {
+    std::atomic<std::int64_t> held = 0;
+};
+Share shares[2];
+Share& ownShare = shares[0];
+Share& apartShare = shares[1];
+std::atomic<std::int64_t> mostHeld = kMostHeld;
+// Set while a connection's statement runs on this thread.
+thread_local Share* charged = &ownShare;
+
+struct alignas(std::max_align_t) Block {
+    Share* share;
+    std::int64_t size;
+};
+
+Block* blockOf(void* memory) {
+    return static_cast<Block*>(memory) - 1;
+}
+
+bool charge(Share& share, std::int64_t size) {
+    const std::int64_t most = mostHeld.load(std::memory_order_relaxed);
+    if (share.held.fetch_add(size, std::memory_order_relaxed) + size <= most || most == 0) return true;
+    share.held.fetch_sub(size, std::memory_order_relaxed);
+    return false;
+}
+
+void* take(int size) {
+    Share& share = *charged;
+    if (!charge(share, size)) return nullptr;
+    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
+    if (!block) {
+        share.held.fetch_sub(size, std::memory_order_relaxed);
+        return nullptr;
+    }
+    *block = {&share, size};
+    return block + 1;
+}
+
+void giveBack(void* memory) {
+    Block* block = blockOf(memory);
+    block->share->held.fetch_sub(block->size, std::memory_order_relaxed);
+    std::free(block);
+}
+
+void* retake(void* memory, int size) {
+    Block* block = blockOf(memory);
+    Share& share = *block->share;
+    const std::int64_t grown = size - block->size;
+    if (grown > 0 && !charge(share, grown)) return nullptr;
+    auto* moved = static_cast<Block*>(std::realloc(block, sizeof(Block) + size));
+    if (!moved) {
+        if (grown > 0) share.held.fetch_sub(grown, std::memory_order_relaxed);
+        return nullptr;
+    }
+    if (grown < 0) share.held.fetch_add(grown, std::memory_order_relaxed);
+    moved->size = size;
+    return moved + 1;
+}
+
+int sizeOf(void* memory) {
+    return static_cast<int>(blockOf(memory)->size);
+}
+
+int roundUp(int size) {
+    return (size + 7) & ~7;
+}
+
+// Where SQLite was set up before this file could give it its allocator, the one bound is SQLite's own, for all files.
+bool sharesApart() {
+    static const bool apart = [] {
+        static const sqlite3_mem_methods kCounted{
+            take, giveBack, retake, sizeOf, roundUp, [](void*) { return SQLITE_OK; }, [](void*) {}, nullptr};
+        const bool counted = sqlite3_config(SQLITE_CONFIG_MALLOC, &kCounted) == SQLITE_OK;
+        if (!counted) sqlite3_hard_heap_limit64(kMostHeld);
+        return counted;
+    }();
+    return apart;
+}
+
+// The share of a connection, charged while it runs a statement on this thread.
+class Charging {
+public:
+    explicit Charging(Share* share) : before_(std::exchange(charged, share)) {}
+    Charging(const Charging&) = delete;
+    Charging& operator=(const Charging&) = delete;
+    ~Charging() { charged = before_; }
+
+private:
+    Share* before_;
+};
+
+Share* shareOf(bool apart) {
+    return apart && sharesApart() ? &apartShare : &ownShare;
+}
+
 void setUpEverywhere() {
     static const bool installed = [] {
-        sqlite3_hard_heap_limit64(kMostHeld);
+        sharesApart();
         sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
         return system && system->iVersion >= 3 && system->xSetSystemCall &&
                system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
@@ -40,14 +143,29 @@ void setUpEverywhere() {
     (void)installed;
 }
 
+// SQLite, told not to follow a link, refuses one anywhere in the path; only one at the file's own name is meant. The
+// folders above it are followed first, as the profile's folder linked to another disk, or a home under a link, needs.
+std::string withFoldersFollowed(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::error_code error;
+    const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", error);
+    return error || !file.has_filename() ? path : (folder / file.filename()).string();
+}
+
 }  // namespace
 
-Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, sqlite3_close) {
+std::int64_t setMostHeld(std::int64_t bytes) {
+    return sharesApart() ? mostHeld.exchange(bytes) : sqlite3_hard_heap_limit64(bytes);
+}
+
+Sqlite::Sqlite(const std::string& path, Opening opening) : apart_(opening.apart), connection_(nullptr, sqlite3_close) {
     setUpEverywhere();
+    const Charging charging(shareOf(apart_));
     const int flags = SQLITE_OPEN_READWRITE | (opening.creates ? SQLITE_OPEN_CREATE : 0) |
                       (opening.followsLinks ? 0 : SQLITE_OPEN_NOFOLLOW);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    const std::string file = opening.followsLinks ? path : withFoldersFollowed(path);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection_.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, opening.busyMilliseconds);
@@ -55,10 +173,12 @@ Sqlite::Sqlite(const std::string& path, Opening opening) : connection_(nullptr, 
 }
 
 void Sqlite::script(const char* sql) {
+    const Charging charging(shareOf(apart_));
     check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
 
 Sqlite::Statement Sqlite::prepare(const char* sql) {
+    const Charging charging(shareOf(apart_));
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
     return {*this, statement};
@@ -136,18 +256,22 @@ Sqlite::Statement::Statement(const Sqlite& owner, sqlite3_stmt* statement)
     : owner_(&owner), statement_(statement, sqlite3_finalize) {}
 
 void Sqlite::Statement::bind(int index, std::int64_t value) {
+    const Charging charging(shareOf(owner_->apart_));
     check(sqlite3_bind_int64(statement_.get(), index, value));
 }
 
 void Sqlite::Statement::bind(int index, double value) {
+    const Charging charging(shareOf(owner_->apart_));
     check(sqlite3_bind_double(statement_.get(), index, value));
 }
 
 void Sqlite::Statement::bind(int index, std::string_view text) {
+    const Charging charging(shareOf(owner_->apart_));
     check(sqlite3_bind_text64(statement_.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool Sqlite::Statement::step() {
+    const Charging charging(shareOf(owner_->apart_));
     const int status = sqlite3_step(statement_.get());
     // A statement that only reads binds nothing too long, which the binding refuses, and makes no row: what is too long
     // is in the file. SQLite tells so from the value's header, before it reads the value.
@@ -159,10 +283,12 @@ bool Sqlite::Statement::step() {
 }
 
 void Sqlite::Statement::reset() {
+    const Charging charging(shareOf(owner_->apart_));
     sqlite3_reset(statement_.get());
 }
 
 std::string Sqlite::Statement::text(int column) const {
+    const Charging charging(shareOf(owner_->apart_));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : "";
 }
@@ -180,6 +306,7 @@ void Sqlite::Statement::notWhole(int column) const {
 }
 
 Sqlite::Statement::Value Sqlite::Statement::value(int column) const {
+    const Charging charging(shareOf(owner_->apart_));
     switch (sqlite3_column_type(statement_.get(), column)) {
         case SQLITE_INTEGER: return integer(column);
         case SQLITE_FLOAT: return sqlite3_column_double(statement_.get(), column);
@@ -188,6 +315,7 @@ Sqlite::Statement::Value Sqlite::Statement::value(int column) const {
 }
 
 std::int64_t Sqlite::Statement::bytes() const {
+    const Charging charging(shareOf(owner_->apart_));
     std::int64_t bytes = 0;
     for (int column = 0; column < sqlite3_column_count(statement_.get()); ++column) {
         const int type = sqlite3_column_type(statement_.get(), column);

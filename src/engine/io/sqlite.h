@@ -20,9 +20,14 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// What SQLite holds at most, for all files at once: its caches take a few megabytes. A statement that would need more,
-// as for a row far longer than any of the game's, fails as damage before SQLite reads the row.
+// What SQLite holds at most for the game's own files, all at once, and as much again for those that other programs
+// write as well (`SqliteOpening::apart`): its caches take a few megabytes. A statement that would need more, as for a
+// row far longer than any of the game's, fails as damage before SQLite reads the row.
 inline constexpr std::int64_t kMostHeld = 32 * 1024 * 1024;
+
+// For tools that write a file as another program may, beyond what the game lets SQLite hold: 0 lifts the bound. Gives
+// the bound that was set before.
+std::int64_t setMostHeld(std::int64_t bytes);
 
 struct SqlError : std::runtime_error {
     SqlError(int code, const std::string& message, bool damage = false)
@@ -38,8 +43,11 @@ private:
 
 struct SqliteOpening {
     bool creates = true;
-    // Where the path is a link, the file is not opened.
+    // Where the file's own name is a link, the file is not opened. Links among the folders above it are followed.
     bool followsLinks = true;
+    // A file that other programs write as well: what SQLite holds for it counts against a bound of its own, so that
+    // what they put there never makes a statement on the game's own files fail.
+    bool apart = false;
     // How long a statement waits for another connection to let go of the file.
     int busyMilliseconds = 1000;
     // The longest text or blob, in bytes, that a statement reads from the file or binds, and the longest row that it
@@ -120,6 +128,8 @@ public:
 private:
     bool transaction(const char* begin, const std::function<bool()>& work);
     void check(int status) const;
+
+    bool apart_;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -44,6 +44,7 @@ struct Store::State {
     // The hand-overs so far, and what waits for one of them to be saved (none: the one at this frame's end).
     std::uint64_t handedOver = 0;
     std::deque<std::pair<std::optional<std::uint64_t>, std::function<void()>>> waiting;
+    std::uint64_t run = 0;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -92,8 +93,10 @@ struct Store::State {
     // Empties the store; the watcher stays, as it watches whichever profile is open.
     void forget() {
         auto kept = std::move(watcher);
+        const std::uint64_t ended = run;
         *this = {};
         watcher = std::move(kept);
+        run = ended + 1;
     }
 
     void tellTroubles() {
@@ -215,6 +218,7 @@ Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing)
     state_->saver = std::move(saver);
     state_->values = std::move(loaded.values);
     state_->untold = loaded.trouble;
+    ++state_->run;
     return OpenResult::Opened;
 }
 
@@ -253,6 +257,10 @@ bool Store::close() {
     const bool saved = !state_->saver || state_->saver->finish();
     state_->forget();
     return saved;
+}
+
+std::uint64_t Store::run() const {
+    return state_->run;
 }
 
 void Store::onTrouble(std::function<void(StoreTrouble)> handler) {

@@ -82,6 +82,10 @@ public:
     // Settles and empties the store as a kill at that quiet moment would: nothing that only ending the game does is
     // done, neither a last refresh of the copy nor any tidying of the files, and quiet changes still waiting are lost.
     void abandon();
+    // Which run of the game this is: it changes as a profile is opened, and as it is closed or dropped as a kill drops
+    // it, so that what a caller keeps beside the store for one run, such as its last look at the time that passes, is
+    // never taken for another's.
+    std::uint64_t run() const;
     // The handler is called from endFrame, once for each trouble.
     void onTrouble(std::function<void(StoreTrouble)> handler);
     // What a write gave a key.

@@ -57,11 +57,11 @@ void PickPlate_PAPopup::addPlates() {
 }
 
 void PickPlate_PAPopup::addLadder() {
-    auto* tag = picture("PPE_PALevelJacpotTag.png", {1042, 586}, 6);
+    auto* tag = picture("PPE_PALevelJacpotTag.png", {1036, 580}, 6);
     addLabel(tag, phrase("Jackpot Round"), {88, 78}, {.font = kFontDisplay, .size = 26, .box = {156, 30}});
     addLabel(tag, format("%d", kLastRound), {90, 38}, {.font = kFontDisplay, .size = 40, .color = {255, 242, 64}});
 
-    auto* frame = picture("PPE_PALevelPanel.png", {1042, 280}, 5);
+    auto* frame = picture("PPE_PALevelPanel.png", {1042, 290}, 5);
     ladder_ = frame->add<ScrollView>(kLadderSize, Axis::Vertical);
     ladder_->setPosition(10, 24);
     ladder_->setContentSize({kLadderSize.width, kRungPitch * kLastRound});

@@ -239,7 +239,7 @@ void RollDicePAPopup::showHint() {
         *this,
         {{"RDE_HintPic0.png", {221, 187}, phrase("Complete Any Level")},
          {"RDE_HintPic1.png", {403, 510}, phrase("Earn Whisker")},
-         {"RDE_HintPic2.png", {867, 510}, phrase("Roll The Dice")},
-         {"RDE_HintPic3.png", {897, 167}, phrase("Win Amazing Rewards")}},
-        {{kArrow, {207, 370}, -20}, {kArrow, {635, 521}, 30, 0.95f}, {kArrow, {898, 316}, 120, 0.85f}});
+         {"RDE_HintPic2.png", {867, 494}, phrase("Roll The Dice")},
+         {"RDE_HintPic3.png", {897, 157}, phrase("Win Amazing Rewards")}},
+        {{kArrow, {207, 370}, -20}, {kArrow, {595, 521}, 30, 0.95f}, {kArrow, {898, 296}, 120, 0.85f}});
 }

@@ -11,12 +11,13 @@ using namespace engine;
 
 namespace {
 
+// By the number of prizes: seven for the first place, four for the second, three for the third, one below.
 std::vector<Vec2> prizePlaces(std::size_t prizes) {
     switch (prizes) {
-        case 1: return {{568, 415}};
-        case 3: return {{468, 378}, {568, 427}, {668, 378}};
-        case 4: return {{448, 368}, {521, 434}, {615, 434}, {688, 368}};
-        default: return {{434, 372}, {484, 455}, {568, 464}, {652, 455}, {702, 372}, {613, 376}, {523, 376}};
+        case 1: return {{572, 397}};
+        case 3: return {{478, 358}, {568, 417}, {678, 355}};
+        case 4: return {{455, 358}, {525, 414}, {627, 417}, {700, 364}};
+        default: return {{444, 372}, {504, 435}, {575, 454}, {644, 437}, {696, 381}, {617, 363}, {538, 362}};
     }
 }
 
@@ -28,7 +29,7 @@ Action hops() {
 
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
-    picture("TRMChampion_PopupGlow.png", {568, 370})->run(forever(rotateBy(30, 360)));
+    picture("TRMChampion_PopupGlow.png", {568, 400});
     title(phrase("Champion!"), {568, 560});
     addPodium();
     addDecorations();
@@ -40,15 +41,15 @@ void TRM_ChampionPopup::init() {
 }
 
 void TRM_ChampionPopup::addPodium() {
-    picture("TRMChampion_PopupStage.png", {568, 172});
+    picture("TRMChampion_PopupStage.png", {572, 192});
     const auto stand = [this](int place, Vec2 foot) {
         auto* gift = picture(format("TRMChampion_PopupStageGift%d.png", place), foot);
         gift->setAnchor({0.5f, 0});
         return gift;
     };
-    stand(2, {460, 180})->run(hops());
-    stand(3, {676, 170})->run(hops());
-    MSSprite* first = stand(1, {568, 204});
+    stand(2, {465, 200})->run(hops());
+    stand(3, {680, 190})->run(hops());
+    MSSprite* first = stand(1, {572, 218});
     createTPSprite(first, "TRMChampion_PopupStageGift1_0.png", centerOf(first))
         ->run(forever(fadeTo(0.5f, 150), fadeTo(0.5f, 255)));
 }
@@ -59,16 +60,19 @@ void TRM_ChampionPopup::addDecorations() {
         return picture(format("TRMChampion_PopupDecor%d.png", number), position, 2);
     };
     for (const auto& [number, position] :
-         {std::pair{0, Vec2{344, 458}}, {1, {338, 366}}, {0, {800, 387}}, {1, {786, 485}}}) {
+         {std::pair{0, Vec2{344, 458}}, {1, {348, 366}}, {0, {796, 387}}, {1, {780, 485}}}) {
         piece(number, position)
             ->run(forever(rotateTo(randomFloat(0.5f, 1), -5), rotateTo(randomFloat(0.8f, 1.3f), 5),
                           rotateTo(randomFloat(0.5f, 1), 0)));
     }
-    for (const auto& [number, x] : {std::pair{2, 360.f}, {3, 320.f}, {2, 776.f}, {3, 816.f}}) {
-        MSSprite* balloon = piece(number, {x, -430});
+    for (const auto& [number, start] :
+         {std::pair{2, Vec2{360, -430}}, {3, {330, -430}}, {2, {775, -423}}, {3, {806, -423}}}) {
+        const bool left = start.x < kScreenCenter.x;
+        MSSprite* balloon = piece(number, start);
         balloon->setAnchor({0.5f, 0});
-        balloon->setFlippedX(x < kScreenCenter.x);
-        balloon->run(sequence(moveTo(number == 2 ? 1 : 2, {x, 70}), callWith([](Node& risen) { risen.run(hops()); })));
+        balloon->setFlippedX(left);
+        balloon->run(sequence(moveTo(number == 2 ? 1 : 2, {start.x, left ? 70.f : 77.f}),
+                              callWith([](Node& risen) { risen.run(hops()); })));
     }
 }
 
@@ -76,7 +80,8 @@ void TRM_ChampionPopup::addPrizes() {
     prizes_ = TRMGiftList[std::clamp(UserTRMRank, 1, kPrizePlaces) - 1];
     const std::vector<Vec2> places = prizePlaces(prizes_.size());
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
-        icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72));
+        icons_.push_back(
+            addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72, "TRMLB_CustTargetNum.png"));
     }
 }
 

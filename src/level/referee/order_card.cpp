@@ -16,18 +16,24 @@ namespace {
 constexpr int kNoDish = -1;
 constexpr float kColumnX = 50;
 
-// By the number of dishes on the card: the most that one may measure high and wide, and the distance between two. A
-// dish alone measures its full size on its longer side; one of several stays narrower, beside the patience bar.
+// By the number of dishes on the card: the most that one may measure high and wide, where the lowest one stands, and
+// the gap above each one. A dish alone measures its full size on its longer side; one of several stays narrower,
+// beside the patience bar.
 struct Column {
     float iconHeight;
     float iconWidth;
-    float pitch;
+    float foot;
+    float gap;
 };
-constexpr Column kColumns[] = {{92, 92, 0}, {80, 86, 86}, {62, 86, 60}};
+constexpr Column kColumns[] = {{92, 92, 74, 0}, {80, 86, 20, 15}, {62, 86, 2, 0}};
 
 void fit(Node& icon, const Column& column) {
     icon.setScale(
         std::min(column.iconHeight / std::max(icon.height(), 1.f), column.iconWidth / std::max(icon.width(), 1.f)));
+}
+
+float shownHeight(const Node& icon) {
+    return icon.height() * icon.scaleY();
 }
 
 }  // namespace
@@ -36,7 +42,10 @@ OrderCard::OrderCard(bool withLikeMarker) : MSSprite("CMNCustPopup.png") {
     setScale(0);
     createTPSprite(this, "CMNCustPopupTail.png", {-5, 72}, 1);
     int z = 3;
-    for (MSSprite*& icon : icons_) icon = addChild(make<MSSprite>(), z--);
+    for (MSSprite*& icon : icons_) {
+        icon = addChild(make<MSSprite>(), z--);
+        icon->setAnchor({0.5f, 0});
+    }
     token_ = addChild(make<MSSprite>(), 4);
     token_->setPosition(0, 0.9f * height());
 
@@ -79,7 +88,8 @@ MSSprite* OrderCard::iconOf(int recipe) const {
 Vec2 OrderCard::worldPositionOf(int recipe) const {
     // Measured on the fully open card, since a quick player serves while it is still popping up.
     const MSSprite* icon = iconOf(recipe);
-    return parent()->toWorld(icon ? position() + icon->position() - size().center() : position());
+    if (!icon) return parent()->toWorld(position());
+    return parent()->toWorld(position() + icon->position() + Vec2{0, shownHeight(*icon) / 2} - size().center());
 }
 
 void OrderCard::tickOff(int recipe) {
@@ -94,7 +104,7 @@ void OrderCard::tickOff(int recipe) {
                        delay(0.1f), hide(), call([this] { ArrangeItem(); })));
 }
 
-// Stacks the dishes around the card's middle, the first one lowest.
+// Stacks the dishes up the card, the first one lowest.
 void OrderCard::ArrangeItem() {
     std::vector<MSSprite*> wanted;
     for (MSSprite* icon : icons_) {
@@ -106,11 +116,11 @@ void OrderCard::ArrangeItem() {
     }
     if (wanted.empty()) return;
     const Column& column = kColumns[wanted.size() - 1];
-    float y = (height() - column.pitch * static_cast<float>(wanted.size() - 1)) / 2;
+    float y = column.foot;
     for (MSSprite* icon : wanted) {
         fit(*icon, column);
         icon->setPosition(kColumnX, y);
-        y += column.pitch;
+        y += shownHeight(*icon) + column.gap;
     }
 }
 

@@ -220,7 +220,8 @@ namespace {
 
 void pulseAbout(Node& node, float own, const Pulse& pulse) {
     const float until = std::max(pulse.from, pulse.until);
-    const Action swelling = forever(scaleTo(pulse.step, own + pulse.swell), scaleTo(pulse.step, own));
+    const Action swelling =
+        forever(scaleTo(pulse.step, own + pulse.swell.x, own + pulse.swell.y), scaleTo(pulse.step, own));
     node.run(sequence(delay(pulse.from), call([&node, own, pulse, swelling] {
                           node.run(sequence(squashing(own, pulse.squash, pulse.step), swelling), kPulseAction);
                       }),
@@ -321,6 +322,22 @@ Hook springUp(float stagger) {
                                scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
                                scaleTo(0.1f, own)));
     };
+}
+
+void wobble(Station& station, const Wobble& wobble) {
+    const float own = station.slot().scale;
+    const auto to = [own, &wobble](Vec2 scale) { return scaleTo(wobble.step, own * scale.x, own * scale.y); };
+    station.run(sequence(delay(wobble.from), to({0.8f, 1.2f}), to({1.2f, 0.8f}), call([&station, own, wobble] {
+                             const Vec2 stretched{own * wobble.stretch.x, own * wobble.stretch.y};
+                             station.run(forever(scaleTo(wobble.throbStep, stretched.x, stretched.y),
+                                                 scaleTo(wobble.throbStep, own)),
+                                         kPulseAction);
+                         }),
+                         delay(wobble.throbbing), call([&station, own] {
+                             station.stopAction(kPulseAction);
+                             station.setScale(own);
+                         }),
+                         to({1.2f, 0.8f}), to({0.8f, 1.2f}), to({1, 1})));
 }
 
 }  // namespace anim

@@ -94,15 +94,15 @@ engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
 // A pot or a machine at work, or the lid on it: `from` seconds into its run it squashes through `squash`, and then
-// swells by `swell` and back, `step` seconds each way, without end; at `until` it takes its own scale again and
-// squashes through `end`. Each squash goes to those scales of its own in turn, `step` seconds each, and back. Emptying
-// the station ends all of it.
+// swells by `swell` on each axis and back, `step` seconds each way, without end (a toaster that shudders grows taller
+// alone); at `until` it takes its own scale again and squashes through `end`. Each squash goes to those scales of its
+// own in turn, `step` seconds each, and back. Emptying the station ends all of it.
 struct Pulse {
     float from = 0;
     float until = 0;
     std::vector<engine::Vec2> squash{{0.8f, 1.2f}, {1.2f, 0.8f}};
     std::vector<engine::Vec2> end{{1.2f, 0.8f}, {0.8f, 1.2f}};
-    float swell = 0.03f;
+    engine::Vec2 swell{0.03f, 0.03f};
     float step = 0.1f;
 };
 void pulse(Station& station, const Pulse& pulse);
@@ -151,5 +151,17 @@ Hook pulseAndHop(float stagger);
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
+
+// A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
+// `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back
+// to its own size, `step` seconds each.
+struct Wobble {
+    float from = 0;
+    float step = 0.1f;
+    float throbbing = 0;
+    engine::Vec2 stretch{1, 0.97f};
+    float throbStep = 0.2f;
+};
+void wobble(Station& station, const Wobble& wobble);
 
 }  // namespace anim

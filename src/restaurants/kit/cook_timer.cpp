@@ -32,14 +32,14 @@ CookTimer::CookTimer(float fullScale, bool hiddenDuringHint)
     setScale(0);
 }
 
-void CookTimer::startItemProgress(float seconds, std::function<void()> ready) {
+void CookTimer::startItemProgress(float seconds, std::function<void()> ready, bool rings) {
     stopAllActions();
     putOutFlame();
     BurnEffectStopCommon(this);
     setScale(0);
     if (!(hiddenDuringHint_ && isHintAvailable)) run(scaleTo(0.2f, fullScale_).eased(Ease::BackOut));
-    fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready] {
-        Sound_ItemPrepared();
+    fill(Phase::Cooking, {kCookingPictures, kCookingPictures}, seconds, [this, ready, rings] {
+        if (rings) Sound_ItemPrepared();
         // Instant cooking is over before the bar has grown.
         stopAllActions();
         run(shrink(0.1f));
@@ -68,9 +68,7 @@ void CookTimer::startDraining(float seconds, std::function<void()> stale) {
     stopAllActions();
     putOutFlame();
     setScale(fullScale_);
-    setPicture(format("CommonProgressBack%d.png", kCookingPictures));
-    top_->setPicture(format("CommonProgressTop%d.png", kCookingPictures));
-    fill_->setPicture(format("CommonProgressFillNew%d.png", kCookingPictures));
+    setPictures({kCookingPictures, kCookingPictures});
     phase_ = Phase::Draining;
     seconds_ = seconds;
     fill_->stopAllActions();
@@ -90,6 +88,20 @@ void CookTimer::stopItemProgress() {
     phase_ = Phase::Idle;
 }
 
+void CookTimer::showGauge(int pictures, float percentage) {
+    stopAllActions();
+    putOutFlame();
+    phase_ = Phase::Idle;
+    setPictures({pictures, pictures});
+    fill_->stopAllActions();
+    fill_->setPercentage(percentage);
+    if (percentage < 100) {
+        setScale(fullScale_);
+        return;
+    }
+    run(sequence(shrink(0.1f), call([this] { fill_->setPercentage(0); })));
+}
+
 float CookTimer::secondsLeft() const {
     return phase_ == Phase::Cooking ? remaining() : 0;
 }
@@ -105,15 +117,19 @@ std::optional<float> CookTimer::emptiesIn() const {
 void CookTimer::fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full) {
     phase_ = phase;
     seconds_ = seconds;
-    setPicture(format("CommonProgressBack%d.png", pictures.bar));
-    top_->setPicture(format("CommonProgressTop%d.png", pictures.rim));
-    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures.bar));
+    setPictures(pictures);
     fill_->stopAllActions();
     fill_->setPercentage(0);
     fill_->run(sequence(progressFromTo(seconds, 0, 100), call([this, full] {
                             phase_ = Phase::Idle;
                             full();
                         })));
+}
+
+void CookTimer::setPictures(Pictures pictures) {
+    setPicture(format("CommonProgressBack%d.png", pictures.bar));
+    top_->setPicture(format("CommonProgressTop%d.png", pictures.rim));
+    fill_->setPicture(format("CommonProgressFillNew%d.png", pictures.bar));
 }
 
 void CookTimer::putOutFlame() {

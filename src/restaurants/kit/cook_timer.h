@@ -12,14 +12,17 @@ public:
     // With `hiddenDuringHint` the bar does not show for cooking that starts while a hint runs.
     CookTimer(float fullScale, bool hiddenDuringHint);
 
-    // Fills the green bar, rings the bell and calls `ready`.
-    void startItemProgress(float seconds, std::function<void()> ready);
+    // Fills the green bar, rings the bell unless told not to, and calls `ready`.
+    void startItemProgress(float seconds, std::function<void()> ready, bool rings = true);
     // Fills the red bar and calls `burnt`; then `gone`, when the bar has shrunk away.
     void startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone);
     // Shows the bar full and empties it, as food grows stale, and then calls `stale`.
     void startDraining(float seconds, std::function<void()> stale);
     // Nothing more is called.
     void stopItemProgress();
+    // A gauge in the pictures of that number, which stands at `percentage` and shows while it is under 100: a fryer's
+    // oil that fills by a step for each batch. At 100 it shrinks away, and then stands empty.
+    void showGauge(int pictures, float percentage);
 
     // Until the food is ready, until it is burnt, and until it has gone stale.
     float secondsLeft() const;
@@ -35,6 +38,7 @@ private:
     };
 
     void fill(Phase phase, Pictures pictures, float seconds, std::function<void()> full);
+    void setPictures(Pictures pictures);
     void putOutFlame();
     float remaining() const;
 

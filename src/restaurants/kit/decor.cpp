@@ -34,6 +34,24 @@ InTheWing inTheWing(float width, bool onLeft) {
             .middle = onLeft ? -kGap - half : kDesignSize.width + kGap + half};
 }
 
+Node& besideTheScreen(Node& parent, Size size, int z, bool onLeft, float bottom) {
+    const InTheWing place = inTheWing(size.width, onLeft);
+    auto* prop = parent.addChild(make<Node>(), z);
+    prop->setSize(size);
+    prop->setName(kBesideName);
+    prop->setVisible(place.shown);
+    prop->setScale(place.scale);
+    prop->setPosition({place.middle - size.width * place.scale / 2, bottom});
+    return *prop;
+}
+
+MSSprite& onlyWhereWhole(MSSprite& sprite) {
+    const Rect box = sprite.toParent().apply(sprite.frame().trimmed);
+    sprite.setName(kBesideName);
+    sprite.setVisible(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust);
+    return sprite;
+}
+
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     const Size size = sprite.size();
     const InTheWing place = inTheWing(size.width, onLeft);
@@ -164,6 +182,16 @@ void tremble(Node& node, float seconds, float degrees) {
 
 void throb(Node& node, float seconds, float smallest, float largest) {
     every(node, seconds, [=] { return scaleTo(seconds, randomFloat(smallest, largest)); });
+}
+
+void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew) {
+    const auto half = [seconds] { return randomFloat(seconds.first, seconds.second); };
+    if (!drawnAnew) {
+        node.run(forever(scaleTo(half(), sizes.first), scaleTo(half(), sizes.second)));
+        return;
+    }
+    node.run(sequence(scaleTo(half(), sizes.first), scaleTo(half(), sizes.second),
+                      callWith([=](Node& self) { beat(self, sizes, seconds, drawnAnew); })));
 }
 
 void glimmer(Node& node, float seconds, int faintest) {

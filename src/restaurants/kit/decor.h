@@ -25,10 +25,15 @@ MSSprite& mirrored(MSSprite& sprite);
 // counter's end, with its foot at `bottom`: shrunk to fit the wing at 21:9, and in a narrower window further, down to
 // `kBesideShrink` of that size, to fit its wing. Where even that does not fit, it is not shown. So no window cuts it.
 inline constexpr float kBesideWidth = (640.0f * 21 / 9 - 1136) / 2;
-inline constexpr float kBesideShrink = 0.75f;
+inline constexpr float kBesideShrink = 0.55f;
 // The name of every prop that stands there.
 inline constexpr const char* kBesideName = "BesideTheScreen";
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
+// A prop of several pictures, a stand of pieces that sway or a tank with its water, stands there by that rule as one:
+// a node `size` big with its foot at `bottom`, whose pictures are put on it from its bottom left corner.
+engine::Node& besideTheScreen(engine::Node& parent, engine::Size size, int z, bool onLeft, float bottom);
+// A prop that must keep its place, under a lamp that hangs there say, is shown only in a window that holds it whole.
+MSSprite& onlyWhereWhole(MSSprite& sprite);
 // Where a prop, or a group of them, that many points wide stands by that rule: its scale and the middle of its width.
 struct InTheWing {
     bool shown;
@@ -90,6 +95,9 @@ void every(engine::Node& node, float seconds, std::function<engine::Action()> ma
 // Every `seconds` to a new random angle within `degrees` either way, size, or opacity.
 void tremble(engine::Node& node, float seconds, float degrees);
 void throb(engine::Node& node, float seconds, float smallest, float largest);
+// To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
+// every half, or once for good.
+void beat(engine::Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew);
 void glimmer(engine::Node& node, float seconds, int faintest);
 
 }  // namespace decor

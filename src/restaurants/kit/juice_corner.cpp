@@ -137,9 +137,11 @@ float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::v
         const Vec2 under = home + spoutPoint - Vec2{0, spout.clearance} - atHome.brim;
         const Mouth mouth =
             mouthOf(*glass, placed(*glass, under, 0, glass->slot().scale), liquidOf(*glass, layer), tap.node);
-        // In front of the machine while it stands under the tap.
+        // In front of the machine and of the rest of its row while it stands under the tap, as it may rise over the
+        // glass in front of it.
         const int z = glass->slot().z;
-        const int front = std::max(z, machine.z() + 1);
+        int front = std::max(z, machine.z() + 1);
+        for (const Station* other : glass->group().stations()) front = std::max(front, other->slot().z + 1);
         glass->run(sequence(delay(start), call([glass, front] { glass->setZ(front); }), moveTo(swing, under),
                             delay(hold), moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
         streams.push_back(runStream(tap, spout, mouth, swing, hold));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/action.h"
@@ -209,6 +210,17 @@ struct Wear {
     SoundMoment refillSoundAt;          // Of the refill.
 };
 
+// A sign on a cooker whose first cooking is done, while the food waits for the layer of its second stage: a plus that
+// asks for the meat. It beats to the first of `sizes` and back to the second without end, each half taking a time
+// drawn from `seconds`, anew each time or once for good.
+struct WaitingSign {
+    const char* picture = "CommonProgressPlus.png";
+    engine::Vec2 at;  // Its bottom left corner on the cooker's canvas.
+    std::pair<float, float> sizes{0.95f, 1};
+    std::pair<float, float> seconds{0.2f, 0.25f};
+    bool drawnAnew = true;
+};
+
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
 struct Cookers {
     int firstIdentity = kNoStation;
@@ -225,6 +237,7 @@ struct Cookers {
     std::optional<BurnBar> burnBar;  // The kitchen's when none is given.
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
     int secondStage = kNoLayer;
+    std::optional<WaitingSign> waitingSign;
     // A tap on ready food fills as many slots as the item's upgrade level: a jam maker that spreads three pies.
     bool portionPerLevel = false;
     // Ready food stays after each tap that gives it, until a bar of the item's burn time drains and the cooker is
@@ -287,6 +300,9 @@ struct Machine {
     // an oven that bakes either of two foods for plates of their own. Such a machine starts whenever it is free.
     // Each container has its own timer and bar, and is busy while it fills.
     bool timerPerSlot = false;
+    // With `timerPerSlot`: each container's timer rings the ready bell as it is full. A jug that keeps glasses full
+    // without a bar of their own fills them in silence.
+    bool bellPerSlot = true;
     Delivery gives;
     // More that the same run fills, each by its own route: a boiler that fills three storages at once. Not with
     // `timerPerSlot`.

@@ -160,6 +160,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .look = {.picture = "T12_ChickenFish_Pan1.png", .dress = dressPan},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
+        .onReady = stopFrying,
         .onBurning = scorchFried,
     });
     add(Source{

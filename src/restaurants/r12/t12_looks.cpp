@@ -13,8 +13,8 @@ namespace r12 {
 namespace {
 
 // Emitters of the machines, which a reset leaves alone.
-enum Effect : int { kPopping = 1210, kBoiling };
-static_assert(clearOfFoundationTags({kPopping, kBoiling}));
+enum Effect : int { kPopping = 1210, kBoiling, kFrying };
+static_assert(clearOfFoundationTags({kPopping, kBoiling, kFrying}));
 
 constexpr int kDecorZ = 3;
 constexpr int kKernels = 9;
@@ -26,6 +26,18 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
     MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
     decor::flicker(lights, 80, randomFloat(0.1f, 0.2f));
+}
+
+// The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
+void wobble(Part& ladle) {
+    const Vec2 rest = ladle.position();
+    const float turn = ladle.rotation();
+    const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+    ladle.run(
+        forever(callWith([rest, turn, nudge](Node& node) {
+                    node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
+                }),
+                delay(0.5f)));
 }
 
 // The parts of the food that the pan holds.
@@ -63,7 +75,6 @@ void dressPopcornMachine(Station& machine) {
 // The kettle shakes and the case fills kernel by kernel over the first half of the run.
 void popCorn(Station& machine, float seconds) {
     machine.startEmitter(kPopping);
-    machine.part("Kettle").run(anim::vibrate(0.02f));
     machine.run(forever(scaleTo(0.1f, 1.03f, 1), scaleTo(0.1f, 1)));
     float wait = 0;
     for (Part* kernel : machine.parts("Kernel")) {
@@ -87,22 +98,29 @@ void dressSoupPot(Station& pot) {
     decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, 0.08f);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T12_Soup_Pot3.png");
-    pot.addPart("T12_Soup_Pot4.png",
-                {.at = {70, 62}, .anchor = {0.35, 0.1}, .byAnchor = true, .z = 2, .rotation = 20, .name = "Ladle"});
+    wobble(pot.addPart(
+        "T12_Soup_Pot4.png",
+        {.at = {70, 62}, .anchor = {0.35, 0.1}, .byAnchor = true, .z = 2, .rotation = 20, .name = "Ladle"}));
 }
 
-// The ladle goes round the pot while the steam rises.
-void stirSoup(Station& pot, float seconds) {
+// The ladle sweeps out and back in the soup, 0.8 s each way, leaning over as it goes and back the other way as it
+// returns, while the steam rises. The sweep is drawn smaller than the pot, so that the ladle stays in the soup.
+void stirSoup(Station& pot, float) {
+    constexpr float kLeg = 0.8f;
+    constexpr float kReach = 0.4f;
     pot.startEmitter(kBoiling);
-    const float round = std::min(seconds, 1.6f);
-    pot.part("Ladle").run(
-        forever(together(bezierBy(round / 2, {-10, 10}, {-30, 10}, {-36, 0}), rotateTo(round / 2, 40)),
-                together(bezierBy(round / 2, {10, -10}, {30, -10}, {36, 0}), rotateTo(round / 2, 20))));
+    Part& ladle = pot.part("Ladle");
+    ladle.rest();
+    const Vec2 out = Vec2{80, 15} * kReach;
+    ladle.run(forever(together(bezierBy(kLeg, {}, Vec2{35, 60} * kReach, out), rotateTo(kLeg, 50)),
+                      together(bezierBy(kLeg, {}, Vec2{-35, -45} * kReach, out * -1), rotateTo(kLeg, 0))));
 }
 
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
-    pot.part("Ladle").rest();
+    Part& ladle = pot.part("Ladle");
+    ladle.rest();
+    wobble(ladle);
     anim::standStill(pot);
 }
 
@@ -115,6 +133,7 @@ const PartRows kBowlParts{
 void dressPan(Station& pan) {
     decor::simmer(pan, "T12_PanOil%d.png", 12, 0.08f, 1);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
+    pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = {82, 56}, .z = 1});
     for (const char* food : {kChicken, kFish}) {
         const int raw = food == kChicken ? kChickenInPan : kFishInPan;
         pan.addPart(format("T12_%sInOil_Raw.png", food), {.tag = raw, .name = food});
@@ -125,15 +144,27 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({82, 64});
 }
 
+// The oil bubbles up, and the pieces swell from 0.7 of their size as they fry, jiggling, fish twice as far.
 void fry(Station& pan, float seconds) {
-    const int raw = pan.holds(kChickenInPan) ? kChickenInPan : kFishInPan;
-    for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    constexpr float kRawScale = 0.7f;
+    const bool chicken = pan.holds(kChickenInPan);
+    pan.startEmitter(kFrying);
+    for (Part* piece : pan.parts(chicken ? kChickenInPan : kFishInPan)) {
+        piece->setOpacity(150);
+        piece->setScale(kRawScale);
+        piece->run(sequence(together(scaleTo(seconds, 1), fadeTo(seconds, 255)), hide()));
+    }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
-        cooked->run(fadeIn(seconds));
-        cooked->run(anim::sizzle());
+        cooked->setScale(kRawScale);
+        cooked->run(together(scaleTo(seconds, 1), fadeIn(seconds)));
+        cooked->run(anim::sizzle(chicken ? 1 : 2));
     }
+}
+
+void stopFrying(Station& pan) {
+    pan.stopEmitter(kFrying);
 }
 
 void scorchFried(Station& pan, float seconds) {

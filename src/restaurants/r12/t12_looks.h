@@ -47,6 +47,7 @@ void dressPan(Station& pan);
 // The raw pieces of whatever the pan holds turn golden, and later dark.
 void fry(Station& pan, float seconds);
 void scorchFried(Station& pan, float seconds);
+void stopFrying(Station& pan);
 extern const PartRows kPlateParts;
 
 }  // namespace r12

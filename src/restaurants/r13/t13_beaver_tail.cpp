@@ -253,7 +253,6 @@ void T13_BeaverTail::setupMomos() {
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
         .readySoundAt = {.share = 0.95f},
         .onStart = steamMomos,
-        .onReady = liftLid,
         .onReset = closeLid,
     });
     add(Source{

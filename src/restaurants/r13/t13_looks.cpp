@@ -40,10 +40,10 @@ void dressMixer(Station& mixer) {
     mixer.addPart("T13_Mixer3.png", {.name = kLamp});
 }
 
-// The jug rocks, the lamp blinks and the mixer hums.
+// The jug rocks 3 degrees over and back, the lamp blinks and the mixer hums.
 void runMixer(Station& mixer, float) {
     anim::hum(mixer, {1.01f, 1.02f});
-    mixer.part(kJug).run(forever(rotateTo(0.05f, 3), rotateTo(0.05f, -3)));
+    mixer.part(kJug).run(forever(rotateBy(0.05f, 3), rotateBy(0.05f, -3)));
     mixer.part(kLamp).run(forever(hide(), delay(0.05f), show(), delay(0.05f)));
 }
 
@@ -88,7 +88,6 @@ void dressSoupPot(Station& pot) {
 
 void boilSoup(Station& pot, float) {
     pot.startEmitter(kBoiling);
-    pot.run(forever(scaleTo(0.15f, 1.02f, 0.98f), scaleTo(0.15f, 1)));
 }
 
 void restSoup(Station& pot) {
@@ -98,7 +97,7 @@ void restSoup(Station& pot) {
 
 void shakeTray(Node& tray) {
     if (tray.isActing()) return;
-    tray.run(sequence(scaleTo(0.15f, 0.9f, 1.1f), scaleTo(0.15f, 1.1f, 0.95f), scaleTo(0.15f, 1)));
+    tray.run(sequence(scaleTo(0.15f, 0.7f, 1.2f), scaleTo(0.15f, 1.2f, 0.9f), scaleTo(0.15f, 1)));
 }
 
 const PartRows kBowlParts{
@@ -118,13 +117,13 @@ void dressWok(Station& wok) {
     wok.addSteamAndSmoke({60, 64}, 0.7f);
 }
 
-// The noodles soften in boiling water, which boils away as they are done.
+// The noodles soften in boiling water, which shrinks away over the second half as they are done.
 void boilNoodles(Station& wok, float seconds) {
     anim::brown(wok, seconds);
     Part& water = wok.part(kWater);
     water.restart();
     water.run(anim::sizzle());
-    water.run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
+    water.run(sequence(delay(seconds / 2), together(scaleTo(seconds / 2, 0.8f), fadeOut(seconds / 2)), hide()));
 }
 
 const PartRows kNoodlePlateParts{
@@ -141,24 +140,23 @@ const PartRows kSteamerParts{
 };
 
 void dressSteamer(Station& steamer) {
-    steamer.addPart("T13_SteamerLid.png", {.z = 3, .hidden = true, .name = kLid});
+    steamer.addPart("T13_SteamerLid.png", {.anchor = {0.9f, 0.55f}, .z = 3, .hidden = true, .name = kLid});
     steamer.addSteamAndSmoke({62, 70}, 0.7f);
 }
 
-// The lid goes on, rattles while the momos steam, and comes off when they are done.
+// The lid swings shut from 45 degrees open, stays on while the momos steam, and swings 70 degrees open and away in
+// the last twentieth, just as the release sounds. The steamer puffs up a little, 0.2 s a puff, all the while.
 void steamMomos(Station& steamer, float seconds) {
     anim::brown(steamer, seconds);
+    const float share = seconds / 20;
     Part& lid = steamer.part(kLid);
-    lid.restart();
-    lid.setPosition(lid.position() + Vec2{0, 24});
-    lid.run(moveBy(std::min(0.15f, seconds / 3), {0, -24}));
-    lid.run(forever(rotateTo(0.08f, 2), rotateTo(0.08f, -2)));
-}
-
-void liftLid(Station& steamer) {
-    Part& lid = steamer.part(kLid);
-    lid.stopAllActions();
-    lid.run(sequence(together(moveBy(0.15f, {18, 26}), rotateTo(0.15f, 40), fadeOut(0.15f)), hide()));
+    lid.rest();
+    lid.setRotation(45);
+    lid.run(sequence(delay(share), show(), rotateTo(share, 0), delay(17 * share),
+                     together(rotateTo(share, 70), moveBy(share, {20, 20})), hide()));
+    const float own = steamer.slot().scale;
+    const int puffs = static_cast<int>(seconds / 0.2f);
+    if (puffs > 0) steamer.run(repeat(sequence(scaleTo(0.1f, own + 0.01f, own + 0.03f), scaleTo(0.1f, own)), puffs));
 }
 
 void closeLid(Station& steamer) {

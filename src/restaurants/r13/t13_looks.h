@@ -50,7 +50,6 @@ extern const PartRows kNoodlePlateParts;
 extern const PartRows kSteamerParts;
 void dressSteamer(Station& steamer);
 void steamMomos(Station& steamer, float seconds);
-void liftLid(Station& steamer);
 void closeLid(Station& steamer);
 extern const PartRows kMeatPanParts;
 void dressMeatPan(Station& pan);

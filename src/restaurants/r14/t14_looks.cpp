@@ -35,9 +35,9 @@ void flicker(Node& flame) {
                       together(scaleTo(0.2f, 1.05f, 1), rotateTo(0.2f, 2))));
 }
 
-void addLamp(Kitchen& kitchen, Vec2 at, int z) {
-    kitchen.addScenery("T14_Deco_Lamp.png", at, z);
-    flicker(decor::hinged(kitchen.addScenery("T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
+void addLamp(Node& prop, Vec2 at, int z) {
+    createTPSprite(&prop, "T14_Deco_Lamp.png", at, z);
+    flicker(decor::hinged(*createTPSprite(&prop, "T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
 }
 
 // A piece bobs in the soup with times and heights of its own.
@@ -68,10 +68,12 @@ void addRoom(Kitchen& kitchen) {
     // The drums stand in the counter's far corner, wholly on every screen and below the ledge; the lamps stand on the
     // counter beyond the worktops, where wide screens show it.
     kitchen.addScenery("T14_Deco_Drums.png", {60, 326}, kDecorZ).setScale(kDrumsScale);
-    addLamp(kitchen, {-70, 200}, 4);
-    addLamp(kitchen, {-128, 262}, 3);
-    kitchen.addBackdrop("T14_Deco_Lantern.png", {1200, 505}, kLanternZ);
-    addLamp(kitchen, {1196, 190}, 4);
+    Node& lamps = decor::besideTheScreen(kitchen.playLayer(), {128, 132}, 3, true, 165);
+    addLamp(lamps, {35, 97}, 0);
+    addLamp(lamps, {93, 35}, 2);
+    MSSprite& lantern = kitchen.addBackdrop("T14_Deco_Lantern.png", {}, kLanternZ);
+    decor::besideTheScreen(lantern, false, 505 - lantern.size().height / 2);
+    addLamp(decor::besideTheScreen(kitchen.playLayer(), {70, 70}, 4, false, 155), {35, 35}, 0);
 }
 
 void dressPunchMachine(Station& machine) {
@@ -106,10 +108,31 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
-// The spiral shivers in the oil as it goes golden.
+// Every 0.4 s the piece darts to a point up to 2 points from its place and back.
+void jitter(Part& piece) {
+    decor::every(piece, 0.4f, [home = piece.position()] {
+        return sequence(moveTo(0.2f, home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)}), moveTo(0.2f, home));
+    });
+}
+
+// The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
+// in over 0.4 to 0.7 of the time. Both shiver in the oil.
 void fry(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* spiral : pan.parts(kTagCooked)) spiral->run(anim::sizzle());
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 30});
+        raw->run(sequence(together(moveTo(0.05f * seconds, home), scaleTo(0.05f * seconds, 0.9f)),
+                          callWith([](Node& node) { jitter(static_cast<Part&>(node)); }), delay(0.35f * seconds),
+                          fadeOut(0.3f * seconds)));
+    }
+    for (Part* spiral : pan.parts(kTagCooked)) {
+        spiral->restart();
+        spiral->setOpacity(0);
+        spiral->setScale(0.9f);
+        spiral->run(sequence(delay(0.4f * seconds), together(fadeIn(0.3f * seconds), scaleTo(0.3f * seconds, 1))));
+        jitter(*spiral);
+    }
 }
 
 const PartRows kSpiralPlateParts{
@@ -128,9 +151,26 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({70, 44}, 0.9f);
 }
 
+// The roll swells and settles by a hair, at a pace of its own.
+Action wobble() {
+    return forever(scaleTo(randomFloat(0.1f, 0.2f), randomFloat(0.99f, 0.995f)), scaleTo(randomFloat(0.1f, 0.2f), 1));
+}
+
+// The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, both wobbling.
 void grill(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
-    for (Part* roll : grill.parts(kTagCooked)) roll->run(anim::sizzle(0.5f));
+    for (Part* raw : grill.parts(kTagRaw)) {
+        raw->restart();
+        raw->setRotation(30);
+        raw->run(rotateTo(0.01f * seconds, 0));
+        raw->run(wobble());
+        raw->run(sequence(delay(0.2f * seconds), fadeOut(0.6f * seconds)));
+    }
+    for (Part* roll : grill.parts(kTagCooked)) {
+        roll->restart();
+        roll->setOpacity(0);
+        roll->run(wobble());
+        roll->run(sequence(delay(0.2f * seconds), fadeTo(0.6f * seconds, 255)));
+    }
 }
 
 const PartRows kRollPlateParts{

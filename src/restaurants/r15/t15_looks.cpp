@@ -1,6 +1,7 @@
 #include "restaurants/r15/t15_looks.h"
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
@@ -47,11 +48,20 @@ const PartRows kJuicerParts{
     {"T15_Juice_Machine4.png"},
 };
 
-// The kiwis shake in the hopper and the jug fills while the press hums.
+// A long run, from half a second in, squeezes the press as many times as it has room for, 0.14 s each.
+int squeezes(float seconds, float each) {
+    return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
+}
+
+// The kiwis tumble in the hopper, darting about every 0.09 s, and the jug fills while the press squeezes.
 void pressKiwi(Station& juicer, float seconds) {
-    juicer.part("Kiwi").run(anim::vibrate(0.03f));
+    decor::every(juicer.part("Kiwi"), 0.09f, [home = juicer.part("Kiwi").position()] {
+        return moveTo(0.09f, home + Vec2{randomFloat(-8, 5), randomFloat(-9, 9)});
+    });
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
-    if (seconds > 1) juicer.run(forever(scaleTo(0.07f, 0.97f), scaleTo(0.07f, 1)));
+    if (const int times = squeezes(seconds, 0.2f); times > 0) {
+        juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f), scaleTo(0.07f, 1)), times)));
+    }
 }
 
 const PartRows kGlassParts{
@@ -76,15 +86,31 @@ void dressMould(Station& mould) {
     mould.addPart("T15_Taiyaki_Maker5.png", {.z = 6, .hidden = true, .name = kLid});
 }
 
-// The lid comes down on the batter, and the mould rocks on its stand until the fish is done.
+// The batter pops in, the lid comes down on it after 0.15 s, and the mould gives a squash and then rocks on its stand
+// as many times as the time leaves room for; as the fish is done it gives a bigger squash.
 void bakeTaiyaki(Station& mould, float seconds) {
-    anim::brown(mould, seconds);
-    mould.part(kLid).run(sequence(delay(0.15f), show()));
-    if (seconds > 1) {
-        const float scale = mould.slot().scale;
-        mould.run(sequence(delay(0.28f), forever(scaleTo(0.1f, 1.02f * scale, 0.98f * scale),
-                                                 scaleTo(0.1f, 0.98f * scale, 1.02f * scale), scaleTo(0.1f, scale))));
+    anim::play(mould.parts(kTagRaw), together(scaleTo(0.1f, 1), fadeOut(seconds)));
+    for (Part* cooked : mould.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->setScale(0);
+        cooked->run(together(scaleTo(0.1f, 1), fadeIn(seconds)));
     }
+    for (Part* raw : mould.parts(kTagRaw)) raw->setScale(0);
+    mould.part(kLid).run(sequence(delay(0.15f), show()));
+    anim::standStill(mould);
+    TapEffect(&mould);
+    if (seconds <= 1) return;
+    const float s = mould.slot().scale;
+    const auto to = [s](float x, float y) { return scaleTo(0.1f, x * s, y * s); };
+    mould.run(sequence(delay(0.28f),
+                       repeat(sequence(to(1, 1), to(1.02f, 0.98f), to(0.98f, 1.02f)), squeezes(seconds, 0.3f)),
+                       to(1, 1)));
+    mould.run(sequence(delay(seconds), to(1.15f, 0.85f), to(0.85f, 1.15f), to(1, 1)));
+}
+
+void liftMouldLid(Station& mould) {
+    mould.part(kLid).run(sequence(delay(0.1f), hide()));
 }
 
 void openMould(Station& mould) {
@@ -133,12 +159,17 @@ void dressGrillSlot(Station& slot) {
     slot.addSteamAndSmoke(slot.center() - Vec2{0, 10}, 0.9f);
 }
 
+// The onion drops on the bars from 20 points above, straightening from 25 degrees, and flickers in the heat as it
+// browns: every 0.2 s a little wider or narrower.
 void grillOnion(Station& slot, float seconds) {
     anim::brown(slot, seconds);
     for (int tag : {kTagRaw, kTagCooked}) {
-        slot.part(tag).setRotation(25);
-        slot.part(tag).run(rotateTo(0.1f, 0));
-        decor::throb(slot.part(tag), 0.2f, 0.99f, 1.05f);
+        Part& onion = slot.part(tag);
+        const Vec2 home = onion.position();
+        onion.setPosition(home + Vec2{0, 20});
+        onion.setRotation(25);
+        onion.run(together(rotateTo(0.1f, 0), moveTo(0.1f, home)));
+        decor::every(onion, 0.2f, [] { return scaleTo(0.2f, randomFloat(0.99f, 1.05f), 1); });
     }
 }
 
@@ -164,19 +195,26 @@ void dressKetchupPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4});
 }
 
-// The spoon goes round and the sauce bubbles while it thickens.
+// The spoon pops in after 0.1 s and stirs, every 0.2 s a nudge of up to 2 points and 2 degrees, while the sauce
+// thickens.
 void stirKetchup(Station& pan, float) {
     pan.startEmitter(kSimmering);
     TapEffect(&pan);
-    pan.part("Sauce").run(anim::sizzle(2));
     Part& spoon = pan.part(kSpoon);
-    spoon.run(forever(moveBy(0.2f, {8, 3}), moveBy(0.2f, {-8, 3}), moveBy(0.2f, {-8, -3}), moveBy(0.2f, {8, -3})));
-    decor::tremble(spoon, 0.2f, 6);
+    spoon.restart();
+    spoon.setScale(0);
+    spoon.run(sequence(delay(0.1f), scaleTo(0, 1)));
+    decor::every(spoon, 0.2f, [home = spoon.position(), turn = spoon.rotation()] {
+        return together(moveTo(0.2f, home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)}),
+                        rotateTo(0.2f, turn + randomFloat(-2, 2)));
+    });
 }
 
+// The spoon is put away with the sauce, until the next batch.
 void restKetchup(Station& pan) {
     pan.stopEmitter(kSimmering);
     anim::restMachine(pan);
+    pan.part(kSpoon).setVisible(false);
 }
 
 }  // namespace r15

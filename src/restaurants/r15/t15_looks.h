@@ -49,6 +49,7 @@ extern const PartRows kFruitPlateParts;
 extern const PartRows kMouldParts;
 void dressMould(Station& mould);
 void bakeTaiyaki(Station& mould, float seconds);
+void liftMouldLid(Station& mould);
 void openMould(Station& mould);
 // The curry simmers in its pot without end.
 void simmerCurry(Station& pot);

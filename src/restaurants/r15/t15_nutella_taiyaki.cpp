@@ -194,7 +194,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .gives = {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .entrance = kTaiyakiIn},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
-        .onReady = openMould,
+        .onReady = liftMouldLid,
         .onReset = openMould,
     });
     add(Source{

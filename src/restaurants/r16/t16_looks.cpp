@@ -71,7 +71,6 @@ void bake(Station& oven, float seconds) {
     lamp.setVisible(true);
     lamp.run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
     oven.startEmitter(kOvenSteam);
-    oven.run(sequence(delay(seconds * 0.05f), forever(scaleTo(0.15f, 1.01f, 0.99f), scaleTo(0.15f, 1))));
 }
 
 void openOven(Station& oven) {
@@ -97,16 +96,50 @@ void dressToaster(Station& toaster) {
     toaster.addSteamAndSmoke({66, 80}, 0.8f);
 }
 
+// The toaster gives a squash one way or the other, a hundredth of the toasting time a step.
+Action squash(const Station& toaster, float step, Vec2 first, Vec2 second) {
+    const float s = toaster.slot().scale;
+    return sequence(scaleTo(step, s + first.x, s + first.y), scaleTo(step, s + second.x, s + second.y),
+                    scaleTo(step, s));
+}
+
+// The slice bobs and goes down into the slot as the toaster squashes and its lever goes down; the toaster hums until
+// nine tenths of the time, when the slice bobs up again with the lever and another squash, and it goes golden over the
+// whole time.
 void toast(Station& toaster, float seconds) {
-    anim::brown(toaster, seconds);
-    toaster.part(kLever).run(moveBy(0.1f, {0, -16}));
-    toaster.run(sequence(delay(0.1f), forever(scaleTo(0.1f, 1, 1.03f), scaleTo(0.1f, 1))));
+    const float step = 0.03f * seconds;
+    const Vec2 down{-0.1f, 0.2f};
+    const Vec2 across{0.2f, -0.1f};
+    Parts slice = toaster.parts(kTagRaw);
+    for (Part* cooked : toaster.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+        slice.push_back(cooked);
+    }
+    for (Part* piece : slice) {
+        const Vec2 home = piece->position();
+        piece->run(sequence(moveTo(0.05f * seconds, home + Vec2{0, 10}), moveTo(0.05f * seconds, home + Vec2{0, -55}),
+                            delay(0.8f * seconds), moveTo(0.05f * seconds, home + Vec2{0, 10}),
+                            moveTo(0.05f * seconds, home)));
+    }
+    Part& lever = toaster.part(kLever);
+    const Vec2 up = lever.position();
+    lever.run(sequence(delay(step), moveTo(step, up + Vec2{3, -15})));
+    const float s = toaster.slot().scale;
+    toaster.setScale(s);
+    toaster.run(sequence(squash(toaster, step, down, across), forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
+    lever.run(sequence(delay(0.9f * seconds), call([&toaster, &lever, up, step, s, down, across] {
+                           toaster.stopActionsBut(kLifeAction);
+                           toaster.setScale(s);
+                           toaster.run(squash(toaster, step, across, down));
+                           lever.run(sequence(delay(step), moveTo(step, up)));
+                       })));
 }
 
 void popUp(Station& toaster) {
     anim::standStill(toaster);
     raiseLever(toaster);
-    anim::hop(toaster.parts(kTagCooked), {.height = 8, .seconds = 0.15f, .stagger = 0});
 }
 
 void raiseLever(Station& toaster) {
@@ -137,9 +170,24 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({74, 64});
 }
 
+// The confit goes in at 0.7 of its size, half clear, and fills out over the first fifth; it turns a little back and
+// forth in the oil until the pan is emptied, and goes golden over the whole time.
 void fryConfit(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* confit : pan.parts(kTagCooked)) confit->run(anim::sizzle());
+    const Action rock = forever(rotateTo(0.1f, -2), rotateTo(0.1f, 0));
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0.7f);
+        raw->setOpacity(200);
+        raw->run(together(scaleTo(0.2f * seconds, 1), fadeTo(0.2f * seconds, 255)));
+        raw->run(rock);
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->setScale(0.7f);
+        cooked->run(together(scaleTo(0.2f * seconds, 1), fadeIn(seconds)));
+        cooked->run(rock);
+    }
 }
 
 const PartRows kPanParts{
@@ -161,10 +209,12 @@ void dressFryer(Station& fryer) {
 void fryFries(Station& fryer, float seconds) {
     fryer.startEmitter(kFryerBubbles);
     const Parts basket = fryer.parts(kBasket);
-    anim::enter(basket, {.from = {0, 20}, .scale = {0.8f, 0.8f}, .seconds = 0.2f});
+    anim::enter(basket, {.scale = {0.8f, 0.8f}, .seconds = 0.2f * seconds});
     basket.back()->setOpacity(0);
     basket.back()->run(fadeIn(seconds));
-    for (Part* fries : basket) fries->run(forever(rotateTo(randomFloat(0.1f, 0.2f), -3), rotateTo(0.15f, 0)));
+    for (Part* fries : basket) {
+        fries->run(forever(rotateTo(randomFloat(0.1f, 0.2f), -10), rotateTo(randomFloat(0.1f, 0.2f), 0)));
+    }
 }
 
 void liftBasket(Station& fryer) {

@@ -187,7 +187,7 @@ void T17_CresentRoll::setupCrescentRoll() {
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRoll,
-        .onReady = openOven,
+        .onReady = openRollOven,
         .onReset = openOven,
     });
     add(Source{

@@ -1,5 +1,6 @@
 #include "restaurants/r17/t17_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -30,8 +31,11 @@ void shut(Station& station, bool shut) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T17_MainBg.png", kScreenCenter);
     kitchen.addScenery("T17_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T17_TulipPot.png", {1196, 330}, kDecorZ);
-    decor::mirrored(kitchen.addScenery("T17_TulipPot.png", {-60, 330}, kDecorZ));
+    for (const bool onLeft : {true, false}) {
+        MSSprite& pot = kitchen.addScenery("T17_TulipPot.png", {}, kDecorZ);
+        if (onLeft) decor::mirrored(pot);
+        decor::besideTheScreen(pot, onLeft, 330 - pot.size().height / 2);
+    }
     // The parrot perches behind the counter, beyond the last customer's order, so that everybody walks in front of it.
     decor::addRig(kitchen, "Parrot.skel", {1070, 445}, kParrotZ);
 }
@@ -46,12 +50,37 @@ void dressRollOven(Station& slot) {
     slot.addSteamAndSmoke(slot.center() + Vec2{0, 20});
 }
 
+// The door swings shut, the light comes on and blinks at a pace of its own, and the roll pops in and bakes.
 void bakeRoll(Station& slot, float seconds) {
-    anim::brown(slot, seconds);
-    shut(slot, true);
+    anim::play(slot.parts(kTagRaw), sequence(together(scaleTo(0.1f, 1), fadeOut(seconds)), hide()));
+    for (Part* raw : slot.parts(kTagRaw)) raw->setScale(0);
+    for (Part* baked : slot.parts(kTagCooked)) {
+        baked->restart();
+        baked->setOpacity(0);
+        baked->run(fadeIn(seconds));
+    }
+    Part& door = slot.part(kDoor);
+    door.restart();
+    door.setScale(0.2f, 1);
+    door.run(scaleTo(0.1f, 1));
+    Part& light = slot.part(kLight);
+    light.restart();
+    light.run(forever(fadeTo(randomFloat(0.4f, 0.6f), 250), fadeTo(randomFloat(0.4f, 0.6f), 50)));
+}
+
+// The door swings open and the light fades out.
+void openRollOven(Station& slot) {
+    Part& door = slot.part(kDoor);
+    door.stopAllActions();
+    door.run(sequence(scaleTo(0.1f, 0.2f, 1), hide(), scaleTo(0, 1)));
+    Part& light = slot.part(kLight);
+    light.stopAllActions();
+    light.run(sequence(fadeOut(0.5f), hide()));
 }
 
 void openOven(Station& slot) {
+    slot.part(kDoor).rest();
+    slot.part(kLight).rest();
     shut(slot, false);
 }
 
@@ -70,18 +99,27 @@ void dressPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kFrying, .at = pan.center() + Vec2{0, 16}});
 }
 
-// The raw sausages slide in and brown as they sizzle.
+// The sausages drop in from 50 points above, turned 30 degrees, and sizzle: every 0.3 s a point and a degree this way
+// or that about where they landed. They brown over the whole time.
 void frySausages(Station& pan, float seconds) {
     pan.startEmitter(kFrying);
-    Part& raw = pan.part("Raw");
+    for (Part* sausage : {&pan.part("Raw"), &pan.part("Fried")}) {
+        sausage->rest();
+        const Vec2 home = sausage->position();
+        sausage->setPosition(home + Vec2{0, 50});
+        sausage->setRotation(30);
+        sausage->run(
+            sequence(show(), together(moveTo(0.1f, home), rotateTo(0.05f, 0)), callWith([home](Node& node) {
+                         decor::every(node, 0.3f, [home] {
+                             const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                             return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
+                         });
+                     })));
+    }
+    pan.part("Raw").run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
     Part& fried = pan.part("Fried");
-    raw.restart();
-    raw.run(anim::sizzle());
-    raw.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
-    fried.restart();
     fried.setOpacity(0);
     fried.run(fadeIn(seconds));
-    fried.run(anim::sizzle());
 }
 
 void restPan(Station& pan) {
@@ -107,11 +145,13 @@ void dressCookieOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kBaking, .at = oven.center() + Vec2{-10, 30}});
 }
 
-void bakeCookies(Station& oven, float) {
+// The cookies grow in over a twentieth of the time and then rise and settle without end.
+void bakeCookies(Station& oven, float seconds) {
     oven.startEmitter(kBaking);
     Part& cookies = oven.part("Cookies");
     cookies.restart();
-    cookies.run(forever(scaleTo(0.1f, 1.02f, 1.01f), scaleTo(0.1f, 1)));
+    cookies.setScale(0);
+    cookies.run(sequence(scaleTo(0.05f * seconds, 1), forever(scaleTo(0.1f, 1.02f, 1.01f), scaleTo(0.1f, 1))));
     shut(oven, true);
 }
 

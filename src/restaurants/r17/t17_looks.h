@@ -25,6 +25,7 @@ void addRoom(Kitchen& kitchen);
 // Crescent rolls: each oven's door shuts while the roll bakes, and opens when it is done.
 void dressRollOven(Station& slot);
 void bakeRoll(Station& slot, float seconds);
+void openRollOven(Station& slot);
 void openOven(Station& slot);
 extern const PartRows kRollPlateParts;
 extern const PartRows kDoughParts;

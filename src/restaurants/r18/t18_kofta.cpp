@@ -36,7 +36,7 @@ const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger
 const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
 
 // Both kinds of pan fry for half their time during a tutorial.
-Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives) {
+Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives, TimedHook fry) {
     return {.firstIdentity = firstIdentity,
             .item = item,
             .slots = std::move(slots),
@@ -44,7 +44,7 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .hintTime = kHintHalfTime,
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-            .onStart = fryInPan};
+            .onStart = std::move(fry)};
 }
 
 // This kitchen asks for the dustbin's sound by its short name.
@@ -152,15 +152,16 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
-                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                                {.picture = "T18_KebabPan1.png",
-                                 .parts = kKebabPanParts,
-                                 .dress = dressPan("T18_KebabOil%d.png"),
-                                 .lock = kKebabPanLock},
-                                {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}));
+    auto& pans =
+        add(fryingPans(kKebabPans, kKebabPan,
+                       {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                        {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                        {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                       {.picture = "T18_KebabPan1.png",
+                        .parts = kKebabPanParts,
+                        .dress = dressPan("T18_KebabOil%d.png"),
+                        .lock = kKebabPanLock},
+                       {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}, fryKebab));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -209,15 +210,16 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
-                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                                {.picture = "T18_KoftaPan1.png",
-                                 .parts = kKoftaPanParts,
-                                 .dress = dressPan("T18_KoftaOil%d.png"),
-                                 .lock = kKoftaPanLock},
-                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}));
+    auto& pans =
+        add(fryingPans(kKoftaPans, kKoftaPan,
+                       {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                        {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                        {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                       {.picture = "T18_KoftaPan1.png",
+                        .parts = kKoftaPanParts,
+                        .dress = dressPan("T18_KoftaOil%d.png"),
+                        .lock = kKoftaPanLock},
+                       {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}, fryKofta));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

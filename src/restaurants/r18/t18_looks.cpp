@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
@@ -65,13 +66,60 @@ Hook dressPan(const char* oil) {
     };
 }
 
-// The food jumps in the oil, which settles as it browns.
-void fryInPan(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+namespace {
+
+// How the food of a pan goes in and sizzles.
+struct Frying {
+    Vec2 drop;     // Above where it lands.
+    float shrunk;  // Its size as it lands.
+    int reach;     // How far it sizzles, in points and degrees.
+    int turn;
+    bool quickWhenInstant;  // It lands faster when it cooks at once.
+};
+constexpr Frying kKofta{.drop = {0, 40}, .shrunk = 0.85f, .reach = 3, .turn = 4, .quickWhenInstant = true};
+constexpr Frying kKebab{.drop = {0, 20}, .shrunk = 0.8f, .reach = 1, .turn = 2, .quickWhenInstant = false};
+
+// The raw food drops in from above, swells a little and shrinks as it lands, sizzles about where it lies, swells back
+// over the middle of the time and fades in the last tenth; the cooked food fades in over the second half.
+void fry(Station& pan, float seconds, const Frying& frying) {
+    float wait = 0;
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        const Vec2 rest = raw->position();
+        raw->setScale(0);
+        raw->setPosition(rest + frying.drop);
+        const float settle = frying.quickWhenInstant && seconds <= 0.1f ? 0.08f : 0.15f;
+        const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
+        raw->run(
+            sequence(delay(wait), scaleTo(0, 1.05f), together(scaleTo(settle, frying.shrunk), moveTo(settle, rest)),
+                     callWith([rest, frying](Node& node) {
+                         decor::every(node, 0.5f, [rest, frying] {
+                             const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+                             return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
+                                             rotateTo(0.4f, nudge(frying.turn)));
+                         });
+                     }),
+                     delay(after(0.3f)), scaleTo(after(0.5f), 1), fadeOut(after(0.1f))));
+        wait += 0.02f;
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(sequence(delay(0.5f * seconds), fadeIn(0.4f * seconds)));
+    }
     Part& oil = pan.part(kOil);
     oil.restart();
     oil.run(sequence(delay(0.3f * seconds), fadeOut(0.5f * seconds), hide()));
+}
+
+}  // namespace
+
+void fryKofta(Station& pan, float seconds) {
+    fry(pan, seconds, kKofta);
+}
+
+void fryKebab(Station& pan, float seconds) {
+    fry(pan, seconds, kKebab);
 }
 
 const PartRows kKoftaPlateParts{

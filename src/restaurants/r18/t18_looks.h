@@ -39,7 +39,8 @@ Hook dressPan(const char* oil);
 // A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 extern const LockLook kKoftaPanLock;
 extern const LockLook kKebabPanLock;
-void fryInPan(Station& pan, float seconds);
+void fryKofta(Station& pan, float seconds);
+void fryKebab(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;
 

@@ -144,6 +144,7 @@ void T19_Crab::setupCrab() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryCrab,
     });
     add(Source{
         .identity = kCrabBasket,

@@ -1,5 +1,6 @@
 #include "restaurants/r19/t19_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -72,6 +73,31 @@ void dressCrabPan(Station& pan) {
     pan.addSteamAndSmoke({56, 60}, 0.75f);
 }
 
+// The crab lands from 50 points above, turned 30 degrees and smaller, in a tenth of a second, and then jitters about
+// where it landed, a point and a degree every 0.3 s, while it goes red over the whole time.
+void fryCrab(Station& pan, float seconds) {
+    for (Part* crab : pan.parts(kTagRaw)) {
+        crab->restart();
+        const Vec2 home = crab->position();
+        crab->setPosition(home + Vec2{0, 50});
+        crab->setRotation(30);
+        crab->setScale(0.8f);
+        crab->run(
+            sequence(together(rotateTo(0.1f, 0), moveTo(0.1f, home).eased(Ease::SineOut), scaleTo(0.1f, 1)),
+                     callWith([home](Node& node) {
+                         decor::every(node, 0.3f, [home] {
+                             const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                             return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
+                         });
+                     })));
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(fadeIn(seconds));
+    }
+}
+
 const PartRows kCrabPlateParts{
     {"T19_CrabPlate2.png", {.tag = kSpinachLayer}},
     {"T19_CrabPlate3.png", {.tag = kCrabLayer}},
@@ -85,10 +111,17 @@ void dressGriller(Station& griller) {
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
 }
 
+// The steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new height
+// up to a twenty-fifth more.
 void grillMeat(Station& griller, float) {
     Part& meat = griller.part(kMeat);
     meat.restart();
-    meat.run(anim::sizzle());
+    const Vec2 home = meat.position();
+    meat.run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
+                      together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
+                      callWith([](Node& node) {
+                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, randomFloat(0.99f, 1.04f)); });
+                      })));
 }
 
 void restGriller(Station& griller) {
@@ -102,9 +135,26 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T19_BoilerLid.png", {.hidden = true, .name = kLid});
 }
 
-void boilRice(Station& boiler, float) {
-    boiler.part(kLid).restart();
-    boiler.run(forever(scaleTo(0.12f, 1.02f, 0.98f), scaleTo(0.12f, 1)));
+// The boiler squashes as the rice goes in and the lid swings shut from 60 degrees open, wobbles while it boils, and
+// squashes the other way as the lid swings off, 0.2 s before the rice is done.
+void boilRice(Station& boiler, float seconds) {
+    const auto squash = [](Vec2 first, Vec2 second) {
+        return sequence(scaleTo(0.1f, first.x, first.y), scaleTo(0.1f, second.x, second.y), scaleTo(0.1f, 1));
+    };
+    const float end = std::max(0.f, seconds - 0.3f);
+    boiler.run(sequence(squash({0.8f, 1.2f}, {1.2f, 0.8f}),
+                        repeat(sequence(scaleTo(0.1f, 0.99f), scaleTo(0.1f, 1.01f)),
+                               std::max(0, static_cast<int>((end - 0.3f) / 0.2f))),
+                        scaleTo(0, 1)));
+    boiler.run(sequence(delay(end), squash({1.2f, 0.8f}, {0.8f, 1.2f})));
+    Part& lid = boiler.part(kLid);
+    lid.restart();
+    const Vec2 home = lid.position();
+    const Vec2 open = home + Vec2{60, 60};
+    lid.setPosition(open);
+    lid.setRotation(60);
+    lid.run(sequence(together(moveTo(0.1f, home), rotateTo(0.1f, 0)), delay(std::max(0.f, seconds - 0.3f)),
+                     together(moveTo(0.1f, open), rotateTo(0.1f, 60)), hide()));
 }
 
 void restBoiler(Station& boiler) {

@@ -39,6 +39,7 @@ extern const PartRows kPastryPlateParts;
 // Crab
 extern const PartRows kCrabPanParts;
 void dressCrabPan(Station& pan);
+void fryCrab(Station& pan, float seconds);
 extern const PartRows kCrabPlateParts;
 
 // Meat sizzler

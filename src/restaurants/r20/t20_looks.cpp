@@ -76,10 +76,11 @@ void dressMixer(Station& mixer) {
     mixer.addPart("T20_Mixer2.png", {.name = kJug});
 }
 
-void whirlMixer(Station& mixer, float) {
+// The jug shrinks to nine tenths as it empties, and the mixer hums.
+void whirlMixer(Station& mixer, float seconds) {
     Part& jug = mixer.part(kJug);
     jug.restart();
-    jug.run(anim::vibrate(0.02f, 0.06f));
+    jug.run(scaleTo(seconds, 0.9f));
     const float home = mixer.slot().scale;
     mixer.run(forever(scaleTo(0.07f, home * 1.02f), scaleTo(0.07f, home)));
 }
@@ -99,7 +100,7 @@ void bakeWaffle(Station& oven, float) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
     Part& glow = oven.part(kGlow);
     glow.restart();
-    glow.run(forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
+    glow.run(forever(fadeTo(randomFloat(0.6f, 0.8f), 250), fadeTo(randomFloat(0.6f, 0.8f), 80)));
     oven.startEmitter(kTagSteam);
 }
 
@@ -123,14 +124,25 @@ void dressStick(Station& stick) {
     stick.addSteamAndSmoke({24, 90}, 0.6f);
 }
 
+// The pieces swell and shrink by a fiftieth, a new size every tenth of a second, as they grill.
+void jitter(Node& piece) {
+    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + randomFloat(-0.02f, 0.02f)); });
+}
+
+// The raw pieces pop onto the stick and are gone when it is done; the grilled ones fade in over the whole time.
 void grillKebab(Station& stick, float seconds) {
     const int raw = stick.holds(kPaneerOnStick) ? kPaneerOnStick : kChickenOnStick;
-    for (Part* piece : stick.parts(raw)) piece->run(sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f)));
+    for (Part* piece : stick.parts(raw)) {
+        piece->restart();
+        piece->setScale(0);
+        piece->run(sequence(scaleTo(0.1f, 1).eased(Ease::BackOut), callWith(jitter)));
+        piece->run(sequence(delay(seconds), fadeTo(0, 0)));
+    }
     for (Part* grilled : skewered(stick, kTagCooked)) {
         grilled->restart();
         grilled->setOpacity(0);
         grilled->run(fadeIn(seconds));
-        grilled->run(anim::sizzle(0.5f));
+        jitter(*grilled);
     }
     // Laid on the coals with a little push, it settles into its place.
     const float tilt = kStickTilt[static_cast<size_t>(std::clamp(stick.getIndex(), 0, 3))];
@@ -176,14 +188,24 @@ void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({55, 62}, 0.7f);
 }
 
-// The lid stays on while the rice boils, and lifts just before it is done.
+// The lid swings shut from 60 degrees open a twentieth of the way in, as the boiler squashes, and swings off again in
+// the last tenth of a second. The boiler bubbles until the rice is done, and stands still while it waits to be served.
 void boilRice(Station& boiler, float seconds) {
     anim::brown(boiler, seconds);
-    boiler.part(kLid).run(anim::showFor(std::min(0.05f * seconds, 0.2f), std::max(seconds * 0.9f - 0.1f, 0.f)));
-    // It bubbles until the rice is done, and stands still while it waits to be served.
+    const float start = 0.05f * seconds;
+    Part& lid = boiler.part(kLid);
+    lid.rest();
+    const Vec2 shut = lid.position();
+    const Vec2 open = shut + Vec2{35, 50};
+    lid.setPosition(open);
+    lid.setRotation(60);
+    lid.run(sequence(delay(start), show(), together(moveTo(0.1f, shut), rotateTo(0.1f, 0))));
+    lid.run(sequence(delay(std::max(0.f, seconds - 0.1f)), together(moveTo(0.1f, open), rotateTo(0.1f, 60)), hide()));
     const float home = boiler.slot().scale;
-    const auto pulses = static_cast<std::uint32_t>(std::max(seconds / (2 * kBoilPulse), 1.f));
-    boiler.run(repeat(sequence(scaleTo(kBoilPulse, home * 1.03f), scaleTo(kBoilPulse, home)), pulses));
+    const auto pulses = static_cast<std::uint32_t>(std::max((seconds - start - 0.3f) / (2 * kBoilPulse), 1.f));
+    boiler.run(sequence(delay(start), scaleTo(0.1f, home * 0.8f, home * 1.2f), scaleTo(0.1f, home * 1.2f, home * 0.8f),
+                        scaleTo(0.1f, home),
+                        repeat(sequence(scaleTo(kBoilPulse, home + 0.03f), scaleTo(kBoilPulse, home)), pulses)));
 }
 
 void restBoiler(Station& boiler) {

@@ -1,6 +1,7 @@
 #include "restaurants/r21/t21_looks.h"
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -61,7 +62,6 @@ void dressJuicer(Station& juicer) {
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
     juicer.part(kStream).run(anim::showFor(0, seconds));
-    juicer.run(forever(scaleTo(0.1f, 1.02f, 0.98f), scaleTo(0.1f, 1)));
 }
 
 void fillGlasses(Station& juicer, const std::vector<Station*>&, float seconds) {
@@ -97,11 +97,26 @@ void boilRice(Station& boiler, float seconds) {
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
-    lid.setPosition(home + Vec2{20, 30});
-    lid.setRotation(40);
-    lid.run(together(moveTo(kLidSeconds, home), rotateTo(kLidSeconds, 0)));
-    lid.run(sequence(delay(std::max(seconds - kLidSeconds, 0.f)), hide()));
-    boiler.run(forever(scaleTo(0.1f, 1.03f, 0.97f), scaleTo(0.1f, 1)));
+    const Vec2 open = home + Vec2{35, 50};
+    const float start = 0.05f * seconds;
+    lid.setVisible(false);
+    lid.setPosition(open);
+    lid.setRotation(60);
+    lid.run(sequence(delay(start), show(), together(moveTo(kLidSeconds, home), rotateTo(kLidSeconds, 0))));
+    lid.run(sequence(delay(std::max(seconds - kLidSeconds, 0.f)),
+                     together(moveTo(kLidSeconds, open), rotateTo(kLidSeconds, 60)), hide()));
+    // It squashes as it starts to boil and bubbles on, and squashes the other way 0.2 s before the rice is done.
+    const float s = boiler.slot().scale;
+    const auto squash = [s](Vec2 first, Vec2 second) {
+        return sequence(scaleTo(0.1f, s * first.x, s * first.y), scaleTo(0.1f, s * second.x, s * second.y),
+                        scaleTo(0.1f, s));
+    };
+    const float end = std::max(start, seconds - 0.2f);
+    boiler.run(sequence(delay(start), squash({0.8f, 1.2f}, {1.2f, 0.8f}),
+                        repeat(sequence(scaleTo(0.1f, s + 0.03f), scaleTo(0.1f, s)),
+                               std::max(0, static_cast<int>((end - start - 0.3f) / 0.2f))),
+                        scaleTo(0, s)));
+    boiler.run(sequence(delay(end), squash({1.2f, 0.8f}, {0.8f, 1.2f})));
 }
 
 void restBoiler(Station& boiler) {
@@ -132,6 +147,15 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({64, 60}, 0.8f);
 }
 
+// Every 0.4 s the food moves a point this way or that from where it lay when it started.
+void jitter(Node& piece) {
+    const Vec2 home = piece.position();
+    decor::every(piece, 0.4f, [home] {
+        const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+        return moveTo(0.2f, home + Vec2{nudge(), nudge()});
+    });
+}
+
 // A duck deep-fries at once, and a bun fries softly once it has settled in the pan.
 void fry(Station& pan, float seconds) {
     constexpr float kBunSettles = 0.1f;
@@ -141,12 +165,21 @@ void fry(Station& pan, float seconds) {
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
     }
-    for (Part* piece : pan.parts(raw)) piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
+    // The raw food drops in from 50 points above, a duck turned 50 degrees, and jitters where it landed.
+    for (Part* piece : pan.parts(raw)) {
+        piece->restart();
+        const Vec2 home = piece->position();
+        piece->setPosition(home + Vec2{0, 50});
+        piece->setRotation(raw == kDuckInPan ? -50 : 0);
+        piece->run(sequence(together(moveTo(0.1f, home), rotateTo(raw == kDuckInPan ? 0.1f : 0.05f, 0)),
+                            callWith([](Node& node) { jitter(node); })));
+        piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
+    }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->run(sequence(delay(seconds * 0.2f), fadeIn(seconds * 0.6f)));
-        cooked->run(anim::sizzle());
+        jitter(*cooked);
     }
 }
 

@@ -84,6 +84,20 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({48, 40}, 0.6f);
 }
 
+// The raw pie and the baked one both grow in over a tenth of a second; the baked one shows through over the whole
+// time, and the raw one is gone in the last tenth.
+void bakePie(Station& oven, float seconds) {
+    anim::play(oven.parts(kTagRaw),
+               together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
+    for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
+    for (Part* baked : oven.parts(kTagCooked)) {
+        baked->restart();
+        baked->setOpacity(0);
+        baked->setScale(0);
+        baked->run(together(scaleTo(0.1f, 1), fadeIn(seconds)));
+    }
+}
+
 const PartRows kJamMakerParts{
     {"T22_JamMaker2.png", {.tag = kTagRaw}},   {"T22_JamMaker3.png", {.tag = kTagCooked}},
     {"T22_JamMaker4.png", {.tag = kTagBurnt}}, {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
@@ -115,9 +129,9 @@ void dressMixer(Station& mixer) {
     mixer.addPart("T22_Mixer2.png", {.hidden = true, .name = kSwirl});
 }
 
-// The jar shakes on its base and the shake swirls in it while the motor runs.
+// The jar shakes on its base, a little wider and lower every 0.08 s, and the shake swirls in it while the motor runs.
 void mix(Station& mixer, float seconds) {
-    mixer.run(anim::vibrate(0.02f, 0.04f));
+    mixer.run(forever(scaleTo(0.04f, 1.01f, 0.97f), scaleTo(0.04f, 1)));
     mixer.part(kSwirl).run(anim::showFor(0, seconds));
 }
 

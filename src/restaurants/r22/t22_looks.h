@@ -44,6 +44,7 @@ inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{23, 30}, {63, 30}, {1
 extern const PartRows kPiePlateParts;
 extern const PartRows kOvenParts;
 void dressOven(Station& oven);
+void bakePie(Station& oven, float seconds);
 extern const PartRows kJamMakerParts;
 void dressJamMaker(Station& jamMaker);
 void stirJam(Station& jamMaker, float seconds);

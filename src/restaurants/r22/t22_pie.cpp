@@ -270,6 +270,7 @@ void T22_Pie::setupPie() {
         .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .onStart = bakePie,
     });
     add(Cookers{
         .firstIdentity = kJamMakerPot,

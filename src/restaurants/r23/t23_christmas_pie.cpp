@@ -106,6 +106,7 @@ void T23_ChristmasPie::setupBread() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryBread,
     });
     add(Source{
         .identity = kRawBread,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
@@ -34,10 +35,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T23_GiftSled.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T23_Gingerbread.png", {}, 2), false, 118);
     // A lantern at each side of the market blinks, both in step.
-    for (const bool onLeft : {true, false}) {
-        MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", {}, 2);
-        if (onLeft) decor::mirrored(lamp);
-        decor::besideTheScreen(lamp, onLeft, 575 - lamp.size().height / 2);
+    for (const Vec2 at : {Vec2{-80, 575}, Vec2{1232, 575}}) {
+        MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", at, 2);
+        if (at.x < 0) decor::mirrored(lamp);
         decor::loopFrames(lamp, "T23_Lamp%d.png", 1, 2, 0.5f);
     }
 }
@@ -77,6 +77,38 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
+// Every 0.2 s the bread moves up to 2 points this way or that from where it lay when it started.
+void jitter(Node& bread) {
+    const Vec2 home = bread.position();
+    decor::every(bread, 0.2f, [home] {
+        const auto nudge = [] { return static_cast<float>(randomInt(-2, 2)); };
+        return moveTo(0.2f, home + Vec2{nudge(), nudge()});
+    });
+}
+
+// The bread drops into the pan from 50 points above, turned 50 degrees, and jitters where it lands; both it and the
+// golden bread swell from nine tenths to their size over the time, the golden one showing through from a fifth of it.
+void fryBread(Station& pan, float seconds) {
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        const Vec2 home = raw->position();
+        raw->setScale(0.9f);
+        raw->setPosition(home + Vec2{0, 50});
+        raw->setRotation(-50);
+        raw->run(sequence(together(moveTo(0.1f, home), rotateTo(0.1f, 0)), callWith([](Node& node) { jitter(node); })));
+        raw->run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
+        raw->run(scaleTo(0.9f * seconds, 1));
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->setScale(0.9f);
+        cooked->run(sequence(delay(0.2f * seconds), fadeIn(0.6f * seconds)));
+        cooked->run(scaleTo(0.9f * seconds, 1));
+        jitter(*cooked);
+    }
+}
+
 const PartRows kPiePlateParts{
     {"T23_PiePlate2.png", {.tag = kPieLayer}},
     {"T23_PiePlate3.png", {.tag = kStrawberryLayer}},
@@ -97,8 +129,17 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({54, 60}, 0.6f);
 }
 
+// The raw pie grows in over a tenth of a second and fades in the last fifth; the baked one shows through over the
+// whole time.
 void bake(Station& oven, float seconds) {
-    anim::brown(oven, seconds);
+    anim::play(oven.parts(kTagRaw),
+               together(scaleTo(0.1f, 1), sequence(delay(0.8f * seconds), fadeOut(0.2f * seconds), hide())));
+    for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
+    for (Part* baked : oven.parts(kTagCooked)) {
+        baked->restart();
+        baked->setOpacity(0);
+        baked->run(fadeIn(seconds));
+    }
     anim::play(oven.parts(kLamp), forever(fadeTo(0.5f, 150), delay(0.1f), fadeTo(0.5f, 255), delay(0.1f)));
 }
 

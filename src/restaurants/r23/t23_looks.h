@@ -44,6 +44,7 @@ void addJuiceTop(Kitchen& kitchen);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kBreadPanParts;
 void dressPan(Station& pan);
+void fryBread(Station& pan, float seconds);
 
 // Pie
 extern const PartRows kPiePlateParts;

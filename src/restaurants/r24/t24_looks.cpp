@@ -35,10 +35,10 @@ void addRoom(Kitchen& kitchen) {
     // On the end of the counter that only wide screens show, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T24_DogBowls.png", {}, 2), false, 118);
     // The lamp on the kennel at the far left blinks.
-    MSSprite& kennel = kitchen.addScenery("T24_Kennel.png", {}, 2);
-    createTPSprite(&kennel, "T24_KennelLight.png", kennel.size().center() + Vec2{0, 51}, 1)
-        ->run(forever(delay(kBlinkSeconds), hide(), delay(kBlinkSeconds), show()));
-    decor::besideTheScreen(kennel, true, 312 - kennel.size().height / 2);
+    // The kennel stands under the lamp, where the lamp hangs, and shows only where the window holds it whole.
+    decor::onlyWhereWhole(kitchen.addScenery("T24_Kennel.png", {-90, 312}, 2));
+    kitchen.addScenery("T24_KennelLight.png", {-90, 363}, 2)
+        .run(forever(delay(kBlinkSeconds), hide(), delay(kBlinkSeconds), show()));
 }
 
 constexpr const char* kStock = "Stock";

@@ -94,7 +94,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkJug,
-                .slots = {{{146, 309}, 6}, {{208, 309}, 6}, {{270, 309}, 6}},
+                .slots = {{{146, 249}, 6}, {{208, 249}, 6}, {{270, 249}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -103,7 +103,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .identity = kJug,
                 .item = kDrinkJug,
-                .slot = {.at = {64, 322}, .z = 7, .bar = Vec2{28, 262}},
+                .slot = {.at = {76, 262}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 202}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer},
@@ -231,7 +231,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
 void T27_HamCheeseHotDog::setupJelly() {
     auto& plate = add(Containers{
         .firstIdentity = kJellyPlate,
-        .slots = {{{172, 213}, 10}},
+        .slots = {{{172, 160}, 10, 0.9f}},
         .look = {.picture = "T27_JellyPlate1.png", .parts = kJellyPlateParts},
         .dishes = {{kKiwi, {kKiwiLayer}},
                    {kOrange, {kOrangeLayer}},
@@ -253,7 +253,7 @@ void T27_HamCheeseHotDog::setupJelly() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrangeJelly,
-        .slot = {{62, 138}, 11},
+        .slot = {{56, 118}, 11},
         .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
         .gives = {.onto = plate, .layer = kOrangeLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
@@ -261,7 +261,7 @@ void T27_HamCheeseHotDog::setupJelly() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBerryJelly,
-        .slot = {{258, 126}, 11},
+        .slot = {{266, 108}, 11},
         .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
         .gives = {.onto = plate, .layer = kBerryLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),

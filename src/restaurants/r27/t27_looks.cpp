@@ -59,10 +59,20 @@ constexpr float kStirStep = 0.7f;
 constexpr float kStirStagger = 0.07f;
 constexpr int kStandZ = 2;
 
-void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece> pieces, Vec2 corner) {
+// A stand is one prop this big beside the counter, its foot this high, with a star of bulbs over it here.
+constexpr Size kStandSize{180, 300};
+struct Stand {
+    bool onLeft;
+    float foot;
+    Vec2 light;
+};
+constexpr Stand kLeft{true, 71, {118, 222}};
+constexpr Stand kRight{false, 100, {126, 193}};
+
+void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece> pieces, const Stand& where) {
+    Node& stand = decor::besideTheScreen(kitchen.playLayer(), kStandSize, kStandZ, where.onLeft, where.foot);
     for (size_t index = 0; index < pieces.size(); ++index) {
-        MSSprite& piece =
-            decor::overlay(kitchen.playLayer(), format(pattern, static_cast<int>(index) + 1), corner, kStandZ);
+        MSSprite& piece = decor::overlay(stand, format(pattern, static_cast<int>(index) + 1));
         const StandPiece& row = pieces[index];
         if (row.stir == Stir::Still) continue;
         decor::hinged(piece, row.foot);
@@ -74,6 +84,10 @@ void addStand(Kitchen& kitchen, const char* pattern, std::span<const StandPiece>
                 forever(delay(wait), scaleTo(kStirStep, 1.02f), scaleTo(kStirStep, 0.98f), scaleTo(kStirStep, 1)));
         }
     }
+    // The star of bulbs over it blinks.
+    MSSprite& light = *createTPSprite(&stand, "T27_Light1.png", where.light, 1);
+    if (!where.onLeft) decor::mirrored(light);
+    decor::loopFrames(light, "T27_Light%d.png", 1, 2, 0.5f);
 }
 
 // The lid comes down after this share of the baking.
@@ -86,14 +100,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T27_Wheel.png", kWheelAt, 1).run(forever(rotateBy(kWheelTurnSeconds, 360)));
     decor::sway(kitchen.addBackdrop("T27_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T27_Counter.png", kScreenCenter, 1);
-    addStand(kitchen, "T27_LeftFair%d.png", kLeftStand, {-178, 71});
-    addStand(kitchen, "T27_RightFair%d.png", kRightStand, {1134, 100});
-    // A star of bulbs blinks over each stand.
-    for (const Vec2 at : {Vec2{-60, 293}, Vec2{1260, 293}}) {
-        MSSprite& light = kitchen.addScenery("T27_Light1.png", at, kStandZ);
-        if (at.x > 0) decor::mirrored(light);
-        decor::loopFrames(light, "T27_Light%d.png", 1, 2, 0.5f);
-    }
+    addStand(kitchen, "T27_LeftFair%d.png", kLeftStand, kLeft);
+    addStand(kitchen, "T27_RightFair%d.png", kRightStand, kRight);
 }
 
 // Ice floats in the juice without end: every second a half-second drift to a new place and angle, up to two points

@@ -7,7 +7,8 @@
 namespace r27 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {88, 109}, .tip = 35, .stream = "T27_JuiceStream.png", .farEndFirst = true};
+inline constexpr Spout kJugSpout{
+    .at = {88, 109}, .tip = 90, .stream = "T27_JuiceStream.png", .clearance = 21, .farEndFirst = true};
 
 enum Layer : int {
     kWaffleLayer = 1010,

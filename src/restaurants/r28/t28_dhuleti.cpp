@@ -179,7 +179,7 @@ void T28_Dhuleti::setupThandai() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1070, 168}, 9}, {{988, 185}, 8}, {{1033, 255}, 7, 0.95f}},
+                .slots = {{{1070, 170}, 9}, {{1033, 218}, 8}, {{996, 266}, 7, 0.95f}},
                 .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
@@ -202,7 +202,7 @@ void T28_Dhuleti::setupThandai() {
     add(Topping{
         .identity = kRoseBowl,
         .item = kRosePetals,
-        .slot = {{953, 336}, 6},
+        .slot = {{940, 338}, 6},
         .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
         .gives =
             {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},

@@ -59,10 +59,10 @@ void addRoom(Kitchen& kitchen) {
 
     // The flowers in the jug at the far left nod, each to a new angle now and then; the jug and its leaves stand
     // still.
-    constexpr Vec2 kJugCorner{-150, 182};
     constexpr std::array<float, 7> kStems{0, 0, -26, -12, 2, 16, 28};
+    Node& jug = decor::besideTheScreen(kitchen.playLayer(), {120, 200}, 2, true, 182);
     for (int flower = 0; flower < static_cast<int>(kStems.size()); ++flower) {
-        MSSprite& piece = decor::overlay(kitchen.playLayer(), format("T29_Flower%d.png", flower), kJugCorner, 2);
+        MSSprite& piece = decor::overlay(jug, format("T29_Flower%d.png", flower));
         if (flower < 2) continue;
         decor::hinged(piece, {0.5f + kStems[static_cast<size_t>(flower)] / 120, 0.3f});
         piece.run(forever(callWith([](Node& self) { self.run(rotateTo(1, static_cast<float>(randomInt(-3, 3)))); }),
@@ -70,7 +70,8 @@ void addRoom(Kitchen& kitchen) {
     }
 
     // The radio at the right end pulses to its music.
-    MSSprite& radio = decor::hinged(decor::overlay(kitchen.playLayer(), "T29_Radio.png", {1160, 160}, 3), {0.5f, 0});
+    Node& stand = decor::besideTheScreen(kitchen.playLayer(), {110, 86}, 3, false, 160);
+    MSSprite& radio = decor::hinged(decor::overlay(stand, "T29_Radio.png"), {0.5f, 0});
     radio.run(forever(scaleTo(0.2f, 0.95f), scaleTo(0.2f, 1).eased(Ease::BackOut)));
 }
 

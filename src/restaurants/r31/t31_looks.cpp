@@ -28,22 +28,28 @@ void loopPart(Station& station, const char* first, const char* pattern, int fram
     decor::loopFrames(part, pattern, 1, frames, kFrameSeconds);
 }
 
-// The harvest stands at the right end of the stall, beside the narrowest screen, so wide screens show it whole.
-constexpr Vec2 kHarvestRight{kDesignSize.width + 95, 250};
+// The harvest stands at the right end of the stall, beside the narrowest screen, with a pinwheel in it: one prop this
+// big, its foot this high, and each piece at its place in it.
+constexpr Size kHarvestSize{160, 250};
+constexpr float kHarvestFoot = 135;
+constexpr Vec2 kHarvestAt{80, 115};
 constexpr int kHarvestZ = 2;
-constexpr Vec2 kPinwheelAt{kDesignSize.width + 66, 350};
+constexpr Vec2 kPinwheelAt{51, 215};
 
 // The fish tank beside the left end of the narrowest screen, so that wide screens show it whole and no sliver of it
 // shows on the narrowest: the water ripples, bubbles rise, and the fish swims off to the left, and then from the middle
 // off to the right. The plate on its lid gleams.
-constexpr Vec2 kTankAt{-88, 290};
+constexpr Size kTankSize{190, 200};
+constexpr Vec2 kTankAt = kTankSize.center();
+constexpr float kTankFoot = 190;
 constexpr Vec2 kFishSwim{90, 0};
 constexpr float kDecorFrameSeconds = 0.1f;
 constexpr float kFishSeconds = 2;
 
 void addFishTank(Kitchen& kitchen) {
-    kitchen.addScenery("T31_Tank.png", kTankAt, kHarvestZ);
-    Clip& water = decor::window(kitchen.playLayer(), "T31_TankInside.png", kTankAt, kHarvestZ);
+    Node& tank = decor::besideTheScreen(kitchen.playLayer(), kTankSize, kHarvestZ, true, kTankFoot);
+    createTPSprite(&tank, "T31_Tank.png", kTankAt);
+    Clip& water = decor::window(tank, "T31_TankInside.png", kTankAt, 0);
     for (const Vec2 at : {Vec2{-50, -60}, Vec2{10, -55}, Vec2{50, -62}}) {
         decor::addParticles(water, "WaterBubble.plist", at);
     }
@@ -52,11 +58,11 @@ void addFishTank(Kitchen& kitchen) {
     fish->setPosition(kFishHome);
     fish->run(forever(scaleTo(0, 1, 1), place(kFishHome), moveBy(kFishSeconds, -kFishSwim), scaleTo(0, -1, 1),
                       place(kFishHome), moveBy(kFishSeconds, kFishSwim)));
-    decor::loopFrames(kitchen.addScenery("T31_TankWater1.png", kTankAt, kHarvestZ), "T31_TankWater%d.png", 1, 8,
+    decor::loopFrames(*createTPSprite(&tank, "T31_TankWater1.png", kTankAt), "T31_TankWater%d.png", 1, 8,
                       kDecorFrameSeconds);
-    kitchen.addScenery("T31_TankGlass.png", kTankAt, kHarvestZ);
-    decor::loopFrames(kitchen.addScenery("T31_LidPlate1.png", kTankAt + Vec2{0, 60}, kHarvestZ), "T31_LidPlate%d.png",
-                      1, 16, kDecorFrameSeconds);
+    createTPSprite(&tank, "T31_TankGlass.png", kTankAt);
+    decor::loopFrames(*createTPSprite(&tank, "T31_LidPlate1.png", kTankAt + Vec2{0, 60}), "T31_LidPlate%d.png", 1, 16,
+                      kDecorFrameSeconds);
 }
 
 }  // namespace
@@ -66,10 +72,11 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(kitchen.addBackdrop("T31_Bunting.png", {568, 600}, 2), 1.5f, 2.5f);
     kitchen.addScenery("T31_Counter.png", kScreenCenter, 1);
     addFishTank(kitchen);
-    decor::mirrored(kitchen.addScenery("T31_Harvest.png", kHarvestRight, kHarvestZ));
+    Node& harvest = decor::besideTheScreen(kitchen.playLayer(), kHarvestSize, kHarvestZ, false, kHarvestFoot);
+    decor::mirrored(*createTPSprite(&harvest, "T31_Harvest.png", kHarvestAt));
     // The pinwheel in the harvest at the right turns.
-    kitchen.addScenery("T31_StickOfPinwheel.png", kPinwheelAt - Vec2{0, 55}, kHarvestZ);
-    decor::loopFrames(kitchen.addScenery("T31_Pinwheel1.png", kPinwheelAt, kHarvestZ), "T31_Pinwheel%d.png", 1, 15,
+    createTPSprite(&harvest, "T31_StickOfPinwheel.png", kPinwheelAt - Vec2{0, 55});
+    decor::loopFrames(*createTPSprite(&harvest, "T31_Pinwheel1.png", kPinwheelAt), "T31_Pinwheel%d.png", 1, 15,
                       kDecorFrameSeconds);
 }
 

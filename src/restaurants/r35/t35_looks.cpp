@@ -24,13 +24,24 @@ constexpr const char* kRiceReady = "RiceReady";
 // The loops of simmering rice, sizzling egg and steam.
 constexpr int kSimmerFrames = 8;
 
-// The oven's window glows up and down while the muffins bake.
-constexpr int kGlowHigh = 250;
-constexpr int kGlowLow = 90;
-constexpr float kGlowPulse = 0.6f;
+// A twentieth of the way into the bake the muffins pop up behind the door and then breathe, a hundredth smaller and
+// back, 0.2 s each way, while the window glows down and up, 0.3 s each way.
+constexpr float kPopShare = 0.05f;
+constexpr float kBreath = 0.99f;
+constexpr float kBreathSeconds = 0.2f;
+constexpr int kGlowHigh = 255;
+constexpr int kGlowLow = 100;
+constexpr float kGlowPulse = 0.3f;
 
-// The pestle comes down this often a second, and the juice is poured in the last share of the time.
-constexpr float kStrokeSeconds = 0.3f;
+// The pestle strikes as often as 0.3 s go into nine tenths of the run, from a twentieth of the way in: down in 0.1 s
+// with a thud, still for 0.1 s, and up again past where it stood in 0.2 s. The strokes still to come when the run
+// ends are cut short there.
+constexpr float kStrokeShare = 0.3f;
+constexpr float kStrokeDown = 0.1f;
+constexpr float kStrokeHold = 0.1f;
+constexpr float kStrokeUp = 0.2f;
+constexpr Vec2 kStrokeLow{15, -40};
+constexpr Vec2 kStrokeHigh{-5, 25};
 constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
@@ -89,11 +100,16 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({oven.center().x, oven.size().height}, 0.8f);
 }
 
-// The door shuts on the muffins, which rise behind the glass while the heat glows.
+// The door shuts on the muffins, which breathe behind the glass while the heat glows.
 void bakeMuffins(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
-    oven.part(kBaking).run(sequence(show(), scaleTo(0, 0.6f), scaleTo(seconds * 0.8f, 1)));
-    oven.part(kGlow).run(forever(fadeTo(kGlowPulse, kGlowHigh), fadeTo(kGlowPulse, kGlowLow)));
+    const float pop = seconds * kPopShare;
+    Part& muffins = oven.part(kBaking);
+    muffins.run(sequence(show(), scaleTo(0, 0), scaleTo(pop, 1).eased(Ease::BackOut),
+                         forever(scaleTo(kBreathSeconds, kBreath), scaleTo(kBreathSeconds, 1))));
+    Part& glow = oven.part(kGlow);
+    glow.run(sequence(delay(pop), fadeTo(0, kGlowHigh),
+                      forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh))));
     oven.startEmitter(kTagSteam);
 }
 
@@ -113,23 +129,25 @@ void dressMortar(Station& mortar) {
     bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
 }
 
-// Before the pour, the pestle pounds the slices down while they shrink into pulp.
+// The pestle pounds the slices down while they shrink into pulp, and the bowl pours in the last share of the run.
 void pound(Station& mortar, float seconds) {
     const float pounding = seconds * (1 - kPourShare);
-    const auto strokes = static_cast<std::uint32_t>(pounding * 0.9f / kStrokeSeconds);
+    const auto strokes = static_cast<std::uint32_t>(static_cast<double>(seconds) * 0.9 / kStrokeShare);
     Part& bowl = mortar.part(kBowl);
+    Part& pestle = bowl.part(kPestle);
     if (strokes > 0) {
-        bowl.part(kPestle).run(
-            repeat(sequence(moveBy(kStrokeSeconds * 0.4f, {6, -16}), call([] { playSound(kSoundPound); }),
-                            moveBy(kStrokeSeconds * 0.6f, {-6, 16})),
-                   strokes));
+        const Vec2 home = pestle.position();
+        pestle.run(
+            sequence(delay(seconds * 0.05f),
+                     repeat(sequence(moveTo(kStrokeDown, home + kStrokeLow), call([] { playSound(kSoundPound); }),
+                                     delay(kStrokeHold), moveTo(kStrokeUp, home + kStrokeHigh)),
+                            strokes)));
     }
     bowl.part(kCucumber).run(scaleTo(pounding, 1, 0.4f));
-    // Then the bowl pours, and the pestle lies back in it meanwhile.
+    // While the bowl pours, the pestle leans back in it.
     const float pouring = seconds * kPourShare;
     const float lean = std::min(kLeanSeconds, pouring / 3);
-    bowl.part(kPestle).run(
-        sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
+    pestle.run(sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
 }
 
 // The omelette lies folded on its plate; strawberries go beside it and the cream on top.

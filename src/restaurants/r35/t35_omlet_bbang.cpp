@@ -1,5 +1,7 @@
 #include "restaurants/r35/t35_omlet_bbang.h"
 
+#include <optional>
+
 #include "restaurants/r35/t35_cfg.h"
 #include "restaurants/r35/t35_looks.h"
 
@@ -47,17 +49,21 @@ struct Bowl {
     int layer;
     const char* sound;
     Entrance entrance;
-    float stagger;
+    // The pieces in the bowl hop after a helping; the omelette's toppings stay still.
+    std::optional<anim::Hop> hop;
 };
 // clang-format off
 const Bowl kOmeletteBowls[] = {
     {kStrawberryBowl, kStrawberry, {628, 194}, 8, "T35_Strawberry1.png", "T35_Strawberry2.png", kStrawberryLayer,
-     kSoundAdd, kDropIn, 0},
-    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kPopIn, 0},
+     kSoundAdd, kDropIn, std::nullopt},
+    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kPopIn,
+     std::nullopt},
 };
 const Bowl kSteakBowls[] = {
-    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPopIn, 0},
-    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kDropIn, 0.02f},
+    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPopIn,
+     anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
+    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kDropIn,
+     anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},
 };
 // clang-format on
 
@@ -130,7 +136,7 @@ void T35_OmletBbang::setupMuffin() {
     auto& plates = add(Containers{
         .firstIdentity = kMuffinPlates,
         .capacityOf = kOven,
-        .slots = {{{64, 188}, 9}, {{144, 188}, 9}, {{224, 188}, 9}},
+        .slots = {{{64, 163}, 9}, {{144, 163}, 9}, {{224, 163}, 9}},
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -158,7 +164,7 @@ void T35_OmletBbang::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMortar,
-                .slots = {{{176, 288}, 8}, {{226, 288}, 8}, {{276, 288}, 8}},
+                .slots = {{{176, 224}, 10}, {{226, 241}, 9}, {{276, 258}, 8}},
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -167,7 +173,7 @@ void T35_OmletBbang::setupJuice() {
             {
                 .identity = kMortarMachine,
                 .item = kMortar,
-                .slot = {.at = {84, 318}, .z = 7, .bar = Vec2{44, 290}},
+                .slot = {.at = {84, 304}, .z = 7, .bar = Vec2{44, 276}},
                 .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
@@ -196,7 +202,7 @@ Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, cons
                   .cap = cap,
                   .sound = bowl.sound,
                   .entrance = bowl.entrance},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f, .stagger = bowl.stagger}),
+        .onGive = bowl.hop ? anim::hopParts(*bowl.hop) : Hook{},
     };
 }
 
@@ -234,7 +240,7 @@ void T35_OmletBbang::setupOmelette() {
         .slot = {{380, 46}, 6, 1.1f},
         .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw2.png"}}},
         .gives = {.onto = pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+        .onGive = anim::hopParts({.height = 50, .seconds = 0.15f, .stagger = 0.019f}),
     });
     for (const Bowl& bowl : kOmeletteBowls) add(bowlOf(bowl, plates, omelette));
 }
@@ -277,7 +283,7 @@ void T35_OmletBbang::setupSteak() {
         .slot = {{1000, 48}, 6},
         .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw2.png"}}},
         .gives = {.onto = grills},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     if (isUnlocked(kCooker)) setupRice(plates, steak);
     const Cap twoToppings{.of = {kRiceLayer, kDipLayer, kFigLayer}, .most = 2};

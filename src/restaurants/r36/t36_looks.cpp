@@ -36,8 +36,10 @@ void addRoom(Kitchen& kitchen) {
     constexpr int kGlowFaintest = 200;
     decor::glimmer(kitchen.addBackdrop("T36_Moon.png", {1058, 530}, 2), kGlowSeconds, kGlowFaintest);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T36_LampLeft.png", {-100, 440}, 1);
-    kitchen.addBackdrop("T36_LampRight.png", {1236, 440}, 1);
+    for (const bool onLeft : {true, false}) {
+        MSSprite& lamp = kitchen.addBackdrop(onLeft ? "T36_LampLeft.png" : "T36_LampRight.png", {}, 1);
+        decor::besideTheScreen(lamp, onLeft, 440 - lamp.size().height / 2);
+    }
     kitchen.addScenery("T36_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T36_MooncakeTins.png", {}, 2), true, 118);

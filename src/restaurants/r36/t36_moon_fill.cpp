@@ -37,6 +37,8 @@ constexpr int kMocktailSeat = 0;
 constexpr int kNachosSeat = 1;
 constexpr int kChocoSeat = 3;
 constexpr float kRing = 0.8f;
+// The pieces of a raw food or a topping hop one after another after each helping; a bottle has none.
+const Hook kHop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
 constexpr int kWorktopZ = 1;
 // The fruit, olive and rose bowls stand larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.1f;
@@ -167,7 +169,7 @@ void T36_MoonFill::setupNachos() {
         .slot = {{250, 58}, 12},
         .look = {"T36_NachoTray1.png", {{"T36_NachoTray2.png"}}},
         .gives = {pan},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kCheeseBowl,
@@ -175,7 +177,7 @@ void T36_MoonFill::setupNachos() {
         .slot = {{255, 175}, 10},
         .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl2.png"}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kCheeseIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kTomatoBottle,
@@ -183,7 +185,7 @@ void T36_MoonFill::setupNachos() {
         .slot = {{265, 262}, 9},
         .look = {"T36_TomatoBottle1.png"},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kOliveBowl,
@@ -191,7 +193,7 @@ void T36_MoonFill::setupNachos() {
         .slot = {{275, 345}, 10, kBowlScale},
         .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
 }
 
@@ -235,7 +237,7 @@ void T36_MoonFill::setupMoonFill() {
         .slot = {{690, 175}, 14},
         .look = {"T36_SauceBottle1.png"},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = moonFill, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kKiwiBowl,
@@ -243,7 +245,7 @@ void T36_MoonFill::setupMoonFill() {
         .slot = {{700, 258}, 13, kBowlScale},
         .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl2.png"}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kRoseBox,
@@ -251,7 +253,7 @@ void T36_MoonFill::setupMoonFill() {
         .slot = {{702, 338}, 12, kBowlScale},
         .look = {"T36_RoseBox1.png", {{"T36_RoseBox2.png"}}},
         .gives = {.onto = plates, .layer = kRoseLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kRoseIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
 }
 
@@ -293,7 +295,7 @@ void T36_MoonFill::setupChoco() {
         .slot = {{1065, 62}, 10},
         .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray2.png"}}},
         .gives = {oven},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kCreamBowl,
@@ -301,7 +303,7 @@ void T36_MoonFill::setupChoco() {
         .slot = {{1030, 185}, 13},
         .look = {"T36_CreamBowl1.png"},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = choco, .sound = kSoundCream, .entrance = kCreamIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kStrawberryBowl,
@@ -309,7 +311,7 @@ void T36_MoonFill::setupChoco() {
         .slot = {{1005, 268}, 11, kBowlScale},
         .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
     add(Topping{
         .identity = kBlueberryBowl,
@@ -317,6 +319,6 @@ void T36_MoonFill::setupChoco() {
         .slot = {{985, 345}, 10, kBowlScale},
         .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl2.png"}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = kHop,
     });
 }

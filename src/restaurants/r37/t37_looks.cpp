@@ -23,6 +23,7 @@ constexpr const char* kWhole = "Whole";
 constexpr const char* kCoils = "Coils";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
+constexpr const char* kCherry = "Cherry";
 
 // The loops of bubbling oil, melting chocolate and glowing coils.
 constexpr int kLoopFrames = 8;
@@ -51,14 +52,16 @@ void addRoom(Kitchen& kitchen) {
                           })));
     };
     constexpr std::array<float, 11> kSprigs{0, 0, -62, -44, -26, -4, 16, 36, 58, -78, 48};
+    // The planter and the cart stand beside the counter, each one prop of its pieces.
+    Node& planter = decor::besideTheScreen(kitchen.playLayer(), {180, 240}, 5, true, 142);
     for (int piece = 1; piece <= 10; ++piece) {
-        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Planter%d.png", piece), {-178, 142}, 5);
+        MSSprite& sprite = decor::overlay(planter, format("T37_Planter%d.png", piece));
         if (piece == 1) continue;
         stir(decor::hinged(sprite, {0.5f + kSprigs[static_cast<size_t>(piece)] / 180, 0.19f}), 0.5f);
     }
-    constexpr Vec2 kCart{1134, 190};
+    Node& cart = decor::besideTheScreen(kitchen.playLayer(), {180, 200}, 5, false, 190);
     for (int piece = 1; piece <= 8; ++piece) {
-        MSSprite& sprite = decor::overlay(kitchen.playLayer(), format("T37_Cart%d.png", piece), kCart, 5);
+        MSSprite& sprite = decor::overlay(cart, format("T37_Cart%d.png", piece));
         if (piece < 3) continue;
         stir(decor::hinged(sprite, {0.5f + (-70 + static_cast<float>(piece - 3) * 28) / 180, 0.75f}), 0.6f);
     }
@@ -84,6 +87,20 @@ const PartRows kGlassParts{
     {"T37_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
 };
 
+void dressJug(Station& jug) {
+    jug.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
+}
+
+// The cherries ride the jug as it pours, and afterwards each drifts every half second to a new place up to a point
+// from its own.
+void stillCherries(Station& jug, float) {
+    anim::rest(jug.parts(kCherry));
+}
+
+void floatCherries(Station& jug) {
+    for (Part* cherry : jug.parts(kCherry)) decor::bob(*cherry, 0.5f, 0.5f, {1, 1}, 0);
+}
+
 const PartRows kPanParts{
     {"T37_Pan2.png", {.tag = kTagRaw, .idles = true}},
     {"T37_Pan3.png", {.tag = kTagCooked, .idles = true}},
@@ -95,6 +112,11 @@ void dressPan(Station& pan) {
     Part& oil = pan.addPart("T37_PanOil1.png", {.z = 0});
     decor::loopFrames(oil, "T37_PanOil%d.png", 1, kLoopFrames, 0.1f);
     pan.addSteamAndSmoke(pan.center(), 0.8f);
+}
+
+// The steam rises only while the fillet fries.
+void stopSteam(Station& pan) {
+    pan.stopEmitter(kTagSteam);
 }
 
 // The fillet trembles in the oil while it browns.
@@ -139,9 +161,25 @@ void dressToaster(Station& toaster) {
     toaster.addSteamAndSmoke(toaster.center(), 0.8f);
 }
 
+// The toaster squashes as the bread goes down and then hums a hundredth larger and smaller, 0.1 s each way, until the
+// toast is done, when it squashes once more and stands still.
+constexpr int kHumAction = 371;
+
 void toastBread(Station& toaster, float seconds) {
     anim::brown(toaster, seconds);
     toaster.part(kCoils).run(anim::showFor(0, seconds));
+    const float own = toaster.slot().scale;
+    const float down = seconds * 0.009f;
+    toaster.run(
+        sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
+                     toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
+                 })));
+}
+
+void popToast(Station& toaster) {
+    stopSteam(toaster);
+    toaster.stopAction(kHumAction);
+    anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
 }
 
 // The bread plate: toast, chocolate spread over it, then banana slices and kiwi.

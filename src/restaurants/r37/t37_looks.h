@@ -47,13 +47,17 @@ extern const PartRows kFreezerParts;
 void freeze(Station& freezer, float seconds);
 extern const PartRows kIcePlateParts;
 
-// Juice: the jug tips over the glasses, which fill while it pours.
+// Juice: the jug tips over the glasses, which fill while it pours; the cherries in it float while it stands.
 extern const PartRows kGlassParts;
+void dressJug(Station& jug);
+void stillCherries(Station& jug, float seconds);
+void floatCherries(Station& jug);
 
 // Salmon: the fillet fries in bubbling oil; the knife splits a pineapple in two strokes.
 extern const PartRows kPanParts;
 void dressPan(Station& pan);
 void fry(Station& pan, float seconds);
+void stopSteam(Station& pan);
 extern const PartRows kSalmonPlateParts;
 extern const PartRows kCutterParts;
 void cutPineapple(Station& cutter, float seconds);
@@ -62,6 +66,7 @@ void cutPineapple(Station& cutter, float seconds);
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);
+void popToast(Station& toaster);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kChocoPotParts;
 void dressChocoPot(Station& pot);

@@ -140,9 +140,11 @@ void T37_Salmon::setupJuice() {
                 .identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 308}},
-                .look = {.picture = "T37_Jug1.png", .tapEffect = false},
+                .look = {.picture = "T37_Jug1.png", .dress = dressJug, .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer},
+                .onStart = stillCherries,
+                .onFinish = floatCherries,
             },
         .spout = kJugSpout,
     });
@@ -179,6 +181,7 @@ void T37_Salmon::setupSalmon() {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = kOnceSettled,
         .onStart = fry,
+        .onReady = stopSteam,
     });
     add(Source{
         .identity = kSalmonBox,
@@ -287,6 +290,7 @@ void T37_Salmon::setupBread() {
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .soundAt = kOnceSettled,
         .onStart = toastBread,
+        .onReady = popToast,
     });
     add(Source{
         .identity = kBreadBox,

@@ -45,6 +45,9 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
+// The gauge of the oil stands left of the fryer, over the bars.
+constexpr Vec2 kOilGaugeAt{682, 318};
+constexpr int kOilGaugeZ = 110;
 constexpr Wear kOil{.batches = 10,
                     .refillSeconds = 3.35f,
                     .refillSound = "DRINK POUR_TRUCK 1.mp3",
@@ -255,7 +258,6 @@ void T38_FishSizzler::setupComboPlate() {
         .slot = {kMayoAt, 11},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
-        .onGive = hop(0),
     });
 
     if (!isUnlocked(kAvocado)) addScenery("T38_AvocadoPlace.png", kAvocadoAt, kWorktopZ + 1);
@@ -319,6 +321,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = kOnceSettled,
+        .onStart = fryFish,
     });
 }
 
@@ -348,6 +351,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::arrive(kPortionIn)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
+        .onStart = grillSkewers,
     });
     add(Source{
         .identity = kRawBBQ,
@@ -355,7 +359,6 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .slot = {{585, 92}, 11},
         .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}},
         .gives = {grill},
-        .onGive = hop(0.03f),
     });
 }
 
@@ -363,6 +366,8 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
 // batch fills every free plate of that food's column. A fried dish is only ever served, never thrown away.
 void T38_FishSizzler::setupBigFryer() {
     addScenery("T38_FryerTop.png", kFryerTopAt, kWorktopZ);
+    auto& gauge = *playLayer().addChild(engine::make<CookTimer>(1.f, false), kOilGaugeZ);
+    gauge.setPosition(kOilGaugeAt);
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
@@ -374,7 +379,7 @@ void T38_FishSizzler::setupBigFryer() {
         .onStart = fryStart,
         .onBurning = fryBurning,
         .onReset = resetFryer,
-        .onWear = showOilUsed,
+        .onWear = [&gauge](Station&, float share) { showOilUsed(gauge, share); },
         .onRefill = refillOil,
     });
     for (const FriedColumn& column : kFriedColumns) {
@@ -402,7 +407,7 @@ void T38_FishSizzler::setupBigFryer() {
             .look = {column.rawBox, {{column.rawFood}}},
             .gives = {.onto = fryer, .layer = column.inOil, .entrance = kTumbleIn},
             .then = {.onto = plates, .layer = column.layer, .toAll = true, .sound = kSoundAdd, .entrance = kTumbleIn},
-            .onGive = hop(0.02f),
+            .onGive = hop(0.025f),
         });
     }
 }

@@ -1,5 +1,7 @@
 #include "restaurants/r38/t38_looks.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -17,7 +19,6 @@ static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
 
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
-constexpr const char* kOilGauge = "OilGauge";
 constexpr const char* kBottle = "Bottle";
 constexpr const char* kOil = "Oil";
 
@@ -58,10 +59,15 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T38_IcePail.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T38_CrabTrap.png", {}, 2), false, 118);
     // Three balloons at the right end bob up and down, each a little after the one before.
-    constexpr Vec2 kBalloons[] = {{1180, 470}, {1225, 455}, {1270, 440}};
+    // They stand as one prop this big, with room for their rise, their foot this high.
+    constexpr float kRise = 25;
+    constexpr Size kBunch{170, 180 + kRise};
+    constexpr Vec2 kBalloons[] = {{40, 105}, {85, 90}, {130, 75}};
+    Node& bunch = decor::besideTheScreen(kitchen, kBunch, 2, false, 365);
     for (int balloon = 0; balloon < 3; ++balloon) {
-        kitchen.addBackdrop(format("T38_Balloon%d.png", balloon + 1), kBalloons[balloon], 2)
-            .run(sequence(delay(0.3f * static_cast<float>(balloon)), forever(moveBy(1, {0, 25}), moveBy(1, {0, -25}))));
+        createTPSprite(&bunch, format("T38_Balloon%d.png", balloon + 1), kBalloons[balloon])
+            ->run(sequence(delay(0.3f * static_cast<float>(balloon)),
+                           forever(moveBy(1, {0, kRise}), moveBy(1, {0, -kRise}))));
     }
 }
 
@@ -138,6 +144,14 @@ void dressFishPan(Station& pan) {
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
+// The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
+void fryFish(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0.08f, 0.08f, {0.4f, 0.4f}, 0);
+    }
+}
+
 const PartRows kGrillParts{
     {"T38_Grill2.png", {.tag = kTagRaw}},
     {"T38_Grill3.png", {.tag = kTagCooked}},
@@ -149,6 +163,14 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T38_GrillGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addSteamAndSmoke({70, 50}, 0.8f);
+}
+
+// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own.
+void grillSkewers(Station& grill, float seconds) {
+    anim::brown(grill, seconds);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* skewers : grill.parts(tag)) decor::beat(*skewers, {0.99f, 1}, {0.1f, 0.2f}, true);
+    }
 }
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
@@ -171,8 +193,6 @@ void dressFryer(Station& fryer) {
         fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
     }
     fryer.addPart("T38_Fryer3.png", {.z = 2});
-    fryer.addPart("T38_OilGaugeBack.png", {.at = {20, 6}, .z = 3});
-    fryer.addPart("T38_OilGauge.png", {.at = {24, 10}, .anchor = {0, 0.5}, .z = 3, .scale = 0, .name = kOilGauge});
     fryer.addPart("T38_OilBottle.png",
                   {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
     fryer.addSteamAndSmoke({85, 75});
@@ -198,11 +218,10 @@ void resetFryer(Station& fryer) {
     fryer.part(kOil).setOpacity(255);
 }
 
-// The gauge fills by a tenth for each batch; at full the oil is spent and darkens.
-void showOilUsed(Station& fryer, float share) {
-    Part& gauge = fryer.part(kOilGauge);
-    gauge.stopAllActions();
-    gauge.run(scaleTo(0.15f, share, 1));
+// The gauge fills by a step for each batch; at full it shrinks away, and the oil is spent.
+void showOilUsed(CookTimer& gauge, float share) {
+    constexpr int kGaugePictures = 4;
+    gauge.showGauge(kGaugePictures, std::round(share * 100));
 }
 
 // The bottle tips over the fryer and pours while the gauge runs back; the oil comes back bright.
@@ -212,7 +231,6 @@ void refillOil(Station& fryer, float seconds) {
     const float leg = seconds * 0.15f;
     bottle.run(sequence(show(), together(moveBy(leg, kBottleReach), rotateTo(leg, kBottleTilt)),
                         delay(seconds - 2 * leg), together(moveTo(leg, home), rotateTo(leg, 0)), hide()));
-    fryer.part(kOilGauge).run(scaleTo(seconds, 0, 1));
     Part& oil = fryer.part(kOil);
     oil.run(sequence(fadeTo(0.3f, 120), delay(seconds - 0.6f), fadeTo(0.3f, 255)));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r38 {
@@ -66,17 +67,20 @@ void boilRice(Station& cooker, float seconds);
 void restRiceCooker(Station& cooker);
 extern const PartRows kFishPanParts;
 void dressFishPan(Station& pan);
+void fryFish(Station& pan, float seconds);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
+void grillSkewers(Station& grill, float seconds);
 extern const PartRows kComboPlateParts;
 
-// The fryer: one basket for three foods, each with its own cooked and burnt look, and its oil gauge.
+// The fryer: one basket for three foods, each with its own cooked and burnt look, and the round gauge of its oil beside
+// it.
 extern const PartRows kFryerParts;
 void dressFryer(Station& fryer);
 void fryStart(Station& fryer, float seconds);
 void fryBurning(Station& fryer, float seconds);
 void resetFryer(Station& fryer);
-void showOilUsed(Station& fryer, float share);
+void showOilUsed(CookTimer& gauge, float share);
 void refillOil(Station& fryer, float seconds);
 
 }  // namespace r38

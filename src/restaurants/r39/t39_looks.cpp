@@ -31,8 +31,9 @@ constexpr Vec2 kCatchCrateAt{830, 318};
 constexpr int kCounterDecorZ = 2;
 
 // A light runs along the five bulbs over the left of the stall, and the first four sway on the wire.
+// A string of lights hangs from the left mooring post into the room.
 void addLightString(Kitchen& kitchen) {
-    constexpr Vec2 kWire{24, 470};
+    constexpr Vec2 kWire{71, 470};
     constexpr float kStep = 0.15f;
     constexpr int kBulbs = 5;
     kitchen.addBackdrop("T39_LightWire.png", kWire, 3);
@@ -55,9 +56,15 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T39_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T39_Buoys.png", {568, 610}, 2), 1.5f, 3);
     // Beyond the edges of the narrowest screen, behind the customers.
-    kitchen.addBackdrop("T39_Mooring.png", {-90, 460}, 1);
-    decor::mirrored(kitchen.addBackdrop("T39_Mooring.png", {1226, 460}, 1));
+    constexpr float kMooringMiddle = 460;
+    for (const bool onLeft : {true, false}) {
+        MSSprite& post = kitchen.addBackdrop("T39_Mooring.png", {}, 1);
+        if (!onLeft) decor::mirrored(post);
+        decor::besideTheScreen(post, onLeft, kMooringMiddle - post.size().height / 2);
+    }
     addLightString(kitchen);
+    // Music notes rise from the left end of the light string.
+    decor::addParticles(kitchen, "KQ2T39_MusicParti1.plist", {5, 466}, 3);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);

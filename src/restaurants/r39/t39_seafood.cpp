@@ -70,6 +70,19 @@ constexpr float kSausagePlateScale = 0.85f;
 constexpr Vec2 kHeatBarAt{272, 31};
 constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
+// A stove button that asks to be tapped swells by a tenth and back, half a second each way, until it is.
+constexpr int kBeckonAction = 391;
+
+void beckon(Station& button) {
+    const float own = button.slot().scale;
+    button.stopAction(kBeckonAction);
+    button.run(engine::forever(engine::scaleTo(0.5f, 1.1f * own), engine::scaleTo(0.5f, own)), kBeckonAction);
+}
+
+void stopBeckoning(Station& button) {
+    button.stopAction(kBeckonAction);
+    button.setScale(button.slot().scale);
+}
 // The sausage lesson brings its customer to the last place.
 constexpr int kSausagePlace = 3;
 
@@ -77,7 +90,7 @@ KitchenStyle describeKitchen() {
     return {.truck = r39::kTruck,
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
-                         kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation, kCoffeeMaker},
+                         kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation},
             .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
             // The heat is turned up until the pot has boiled once, then down; the meat that it boiled goes to the
             // first place, and the meat-egg and the coffee to the second.
@@ -142,7 +155,7 @@ void T39_SeaFood::setupCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
-                .slots = {{{1010, 262}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
+                .slots = {{{1010, 244}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -241,6 +254,8 @@ void T39_SeaFood::setupMeatEgg() {
                  .lock = waitingPlace("T39_GrillerPlace.png")},
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
+        // A plus swells by a tenth and back, half a second each way, while the grilled meat waits for its egg.
+        .waitingSign = WaitingSign{.at = {85, 33}, .sizes = {1.1f, 1}, .seconds = {0.5f, 0.5f}},
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,
@@ -354,10 +369,13 @@ StationGroup& T39_SeaFood::setupStove() {
         .onTap =
             [this](Station& button, float) {
                 heatRising_ = button.getIdentity() == kPlus;
+                stopBeckoning(button);
                 if (!heatRising_ && overheated_) endOverheat();
             },
     });
     heat_ = &dynamic_cast<GaugeGroup&>(heat);
+    // A cold stove asks for heat.
+    beckon(*station(kPlus));
     // The bar runs over a track marked with the band, so that a cold stove shows its meter too.
     addScenery("T39_HeatTrack.png", kHeatBarAt, kHeatBarZ - 1);
     // Heat standing still above the band overheats as surely as rising heat does, once the hint that held it is over.
@@ -412,6 +430,7 @@ void T39_SeaFood::startAction(Station& station) {
 // The heat is watched every frame, and while it moves. Heat being turned down never overheats, and nothing overheats
 // while a hint runs or the no-burning booster is on.
 void T39_SeaFood::watchHeat(float value) {
+    if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (potBurnt_) return;
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
@@ -432,7 +451,7 @@ void T39_SeaFood::startOverheat() {
     const bool instant = isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
-    station(kMinus)->run(anim::sizzle(2));
+    beckon(*station(kMinus));
     // The burn bar shows how long the minus button has left; the pot burns when it is full.
     boiler_->timer().startBurning(
         seconds, BurnBar{}, [this] { burnPot(); }, [] {});
@@ -442,7 +461,7 @@ void T39_SeaFood::endOverheat(bool stopBar) {
     overheated_ = false;
     if (stopBar) boiler_->timer().stopItemProgress();
     coolOff(*boiler_);
-    station(kMinus)->stopAllActions();
+    stopBeckoning(*station(kMinus));
     boiler_->setIsBusy(false);
     runMachines();
 }

@@ -167,7 +167,6 @@ void T40_GrilledSteak::setupSoup() {
                   .excludes = {kStockLayer},
                   .sound = kSoundAdd,
                   .entrance = kPourIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.2f}),
     });
 }
 
@@ -217,7 +216,7 @@ void T40_GrilledSteak::setupSteak() {
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
          kDipLayer,   steak, {kOnionLayer}, kSoundCream, kPopIn,
-         anim::hopParts({.height = 20, .seconds = 0.15f})},
+         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
     });
     // clang-format on
     if (!isUnlocked(kSteakEggplant)) return;

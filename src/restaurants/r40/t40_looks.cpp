@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
+// The ladle leans this far on the rim, and this far in the pot.
+constexpr float kLadleOut = 50;
+constexpr float kLadleIn = 20;
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
 constexpr const char* kPouring = "Pouring";
@@ -93,7 +96,7 @@ void dressPot(Station& pot) {
                                      .anchor = {0.45, 0.75},
                                      .byAnchor = true,
                                      .z = 7,
-                                     .rotation = 50,
+                                     .rotation = kLadleOut,
                                      .hidden = true,
                                      .name = kLadle});
     Part& pouring = pot.addPart("T40_StockPour.png",
@@ -119,13 +122,16 @@ void pourStock(Station& pot, float seconds) {
     anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
+// The ladle goes into the pot in a twentieth of the time and the pot throbs by 3 % and back, 0.1 s each way, until the
+// soup is ready; the ladle comes out again in the last twentieth.
 void simmer(Station& pot, float seconds) {
     pot.part(kBubbles).setVisible(true);
     Part& ladle = pot.part(kLadle);
-    ladle.setVisible(true);
-    const float round = std::min(seconds, 1.2f);
-    ladle.run(forever(rotateTo(round / 2, 20), rotateTo(round / 2, 50)));
-    pot.run(forever(scaleTo(0.1f, 1.03f, 1), scaleTo(0.1f, 1)));
+    const float swing = seconds * 0.05f;
+    const float own = pot.slot().scale;
+    ladle.run(sequence(show(), rotateTo(swing, kLadleIn),
+                       call([&pot, own] { pot.run(forever(scaleTo(0.1f, 1.03f * own), scaleTo(0.1f, own))); }),
+                       delay(seconds * 0.9f), rotateTo(swing, kLadleOut), hide()));
 }
 
 // The four ingredients have become soup.
@@ -180,9 +186,13 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
+// The steak drops onto the pan turned and trembles there, and the oil under it shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brown(pan, seconds);
-    pan.part(kOil).run(anim::showFor(0, seconds));
+    anim::dropIn(pan, {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}});
+    Part& oil = pan.part(kOil);
+    oil.run(anim::showFor(0, seconds));
+    oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
 const PartRows kGrillParts{
@@ -195,9 +205,13 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({50, 36}, 0.6f);
 }
 
+// The eggplant is laid on the bars turned, and it and the grilled slices breathe there, a little larger or smaller
+// every 0.1 s.
 void grillEggplant(Station& grill, float seconds) {
+    constexpr anim::Quiver kBreath{.by = 0.02f, .seconds = 0.15f, .every = 0.1f};
     anim::brown(grill, seconds);
-    for (Part* raw : grill.parts(kTagRaw)) raw->run(anim::sizzle());
+    for (Part* raw : grill.parts(kTagRaw)) anim::layOn(*raw, {.off = {0, 50}, .turn = -50, .quiver = kBreath});
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, kBreath);
 }
 
 const PartRows kSandwichPlateParts{

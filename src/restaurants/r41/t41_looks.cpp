@@ -127,9 +127,12 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
 }
 
+// The food on the grate throbs a little smaller and back while it grills, each grill at a pace of its own.
 void grill(Station& grill, float seconds) {
     anim::brown(grill, seconds);
-    anim::play(grill.parts(kTagRaw), forever(anim::sizzle(0.6f)));
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* food : grill.parts(tag)) decor::beat(*food, {0.98f, 1}, {0.1f, 0.2f}, false);
+    }
 }
 
 const PartRows kComboPlateParts{
@@ -176,9 +179,10 @@ void dressRiceCooker(Station& cooker) {
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
 }
 
-// The lid rattles on the pot while the rice boils.
+// The pot squashes, throbs lower and squashes back while the rice boils, and its lid rattles.
 void cookRice(Station& cooker, float seconds) {
     anim::brown(cooker, seconds);
+    anim::wobble(cooker, {.step = seconds * 0.05f, .throbbing = seconds * 0.75f});
     Part& lid = cooker.part(kLid);
     lid.rest();
     const auto beats = static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f));
@@ -210,12 +214,13 @@ void dressJuicer(Station& juicer) {
     juicer.addPart("T41_Juicer2.png", {.z = 2, .name = kPress});
 }
 
-// The press comes down on the fruit and the machine shakes as it squeezes.
+// The press comes down on the fruit and the machine shakes, 3 % smaller and back, as it squeezes.
 void press(Station& juicer, float seconds) {
     Part& pressing = juicer.part(kPress);
     pressing.rest();
     pressing.run(sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
-    juicer.run(repeat(anim::vibrate(0.02f), static_cast<std::uint32_t>(std::max(seconds / 0.1f, 1.f))));
+    const float own = juicer.slot().scale;
+    juicer.run(forever(scaleTo(0.07f, 0.97f * own), scaleTo(0.07f, own)));
 }
 
 void restJuicer(Station& juicer) {

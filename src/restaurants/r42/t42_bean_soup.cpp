@@ -133,6 +133,8 @@ void T42_BeanSoup::setupSoup() {
         .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
+        // A plus beats on the pot while its beans wait for the sausage, at a pace drawn once.
+        .waitingSign = WaitingSign{.at = {86, 62}, .drawnAnew = false},
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
@@ -312,7 +314,8 @@ void T42_BeanSoup::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .bellPerSlot = false,
+                .gives = {.layer = kJuiceLayer},
                 // Pours again to its sound for a glass served while it pours.
                 .soundFor = SoundFor::Start,
             },

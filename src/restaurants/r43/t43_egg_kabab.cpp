@@ -135,6 +135,8 @@ void T43_EggKabab::setupNoodle() {
         .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
         .hintTime = kHintHalfTime,
         .secondStage = kMeatLayer,
+        // A plus beats on the cooker while its boiled noodles wait for the meat.
+        .waitingSign = WaitingSign{.at = {82, 74}},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
@@ -339,7 +341,8 @@ void T43_EggKabab::setupDrink() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .bellPerSlot = false,
+                .gives = {.layer = kJuiceLayer},
                 // Pours again to its sound for a glass served while it pours.
                 .soundFor = SoundFor::Start,
             },

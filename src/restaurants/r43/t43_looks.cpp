@@ -28,6 +28,7 @@ constexpr float kStrokeShare = 0.3f;
 constexpr Vec2 kKnifeDown{0, -36};
 // The slice leaves the cake towards the plates.
 constexpr Vec2 kPieceAway{-30, -20};
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -64,12 +65,16 @@ void dressEggPan(Station& pan) {
 }
 
 // The noodles go in and boil; they stay until the meat comes.
-void boilNoodles(Station& cooker, float) {
+void boilNoodles(Station& cooker, float seconds) {
     anim::show(cooker.parts(kTagRaw));
+    // It squashes down and up in a tenth of the time each way, throbs lower for half of it and squashes back.
+    const float step = seconds * 0.1f;
+    anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
 // The meat sizzles on the noodles and both cook into one brown dish.
 void cookWithMeat(Station& cooker, float seconds) {
+    anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brown(cooker, seconds);
     for (Part* meat : cooker.parts(kMeatLayer)) {
         meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));

@@ -26,8 +26,11 @@ constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
+// The chicken drops in from this high, turned, and half-way through is tossed this high, spinning once round.
+constexpr float kDropHeight = 50;
+constexpr float kDropTurn = -60;
 constexpr float kFlipShare = 0.5f;
-constexpr float kFlipHeight = 40;
+constexpr float kFlipHeight = 80;
 // The lever sinks this far while the toaster runs, and the slices pop this high.
 constexpr Vec2 kLeverDown{0, -14};
 constexpr float kPopHeight = 30;
@@ -35,10 +38,13 @@ constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
 constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
-constexpr std::array<Vec2, 3> kCandles{{{1190, 240}, {1250, 300}, {1276, 232}}};
+// Three candles beyond the far end, in a group this big, each at its place in it.
+constexpr Size kCandlesSize{156, 198};
+constexpr std::array<Vec2, 3> kCandles{{{35, 73}, {95, 133}, {121, 65}}};
+constexpr float kCandlesFoot = 167;
 constexpr int kDecorZ = 3;
-// A bucket of tulips at the near end, beside the narrowest screen.
-constexpr Vec2 kTulipsAt{-90, 250};
+// A bucket of tulips at the near end, beside the narrowest screen, its middle this high.
+constexpr float kTulipsMiddle = 250;
 
 void squash(Station& station) {
     anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
@@ -49,9 +55,11 @@ void squash(Station& station) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T44_Bg.png", kScreenCenter);
     kitchen.addScenery("T44_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T44_Tulips.png", kTulipsAt, kDecorZ);
+    MSSprite& tulips = kitchen.addScenery("T44_Tulips.png", {}, kDecorZ);
+    decor::besideTheScreen(tulips, true, kTulipsMiddle - tulips.size().height / 2);
+    Node& candles = decor::besideTheScreen(kitchen.playLayer(), kCandlesSize, kDecorZ, false, kCandlesFoot);
     for (const Vec2 at : kCandles) {
-        MSSprite& candle = kitchen.addScenery("T44_Candle.png", at, kDecorZ);
+        MSSprite& candle = *createTPSprite(&candles, "T44_Candle.png", at);
         // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
         // own.
         MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});
@@ -75,7 +83,7 @@ void dressIron(Station& iron) {
     iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
 }
 
-// The lid shuts on the batter with a squash, the iron hums, and the lid lifts on the waffle just before it is done.
+// The lid shuts on the batter, and lifts on the waffle just before it is done.
 void bakeWaffle(Station& iron, float seconds) {
     anim::brown(iron, seconds);
     Part& open = iron.part(kLidOpen);
@@ -88,8 +96,10 @@ void bakeWaffle(Station& iron, float seconds) {
                           iron.kitchen().playFor("OVEN RUN_TRUCK 2.mp3", shutFor);
                       }),
                       delay(seconds * (kLidUpShare - kLidDownShare)), hide()));
-    const float own = iron.slot().scale;
-    iron.run(sequence(delay(seconds * kLidDownShare), scaleTo(0.1f, own * 1.1f, own * 0.9f), scaleTo(0.1f, own)));
+    // It squashes as the lid shuts, swells and settles without end while it bakes, and squashes again as the lid lifts.
+    anim::pulse(
+        iron,
+        {.from = seconds * kLidDownShare, .until = seconds * kLidUpShare, .squash = {{1.15f, 0.85f}, {0.85f, 1.15f}}});
 }
 
 void openIron(Station& iron) {
@@ -121,14 +131,18 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center() + Vec2{-8, 10}, 0.9f);
 }
 
-// The piece drops in turned, sizzles, and is turned over half-way with a hop.
+// The piece drops in turned, sizzles, and half-way is tossed up and spun once round.
 void fryChicken(Station& pan, float seconds) {
     anim::brown(pan, seconds);
+    const float step = 0.1f * seconds;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
-            piece->setRotation(-60);
-            piece->run(rotateTo(0.1f * seconds, 0));
-            piece->run(sequence(delay(kFlipShare * seconds), anim::flip(0.1f * seconds, kFlipHeight, [] {})));
+            const Vec2 home = piece->position();
+            piece->setPosition(home + Vec2{0, kDropHeight});
+            piece->setRotation(kDropTurn);
+            piece->run(together(moveTo(step, home), rotateTo(step, 0)));
+            piece->run(
+                sequence(delay(kFlipShare * seconds), together(rotateBy(step, 360), jumpBy(step, {}, kFlipHeight))));
             piece->run(anim::sizzle());
         }
     }
@@ -160,7 +174,12 @@ void toast(Station& toaster, float seconds) {
         slice->setPosition(slice->position() + Vec2{0, 20});
         slice->run(moveBy(0.1f, {0, -20}));
     }
-    toaster.run(sequence(delay(0.07f), forever(scaleBy(0.1f, 1, 1.03f), scaleBy(0.1f, 1, 1 / 1.03f))));
+    // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
+    anim::pulse(toaster, {.from = 0.07f,
+                          .until = seconds * kLeverUpShare,
+                          .squash = {{1.3f, 0.7f}, {0.7f, 1.3f}},
+                          .end = {{1.3f, 0.7f}, {0.7f, 1.3f}},
+                          .swell = {0, 0.03f}});
 }
 
 void popToast(Station& toaster) {

@@ -1,5 +1,7 @@
 #include "restaurants/r45/t45_looks.h"
 
+#include <vector>
+
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -20,8 +22,17 @@ constexpr const char* kBread = "Bread";
 constexpr const char* kSandwich = "Sandwich";
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.12f;
-// A mixer's beater turns this often a second while the motor hums.
-constexpr float kWhirlTurnSeconds = 0.25f;
+// While the motor runs the mixer throbs between these sizes, 0.05 s each way, and its beater rocks through these
+// turns and places, 0.07 s each.
+constexpr float kThrobLow = 0.99f;
+constexpr float kThrobHigh = 1.03f;
+constexpr float kThrobSeconds = 0.05f;
+struct Rock {
+    float degrees;
+    Vec2 by;
+};
+constexpr Rock kRocks[] = {{-5, {2, 1}}, {5, {0, 0}}, {5, {-2, 1}}, {-5, {0, 0}}};
+constexpr float kRockSeconds = 0.07f;
 // The drink's frames while it mixes.
 constexpr int kSwirlFrames = 4;
 constexpr float kSwirlFrameSeconds = 0.08f;
@@ -32,10 +43,12 @@ constexpr float kGlowRiseShare = 0.7f;
 // The toaster's bread drops in, and pops up again just before the toast is done.
 constexpr float kBreadDrop = -18;
 constexpr float kBreadPopShare = 0.9f;
+// Its lever comes up, and the toaster stops shuddering, a little before that.
+constexpr float kLeverUpShare = 0.93f;
 // The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
 constexpr int kCounterDecorZ = 3;
-constexpr Vec2 kCatchCrateAt{-93, 250};
-constexpr Vec2 kNetBarrelAt{1244, 260};
+constexpr float kCatchCrateMiddle = 250;
+constexpr float kNetBarrelMiddle = 260;
 
 // A palm stands behind the buoy and behind the anchor, its four fronds swaying a little one after another.
 constexpr int kFronds = 4;
@@ -69,8 +82,10 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addBackdrop("T45_Buoy.png", {}, 1), true, kBuoyFoot);
     decor::besideTheScreen(kitchen.addBackdrop("T45_Anchor.png", {}, 1), false, kAnchorFoot);
     kitchen.addScenery("T45_Counter.png", kScreenCenter, 1);
-    kitchen.addScenery("T45_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
-    kitchen.addScenery("T45_NetBarrel.png", kNetBarrelAt, kCounterDecorZ);
+    MSSprite& crate = kitchen.addScenery("T45_CatchCrate.png", {}, kCounterDecorZ);
+    decor::besideTheScreen(crate, true, kCatchCrateMiddle - crate.size().height / 2);
+    MSSprite& barrel = kitchen.addScenery("T45_NetBarrel.png", {}, kCounterDecorZ);
+    decor::besideTheScreen(barrel, false, kNetBarrelMiddle - barrel.size().height / 2);
 }
 
 // A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
@@ -86,6 +101,51 @@ void dressFryer(Station& fryer) {
     // A few bubbles rise in the hot oil from the start.
     fryer.addEmitter("T12_OilConti_Idle.plist", {.at = fryer.center() + Vec2{0, 14}, .z = 1, .running = true});
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
+}
+
+namespace {
+
+// The shrimp on the left of the tray is the one that is dipped; it turns about its own middle, which stands here on
+// the tray's canvas.
+constexpr const char* kDipped = "Dipped";
+constexpr const char* kDrips = "Drips";
+constexpr const char* kRawPicture = "T45_RawShrimp3.png";
+constexpr const char* kBatteredPicture = "T45_RawShrimp4.png";
+constexpr Vec2 kTrayCanvas{120, 66};
+constexpr Vec2 kDippedMiddle{27, 33};
+// It swings up out of the tray, turned, and the batter drips from it; it rises further, and goes back.
+constexpr Vec2 kDipUp{22, 27};
+constexpr Vec2 kDipHigh{22, 45};
+constexpr float kDipTurn = -55;
+constexpr float kDipStep = 0.3f;
+constexpr float kDipRest = 0.5f;
+
+}  // namespace
+
+void dressRawShrimp(Station& tray) {
+    tray.addPart(kRawPicture, {.at = kDippedMiddle,
+                               .anchor = {kDippedMiddle.x / kTrayCanvas.x, kDippedMiddle.y / kTrayCanvas.y},
+                               .byAnchor = true,
+                               .name = kDipped});
+    tray.addPart("T45_RawShrimp5.png", {.hidden = true, .name = kDrips});
+}
+
+// A dip takes 2 s, and a tap meanwhile does not start it again. The shrimp comes back battered, and stays so until
+// the next dip.
+void dipShrimp(Station& tray) {
+    Part& shrimp = tray.part(kDipped);
+    if (shrimp.isActing()) return;
+    Part& drips = tray.part(kDrips);
+    shrimp.rest();
+    shrimp.setPicture(kRawPicture);
+    const Vec2 home = shrimp.position();
+    shrimp.run(sequence(delay(kDipStep), together(moveTo(kDipStep, home + kDipUp), rotateTo(kDipStep, kDipTurn)),
+                        call([&shrimp, &drips] {
+                            drips.setVisible(true);
+                            shrimp.setPicture(kBatteredPicture);
+                        }),
+                        delay(kDipStep), moveTo(kDipStep, home + kDipHigh), call([&drips] { drips.setVisible(false); }),
+                        together(moveTo(kDipStep, home), rotateTo(kDipStep, 0)), delay(kDipRest)));
 }
 
 // The shrimp tremble in the bubbling oil as they turn golden.
@@ -158,16 +218,22 @@ const PartRows kBlueberryMixerParts{
     {"T45_MixerBeater.png", {.at = kBeaterAt, .byAnchor = true, .z = 2, .name = kWhirl}},
 };
 
-// The drink sloshes round the jug, the beater whirls in it and the mixer hums on its feet until the scoop drops.
+// The drink sloshes round the jug, the beater rocks in it and the mixer throbs on its feet until the scoop drops.
 TimedHook mixFloat(const char* swirlFrames) {
     return [swirlFrames](Station& mixer, float) {
         Part& whirl = mixer.part(kWhirl);
         whirl.restart();
-        whirl.run(forever(rotateBy(kWhirlTurnSeconds, 360)));
+        const Vec2 home = whirl.position();
+        std::vector<Action> rocking;
+        for (const Rock& rock : kRocks) {
+            rocking.push_back(together(rotateTo(kRockSeconds, rock.degrees), moveTo(kRockSeconds, home + rock.by)));
+        }
+        whirl.run(forever(sequence(std::move(rocking))));
         Part& swirl = mixer.part(kSwirl);
         swirl.restart();
         swirl.run(forever(decor::frames(swirlFrames, 1, kSwirlFrames, kSwirlFrameSeconds)));
-        mixer.run(anim::vibrate(0.015f, 0.05f));
+        const float own = mixer.slot().scale;
+        mixer.run(forever(scaleTo(kThrobSeconds, kThrobLow * own), scaleTo(kThrobSeconds, kThrobHigh * own)));
     };
 }
 
@@ -203,7 +269,10 @@ void toast(Station& toaster, float seconds) {
         anim::play(toaster.parts(tag), sequence(moveBy(0.1f, {0, kBreadDrop}), delay(seconds * kBreadPopShare - 0.1f),
                                                 moveBy(0.1f, {0, -kBreadDrop})));
     }
-    anim::squash(toaster, {{1.12f, 0.88f}, {0.95f, 1.05f}});
+    // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the toast pops.
+    anim::pulse(
+        toaster,
+        {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}, .swell = {0, 0.03f}});
 }
 
 // The toast goes in under the lid, which glows while the sandwich presses.

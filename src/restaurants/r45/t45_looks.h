@@ -55,6 +55,9 @@ inline constexpr engine::Vec2 kSandwichTopAt{930, 95};
 extern const PartRows kFryerParts;
 void dressFryer(Station& fryer);
 void fryShrimp(Station& fryer, float seconds);
+// The raw shrimp: one is lifted from the tray and dipped in batter for each basket that it fills.
+void dressRawShrimp(Station& tray);
+void dipShrimp(Station& tray);
 extern const PartRows kShrimpPlateParts;
 
 // Baked dishes: each oven glows while its tray bakes, and a ready tray fills the shelf above it.

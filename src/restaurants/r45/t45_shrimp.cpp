@@ -200,9 +200,9 @@ void T45_Shrimp::setupShrimp() {
         .identity = kRawShrimp,
         .item = kShrimpRaw,
         .slot = {{660, 42}, 9},
-        .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}},
+        .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}, dressRawShrimp},
         .gives = {fryers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
+        .onGive = dipShrimp,
     });
     setupShrimpToppings(plates, shrimp);
 }

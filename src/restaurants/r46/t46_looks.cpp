@@ -1,6 +1,8 @@
 #include "restaurants/r46/t46_looks.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
@@ -230,12 +232,55 @@ const PartRows kPorkPlateParts{
     {"T46_PorkPlate2.png", {.tag = kPorkLayer}},
 };
 
+namespace {
+
+constexpr const char* kShapedTail = "ShapedTail";
+constexpr const char* kDough = "Dough";
+constexpr const char* kPin = "Pin";
+constexpr const char* kFlour = "Flour";
+// The dough shrinks and grows back about its own middle, which stands here on the tray's canvas.
+constexpr Vec2 kTrayCanvas{100, 66};
+constexpr Vec2 kDoughMiddle{50, 24};
+// The knead starts this long after the tap; the pin rolls to and fro over the dough through these points, 0.4 s each,
+// and back to its place in 0.2 s.
+constexpr float kKneadWait = 0.35f;
+constexpr Vec2 kPinStart{-25, 25};
+constexpr std::array<Vec2, 5> kPinStrokes{{{25, -25}, {-36, 25}, {25, -25}, {-48, 25}, {0, 0}}};
+constexpr float kPinStroke = 0.4f;
+constexpr float kPinHome = 0.2f;
+
+}  // namespace
+
 const PartRows kDoughParts{
     {"T46_Dough2.png"},
+    {"T46_Dough3.png", {.name = kShapedTail}},
+    {"T46_Dough4.png",
+     {.at = kDoughMiddle,
+      .anchor = {kDoughMiddle.x / kTrayCanvas.x, kDoughMiddle.y / kTrayCanvas.y},
+      .byAnchor = true,
+      .name = kDough}},
+    {"T46_Dough5.png", {.hidden = true, .name = kPin}},
+    {"T46_Dough6.png", {.hidden = true, .name = kFlour}},
 };
 
+// The tray's pieces hop; then flour puffs up, the pin kneads the dough, which shrinks as a tail is taken from it and
+// grows back, and the shaped tail that went into the oven is back on the tray 1.8 s later.
 void shapeDough(Station& tray) {
+    for (const char* name : {kShapedTail, kDough, kPin, kFlour}) tray.part(name).rest();
     anim::hop(tray.parts(), {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
+    Part& pin = tray.part(kPin);
+    const Vec2 home = pin.position();
+    std::vector<Action> strokes{delay(kKneadWait), moveTo(0, home + kPinStart), show()};
+    for (std::size_t stroke = 0; stroke < kPinStrokes.size(); ++stroke) {
+        const bool last = stroke + 1 == kPinStrokes.size();
+        strokes.push_back(moveTo(last ? kPinHome : kPinStroke, home + kPinStrokes[stroke]));
+    }
+    strokes.push_back(hide());
+    pin.run(sequence(std::move(strokes)));
+    tray.part(kFlour).run(sequence(delay(kKneadWait), show(), delay(0.2f), fadeOut(0.15f)));
+    tray.part(kDough).run(sequence(delay(kKneadWait), fadeTo(0, 0), scaleTo(0, 0.58f), delay(0.2f),
+                                   together(fadeIn(0.15f), scaleTo(1.2f, 1))));
+    tray.part(kShapedTail).run(sequence(delay(kKneadWait), hide(), delay(1.8f), show()));
 }
 
 const PartRows kOvenParts{

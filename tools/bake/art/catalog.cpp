@@ -9,8 +9,8 @@
 
 namespace bake {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Drawing, name, line, width, height, loose, demo, aliasOf, aliasScale, references,
-                                   svg)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Drawing, name, line, width, height, loose, bleed, demo, aliasOf, aliasScale,
+                                   references, svg)
 
 namespace {
 

@@ -16,6 +16,7 @@ struct Drawing {
     double width = 0;  // In design points; 0 for an alias that takes the size of its original.
     double height = 0;
     bool loose = false;
+    std::string bleed;  // The sides that its ink may run on, as a backdrop, a strip or a panel does; "all" for all.
     bool demo = false;
     std::string aliasOf;
     double aliasScale = 1;

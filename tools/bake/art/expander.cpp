@@ -259,6 +259,13 @@ private:
     Drawing canvas(Element& element, Drawing drawing) {
         drawing.line = file_.lineOf(ownNode_);
         drawing.loose = element.number("loose", drawing.loose) != 0;
+        drawing.bleed = element.words("bleed", drawing.bleed);
+        std::istringstream sides(drawing.bleed);
+        for (std::string side; sides >> side;) {
+            if (side != "left" && side != "right" && side != "top" && side != "bottom" && side != "all") {
+                throw Error("bleed names the sides left, right, top and bottom, or all, not " + side);
+            }
+        }
         if (!element.has("size")) return drawing;
         std::istringstream size(element.text("size"));
         std::string width, height;
@@ -273,6 +280,7 @@ private:
 
     void picture(Drawing drawing, Element& element, const std::string& origin, Place place) {
         if (!origin.empty() && origin != "corner" && origin != "screen") throw Error("no such origin: " + origin);
+        if (origin == "screen") drawing.bleed = "all";  // It covers the screen, and the screen's edges cut it.
         const double x = origin == "corner" ? drawing.width : origin == "screen" ? kScreenWidth : 0;
         const double y = origin == "corner" ? drawing.height : origin == "screen" ? kScreenHeight : 0;
         element.refuseOthers();

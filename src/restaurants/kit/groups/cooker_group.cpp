@@ -6,6 +6,7 @@
 #include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/hint_gate.h"
 #include "state/sound.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kRefill = "refill";
 constexpr const char* kWaitForHint = "freshAfterHint";
 constexpr float kHintLook = 0.1f;
+constexpr const char* kWaitingSignPart = "WaitingSign";
+constexpr int kWaitingSignZ = 10;
 
 bool isBurningSwitchedOff() {
     return isBoosterEnable(kBoosterNoBurn);
@@ -33,6 +36,12 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
     const int capacityOf = spec_.capacityOf != kNoItem ? spec_.capacityOf : spec_.item;
     build(spec_.firstIdentity, spec_.slots, spec_.look, kitchen.capacity(capacityOf));
+    if (const auto& sign = spec_.waitingSign) {
+        for (Station* slot : stations()) {
+            slot->addPart(sign->picture,
+                          {.at = sign->at, .z = kWaitingSignZ, .hidden = true, .name = kWaitingSignPart});
+        }
+    }
     for (Station* slot : stations()) CookerGroup::resetItem(*slot);
 }
 
@@ -107,6 +116,7 @@ void CookerGroup::resetItem(Station& slot) {
     clear(slot);
     slot.unschedule(kWaitForHint);
     routes_[slot.getIndex()] = nullptr;
+    putAwaySign(slot);
     if (spec_.onReset) spec_.onReset(slot);
 }
 
@@ -133,6 +143,7 @@ void CookerGroup::cook(Station& slot) {
     kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
+    if (slot.holds(spec_.secondStage)) putAwaySign(slot);
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
     if (animate) animate(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
@@ -141,6 +152,11 @@ void CookerGroup::cook(Station& slot) {
 void CookerGroup::finish(Station& slot, bool mayBurn) {
     slot.setIsBusy(false);
     if (spec_.secondStage != kNoLayer && !slot.holds(spec_.secondStage)) {
+        if (const auto& sign = spec_.waitingSign) {
+            Part& shown = slot.part(kWaitingSignPart);
+            shown.restart();
+            decor::beat(shown, sign->sizes, sign->seconds, sign->drawnAnew);
+        }
         if (spec_.onHalfDone) spec_.onHalfDone(slot);
         kitchen().reportFinished(slot);
         return;
@@ -175,6 +191,10 @@ void CookerGroup::keepFresh(Station& slot) {
         return;
     }
     slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] { kitchen().resetItem(slot); });
+}
+
+void CookerGroup::putAwaySign(Station& slot) const {
+    if (spec_.waitingSign) slot.part(kWaitingSignPart).rest();
 }
 
 void CookerGroup::burn(Station& slot) const {

@@ -19,6 +19,7 @@ private:
     void cook(Station& slot);
     void finish(Station& slot, bool mayBurn);
     void burn(Station& slot) const;
+    void putAwaySign(Station& slot) const;
     void throwAway(Station& slot) const;
     const Delivery& routeFrom(const Station& slot) const;
     bool servesItself() const { return !spec_.dishes.empty(); }

@@ -115,7 +115,8 @@ void MachineGroup::pour(Station& slot, float seconds) {
     slot.setIsBusy(true);
     if (spec_.soundFor == SoundFor::Container && seconds > spec_.soundAbove) playSoundOnce(seconds);
     if (spec_.onPour) spec_.onPour(slot, seconds);
-    slot.timer().startItemProgress(seconds, [this, &slot] { finishPour(slot); });
+    slot.timer().startItemProgress(
+        seconds, [this, &slot] { finishPour(slot); }, spec_.bellPerSlot);
 }
 
 void MachineGroup::finishBatch() {
