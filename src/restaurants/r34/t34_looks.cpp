@@ -21,6 +21,7 @@ constexpr const char* kHeat = "Heat";
 constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
 constexpr const char* kSteam = "Steam";
+constexpr const char* kGarnish = "Garnish";
 // The oven's glass stands in front of the food and of the glow behind it.
 constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
@@ -117,7 +118,7 @@ const PartRows kCupParts{
 const PartRows kKhirPanParts{
     {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
     {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
-    {"T34_KhirPan5.png", {.tag = kTagCooked}},
+    {"T34_KhirPan5.png", {.tag = kTagCooked, .name = kGarnish}},
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
@@ -130,9 +131,26 @@ void dressKhirPan(Station& pan) {
 }
 
 // The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
-// khir comes in over the second half, and the milk's look is gone over the last twentieth.
+// milk swells in as it pours and rises in the pan, the khir comes in over the second half, and the milk's look is gone
+// over the last twentieth. The garnish drops onto the khir at eight tenths and jitters there.
 void cookKhir(Station& pan, float seconds) {
+    constexpr Vec2 kMilkBelow{0, -15};
+    constexpr float kMilkRise = 0.6f;
+    constexpr float kGarnishAt = 0.8f;
+    constexpr float kGarnishDrop = 0.15f;
+    constexpr float kJitter = 0.2f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0.5f, .cookedFor = 0.5f});
+    for (Part* milk : pan.parts(kTagRaw)) {
+        const Vec2 home = milk->position();
+        milk->setPosition(home + kMilkBelow);
+        milk->run(moveTo(seconds * kMilkRise, home));
+    }
+    anim::popIn(pan.parts(kTagRaw), seconds * kPourShare);
+    Part& garnish = pan.part(kGarnish);
+    anim::enter({&garnish}, {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt});
+    garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith([](Node& self) {
+                             decor::bob(self, kJitter, kJitter, {1, 1}, 0);
+                         })));
     Part& jug = pan.part(kMilkJug);
     jug.restart();
     const Vec2 home = jug.position();
@@ -172,13 +190,17 @@ void dressFryer(Station& fryer) {
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }
 
-// The fritters brown and tremble in the oil, which simmers while they fry.
+// The batter drops into the oil turning flat and wobbles there, golden over the last three tenths of the time. Big
+// bubbles foam up a moment after it goes in and die down just before it is done.
 void fry(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
-    for (int tag : {kTagRaw, kTagCooked}) fryer.part(tag).run(anim::sizzle());
+    constexpr float kFoamWait = 0.1f;
+    constexpr float kFoamShare = 0.95f;
+    anim::brownOver(fryer, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f});
     Part& foam = fryer.part(kFoam);
     foam.restart();
     decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);
+    foam.run(anim::showFor(kFoamWait, seconds * kFoamShare));
 }
 
 // The cabbage lies beside the fritters and the sauce on top of them.
