@@ -1,6 +1,7 @@
 #include "restaurants/kit/animations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
@@ -131,6 +132,15 @@ void popIn(const Parts& parts, float seconds, float from) {
         part->setScale(part->style().scale * from);
         part->run(scaleTo(seconds, part->style().scale));
     }
+}
+
+void ovenGlow(Node& light) {
+    constexpr std::pair<float, float> kFade{0.6f, 0.8f};
+    constexpr int kBright = 250;
+    constexpr int kDim = 80;
+    const Action bright = fadeTo(randomFloat(kFade.first, kFade.second), kBright);
+    const Action dim = fadeTo(randomFloat(kFade.first, kFade.second), kDim);
+    light.run(forever(bright, dim));
 }
 
 void quiver(Part& part, const Quiver& quiver) {

@@ -50,6 +50,9 @@ void brownOver(Station& cooker, float seconds, const Browning& browning);
 // Food put into a pot or a machine as it starts: its parts grow from that share of their size, nothing by default, to
 // their size in `seconds`, whatever else they do meanwhile.
 void popIn(const Parts& parts, float seconds, float from = 0);
+// The light behind an oven's door while it bakes: it brightens and dims without end, each of the two fades taking a
+// time drawn for the run, between 0.6 and 0.8 s.
+void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);

@@ -191,11 +191,7 @@ void slideIntoOven(Station& tray, float seconds, MSSprite& glow) {
     tray.setPosition(home + kTrayOut);
     tray.run(sequence(moveTo(slide, home), delay(seconds - slide), moveTo(slide, home + kTrayReady)));
     anim::brownOver(tray, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
-    if (!glow.isActing()) {
-        const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
-        const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), 80);
-        glow.run(forever(bright, dim));
-    }
+    if (!glow.isActing()) anim::ovenGlow(glow);
 }
 
 void ovenDone(Station& tray, MSSprite& glow) {

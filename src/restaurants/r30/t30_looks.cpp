@@ -27,7 +27,6 @@ constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
 // After the stirs the ladle pours for this share of the run, which the end of the run cuts short.
 constexpr float kPourShare = 0.9f;
-constexpr float kOvenGlowLow = 80;
 // The raw fillet drops onto the bars from this high.
 constexpr Vec2 kSalmonDrop{0, 40};
 constexpr Vec2 kWindmillAt{-72, 454};
@@ -128,9 +127,7 @@ void bakeRolls(Station& oven, float seconds) {
     playSound(kDoorSound);
     anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
     anim::popIn(oven.parts(kTagRaw), kPopSeconds);
-    const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
-    const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), kOvenGlowLow);
-    oven.part(kGlow).run(forever(bright, dim));
+    anim::ovenGlow(oven.part(kGlow));
 }
 
 // The cream lies over the roll and the coffee beans over both, so each shows with the other.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/core/random.h"
-
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -71,9 +69,7 @@ void bakeCake(Station& oven, float seconds) {
     Parts cake = oven.parts(kTagRaw);
     std::ranges::copy(oven.parts(kTagCooked), std::back_inserter(cake));
     anim::popIn(cake, kPopSeconds);
-    const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
-    const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), 80);
-    oven.part(kGlow).run(forever(bright, dim));
+    anim::ovenGlow(oven.part(kGlow));
 }
 
 // The cake's crumb first, then its glaze and fenugreek leaves on top.

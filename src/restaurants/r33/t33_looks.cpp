@@ -217,9 +217,7 @@ void chillPastry(Station& chiller, float seconds) {
     door.run(sequence(delay(kDoorWait), show()));
     Part& glow = chiller.part(kGlow);
     glow.restart();
-    const Action bright = fadeTo(0.6f + 0.2f * randomFloat(), 250);
-    const Action dim = fadeTo(0.6f + 0.2f * randomFloat(), 80);
-    glow.run(forever(bright, dim));
+    anim::ovenGlow(glow);
 }
 
 void pastrySet(Station& chiller) {

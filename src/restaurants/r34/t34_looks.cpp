@@ -1,9 +1,7 @@
 #include "restaurants/r34/t34_looks.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -31,11 +29,6 @@ constexpr float kPourShare = 0.4f;
 // The loops of simmering liquid, bubbling oil and steam.
 constexpr int kSimmerFrames = 8;
 
-// The heat behind the oven's glass glows up and down while it bakes.
-constexpr int kHeatHigh = 250;
-constexpr int kHeatLow = 80;
-// Each fade of the heat takes a time drawn once a bake from this span.
-constexpr std::pair<float, float> kHeatPulse{0.6f, 0.8f};
 // The dough rises into the oven this fast, and its raw look fades out over the last of the bake.
 constexpr float kRise = 0.2f;
 constexpr float kDoughFade = 0.4f;
@@ -84,8 +77,7 @@ void bake(Station& oven, float seconds, const char* door) {
     Part& baked = oven.part(kBaked);
     baked.run(sequence(scaleTo(0, 0), scaleTo(kRise, 1)));
     baked.run(sequence(fadeTo(0, 0), fadeIn(seconds)));
-    const auto pulse = [] { return randomFloat(kHeatPulse.first, kHeatPulse.second); };
-    oven.part(kHeat).run(forever(fadeTo(pulse(), kHeatHigh), fadeTo(pulse(), kHeatLow)));
+    anim::ovenGlow(oven.part(kHeat));
     oven.startEmitter(kTagSteam);
 }
 
