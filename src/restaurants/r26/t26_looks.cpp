@@ -68,15 +68,37 @@ const PartRows kPiePlateParts{
     {"T26_PiePlate3.png", {.tag = kCreamLayer}},
 };
 
-// The door's window lights up on the pie while the oven glows.
 void dressOven(Station& oven) {
     oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kBaking});
     oven.addPart("T26_PieOven3.png", {.opacity = 0, .name = kGlow});
+    oven.addPart("T26_PieOven4.png", {.tag = kTagRaw, .hidden = true});
+    oven.addPart("T26_PieOven5.png", {.tag = kTagCooked, .hidden = true});
+    oven.addPart("T26_PieOven6.png", {.hidden = true, .name = kBaking});
 }
 
-void bake(Station& oven, float) {
-    oven.part(kBaking).restart();
-    anim::play(oven.parts(kGlow), forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
+namespace {
+
+// The door shuts and opens again this long after the bake starts and ends.
+constexpr float kDoorWait = 0.1f;
+
+}  // namespace
+
+// The raw pie swells in from a third of its size and bakes golden over the whole time, the raw look going over the
+// last tenth; a moment after it goes in the door shuts on it, its window lit, while the oven glows at a pace drawn for
+// each bake.
+void bake(Station& oven, float seconds) {
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopFrom = 0.3f;
+    anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(oven.parts(kTagRaw), kPopSeconds, kPopFrom);
+    for (Part* door : oven.parts(kBaking)) door->run(sequence(delay(kDoorWait), show()));
+    anim::ovenGlow(oven.part(kGlow));
+}
+
+// The pie comes out at once, the glow goes out, and the door opens a moment later.
+void bakeDone(Station& oven) {
+    anim::restMachine(oven);
+    for (Part* door : oven.parts(kBaking)) door->run(sequence(show(), delay(kDoorWait), hide()));
 }
 
 const PartRows kSteakPlateParts{

@@ -45,6 +45,7 @@ void takePie(Station& dough);
 extern const PartRows kPiePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
+void bakeDone(Station& oven);
 
 // Steak
 extern const PartRows kSteakPlateParts;

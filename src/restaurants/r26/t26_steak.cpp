@@ -136,7 +136,7 @@ void T26_Steak::setupPie() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
-        .onFinish = anim::restMachine,
+        .onFinish = bakeDone,
     });
     add(Source{
         .identity = kRawPie,
