@@ -10,11 +10,10 @@ namespace r26 {
 
 namespace {
 
-constexpr const char* kBaking = "Baking";
+constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
-constexpr const char* kFrost = "Frost";
 // Where the raw steak comes from as it is laid on the grill, and how it is turned there.
 constexpr Vec2 kSteakDrop{0, 50};
 constexpr float kSteakDropTurn = -50;
@@ -69,36 +68,36 @@ const PartRows kPiePlateParts{
 };
 
 void dressOven(Station& oven) {
-    oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kDoor});
     oven.addPart("T26_PieOven3.png", {.opacity = 0, .name = kGlow});
     oven.addPart("T26_PieOven4.png", {.tag = kTagRaw, .hidden = true});
     oven.addPart("T26_PieOven5.png", {.tag = kTagCooked, .hidden = true});
-    oven.addPart("T26_PieOven6.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T26_PieOven6.png", {.hidden = true, .name = kDoor});
 }
 
 namespace {
 
-// The door shuts and opens again this long after the bake starts and ends.
+// The door shuts and opens again this long after a batch starts and ends.
 constexpr float kDoorWait = 0.1f;
 
 }  // namespace
 
-// The raw pie swells in from a third of its size and bakes golden over the whole time, the raw look going over the
-// last tenth; a moment after it goes in the door shuts on it, its window lit, while the oven glows at a pace drawn for
-// each bake.
+// The pie oven and the cold cabinet work alike: the raw batch swells in from a third of its size and is done over the
+// whole time, its raw look going over the last tenth; a moment after it goes in the door shuts on it, while a light
+// behind the door glows at a pace drawn for each batch.
 void bake(Station& oven, float seconds) {
     constexpr float kPopSeconds = 0.1f;
     constexpr float kPopFrom = 0.3f;
     anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
     anim::popIn(oven.parts(kTagRaw), kPopSeconds, kPopFrom);
-    for (Part* door : oven.parts(kBaking)) door->run(sequence(delay(kDoorWait), show()));
+    for (Part* door : oven.parts(kDoor)) door->run(sequence(delay(kDoorWait), show()));
     anim::ovenGlow(oven.part(kGlow));
 }
 
-// The pie comes out at once, the glow goes out, and the door opens a moment later.
+// The batch comes out at once, the light goes out, and the door opens a moment later.
 void bakeDone(Station& oven) {
     anim::restMachine(oven);
-    for (Part* door : oven.parts(kBaking)) door->run(sequence(show(), delay(kDoorWait), hide()));
+    for (Part* door : oven.parts(kDoor)) door->run(sequence(show(), delay(kDoorWait), hide()));
 }
 
 const PartRows kSteakPlateParts{
@@ -235,15 +234,17 @@ const PartRows kPastryPlateParts{
 };
 
 void dressFridge(Station& fridge) {
-    fridge.addPart("T26_Fridge2.png", {.opacity = 0, .name = kFrost});
+    fridge.addPart("T26_Fridge5.png", {.opacity = 0, .name = kGlow});
+    fridge.addPart("T26_Fridge3.png", {.tag = kTagRaw, .hidden = true});
+    fridge.addPart("T26_Fridge4.png", {.tag = kTagCooked, .hidden = true});
+    fridge.addPart("T26_Fridge2.png", {.hidden = true, .name = kDoor});
     fridge.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 76}, .z = 1});
 }
 
-// The glass door frosts over while the pastry sets, and clears as it is done; snowflakes fall behind it meanwhile.
+// The pastry sets behind the frosted door as a pie bakes, and snowflakes fall behind it meanwhile.
 void chill(Station& fridge, float seconds) {
     anim::emitWhile(fridge, kTagSnow, seconds);
-    anim::play(fridge.parts(kFrost),
-               sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
+    bake(fridge, seconds);
 }
 
 void dressJug(Station& jug) {
