@@ -249,6 +249,7 @@ void T25_CornDog::setupCornDog() {
         .look = {"T25_CornDogRaw1.png", {{"T25_CornDogRaw2.png"}}},
         .gives = {.onto = oven},
         .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kWobbleIn},
+        .onGive = [&oven](Station&) { bakes(oven.first(), kCornDogs); },
     });
     if (isUnlocked(kSausageRaw)) {
         auto& sausagePlates = add(Containers{
@@ -266,6 +267,7 @@ void T25_CornDog::setupCornDog() {
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
             .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kWobbleIn},
+            .onGive = [&oven](Station&) { bakes(oven.first(), kSausages); },
         });
     }
     add(Topping{

@@ -164,15 +164,21 @@ const PartRows kSausagePlateParts{
 };
 
 void dressOven(Station& oven) {
-    oven.addPart("T25_Oven2.png", {.hidden = true, .name = kDoor});
     oven.addPart("T25_Oven3.png", {.opacity = 0, .name = kGlow});
+    oven.addPart("T25_Oven4.png", {.tag = kTagRaw, .hidden = true, .name = kCornDogs});
+    oven.addPart("T25_Oven5.png", {.tag = kTagCooked, .hidden = true, .name = kCornDogs});
+    oven.addPart("T25_Oven6.png", {.tag = kTagRaw, .hidden = true, .name = kSausages});
+    oven.addPart("T25_Oven7.png", {.tag = kTagCooked, .hidden = true, .name = kSausages});
+    oven.addPart("T25_Oven2.png", {.hidden = true, .name = kDoor});
     oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {112, 30}, .z = 4, .scale = 0.7f});
 }
 
-// The door shuts, steam escapes from under it and its window flickers, bright and dim at a pace of its own each time,
-// while it bakes.
-void bake(Station& oven, float) {
+// The door shuts on the raw food, which stays in the window while its baked look comes over it from two tenths of the
+// time to eight; steam escapes from under the door and its window flickers, bright and dim at a pace of its own each
+// time, while it bakes.
+void bake(Station& oven, float seconds) {
     playSound(kDoorSound);
+    anim::brownOver(oven, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     oven.part(kDoor).setVisible(true);
     oven.startEmitter(kTagSteam);
     for (Part* glow : oven.parts(kGlow)) {
@@ -181,6 +187,14 @@ void bake(Station& oven, float) {
         const Action bright = fadeTo(randomFloat(0.15f, 0.2f), randomInt(250, 255));
         const Action dim = fadeTo(randomFloat(0.15f, 0.2f), randomInt(150, 170));
         glow->run(forever(bright, dim));
+    }
+}
+
+void bakes(Station& oven, const char* food) {
+    for (Part* part : oven.parts()) {
+        if (!part->name().empty() && part->name() != food && (part->tag() == kTagRaw || part->tag() == kTagCooked)) {
+            part->setVisible(false);
+        }
     }
 }
 

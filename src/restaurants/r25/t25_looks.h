@@ -51,6 +51,10 @@ extern const PartRows kCornDogPlateParts;
 extern const PartRows kSausagePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
+// The oven bakes both foods alike; the box that started it says which shows in its window.
+inline constexpr const char* kCornDogs = "CornDogs";
+inline constexpr const char* kSausages = "Sausages";
+void bakes(Station& oven, const char* food);
 void restOven(Station& oven);
 
 }  // namespace r25
