@@ -109,6 +109,16 @@ void emitFrom(Station& station, int tag, float wait) {
     station.run(sequence(delay(wait), call([&station, tag] { station.startEmitter(tag); })));
 }
 
+void emitFor(Station& station, int tag, float wait, float seconds) {
+    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    if (!emitter) return;
+    emitter->stop();
+    station.run(sequence(delay(wait), call([emitter, seconds] {
+                             emitter->setDuration(std::max(seconds, 0.1f));
+                             emitter->restart();
+                         })));
+}
+
 void steamFrom(Station& cooker, float wait) {
     cooker.stopEmitter(kTagSteam);
     emitFrom(cooker, kTagSteam, wait);

@@ -33,6 +33,9 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 void emitWhile(Station& station, int tag, float seconds);
 // The station's emitter with that tag starts `wait` seconds into its run: a fire that flares up under the food.
 void emitFrom(Station& station, int tag, float wait);
+// The same for `seconds` only: big bubbles that rise in the oil a moment after the food goes in, and die down just
+// before it is done.
+void emitFor(Station& station, int tag, float wait, float seconds);
 // A cooker whose steam rises only from `wait` seconds into its run.
 void steamFrom(Station& cooker, float wait);
 
