@@ -18,8 +18,10 @@ namespace r24 {
 namespace {
 
 constexpr const char* kStream = "Stream";
-// The bubbles in a full glass of juice.
+// The bubbles in a full glass of juice, and those that rise in a pan's oil while it fries.
 constexpr int kTagFizz = 1211;
+constexpr int kTagBigBubbles = 1212;
+constexpr const char* kBigBubbles = "CMNBubbleMax.plist";
 
 // The stream starts a little after the tap opens and stops a little before the run ends.
 constexpr float kStreamWait = 0.15f;
@@ -79,9 +81,10 @@ const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil in both kinds of pan shimmers from the start.
+// The oil in both kinds of pan shimmers from the start, and big bubbles rise in it while food fries.
 void dressHashBrownPan(Station& pan) {
     decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
+    pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
 }
@@ -89,10 +92,12 @@ void dressHashBrownPan(Station& pan) {
 namespace {
 
 // The food drops into the oil, squashes as it lands and swells back to its size while it fries, the raw look fading
-// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan.
+// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan. The big bubbles
+// rise until the food is done.
 void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
     constexpr float kLanding = 0.2f;
     anim::brownOver(pan, seconds, {.rawFrom = 0, .rawFor = 1});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds);
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* food : pan.parts(tag)) {
@@ -134,6 +139,7 @@ const PartRows kCutletPanParts{
 
 void dressCutletPan(Station& pan) {
     decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.08f);
+    pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
 }
