@@ -34,6 +34,7 @@ constexpr float kLidTurn = 30;
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
 constexpr int kTagSnow = 1207;
+constexpr int kTagBigBubbles = 1211;
 constexpr Vec2 kSmokeAt{75, 80};
 constexpr const char* kGlow = "Glow";
 
@@ -165,18 +166,21 @@ const PartRows kRollPanParts{
     {"T33_RollPan5.png", {.tag = kTagBurnt}},
 };
 
-// The oil lies under the rolls and bubbles all the time.
+// The oil lies under the rolls and bubbles all the time, and big bubbles rise in it while rolls fry.
 void dressRollPan(Station& pan) {
     Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f});
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
 // The rolls drop into the oil turning flat as they land, and jiggle there every half second; the raw look browns over
-// the last three tenths of the time.
+// the last three tenths of the time. The big bubbles die down at eight tenths.
 void fryRolls(Station& pan, float seconds) {
+    constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
     anim::dropIn(pan, {.every = 0.5f});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
