@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kGlow = "Glow";
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+constexpr int kTagBigBubbles = 1211;
 
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
@@ -116,18 +117,21 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time.
+// The oil bubbles in the pan all the time, and big bubbles rise in it while balls fry.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
 
 // The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
-// ones brown over the last three tenths of the time.
+// ones brown over the last three tenths of the time. The big bubbles die down at eight tenths.
 void fryBalls(Station& pan, float seconds) {
+    constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
     anim::dropIn(pan, {});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The red sauce goes over the balls and the green beside them, so each shows with the other.
