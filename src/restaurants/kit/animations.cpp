@@ -1,6 +1,7 @@
 #include "restaurants/kit/animations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
@@ -108,6 +109,16 @@ void emitFrom(Station& station, int tag, float wait) {
     station.run(sequence(delay(wait), call([&station, tag] { station.startEmitter(tag); })));
 }
 
+void emitFor(Station& station, int tag, float wait, float seconds) {
+    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    if (!emitter) return;
+    emitter->stop();
+    station.run(sequence(delay(wait), call([emitter, seconds] {
+                             emitter->setDuration(std::max(seconds, 0.1f));
+                             emitter->restart();
+                         })));
+}
+
 void steamFrom(Station& cooker, float wait) {
     cooker.stopEmitter(kTagSteam);
     emitFrom(cooker, kTagSteam, wait);
@@ -124,6 +135,22 @@ void brownOver(Station& cooker, float seconds, const Browning& browning) {
         cooked->setOpacity(0);
         cooked->run(sequence(delay(seconds * browning.cookedFrom), fadeIn(seconds * browning.cookedFor)));
     }
+}
+
+void popIn(const Parts& parts, float seconds, float from) {
+    for (Part* part : parts) {
+        part->setScale(part->style().scale * from);
+        part->run(scaleTo(seconds, part->style().scale));
+    }
+}
+
+void ovenGlow(Node& light) {
+    constexpr std::pair<float, float> kFade{0.6f, 0.8f};
+    constexpr int kBright = 250;
+    constexpr int kDim = 80;
+    const Action bright = fadeTo(randomFloat(kFade.first, kFade.second), kBright);
+    const Action dim = fadeTo(randomFloat(kFade.first, kFade.second), kDim);
+    light.run(forever(bright, dim));
 }
 
 void quiver(Part& part, const Quiver& quiver) {

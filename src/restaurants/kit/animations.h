@@ -33,6 +33,9 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 void emitWhile(Station& station, int tag, float seconds);
 // The station's emitter with that tag starts `wait` seconds into its run: a fire that flares up under the food.
 void emitFrom(Station& station, int tag, float wait);
+// The same for `seconds` only: big bubbles that rise in the oil a moment after the food goes in, and die down just
+// before it is done.
+void emitFor(Station& station, int tag, float wait, float seconds);
 // A cooker whose steam rises only from `wait` seconds into its run.
 void steamFrom(Station& cooker, float wait);
 
@@ -47,6 +50,12 @@ struct Browning {
     float cookedFor = 1;
 };
 void brownOver(Station& cooker, float seconds, const Browning& browning);
+// Food put into a pot or a machine as it starts: its parts grow from that share of their size, nothing by default, to
+// their size in `seconds`, whatever else they do meanwhile.
+void popIn(const Parts& parts, float seconds, float from = 0);
+// The light behind an oven's door while it bakes: it brightens and dims without end, each of the two fades taking a
+// time drawn for the run, between 0.6 and 0.8 s.
+void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
