@@ -317,6 +317,20 @@ Hook springUp(float stagger) {
     };
 }
 
+Hook popUp(const PopUp& popUp) {
+    return [=](Station& portion) {
+        const float own = portion.slot().scale;
+        const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
+        standStill(portion);
+        portion.setScale(0);
+        portion.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                             scaleTo(0.1f, own)));
+        portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
+        auto* holder = dynamic_cast<Station*>(portion.parent());
+        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+    };
+}
+
 void wobble(Station& station, const Wobble& wobble) {
     const float own = station.slot().scale;
     const auto to = [own, &wobble](Vec2 scale) { return scaleTo(wobble.step, own * scale.x, own * scale.y); };
