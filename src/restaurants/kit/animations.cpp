@@ -7,6 +7,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 
@@ -303,6 +304,19 @@ Hook pulseAndHop(float stagger) {
     return [=](Station& storage) {
         squash(storage, {{1.05f, 1.05f}});
         hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+    };
+}
+
+Hook hopHeld(const Hop& hop) {
+    return [=](Station& storage) {
+        float wait = hop.wait;
+        for (Node* child : storage.children()) {
+            auto* held = dynamic_cast<Station*>(child);
+            if (!held || !held->isShown() || held->isActing()) continue;
+            TapEffect(held, wait);
+            held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+            wait += hop.stagger;
+        }
     };
 }
 

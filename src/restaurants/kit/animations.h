@@ -145,6 +145,9 @@ void hop(const Parts& parts, const Hop& hop = {});
 Hook hopParts(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
 Hook pulseAndHop(float stagger);
+// For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
+// after `wait`; the storage itself stays still.
+Hook hopHeld(const Hop& hop = {});
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
