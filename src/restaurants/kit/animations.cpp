@@ -8,6 +8,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 
@@ -333,6 +334,19 @@ Hook pulseAndHop(float stagger) {
     };
 }
 
+Hook hopHeld(const Hop& hop) {
+    return [=](Station& storage) {
+        float wait = hop.wait;
+        for (Node* child : storage.children()) {
+            auto* held = dynamic_cast<Station*>(child);
+            if (!held || !held->isShown() || held->isActing()) continue;
+            TapEffect(held, wait);
+            held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+            wait += hop.stagger;
+        }
+    };
+}
+
 Hook springUp(float stagger) {
     return [=](Station& container) {
         const float own = container.slot().scale;
@@ -341,6 +355,20 @@ Hook springUp(float stagger) {
         container.run(sequence(delay(stagger * static_cast<float>(container.getIndex())),
                                scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
                                scaleTo(0.1f, own)));
+    };
+}
+
+Hook popUp(const PopUp& popUp) {
+    return [=](Station& portion) {
+        const float own = portion.slot().scale;
+        const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
+        standStill(portion);
+        portion.setScale(0);
+        portion.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                             scaleTo(0.1f, own)));
+        portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
+        auto* holder = dynamic_cast<Station*>(portion.parent());
+        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
     };
 }
 

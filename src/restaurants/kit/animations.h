@@ -154,9 +154,21 @@ void hop(const Parts& parts, const Hop& hop = {});
 Hook hopParts(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
 Hook pulseAndHop(float stagger);
+// For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
+// after `wait`; the storage itself stays still.
+Hook hopHeld(const Hop& hop = {});
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
+// For onArrive: a portion that pops up from nothing onto the tray that holds it, the slots of the row `stagger`
+// seconds apart: it squashes tall, then wide, then to its own size, 0.1 s each, as it hops `height` high in 0.2 s. Its
+// tray squashes too, `holderSeconds` a step, unless it is moving already.
+struct PopUp {
+    float stagger = 0.05f;
+    float height = 20;
+    float holderSeconds = 0.15f;
+};
+Hook popUp(const PopUp& popUp = {});
 
 // A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
 // `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back
