@@ -200,6 +200,13 @@ Action sizzle(float reach) {
                    nudge(0.3f, {-1, 0}), nudge(0.2f, {1, 1}), nudge(0.2f, {-1, -1}));
 }
 
+void jitter(Node& node, Vec2 reach, float seconds) {
+    const auto upTo = [](float most) { return static_cast<float>(randomInt(0, static_cast<int>(most))); };
+    decor::every(node, seconds, [home = node.position(), reach, seconds, upTo] {
+        return moveTo(seconds, home + Vec2{upTo(reach.x), upTo(reach.y)});
+    });
+}
+
 Action vibrate(float amount, float seconds) {
     return forever(scaleBy(seconds, 1 + amount), scaleBy(seconds, 1 / (1 + amount)));
 }

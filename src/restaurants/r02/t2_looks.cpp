@@ -46,13 +46,6 @@ void drift(const Parts& pieces) {
     }
 }
 
-// Vegetables shaking in the pan: every fifth of a second off to a new point up to two points up and to the right.
-void jitter(Node& piece) {
-    decor::every(piece, 0.2f, [home = piece.position()] {
-        return moveTo(0.2f, home + Vec2{static_cast<float>(randomInt(0, 2)), static_cast<float>(randomInt(0, 2))});
-    });
-}
-
 // The glass under the spout, which is only for show.
 void addMixerGlass(Station& mixer) {
     constexpr Vec2 kFoot{0.5, 0};
@@ -177,11 +170,11 @@ void fryVegetables(Station& pan, float seconds) {
     float landed = kStagger + kDrop;
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->run(fadeOut(seconds));
-        raw->run(sequence(delay(landed), callWith([](Node& self) { jitter(self); })));
+        raw->run(sequence(delay(landed), callWith([](Node& self) { anim::jitter(self, {2, 2}); })));
         landed += kStagger;
     }
     anim::play(pan.parts(kTagCooked), fadeIn(seconds));
-    for (Part* cooked : pan.parts(kTagCooked)) jitter(*cooked);
+    for (Part* cooked : pan.parts(kTagCooked)) anim::jitter(*cooked, {2, 2});
 }
 
 const PartRows kBruschettaPlateParts{
