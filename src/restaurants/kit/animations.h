@@ -96,6 +96,9 @@ engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
 engine::Action sizzle(float reach = 1);
 engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
+// Endless: food shaking in a pan. Every `seconds` it sets off for a new point, a whole number of points up to `reach`
+// up and to the right of where it stands as this begins, and gets there in `seconds`.
+void jitter(engine::Node& node, engine::Vec2 reach, float seconds = 0.2f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
