@@ -149,7 +149,7 @@ void T13_BeaverTail::setupSoup() {
         .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
         // The soup is made even when every bowl is full, and what finds none is poured away.
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kLadleIn, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kLadleIn, .onArrive = anim::arrive(kBowlUp)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish = ladleOut(tray),

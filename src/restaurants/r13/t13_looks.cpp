@@ -1,5 +1,7 @@
 #include "restaurants/r13/t13_looks.h"
 
+#include <array>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -67,6 +69,12 @@ constexpr Vec2 kJiggleSpan{6, 6};
 constexpr Vec2 kDumplingFrom{-8, -3};
 constexpr Vec2 kDumplingSpan{11, 8};
 
+// Bubbles of the boiling soup, tinted to the broth.
+constexpr const char* kBubble = "Bubble";
+constexpr Color kBubbleTint{254, 156, 78, 255};
+constexpr std::array<Vec2, 10> kBubbleSpots{
+    {{32, 49}, {50, 46}, {51, 54}, {61, 61}, {68, 53}, {71, 47}, {100, 50}, {108, 58}, {88, 62}, {69, 59}}};
+
 void jiggle(Part& piece, Vec2 from, Vec2 span) {
     decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
         const Vec2 to = home + from + Vec2{randomFloat(0, span.x), randomFloat(0, span.y)};
@@ -82,16 +90,29 @@ void dressSoupPot(Station& pot) {
         const bool dumpling = piece == pieces.back();
         jiggle(*piece, dumpling ? kDumplingFrom : kJiggleFrom, dumpling ? kDumplingSpan : kJiggleSpan);
     }
+    for (const Vec2 spot : kBubbleSpots) {
+        pot.addPart("CmnFryBubble9.png", {.at = spot, .byAnchor = true, .scale = 0.8f, .hidden = true, .name = kBubble})
+            .setColor(kBubbleTint);
+    }
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .scale = 0.9f});
     pot.addPart("T13_SoupPot3.png", {.z = 2});
 }
 
+// While the soup boils its bubbles swell and burst here and there, each after a wait of its own and again after a
+// shorter one.
 void boilSoup(Station& pot, float) {
     pot.startEmitter(kBoiling);
+    for (Part* bubble : pot.parts(kBubble)) {
+        bubble->rest();
+        bubble->run(forever(delay(0.1f + 0.4f * randomFloat(0, 1)), show(),
+                            decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f), hide(),
+                            delay(0.1f + 0.2f * randomFloat(0, 1))));
+    }
 }
 
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
+    for (Part* bubble : pot.parts(kBubble)) bubble->rest();
     anim::standStill(pot);
 }
 

@@ -24,6 +24,9 @@ inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .rotation = 30, .second
 inline constexpr Entrance kMomosIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .stagger = 0.08f};
 inline constexpr Entrance kSpoonOn{.scale = {0, 0}, .rotation = -30, .seconds = 0.2f, .jump = 20};
 inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
+// A bowl that the soup fills grows up from flat and springs, 0.1 s after the one before.
+inline constexpr Entrance kBowlUp{
+    .scale = {0.7f, 0}, .seconds = 0.4f, .jump = 20, .ease = engine::Ease::BackOut, .stagger = 0.1f};
 
 void addRoom(Kitchen& kitchen);
 
