@@ -116,13 +116,8 @@ void garnish(Station& glass) {
     const float own = glass.slot().scale;
     const float wait = 0.05f * static_cast<float>(glass.getIndex());
     glass.run(sequence(delay(wait), scaleTo(0.05f, 1.1f * own, 0.95f * own), scaleTo(0.1f, own).eased(Ease::BackOut)));
-    for (Part* topping : glass.parts(kGarnish)) {
-        topping->rest();
-        const Vec2 home = topping->position();
-        topping->setPosition(home + Vec2{-10, 30});
-        topping->setVisible(false);
-        topping->run(sequence(delay(wait + 0.25f), show(), moveTo(0.1f, home).eased(Ease::SineOut)));
-    }
+    anim::enter(glass.parts(kGarnish),
+                {.from = {-10, 30}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f});
 }
 
 const PartRows kPanParts{
