@@ -382,6 +382,19 @@ Hook popUp(const PopUp& popUp) {
     };
 }
 
+void splash(Station& pot, float seconds, const Splashes& splashes) {
+    if (seconds < splashes.shortest) return;
+    const auto bubble = [&pot, splashes] {
+        const Vec2 at = splashes.from + Vec2{randomFloat(0, splashes.span.x), randomFloat(0, splashes.span.y)};
+        MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
+        burst->setColor(splashes.tint);
+        burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
+        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, 0.04f), removeSelf()));
+    };
+    pot.run(
+        repeat(sequence(delay(splashes.every), call(bubble)), static_cast<std::uint32_t>(seconds / splashes.every)));
+}
+
 void wobble(Station& station, const Wobble& wobble) {
     const float own = station.slot().scale;
     const auto to = [own, &wobble](Vec2 scale) { return scaleTo(wobble.step, own * scale.x, own * scale.y); };

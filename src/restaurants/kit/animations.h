@@ -173,6 +173,21 @@ struct PopUp {
 };
 Hook popUp(const PopUp& popUp = {});
 
+// Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
+// somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`
+// more, and gone once it has burst. A run shorter than `shortest` shows none.
+struct Splashes {
+    engine::Vec2 from;
+    engine::Vec2 span;
+    engine::Color tint{255, 255, 255, 255};
+    float every = 0.15f;
+    float smallest = 0.5f;
+    float spread = 0.35f;
+    float shortest = 1;
+    int z = 20;
+};
+void splash(Station& pot, float seconds, const Splashes& splashes);
+
 // A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
 // `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back
 // to its own size, `step` seconds each.
