@@ -299,10 +299,12 @@ Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
 }
 
-Hook pulseAndHop(float stagger) {
+Hook pulseAndHop(float stagger, std::size_t from) {
     return [=](Station& storage) {
         squash(storage, {{1.05f, 1.05f}});
-        hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+        const Parts parts = storage.parts();
+        hop({parts.begin() + static_cast<std::ptrdiff_t>(std::min(from, parts.size())), parts.end()},
+            {.wait = stagger, .stagger = stagger});
     };
 }
 

@@ -143,8 +143,9 @@ struct Hop {
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
 Hook hopParts(const Hop& hop = {});
-// A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
-Hook pulseAndHop(float stagger);
+// A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
+// numbered `from` on, as the pieces below them lie too deep in it to move.
+Hook pulseAndHop(float stagger, std::size_t from = 0);
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
