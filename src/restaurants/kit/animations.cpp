@@ -16,14 +16,17 @@ namespace {
 
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
-    const Action grow = scaleTo(entrance.seconds, node.scaleX(), node.scaleY());
+    const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
+    const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
     const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const Action turn = rotateBy(entrance.seconds, -entrance.rotation);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     node.setRotation(node.rotation() + entrance.rotation);
     node.setVisible(wait <= 0);
-    node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
+    const Action coming = entrance.growFor > 0 ? together(grow.eased(entrance.ease), move, turn)
+                                               : together(grow, move, turn).eased(entrance.ease);
+    node.run(sequence(delay(wait), engine::show(), coming));
 }
 
 // The swelling of a station at work, which its pulse stops on its own.

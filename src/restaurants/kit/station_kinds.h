@@ -74,6 +74,9 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
+    // When set, the growth takes this long instead, and the ease is its own: a dab that swells past its size as it
+    // lands, or a topping that is full size before it has fallen.
+    float growFor = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
