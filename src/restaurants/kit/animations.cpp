@@ -24,8 +24,9 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     node.setRotation(node.rotation() + entrance.rotation);
     node.setVisible(wait <= 0);
-    const Action coming = entrance.growFor > 0 ? together(grow.eased(entrance.ease), move, turn)
-                                               : together(grow, move, turn).eased(entrance.ease);
+    const Action coming = entrance.growFor > 0
+                              ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))
+                              : together(grow, move, turn).eased(entrance.ease);
     node.run(sequence(delay(wait), engine::show(), coming));
 }
 
