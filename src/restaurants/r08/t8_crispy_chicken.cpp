@@ -193,7 +193,7 @@ void T8_CrispyChicken::setupNoodle() {
 void T8_CrispyChicken::setupChicken() {
     // The sauce lands in 0.1 s and swells past its size a little longer.
     constexpr Entrance kSpoonOn{
-        .from = {0, 20}, .scale = {0, 0}, .seconds = 0.1f, .ease = Ease::BackOut, .growFor = 0.18f};
+        .from = {0, 20}, .scale = {0, 0}, .seconds = 0.1f, .growFor = 0.18f, .growEase = Ease::BackOut};
 
     auto& buckets = add(Containers{
         .firstIdentity = kBuckets,
