@@ -26,8 +26,9 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     node.setRotation(node.rotation() + entrance.rotation);
     node.setVisible(wait <= 0);
-    const Action coming = entrance.growFor > 0 ? together(grow.eased(entrance.ease), move, turn)
-                                               : together(grow, move, turn).eased(entrance.ease);
+    const Action coming = entrance.growFor > 0
+                              ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))
+                              : together(grow, move, turn).eased(entrance.ease);
     node.run(sequence(delay(wait), engine::show(), coming));
 }
 
@@ -337,10 +338,12 @@ Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
 }
 
-Hook pulseAndHop(float stagger) {
+Hook pulseAndHop(float stagger, std::size_t from) {
     return [=](Station& storage) {
         squash(storage, {{1.05f, 1.05f}});
-        hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+        const Parts parts = storage.parts();
+        hop({parts.begin() + static_cast<std::ptrdiff_t>(std::min(from, parts.size())), parts.end()},
+            {.wait = stagger, .stagger = stagger});
     };
 }
 

@@ -155,8 +155,9 @@ struct Hop {
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
 Hook hopParts(const Hop& hop = {});
-// A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
-Hook pulseAndHop(float stagger);
+// A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
+// numbered `from` on, as the pieces below them lie too deep in it to move.
+Hook pulseAndHop(float stagger, std::size_t from = 0);
 // For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
 // after `wait`; the storage itself stays still.
 Hook hopHeld(const Hop& hop = {});

@@ -74,9 +74,10 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
-    // When set, the growth takes this long instead, and the ease is its own: a dab that swells past its size as it
-    // lands, or a topping that is full size before it has fallen.
+    // When set, the growth takes this long instead, with an ease of its own: a topping that is full size before it
+    // has fallen, or a dab that swells past its size as it lands.
     float growFor = 0;
+    engine::Ease growEase = engine::Ease::Linear;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};

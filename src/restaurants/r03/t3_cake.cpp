@@ -95,7 +95,7 @@ void T3_Cake::setupPotatoSmily() {
         .resetSound = "PICK 1_COMMON.mp3",
     });
     constexpr Entrance kBounce{
-        .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .ease = Ease::BackOut, .stagger = 0.03f, .growFor = 0.2f};
+        .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.03f, .growFor = 0.2f, .growEase = Ease::BackOut};
     add(Machine{
         .identity = kFryer,
         .item = kPotatoFryer,
