@@ -36,6 +36,9 @@ constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
 // The toppings stand larger than drawn, as far as the plates beside them and the worktops' edges leave room.
 constexpr float kToppingScale = 1.2f;
+// The cheese and the kiwi stand on the front of the counter, just under the ledge, so their pieces hop lower than the
+// others' 50 points, or they would rise into the ledge where the customers stand.
+constexpr anim::Hop kFrontHop{.height = 28, .seconds = 0.25f, .stagger = 0.03f};
 // A salmon takes at most two of its three toppings.
 const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
 
@@ -218,7 +221,7 @@ void T37_Salmon::setupSalmon() {
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kFrontHop),
     });
 }
 
@@ -326,7 +329,7 @@ void T37_Salmon::setupBread() {
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kFrontHop),
     });
 }
 
