@@ -244,6 +244,7 @@ MSSprite& lightOvens(MSSprite& base) {
     }
     MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
     glow.setOpacity(0);
+    decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base5.png"), kSlowGlow);
     return glow;
 }
 
