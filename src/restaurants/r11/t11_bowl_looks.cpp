@@ -134,9 +134,17 @@ void hollowLoaf(Station& plate) {
     lid.run(sequence(delay(kPopSeconds), decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, 7, 0.08f), hide()));
 }
 
-// The first picture of a filling wells up in the bowl, and the others fall onto it.
-Hook settleFilling(int layer) {
-    return [layer](Station& plate) { anim::fill(plate.part(layer), {0, 0}, kPopSeconds); };
+Hook settleFilling(int layer, const Settling& settling) {
+    return [layer, settling](Station& plate) {
+        const Parts pictures = plate.parts(layer);
+        const auto picture = [&](int number) -> Part* {
+            return number >= 1 && number <= std::ssize(pictures) ? pictures[number - 1] : nullptr;
+        };
+        if (Part* pool = picture(settling.wellsUp)) anim::fill(*pool, {0, 0}, kPopSeconds);
+        for (int number : settling.lie) {
+            if (Part* lying = picture(number)) lying->restart();
+        }
+    };
 }
 
 void dressGravyPot(Station& pot) {
