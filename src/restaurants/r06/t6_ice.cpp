@@ -216,6 +216,7 @@ void T6_Ice::setupFish() {
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kPlating},
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grillFish,
+        .onBurning = scorchFish,
     });
     add(Topping{
         .identity = kVegetableTray,

@@ -225,6 +225,11 @@ void grillFish(Station& grill, float seconds) {
     }
 }
 
+void scorchFish(Station& grill, float seconds) {
+    anim::rest(grill.parts(kTagCooked));
+    anim::scorch(grill, seconds);
+}
+
 const PartRows kSizzlerPlateParts{
     {"T6Ice_FishPlate%d.png", 2, 2},
     {"T6Ice_FishPlate%d.png", 4, 5, {.tag = kVegetableLayer, .name = "NotJump"}},

@@ -45,6 +45,8 @@ void flipFish(Station& tray);
 void addGrill(Kitchen& kitchen);
 void dressGrill(Station& grill);
 void grillFish(Station& grill, float seconds);
+// Fish that is left to burn stops sizzling as it is done.
+void scorchFish(Station& grill, float seconds);
 extern const PartRows kSizzlerPlateParts;
 void scatterVegetables(Station& plate);
 
