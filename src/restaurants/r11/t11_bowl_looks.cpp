@@ -41,14 +41,18 @@ void addDisplay(Node& oven) {
 }
 
 // Up and down again, rocking to and fro, and springing back from another size.
-void toss(const Parts& pieces, float degrees, float seconds, float fromScale) {
+Action tossing(float degrees, float seconds, float fromScale) {
     const float third = seconds / 3;
     const Action rock = sequence(rotateTo(third, -degrees), rotateTo(third, degrees), rotateTo(third, 0));
     const Action spring = sequence(scaleTo(0, fromScale), scaleTo(seconds, 1).eased(Ease::BackOut));
+    return together(rock, jumpBy(seconds, {}, 30), spring);
+}
+
+void toss(const Parts& pieces, float degrees, float seconds, float fromScale) {
     float wait = 0;
     for (Part* piece : pieces) {
         if (piece->isActing()) continue;
-        piece->run(sequence(delay(wait), together(rock, jumpBy(seconds, {}, 30), spring)));
+        piece->run(sequence(delay(wait), tossing(degrees, seconds, fromScale)));
         wait += 0.03f;
     }
 }
@@ -160,11 +164,20 @@ void dressPineappleBox(Station& box) {
     addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
 }
 
-Hook stir(float degrees, const anim::Hop& hop) {
+Hook stir(float degrees, const anim::Hop& hop, std::vector<float> waits) {
     return [=](Station& station) {
         squash(station);
-        toss(station.parts("Loose"), degrees, 0.3f, 0.3f);
-        anim::hop(station.parts(), hop);
+        float wait = hop.wait;
+        std::size_t turn = 0;
+        for (Part* piece : station.parts()) {
+            if (piece->isActing()) continue;
+            const float start = turn < waits.size() ? waits[turn] : wait;
+            const Action move =
+                piece->name() == "Loose" ? tossing(degrees, 0.3f, 0.3f) : jumpBy(hop.seconds, {}, hop.height);
+            piece->run(sequence(delay(start), move));
+            wait = start + hop.stagger;
+            ++turn;
+        }
     };
 }
 

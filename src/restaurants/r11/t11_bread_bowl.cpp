@@ -228,7 +228,8 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .slot = {{381, 264}, 7},
         .look = {.picture = "T11_BreadGravy_1.png", .dress = dressGravyPot},
         .gives = filling(kGravyLayer, hearty, 0.05f, {.wellsUp = 1}, kSoundCream),
-        .onGive = stir(20, {.height = 30, .seconds = 0.2f, .stagger = 0.01f}),
+        // The ladle hops first, and the gravy and the herb a moment after it.
+        .onGive = stir(20, {.height = 30, .seconds = 0.2f}, {0.01f, 0, 0.01f}),
     });
     add(Topping{
         .identity = kPineappleBox,
