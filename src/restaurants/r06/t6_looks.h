@@ -22,7 +22,9 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry pop
 extern const PartRows kJuiceMachineParts;
+void dressJuiceMachine(Station& machine);
 void JuiceAction(Station& machine, float seconds);
+void stopJuiceMachine(Station& machine);
 void dressGlass(Station& glass);
 
 // Waffles
