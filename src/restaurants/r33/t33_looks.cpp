@@ -58,8 +58,17 @@ void dressJug(Station& jug) {
                       kOilFrameSeconds);
 }
 
-void rattleFoam(Station& jug, float) {
+// Before it pours, the cezve is shaken twice on its spot, up and to the left and back along a curve, while its foam
+// rattles; a run too short to leave time to pour after that is shaken quicker, or not at all.
+void shakeJug(Station& jug, float seconds) {
     jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
+    const float shaking = pourWait(seconds, kJugShakeSeconds);
+    if (shaking <= 0) return;
+    const float stroke = shaking / 4;
+    const Vec2 home = jug.slot().at;
+    const Vec2 up = home + Vec2{-12, 20};
+    jug.run(repeat(
+        sequence(bezierTo(stroke, home, home + Vec2{-15, 2}, up), bezierTo(stroke, up, home + Vec2{5, 18}, home)), 2));
 }
 
 const PartRows kCupParts{

@@ -42,9 +42,11 @@ inline constexpr engine::Vec2 kRollTopAt{935, 236};
 // The dish whose places hold the baked kuboos.
 inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
 
-// Coffee: the jug swings over the cups and pours; the coffee rises in them.
+// Coffee: the jug is shaken, swings over the cups and pours; the coffee rises in them.
 void dressJug(Station& jug);
-void rattleFoam(Station& jug, float seconds);
+void shakeJug(Station& jug, float seconds);
+// How long the jug is shaken before it pours.
+inline constexpr float kJugShakeSeconds = 1.6f;
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.

@@ -123,9 +123,10 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .onStart = rattleFoam,
+                .onStart = shakeJug,
             },
         .spout = kJugSpout,
+        .pourAfterSeconds = kJugShakeSeconds,
         .soundTiming = {.wait = 1.8f, .shorter = 2},
     });
 }
