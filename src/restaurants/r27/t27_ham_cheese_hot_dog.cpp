@@ -164,7 +164,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .slot = {{862, 306}, 6},
         .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
 }
 
@@ -202,7 +202,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .slot = {{642, 52}, 9},
         .look = {"T27_SausageBox1.png", {{"T27_SausageBox2.png"}}},
         .gives = {grillers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Source{
         .identity = kBreadBasket,
@@ -210,10 +210,10 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .slot = {{762, 54}, 1},
         .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket2.png"}}},
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     // Cabbage or onion, never both; cheese goes only on cabbage.
-    const auto hop = [](float stagger) { return anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = stagger}); };
+    const auto hop = [](float stagger) { return anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = stagger}); };
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
@@ -222,7 +222,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
         {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
-         kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0)},
+         kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
     });
     // clang-format on
 }
@@ -248,7 +248,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{150, 56}, 12},
         .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl2.png"}}},
         .gives = {.onto = plate, .layer = kKiwiLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kOrangeBowl,
@@ -256,7 +256,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{56, 118}, 11},
         .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
         .gives = {.onto = plate, .layer = kOrangeLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kBerryBowl,
@@ -264,6 +264,6 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{266, 108}, 11},
         .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
         .gives = {.onto = plate, .layer = kBerryLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }

@@ -244,7 +244,7 @@ void T31_GoldenCorn::setupShake() {
         .slot = {kCreamBowlAt, 4},
         .look = {"T31_Cream1.png", {{"T31_Cream2.png"}}},
         .gives = {.onto = glasses, .layer = kCreamLayer, .needs = shake, .sound = kSoundAdd, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.04f}),
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.08f}),
     });
     add(Topping{
         .identity = kBerryBowl,
@@ -252,7 +252,7 @@ void T31_GoldenCorn::setupShake() {
         .slot = {kBerryBowlAt, 4},
         .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.09f, .stagger = 0.006f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.006f}),
     });
 }
 
@@ -297,7 +297,7 @@ void T31_GoldenCorn::setupDonut() {
         .slot = {{840, 60}, 2},
         .look = {"T31_Dough1.png", {{"T31_Dough2.png"}}},
         .gives = {fryers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kChocoPot,
@@ -305,7 +305,7 @@ void T31_GoldenCorn::setupDonut() {
         .slot = {kChocoPotAt, 5},
         .look = {"T31_Choco1.png", {{"T31_Choco2.png"}}},
         .gives = {.onto = plates, .layer = kChocoLayer, .needs = donut, .sound = kSoundCream, .entrance = kSyrupIn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.022f}),
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.022f}),
     });
     add(Topping{
         .identity = kBerryCreamPot,
@@ -314,7 +314,7 @@ void T31_GoldenCorn::setupDonut() {
         .look = {"T31_BerryCream1.png", {{"T31_BerryCream2.png"}}},
         .gives =
             {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
 }
 
@@ -388,6 +388,6 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .slot = {line.storeAt, 1},
         .look = {line.storePicture, {{line.heapPicture}}},
         .gives = {cooker},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = line.hopStagger}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = line.hopStagger}),
     });
 }

@@ -153,7 +153,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .look = {"T32_Rose1.png", {{"T32_Rose2.png"}}},
         .gives =
             {.onto = plates, .layer = kRoseLayer, .needs = {kHalwaLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.005f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.005f}),
     });
 }
 
@@ -214,7 +214,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .slot = {{886, 56}, 10},
         .look = {"T32_EggTray1.png", {{"T32_EggTray2.png"}}},
         .gives = {boilers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
     add(Topping{
         .identity = kRotiBasket,
@@ -222,7 +222,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .slot = {{752, 52}, 3},
         .look = {"T32_Roti1.png", {{"T32_Roti2.png"}}},
         .gives = {.onto = plates, .layer = kRotiLayer, .needs = curry, .sound = kSoundAdd, .entrance = kRotiIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
 
@@ -260,7 +260,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .slot = {{496, 52}, 14},
         .look = {"T32_BallTray1.png", {{"T32_BallTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
     add(Topping{
         .identity = kRedSauceBottle,
@@ -268,7 +268,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .slot = {{424, 244}, 9},
         .look = {"T32_RedSauce1.png", {{"T32_RedSauce2.png"}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
     add(Topping{
         .identity = kGreenSauceBottle,
@@ -277,6 +277,6 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .look = {"T32_GreenSauce1.png", {{"T32_GreenSauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kGreenSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }

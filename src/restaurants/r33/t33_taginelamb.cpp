@@ -167,7 +167,7 @@ void T33_Taginelamb::setupTagine() {
         .slot = {{388, 50}, 11},
         .look = {"T33_LambTray1.png", {{"T33_LambTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kTomatoBowl,
@@ -175,7 +175,7 @@ void T33_Taginelamb::setupTagine() {
         .slot = {{668, 320}, 6},
         .look = {"T33_Tomato1.png", {{"T33_Tomato2.png"}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = lamb, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     if (isUnlocked(kKuboosRaw)) setupKuboos(plates);
 }
@@ -212,7 +212,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .slot = {{545, 50}, 11},
         .look = {"T33_Dough1.png", {{"T33_Dough2.png"}}},
         .gives = {pan},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
 
@@ -250,7 +250,7 @@ void T33_Taginelamb::setupCheeseRoll() {
         .slot = {{1069, 60}, 11},
         .look = {"T33_RollTray1.png", {{"T33_RollTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kSauceBottle,
@@ -304,6 +304,6 @@ void T33_Taginelamb::setupPastry() {
         .slot = {{276, 75}, 3},
         .look = {"T33_PastryTray1.png", {{"T33_PastryTray2.png"}}},
         .gives = {chiller},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
