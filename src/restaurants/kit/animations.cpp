@@ -325,6 +325,13 @@ void squash(Station& station, std::initializer_list<Vec2> scales, float secondsE
     station.run(squashing(station.slot().scale, scales, secondsEach));
 }
 
+Hook landingSquash(float secondsEach, bool whenStill) {
+    return [=](Station& slot) {
+        if (whenStill && slot.isActing()) return;
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach);
+    };
+}
+
 void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {

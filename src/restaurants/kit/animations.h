@@ -151,6 +151,9 @@ struct Hop {
     float wait = 0;
     float stagger = 0.02f;
 };
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step; with
+// `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true);
 // The parts that are not moving already hop one after another.
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.

@@ -5,6 +5,10 @@
 
 namespace r25 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.1 s a step, from its own size, whatever it was
+// doing.
+inline const Hook kLandingSquash = anim::landingSquash(0.1f, false);
+
 enum Layer : int {
     kSoupLayer = 1040,
     kToastLayer,

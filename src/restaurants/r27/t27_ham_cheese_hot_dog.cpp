@@ -98,6 +98,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onArrive = kLandingSquash,
             },
         .jug =
             {
@@ -128,6 +129,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
                    {kWaffleStrawberry, {kWaffleLayer, kStrawberryLayer}},
                    {kWaffleIceCreamStrawberry, {kWaffleLayer, kIceCreamLayer, kStrawberryLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
@@ -182,6 +184,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
                    {kHotDogOnion, {kBunLayer, kSausageLayer, kOnionLayer}},
                    {kHotDogCabbageCheese, {kBunLayer, kSausageLayer, kCabbageLayer, kCheeseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("T27_Griddle.png", kGriddleAt, 9);
     auto& grillers = add(Cookers{
@@ -241,6 +244,7 @@ void T27_HamCheeseHotDog::setupJelly() {
                    {kBerryKiwi, {kBerryLayer, kKiwiLayer}},
                    {kJellyCombo, {kKiwiLayer, kOrangeLayer, kBerryLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Topping{
         .identity = kKiwiBowl,

@@ -6,6 +6,10 @@
 
 namespace r29 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, from its own size, whatever it was
+// doing.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f, false);
+
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -90, .stream = "KQ2T29_CoffeeStream.png", .clearance = 6};
 

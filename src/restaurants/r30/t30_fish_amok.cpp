@@ -136,6 +136,7 @@ void T30_FishAmok::setupCrescentRoll() {
                    {kRollCoffee, {kRollLayer, kCoffeeLayer}},
                    {kRollCombo, {kRollLayer, kCreamLayer, kCoffeeLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kOven,
@@ -181,6 +182,7 @@ void T30_FishAmok::setupSalmon() {
                    {kSalmonBroccoli, {kSalmonLayer, kBroccoliLayer}},
                    {kSalmonCombo, {kSalmonLayer, kBrownSauceLayer, kBroccoliLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4);
     auto& grill = add(Cookers{
@@ -239,6 +241,7 @@ void T30_FishAmok::setupAmok() {
                    {kAmokRice, {kAmokLayer, kRiceLayer}},
                    {kAmokCombo, {kAmokLayer, kFishLayer, kRiceLayer, kRedSauceLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3);
     auto& pots = add(Cookers{

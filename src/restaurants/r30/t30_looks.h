@@ -6,6 +6,9 @@
 
 namespace r30 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+
 enum Layer : int {
     kDrinkLayer = 1010,
     kRollLayer,

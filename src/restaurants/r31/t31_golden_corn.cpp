@@ -225,6 +225,7 @@ void T31_GoldenCorn::setupShake() {
                    {kMousseCreamBerry, {kShakeLayer, kCreamLayer, kBerryLayer}}},
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kShakeMixer,
@@ -273,6 +274,8 @@ void T31_GoldenCorn::setupDonut() {
                    {kDonutChoco, {kDonutLayer, kChocoLayer}},
                    {kDonutCreamChoco, {kDonutLayer, kChocoLayer, kBerryCreamLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        // A donut plate squashes in any case, even while it moves already.
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     addFryerBody(*this);
     auto& fryers = add(Cookers{
@@ -342,6 +345,7 @@ void T31_GoldenCorn::setupMixPlate() {
                    {kSauceNestCorn, {kSauceLayer, kNestLayer, kCornLayer}},
                    {kComboDish, {kNestLayer, kSauceLayer, kRollLayer, kCornLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }

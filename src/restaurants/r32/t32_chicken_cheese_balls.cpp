@@ -133,6 +133,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts},
         .dishes = {{kTarHalwa, {kHalwaLayer}}, {kTarHalwaRose, {kHalwaLayer, kRoseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("T32_Stove.png", {180, 50}, 11);
     add(Machine{
@@ -169,6 +170,7 @@ void T32_ChickenCheeseBalls::setupCake() {
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kOven,
@@ -195,6 +197,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .look = {.picture = "T32_CurryPlate1.png", .parts = kCurryPlateParts},
         .dishes = {{kEggCurry, curry}, {kEggCurryRoti, {kCurryLayer, kRotiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
@@ -241,6 +244,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
                    {kCheeseBallGreen, {kBallsLayer, kGreenSauceLayer}},
                    {kCheeseBallRedGreen, {kBallsLayer, kRedSauceLayer, kGreenSauceLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kFryPans,

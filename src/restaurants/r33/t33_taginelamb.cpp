@@ -146,6 +146,7 @@ void T33_Taginelamb::setupTagine() {
                    {kLambTomato, {kLambLayer, kTomatoLayer}},
                    {kLambKuboosTomato, {kLambLayer, kKuboosLayer, kTomatoLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kTaginePans,
@@ -231,6 +232,7 @@ void T33_Taginelamb::setupCheeseRoll() {
                    {kRollMayo, {kRollLayer, kMayoLayer}},
                    {kRollSauceMayo, {kRollLayer, kSauceLayer, kMayoLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kRollPans,
@@ -284,6 +286,7 @@ void T33_Taginelamb::setupPastry() {
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
