@@ -332,6 +332,14 @@ Hook landingSquash(float secondsEach, bool whenStill) {
     };
 }
 
+Hook landingPop(float secondsEach, std::vector<Vec2> scales) {
+    return [=](Station& slot) {
+        if (slot.isActing() || isPresented(slot)) return;
+        slot.setScale(0);
+        slot.run(squashing(slot.slot().scale, scales, secondsEach));
+    };
+}
+
 void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {

@@ -109,6 +109,8 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // A glass that the jug has filled pops up from nothing.
+                .onArrive = anim::landingPop(0.15f),
             },
         .jug =
             {

@@ -114,6 +114,8 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
+                // A glass that the jug has filled pops up from nothing.
+                .onArrive = anim::landingPop(0.15f),
             },
         .jug =
             {
