@@ -156,9 +156,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kScoop,
         .item = kIceCream,
         .slot = {{912, 176}, 9},
-        .look = {"T27_IceCream1.png", {{"T27_IceCream2.png"}}},
+        .look = {"T27_IceCream1.png", kTubParts, dressTub},
         .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f}),
+        .onGive = scoopIceCream,
     });
     add(Topping{
         .identity = kStrawberryBowl,

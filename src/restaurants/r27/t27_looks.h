@@ -55,6 +55,10 @@ extern const PartRows kGlassParts;
 // Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
 // the batter and goes up when the waffle is baked.
 void squashBowl(Station& bowl);
+// The ice cream tub's spoon scoops a ball of its own at each helping.
+extern const PartRows kTubParts;
+void dressTub(Station& tub);
+void scoopIceCream(Station& tub);
 extern const PartRows kIronParts;
 void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);
