@@ -278,9 +278,9 @@ void T29_EasterBento::setupBundtCake() {
         .identity = kDoughTray,
         .item = kDough,
         .slot = {{64, 100}, 10},
-        .look = {"KQ2T29_Donut_Raw1.png", {{"KQ2T29_Donut_Raw2.png"}}},
+        .look = {"KQ2T29_Donut_Raw1.png", kDoughBowlParts, dressDoughBowl},
         .gives = {ovens},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+        .onGive = beatDough,
     });
     add(Topping{
         .identity = kCreamBowl,

@@ -82,6 +82,10 @@ void dressOvenTray(Station& tray);
 void slideIntoOven(Station& tray, float seconds, MSSprite& glow);
 // When no other oven bakes any more, the glow goes out.
 void ovenDone(Station& tray, MSSprite& glow);
+// The dough bowl's whisk beats the dough as a helping is taken, and flour puffs up from it.
+extern const PartRows kDoughBowlParts;
+void dressDoughBowl(Station& bowl);
+void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
 
 }  // namespace r29
