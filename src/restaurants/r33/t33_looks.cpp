@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -167,6 +168,29 @@ void bakeKuboos(Station& pan, float seconds) {
     bread.setRotation(-50);
     bread.run(sequence(delay(toss + flight), show(), together(moveTo(flight, breadHome), rotateTo(flight, 0)),
                        callWith(wobble)));
+}
+
+// A baked kuboos lands on its place: 0.05 s after the one before it, it rocks either way, hops 40 high and grows to its
+// size with a spring, 0.3 s in all. The dish squashes under the first, 0.1 s a step.
+Hook landKuboos(MSSprite& dish) {
+    return [&dish](Station& place) {
+        constexpr float kRock = 0.1f;
+        constexpr float kLanding = 0.3f;
+        const float wait = 0.05f * static_cast<float>(place.getIndex());
+        const float own = place.slot().scale;
+        anim::standStill(place);
+        place.setScale(0);
+        place.run(sequence(delay(wait), rotateTo(kRock, -15), rotateTo(kRock, 15), rotateTo(kRock, 0)));
+        place.run(sequence(delay(wait), jumpBy(kLanding, {}, 40)));
+        place.run(sequence(delay(wait), scaleTo(kLanding, own).eased(Ease::BackOut)));
+        if (!dish.isActing()) {
+            dish.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
+        }
+    };
+}
+
+Hook takeKuboos(MSSprite& dish) {
+    return [&dish](Station&) { TapEffect(&dish); };
 }
 
 const PartRows kRollPanParts{

@@ -63,6 +63,9 @@ extern const PartRows kTaginePlateParts;
 extern const PartRows kKuboosPanParts;
 void dressKuboosPan(Station& pan);
 void bakeKuboos(Station& pan, float seconds);
+// A baked kuboos lands on its place in the dish, which squashes under it; the dish squashes too as one is taken.
+Hook landKuboos(MSSprite& dish);
+Hook takeKuboos(MSSprite& dish);
 
 // Cheese rolls fry in bubbling oil.
 extern const PartRows kRollPanParts;

@@ -186,7 +186,7 @@ void T33_Taginelamb::setupTagine() {
 // The kuboos pan bakes at a tap on the dough and never burns; each bake fills as many empty places of the dish as
 // the pan's upgrade level, and a bake that finds them full is lost. A tap on a kuboos lays it on lamb that has none.
 void T33_Taginelamb::setupKuboos(GroupRef plates) {
-    addScenery("T33_KuboosDish.png", kKuboosDishAt, 6);
+    MSSprite& dish = addScenery("T33_KuboosDish.png", kKuboosDishAt, 6);
     auto& places = add(Stock{
         .firstIdentity = kKuboosPlaces,
         .levelOf = kKuboosPan,
@@ -196,6 +196,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .gives =
             {.onto = plates, .layer = kKuboosLayer, .needs = {kLambLayer}, .sound = kSoundAdd, .entrance = kKuboosIn},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onGive = takeKuboos(dish),
     });
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
@@ -204,7 +205,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = places, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = places, .onArrive = landKuboos(dish)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = bakeKuboos,
         .onFinish = anim::restMachine,
