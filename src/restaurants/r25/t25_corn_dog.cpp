@@ -149,7 +149,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
         .look = {.picture = "T25_Toaster1.png", .dress = dressToaster},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = rack, .entrance = kPopIn},
+        .gives = {.onto = rack, .onArrive = popToast},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = toast,
         .onFinish = restToaster,

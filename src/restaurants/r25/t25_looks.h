@@ -41,6 +41,8 @@ void cookSoup(Station& pot, float seconds);
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
 void restToaster(Station& toaster);
+// A slice of toast pops up into its slot of the rack.
+void popToast(Station& slot);
 
 // French bread
 extern const PartRows kBreadPlateParts;
