@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r28/t28_cfg.h"
 #include "restaurants/r28/t28_looks.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 using namespace r28;
@@ -67,6 +68,12 @@ KitchenStyle describeKitchen() {
             .burnBar = kCookingRim,
             .barsHiddenDuringHint = true,
             .counter = {.stationsOnWorktops = true}};
+}
+
+// A dal bowl that the pot has filled hops up onto the storage, which squashes under it.
+void fillDalBowl(Station& bowl) {
+    anim::arrive(kDalBowlIn)(bowl);
+    TapEffect(bowl.kitchen().station(kDalStorage));
 }
 
 }  // namespace
@@ -285,7 +292,7 @@ void T28_Dhuleti::setupThepla() {
         .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
         .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .onArrive = anim::arrive(kDalIn)},
+        .gives = {.onto = bowls, .onArrive = fillDalBowl},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilDal,
         .onFinish = anim::restMachine,
