@@ -325,6 +325,21 @@ void squash(Station& station, std::initializer_list<Vec2> scales, float secondsE
     station.run(squashing(station.slot().scale, scales, secondsEach));
 }
 
+Hook landingSquash(float secondsEach, bool whenStill) {
+    return [=](Station& slot) {
+        if (whenStill && slot.isActing()) return;
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach);
+    };
+}
+
+Hook landingPop(float secondsEach, std::vector<Vec2> scales) {
+    return [=](Station& slot) {
+        if (slot.isActing() || isPresented(slot)) return;
+        slot.setScale(0);
+        slot.run(squashing(slot.slot().scale, scales, secondsEach));
+    };
+}
+
 void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {

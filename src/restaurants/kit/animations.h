@@ -151,6 +151,12 @@ struct Hop {
     float wait = 0;
     float stagger = 0.02f;
 };
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step; with
+// `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true);
+// For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
+// of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
+Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});
 // The parts that are not moving already hop one after another.
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.

@@ -396,6 +396,8 @@ struct Containers {
     const char* serveSound = nullptr;
     const char* resetSound = nullptr;  // However it was emptied.
     Hook onReset;                      // Not at set-up.
+    // As something lands on one, where the delivery has no onArrive of its own. Without it, it squashes as at a tap.
+    Hook onArrive;
 };
 
 // A value from 0 to 100 that two buttons steer, as the heat under a pot, shown by a bar that fills from the left. A tap
