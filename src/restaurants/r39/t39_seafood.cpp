@@ -332,10 +332,12 @@ void T39_SeaFood::setupSizzler() {
         storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {203, 325}, "T39_SpringPortion.png", kSpringLayer);
     const GroupRef meat =
         storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {148, 252}, "T39_MeatPortion.png", kMeatLayer);
-    std::vector<Delivery> more{{meat}};
+    // At the end of a boil the add sound rings for each storage that was full already; those it fills stay silent.
+    const auto filledBy = [](GroupRef portions) { return Delivery{.onto = portions, .soundWhenFull = kSoundAdd}; };
+    std::vector<Delivery> more{filledBy(meat)};
     if (isUnlocked(kCrabStorage)) {
-        more.push_back({storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt, "T39_CrabPortion.png",
-                                kCrabLayer)});
+        more.push_back(filledBy(storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt,
+                                        "T39_CrabPortion.png", kCrabLayer)));
     }
     add(Machine{
         .identity = kBoilerStation,
@@ -345,7 +347,7 @@ void T39_SeaFood::setupSizzler() {
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
         .whileInBand = heat,
-        .gives = {spring},
+        .gives = filledBy(spring),
         .alsoGives = more,
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boil,
