@@ -56,6 +56,7 @@ inline constexpr Spout kMortarSpout{
 extern const PartRows kOmelettePlateParts;
 extern const PartRows kPanParts;
 void dressPan(Station& pan);
+void fryOmelette(Station& pan, float seconds);
 
 // Steak
 extern const PartRows kSteakPlateParts;
@@ -65,5 +66,7 @@ void searSteak(Station& grill, float seconds);
 void dressCooker(Station& cooker);
 void boilRice(Station& cooker, float seconds);
 void restCooker(Station& cooker);
+// Each bowl that the cooker fills pops up from nothing, 0.05 s after the one before.
+void fillBowl(Station& bowl);
 
 }  // namespace r35

@@ -234,6 +234,7 @@ void T35_OmletBbang::setupOmelette() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kOmeletteLayer, .sound = kSoundAdd, .entrance = kFoldIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryOmelette,
     });
     add(Source{
         .identity = kRawOmelette,
@@ -310,7 +311,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = fillBowl},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = boilRice,
         .onFinish = restCooker,
