@@ -34,8 +34,6 @@ inline constexpr Entrance kRiceIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0
 inline constexpr Entrance kSlantIn{.from = {0, 40}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kSlicesIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.05f};
 inline constexpr Entrance kSquirtIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kTumbleIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kCakeIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.08f, .stagger = 0.05f};
 
 void addRoom(Kitchen& kitchen);
@@ -80,6 +78,7 @@ void dressFryer(Station& fryer);
 void fryStart(Station& fryer, float seconds);
 void fryBurning(Station& fryer, float seconds);
 void resetFryer(Station& fryer);
+void plateHops(Station& plate);
 void showOilUsed(CookTimer& gauge, float share);
 void refillOil(Station& fryer, float seconds);
 
