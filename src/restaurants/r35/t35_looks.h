@@ -22,13 +22,14 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kMuffinLayer, kSteakLayer, kRi
                                      kOmeletteLayer, kStrawberryLayer, kCreamLayer}));
 
 // Steak wobbles onto its plate and the omelette folds down onto its own; fig and strawberries drop in, the dip and
-// the cream spring up, rice drops from its bowl and muffins rise from the oven.
+// the cream spring up, rice drops from its bowl, and muffins pop up on their plates from nothing, growing past their
+// size at the top of the hop.
 inline constexpr Entrance kWobbleIn{
     .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f};
 inline constexpr Entrance kRiseOn{
-    .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.05f};
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
 // Each family's worktop, added with the family.
