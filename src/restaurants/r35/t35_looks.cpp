@@ -55,6 +55,10 @@ constexpr float kLeanSeconds = 0.2f;
 
 // The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
 constexpr Vec2 kEggFromMiddle{11, 2};
+// Big bubbles rise round the egg over the first half of its time in the pan.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
 // The steak lies this far above the middle of the grill's picture.
 constexpr float kSteakAboveMiddle = 16;
 
@@ -174,6 +178,7 @@ const PartRows kPanParts{
 // The egg bubbles as it sets.
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = pan.center() + kEggFromMiddle, .scale = 0.6f});
     pan.addSteamAndSmoke(pan.center() + kEggFromMiddle, 0.8f);
 }
 
@@ -208,9 +213,11 @@ void searSteak(Station& grill, float seconds) {
     anim::steamFrom(grill, seconds * kSteakLandsShare);
 }
 
-// The egg sets from three tenths of the way in over four, and its raw look is gone from four tenths over three.
+// The egg sets from three tenths of the way in over four, and its raw look is gone from four tenths over three; big
+// bubbles rise round it over the first half.
 void fryOmelette(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.3f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The open pot shows the rice: it simmers in its water and then steams, dry and white.

@@ -31,6 +31,10 @@ constexpr float kGlowSeconds = 0.22f;
 // Chips in the hot oil shake to a new point every 0.08 s, up to half a point from their place each way.
 constexpr float kShakeSeconds = 0.08f;
 constexpr float kShakeReach = 0.5f;
+// Big bubbles rise in the oil over the first half of the fry.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
 
 void shake(Part& chips) {
     decor::every(chips, kShakeSeconds, [home = chips.position()] {
@@ -81,11 +85,12 @@ const PartRows kNachoPanParts{
 void dressNachoPan(Station& pan) {
     Part& oil = pan.addPart("T36_NachoOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T36_NachoOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {80, 60}, .scale = 0.7f});
     pan.addSteamAndSmoke({80, 60}, 0.85f);
 }
 
 // The raw chips swell into the oil over a fifth of the time, and go golden from a fifth of the way in over two; the
-// steam rises from a twentieth.
+// steam rises from a twentieth, and big bubbles over the first half.
 void fryNachos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.3f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
     anim::popIn(pan.parts(kTagRaw), seconds * 0.2f, 0.4f);
@@ -93,6 +98,7 @@ void fryNachos(Station& pan, float seconds) {
         for (Part* chips : pan.parts(tag)) shake(*chips);
     }
     anim::steamFrom(pan, seconds * 0.05f);
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // Cheese melts over the chips, the tomato sauce runs over the cheese, and the olives sit on top.

@@ -64,6 +64,11 @@ constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom =
 // turn up to two degrees, and gets there in 0.15 s.
 constexpr float kWobbleSeconds = 0.15f;
 
+// Big bubbles rise in the oil over the first half of a fry.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
+
 void wobble(Part& food) {
     decor::every(food, kWobbleSeconds, [home = food.position()] {
         const auto upTo = [](int most) { return static_cast<float>(randomInt(-most, most)); };
@@ -227,6 +232,7 @@ void dressFryer(Station& fryer) {
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     fryer.addPart("T38_OilBottle.png",
                   {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
 
@@ -247,6 +253,7 @@ void fryStart(Station& fryer, float seconds) {
         cooked->run(sequence(delay(seconds * 0.3f), fadeIn(seconds * 0.4f)));
         wobble(*cooked);
     }
+    anim::emitFor(fryer, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // A plate that takes a fried batch hops and squashes where it stands, 0.05 s after the plate before it.

@@ -58,6 +58,11 @@ constexpr anim::Quiver kMeatSizzle{.by = 0.08f, .seconds = 0.1f, .every = 1.f / 
 
 // Fries in the oil shake to a new point up to a point from their place each way, every 0.12 s.
 constexpr float kShakeSeconds = 0.12f;
+// Bubbles rise in the oil from a tenth of a second into a fry for nineteen twentieths of it.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesWait = 0.1f;
+constexpr float kBubblesShare = 0.95f;
 
 // The catch stands on the bare planks between the slate and the coffee, above the sausage board, clear of stations.
 constexpr Vec2 kCatchCrateAt{830, 318};
@@ -231,9 +236,10 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles from the start, whatever the fryer does.
+// The oil shimmers from the start, whatever the fryer does; bubbles rise in it while it fries.
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = fryer.center() + Vec2{0, 20}, .scale = 0.7f});
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
@@ -259,6 +265,7 @@ void fry(Station& fryer, float seconds) {
             });
         }
     }
+    anim::emitFor(fryer, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
 const PartRows kSausagePlateParts{
