@@ -306,7 +306,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
                   .layer = kFishLayer,
                   .needsAnyOf = {kRiceLayer, kBBQLayer},
                   .sound = kSoundAdd,
-                  .entrance = kSlantIn},
+                  .entrance = kFishIn},
         .spends = fishes,
         .holdsStock = true,
     });
