@@ -57,6 +57,7 @@ void deliver(const Delivery& delivery, Station& slot, const Station& giver) {
 }
 
 void playDelivered(const Delivery& delivery, std::size_t slots) {
+    if (slots == 0 && delivery.soundWhenFull) playSound(delivery.soundWhenFull);
     if (!delivery.sound) return;
     for (std::size_t played = 0; played < (delivery.soundOnce ? std::min<std::size_t>(slots, 1) : slots); ++played)
         playSound(delivery.sound);

@@ -114,6 +114,8 @@ struct Delivery {
     const char* sound = nullptr;
     // The sound plays once for all the slots that one action fills: a jug that rings once for its three glasses.
     bool soundOnce = false;
+    // Plays once when the action finds no slot free to take it: the pot that rings for a storage it found full.
+    const char* soundWhenFull = nullptr;
     Entrance entrance;
     // For each slot that took it. The default squashes a container.
     Hook onArrive;
