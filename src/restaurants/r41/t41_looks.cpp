@@ -92,9 +92,16 @@ void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke(boiler.center() + Vec2{0, 10}, 0.8f);
 }
 
-// The lid lifts while the noodles tumble in the water, and comes down again.
+// The lid lifts while the noodles tumble in the water, and comes down again. The boiler squashes tall, wide and back
+// as they go in, a twentieth of the time each step, stands still through seven tenths of it, and squashes wide, tall
+// and back as they are done.
 void boil(Station& boiler, float seconds) {
     anim::brown(boiler, seconds);
+    const float own = boiler.slot().scale;
+    const float step = seconds * 0.05f;
+    const auto to = [own, step](float x, float y) { return scaleTo(step, own * x, own * y); };
+    boiler.run(sequence(to(0.9f, 1.1f), to(1.1f, 0.9f), to(1, 1), delay(seconds * 0.7f), to(1.1f, 0.9f), to(0.9f, 1.1f),
+                        to(1, 1)));
     Part& lid = boiler.part(kLid);
     lid.rest();
     lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
