@@ -116,8 +116,9 @@ const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate%d.png", 4, 6, {.tag = kBerryLayer}},
 };
 
+// Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 void squeezeBottle(Station& bottle) {
-    squash(bottle);
+    anim::squash(bottle, {{1.3f, 0.7f}, {0.7f, 1.3f}});
 }
 
 const PartRows kPanParts{
