@@ -6,6 +6,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -186,9 +187,15 @@ void dressOven(Station& oven) {
 }
 
 // The door shuts on the tray and glows red while it bakes.
+// The tray goes in growing from nothing in 0.1 s; it bakes golden over the whole time, and its raw look is gone only
+// in the last tenth.
+constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f};
+constexpr float kTrayInSeconds = 0.1f;
+
 void bake(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, kOvenBrowning);
+    anim::popIn(oven.parts(kTagRaw), kTrayInSeconds);
     Part& glow = oven.part(kGlow);
     glow.restart();
     glow.setOpacity(0);
@@ -275,13 +282,36 @@ void toast(Station& toaster, float seconds) {
         {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}, .swell = {0, 0.03f}});
 }
 
-// The toast goes in under the lid, which glows while the sandwich presses.
+const PartRows kSandwichOvenParts{
+    {"T45_SandwichOven2.png", {.hidden = true, .name = kSandwich}},
+    {"T45_SandwichOvenGlow.png", {.z = 2, .hidden = true, .name = kGlow}},
+};
+
+void dressSandwichOven(Station& oven) {
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 16}, 0.7f);
+}
+
+// The press squashes as the toast goes in under the lid, steams, and glows red, brighter and dimmer at a pace drawn
+// for each press, until the sandwich is done.
 void pressSandwich(Station& oven, float seconds) {
     Part& sandwich = oven.part(kSandwich);
     sandwich.restart();
     sandwich.run(anim::showFor(0, seconds));
-    oven.run(anim::vibrate(0.01f, 0.06f));
+    Part& glow = oven.part(kGlow);
+    glow.restart();
+    glow.setOpacity(0);
+    anim::ovenGlow(glow);
+    oven.startEmitter(kTagSteam);
+    TapEffect(&oven);
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
+}
+
+void sandwichPressed(Station& oven) {
+    oven.stopEmitter(kTagSteam);
+    Part& glow = oven.part(kGlow);
+    glow.rest();
+    glow.setVisible(false);
+    anim::restMachine(oven);
 }
 
 const PartRows kSandwichPlateParts{
