@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -149,11 +150,44 @@ void dipShrimp(Station& tray) {
                         together(moveTo(kDipStep, home), rotateTo(kDipStep, 0)), delay(kDipRest)));
 }
 
-// The shrimp tremble in the bubbling oil as they turn golden.
+namespace {
+
+// The shrimp slide into the oil from above and to the right, turned and a little large, and shrink onto their place in
+// a twentieth of the time; they puff up to their size over the whole frying, turn golden from that twentieth, and keep
+// their raw look until nine tenths. Meanwhile they jiggle every 0.3 s, in 0.2 s, to a whole point up to one from their
+// place.
+constexpr Vec2 kShrimpFrom{17, 51};
+constexpr float kShrimpTurn = -50;
+constexpr float kShrimpLarge = 1.1f;
+constexpr float kShrimpSmall = 0.65f;
+constexpr float kShrimpInShare = 0.05f;
+constexpr anim::Browning kShrimpBrowning{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
+constexpr float kJiggleEvery = 0.3f;
+constexpr float kJiggleMove = 0.2f;
+
+void jiggle(Node& shrimp, Vec2 home) {
+    shrimp.run(forever(callWith([home](Node& self) {
+                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(randomInt(-1, 1)),
+                                                                    static_cast<float>(randomInt(-1, 1))}));
+                       }),
+                       delay(kJiggleEvery)));
+}
+
+}  // namespace
+
 void fryShrimp(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
+    anim::brownOver(fryer, seconds, kShrimpBrowning);
+    const float in = seconds * kShrimpInShare;
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* basket : fryer.parts(tag)) basket->run(anim::sizzle(0.6f));
+        for (Part* shrimp : fryer.parts(tag)) {
+            const Vec2 home = shrimp->position();
+            const float own = shrimp->style().scale;
+            shrimp->setPosition(home + kShrimpFrom);
+            shrimp->setRotation(kShrimpTurn);
+            shrimp->setScale(own * kShrimpLarge);
+            shrimp->run(sequence(together(moveTo(in, home), rotateTo(in, 0), scaleTo(in, own * kShrimpSmall)),
+                                 callWith([home](Node& self) { jiggle(self, home); }), scaleTo(seconds, own)));
+        }
     }
 }
 
