@@ -165,6 +165,7 @@ void T46_Beavertails::setupPork() {
         .gives = {.onto = storage, .layer = kStoredPorkLayer, .sound = kSoundAdd, .entrance = kStoreIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = fryPork,
+        .onBurning = burnPork,
     });
     add(Source{
         .identity = kPorkTray,
