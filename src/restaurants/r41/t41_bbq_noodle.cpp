@@ -350,9 +350,15 @@ void T41_BbqNoodle::setupJuices() {
         .slot = {.at = {935, 104}, .z = 10, .bar = Vec2{935, 178}},
         .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Food,
-        .gives = {.onto = glasses, .layer = kRaspberryLayer, .slot = 0, .sound = kSoundAdd},
-        .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1},
-                      {.onto = glasses, .layer = kKiwiLayer, .slot = 2}},
+        // Each glass squashes tall, wide and back as it is full, 0.15 s a step, a tenth of a second after the one
+        // before it.
+        .gives = {.onto = glasses,
+                  .layer = kRaspberryLayer,
+                  .slot = 0,
+                  .sound = kSoundAdd,
+                  .onArrive = anim::settleInTurn(0.1f, 0.15f)},
+        .alsoGives = {{.onto = glasses, .layer = kOrangeLayer, .slot = 1, .onArrive = anim::settleInTurn(0.1f, 0.15f)},
+                      {.onto = glasses, .layer = kKiwiLayer, .slot = 2, .onArrive = anim::settleInTurn(0.1f, 0.15f)}},
         .fillsWhatWasFree = true,
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,
