@@ -274,7 +274,8 @@ void T46_Beavertails::setupSoup() {
         .look = {.picture = "T46_SoupPot1.png", .dress = dressSoupPot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd},
+        // A bowl is full to its ready bell alone.
+        .gives = {.onto = bowls, .layer = kSoupLayer},
         // The ladle pours into each bowl from a tenth of its filling for seven tenths of it.
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},
