@@ -143,8 +143,11 @@ void T46_Beavertails::setupPork() {
         .look = {"T46_Carrier1.png", kCarrierParts},
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
+        // The plate is full to the add sound, without a bell.
+        .rings = false,
         .burns = false,
         .gives = {.onto = griller},
+        .readySound = kSoundAdd,
         .onStart = carryPork,
     });
     auto& storage = add(Stock{
