@@ -103,14 +103,17 @@ void boilNoodles(Station& cooker, float seconds) {
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
-// The meat sizzles on the noodles and both cook into one brown dish.
+// The meat sizzles on the noodles and both cook into one brown dish: it comes over them from half-way, in a fifth of
+// the time, and the meat pieces melt into it from seven tenths, in a fifth.
+constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
+
 void cookWithMeat(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
-    anim::brown(cooker, seconds);
+    anim::brownOver(cooker, seconds, kMeatBrowning);
     for (Part* meat : cooker.parts(kMeatLayer)) {
-        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));
+        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f))));
     }
 }
 
