@@ -83,9 +83,13 @@ void dressIron(Station& iron) {
     iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
 }
 
-// The lid shuts on the batter, and lifts on the waffle just before it is done.
+// The batter spreads over the plate from nothing in the fifth of the bake before the lid shuts, and goes golden from
+// then to the end under the lid, which lifts on the waffle just before it is done.
+constexpr anim::Browning kWaffleBrowning{.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.8f};
+
 void bakeWaffle(Station& iron, float seconds) {
-    anim::brown(iron, seconds);
+    anim::brownOver(iron, seconds, kWaffleBrowning);
+    for (int tag : {kTagRaw, kTagCooked}) anim::popIn(iron.parts(tag), seconds * kLidDownShare);
     Part& open = iron.part(kLidOpen);
     Part& shut = iron.part(kLidShut);
     open.run(sequence(delay(seconds * kLidDownShare), hide(), delay(seconds * (kLidUpShare - kLidDownShare)), show()));
@@ -152,8 +156,11 @@ void sizzle(Node& piece, Vec2 home) {
 
 // The piece drops in turned and sizzles; half-way it stops, is tossed up and spun once round, and sizzles again a
 // moment after it lands.
+// The piece goes golden over the whole frying, and its raw look is gone only in the last twentieth.
+constexpr anim::Browning kChickenBrowning{.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0, .cookedFor = 1};
+
 void fryChicken(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kChickenBrowning);
     const float step = 0.1f * seconds;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
