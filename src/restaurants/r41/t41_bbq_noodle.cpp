@@ -163,7 +163,11 @@ void T41_BbqNoodle::setupNoodles() {
         // Stale noodles call for a new boil with a plus over the boiler's bar that swells by a tenth and back, 0.1 s
         // each way, with a rest of 0.1 s between.
         .staleSign = WaitingSign{.at = {88, 96}, .sizes = {1.1f, 1}, .seconds = {0.1f, 0.1f}, .pause = 0.1f},
-        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates,
+                  .layer = kNoodleLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kDropIn,
+                  .onArrive = servedFrom(kBoiler)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
         .onStart = boil,

@@ -3,6 +3,7 @@
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -107,6 +108,15 @@ void boil(Station& boiler, float seconds) {
     lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
     anim::play(boiler.parts(kTagRaw), forever(anim::sizzle()));
     decor::loopFrames(boiler.part(kWater), "T41_BoilerWater%d.png", 1, 3, 0.15f);
+}
+
+// Each plate of noodles that the boiler gives bounces, and the boiler squashes wider and lower, then taller and
+// narrower, and back, 0.1 s each.
+Hook servedFrom(int boiler) {
+    return [boiler](Station& plate) {
+        TapEffect(&plate);
+        if (Station* from = plate.kitchen().station(boiler)) anim::squash(*from, {{1.07f, 0.92f}, {0.92f, 1.07f}});
+    };
 }
 
 // The water settles once the noodles are up.
