@@ -6,6 +6,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -224,6 +225,13 @@ void popToast(Station& toaster) {
     }
     anim::standStill(toaster);
     squash(toaster);
+}
+
+Hook arriveOnHolder(const Entrance& entrance) {
+    return [settle = anim::arrive(entrance)](Station& portion) {
+        settle(portion);
+        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
+    };
 }
 
 // Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.
