@@ -226,7 +226,8 @@ void T37_Salmon::setupSalmon() {
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        // On the back row its pieces hop only as high as the ledge behind them allows.
+        .onGive = anim::hopParts({.height = 32, .seconds = 0.25f, .stagger = 0.03f}),
     });
 }
 
@@ -334,7 +335,8 @@ void T37_Salmon::setupBread() {
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        // On the back row its pieces hop only as high as the ledge behind them allows.
+        .onGive = anim::hopParts({.height = 32, .seconds = 0.25f, .stagger = 0.03f}),
     });
 }
 
