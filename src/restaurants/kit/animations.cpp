@@ -396,7 +396,18 @@ Hook popUp(const PopUp& popUp) {
                              scaleTo(0.1f, own)));
         portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
         auto* holder = dynamic_cast<Station*>(portion.parent());
-        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+        if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
+            squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+        }
+    };
+}
+
+Hook settleInTurn(float stagger, float seconds) {
+    return [=](Station& container) {
+        const float own = container.slot().scale;
+        standStill(container);
+        container.run(sequence(delay(stagger * static_cast<float>(container.getIndex())),
+                               squashing(own, {{0.8f, 1.2f}, {1.2f, 0.8f}}, seconds)));
     };
 }
 

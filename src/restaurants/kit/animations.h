@@ -176,9 +176,13 @@ Hook springUp(float stagger);
 struct PopUp {
     float stagger = 0.05f;
     float height = 20;
+    // None, with 0: the tray stays still.
     float holderSeconds = 0.15f;
 };
 Hook popUp(const PopUp& popUp = {});
+// For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
+// `seconds` each, the slots of the row `stagger` seconds apart.
+Hook settleInTurn(float stagger, float seconds = 0.1f);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`

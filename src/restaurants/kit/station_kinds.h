@@ -240,6 +240,8 @@ struct Cookers {
     HintTime hintTime;
     // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
     std::optional<float> seconds;
+    // Its timer rings the ready bell as the food is ready; without, a plate that is only being filled keeps quiet.
+    bool rings = true;
     bool burns = true;               // Nor does it when the item has no burn time.
     std::optional<BurnBar> burnBar;  // The kitchen's when none is given.
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.

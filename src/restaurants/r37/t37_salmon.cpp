@@ -84,6 +84,10 @@ KitchenStyle describeKitchen() {
             .counter = {.stationsOnWorktops = true}};
 }
 
+// The pineapple pieces and the chocolate bowls pop up one after another, 0.05 s apart: tall, wide and back as they hop
+// 20 points high, while their tray stays still.
+const Hook kPopUpInTurn = anim::popUp({.stagger = 0.05f, .height = 20, .holderSeconds = 0});
+
 }  // namespace
 
 T37_Salmon::T37_Salmon() : Kitchen(describeKitchen()) {}
@@ -115,7 +119,11 @@ void T37_Salmon::setupIceCream() {
         .slot = {.at = {72, 89}, .z = 9, .bar = Vec2{52, 148}},
         .look = {.picture = "T37_Freezer1.png", .parts = kFreezerParts},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kIceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .gives = {.onto = plates,
+                  .layer = kIceLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kScoopIn,
+                  .onArrive = anim::settleInTurn(0.05f)},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = freeze,
         .onFinish = anim::restMachine,
@@ -259,7 +267,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
         .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
         .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
         .runsWhenFull = true,
-        .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
         .sound = "meat cut_truck 46.mp3",
         .onStart = cutPineapple,
         .onFinish = anim::restMachine,
@@ -364,7 +372,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
         .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
         .onFinish = coolChocolate,
