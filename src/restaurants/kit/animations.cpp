@@ -392,10 +392,12 @@ void splash(Station& pot, float seconds, const Splashes& splashes) {
         MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
         burst->setColor(splashes.tint);
         burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
-        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, 0.04f), removeSelf()));
+        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, splashes.frame), removeSelf()));
     };
-    pot.run(
-        repeat(sequence(delay(splashes.every), call(bubble)), static_cast<std::uint32_t>(seconds / splashes.every)));
+    const float bubbling = seconds - splashes.stopBefore;
+    if (bubbling < splashes.every) return;
+    pot.run(repeat(sequence(delay(splashes.every), call(bubble)),
+                   static_cast<std::uint32_t>(bubbling / splashes.every + 1e-3f)));
 }
 
 void wobble(Station& station, const Wobble& wobble) {

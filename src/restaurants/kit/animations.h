@@ -176,7 +176,8 @@ Hook popUp(const PopUp& popUp = {});
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`
-// more, and gone once it has burst. A run shorter than `shortest` shows none.
+// more, and gone once it has burst, each frame of its burst `frame` seconds. A run shorter than `shortest` shows none,
+// and none come in its last `stopBefore` seconds.
 struct Splashes {
     engine::Vec2 from;
     engine::Vec2 span;
@@ -185,6 +186,8 @@ struct Splashes {
     float smallest = 0.5f;
     float spread = 0.35f;
     float shortest = 1;
+    float stopBefore = 0;
+    float frame = 0.04f;
     int z = 20;
 };
 void splash(Station& pot, float seconds, const Splashes& splashes);
