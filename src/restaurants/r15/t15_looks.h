@@ -50,6 +50,9 @@ extern const PartRows kMouldParts;
 void dressMould(Station& mould);
 void bakeTaiyaki(Station& mould, float seconds);
 void liftMouldLid(Station& mould);
+// Burnt food comes over the second half of the burn time; the golden fish fades from its half, the onion from 0.7.
+void scorchTaiyaki(Station& mould, float seconds);
+void scorchOnion(Station& slot, float seconds);
 void openMould(Station& mould);
 // The curry simmers in its pot without end.
 void simmerCurry(Station& pot);

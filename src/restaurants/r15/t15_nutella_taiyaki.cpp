@@ -222,6 +222,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
+        .onBurning = scorchTaiyaki,
         .onReset = openMould,
     });
     add(Source{
@@ -296,6 +297,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .entrance = kOnionIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillOnion,
+        .onBurning = scorchOnion,
     });
     add(Source{
         .identity = kOnionBox,
