@@ -123,7 +123,9 @@ void fryKofta(Station& pan, float seconds) {
     fry(pan, seconds, kKofta);
 }
 
+// Kebabs fry in bubbling oil without steam.
 void fryKebab(Station& pan, float seconds) {
+    pan.stopEmitter(kTagSteam);
     fry(pan, seconds, kKebab);
 }
 
