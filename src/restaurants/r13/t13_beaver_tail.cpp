@@ -183,6 +183,7 @@ void T13_BeaverTail::setupNoodle() {
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilNoodles,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kNoodleBox,

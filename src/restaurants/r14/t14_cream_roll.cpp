@@ -141,6 +141,7 @@ void T14_CreamRoll::setupSpiral() {
         .gives = {.onto = plates, .layer = kSpiralLayer, .sound = kSoundAdd, .entrance = kSpiralIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSpiralBasket,
@@ -199,6 +200,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grill,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRollBasket,

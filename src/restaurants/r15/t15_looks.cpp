@@ -122,27 +122,13 @@ void bakeTaiyaki(Station& mould, float seconds) {
     mould.run(sequence(delay(seconds), to(1.15f, 0.85f), to(0.85f, 1.15f), to(1, 1)));
 }
 
-// Burning food darkens over the second half of the time, while the golden picture under it fades from `from` of it.
-void scorchFrom(Station& cooker, float seconds, float from) {
-    anim::hide(cooker.parts(kTagRaw));
-    for (Part* cooked : cooker.parts(kTagCooked)) {
+void scorchOnion(Station& slot, float seconds) {
+    anim::hide(slot.parts(kTagRaw));
+    for (Part* cooked : slot.parts(kTagCooked)) {
         cooked->setVisible(true);
         cooked->setOpacity(255);
-        cooked->run(sequence(delay(seconds * from), fadeOut(seconds * (1 - from))));
     }
-    for (Part* burnt : cooker.parts(kTagBurnt)) {
-        burnt->restart();
-        burnt->setOpacity(0);
-        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
-}
-
-void scorchTaiyaki(Station& mould, float seconds) {
-    scorchFrom(mould, seconds, 0.5f);
-}
-
-void scorchOnion(Station& slot, float seconds) {
-    scorchFrom(slot, seconds, 0.7f);
+    anim::scorchPieces(slot.parts(kTagCooked), slot.parts(kTagBurnt), seconds, 0.7f);
 }
 
 void liftMouldLid(Station& mould) {

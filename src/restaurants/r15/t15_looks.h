@@ -50,8 +50,7 @@ extern const PartRows kMouldParts;
 void dressMould(Station& mould);
 void bakeTaiyaki(Station& mould, float seconds);
 void liftMouldLid(Station& mould);
-// Burnt food comes over the second half of the burn time; the golden fish fades from its half, the onion from 0.7.
-void scorchTaiyaki(Station& mould, float seconds);
+// Burnt food comes over the second half of the burn time; a grilled onion fades under it from 0.7 of the time.
 void scorchOnion(Station& slot, float seconds);
 void openMould(Station& mould);
 // The curry simmers in its pot without end.

@@ -222,7 +222,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
-        .onBurning = scorchTaiyaki,
+        .onBurning = anim::scorchHalf,
         .onReset = openMould,
     });
     add(Source{

@@ -188,6 +188,7 @@ void T17_CresentRoll::setupCrescentRoll() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRoll,
         .onReady = openRollOven,
+        .onBurning = anim::scorchHalf,
         .onReset = openOven,
     });
     add(Source{

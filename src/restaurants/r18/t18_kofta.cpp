@@ -47,7 +47,7 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = std::move(fry),
-            .onBurning = scorchPan};
+            .onBurning = anim::scorchHalf};
 }
 
 // This kitchen asks for the dustbin's sound by its short name.

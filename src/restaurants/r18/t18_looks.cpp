@@ -129,19 +129,6 @@ void fryKebab(Station& pan, float seconds) {
     fry(pan, seconds, kKebab);
 }
 
-void scorchPan(Station& pan, float seconds) {
-    anim::hide(pan.parts(kTagRaw));
-    for (Part* cooked : pan.parts(kTagCooked)) {
-        cooked->restart();
-        cooked->run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
-    }
-    for (Part* burnt : pan.parts(kTagBurnt)) {
-        burnt->restart();
-        burnt->setOpacity(0);
-        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
-}
-
 Hook squashPlate(float step, float a, float b) {
     return [=](Station& plate) { anim::squash(plate, {{a, b}, {b, a}}, step); };
 }

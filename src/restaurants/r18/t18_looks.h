@@ -52,8 +52,6 @@ extern const LockLook kKoftaPanLock;
 extern const LockLook kKebabPanLock;
 void fryKofta(Station& pan, float seconds);
 void fryKebab(Station& pan, float seconds);
-// The cooked food fades over the second half of the burn time, as the burnt comes over it.
-void scorchPan(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;
 

@@ -230,7 +230,7 @@ void T20_CutletRice::setupRiceCutlet() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},  // Once the lid is on.
         .onStart = boilRice,
-        .onBurning = scorchRice,
+        .onBurning = anim::scorchHalf,
         .onReset = restBoiler,
     });
     add(Source{

@@ -267,19 +267,6 @@ void boilRice(Station& boiler, float seconds) {
         boiler.run(sequence(delay(end), callWith([home](Node& node) { node.setScale(home); }), squash(1.2f, 0.8f)));
 }
 
-void scorchRice(Station& boiler, float seconds) {
-    anim::hide(boiler.parts(kTagRaw));
-    for (Part* cooked : boiler.parts(kTagCooked)) {
-        cooked->restart();
-        cooked->run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
-    }
-    for (Part* burnt : boiler.parts(kTagBurnt)) {
-        burnt->restart();
-        burnt->setOpacity(0);
-        burnt->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
-}
-
 void restBoiler(Station& boiler) {
     boiler.part(kLid).rest();
 }

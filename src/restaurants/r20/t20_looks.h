@@ -70,7 +70,6 @@ extern const PartRows kKebabPlateParts;
 extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boilRice(Station& boiler, float seconds);
-void scorchRice(Station& boiler, float seconds);
 void restBoiler(Station& boiler);
 extern const PartRows kCutletPlateParts;
 

@@ -250,31 +250,13 @@ void fry(Station& pan, float seconds) {
     }
 }
 
-namespace {
-
-// The cooked food fades over the second half of the burn time, as the burnt comes over it.
-void scorchHalf(const Parts& cooked, const Parts& burnt, float seconds) {
+void scorchFried(Station& pan, float seconds) {
+    const Parts cooked = fried(pan, kTagCooked);
     for (Part* piece : cooked) {
         piece->setVisible(true);
         piece->setOpacity(255);
-        piece->run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
     }
-    for (Part* piece : burnt) {
-        piece->restart();
-        piece->setOpacity(0);
-        piece->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
-}
-
-}  // namespace
-
-void scorchFried(Station& pan, float seconds) {
-    scorchHalf(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
-}
-
-void scorchRice(Station& boiler, float seconds) {
-    anim::hide(boiler.parts(kTagRaw));
-    scorchHalf(boiler.parts(kTagCooked), boiler.parts(kTagBurnt), seconds);
+    anim::scorchPieces(cooked, fried(pan, kTagBurnt), seconds, 0.5f);
 }
 
 void stopSteaming(Station& pan) {

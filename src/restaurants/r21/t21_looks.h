@@ -63,7 +63,6 @@ void fry(Station& pan, float seconds);
 void scorchFried(Station& pan, float seconds);
 // The steam stops as the food is done.
 void stopSteaming(Station& pan);
-void scorchRice(Station& boiler, float seconds);
 // A full glass pops up from nothing, its juice grows in and its garnish drops on from 50 points above after 0.2 s.
 void popGlass(Station& glass);
 extern const PartRows kDuckPlateParts;

@@ -118,7 +118,7 @@ void T21_PekingDuck::setupRice() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},
         .onStart = boilRice,
-        .onBurning = scorchRice,
+        .onBurning = anim::scorchHalf,
         .onReset = restBoiler,
     });
     add(Source{

@@ -197,6 +197,7 @@ void T22_Pie::setupPancake() {
         .portionPerLevel = true,
         .gives = {.onto = plates, .layer = kPancakeLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onBurning = anim::scorchHalf,
     });
     if (!isUnlocked(kPancakeChocolate)) return;
 
@@ -272,6 +273,7 @@ void T22_Pie::setupPie() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakePie,
         .onReady = ovenDone,
+        .onBurning = anim::scorchHalf,
     });
     add(Cookers{
         .firstIdentity = kJamMakerPot,
@@ -285,6 +287,7 @@ void T22_Pie::setupPie() {
             {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kDropOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = stirJam,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawPies,

@@ -107,6 +107,7 @@ void T23_ChristmasPie::setupBread() {
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryBread,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawBread,
@@ -167,6 +168,7 @@ void T23_ChristmasPie::setupPie() {
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,
+        .onBurning = anim::scorchHalf,
         .onReset = restOven,
     });
     add(Source{
