@@ -51,9 +51,9 @@ Tutorial cooked(const Lesson& lesson) {
              {.tap = plates, .scale = 0.8f, .bubble = seat}}};
 }
 
-// Boxes, jars and trays give a little hop, their parts one after another.
-Hook hop(float stagger) {
-    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = stagger});
+// Boxes, jars and trays give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
+Hook hop() {
+    return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
 }
 
 // The pot rests, and the tray that the bowls stand on gives a shake as the soup is ladled out.
@@ -190,7 +190,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{372, 52}, 2},
         .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox2.png"}}},
         .gives = {.onto = woks},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kBallJar,
@@ -198,7 +198,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{520, 52}, 2},
         .look = {"T13_BallJar1.png", {{"T13_BallJar2.png"}}},
         .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kBallsIn},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kCabbageBoard,
@@ -206,7 +206,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{476, 178}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopUp},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kChutneyBowl,
@@ -214,7 +214,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{490, 290}, 9},
         .look = {"T13_RedChutney1.png", {{"T13_RedChutney2.png"}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopUp},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
 }
 
@@ -263,7 +263,7 @@ void T13_BeaverTail::setupMomos() {
         .slot = {{1018, 52}, 3},
         .look = {"T13_MomoTray1.png", {{"T13_MomoTray2.png"}}},
         .gives = {.onto = steamers},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Source{
         .identity = kMeatTray,
@@ -271,7 +271,7 @@ void T13_BeaverTail::setupMomos() {
         .slot = {{896, 40}, 3},
         .look = {"T13_MeatTray1.png", {{"T13_MeatTray2.png"}}},
         .gives = {.onto = pans},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kGreenBowl,
@@ -283,6 +283,6 @@ void T13_BeaverTail::setupMomos() {
                   .needs = {kMomoLayer, kMeatLayer},
                   .sound = kSoundCream,
                   .entrance = kSpoonOn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

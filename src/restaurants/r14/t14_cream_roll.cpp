@@ -27,9 +27,9 @@ enum Identity : int {
     kGlasses = 30,
 };
 
-// Boxes and bowls give a little hop, their parts one after another.
+// Boxes and bowls give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
 Hook hop() {
-    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f});
+    return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
 }
 
 KitchenStyle describeKitchen() {

@@ -167,7 +167,7 @@ void T22_Pie::setupChurros() {
         .look = {"T22_Dip1.png", {{"T22_Dip2.png"}}},
         .gives =
             {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.005f}),
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.005f}),
     });
 }
 
