@@ -52,7 +52,7 @@ void deliver(const Delivery& delivery, Station& slot, const Station& giver) {
     if (delivery.onArrive) {
         delivery.onArrive(slot);
     } else if (slot.group().kind() == StationKind::Container) {
-        TapEffect(&slot);
+        slot.group().welcome(slot);
     }
 }
 
@@ -89,6 +89,10 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     return hasRoom && isUnderCap(slot.layers(), delivery.cap) && std::ranges::all_of(delivery.needs, isHeld) &&
            std::ranges::none_of(delivery.excludes, isHeld) &&
            (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
+}
+
+void StationGroup::welcome(Station& slot) const {
+    TapEffect(&slot);
 }
 
 void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {

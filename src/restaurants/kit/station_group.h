@@ -33,6 +33,8 @@ public:
     virtual bool accepts(const Station& slot, const Delivery& delivery) const;
     // `giver` is still as it was.
     virtual void receive(Station& slot, const Delivery& delivery, const Station& giver);
+    // How a container shows that it has taken food whose delivery shows nothing of its own: the squash of a tap.
+    virtual void welcome(Station& slot) const;
     virtual void resetItem(Station& slot);
     // Where the food that this group feeds to a cooker goes next, when the cooker does not decide that.
     virtual const Delivery* routeAfterCooking() const { return nullptr; }

@@ -396,6 +396,9 @@ struct Containers {
     const char* serveSound = nullptr;
     const char* resetSound = nullptr;  // However it was emptied.
     Hook onReset;                      // Not at set-up.
+    // Above 0: a slot that takes food without an onArrive of its own squashes to (0.8, 1.2) of its size, to (1.2, 0.8)
+    // and back, that many seconds each, in place of the squash of a tap.
+    float squashSeconds = 0;
 };
 
 // A value from 0 to 100 that two buttons steer, as the heat under a pot, shown by a bar that fills from the left. A tap

@@ -113,6 +113,7 @@ void T13_BeaverTail::setupDrink() {
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 5_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Machine{
         .identity = kMixerMachine,
@@ -141,6 +142,7 @@ void T13_BeaverTail::setupSoup() {
         .dishes = {{kMomoSoup, {kSoupLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Machine{
         .identity = kPot,
@@ -172,6 +174,7 @@ void T13_BeaverTail::setupNoodle() {
                    {kNoodlesCabbageChutney, {kNoodleLayer, kCabbageLayer, kChutneyLayer}},
                    {kNoodlesCombo, {kNoodleLayer, kCabbageLayer, kBallLayer, kChutneyLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     auto& woks = add(Cookers{
         .firstIdentity = kWoks,
@@ -230,6 +233,7 @@ void T13_BeaverTail::setupMomos() {
                    {kMomosMeat, {kMomoLayer, kMeatLayer}},
                    {kMomosCombo, {kMomoLayer, kMeatLayer, kGreenLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kMeatPans,

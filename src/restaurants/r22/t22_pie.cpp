@@ -123,6 +123,7 @@ void T22_Pie::setupSoup() {
         .dishes = {{kSoup, {kSoupLayer}}},
         .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Machine{
         .identity = kPot,
@@ -148,6 +149,7 @@ void T22_Pie::setupChurros() {
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Machine{
         .identity = kFryer,
@@ -186,6 +188,7 @@ void T22_Pie::setupPancake() {
                    {kPancakeStrawberry, {kPancakeLayer, kChocolateLayer, kStrawberryLayer}},
                    {kPancakeKiwi, {kPancakeLayer, kChocolateLayer, kKiwiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Cookers{
         .firstIdentity = kPancakePan,
@@ -257,6 +260,7 @@ void T22_Pie::setupPie() {
         .look = {.picture = "T22_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, {kCrustLayer, kJamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -311,6 +315,7 @@ void T22_Pie::setupShake() {
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
+        .squashSeconds = 0.1f,
     });
     add(Machine{
         .identity = kMixer,

@@ -1,5 +1,6 @@
 #include "restaurants/kit/groups/container_group.h"
 
+#include "restaurants/kit/animations.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 
@@ -63,6 +64,11 @@ bool ContainerGroup::tap(Station& slot, bool doubleTap) {
             return true;
         default: return false;
     }
+}
+
+void ContainerGroup::welcome(Station& slot) const {
+    if (spec_.squashSeconds <= 0) return StationGroup::welcome(slot);
+    anim::squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, spec_.squashSeconds);
 }
 
 void ContainerGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {
