@@ -53,6 +53,17 @@ Hook hopFruit(float stagger, float seconds) {
     return anim::hopParts({.height = 40, .seconds = seconds, .stagger = stagger});
 }
 
+// The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent.
+void hopCups(Station& dispenser) {
+    float wait = 0;
+    for (Node* child : dispenser.children()) {
+        auto* cup = dynamic_cast<Station*>(child);
+        if (!cup || !cup->isShown() || cup->isActing()) continue;
+        cup->run(sequence(delay(wait), jumpBy(0.18f, {}, 35)));
+        wait += 0.033f;
+    }
+}
+
 // A fruit springs up 40 points off the plate as it grows, in 0.06 s, and drops back onto it: 0.14 s up, 0.12 s down.
 Hook tossOnto(int layer) {
     return [layer](Station& plate) {
@@ -339,7 +350,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .entrance = kKetchupIn},
         .spends = cups,
         .holdsStock = true,
-        .onGive = hop(0.033f),
+        .onGive = hopCups,
     });
     add(Machine{
         .identity = kKetchupPot,

@@ -128,13 +128,15 @@ void wobbleKebab(Station& plate) {
 }
 
 void wobbleDip(Station& plate) {
+    // A little under 40 points, so that on the back plate it stays under the ledge where the customers stand.
+    constexpr float kDipHop = 36;
     float wait = 0;
     for (Part* dip : plate.parts(kDipLayer)) {
         dip->restart();
         const float own = dip->style().scale;
         dip->setScale(0);
         dip->run(sequence(delay(wait), together(sequence(rotateTo(0.1f, -20), rotateTo(0.1f, 20), rotateTo(0.1f, 0)),
-                                                jumpBy(0.3f, {}, 40), scaleTo(0.3f, own).eased(Ease::BackOut))));
+                                                jumpBy(0.3f, {}, kDipHop), scaleTo(0.3f, own).eased(Ease::BackOut))));
         wait += 0.03f;
     }
     anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);

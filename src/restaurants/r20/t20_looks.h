@@ -34,7 +34,7 @@ Hook squashBy(float a, float b);
 // A full glass squashes, and its garnish drops onto it from 40 points above after 0.05 s.
 void garnishGlass(Station& glass);
 // A kebab rocks -10 and 10 degrees as it hops 30 points onto its plate and grows with a spring, over 0.4 s, its
-// pieces 0.01 s apart; the dip rocks -20 and 20 degrees as it hops 40 points, over 0.3 s.
+// pieces 0.01 s apart; the dip rocks -20 and 20 degrees as it hops 36 points, over 0.3 s.
 void wobbleKebab(Station& plate);
 void wobbleDip(Station& plate);
 inline constexpr Entrance kSkewerOn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
