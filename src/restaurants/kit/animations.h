@@ -57,10 +57,13 @@ void popIn(const Parts& parts, float seconds, float from = 0);
 // time drawn for the run, between 0.6 and 0.8 s.
 void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
+// The same, with the cooked picture fading over the second half of the time, under the burnt one as it comes.
+void scorchHalf(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
 // The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
-void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
+// The cooked ones fade from `cookedFrom` of the time.
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom = 0.9f);
 // Food that quivers on the bars without end: every `every` seconds it sets off for its own size give or take up to
 // `by`, and gets there in `seconds` unless the next one starts first.
 struct Quiver {
@@ -186,7 +189,8 @@ Hook settleInTurn(float stagger, float seconds = 0.1f);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`
-// more, and gone once it has burst. A run shorter than `shortest` shows none.
+// more, and gone once it has burst, each frame of its burst `frame` seconds. A run shorter than `shortest` shows none,
+// and none come in its last `stopBefore` seconds.
 struct Splashes {
     engine::Vec2 from;
     engine::Vec2 span;
@@ -195,6 +199,8 @@ struct Splashes {
     float smallest = 0.5f;
     float spread = 0.35f;
     float shortest = 1;
+    float stopBefore = 0;
+    float frame = 0.04f;
     int z = 20;
 };
 void splash(Station& pot, float seconds, const Splashes& splashes);

@@ -104,6 +104,7 @@ void T19_Crab::setupPastry() {
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .squashSeconds = 0.15f,
     });
     add(Machine{
         .identity = kOven,
@@ -133,6 +134,7 @@ void T19_Crab::setupCrab() {
                    {kCrabMustard, {kCrabLayer, kMustardLayer}},
                    {kCrabSpinachMustard, {kCrabLayer, kSpinachLayer, kMustardLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .squashSeconds = 0.15f,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -191,6 +193,7 @@ void T19_Crab::setupMeatSizzler() {
                    {kSizzlerBread, {kMeatLayer, kBreadLayer}},
                    {kSizzlerRiceBread, {kMeatLayer, kBreadLayer, kRiceLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .squashSeconds = 0.15f,
     });
     MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {648, 186}, 12);
     auto& meatPortions = add(Stock{
