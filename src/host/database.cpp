@@ -55,9 +55,11 @@ std::string normalised(std::string_view sql) {
 
 constexpr std::int64_t kMicroseconds = 1'000'000;
 // A chat key tells the seconds in ten digits. A message stamped later than this, a million seconds before they run out,
-// can only come from another program, and is taken as older than any other; the moments that the file gives out stay
-// before it.
+// and later than any moment that the file's clock gave out, can only come from another program, and is taken as older
+// than any other.
 constexpr std::int64_t kLastStamp = (10'000'000'000 - 1'000'000) * kMicroseconds;
+// The last moment that a key tells. The file's clock gives none beyond it, unless another program set it there.
+constexpr std::int64_t kLastMoment = 10'000'000'000 * kMicroseconds - 1;
 
 // A text of the game's own that is longer than it writes. Its write fails as any other failure does.
 struct TooLongToWrite : engine::SqlError {
@@ -236,7 +238,9 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     startRequest();
     return write([&] {
-        sql_.run("UPDATE clock SET revision = revision + 1, moment = max(moment, ?)", {nowSeconds * kMicroseconds});
+        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`).
+        sql_.number("UPDATE clock SET revision = revision + 1, moment = max(moment, ?) RETURNING revision",
+                    {nowSeconds * kMicroseconds});
         const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
         if (held && !mark.empty()) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {mark});
@@ -314,6 +318,7 @@ Messages Database::giftsFor(const std::string& user) {
 std::vector<std::int64_t> Database::latestMessages(const char* condition,
                                                    std::initializer_list<std::string_view> values) {
     std::vector<std::int64_t> moments;
+    const std::int64_t last = sql_.number("SELECT max(moment, ?) FROM clock", {kLastStamp});
     for (const char* range : {"<=", ">"}) {
         const std::int64_t room = kMostMessages - std::ssize(moments);
         if (room == 0) break;
@@ -321,7 +326,7 @@ std::vector<std::int64_t> Database::latestMessages(const char* condition,
             fmt::format("SELECT moment FROM messages WHERE {} AND moment {} ?1 ORDER BY moment DESC LIMIT ?2",
                         condition, range)
                 .c_str());
-        rows.bind(1, kLastStamp);
+        rows.bind(1, last);
         rows.bind(2, room);
         int index = 2;
         for (const std::string_view value : values) rows.bind(++index, value);
@@ -391,11 +396,20 @@ bool Database::apply(const PostMessage& edit) {
     for (const std::string_view text : {edit.team, edit.message.sender, edit.message.text, edit.addressee})
         holdOwn(text);
     // A message comes after every other that the file holds, whatever time another program stamped on one, so the
-    // file's own clock tells the order in which they came.
-    const std::int64_t moment = sql_.number(
-        "UPDATE clock SET moment = max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 "
-        "RETURNING moment",
+    // file's own clock tells the order in which they came. A moment that another program took already is passed over.
+    std::int64_t moment = sql_.number(
+        "SELECT max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 FROM clock",
         {kLastStamp});
+    if (sql_.number("SELECT count(*) FROM messages WHERE moment = ?", {moment}) > 0) {
+        moment = sql_.number(
+            "SELECT taken.moment + 1 FROM messages AS taken WHERE taken.moment >= ? AND NOT EXISTS "
+            "(SELECT 1 FROM messages AS next WHERE next.moment = taken.moment + 1) ORDER BY taken.moment LIMIT 1",
+            {moment});
+    }
+    if (moment > kLastMoment) {
+        throw engine::SqlError(SQLITE_RANGE, "the file's clock has run beyond what a chat key tells", true);
+    }
+    sql_.run("UPDATE clock SET moment = ?", {moment});
     sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
              {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
     return true;

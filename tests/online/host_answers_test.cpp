@@ -492,6 +492,58 @@ TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
     }
 }
 
+// Messages that another program stamped right up to the last moment that the file gives out before its far end, that
+// moment too, neither stop the game's posts nor keep any of them out of the window.
+TEST_F(HostAnswers, MessagesStampedUpToTheFilesLastMomentStopNoPost) {
+    signIn("Ann");
+    constexpr std::int64_t kLastGiven = 9'999'000'000'000'000;
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', 'Eve', 'stamped ahead', '')", kMostMessages,
+              [&](engine::Sqlite::Statement& message, int i) {
+                  message.bind(1, kLastGiven - i);
+                  message.step();
+              });
+    for (const char* text : {"first", "second", "third"}) {
+        host.commit({{PostMessage{"Woks", {"Bob", text}}}, 1});
+        EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB")) << text;
+    }
+    host.readChat("Woks");
+    EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+    std::vector<std::string> latest;
+    for (const auto& [key, message] : client.lastChat) latest.push_back(message.text);
+    EXPECT_THAT(std::vector(latest.end() - 3, latest.end()), ElementsAre("first", "second", "third"));
+}
+
+// The file's clock is its own count: one that another program set where no count of the game's goes, to the last whole
+// number, beyond what a chat key tells or to no whole number, stopped every post or every change reaching the game for
+// good. It is damage, and set aside; the next post goes through.
+TEST_F(HostAnswers, AClockThatNoGameCountedToIsDamage) {
+    signIn("Ann");
+    const char* clocks[] = {"moment = 9223372036854775807", "revision = 9223372036854775807",
+                            "moment = 10000000000000000", "revision = 2.5"};
+    int round = 0;
+    for (const char* clock : clocks) {
+        SCOPED_TRACE(clock);
+        writeAsAnotherProgram(
+            file, [&](engine::Sqlite& peer) { peer.run(engine::format("UPDATE clock SET %s", clock).c_str()); });
+        const std::string text = engine::format("after %s", clock);
+        host.commit({{PostMessage{"Woks", {"Bob", text}}}, 1});
+        EXPECT_THAT(answers(), testing::IsSupersetOf({"cloudDamageSetAside", "LBDataUpdateFailCB"}));
+        EXPECT_TRUE(engine::files::exists(engine::format("%s.damaged-%d", file, ++round)));
+        host.commit({{PostMessage{"Woks", {"Bob", text}}}, 1});
+        EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB"));
+        writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+            peer.run("UPDATE clock SET revision = revision + 1");
+            peer.run("REPLACE INTO fields VALUES ('teams', 'Woks', 'TeamDESC', ?)", {text});
+            peer.run("REPLACE INTO stamps SELECT 'teams', 'Woks', revision FROM clock");
+        });
+        runSeconds(1);
+        EXPECT_THAT(std::exchange(client.calls, {}), testing::Contains("LBTeamUpdateDetails 1"));
+        EXPECT_EQ(client.lastTeams["Woks"]["TeamDESC"], text);
+        host.readChat("Woks");
+        EXPECT_THAT(answers(), ElementsAre("LBChatDetails 1"));
+    }
+}
+
 // The game's own values are far shorter than what a statement may meet, so one too long that a write meets is in the
 // file: a message older than any read reaches stopped the leader's hand-over of the chat for good. A text of the game's
 // own that is too long fails as any write does.

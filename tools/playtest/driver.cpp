@@ -284,6 +284,16 @@ std::vector<std::string> sizesOf(std::string_view picture) {
     return lines;
 }
 
+std::vector<std::string> boxesOf(std::string_view picture) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (pictureOf(*node) != picture) continue;
+        const Rect box = node->worldBox();
+        lines.push_back(format("%.0f %.0f %.0f %.0f", box.left(), box.bottom(), box.right(), box.top()));
+    }
+    return lines;
+}
+
 void shot(const std::string& path) {
     Window& window = session().window();
     window.draw();

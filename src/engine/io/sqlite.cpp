@@ -302,7 +302,7 @@ bool Sqlite::Statement::holdsInteger(int column) const {
 }
 
 void Sqlite::Statement::notWhole(int column) const {
-    throw SqlError(SQLITE_MISMATCH, "column " + std::to_string(column) + " holds no whole number in its range");
+    throw SqlError(SQLITE_MISMATCH, "column " + std::to_string(column) + " holds no whole number in its range", true);
 }
 
 Sqlite::Statement::Value Sqlite::Statement::value(int column) const {

@@ -1,12 +1,14 @@
 #include "restaurants/kit/animations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 
@@ -16,14 +18,18 @@ namespace {
 
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
-    const Action grow = scaleTo(entrance.seconds, node.scaleX(), node.scaleY());
+    const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
+    const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
     const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const Action turn = rotateBy(entrance.seconds, -entrance.rotation);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     node.setRotation(node.rotation() + entrance.rotation);
     node.setVisible(wait <= 0);
-    node.run(sequence(delay(wait), engine::show(), together(grow, move, turn).eased(entrance.ease)));
+    const Action coming = entrance.growFor > 0
+                              ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))
+                              : together(grow, move, turn).eased(entrance.ease);
+    node.run(sequence(delay(wait), engine::show(), coming));
 }
 
 // The swelling of a station at work, which its pulse stops on its own.
@@ -108,6 +114,16 @@ void emitFrom(Station& station, int tag, float wait) {
     station.run(sequence(delay(wait), call([&station, tag] { station.startEmitter(tag); })));
 }
 
+void emitFor(Station& station, int tag, float wait, float seconds) {
+    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    if (!emitter) return;
+    emitter->stop();
+    station.run(sequence(delay(wait), call([emitter, seconds] {
+                             emitter->setDuration(std::max(seconds, 0.1f));
+                             emitter->restart();
+                         })));
+}
+
 void steamFrom(Station& cooker, float wait) {
     cooker.stopEmitter(kTagSteam);
     emitFrom(cooker, kTagSteam, wait);
@@ -124,6 +140,22 @@ void brownOver(Station& cooker, float seconds, const Browning& browning) {
         cooked->setOpacity(0);
         cooked->run(sequence(delay(seconds * browning.cookedFrom), fadeIn(seconds * browning.cookedFor)));
     }
+}
+
+void popIn(const Parts& parts, float seconds, float from) {
+    for (Part* part : parts) {
+        part->setScale(part->style().scale * from);
+        part->run(scaleTo(seconds, part->style().scale));
+    }
+}
+
+void ovenGlow(Node& light) {
+    constexpr std::pair<float, float> kFade{0.6f, 0.8f};
+    constexpr int kBright = 250;
+    constexpr int kDim = 80;
+    const Action bright = fadeTo(randomFloat(kFade.first, kFade.second), kBright);
+    const Action dim = fadeTo(randomFloat(kFade.first, kFade.second), kDim);
+    light.run(forever(bright, dim));
 }
 
 void quiver(Part& part, const Quiver& quiver) {
@@ -198,6 +230,13 @@ Action sizzle(float reach) {
     const auto nudge = [reach](float seconds, Vec2 way) { return moveBy(seconds, way * reach); };
     return forever(nudge(0.2f, {1, 1}), nudge(0.3f, {0, -1}), nudge(0.3f, {-1, 1}), nudge(0.2f, {1, -1}),
                    nudge(0.3f, {-1, 0}), nudge(0.2f, {1, 1}), nudge(0.2f, {-1, -1}));
+}
+
+void jitter(Node& node, Vec2 reach, float seconds) {
+    const auto upTo = [](float most) { return static_cast<float>(randomInt(0, static_cast<int>(most))); };
+    decor::every(node, seconds, [home = node.position(), reach, seconds, upTo] {
+        return moveTo(seconds, home + Vec2{upTo(reach.x), upTo(reach.y)});
+    });
 }
 
 Action vibrate(float amount, float seconds) {
@@ -299,10 +338,25 @@ Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
 }
 
-Hook pulseAndHop(float stagger) {
+Hook pulseAndHop(float stagger, std::size_t from) {
     return [=](Station& storage) {
         squash(storage, {{1.05f, 1.05f}});
-        hop(storage.parts(), {.wait = stagger, .stagger = stagger});
+        const Parts parts = storage.parts();
+        hop({parts.begin() + static_cast<std::ptrdiff_t>(std::min(from, parts.size())), parts.end()},
+            {.wait = stagger, .stagger = stagger});
+    };
+}
+
+Hook hopHeld(const Hop& hop) {
+    return [=](Station& storage) {
+        float wait = hop.wait;
+        for (Node* child : storage.children()) {
+            auto* held = dynamic_cast<Station*>(child);
+            if (!held || !held->isShown() || held->isActing()) continue;
+            TapEffect(held, wait);
+            held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+            wait += hop.stagger;
+        }
     };
 }
 
@@ -315,6 +369,33 @@ Hook springUp(float stagger) {
                                scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, 0.8f * own, 1.2f * own),
                                scaleTo(0.1f, own)));
     };
+}
+
+Hook popUp(const PopUp& popUp) {
+    return [=](Station& portion) {
+        const float own = portion.slot().scale;
+        const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
+        standStill(portion);
+        portion.setScale(0);
+        portion.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                             scaleTo(0.1f, own)));
+        portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
+        auto* holder = dynamic_cast<Station*>(portion.parent());
+        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+    };
+}
+
+void splash(Station& pot, float seconds, const Splashes& splashes) {
+    if (seconds < splashes.shortest) return;
+    const auto bubble = [&pot, splashes] {
+        const Vec2 at = splashes.from + Vec2{randomFloat(0, splashes.span.x), randomFloat(0, splashes.span.y)};
+        MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
+        burst->setColor(splashes.tint);
+        burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
+        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, 0.04f), removeSelf()));
+    };
+    pot.run(
+        repeat(sequence(delay(splashes.every), call(bubble)), static_cast<std::uint32_t>(seconds / splashes.every)));
 }
 
 void wobble(Station& station, const Wobble& wobble) {

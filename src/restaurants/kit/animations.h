@@ -33,6 +33,9 @@ engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, 
 void emitWhile(Station& station, int tag, float seconds);
 // The station's emitter with that tag starts `wait` seconds into its run: a fire that flares up under the food.
 void emitFrom(Station& station, int tag, float wait);
+// The same for `seconds` only: big bubbles that rise in the oil a moment after the food goes in, and die down just
+// before it is done.
+void emitFor(Station& station, int tag, float wait, float seconds);
 // A cooker whose steam rises only from `wait` seconds into its run.
 void steamFrom(Station& cooker, float wait);
 
@@ -47,6 +50,12 @@ struct Browning {
     float cookedFor = 1;
 };
 void brownOver(Station& cooker, float seconds, const Browning& browning);
+// Food put into a pot or a machine as it starts: its parts grow from that share of their size, nothing by default, to
+// their size in `seconds`, whatever else they do meanwhile.
+void popIn(const Parts& parts, float seconds, float from = 0);
+// The light behind an oven's door while it bakes: it brightens and dims without end, each of the two fades taking a
+// time drawn for the run, between 0.6 and 0.8 s.
+void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
@@ -87,6 +96,9 @@ engine::Action flip(float seconds, float height, std::function<void()> turned);
 // Endless: food trembling in hot fat, and a running motor.
 engine::Action sizzle(float reach = 1);
 engine::Action vibrate(float amount = 0.01f, float seconds = 0.05f);
+// Endless: food shaking in a pan. Every `seconds` it sets off for a new point, a whole number of points up to `reach`
+// up and to the right of where it stands as this begins, and gets there in `seconds`.
+void jitter(engine::Node& node, engine::Vec2 reach, float seconds = 0.2f);
 // A machine that hums while it runs: it swells by `swell` and back again without end, about its own size, so that one
 // drawn smaller than its picture stays so.
 void hum(Station& machine, engine::Vec2 swell, float seconds = 0.1f);
@@ -143,11 +155,39 @@ struct Hop {
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
 Hook hopParts(const Hop& hop = {});
-// A storage that has given something pulses, and its contents hop, `stagger` seconds apart.
-Hook pulseAndHop(float stagger);
+// A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
+// numbered `from` on, as the pieces below them lie too deep in it to move.
+Hook pulseAndHop(float stagger, std::size_t from = 0);
+// For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
+// after `wait`; the storage itself stays still.
+Hook hopHeld(const Hop& hop = {});
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
+// For onArrive: a portion that pops up from nothing onto the tray that holds it, the slots of the row `stagger`
+// seconds apart: it squashes tall, then wide, then to its own size, 0.1 s each, as it hops `height` high in 0.2 s. Its
+// tray squashes too, `holderSeconds` a step, unless it is moving already.
+struct PopUp {
+    float stagger = 0.05f;
+    float height = 20;
+    float holderSeconds = 0.15f;
+};
+Hook popUp(const PopUp& popUp = {});
+
+// Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
+// somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`
+// more, and gone once it has burst. A run shorter than `shortest` shows none.
+struct Splashes {
+    engine::Vec2 from;
+    engine::Vec2 span;
+    engine::Color tint{255, 255, 255, 255};
+    float every = 0.15f;
+    float smallest = 0.5f;
+    float spread = 0.35f;
+    float shortest = 1;
+    int z = 20;
+};
+void splash(Station& pot, float seconds, const Splashes& splashes);
 
 // A pot that boils with its lid on: after `from` it squashes down and then up, `step` seconds each, throbs to
 // `stretch` of its size and back, `throbStep` seconds each way, for `throbbing` seconds, and squashes up, down and back

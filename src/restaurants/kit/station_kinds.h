@@ -74,6 +74,10 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
+    // When set, the growth takes this long instead, with an ease of its own: a topping that is full size before it
+    // has fallen, or a dab that swells past its size as it lands.
+    float growFor = 0;
+    engine::Ease growEase = engine::Ease::Linear;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -212,13 +216,14 @@ struct Wear {
 
 // A sign on a cooker whose first cooking is done, while the food waits for the layer of its second stage: a plus that
 // asks for the meat. It beats to the first of `sizes` and back to the second without end, each half taking a time
-// drawn from `seconds`, anew each time or once for good.
+// drawn from `seconds`, anew each time or once for good, and rests `pause` seconds after each beat.
 struct WaitingSign {
     const char* picture = "CommonProgressPlus.png";
     engine::Vec2 at;  // Its bottom left corner on the cooker's canvas.
     std::pair<float, float> sizes{0.95f, 1};
     std::pair<float, float> seconds{0.2f, 0.25f};
     bool drawnAnew = true;
+    float pause = 0;
 };
 
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.
@@ -243,6 +248,8 @@ struct Cookers {
     // Ready food stays after each tap that gives it, until a bar of the item's burn time drains and the cooker is
     // empty again, unburnt: a boiler that gives noodles while they are fresh. The bar waits while a hint runs.
     bool givesUntilStale = false;
+    // Shown from the moment such food has gone stale until the cooker starts again: a plus that asks for a new boil.
+    std::optional<WaitingSign> staleSign;
     // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
     // that serves one to three plates of pork.
     bool portionsOneATap = false;

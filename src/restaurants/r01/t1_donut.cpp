@@ -148,8 +148,7 @@ void T1_Donut::setupJuice() {
         .gives = {.onto = glasses,
                   .layer = kJuice,
                   .entrance = {.scale = {0.9, 0.3}, .seconds = 0.1f, .ease = Ease::BackOut},
-                  .onArrive =
-                      anim::arrive({.scale = {1.1, 0.95}, .seconds = 0.15f, .ease = Ease::BackOut, .wait = 0.1f})},
+                  .onArrive = showFilledGlass},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = runMixer,
     });

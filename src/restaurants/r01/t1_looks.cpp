@@ -106,7 +106,7 @@ void fryDonut(Station& pan, float seconds) {
     Part& frying = pan.part(kTagRaw);
     anim::fill(frying, {0.5, 0.5}, half);
     frying.setOpacity(100);
-    frying.run(sequence(fadeIn(half), delay(0.2f * seconds), fadeOut(0.1f * seconds)));
+    frying.run(sequence(fadeIn(half), delay(0.1f * seconds), fadeOut(0.1f * seconds)));
     frying.run(anim::sizzle());
 
     Part& fried = pan.part(kTagCooked);
@@ -202,6 +202,15 @@ void dressGlass(Station& glass) {
     glass.addPart("T1SWGlass2.png");
     glass.addParts("T1SWGlass%d.png", 3, 13, {.tag = kJuice, .anchor = {0.3, 0.25}});
     glass.addPart("T1SWGlass14.png");
+}
+
+// A filled glass comes a moment after its juice, squashes under it and springs back.
+void showFilledGlass(Station& glass) {
+    anim::standStill(glass);
+    glass.setVisible(false);
+    const float own = glass.slot().scale;
+    glass.run(sequence(delay(0.1f), show(), scaleTo(0.05f, 1.1f * own, 0.95f * own),
+                       scaleTo(0.1f, own).eased(Ease::BackOut)));
 }
 
 }  // namespace r01

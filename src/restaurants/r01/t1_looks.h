@@ -24,5 +24,6 @@ void shakeTray(Station& tray);
 extern const PartRows kMixerParts;
 void runMixer(Station& mixer, float seconds);
 void dressGlass(Station& glass);
+void showFilledGlass(Station& glass);
 
 }  // namespace r01

@@ -126,7 +126,7 @@ void T2_Burger::setupGarlikBread() {
         .slot = {{424, 56}, 17},
         .look = {"T2BurgerGBRaw1.png", {{"T2BurgerGBRaw%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kBread, .sound = kSoundAdd, .entrance = kPopIn},
-        .onGive = anim::hopParts({.stagger = 0.012f}),
+        .onGive = hopBaguettes,
     });
     add(Topping{
         .identity = kSausageTray,
@@ -134,7 +134,7 @@ void T2_Burger::setupGarlikBread() {
         .slot = {{567, 173}, 10},
         .look = {"T2BurgerGBTopping1.png", {{"T2BurgerGBTopping%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kSausages, .needs = {kVegetables}, .entrance = kPopIn},
-        .onGive = anim::hopParts(),
+        .onGive = anim::hopParts({.wait = 0.02f}),
     });
 }
 

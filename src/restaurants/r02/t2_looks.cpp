@@ -1,5 +1,6 @@
 #include "restaurants/r02/t2_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -33,11 +34,15 @@ void addSwirl(PartHolder& vessel, PartStyle style) {
     decor::loopFrames(vessel.addPart("T2BurgerJCAni1.png", style), "T2BurgerJCAni%d.png", 1, 16, 0.05f);
 }
 
-// Fruit and ice that float in juice.
+// Fruit and ice that float in juice: a second still, then a second to a new lean and place, a few points up and to
+// the right of its own.
 void drift(const Parts& pieces) {
     for (Part* piece : pieces) {
-        decor::drift(*piece, {3, 3});
-        decor::tremble(*piece, 1, 2);
+        const Action floatOn = callWith([home = piece->position()](Node& self) {
+            const Vec2 to = home + Vec2{static_cast<float>(randomInt(0, 3)), static_cast<float>(randomInt(0, 3))};
+            self.run(together(rotateTo(1, static_cast<float>(randomInt(0, 2))), moveTo(1, to)));
+        });
+        piece->run(forever(delay(1), floatOn, delay(1)));
     }
 }
 
@@ -157,12 +162,19 @@ void dressPan(Station& pan) {
 }
 
 void fryVegetables(Station& pan, float seconds) {
-    anim::enter(pan.parts(kTagRaw), {.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut, .stagger = 0.03f});
-    for (Part* raw : pan.parts(kTagRaw)) raw->run(fadeOut(seconds));
-    anim::play(pan.parts(kTagCooked), fadeIn(seconds));
-    for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* piece : pan.parts(tag)) piece->run(anim::sizzle(2));
+    // The pieces drop in one after another, after the pan's oil.
+    constexpr float kStagger = 0.03f;
+    constexpr float kDrop = 0.05f;
+    anim::enter(pan.parts(kTagRaw),
+                {.from = {0, 20}, .seconds = kDrop, .ease = Ease::BackOut, .wait = kStagger, .stagger = kStagger});
+    float landed = kStagger + kDrop;
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->run(fadeOut(seconds));
+        raw->run(sequence(delay(landed), callWith([](Node& self) { anim::jitter(self, {2, 2}); })));
+        landed += kStagger;
     }
+    anim::play(pan.parts(kTagCooked), fadeIn(seconds));
+    for (Part* cooked : pan.parts(kTagCooked)) anim::jitter(*cooked, {2, 2});
 }
 
 const PartRows kBruschettaPlateParts{
@@ -202,8 +214,14 @@ void dressMeatTray(Station& tray) {
     tray.addParts(kParts, 12, 14);
 }
 
+void hopBaguettes(Station& box) {
+    anim::standStill(box);
+    anim::hop(box.parts(), {.wait = 0.012f, .stagger = 0.012f});
+}
+
 void takePatty(Station& tray) {
-    anim::squash(tray, {{1.1, 1.1}}, 0.12f);
+    anim::standStill(tray);
+    tray.run(sequence(scaleTo(0.12f, 1.1f).eased(Ease::BackOut), scaleTo(0.12f, 1)));
     anim::hop(tray.parts("Jump"), {.stagger = 0.03f});
     Part& garnish = tray.part("Rotate");
     if (!garnish.isActing()) garnish.run(sequence(rotateTo(0.15f, 10), rotateTo(0.15f, -10)));
@@ -213,7 +231,8 @@ void dressGrill(Station& grill) {
     grill.addParts(kGrillParts, 2, 3);
     Part& glow = grill.addPart("T2BurgerGrill4.png").addPart("T2BurgerGrill9.png", {.z = 0});
     if (!grill.isLocked()) {
-        decor::glimmer(glow, 1, 0);
+        // A second at one glow, a second to the next.
+        decor::every(glow, 2, [] { return fadeTo(1, randomInt(0, 255)); });
         for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
             decor::addParticles(glow, fire, glow.size().center());
         }

@@ -36,6 +36,7 @@ void dressPan(Station& pan);
 void fryVegetables(Station& pan, float seconds);
 extern const PartRows kBruschettaPlateParts;
 
+void hopBaguettes(Station& box);
 void dressBunBox(Station& box);
 void sliceBun(Station& box);
 void dressMeatTray(Station& tray);

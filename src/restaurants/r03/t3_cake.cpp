@@ -94,7 +94,8 @@ void T3_Cake::setupPotatoSmily() {
         .servesFirstReady = true,
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    constexpr Entrance kBounce{.scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.03f};
+    constexpr Entrance kBounce{
+        .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.03f, .growFor = 0.2f, .growEase = Ease::BackOut};
     add(Machine{
         .identity = kFryer,
         .item = kPotatoFryer,
@@ -190,14 +191,14 @@ void T3_Cake::setupMeat() {
         .gives = {pans},
     });
 
-    constexpr Entrance kSpoon{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .wait = 0.1f};
+    constexpr Entrance kSpoon{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .wait = 0.1f, .growFor = 0.1f};
     add(Topping{
         .identity = kChutneyBowl,
         .item = kChutney,
         .slot = {{761, 174}, 6},
         .look = {"T3CakeMEChutney1.png", {{"T3CakeMEChutney%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .entrance = kSpoon},
-        .onGive = anim::hopParts(),
+        .onGive = anim::hopParts({.wait = 0.02f}),
     });
     constexpr Entrance kHeap{.from = {0, 20}, .scale = {0, 0}, .seconds = 0.12f, .wait = 0.1f, .stagger = 0.02f};
     add(Topping{
@@ -206,6 +207,6 @@ void T3_Cake::setupMeat() {
         .slot = {{729, 312}, 5},
         .look = {"T3CakeMEChips1.png", {{"T3CakeMEChips%d.png", 2, 17}}},
         .gives = {.onto = plates, .layer = kFries, .entrance = kHeap},
-        .onGive = anim::hopParts({.stagger = 0.008f}),
+        .onGive = anim::hopParts({.wait = 0.008f, .stagger = 0.008f}),
     });
 }

@@ -245,7 +245,7 @@ void fryRibs(Station& pan, float seconds) {
     anim::enter(pan.parts(kTagRaw), {.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut});
     crossfade(pan, seconds);
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* ribs : pan.parts(tag)) ribs->run(anim::sizzle());
+        for (Part* ribs : pan.parts(tag)) anim::jitter(*ribs, {1, 1});
     }
 }
 

@@ -86,9 +86,8 @@ void T4_Chicken::setupJuice() {
 }
 
 void T4_Chicken::setupPanCake() {
-    constexpr Entrance kStack{.from = {0, -20}, .scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.02f};
     constexpr Entrance kSpoonOn{.from = {0, 20}, .scale = {0, 0}, .seconds = 0.12f};
-    constexpr Entrance kToss{.scale = {0, 0}, .seconds = 0.25f, .jump = 30, .stagger = 0.04f};
+    constexpr Entrance kToss{.scale = {0, 0}, .seconds = 0.25f, .jump = 30, .stagger = 0.04f, .growFor = 0.15f};
 
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
@@ -108,7 +107,7 @@ void T4_Chicken::setupPanCake() {
                   {{870, 264}, 8, 0.91f, Vec2{923, 298}},
                   {{841, 337}, 7, 0.82f, Vec2{889, 365}}},
         .look = {.picture = "T4Chi_CakePan1.png", .dress = dressPan},
-        .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kStack},
+        .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .onArrive = stackPancakes},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryPancake,
     });
@@ -138,7 +137,8 @@ void T4_Chicken::setupPanCake() {
 
 void T4_Chicken::setupChicken() {
     constexpr Entrance kLayOn{.from = {0, 60}, .seconds = 0.1f};
-    constexpr Entrance kFall{.from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.08f};
+    constexpr Entrance kFall{
+        .from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.08f, .growFor = 0.08f};
     constexpr Entrance kPop{.scale = {0, 0}, .seconds = 0.18f, .ease = Ease::BackOut};
 
     auto& plates = add(Containers{

@@ -5,6 +5,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -109,8 +110,12 @@ void dressGlass(Station& glass) {
     int number = 5;
     for (Vec2 pivot : {Vec2{0.48, 0.72}, {0.6, 0.7}, {0.7, 0.6}}) {
         Part& garnish = glass.addPart(format(kParts, number++), {.tag = kJuiceLayer, .anchor = pivot, .idles = true});
-        decor::drift(garnish, {2, 1});
-        decor::every(garnish, 1, [] { return rotateTo(1, randomFloat(0, 3)); });
+        // A second still, then a second to a new lean and place.
+        const Action bob = callWith([home = garnish.position()](Node& self) {
+            const Vec2 to = home + Vec2{randomFloat(0, 2), randomFloat(0, 1)};
+            self.run(together(rotateTo(1, randomFloat(0, 3)), moveTo(1, to)));
+        });
+        garnish.run(forever(delay(1), bob, delay(1)));
     }
     glass.addParts(kParts, 8, 8, {.tag = kJuiceLayer});
 }
@@ -178,6 +183,26 @@ void fryPancake(Station& pan, float seconds) {
     anim::play(pan.parts(kTagCooked), sequence(delay(2 * quarter), fadeIn(2 * quarter)));
     for (int tag : {kTagRaw, kTagCooked}) pan.part(tag).setOpacity(0);
     flipPancake(pan, 2 * quarter);
+}
+
+// The pancakes of a stack come up from lower down the more there is below them on the plate, and swell as they land.
+void stackPancakes(Station& plate) {
+    TapEffect(&plate);
+    const Parts parts = plate.parts();
+    float wait = 0;
+    for (std::size_t below = 0; below < parts.size(); ++below) {
+        Part& pancake = *parts[below];
+        if (pancake.tag() != kCakeLayer) continue;
+        pancake.restart();
+        const Vec2 home = pancake.position();
+        const float own = pancake.scaleX();
+        pancake.setPosition(home - Vec2{0, 15 * static_cast<float>(below)});
+        pancake.setScale(0);
+        pancake.setVisible(wait <= 0);
+        pancake.run(
+            sequence(delay(wait), show(), together(scaleTo(0.15f, own).eased(Ease::BackOut), jumpTo(0.22f, home, 40))));
+        wait += 0.02f;
+    }
 }
 
 const PartRows kCakePlateParts{

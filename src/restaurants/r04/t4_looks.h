@@ -27,6 +27,7 @@ void stopJuicer(Station& juicer);
 void addWhisk(Station& bowl);
 void dressPan(Station& pan);
 void fryPancake(Station& pan, float seconds);
+void stackPancakes(Station& plate);
 extern const PartRows kCakePlateParts;
 
 void dressChickenPot(Station& pot);

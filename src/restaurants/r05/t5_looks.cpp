@@ -5,7 +5,6 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
-#include "state/sound.h"
 #include "widgets/popup_effects.h"
 
 using namespace engine;
@@ -151,10 +150,7 @@ void dressTray(Station& tray) {
 // The tray goes in, the door shuts behind it, and the pastry rises and browns.
 void bakePuff(Station& tray, float seconds) {
     tray.setScale(0.2f);
-    tray.run(sequence(scaleTo(0.05f * seconds, 1), call([&tray] {
-                          setDoor(tray, true);
-                          playSound("OVEN DOOR_TRUCK 2.mp3");
-                      })));
+    tray.run(sequence(scaleTo(kDoorShuts * seconds, 1), call([&tray] { setDoor(tray, true); })));
     anim::fill(tray.part(kTagRaw), {1.1, 1.1}, 0.05f * seconds, 0.04f * seconds);
     anim::play(tray.parts(kTagCooked), fadeIn(seconds));
     tray.part(kTagCooked).setOpacity(0);

@@ -22,6 +22,8 @@ extern const PartRows kChickenPlateParts;
 
 // An oven has two trays, which are its children: the first on the right, the second on the left.
 engine::Node& addOven(Kitchen& kitchen, engine::Vec2 at, float scale);
+// The share of the baking after which the tray is in and the door shut.
+inline constexpr float kDoorShuts = 0.05f;
 void dressTray(Station& tray);
 void bakePuff(Station& tray, float seconds);
 void switchLightOff(Station& tray);

@@ -163,7 +163,11 @@ void T5_PuffPastry::setUpPuffPastry() {
                   .layer = kPuffLayer,
                   .sound = kSoundAdd,
                   .entrance = {.scale = {0.2, 0.2}, .seconds = 0.1f, .jump = 30}},
+        // The oven runs from when its door shuts behind the tray, a twentieth into the baking.
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAt = {.share = kDoorShuts},
+        .startSound = "OVEN DOOR_TRUCK 2.mp3",
+        .startSoundAt = {.share = kDoorShuts},
         .onStart = bakePuff,
         .onBurnt = switchLightOff,
         .onReset = openOven,

@@ -155,7 +155,7 @@ void T6_Ice::setupWaffle() {
                   .layer = kIceCreamLayer,
                   .sound = kSoundCream,
                   .entrance = {.from = {0, 50}, .seconds = 0.07f, .wait = 0.1f, .stagger = 0.02f}},
-        .onGive = anim::hopParts(),
+        .onGive = anim::hopParts({.wait = 0.02f}),
     });
     add(Topping{
         .identity = kChocolatePan,
@@ -223,7 +223,7 @@ void T6_Ice::setupFish() {
         .slot = {{431, 311}, 9},
         .look = {"T6Ice_FishVeggi1.png", {{"T6Ice_FishVeggi%d.png", 2, 17}}},
         .gives = {.onto = plates, .layer = kVegetableLayer, .sound = kSoundAdd, .onArrive = scatterVegetables},
-        .onGive = anim::hopParts({.stagger = 0.008f}),
+        .onGive = anim::hopParts({.wait = 0.008f, .stagger = 0.008f}),
     });
     if (isUnlocked(kRiceSizzler)) setupRice(plates);
     add(Source{
@@ -253,7 +253,7 @@ void T6_Ice::setupRice(StationGroup& plates) {
         .gives = {.onto = plates,
                   .layer = kRiceLayer,
                   .sound = kSoundAdd,
-                  .entrance = {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = 0.05f}},
+                  .entrance = {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = 0.05f, .growFor = 0.1f}},
         .spends = portions,
         .holdsStock = true,
         .onGive = hopPortions,

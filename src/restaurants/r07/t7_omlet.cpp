@@ -127,7 +127,7 @@ void T7_Omlet::setUpOmlet() {
         .slot = {{249, 56}, 2},
         .look = {"T7_OmletStorage0.png", {{"T7_OmletStorage%d.png", 1, 9}}},
         .gives = {pans},
-        .onGive = anim::pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f, 3),
     });
 
     constexpr Entrance kOneByOne{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.1f};
@@ -137,7 +137,7 @@ void T7_Omlet::setUpOmlet() {
         .slot = {{400, 298}, 4},
         .look = {"T7_OmletBreadStorage0.png", {{"T7_OmletBreadStorage%d.png", 1, 5}}},
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kOneByOne},
-        .onGive = anim::pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f, 2),
     });
     add(Topping{
         .identity = kCheeseBoard,
@@ -183,7 +183,7 @@ void T7_Omlet::setUpSausage() {
         .slot = {{875, 55}, 3},
         .look = {"T7_SousageRaw0.png", {{"T7_SousageRaw%d.png", 1, 13}}},
         .gives = {grills},
-        .onGive = anim::pulseAndHop(0.05f),
+        .onGive = anim::pulseAndHop(0.05f, 1),
     });
     add(Topping{
         .identity = kBunBasket,
@@ -195,7 +195,7 @@ void T7_Omlet::setUpSausage() {
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f},
                   .onArrive = layIntoBun},
-        .onGive = anim::pulseAndHop(0.1f),
+        .onGive = anim::pulseAndHop(0.1f, 1),
     });
     add(Topping{
         .identity = kGarlicBowl,
@@ -207,7 +207,7 @@ void T7_Omlet::setUpSausage() {
                   .sound = kSoundCream,
                   .entrance = {.scale = {0, 0.5}, .seconds = 0.3f},
                   .onArrive = spreadPaste},
-        .onGive = anim::pulseAndHop(0.1f),
+        .onGive = anim::pulseAndHop(0.1f, 1),
     });
 }
 

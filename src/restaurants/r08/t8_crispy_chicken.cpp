@@ -33,7 +33,9 @@ constexpr Vec2 kGlassMiddle{0, 48};
 constexpr Vec2 kCupMiddle{0, 44};
 
 constexpr Entrance kLayOn{.from = {0, 60}, .seconds = 0.1f, .stagger = 0.03f};
-constexpr Entrance kFall{.from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.08f};
+// A topping is full size before it has fallen onto the dish.
+constexpr Entrance kFall{
+    .from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.08f, .growFor = 0.08f};
 constexpr anim::Hop kToppingHop{.wait = 0.02f, .stagger = 0.02f};
 
 KitchenStyle describeKitchen() {
@@ -139,7 +141,7 @@ void T8_CrispyChicken::setupIceCream() {
 }
 
 void T8_CrispyChicken::setupNoodle() {
-    constexpr Entrance kSqueeze{.from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f};
+    constexpr Entrance kSqueeze{.from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .growFor = 0.08f};
 
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
@@ -189,7 +191,9 @@ void T8_CrispyChicken::setupNoodle() {
 }
 
 void T8_CrispyChicken::setupChicken() {
-    constexpr Entrance kSpoonOn{.from = {0, 20}, .scale = {0, 0}, .seconds = 0.18f, .ease = Ease::BackOut};
+    // The sauce lands in 0.1 s and swells past its size a little longer.
+    constexpr Entrance kSpoonOn{
+        .from = {0, 20}, .scale = {0, 0}, .seconds = 0.1f, .growFor = 0.18f, .growEase = Ease::BackOut};
 
     auto& buckets = add(Containers{
         .firstIdentity = kBuckets,
@@ -213,6 +217,7 @@ void T8_CrispyChicken::setupChicken() {
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryChicken,
         .onReady = liftBasket,
+        .onBurning = burnChicken,
     });
     add(Source{
         .identity = kChickenTray,

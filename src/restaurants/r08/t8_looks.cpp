@@ -83,7 +83,7 @@ void dressFountain(Station& fountain) {
     auto* inside = glass.addChild(make<Clip>(0.1f), 1, kLiquid);
     inside->setPosition({46, 48});
     inside->makeStencil<MSSprite>("T8CC_CokeLiquid.png");
-    const PartStyle belowTheGlass{.tag = kLiquid, .at = {0, -56}, .byAnchor = true, .hidden = true};
+    const PartStyle belowTheGlass{.tag = kLiquid, .at = {12, -46}, .byAnchor = true, .hidden = true};
     decor::addParticles(*inside->add<Part>("T8CC_CokeLiquid.png", belowTheGlass), kFizzFile, {46, 16});
 }
 
@@ -219,6 +219,12 @@ void fryChicken(Station& fryer, float seconds) {
 void liftBasket(Station& fryer) {
     const Action lift = together(rotateTo(0.2f, 20), scaleTo(0.2f, 0.8f), fadeOut(0.15f));
     anim::play(fryer.parts(kBasket), sequence(lift, call([&fryer] { fryer.startEmitter(kTagSteam); })));
+}
+
+// The pieces go on trembling in the oil as they burn.
+void burnChicken(Station& fryer, float seconds) {
+    anim::scorch(fryer, seconds);
+    for (Part* piece : fryer.parts(kTagBurnt)) piece->run(anim::sizzle());
 }
 
 // The toppings lie between the pieces.

@@ -40,6 +40,7 @@ extern const PartRows kNoodlePlateParts;
 void dressFryer(Station& fryer);
 void fryChicken(Station& fryer, float seconds);
 void liftBasket(Station& fryer);
+void burnChicken(Station& fryer, float seconds);
 void dressBucket(Station& bucket);
 
 }  // namespace r08

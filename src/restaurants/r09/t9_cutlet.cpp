@@ -102,8 +102,13 @@ void T9_Cutlet::setupPesti() {
 }
 
 void T9_Cutlet::setupCrabCake() {
-    constexpr Entrance kLayOn{
-        .from = {0, 25}, .scale = {1.2, 1.2}, .seconds = 0.2f, .ease = Ease::BackOut, .stagger = 0.015f};
+    // A cutlet lands a little large and has shrunk to its size half way down.
+    constexpr Entrance kLayOn{.from = {0, 25},
+                              .scale = {1.2, 1.2},
+                              .seconds = 0.2f,
+                              .ease = Ease::BackOut,
+                              .stagger = 0.015f,
+                              .growFor = 0.1f};
     constexpr Entrance kSpoonOn{.from = {0, 28}, .seconds = 0.2f, .ease = Ease::BackOut};
     constexpr Entrance kGarnish{.from = {0, 20}, .seconds = 0.12f, .ease = Ease::BackOut, .stagger = 0.02f};
 

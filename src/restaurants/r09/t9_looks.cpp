@@ -149,7 +149,7 @@ const PartRows kSoupPlateParts{
 const PartRows kGlassParts{
     {"T9CL_JCGlass2.png"},
     {"T9CL_JCMachinePour.png", {.tag = kStream, .at = {22, 5}}},
-    {"T9CL_JCGlass3.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.15}}},
+    {"T9CL_JCGlass3.png", {.tag = kJuiceLayer, .anchor = {0.65, 0.1}}},
     {"T9CL_JCGlass4.png", {.tag = kGarnish}},
     {"T9CL_JCGlass5.png"},
 };

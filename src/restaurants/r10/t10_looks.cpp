@@ -19,6 +19,14 @@ static_assert(clearOfFoundationTags({kOil, kMeatShadow, kOilBubbles}));
 constexpr int kBaseZ = 1;
 // How far the toast and the lever travel.
 constexpr Vec2 kToastLift{0, 30};
+// The meat slides to and fro in the oil until it is taken out.
+constexpr int kSlideAction = 1310;
+
+void slide(Part& meat) {
+    meat.stopAction(kSlideAction);
+    meat.setPosition({});
+    meat.run(forever(moveTo(0.5f, {3, -1}), moveTo(0.5f, {})), kSlideAction);
+}
 
 void addSlice(Station& toaster, Vec2 home, int z) {
     toaster.addPart("T10_SandwichInToasterRaw.png", {.tag = kTagRaw, .at = home, .z = z});
@@ -65,10 +73,21 @@ void faludaMixerProcess(Station& mixer, float) {
 
 const PartRows kGlassParts{
     {"T10_FaludaGlass%d.png", 1, 1},
-    {"T10_FaludaGlass%d.png", 2, 2, {.tag = kSmoothieLayer, .anchor = {0.5, 0.15}}},
+    {"T10_FaludaGlass%d.png", 2, 2, {.tag = kSmoothieLayer, .anchor = {0.64, 0.29}}},
     {"T10_FaludaGlass%d.png", 3, 3},
-    {"T10_FaludaGlass%d.png", 4, 6, {.tag = kSmoothieLayer, .anchor = {0.5, 0.6}}},
+    {"T10_FaludaGlass%d.png", 4, 6, {.tag = kSmoothieLayer, .anchor = {0.5, 0}}},
 };
+
+// The smoothie swells up in the glass, and the fruit on it with it, one piece after another.
+void fillGlass(Station& glass) {
+    const Parts smoothie = glass.parts(kSmoothieLayer);
+    constexpr Entrance kSwell{.scale = {0.3, 0}, .seconds = 0.2f, .ease = Ease::BackInOut};
+    anim::enter({smoothie.begin(), smoothie.begin() + 1}, kSwell);
+    Entrance fruit = kSwell;
+    fruit.stagger = 0.05f;
+    anim::enter({smoothie.begin() + 1, smoothie.end()}, fruit);
+    TapEffect(&glass);
+}
 
 // Each slice is sandwiched between the toaster and the part of its body in front of that slot.
 void dressToaster(Station& toaster) {
@@ -82,7 +101,9 @@ void dressToaster(Station& toaster) {
 void sandwichToasterProcess(Station& toaster, float seconds) {
     anim::standStill(toaster);
     toaster.run(forever(scaleBy(0.1f, 1, 1.02f), scaleBy(0.1f, 1, 1 / 1.02f)));
-    anim::play(toaster.parts("Lever"), moveTo(0.05f * seconds, -kToastLift));
+    // The lever is pressed down, and comes up as the toast pops, each in a twentieth of the time.
+    const float press = 0.05f * seconds;
+    anim::play(toaster.parts("Lever"), sequence(moveTo(press, -kToastLift), delay(seconds - press), moveTo(press, {})));
     anim::brown(toaster, seconds);
     for (int tag : {kTagRaw, kTagCooked}) {
         float wait = 0;
@@ -96,7 +117,6 @@ void sandwichToasterProcess(Station& toaster, float seconds) {
 
 void popToast(Station& toaster) {
     anim::standStill(toaster);
-    toaster.part("Lever").run(moveTo(0.2f, {}));
     springUp(toaster.parts(kTagCooked));
 }
 
@@ -116,8 +136,20 @@ const PartRows kSandwichPlateParts{
 };
 
 void spreadChutney(Station& plate) {
-    anim::enter({&plate.part(kChutneyLayer)}, {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f});
+    anim::enter({&plate.part(kChutneyLayer)}, {.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .growFor = 0.2f});
     TapEffect(&plate);
+}
+
+Hook scatter(int layer, float stagger) {
+    return [layer, stagger](Station& plate) {
+        const Parts pieces = plate.parts(layer);
+        anim::enter({pieces.begin() + 1, pieces.end()}, {.from = {0, 30}, .seconds = 0.1f, .stagger = stagger});
+        Part& heap = *pieces.front();
+        heap.rest();
+        heap.setVisible(false);
+        heap.run(sequence(delay(stagger * static_cast<float>(pieces.size() - 1)), show()));
+        TapEffect(&plate);
+    };
 }
 
 void dressAppleMaker(Station& maker) {
@@ -157,14 +189,16 @@ void meatPanProcess(Station& pan, float seconds) {
     anim::play(pan.parts(kOil), forever(decor::frames("T10_MeatPanOilAnim%d.png", 0, 15, 0.06f)));
     pan.part(kMeatShadow).restart();
     anim::brown(pan, seconds);
-    const Action slide = forever(moveTo(0.5f, {3, -1}), moveTo(0.5f, {}));
-    for (int tag : {int{kMeatShadow}, int{kTagRaw}, int{kTagCooked}}) pan.part(tag).run(slide);
+    for (int tag : {int{kMeatShadow}, int{kTagRaw}, int{kTagCooked}}) slide(pan.part(tag));
 }
 
 void stopFrying(Station& pan) {
     pan.stopEmitter(kOilBubbles);
-    anim::rest(pan.parts(kMeatShadow));
-    anim::rest(pan.parts(kTagCooked));
+}
+
+void burnMeat(Station& pan, float seconds) {
+    anim::scorch(pan, seconds);
+    for (int tag : {int{kMeatShadow}, int{kTagCooked}, int{kTagBurnt}}) slide(pan.part(tag));
 }
 
 const PartRows kMeatPlateParts{

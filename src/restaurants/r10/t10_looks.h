@@ -25,6 +25,7 @@ void addRoom(Kitchen& kitchen);
 extern const PartRows kMixerParts;
 void faludaMixerProcess(Station& mixer, float seconds);
 extern const PartRows kGlassParts;
+void fillGlass(Station& glass);
 
 // Sandwiches
 void dressToaster(Station& toaster);
@@ -34,6 +35,8 @@ void scorchToast(Station& toaster, float seconds);
 void releaseLever(Station& toaster);
 extern const PartRows kSandwichPlateParts;
 void spreadChutney(Station& plate);
+// Sage or pineapple falls onto a steak piece by piece, and the heap under them shows once they are down.
+Hook scatter(int layer, float stagger);
 
 // Caramel apples
 void dressAppleMaker(Station& maker);
@@ -45,6 +48,7 @@ void dressApplePlate(Station& plate);
 void dressPan(Station& pan);
 void meatPanProcess(Station& pan, float seconds);
 void stopFrying(Station& pan);
+void burnMeat(Station& pan, float seconds);
 extern const PartRows kMeatPlateParts;
 
 }  // namespace r10

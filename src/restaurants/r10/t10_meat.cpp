@@ -98,10 +98,7 @@ void T10_Meat::setUpFaluda() {
         .look = {.picture = "T10_FaludaMixer0.png", .parts = kMixerParts, .anchor = kOnItsFoot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
-        .gives = {.onto = glasses,
-                  .layer = kSmoothieLayer,
-                  .sound = kSoundAdd,
-                  .entrance = {.scale = {0.3, 0}, .seconds = 0.2f, .ease = Ease::BackInOut, .stagger = 0.035f}},
+        .gives = {.onto = glasses, .layer = kSmoothieLayer, .sound = kSoundAdd, .onArrive = fillGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .soundAgainEvery = 5,
         .onStart = faludaMixerProcess,
@@ -217,6 +214,7 @@ void T10_Meat::setUpMeat() {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = meatPanProcess,
         .onReady = stopFrying,
+        .onBurning = burnMeat,
     });
     add(Source{
         .identity = kChopTray,
@@ -230,7 +228,7 @@ void T10_Meat::setUpMeat() {
         .item = kSage,
         .slot = {{923, 39}, 4},
         .look = {"T10_MeatVeg0.png", {{"T10_MeatVeg%d.png", 1, 2}}},
-        .gives = {.onto = plates, .layer = kSageLayer, .sound = kSoundAdd, .entrance = falling(0.01f)},
+        .gives = {.onto = plates, .layer = kSageLayer, .sound = kSoundAdd, .onArrive = scatter(kSageLayer, 0.01f)},
         .onGive = anim::pulseAndHop(0.05f),
     });
     add(Topping{
@@ -238,7 +236,8 @@ void T10_Meat::setUpMeat() {
         .item = kPineapple,
         .slot = {{798, 47}, 4},
         .look = {"T10_MeatPineapple0.png", {{"T10_MeatPineapple%d.png", 1, 12}}},
-        .gives = {.onto = plates, .layer = kPineappleLayer, .sound = kSoundAdd, .entrance = falling(0.03f)},
+        .gives =
+            {.onto = plates, .layer = kPineappleLayer, .sound = kSoundAdd, .onArrive = scatter(kPineappleLayer, 0.03f)},
         .onGive = anim::pulseAndHop(0.03f),
     });
 }

@@ -129,7 +129,8 @@ void T11_BreadBowl::setupChurros() {
         .onFinish = stopFrying,
     });
 
-    constexpr Entrance kPlop{.scale = {0, 0}, .seconds = 0.2f, .jump = 20};
+    // A topping is full size half way through its hop onto the churros.
+    constexpr Entrance kPlop{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.1f};
     add(Topping{
         .identity = kKiwiTub,
         .item = kKiwiIceCream,

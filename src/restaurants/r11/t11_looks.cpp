@@ -101,8 +101,10 @@ void DrinkAction(Station& machine, float seconds) {
     const float beat = seconds / 4;
     Part& jug = machine.part("Jug");
     Part& arm = machine.part("Arm");
-    machine.part("Motor").run(anim::vibrate());
-    jug.run(anim::vibrate());
+    // The motor and the jug shiver about their own size.
+    const Action shiver = forever(scaleTo(0.05f, 0.99f), scaleTo(0.05f, 1.01f));
+    machine.part("Motor").run(shiver);
+    jug.run(shiver);
     jug.run(sequence(delay(beat), hide()));
     anim::fill(jug.part("Liquid"), {1, 0}, beat);
     decor::loopFrames(jug.part("Liquid"), "T11_Drink_Machine_3_%d.png", 1, 11, 0.05f);
@@ -143,9 +145,12 @@ void dressFryer(Station& fryer) {
 
 // The churros tumble in one by one, dance in the oil and turn golden over the second half of the time.
 void fryChurros(Station& fryer, float seconds) {
+    // The oil spatters and bubbles from the first time the churros shake in it.
+    constexpr float kFirstShake = 0.35f;
     for (int tag : {kSpatter, kBasketBubbles}) {
         fryer.child<ParticleSystem>(tag)->setDuration(seconds);
-        fryer.startEmitter(tag);
+        fryer.stopEmitter(tag);
+        anim::emitFrom(fryer, tag, kFirstShake);
     }
     anim::enter(fryer.parts(kTagRaw), {.from = {0, 40}, .rotation = -100, .seconds = 0.2f, .stagger = 0.1f});
     float pause = 0.25f;

@@ -1,5 +1,7 @@
 #include "restaurants/r12/t12_looks.h"
 
+#include <array>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
@@ -20,6 +22,9 @@ constexpr int kDecorZ = 3;
 constexpr int kKernels = 9;
 constexpr const char* kChicken = "Chicken";
 constexpr const char* kFish = "Fish";
+constexpr const char* kChickenLines = "ChickenLines";
+constexpr const char* kFishLines = "FishLines";
+constexpr const char* kSplash = "Splash";
 
 // A marquee sign whose bulbs blink.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
@@ -38,6 +43,15 @@ void wobble(Part& ladle) {
                     node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
                 }),
                 delay(0.5f)));
+}
+
+// Food in the oil jiggles about where it lies, every 0.3 s for 0.2 s, fish twice as far as chicken.
+// Its place is where it was first placed, wherever a piece sliding in stands now.
+void jiggle(Part& piece, bool chicken) {
+    const float reach = chicken ? 1 : 2;
+    decor::every(piece, 0.3f, [home = piece.style().at, reach] {
+        return moveTo(0.2f, home + Vec2{randomFloat(-reach, reach), randomFloat(-reach, reach)});
+    });
 }
 
 // The parts of the food that the pan holds.
@@ -93,9 +107,23 @@ const PartRows kBucketParts{
     {"T12_Popcorn_Bucket%d.png", 3, 4, {.tag = kCandyLayer}},
 };
 
+// Eight bubbles rise here and there in the soup, each a size and a pace of its own, swelling and bursting without end.
+void addBubbles(Station& pot) {
+    constexpr std::array<Vec2, 8> kSpots{
+        {{43, 65}, {62, 67}, {84, 65}, {85, 58}, {61, 49}, {36, 55}, {25, 59}, {99, 58}}};
+    for (const Vec2 spot : kSpots) {
+        Part& bubble = pot.addPart(
+            "CmnFryBubble1.png",
+            {.at = spot, .byAnchor = true, .scale = 0.8f + 0.7f * randomFloat(0, 1), .name = "Bubble", .idles = true});
+        bubble.setColor({255, 255, 40, 255});
+        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * randomFloat(0, 1));
+    }
+}
+
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
     decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, 0.08f);
+    addBubbles(pot);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T12_Soup_Pot3.png");
     wobble(pot.addPart(
@@ -139,27 +167,43 @@ void dressPan(Station& pan) {
         pan.addPart(format("T12_%sInOil_Raw.png", food), {.tag = raw, .name = food});
         pan.addPart(format("T12_%sInOil_Ready.png", food), {.tag = kTagCooked, .name = food});
         pan.addPart(format("T12_%sInOil_Burn.png", food), {.tag = kTagBurnt, .name = food});
+        pan.addPart(format("T12_%s_LineOil0.png", food),
+                    {.hidden = true, .name = food == kChicken ? kChickenLines : kFishLines});
     }
+    pan.addPart("T12_ChickenFish_OilUp.png", {.hidden = true, .name = kSplash});
     pan.addPart("T12_ChickenFish_Pan3.png", {.z = 2});
     pan.addSteamAndSmoke({82, 64});
 }
 
-// The oil bubbles up, and the pieces swell from 0.7 of their size as they fry, jiggling, fish twice as far.
+// The oil boils up over the food as it goes in and settles over the whole time, and the pieces swell from 0.7 of their
+// size as they fry, jiggling; in the last tenth they begin to glisten with oil.
 void fry(Station& pan, float seconds) {
     constexpr float kRawScale = 0.7f;
+    constexpr float kGlistenFrom = 0.9f;
     const bool chicken = pan.holds(kChickenInPan);
     pan.startEmitter(kFrying);
+    Part& splash = pan.part(kSplash);
+    splash.restart();
+    splash.run(fadeOut(seconds));
+    Part& lines = pan.part(chicken ? kChickenLines : kFishLines);
+    lines.restart();
+    lines.setOpacity(0);
+    lines.run(sequence(
+        delay(kGlistenFrom * seconds),
+        together(fadeIn((1 - kGlistenFrom) * seconds),
+                 forever(decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, 7, 0.1f)))));
     for (Part* piece : pan.parts(chicken ? kChickenInPan : kFishInPan)) {
         piece->setOpacity(150);
         piece->setScale(kRawScale);
         piece->run(sequence(together(scaleTo(seconds, 1), fadeTo(seconds, 255)), hide()));
+        piece->run(sequence(delay(kSlideIn.seconds), call([piece, chicken] { jiggle(*piece, chicken); })));
     }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->setScale(kRawScale);
         cooked->run(together(scaleTo(seconds, 1), fadeIn(seconds)));
-        cooked->run(anim::sizzle(chicken ? 1 : 2));
+        jiggle(*cooked, chicken);
     }
 }
 
@@ -167,8 +211,12 @@ void stopFrying(Station& pan) {
     pan.stopEmitter(kFrying);
 }
 
+// Food left in the pan stops glistening as it burns.
 void scorchFried(Station& pan, float seconds) {
     anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
+    for (Part* burnt : fried(pan, kTagBurnt)) jiggle(*burnt, pan.holds(kChickenInPan));
+    Part& lines = pan.part(pan.holds(kChickenInPan) ? kChickenLines : kFishLines);
+    lines.run(sequence(delay(seconds / 2), fadeOut(seconds / 2), call([&lines] { lines.rest(); })));
 }
 
 // Rice or cucumber lies on the left, the fried food in the middle, onion rings on the chicken and the dip on the right.

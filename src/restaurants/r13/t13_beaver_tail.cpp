@@ -149,7 +149,7 @@ void T13_BeaverTail::setupSoup() {
         .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
         // The soup is made even when every bowl is full, and what finds none is poured away.
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kLadleIn, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kLadleIn, .onArrive = anim::arrive(kBowlUp)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish = ladleOut(tray),
@@ -196,7 +196,7 @@ void T13_BeaverTail::setupNoodle() {
         .item = kNoodleBalls,
         .slot = {{520, 52}, 2},
         .look = {"T13_BallJar1.png", {{"T13_BallJar2.png"}}},
-        .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kBallsIn},
         .onGive = hop(0.02f),
     });
     add(Topping{
@@ -204,7 +204,7 @@ void T13_BeaverTail::setupNoodle() {
         .item = kCabbage,
         .slot = {{476, 178}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
-        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopUp},
         .onGive = hop(0.02f),
     });
     add(Topping{
@@ -212,7 +212,7 @@ void T13_BeaverTail::setupNoodle() {
         .item = kNoodleChutney,
         .slot = {{490, 290}, 9},
         .look = {"T13_RedChutney1.png", {{"T13_RedChutney2.png"}}},
-        .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopUp},
         .onGive = hop(0.02f),
     });
 }
@@ -237,9 +237,10 @@ void T13_BeaverTail::setupMomos() {
                   {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{822, 290}, .barScale = 0.91f},
                   {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{800, 370}, .barScale = 0.81f}},
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
-        .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryMeat,
+        .onBurning = scorchMeat,
     });
     auto& steamers = add(Cookers{
         .firstIdentity = kSteamers,
@@ -253,6 +254,7 @@ void T13_BeaverTail::setupMomos() {
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
         .readySoundAt = {.share = 0.95f},
         .onStart = steamMomos,
+        .onBurning = scorchMomos,
         .onReset = closeLid,
     });
     add(Source{

@@ -1,5 +1,7 @@
 #include "restaurants/r13/t13_looks.h"
 
+#include <array>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -67,6 +69,37 @@ constexpr Vec2 kJiggleSpan{6, 6};
 constexpr Vec2 kDumplingFrom{-8, -3};
 constexpr Vec2 kDumplingSpan{11, 8};
 
+// Food that drops 20 points onto its place, the pieces `stagger` apart, and then does what `then` makes it do. What
+// else it does, as browning, goes on.
+void dropOntoPlace(const Parts& pieces, float seconds, float stagger, void (*then)(Part&) = nullptr) {
+    float wait = 0;
+    for (Part* piece : pieces) {
+        const Vec2 home = piece->style().at;
+        piece->setPosition(home + Vec2{0, 20});
+        piece->setVisible(false);
+        piece->run(sequence(delay(wait), show(), moveTo(seconds, home), call([piece, then] {
+                                if (then) then(*piece);
+                            })));
+        wait += stagger;
+    }
+}
+
+// Meat that jitters in the oil: it turns 1 to 3 degrees and moves up to 2 points one way, drawn once, and back, 0.2 s
+// each, without end.
+void jitter(Part& piece) {
+    const Vec2 home = piece.style().at;
+    const float turn = static_cast<float>(randomInt(1, 3));
+    const Vec2 to = home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)};
+    piece.run(
+        forever(together(rotateTo(0.2f, turn), moveTo(0.2f, to)), together(rotateTo(0.2f, 0), moveTo(0.2f, home))));
+}
+
+// Bubbles of the boiling soup, tinted to the broth.
+constexpr const char* kBubble = "Bubble";
+constexpr Color kBubbleTint{254, 156, 78, 255};
+constexpr std::array<Vec2, 10> kBubbleSpots{
+    {{32, 49}, {50, 46}, {51, 54}, {61, 61}, {68, 53}, {71, 47}, {100, 50}, {108, 58}, {88, 62}, {69, 59}}};
+
 void jiggle(Part& piece, Vec2 from, Vec2 span) {
     decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
         const Vec2 to = home + from + Vec2{randomFloat(0, span.x), randomFloat(0, span.y)};
@@ -82,16 +115,29 @@ void dressSoupPot(Station& pot) {
         const bool dumpling = piece == pieces.back();
         jiggle(*piece, dumpling ? kDumplingFrom : kJiggleFrom, dumpling ? kDumplingSpan : kJiggleSpan);
     }
+    for (const Vec2 spot : kBubbleSpots) {
+        pot.addPart("CmnFryBubble9.png", {.at = spot, .byAnchor = true, .scale = 0.8f, .hidden = true, .name = kBubble})
+            .setColor(kBubbleTint);
+    }
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .scale = 0.9f});
     pot.addPart("T13_SoupPot3.png", {.z = 2});
 }
 
+// While the soup boils its bubbles swell and burst here and there, each after a wait of its own and again after a
+// shorter one.
 void boilSoup(Station& pot, float) {
     pot.startEmitter(kBoiling);
+    for (Part* bubble : pot.parts(kBubble)) {
+        bubble->rest();
+        bubble->run(forever(delay(0.1f + 0.4f * randomFloat(0, 1)), show(),
+                            decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f), hide(),
+                            delay(0.1f + 0.2f * randomFloat(0, 1))));
+    }
 }
 
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
+    for (Part* bubble : pot.parts(kBubble)) bubble->rest();
     anim::standStill(pot);
 }
 
@@ -117,9 +163,10 @@ void dressWok(Station& wok) {
     wok.addSteamAndSmoke({60, 64}, 0.7f);
 }
 
-// The noodles soften in boiling water, which shrinks away over the second half as they are done.
+// The noodles soften in boiling water from 0.4 of the time, the raw ones fading from 0.6, and the water shrinks away
+// over the second half as they are done.
 void boilNoodles(Station& wok, float seconds) {
-    anim::brown(wok, seconds);
+    anim::brownOver(wok, seconds, {.rawFrom = 0.6f, .rawFor = 0.5f, .cookedFrom = 0.4f, .cookedFor = 0.3f});
     Part& water = wok.part(kWater);
     water.restart();
     water.run(anim::sizzle());
@@ -144,10 +191,12 @@ void dressSteamer(Station& steamer) {
     steamer.addSteamAndSmoke({62, 70}, 0.7f);
 }
 
-// The lid swings shut from 45 degrees open, stays on while the momos steam, and swings 70 degrees open and away in
-// the last twentieth, just as the release sounds. The steamer puffs up a little, 0.2 s a puff, all the while.
+// The momos drop in one after another and steam from 0.4 of the time. The lid swings shut from 45 degrees open, stays
+// on while the momos steam, and swings 70 degrees open and away in the last twentieth, just as the release sounds. The
+// steamer puffs up a little, 0.2 s a puff, all the while.
 void steamMomos(Station& steamer, float seconds) {
-    anim::brown(steamer, seconds);
+    anim::brownOver(steamer, seconds, {.rawFrom = 0.5f, .rawFor = 0.5f, .cookedFrom = 0.4f, .cookedFor = 0.5f});
+    dropOntoPlace(steamer.parts(kTagRaw), 0.03f * seconds, 0.02f);
     const float share = seconds / 20;
     Part& lid = steamer.part(kLid);
     lid.rest();
@@ -163,6 +212,14 @@ void closeLid(Station& steamer) {
     steamer.part(kLid).rest();
 }
 
+// Steamed momos left in the steamer breathe, a new size a little under their own every 0.2 s, as they burn.
+void scorchMomos(Station& steamer, float seconds) {
+    anim::scorch(steamer, seconds);
+    for (int tag : {kTagCooked, kTagBurnt}) {
+        for (Part* momos : steamer.parts(tag)) decor::throb(*momos, 0.2f, 0.96f, 1);
+    }
+}
+
 const PartRows kMeatPanParts{
     {"T13_MeatPan2.png", {.tag = kTagRaw}},
     {"T13_MeatPan3.png", {.tag = kTagCooked}},
@@ -175,13 +232,25 @@ void dressMeatPan(Station& pan) {
     pan.addSteamAndSmoke({90, 56}, 0.75f);
 }
 
-// The meat jumps in the hot oil, which settles as it browns.
+// The meat drops in one piece after another and jitters in the hot oil, which settles as it browns.
 void fryMeat(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    anim::brownOver(pan, seconds, {.rawFrom = 0.5f, .rawFor = 0.5f, .cookedFrom = 0.4f, .cookedFor = 0.4f});
+    dropOntoPlace(pan.parts(kTagRaw), 0.02f * seconds, 0.01f, jitter);
+    for (Part* cooked : pan.parts(kTagCooked)) jitter(*cooked);
     Part& oil = pan.part(kOil);
     oil.restart();
     oil.run(sequence(delay(0.3f * seconds), fadeOut(0.5f * seconds), hide()));
+}
+
+// Meat left in the pan goes on jittering as it turns, the burnt meat showing from 0.4 of the time over its half.
+void scorchMeat(Station& pan, float seconds) {
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (Part* burnt : pan.parts(kTagBurnt)) {
+        burnt->restart();
+        burnt->setOpacity(0);
+        burnt->run(sequence(delay(0.4f * seconds), fadeIn(seconds / 2)));
+        jitter(*burnt);
+    }
 }
 
 const PartRows kMomoPlateParts{

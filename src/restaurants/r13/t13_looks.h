@@ -19,11 +19,17 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kDrinkLayer, kSoupLayer, kNoodleLayer, kCabbageLayer, kChutneyLayer, kMomoLayer,
                                      kGreenLayer, kBallLayer, kMeatLayer}));
 
-// Noodles land with a toss, momos one after another, the chutney from a spoon.
+// Noodles land with a toss, momos one after another, the green chutney from a spoon.
 inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .rotation = 30, .seconds = 0.15f, .jump = 20};
 inline constexpr Entrance kMomosIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .stagger = 0.08f};
+// Meat and the noodles' toppings pop up onto the plate, the balls a moment after the jar is tapped.
+inline constexpr Entrance kPopUp{.scale = {0, 0}, .seconds = 0.1f, .jump = 20};
+inline constexpr Entrance kBallsIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .wait = 0.1f, .stagger = 0.03f};
 inline constexpr Entrance kSpoonOn{.scale = {0, 0}, .rotation = -30, .seconds = 0.2f, .jump = 20};
 inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
+// A bowl that the soup fills grows up from flat and springs, 0.1 s after the one before.
+inline constexpr Entrance kBowlUp{
+    .scale = {0.7f, 0}, .seconds = 0.4f, .jump = 20, .ease = engine::Ease::BackOut, .stagger = 0.1f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -51,9 +57,11 @@ extern const PartRows kSteamerParts;
 void dressSteamer(Station& steamer);
 void steamMomos(Station& steamer, float seconds);
 void closeLid(Station& steamer);
+void scorchMomos(Station& steamer, float seconds);
 extern const PartRows kMeatPanParts;
 void dressMeatPan(Station& pan);
 void fryMeat(Station& pan, float seconds);
+void scorchMeat(Station& pan, float seconds);
 extern const PartRows kMomoPlateParts;
 
 }  // namespace r13

@@ -112,7 +112,7 @@ void T14_CreamRoll::setupJuice() {
                 .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{978, 268}},
                 .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kPunchLayer, .onArrive = anim::arrive({})},
+                .gives = {.layer = kPunchLayer, .onArrive = garnish},
                 .onStart = pourPunch,
             },
         .spout = kPunchTap,

@@ -40,13 +40,26 @@ void addLamp(Node& prop, Vec2 at, int z) {
     flicker(decor::hinged(*createTPSprite(&prop, "T14_Deco_Flame.png", at + Vec2{4, -10}, z + 1), {0.5, 0.1}));
 }
 
-// A piece bobs in the soup with times and heights of its own.
+// A piece bobs in the soup with times, turns and heights of its own: it tips one way as it rises a point or two above
+// its place and the other way as it sinks back to a point or none, each turn and each rise 0.05 to 0.15 s.
 Action bob() {
-    const float up = 0.3f + randomFloat(0, 0.3f);
-    const float down = 0.3f + randomFloat(0, 0.3f);
-    const float rise = static_cast<float>(randomInt(1, 2));
-    return forever(together(rotateTo(up, -2 + randomFloat()), moveBy(up, {0, rise})),
-                   together(rotateTo(down, 2 - randomFloat()), moveBy(down, {0, -rise})));
+    const auto time = [] { return 0.05f + randomFloat(0, 0.1f); };
+    const auto height = [](int low) { return static_cast<float>(low + randomInt(0, 1)); };
+    const auto rise = [](float seconds, float height) { return moveTo(seconds, {0, height}).eased(Ease::SineIn); };
+    return forever(together(rotateTo(time(), -2 + randomFloat()), rise(time(), height(1))),
+                   together(rotateTo(time(), 2 - randomFloat()), rise(time(), height(0))));
+}
+
+// Bubbles swell and burst in the soup all the while, each after a pause of its own.
+void addBubbles(Station& pot) {
+    constexpr std::array<Vec2, 10> kSpots{
+        {{76, 50}, {60, 52}, {93, 57}, {103, 64}, {84, 65}, {37, 58}, {50, 67}, {76, 68}, {66, 59}, {62, 53}}};
+    for (const Vec2 spot : kSpots) {
+        Part& bubble =
+            pot.addPart("CmnFryBubble1.png", {.at = spot, .byAnchor = true, .name = "Bubble", .idles = true});
+        bubble.setColor({255, 212, 65, 255});
+        bubble.run(forever(delay(0.5f + 1.5f * randomFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
+    }
 }
 
 Part& inClip(const Station& bowl, int tag, int index) {
@@ -77,23 +90,35 @@ void addRoom(Kitchen& kitchen) {
 }
 
 void dressPunchMachine(Station& machine) {
-    machine.addPart("T14_Punch_Machine2.png", {.name = "Punch"});
+    // It sinks towards the bottom of the tank.
+    machine.addPart("T14_Punch_Machine2.png",
+                    {.at = {70, 64}, .anchor = {0.5f, 64.0f / 180}, .byAnchor = true, .name = "Punch"});
     machine.addPart("T14_Punch_Machine3.png", {.z = 3});
 }
 
-// The tank sinks, and the fruit in it churns, while the kit holds each glass up under the tap.
+// The punch in the tank sinks towards the tap, to 0.8 of its width and 0.4 of its height, from a tenth of the time to
+// the last twentieth, and is topped up at once; the kit holds each glass up under the tap meanwhile.
 void pourPunch(Station& machine, float seconds) {
     machine.part("Punch").run(
-        sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 1, 0.9f), scaleTo(0.05f * seconds, 1)));
-    anim::hum(machine, {1.02f, 0.99f});
+        sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 0.8f, 0.4f), scaleTo(0.05f * seconds, 1)));
 }
 
-// The lime and the straw show once the punch has risen to the brim.
+// The punch rises in the glass, and the straw and the lime come once every glass is full.
 const PartRows kGlassParts{
     {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
-    {"T14_Punch_Glass3.png", {.tag = kPunchLayer}},
+    {"T14_Punch_Glass3.png", {.tag = kGarnish}},
     {"T14_Punch_Glass4.png", {.z = 2}},
 };
+
+// A full glass gives a squat and springs back, and a quarter of a second later the straw and the lime drop in from
+// the upper left; each glass 0.05 s after the one before.
+void garnish(Station& glass) {
+    const float own = glass.slot().scale;
+    const float wait = 0.05f * static_cast<float>(glass.getIndex());
+    glass.run(sequence(delay(wait), scaleTo(0.05f, 1.1f * own, 0.95f * own), scaleTo(0.1f, own).eased(Ease::BackOut)));
+    anim::enter(glass.parts(kGarnish),
+                {.from = {-10, 30}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f});
+}
 
 const PartRows kPanParts{
     {"T14_Spiral_InPan_Raw.png", {.tag = kTagRaw, .z = 2}},
@@ -242,6 +267,7 @@ void dressSoupPot(Station& pot) {
     for (int vegetable = 1; vegetable <= kVegetables; ++vegetable) {
         pot.addPart(format("T14_Soup_Veg%d.png", vegetable), {.idles = true}).run(bob());
     }
+    addBubbles(pot);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T14_Soup_Pot2.png", {.z = 2});
     pot.addPart("T14_Soup_Ladle.png",

@@ -17,9 +17,11 @@ enum Layer : int {
     kRollLayer,
     kChocolateLayer,
     kCreamLayer,
+    // The straw and the lime, which the glass takes once it is full.
+    kGarnish,
 };
 static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGreenDipLayer, kSauceLayer, kRollLayer,
-                                     kChocolateLayer, kCreamLayer}));
+                                     kChocolateLayer, kCreamLayer, kGarnish}));
 
 // Punch rises in the glass, a spiral drops and unwinds onto its plate, a roll slides off the grill, a dip is dolloped,
 // soup is ladled in.
@@ -38,6 +40,7 @@ void pourPunch(Station& machine, float seconds);
 inline constexpr Spout kPunchTap{
     .at = {70, 42}, .tip = 0, .stream = "T14_Punch_Stream.png", .clearance = 5, .staysPut = true};
 extern const PartRows kGlassParts;
+void garnish(Station& glass);
 
 // Potato spirals
 extern const PartRows kPanParts;

@@ -265,6 +265,7 @@ void T16_Confit::setUpConfit() {
         .gives = {.onto = plates, .layer = kConfitLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryConfit,
+        .onReady = confitDone,
     });
     add(Source{
         .identity = kConfitTray,

@@ -63,22 +63,20 @@ void dressOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = {110, 96}, .z = 4});
 }
 
+// The pie grows into the oven over the first twentieth of the time; then the door shuts, the light comes on and the
+// oven steams until the pie is baked.
 void bake(Station& oven, float seconds) {
-    anim::enter({&oven.part(kPie)}, {.scale = {0.2f, 0.2f}, .seconds = seconds * 0.05f});
-    oven.part(kDoor).setVisible(false);
-    oven.part(kShutDoor).setVisible(true);
-    Part& lamp = oven.part(kLamp);
-    lamp.setVisible(true);
-    lamp.run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
-    oven.startEmitter(kOvenSteam);
+    const float shuts = 0.05f * seconds;
+    anim::enter({&oven.part(kPie)}, {.scale = {0.2f, 0.2f}, .seconds = shuts});
+    oven.part(kDoor).run(sequence(delay(shuts), hide()));
+    oven.part(kShutDoor).run(sequence(delay(shuts), show()));
+    oven.part(kLamp).run(sequence(delay(shuts), show()));
+    anim::emitFrom(oven, kOvenSteam, shuts);
 }
 
 void openOven(Station& oven) {
     oven.stopEmitter(kOvenSteam);
-    oven.part(kShutDoor).setVisible(false);
-    oven.part(kDoor).setVisible(true);
-    oven.part(kLamp).rest();
-    oven.part(kLamp).setVisible(false);
+    for (const char* part : {kShutDoor, kDoor, kLamp}) oven.part(part).rest();
     oven.part(kPie).setVisible(false);
     anim::standStill(oven);
 }
@@ -188,6 +186,11 @@ void fryConfit(Station& pan, float seconds) {
         cooked->run(together(scaleTo(0.2f * seconds, 1), fadeIn(seconds)));
         cooked->run(rock);
     }
+}
+
+// The pan stops steaming as the confit is done.
+void confitDone(Station& pan) {
+    pan.stopEmitter(kTagSteam);
 }
 
 const PartRows kPanParts{

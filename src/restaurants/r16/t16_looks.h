@@ -58,6 +58,7 @@ extern const PartRows kFruitBowlParts;
 void dressPan(Station& pan);
 // The confit sizzles in its fat as it browns.
 void fryConfit(Station& pan, float seconds);
+void confitDone(Station& pan);
 void dressFryer(Station& fryer);
 // The basket goes down into the oil, and the fries turn golden in it.
 void fryFries(Station& fryer, float seconds);

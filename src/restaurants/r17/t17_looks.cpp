@@ -100,9 +100,10 @@ void dressPan(Station& pan) {
 }
 
 // The sausages drop in from 50 points above, turned 30 degrees, and sizzle: every 0.3 s a point and a degree this way
-// or that about where they landed. They brown over the whole time.
+// or that about where they landed. They brown over the whole time, and the pan steams from a twentieth of it, as the
+// sizzle sounds.
 void frySausages(Station& pan, float seconds) {
-    pan.startEmitter(kFrying);
+    anim::emitFrom(pan, kFrying, 0.05f * seconds);
     for (Part* sausage : {&pan.part("Raw"), &pan.part("Fried")}) {
         sausage->rest();
         const Vec2 home = sausage->position();
@@ -145,18 +146,20 @@ void dressCookieOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kBaking, .at = oven.center() + Vec2{-10, 30}});
 }
 
-// The cookies grow in over a twentieth of the time and then rise and settle without end.
+// The cookies grow in over a twentieth of the time and then rise and settle without end; the door shuts and the
+// light comes on once they are in, as the door sounds.
 void bakeCookies(Station& oven, float seconds) {
     oven.startEmitter(kBaking);
     Part& cookies = oven.part("Cookies");
     cookies.restart();
     cookies.setScale(0);
     cookies.run(sequence(scaleTo(0.05f * seconds, 1), forever(scaleTo(0.1f, 1.02f, 1.01f), scaleTo(0.1f, 1))));
-    shut(oven, true);
+    oven.part(kDoor).run(sequence(delay(0.05f * seconds), call([&oven] { shut(oven, true); })));
 }
 
 void restCookieOven(Station& oven) {
     oven.stopEmitter(kBaking);
+    oven.part(kDoor).rest();
     oven.part("Cookies").rest();
     oven.part("Cookies").setVisible(false);
     shut(oven, false);

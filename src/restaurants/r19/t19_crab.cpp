@@ -109,14 +109,14 @@ void T19_Crab::setupPastry() {
         .identity = kOven,
         .item = kPastryOven,
         .slot = {.at = {78, 76}, .z = 2, .bar = Vec2{150, 30}},
-        .look = {.picture = "T19_PastryOven1.png"},
+        .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
         .soundAt = {.share = 0.15f},
         .onStart = bakePastry,
-        .onFinish = anim::restMachine,
+        .onFinish = restOven,
     });
 }
 
@@ -145,6 +145,8 @@ void T19_Crab::setupCrab() {
         .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryCrab,
+        .onBurning = scorchCrab,
+        .onReset = restCrabPan,
     });
     add(Source{
         .identity = kCrabBasket,

@@ -14,6 +14,12 @@ namespace {
 constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
+constexpr const char* kRawPastry = "RawPastry";
+constexpr const char* kBakedPastry = "BakedPastry";
+
+// Emitters of the stations, which a reset leaves alone.
+enum Effect : int { kOvenSteam = 1210, kCrabBubbles, kGrillFire };
+static_assert(clearOfFoundationTags({kOvenSteam, kCrabBubbles, kGrillFire}));
 
 }  // namespace
 
@@ -52,8 +58,31 @@ const PartRows kGlassParts{
     {"T19_JuiceGlass3.png", {.tag = kJuiceLayer}},
 };
 
-void bakePastry(Station& oven, float) {
-    oven.run(forever(scaleTo(0.15f, 1.02f, 0.98f), scaleTo(0.15f, 1)));
+void dressOven(Station& oven) {
+    oven.addPart("T19_PastryOven2.png", {.hidden = true, .name = kRawPastry});
+    oven.addPart("T19_PastryOven3.png", {.hidden = true, .name = kBakedPastry});
+    oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = oven.center() + Vec2{10, 10}, .scale = 0.9f});
+}
+
+// The raw pastry grows in from a tenth of the time over three tenths, and the baked one shows through it from 0.4 of
+// the time; the raw one is gone in the last tenth. The oven steams from the moment it sizzles.
+void bakePastry(Station& oven, float seconds) {
+    Part& raw = oven.part(kRawPastry);
+    raw.restart();
+    raw.setScale(0);
+    raw.run(sequence(delay(0.1f * seconds), scaleTo(0.3f * seconds, 1), delay(0.5f * seconds), fadeOut(0.1f * seconds),
+                     hide()));
+    Part& baked = oven.part(kBakedPastry);
+    baked.restart();
+    baked.setOpacity(0);
+    baked.run(sequence(delay(0.4f * seconds), fadeIn(0.6f * seconds)));
+    anim::emitFrom(oven, kOvenSteam, 0.15f * seconds);
+}
+
+void restOven(Station& oven) {
+    oven.stopEmitter(kOvenSteam);
+    for (const char* pastry : {kRawPastry, kBakedPastry}) oven.part(pastry).rest();
+    anim::restMachine(oven);
 }
 
 const PartRows kPastryPlateParts{
@@ -71,11 +100,16 @@ void dressCrabPan(Station& pan) {
     decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
+    for (const char* bubbles : {"CMNBubbleMin.plist", "CMNBubbleMax.plist"}) {
+        pan.addEmitter(bubbles, {.tag = kCrabBubbles, .at = pan.center(), .z = 1, .scale = 0.6f});
+    }
 }
 
 // The crab lands from 50 points above, turned 30 degrees and smaller, in a tenth of a second, and then jitters about
-// where it landed, a point and a degree every 0.3 s, while it goes red over the whole time.
+// where it landed, a point and a degree every 0.3 s, while it goes red over the whole time. Bubbles rise round it until
+// it burns.
 void fryCrab(Station& pan, float seconds) {
+    pan.startEmitter(kCrabBubbles);
     for (Part* crab : pan.parts(kTagRaw)) {
         crab->restart();
         const Vec2 home = crab->position();
@@ -98,6 +132,15 @@ void fryCrab(Station& pan, float seconds) {
     }
 }
 
+void scorchCrab(Station& pan, float seconds) {
+    anim::scorch(pan, seconds);
+    pan.run(sequence(delay(seconds), call([&pan] { pan.stopEmitter(kCrabBubbles); })));
+}
+
+void restCrabPan(Station& pan) {
+    pan.stopEmitter(kCrabBubbles);
+}
+
 const PartRows kCrabPlateParts{
     {"T19_CrabPlate2.png", {.tag = kSpinachLayer}},
     {"T19_CrabPlate3.png", {.tag = kCrabLayer}},
@@ -108,12 +151,16 @@ const PartRows kCrabPlateParts{
 // The coals glow from the start, flaring to a new brightness every quarter of a second.
 void dressGriller(Station& griller) {
     decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200);
+    for (const char* fire : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
+        griller.addEmitter(fire, {.tag = kGrillFire, .at = griller.center() + Vec2{-8, 0}, .z = 1});
+    }
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
 }
 
 // The steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new height
-// up to a twenty-fifth more.
-void grillMeat(Station& griller, float) {
+// up to a twenty-fifth more. The fire flares up under it from a tenth of the time.
+void grillMeat(Station& griller, float seconds) {
+    anim::emitFrom(griller, kGrillFire, 0.1f * seconds);
     Part& meat = griller.part(kMeat);
     meat.restart();
     const Vec2 home = meat.position();
@@ -125,6 +172,7 @@ void grillMeat(Station& griller, float) {
 }
 
 void restGriller(Station& griller) {
+    griller.stopEmitter(kGrillFire);
     griller.part(kMeat).rest();
     anim::restMachine(griller);
 }

@@ -33,13 +33,17 @@ inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_Jui
 extern const PartRows kGlassParts;
 
 // Pastry
+void dressOven(Station& oven);
 void bakePastry(Station& oven, float seconds);
+void restOven(Station& oven);
 extern const PartRows kPastryPlateParts;
 
 // Crab
 extern const PartRows kCrabPanParts;
 void dressCrabPan(Station& pan);
 void fryCrab(Station& pan, float seconds);
+void scorchCrab(Station& pan, float seconds);
+void restCrabPan(Station& pan);
 extern const PartRows kCrabPlateParts;
 
 // Meat sizzler

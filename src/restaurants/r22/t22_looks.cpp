@@ -18,6 +18,11 @@ constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kBasket = "Basket";
+constexpr const char* kLight = "Light";
+
+// The fryer's steam, which a reset leaves alone.
+enum Effect : int { kFryerSteam = 1210 };
+static_assert(clearOfFoundationTags({kFryerSteam}));
 
 // The wooden spoon stirs the jam once a second, from one side of the pot to the other.
 constexpr float kStirSeconds = 1;
@@ -81,12 +86,24 @@ const PartRows kOvenParts{
 };
 
 void dressOven(Station& oven) {
+    oven.addPart("T22_OvenLight.png", {.z = 0, .hidden = true, .name = kLight});
     oven.addSteamAndSmoke({48, 40}, 0.6f);
 }
 
+// The light goes out as the pie is done.
+void ovenDone(Station& oven) {
+    oven.part(kLight).rest();
+}
+
 // The raw pie and the baked one both grow in over a tenth of a second; the baked one shows through over the whole
-// time, and the raw one is gone in the last tenth.
+// time, and the raw one is gone in the last tenth. The oven's light glows brighter and dimmer at a pace of its own
+// from a moment after the pie goes in.
 void bakePie(Station& oven, float seconds) {
+    Part& light = oven.part(kLight);
+    light.restart();
+    light.setOpacity(0);
+    light.run(
+        sequence(delay(0.12f), forever(fadeTo(randomFloat(0.5f, 0.6f), 255), fadeTo(randomFloat(0.5f, 0.6f), 50))));
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
     for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
@@ -188,16 +205,35 @@ void dressFryer(Station& fryer) {
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     fryer.addPart("T22_Fryer3.png", {.name = kBasket});
     fryer.addEmitter("CMNBubbleMin.plist", {.at = {63, 48}, .z = 1, .scale = 0.9f, .running = true});
+    fryer.addEmitter(kSteamFile, {.tag = kFryerSteam, .at = {70, 62}, .z = 2, .scale = 0.9f});
 }
 
-// The basket goes down into the oil, which bubbles, and comes up again when the churros are done.
+// The basket goes down into the oil, which bubbles, and comes up again when the churros are done; down there the
+// churros tremble, every 0.24 s to a new point up to a point from where they hang, and the fryer steams.
 void fry(Station& fryer, float seconds) {
     const float swing = std::min(0.2f, seconds / 3);
-    fryer.part(kBasket).run(
-        sequence(moveBy(swing, kBasketDip), delay(std::max(seconds - 2 * swing, 0.f)), moveBy(swing, -kBasketDip)));
+    Part& basket = fryer.part(kBasket);
+    const Vec2 down = basket.style().at + kBasketDip;
+    basket.run(sequence(
+        moveBy(swing, kBasketDip), call([&basket, down] {
+            decor::every(basket, 0.12f, [down] {
+                return sequence(moveTo(0.12f, down + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}), delay(0.12f));
+            });
+        })));
+    basket.run(sequence(delay(std::max(seconds - swing, 0.f)), call([&basket, swing] {
+                            basket.rest();
+                            basket.setPosition(basket.style().at + kBasketDip);
+                            basket.run(moveBy(swing, -kBasketDip));
+                        })));
     Part& bubbles = fryer.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
     bubbles.run(anim::sizzle());
+    fryer.startEmitter(kFryerSteam);
+}
+
+void restFryer(Station& fryer) {
+    fryer.stopEmitter(kFryerSteam);
+    anim::restMachine(fryer);
 }
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
@@ -212,8 +248,10 @@ void dressSoupPot(Station& pot) {
     pot.addSteamAndSmoke(kSteamAt, 0.95f);
 }
 
-// While a pot of it cooks, the soup rolls over the simmer.
+// While a pot of it cooks, the soup rolls over the simmer, and pale bubbles swell and burst here and there in it,
+// one more every 0.15 s, when it cooks for a second or more.
 void boilSoup(Station& pot, float seconds) {
+    anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
     decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.04f);

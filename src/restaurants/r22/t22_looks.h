@@ -45,6 +45,7 @@ extern const PartRows kPiePlateParts;
 extern const PartRows kOvenParts;
 void dressOven(Station& oven);
 void bakePie(Station& oven, float seconds);
+void ovenDone(Station& oven);
 extern const PartRows kJamMakerParts;
 void dressJamMaker(Station& jamMaker);
 void stirJam(Station& jamMaker, float seconds);
@@ -69,6 +70,7 @@ void hopCups(Station& cup);
 extern const PartRows kChurrosPlateParts;
 void dressFryer(Station& fryer);
 void fry(Station& fryer, float seconds);
+void restFryer(Station& fryer);
 
 // Soup
 extern const PartRows kBowlParts;

@@ -158,7 +158,7 @@ void T22_Pie::setupChurros() {
         .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kPopIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
-        .onFinish = anim::restMachine,
+        .onFinish = restFryer,
     });
     add(Topping{
         .identity = kDipBowl,
@@ -271,6 +271,7 @@ void T22_Pie::setupPie() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakePie,
+        .onReady = ovenDone,
     });
     add(Cookers{
         .firstIdentity = kJamMakerPot,

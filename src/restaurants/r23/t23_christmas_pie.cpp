@@ -302,7 +302,7 @@ void T23_ChristmasPie::setupJuice() {
                 .slot = {.at = {1076, 287}, .z = 7, .scale = 0.75f, .bar = Vec2{1070, 180}},
                 .look = {.picture = "T23_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = garnish},
             },
         .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,

@@ -130,7 +130,7 @@ void dressOven(Station& oven) {
 }
 
 // The raw pie grows in over a tenth of a second and fades in the last fifth; the baked one shows through over the
-// whole time.
+// whole time. The lamp comes on as the door shuts behind the pie, 0.1 s in, and blinks.
 void bake(Station& oven, float seconds) {
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.8f * seconds), fadeOut(0.2f * seconds), hide())));
@@ -140,7 +140,11 @@ void bake(Station& oven, float seconds) {
         baked->setOpacity(0);
         baked->run(fadeIn(seconds));
     }
-    anim::play(oven.parts(kLamp), forever(fadeTo(0.5f, 150), delay(0.1f), fadeTo(0.5f, 255), delay(0.1f)));
+    for (Part* lamp : oven.parts(kLamp)) {
+        lamp->rest();
+        lamp->run(
+            sequence(delay(0.1f), show(), forever(fadeTo(0.5f, 150), delay(0.1f), fadeTo(0.5f, 255), delay(0.1f))));
+    }
 }
 
 void restOven(Station& oven) {
@@ -193,9 +197,16 @@ void dressJug(Station& jug) {
     decor::floating(jug, "T23_Jug%d.png", 2, 3);
 }
 
+// The juice rises in the glass, and the melon wedge comes once every glass is full.
 const PartRows kGlassParts{
     {"T23_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T23_Glass3.png", {.tag = kJuiceLayer}},
+    {"T23_Glass3.png", {.tag = kGarnish}},
 };
+
+// A full glass squashes and springs back, and its melon wedge drops onto the rim.
+void garnish(Station& glass) {
+    anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
+    anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f});
+}
 
 }  // namespace r23

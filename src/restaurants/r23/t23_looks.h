@@ -22,10 +22,13 @@ enum Layer : int {
     kCakeLayer = 1024,
     kCakeCreamLayer = 1027,
     kBerriesLayer = 1030,
+    // The melon wedge on a glass, which it takes once the jug has filled every glass.
+    kGarnish,
 };
 static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kLemonLayer, kSauceLayer, kPieLayer, kStrawberryLayer,
                                      kBerryCreamLayer, kFruitLayer, kCakeLayer, kCakeLayer + 1, kCakeLayer + 2,
-                                     kCakeCreamLayer, kCakeCreamLayer + 1, kCakeCreamLayer + 2, kBerriesLayer}));
+                                     kCakeCreamLayer, kCakeCreamLayer + 1, kCakeCreamLayer + 2, kBerriesLayer,
+                                     kGarnish}));
 
 // Bread and pie wobble onto their plates; toppings drop on; cake layers land with a bounce.
 inline constexpr Entrance kWobbleIn{
@@ -64,5 +67,6 @@ void showPortions(Station& beater, int portions);
 // The juice's top swirls and seeds float in it all the while.
 void dressJug(Station& jug);
 extern const PartRows kGlassParts;
+void garnish(Station& glass);
 
 }  // namespace r23

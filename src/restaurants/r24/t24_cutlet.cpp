@@ -35,6 +35,8 @@ constexpr float kRowScale[] = {1, 0.9f, 0.8f};
 constexpr float kGlassX[] = {845, 899, 953};
 constexpr float kGlassY = 44;
 constexpr float kTapY = 98;
+// Each tap stands a little to the right of its glass, and swings over it to pour.
+constexpr float kTapBeside[] = {24, 23, 20};
 // The muffin makers stand in a row above the baskets.
 constexpr float kMakerX[] = {462, 566, 670};
 constexpr float kMakerY = 50;
@@ -240,7 +242,7 @@ void T24_Cutlet::setupJuice() {
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMachine,
         .slots = places,
-        .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts},
+        .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts, .dress = dressGlass},
         .dishes = {{kOrangeJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
@@ -250,7 +252,10 @@ void T24_Cutlet::setupJuice() {
         add(Machine{
             .identity = kJuiceTaps + index,
             .item = kJuiceMachine,
-            .slot = {.at = {kGlassX[index], kTapY}, .z = 4, .bar = Vec2{kGlassX[index], 134}, .barScale = 0.6f},
+            .slot = {.at = {kGlassX[index] + kTapBeside[index], kTapY},
+                     .z = 4,
+                     .bar = Vec2{kGlassX[index], 134},
+                     .barScale = 0.6f},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
             .startsBy = StartsBy::Itself,
             .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index},

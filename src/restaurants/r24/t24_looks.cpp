@@ -1,9 +1,14 @@
 #include "restaurants/r24/t24_looks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -12,12 +17,12 @@ namespace r24 {
 
 namespace {
 
-constexpr const char* kBatter = "Batter";
-constexpr const char* kWindowGlow = "Glow";
 constexpr const char* kStream = "Stream";
+// The bubbles in a full glass of juice, and those that rise in a pan's oil while it fries.
+constexpr int kTagFizz = 1211;
+constexpr int kTagBigBubbles = 1212;
+constexpr const char* kBigBubbles = "CMNBubbleMax.plist";
 
-// The muffin swells from this share of its size while it bakes.
-constexpr float kBatterStart = 0.45f;
 // The stream starts a little after the tap opens and stops a little before the run ends.
 constexpr float kStreamWait = 0.15f;
 constexpr float kStreamShare = 0.8f;
@@ -76,9 +81,10 @@ const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil in both kinds of pan shimmers from the start.
+// The oil in both kinds of pan shimmers from the start, and big bubbles rise in it while food fries.
 void dressHashBrownPan(Station& pan) {
     decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
+    pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
 }
@@ -86,10 +92,12 @@ void dressHashBrownPan(Station& pan) {
 namespace {
 
 // The food drops into the oil, squashes as it lands and swells back to its size while it fries, the raw look fading
-// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan.
+// into the cooked one over the whole time; both jiggle in the oil every 0.3 s until they leave the pan. The big bubbles
+// rise until the food is done.
 void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
     constexpr float kLanding = 0.2f;
     anim::brownOver(pan, seconds, {.rawFrom = 0, .rawFor = 1});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds);
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* food : pan.parts(tag)) {
@@ -131,6 +139,7 @@ const PartRows kCutletPanParts{
 
 void dressCutletPan(Station& pan) {
     decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.08f);
+    pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
 }
@@ -141,25 +150,27 @@ const PartRows kCutletPlateParts{
     {"T24_CutletPlate4.png", {.tag = kEggLayer}},
 };
 
-// Batter swells behind the maker's window while the window glows.
+// The raw batter pops into the maker's window as it starts and bakes there, turning golden over the whole run, while
+// steam rises from the maker; the raw look goes over the last tenth of it.
 void dressMuffinMaker(Station& maker) {
-    maker.addPart("T24_MuffinMaker2.png", {.hidden = true, .name = kWindowGlow});
-    maker.addPart("T24_MuffinMaker3.png", {.anchor = {0.5, 0.3}, .hidden = true, .name = kBatter});
+    maker.addPart("T24_MuffinMaker2.png", {.tag = kTagRaw, .hidden = true});
+    maker.addPart("T24_MuffinMaker3.png", {.tag = kTagCooked, .hidden = true});
     maker.addPart("T24_MuffinMaker4.png", {.z = 2});
+    maker.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {48, 64}, .scale = 0.58f});
 }
 
 void bakeMuffin(Station& maker, float seconds) {
-    maker.part(kWindowGlow).restart();
-    maker.part(kWindowGlow).run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
-    Part& batter = maker.part(kBatter);
-    batter.restart();
-    batter.setScale(kBatterStart);
-    batter.run(scaleTo(seconds, 1));
+    constexpr float kPopSeconds = 0.1f;
+    TapEffect(&maker);
+    maker.startEmitter(kTagSteam);
+    anim::brownOver(maker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    Parts batter = maker.parts(kTagRaw);
+    std::ranges::copy(maker.parts(kTagCooked), std::back_inserter(batter));
+    anim::popIn(batter, kPopSeconds);
 }
 
 void restMuffinMaker(Station& maker) {
-    maker.part(kWindowGlow).rest();
-    maker.part(kBatter).rest();
+    maker.stopEmitter(kTagSteam);
     anim::restMachine(maker);
 }
 
@@ -172,12 +183,34 @@ void dressJuiceMachine(Station& machine) {
     machine.addPart("T24_JuiceTap2.png", {.at = {0, -56}, .z = -1, .hidden = true, .name = kStream});
 }
 
+// The tap stands beside its glass; to pour it turns about and swings its spout over the glass, and it turns back
+// when the glass is full.
 void pourJuice(Station& machine, float seconds) {
+    constexpr float kSwing = 30;
+    const float own = machine.slot().scale;
+    machine.setScale(-own, own);
+    machine.setPosition(machine.slot().at - Vec2{kSwing, 0});
     machine.part(kStream).run(anim::showFor(kStreamWait * seconds, kStreamShare * seconds));
 }
 
+// The juice rises in the glass while the tap pours; as it is full the slice drops onto the rim and the juice fizzes.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) anim::rise(glass->parts(kJuiceLayer), kStreamShare * seconds, kStreamWait * seconds);
+    constexpr float kSliceDrop = 30;
+    constexpr float kSliceSeconds = 0.2f;
+    for (Station* glass : glasses) {
+        for (Part* juice : glass->parts(kJuiceLayer)) {
+            if (dynamic_cast<Fill*>(juice)) {
+                anim::rise({juice}, kStreamShare * seconds, kStreamWait * seconds);
+            } else {
+                anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
+            }
+        }
+        glass->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
+    }
+}
+
+void dressGlass(Station& glass) {
+    glass.addEmitter("KQ2T24_PrtclJuiceGlassBubble.plist", {.tag = kTagFizz, .at = {24, 24}, .z = 1});
 }
 
 const PartRows kGlassParts{

@@ -44,7 +44,7 @@ void dressCutletPan(Station& pan);
 void fryCutlet(Station& pan, float seconds);
 extern const PartRows kCutletPlateParts;
 
-// Muffins: the batter rises under the maker's window.
+// Muffins: the batter bakes in the maker's window.
 void dressMuffinMaker(Station& maker);
 void bakeMuffin(Station& maker, float seconds);
 void restMuffinMaker(Station& maker);
@@ -55,5 +55,6 @@ void dressJuiceMachine(Station& machine);
 void pourJuice(Station& machine, float seconds);
 void fillGlass(Station& machine, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kGlassParts;
+void dressGlass(Station& glass);
 
 }  // namespace r24

@@ -124,6 +124,7 @@ void T25_CornDog::setupSoup() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = bowls, .layer = kSoupLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .onStart = cookSoup,
     });
     if (isUnlocked(kToaster)) setupToast(bowls);
 }
@@ -248,6 +249,7 @@ void T25_CornDog::setupCornDog() {
         .look = {"T25_CornDogRaw1.png", {{"T25_CornDogRaw2.png"}}},
         .gives = {.onto = oven},
         .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kWobbleIn},
+        .onGive = [&oven](Station&) { bakes(oven.first(), kCornDogs); },
     });
     if (isUnlocked(kSausageRaw)) {
         auto& sausagePlates = add(Containers{
@@ -265,6 +267,7 @@ void T25_CornDog::setupCornDog() {
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
             .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kWobbleIn},
+            .onGive = [&oven](Station&) { bakes(oven.first(), kSausages); },
         });
     }
     add(Topping{

@@ -52,8 +52,8 @@ const PartRows kSoupPlateParts{
 };
 
 const PartRows kPotParts{
-    {"T25_SoupPot2.png", {.tag = kTagRaw}},
-    {"T25_SoupPot3.png", {.tag = kTagCooked}},
+    {"T25_SoupRaw1.png", {.tag = kTagRaw}},
+    {"T25_SoupReady1.png", {.tag = kTagCooked}},
     {"T25_SoupPot4.png", {.tag = kTagBurnt}},
     {"T25_SoupPot5.png", {.z = 2}},
 };
@@ -62,20 +62,44 @@ void dressPot(Station& pot) {
     pot.addSteamAndSmoke({75, 90}, 0.9f);
 }
 
+// The raw soup bubbles from the start of the run and the cooked soup, bubbling too, comes in over it between three and
+// seven tenths of the time; the steam rises from 0.08 of it.
+void cookSoup(Station& pot, float seconds) {
+    constexpr float kFrameSeconds = 0.1f;
+    anim::brownOver(pot, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.3f, .cookedFor = 0.4f});
+    for (Part* soup : pot.parts(kTagRaw)) decor::loopFrames(*soup, "T25_SoupRaw%d.png", 1, 12, kFrameSeconds);
+    for (Part* soup : pot.parts(kTagCooked)) decor::loopFrames(*soup, "T25_SoupReady%d.png", 1, 12, kFrameSeconds);
+    anim::steamFrom(pot, seconds * 0.08f);
+}
+
 void dressToaster(Station& toaster) {
     toaster.addPart("T25_Toaster2.png", {.hidden = true, .name = kSlices});
     toaster.addPart("T25_Toaster3.png", {.z = 2, .name = kLever});
+    toaster.addEmitter("RE_KQ2_T25Toster.plist", {.tag = kTagSteam, .at = {60, 84}, .z = 3});
 }
 
-// The slices sink into the slots and the lever goes down; the toaster hums until the toast pops.
+// The toaster squashes as the lever goes down and the slices pop into the slots; then it gives off warmth and
+// trembles until the toast is done.
 void toast(Station& toaster, float seconds) {
-    toaster.part(kSlices).run(anim::showFor(0, seconds));
-    toaster.part(kLever).run(moveBy(0.1f, {0, -14}));
-    toaster.run(forever(scaleTo(0.1f, 1.01f, 0.99f), scaleTo(0.1f, 1)));
+    constexpr float kLeverDrop = 14;
+    constexpr float kTremble = 0.01f;
+    constexpr float kTrembleSeconds = 0.1f;
+    const float squash = seconds * 0.009f;
+    const float own = toaster.slot().scale;
+    Part& slices = toaster.part(kSlices);
+    slices.restart();
+    slices.setScale(0);
+    slices.run(sequence(delay(squash / 2), scaleTo(squash / 2, slices.style().scale)));
+    toaster.part(kLever).run(sequence(delay(squash), moveBy(0, {0, -kLeverDrop})));
+    toaster.run(sequence(
+        scaleTo(squash, 0.8f * own, 1.2f * own), scaleTo(squash, 1.2f * own, 0.8f * own),
+        call([&toaster] { toaster.startEmitter(kTagSteam); }),
+        forever(scaleTo(kTrembleSeconds, (1 + kTremble) * own), scaleTo(kTrembleSeconds, (1 - kTremble) * own))));
 }
 
 void restToaster(Station& toaster) {
-    toaster.part(kSlices).setVisible(false);
+    toaster.stopEmitter(kTagSteam);
+    toaster.part(kSlices).rest();
     toaster.part(kLever).rest();
     anim::restMachine(toaster);
 }
@@ -140,19 +164,43 @@ const PartRows kSausagePlateParts{
 };
 
 void dressOven(Station& oven) {
-    oven.addPart("T25_Oven2.png", {.hidden = true, .name = kDoor});
     oven.addPart("T25_Oven3.png", {.opacity = 0, .name = kGlow});
+    oven.addPart("T25_Oven4.png", {.tag = kTagRaw, .hidden = true, .name = kCornDogs});
+    oven.addPart("T25_Oven5.png", {.tag = kTagCooked, .hidden = true, .name = kCornDogs});
+    oven.addPart("T25_Oven6.png", {.tag = kTagRaw, .hidden = true, .name = kSausages});
+    oven.addPart("T25_Oven7.png", {.tag = kTagCooked, .hidden = true, .name = kSausages});
+    oven.addPart("T25_Oven2.png", {.hidden = true, .name = kDoor});
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {112, 30}, .z = 4, .scale = 0.7f});
 }
 
-// The door shuts and the window glows while it bakes.
-void bake(Station& oven, float) {
+// The door shuts on the raw food, which stays in the window while its baked look comes over it from two tenths of the
+// time to eight; steam escapes from under the door and its window flickers, bright and dim at a pace of its own each
+// time, while it bakes.
+void bake(Station& oven, float seconds) {
     playSound(kDoorSound);
+    anim::brownOver(oven, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     oven.part(kDoor).setVisible(true);
-    anim::play(oven.parts(kGlow), forever(fadeTo(0.18f, 252), fadeTo(0.18f, 160)));
+    oven.startEmitter(kTagSteam);
+    for (Part* glow : oven.parts(kGlow)) {
+        glow->restart();
+        glow->setOpacity(0);
+        const Action bright = fadeTo(randomFloat(0.15f, 0.2f), randomInt(250, 255));
+        const Action dim = fadeTo(randomFloat(0.15f, 0.2f), randomInt(150, 170));
+        glow->run(forever(bright, dim));
+    }
+}
+
+void bakes(Station& oven, const char* food) {
+    for (Part* part : oven.parts()) {
+        if (!part->name().empty() && part->name() != food && (part->tag() == kTagRaw || part->tag() == kTagCooked)) {
+            part->setVisible(false);
+        }
+    }
 }
 
 void restOven(Station& oven) {
     playSound(kDoorSound);
+    oven.stopEmitter(kTagSteam);
     oven.part(kDoor).setVisible(false);
     for (Part* glow : oven.parts(kGlow)) {
         glow->rest();

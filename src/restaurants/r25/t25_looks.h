@@ -33,6 +33,7 @@ void addCornDogTop(Kitchen& kitchen);
 extern const PartRows kSoupPlateParts;
 extern const PartRows kPotParts;
 void dressPot(Station& pot);
+void cookSoup(Station& pot, float seconds);
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
 void restToaster(Station& toaster);
@@ -50,6 +51,10 @@ extern const PartRows kCornDogPlateParts;
 extern const PartRows kSausagePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
+// The oven bakes both foods alike; the box that started it says which shows in its window.
+inline constexpr const char* kCornDogs = "CornDogs";
+inline constexpr const char* kSausages = "Sausages";
+void bakes(Station& oven, const char* food);
 void restOven(Station& oven);
 
 }  // namespace r25

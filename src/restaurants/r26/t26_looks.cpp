@@ -10,11 +10,10 @@ namespace r26 {
 
 namespace {
 
-constexpr const char* kBaking = "Baking";
+constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
-constexpr const char* kFrost = "Frost";
 // Where the raw steak comes from as it is laid on the grill, and how it is turned there.
 constexpr Vec2 kSteakDrop{0, 50};
 constexpr float kSteakDropTurn = -50;
@@ -68,15 +67,37 @@ const PartRows kPiePlateParts{
     {"T26_PiePlate3.png", {.tag = kCreamLayer}},
 };
 
-// The door's window lights up on the pie while the oven glows.
 void dressOven(Station& oven) {
-    oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kDoor});
     oven.addPart("T26_PieOven3.png", {.opacity = 0, .name = kGlow});
+    oven.addPart("T26_PieOven4.png", {.tag = kTagRaw, .hidden = true});
+    oven.addPart("T26_PieOven5.png", {.tag = kTagCooked, .hidden = true});
+    oven.addPart("T26_PieOven6.png", {.hidden = true, .name = kDoor});
 }
 
-void bake(Station& oven, float) {
-    oven.part(kBaking).restart();
-    anim::play(oven.parts(kGlow), forever(fadeTo(0.6f, 250), fadeTo(0.7f, 80)));
+namespace {
+
+// The door shuts and opens again this long after a batch starts and ends.
+constexpr float kDoorWait = 0.1f;
+
+}  // namespace
+
+// The pie oven and the cold cabinet work alike: the raw batch swells in from a third of its size and is done over the
+// whole time, its raw look going over the last tenth; a moment after it goes in the door shuts on it, while a light
+// behind the door glows at a pace drawn for each batch.
+void bake(Station& oven, float seconds) {
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopFrom = 0.3f;
+    anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(oven.parts(kTagRaw), kPopSeconds, kPopFrom);
+    for (Part* door : oven.parts(kDoor)) door->run(sequence(delay(kDoorWait), show()));
+    anim::ovenGlow(oven.part(kGlow));
+}
+
+// The batch comes out at once, the light goes out, and the door opens a moment later.
+void bakeDone(Station& oven) {
+    anim::restMachine(oven);
+    for (Part* door : oven.parts(kDoor)) door->run(sequence(show(), delay(kDoorWait), hide()));
 }
 
 const PartRows kSteakPlateParts{
@@ -193,10 +214,19 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
-// The oil shimmers from the start.
+// Hot oil is poured in as the meat goes in: it shimmers, and sinks away into the meat as it fries. An empty pan shows
+// none.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T26_TacosPanOil%d.png", 12, 0.08f);
+    decor::loopFrames(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}),
+                      "T26_TacosPanOil%d.png", 1, 12, 0.08f);
     pan.addSteamAndSmoke({54, 50}, 0.7f);
+}
+
+void fryTacos(Station& pan, float seconds) {
+    anim::brown(pan, seconds);
+    Part& oil = pan.part(kOilLayer);
+    oil.restart();
+    oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
 const PartRows kPastryPlateParts{
@@ -204,15 +234,17 @@ const PartRows kPastryPlateParts{
 };
 
 void dressFridge(Station& fridge) {
-    fridge.addPart("T26_Fridge2.png", {.opacity = 0, .name = kFrost});
+    fridge.addPart("T26_Fridge5.png", {.opacity = 0, .name = kGlow});
+    fridge.addPart("T26_Fridge3.png", {.tag = kTagRaw, .hidden = true});
+    fridge.addPart("T26_Fridge4.png", {.tag = kTagCooked, .hidden = true});
+    fridge.addPart("T26_Fridge2.png", {.hidden = true, .name = kDoor});
     fridge.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 76}, .z = 1});
 }
 
-// The glass door frosts over while the pastry sets, and clears as it is done; snowflakes fall behind it meanwhile.
+// The pastry sets behind the frosted door as a pie bakes, and snowflakes fall behind it meanwhile.
 void chill(Station& fridge, float seconds) {
     anim::emitWhile(fridge, kTagSnow, seconds);
-    anim::play(fridge.parts(kFrost),
-               sequence(fadeTo(seconds * 0.3f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.3f, 0)));
+    bake(fridge, seconds);
 }
 
 void dressJug(Station& jug) {

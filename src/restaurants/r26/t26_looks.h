@@ -19,9 +19,11 @@ enum Layer : int {
     kCreamLayer,
     kPastryLayer = 1019,
     kJuiceLayer = 1010,
+    // The hot oil in a tacos pan while it fries.
+    kOilLayer = 1025,
 };
 static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
-                                     kCreamLayer, kPastryLayer, kJuiceLayer}));
+                                     kCreamLayer, kPastryLayer, kJuiceLayer, kOilLayer}));
 
 // Steak wobbles onto its plate; cheese, cream and juice drop on; pie and pastry rise from the oven onto their plates.
 inline constexpr Entrance kWobbleIn{
@@ -43,6 +45,7 @@ void takePie(Station& dough);
 extern const PartRows kPiePlateParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
+void bakeDone(Station& oven);
 
 // Steak
 extern const PartRows kSteakPlateParts;
@@ -61,7 +64,9 @@ void stirTwice(Station& bowl);
 // Tacos
 extern const PartRows kTacosPlateParts;
 extern const PartRows kPanParts;
+inline constexpr const char* kOilPart = "Oil";
 void dressPan(Station& pan);
+void fryTacos(Station& pan, float seconds);
 
 // Pastry
 extern const PartRows kPastryPlateParts;

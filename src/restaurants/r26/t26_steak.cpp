@@ -136,7 +136,7 @@ void T26_Steak::setupPie() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
-        .onFinish = anim::restMachine,
+        .onFinish = bakeDone,
     });
     add(Source{
         .identity = kRawPie,
@@ -229,6 +229,7 @@ void T26_Steak::setupTacos() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .onStart = fryTacos,
     });
     add(Source{
         .identity = kRawTacos,
@@ -270,7 +271,7 @@ void T26_Steak::setupPastry() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chill,
-        .onFinish = anim::restMachine,
+        .onFinish = bakeDone,
     });
 }
 

@@ -152,8 +152,12 @@ void dressIron(Station& iron) {
     iron.addSteamAndSmoke({64, 60}, 0.7f);
 }
 
+// The batter swells onto the plate over the first tenth of the time and stays under the baked look, which comes over
+// it from three tenths.
 void bakeWaffle(Station& iron, float seconds) {
-    anim::brown(iron, seconds);
+    constexpr float kSwell = 0.1f;
+    anim::brownOver(iron, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = kLidShare, .cookedFor = 1 - kLidShare});
+    anim::popIn(iron.parts(kTagRaw), seconds * kSwell);
     const float closing = seconds * kLidShare;
     // The lid shuts, and the iron runs until the waffle is done.
     iron.part(kOpenLid).run(sequence(delay(closing), hide(), call([&iron, rest = seconds - closing] {

@@ -102,7 +102,7 @@ void T28_Dhuleti::setupMalpua() {
         .gives = {.onto = plates, .layer = kMalpuaLayer, .entrance = kBatchIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryMalpua,
-        .onFinish = anim::restMachine,
+        .onFinish = restKadai,
     });
     add(Topping{
         .identity = kRabdiPot,

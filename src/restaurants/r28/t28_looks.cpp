@@ -36,6 +36,15 @@ Action looping(const FrameLoop& loop) {
     return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
 }
 
+// Food that trembles in the heat: every 0.2 s it sets off for a point up to half a point from its place.
+void tremble(Part& food) {
+    constexpr float kEvery = 0.2f;
+    decor::bob(food, kEvery, kEvery, {0.5f, 0.5f}, 0);
+}
+
+// The bubbles that rise through the kadai's ghee while the malpua fries.
+constexpr int kTagBubbles = 1211;
+
 // The raw lentils show for this share of the cooking and fade over the next; the dal fades in a little earlier.
 constexpr float kRawDalShare = 0.5f;
 constexpr float kReadyDalShare = 0.4f;
@@ -43,7 +52,10 @@ constexpr float kDalFadeShare = 0.4f;
 
 // The jug dips into the pot for the first share of the run, and then pours into the glasses; it turns about its own
 // middle, which stands here on the maker's canvas.
-constexpr Vec2 kDipDepth{0, -20};
+// The way the jug stirs, from its place and back to it; drawn at this size.
+constexpr Vec2 kStirPath[] = {{0, -12},  {-4, -25}, {-15, -27}, {-27, -31}, {-36, -30}, {-46, -25}, {-57, -16},
+                              {-58, -5}, {-53, 3},  {-39, 6},   {-28, 10},  {-17, 6},   {-7, 1},    {0, 0}};
+constexpr float kStirScale = 0.6f;
 constexpr Vec2 kMakerCanvas{110, 120};
 constexpr Vec2 kJugPivot{79, 90};
 
@@ -132,10 +144,13 @@ void dressThandaiMaker(Station& maker) {
     maker.part(kSurface).run(looping(kThandaiLoop));
 }
 
-// The jug dips into the pot before it pours.
+// Before it pours, the jug goes down into the pot and stirs once round it, to the left and back, over the first share
+// of the run.
 void dipJug(Station& maker, float seconds) {
-    const float dip = seconds * kDipShare;
-    maker.part(kJug).run(sequence(moveTo(dip / 2, kJugPivot + kDipDepth), moveTo(dip / 2, kJugPivot)));
+    const float step = seconds * kDipShare / static_cast<float>(std::size(kStirPath));
+    std::vector<Action> stir;
+    for (Vec2 way : kStirPath) stir.push_back(moveTo(step, kJugPivot + way * kStirScale));
+    maker.part(kJug).run(sequence(std::move(stir)));
 }
 
 // A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
@@ -158,9 +173,11 @@ void dressKhichdiPan(Station& pan) {
     pan.addSteamAndSmoke({75, 55}, 0.7f);
 }
 
-// The rice and lentils turn into khichdi as they simmer.
+// The rice and lentils turn into khichdi as they simmer; the raw grains tremble in the pan until they are gone.
 void cookKhichdi(Station& pan, float seconds) {
-    pan.part("Raw").run(sequence(show(), fadeIn(0), delay(seconds * 0.4f), fadeOut(seconds * 0.3f), hide()));
+    Part& raw = pan.part("Raw");
+    raw.run(sequence(show(), fadeIn(0), delay(seconds * 0.4f), fadeOut(seconds * 0.3f), hide()));
+    tremble(raw);
     pan.part("Done").run(
         sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
 }
@@ -173,19 +190,38 @@ const PartRows kKhichdiPlateParts{
 
 const PartRows kKadaiParts{
     {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
-    {"T28_Kadai2.png", {.hidden = true, .name = "Malpua"}},
+    {"T28_Kadai3.png", {.tag = kTagRaw, .hidden = true}},
+    {"T28_Kadai2.png", {.tag = kTagCooked, .hidden = true}},
 };
 
 void dressKadai(Station& kadai) {
     kadai.part(kOil).run(looping(kKadaiOilLoop));
     kadai.addSteamAndSmoke({85, 60});
+    kadai.addEmitter("CMNBubbleMax.plist", {.tag = kTagBubbles, .at = {65, 49}, .z = 1});
 }
 
-// The batter swells in the bubbling ghee and trembles as it browns.
+// The batter swells in the bubbling ghee over the first half of the run and browns over the second, trembling all
+// the while.
 void fryMalpua(Station& kadai, float seconds) {
-    Part& malpua = kadai.part("Malpua");
-    malpua.run(sequence(show(), scaleTo(0, 0.8f), scaleTo(seconds * 0.5f, 1), delay(seconds * 0.5f), hide()));
-    malpua.run(anim::sizzle());
+    kadai.startEmitter(kTagBubbles);
+    for (Part* raw : kadai.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0.8f);
+        raw->run(scaleTo(seconds * 0.5f, 1));
+        raw->run(sequence(delay(seconds * 0.5f), fadeOut(seconds * 0.4f), hide()));
+        tremble(*raw);
+    }
+    for (Part* cooked : kadai.parts(kTagCooked)) {
+        cooked->restart();
+        cooked->setOpacity(0);
+        cooked->run(sequence(delay(seconds * 0.5f), fadeIn(seconds * 0.3f)));
+        tremble(*cooked);
+    }
+}
+
+void restKadai(Station& kadai) {
+    kadai.stopEmitter(kTagBubbles);
+    anim::restMachine(kadai);
 }
 
 const PartRows kRabdiParts{

@@ -71,6 +71,7 @@ extern const PartRows kKhichdiPlateParts;
 extern const PartRows kKadaiParts;
 void dressKadai(Station& kadai);
 void fryMalpua(Station& kadai, float seconds);
+void restKadai(Station& kadai);
 extern const PartRows kMalpuaPlateParts;
 // The rabdi simmers in its pan all the time.
 extern const PartRows kRabdiParts;

@@ -256,7 +256,7 @@ void T29_EasterBento::setupBundtCake() {
                    {kBundtCakeChoco, {kCakeLayer, kChocoLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    lightOvens(addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2));
+    MSSprite& glow = lightOvens(addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2));
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
@@ -268,7 +268,8 @@ void T29_EasterBento::setupBundtCake() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
-        .onStart = slideIntoOven,
+        .onStart = [&glow](Station& tray, float seconds) { slideIntoOven(tray, seconds, glow); },
+        .onReady = [&glow](Station& tray) { ovenDone(tray, glow); },
     });
     add(Source{
         .identity = kDoughTray,

@@ -21,6 +21,7 @@ constexpr decor::Flicker kSlowGlow{.dim = {50, 60}, .bright = {250, 255}, .secon
 
 constexpr const char* kLever = "Lever";
 constexpr const char* kBread = "Bread";
+constexpr const char* kToast = "Toast";
 constexpr const char* kSizzle = "Sizzle";
 constexpr const char* kCover = "Cover";
 // Where the fish's cover stands while it is off, and how far it is turned there.
@@ -42,9 +43,13 @@ void bubbleFor(Part& part, const char* pattern, float seconds) {
 
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
+// It stands out of the mouth so far when its cake is done.
+constexpr Vec2 kTrayReady{-5, -10};
 constexpr float kTraySlideShare = 0.05f;
 // The lever goes down this far while the bread toasts.
 constexpr Vec2 kLeverDown{0, -22};
+// The bread drops into the slot from this far above it, and the toast pops up as far.
+constexpr Vec2 kBreadAbove{15, 82};
 constexpr float kShakeWait = 0.28f;
 constexpr float kShakeSeconds = 0.07f;
 
@@ -87,7 +92,8 @@ const PartRows kCupParts{
 };
 
 const PartRows kToasterParts{
-    {"KQ2T29_Bread_Toaster2.png", {.hidden = true, .name = kBread}},
+    {"KQ2T29_Bread_Toaster4.png", {.hidden = true, .name = kBread}},
+    {"KQ2T29_Bread_Toaster2.png", {.hidden = true, .name = kToast}},
     {"KQ2T29_Bread_Toaster3.png", {.name = kLever}},
 };
 
@@ -95,13 +101,22 @@ void dressToaster(Station& toaster) {
     toaster.addSteamAndSmoke({0, 40}, 0.7f);
 }
 
-// The lever holds the bread down while it toasts; at the end both come up, the toast with a hop.
+// The bread drops into the slot as the lever goes down and holds it, and it toasts there over the whole time, the raw
+// look going over the last three tenths.
 void runToaster(Station& toaster, float seconds) {
-    toaster.part(kLever).run(
-        sequence(moveBy(0.1f, kLeverDown), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, -kLeverDown)));
-    toaster.part(kBread).run(sequence(show(), delay(seconds), jumpBy(0.15f, {0, 0}, 30, 1), hide()));
-    // A toaster that runs for more than a second shakes a little from 0.28 s in, and bounces as the toast pops up
-    // 0.1 s before the end.
+    constexpr float kDrop = 0.15f;
+    toaster.part(kLever).run(moveBy(0.1f, kLeverDown));
+    Part& bread = toaster.part(kBread);
+    bread.restart();
+    const Vec2 home = bread.position();
+    bread.setPosition(home + kBreadAbove);
+    bread.run(moveTo(kDrop, home));
+    bread.run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.3f), hide()));
+    Part& toast = toaster.part(kToast);
+    toast.restart();
+    toast.setOpacity(0);
+    toast.run(fadeIn(seconds));
+    // A toaster that runs for more than a second shakes a little from 0.28 s in, and bounces as it ends.
     if (seconds <= 1) return;
     const float own = toaster.slot().scale;
     const int shakes = static_cast<int>(seconds / (2 * kShakeSeconds) - 4);
@@ -109,14 +124,25 @@ void runToaster(Station& toaster, float seconds) {
     toaster.run(sequence(delay(kShakeWait),
                          repeat(sequence(scaleTo(kShakeSeconds, own * 0.98f), scaleTo(kShakeSeconds, own)),
                                 static_cast<std::uint32_t>(std::max(shakes, 0))),
-                         delay(std::max(seconds - 0.1f - shaking, 0.0f)), call([&toaster] {
+                         delay(std::max(seconds - shaking, 0.0f)), call([&toaster] {
                              anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
                          })));
 }
 
-// The toaster's bounce outlasts its run, and ends by itself.
+// At the end the lever comes up and the toast pops up out of the slot and back before it goes onto the plates; both
+// end by themselves.
 void restToaster(Station& toaster) {
+    constexpr float kPopWait = 0.15f;
+    constexpr float kPop = 0.08f;
     anim::rest(toaster.parts());
+    Part& toast = toaster.part(kToast);
+    const Vec2 home = toast.position();
+    toast.setVisible(true);
+    toast.run(sequence(delay(kPopWait), together(moveTo(kPop, home + kBreadAbove), scaleTo(kPop, 1.05f)),
+                       together(moveTo(kPop, home), scaleTo(kPop, 1)), hide()));
+    Part& lever = toaster.part(kLever);
+    lever.setPosition(lever.position() + kLeverDown);
+    lever.run(moveBy(0.1f, -kLeverDown));
 }
 
 // The egg lies on the sauce.
@@ -180,12 +206,23 @@ void dressOvenTray(Station& tray) {
     tray.addSteamAndSmoke({40, 40}, 0.8f);
 }
 
-// The tray slides in from the oven's mouth, and the cake rises and browns.
-void slideIntoOven(Station& tray, float seconds) {
+// The tray slides in from the oven's mouth and the cake bakes: the batter shows until nine tenths of the time, and
+// the baked cake comes over it between two and six tenths. When it is done the tray slides out a little, ready to be
+// taken. The ovens glow while any of them bakes.
+void slideIntoOven(Station& tray, float seconds, MSSprite& glow) {
     const Vec2 home = tray.slot().at;
+    const float slide = seconds * kTraySlideShare;
     tray.setPosition(home + kTrayOut);
-    tray.run(moveTo(seconds * kTraySlideShare, home));
-    anim::brown(tray, seconds);
+    tray.run(sequence(moveTo(slide, home), delay(seconds - slide), moveTo(slide, home + kTrayReady)));
+    anim::brownOver(tray, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
+    if (!glow.isActing()) anim::ovenGlow(glow);
+}
+
+void ovenDone(Station& tray, MSSprite& glow) {
+    const auto& trays = tray.group().stations();
+    if (std::ranges::any_of(trays, [&](const Station* other) { return other != &tray && other->getIsBusy(); })) return;
+    glow.stopAllActions();
+    glow.setOpacity(0);
 }
 
 const PartRows kCakePlateParts{
@@ -199,13 +236,15 @@ void lightGriller(MSSprite& griller) {
     decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);
 }
 
-void lightOvens(MSSprite& base) {
+MSSprite& lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
     constexpr Vec2 kMiddleChimney{165, 120};
-    decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base2.png"), kSlowGlow);
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }
+    MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
+    glow.setOpacity(0);
+    return glow;
 }
 
 }  // namespace r29

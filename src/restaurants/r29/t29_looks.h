@@ -49,7 +49,8 @@ inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
 // From the start the griller's coals and the ovens' fires glow, slowly brighter and dimmer, sparks rise from the
 // griller and smoke from each oven.
 void lightGriller(MSSprite& griller);
-void lightOvens(MSSprite& base);
+// The glow of the ovens, dark until one bakes.
+MSSprite& lightOvens(MSSprite& base);
 
 // Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
 extern const PartRows kJugParts;
@@ -74,7 +75,9 @@ extern const PartRows kBentoPlateParts;
 // Bundt cake: a tray slides into the oven and the cake rises.
 extern const PartRows kOvenTrayParts;
 void dressOvenTray(Station& tray);
-void slideIntoOven(Station& tray, float seconds);
+void slideIntoOven(Station& tray, float seconds, MSSprite& glow);
+// When no other oven bakes any more, the glow goes out.
+void ovenDone(Station& tray, MSSprite& glow);
 extern const PartRows kCakePlateParts;
 
 }  // namespace r29

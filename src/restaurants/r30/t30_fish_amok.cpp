@@ -109,7 +109,7 @@ void T30_FishAmok::setupDrink() {
         .identity = kFrozenBluePot,
         .item = kFrozenPot,
         .slot = {.at = {1040, 40}, .z = 7, .bar = Vec2{992, 42}},
-        .look = {.picture = "KQ2T30_FrozenBlue_Pot1.png", .parts = kPotParts},
+        .look = {.picture = "KQ2T30_FrozenBlue_Pot1.png", .parts = kPotParts, .dress = dressPot},
         .startsBy = StartsBy::Itself,
         .runsWhenFull = capacity(kFrozenPot) < kAllGlasses,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .entrance = kDrinkIn},
@@ -117,7 +117,7 @@ void T30_FishAmok::setupDrink() {
         .soundAt = kPourStarts,
         .soundShare = 1 - kPourStarts.share,
         .onStart = stirFrozenBlue,
-        .onFinish = anim::restMachine,
+        .onFinish = restPot,
     });
 }
 

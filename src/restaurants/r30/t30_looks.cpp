@@ -15,6 +15,8 @@ namespace r30 {
 namespace {
 
 constexpr const char* kLadle = "Ladle";
+constexpr const char* kSlush = "Slush";
+constexpr const char* kStream = "Stream";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kCharred = "Charred";
@@ -23,7 +25,8 @@ constexpr int kLoopFrames = 8;
 // One stir of the ladle: out along the rim and back, twice in the first part of a run.
 constexpr float kStirShare = 0.2f;
 constexpr float kStirDegrees = 20;
-constexpr float kOvenGlowLow = 80;
+// After the stirs the ladle pours for this share of the run, which the end of the run cuts short.
+constexpr float kPourShare = 0.9f;
 // The raw fillet drops onto the bars from this high.
 constexpr Vec2 kSalmonDrop{0, 40};
 constexpr Vec2 kWindmillAt{-72, 454};
@@ -64,14 +67,41 @@ const PartRows kPotParts{
     {"KQ2T30_FrozenBlue_Pot3.png", {.at = {96, 34}, .anchor = {0.3, 0.1}, .byAnchor = true, .z = 3, .name = kLadle}},
 };
 
-// The drink swirls while the ladle goes out along the rim and back, twice.
+void dressPot(Station& pot) {
+    Part& ladle = pot.part(kLadle);
+    ladle.addPart("T30_LadleSlush.png", {.hidden = true, .name = kSlush});
+    ladle.addPart("T30_LadleStream.png",
+                  {.at = {15, 8}, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .hidden = true, .name = kStream});
+}
+
+// The drink swirls while the ladle goes out along the rim and back, twice. Then it lifts a ladleful out of the pot
+// and pours it back in a stream, leaning a little, until the glasses fill.
 void stirFrozenBlue(Station& pot, float seconds) {
+    constexpr Vec2 kLift{0, 40};
+    constexpr Vec2 kHigher{0, 10};
+    constexpr float kPourDegrees = 10;
     decor::loopFrames(pot.part(kSwirl), "KQ2T30_FrozenBlue_Liquid%d.png", 1, kLoopFrames,
                       std::max(seconds, 0.1f) / (2 * kLoopFrames));
     const float stir = seconds * kStirShare / 2;
     const Action once = sequence(together(bezierBy(stir, {0, 0}, {-30, -17}, {-60, 10}), rotateTo(stir, kStirDegrees)),
                                  together(bezierBy(stir, {0, 0}, {35, 15}, {60, -10}), rotateTo(stir, 0)));
-    pot.part(kLadle).run(sequence(once, once));
+    const float pour = seconds * kPourShare;
+    Part& ladle = pot.part(kLadle);
+    Part& slush = ladle.part(kSlush);
+    Part& stream = ladle.part(kStream);
+    const auto startStream = [&slush, &stream, pour] {
+        stream.restart();
+        stream.run(scaleTo(pour * 0.8f, 1, 0.8f));
+        slush.run(scaleTo(pour * 0.8f, 0.1f));
+    };
+    ladle.run(sequence(once, once, call([&slush] { slush.restart(); }), moveBy(pour * 0.1f, kLift), call(startStream),
+                       together(moveBy(pour * 0.8f, kHigher), rotateTo(pour * 0.8f, kPourDegrees)),
+                       together(moveBy(pour * 0.1f, -kLift - kHigher), rotateTo(pour * 0.1f, 0))));
+}
+
+void restPot(Station& pot) {
+    anim::rest(pot.part(kLadle).parts());
+    anim::restMachine(pot);
 }
 
 const PartRows kGlassParts{
@@ -80,7 +110,8 @@ const PartRows kGlassParts{
 };
 
 const PartRows kOvenParts{
-    {"KQ2T30_CR_Oven2.png", {.hidden = true, .name = "Rolls"}},
+    {"KQ2T30_CR_Oven2.png", {.tag = kTagRaw, .hidden = true}},
+    {"KQ2T30_CR_Oven5.png", {.tag = kTagCooked, .hidden = true}},
     {"KQ2T30_CR_Oven3.png", {.opacity = 0, .name = kGlow}},
     {"KQ2T30_CR_Oven4.png", {.z = 2}},
 };
@@ -89,12 +120,14 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({80, 60}, 0.9f);
 }
 
-// The door shuts on the rolls, which rise and brown behind it while the coils glow.
+// The door shuts on the raw roll, which pops in and bakes golden over the whole time behind it, the raw look going
+// over the last tenth, while the coils glow bright and dim at a pace drawn for each bake.
 void bakeRolls(Station& oven, float seconds) {
+    constexpr float kPopSeconds = 0.1f;
     playSound(kDoorSound);
-    Part& rolls = oven.part("Rolls");
-    rolls.run(sequence(show(), scaleTo(0, 0.85f), scaleTo(seconds, 1), hide()));
-    oven.part(kGlow).run(forever(fadeTo(0.6f, 250), fadeTo(0.6f, kOvenGlowLow)));
+    anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(oven.parts(kTagRaw), kPopSeconds);
+    anim::ovenGlow(oven.part(kGlow));
 }
 
 // The cream lies over the roll and the coffee beans over both, so each shows with the other.

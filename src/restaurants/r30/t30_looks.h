@@ -47,7 +47,9 @@ inline constexpr engine::Vec2 kFishGrillAt{555, 40};
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
 extern const PartRows kPotParts;
+void dressPot(Station& pot);
 void stirFrozenBlue(Station& pot, float seconds);
+void restPot(Station& pot);
 // The pot pours out over the second half of its time, until the drinks come in.
 inline constexpr SoundMoment kPourStarts{.share = 0.49f};
 extern const PartRows kGlassParts;

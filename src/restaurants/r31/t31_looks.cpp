@@ -21,6 +21,7 @@ constexpr float kFrameSeconds = 0.06f;
 // The embers under a grill brighten and fade, never quite going out.
 constexpr float kGlowSeconds = 1.5f;
 constexpr int kFaintestGlow = 110;
+constexpr int kTagBigBubbles = 1013;
 
 // An endless frame loop on a part that keeps moving while the station is emptied.
 void loopPart(Station& station, const char* first, const char* pattern, int frames, Vec2 at = {}) {
@@ -122,14 +123,19 @@ const PartRows kBasketParts{
 
 void dressBasket(Station& basket) {
     basket.addEmitter("CMNBubbleMin.plist", {.at = {32, 24}, .z = 2, .scale = 0.6f, .running = true});
+    basket.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {32, 24}, .z = 2, .scale = 0.6f});
     basket.addSteamAndSmoke({32, 30}, 0.8f);
 }
 
-// The dough trembles in the oil as it puffs up and browns.
+// The dough drops into the oil turned over and wobbles there; its raw look goes from four tenths of the time to eight
+// and the fried one comes from two tenths to eight. Big bubbles rise round it from a moment after it goes in until
+// just before it is done.
 void fryDonut(Station& basket, float seconds) {
-    anim::brown(basket, seconds);
-    for (Part* part : basket.parts(kTagRaw)) part->run(anim::sizzle());
-    for (Part* part : basket.parts(kTagCooked)) part->run(anim::sizzle());
+    constexpr float kBubblesWait = 0.1f;
+    constexpr float kBubblesShare = 0.95f;
+    anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
+    anim::dropIn(basket, {.off = {0, 50}, .turn = -50, .seconds = 0.1f, .every = 0.4f, .moving = 0.2f});
+    anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
 // The syrup lies over the berry cream, so each shows with the other.

@@ -206,6 +206,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
+        .onStart = boilCurry,
     });
     add(Source{
         .identity = kEggTray,

@@ -1,5 +1,8 @@
 #include "restaurants/r32/t32_looks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -11,9 +14,9 @@ namespace r32 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
-constexpr const char* kRising = "Rising";
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+constexpr int kTagBigBubbles = 1211;
 
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
@@ -48,8 +51,9 @@ const PartRows kGlassParts{
 };
 
 const PartRows kOvenParts{
-    {"T32_Oven2.png", {.hidden = true, .name = kGlow}},
-    {"T32_Oven3.png", {.hidden = true, .name = kRising}},
+    {"T32_Oven2.png", {.opacity = 0, .name = kGlow}},
+    {"T32_Oven5.png", {.tag = kTagRaw, .hidden = true}},
+    {"T32_Oven3.png", {.tag = kTagCooked, .hidden = true}},
 };
 
 void dressOven(Station& oven) {
@@ -57,14 +61,16 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({70, 96}, 0.7f);
 }
 
-// Behind the door's glass the oven glows and the cake rises as it bakes.
+// Behind the door's glass the batter pops in and bakes into a cake over the whole time, the batter going over the
+// last tenth, while the oven glows bright and dim at a pace drawn for each batch.
 void bakeCake(Station& oven, float seconds) {
+    constexpr float kPopSeconds = 0.2f;
     oven.startEmitter(kTagSteam);
-    Part& glow = oven.part(kGlow);
-    glow.run(anim::showFor(0, seconds));
-    decor::glimmer(glow, 0.7f, 90);
-    Part& cake = oven.part(kRising);
-    cake.run(sequence(show(), scaleTo(0, 1, 0.4f), scaleTo(seconds, 1, 1)));
+    anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    Parts cake = oven.parts(kTagRaw);
+    std::ranges::copy(oven.parts(kTagCooked), std::back_inserter(cake));
+    anim::popIn(cake, kPopSeconds);
+    anim::ovenGlow(oven.part(kGlow));
 }
 
 // The cake's crumb first, then its glaze and fenugreek leaves on top.
@@ -111,18 +117,21 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time.
+// The oil bubbles in the pan all the time, and big bubbles rise in it while balls fry.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
 
 // The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
-// ones brown over the last three tenths of the time.
+// ones brown over the last three tenths of the time. The big bubbles die down at eight tenths.
 void fryBalls(Station& pan, float seconds) {
+    constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
     anim::dropIn(pan, {});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The red sauce goes over the balls and the green beside them, so each shows with the other.
@@ -138,12 +147,21 @@ const PartRows kBoilerParts{
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
-// The water simmers in the boiler all the time; the front of the pot stands over the food.
+// The eggs and vegetables go in with the water, which bubbles while it boils away into the curry; an empty boiler
+// holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
-    Part& water = boiler.addPart("T32_BoilerWater1.png", {.z = 0, .idles = true});
+    Part& water = boiler.addPart("T32_BoilerWater1.png", {.tag = kTagRaw, .z = 0, .hidden = true});
     decor::loopFrames(water, "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
     boiler.addPart("T32_Boiler5.png", {.z = 3});
     boiler.addSteamAndSmoke({58, 66}, 0.75f);
+}
+
+void boilCurry(Station& boiler, float seconds) {
+    constexpr float kPopSeconds = 0.1f;
+    anim::brownOver(boiler, seconds, {.rawFrom = 0, .rawFor = 1, .cookedFrom = 0, .cookedFor = 1});
+    Parts food = boiler.parts(kTagRaw);
+    std::ranges::copy(boiler.parts(kTagCooked), std::back_inserter(food));
+    anim::popIn(food, kPopSeconds);
 }
 
 // The roti lies beside the curry.

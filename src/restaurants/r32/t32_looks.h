@@ -67,6 +67,7 @@ extern const PartRows kBallPlateParts;
 // Egg curry: the eggs and vegetables simmer in the boiler.
 extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
+void boilCurry(Station& boiler, float seconds);
 extern const PartRows kCurryPlateParts;
 
 }  // namespace r32

@@ -1,7 +1,5 @@
 #include "restaurants/r33/t33_looks.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -36,9 +34,9 @@ constexpr float kLidTurn = 30;
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
 constexpr int kTagSnow = 1207;
+constexpr int kTagBigBubbles = 1211;
 constexpr Vec2 kSmokeAt{75, 80};
-// The door is lightly misted as it shuts and frosted over by the time the pastry has set.
-constexpr int kFirstFrost = 110;
+constexpr const char* kGlow = "Glow";
 
 }  // namespace
 
@@ -168,18 +166,21 @@ const PartRows kRollPanParts{
     {"T33_RollPan5.png", {.tag = kTagBurnt}},
 };
 
-// The oil lies under the rolls and bubbles all the time.
+// The oil lies under the rolls and bubbles all the time, and big bubbles rise in it while rolls fry.
 void dressRollPan(Station& pan) {
     Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f});
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
 // The rolls drop into the oil turning flat as they land, and jiggle there every half second; the raw look browns over
-// the last three tenths of the time.
+// the last three tenths of the time. The big bubbles die down at eight tenths.
 void fryRolls(Station& pan, float seconds) {
+    constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
     anim::dropIn(pan, {.every = 0.5f});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
@@ -190,6 +191,7 @@ const PartRows kRollPlateParts{
 };
 
 const PartRows kChillerParts{
+    {"T33_Chiller6.png", {.opacity = 0, .name = kGlow}},
     {"T33_Chiller2.png", {.tag = kTagRaw}},
     {"T33_Chiller3.png", {.tag = kTagCooked}},
     {"T33_Chiller4.png", {.tag = kTagBurnt}},
@@ -203,17 +205,34 @@ void dressChiller(Station& chiller) {
     chiller.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 92}, .z = 4});
 }
 
-// The door shuts on the pastry and frosts over while it sets; it opens again on the chilled pastry.
+// The frosted door shuts a moment after the pastry goes in, and the cold light behind it brightens and dims at a pace
+// drawn for each run; the raw pastry swells to its size as it goes in, and the set one comes over the whole time. The
+// door opens again a moment after the pastry has set.
+constexpr float kDoorWait = 0.1f;
+
 void chillPastry(Station& chiller, float seconds) {
-    anim::brown(chiller, seconds);
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kPopFrom = 0.3f;
+    anim::brownOver(chiller, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
+    anim::popIn(chiller.parts(kTagRaw), kPopSeconds, kPopFrom);
     anim::emitWhile(chiller, kTagSnow, seconds);
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
-    door.setOpacity(kFirstFrost);
-    door.run(sequence(delay(0.1f), show(), fadeTo(std::max(seconds - 0.1f, 0.f), 255)));
+    door.run(sequence(delay(kDoorWait), show()));
+    Part& glow = chiller.part(kGlow);
+    glow.restart();
+    anim::ovenGlow(glow);
+}
+
+void pastrySet(Station& chiller) {
+    chiller.part(kGlow).rest();
+    Part& door = chiller.part(kDoor);
+    door.stopAllActions();
+    door.run(sequence(delay(kDoorWait), hide()));
 }
 
 void openChiller(Station& chiller) {
+    chiller.part(kGlow).rest();
     Part& door = chiller.part(kDoor);
     door.stopAllActions();
     door.setVisible(false);

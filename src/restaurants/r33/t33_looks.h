@@ -69,6 +69,7 @@ extern const PartRows kRollPlateParts;
 extern const PartRows kChillerParts;
 void dressChiller(Station& chiller);
 void chillPastry(Station& chiller, float seconds);
+void pastrySet(Station& chiller);
 void openChiller(Station& chiller);
 extern const PartRows kPastryPlateParts;
 

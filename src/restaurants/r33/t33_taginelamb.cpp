@@ -294,7 +294,7 @@ void T33_Taginelamb::setupPastry() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chillPastry,
-        .onReady = openChiller,
+        .onReady = pastrySet,
         .onReset = openChiller,
     });
     add(Source{

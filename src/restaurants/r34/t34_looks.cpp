@@ -1,9 +1,7 @@
 #include "restaurants/r34/t34_looks.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -21,6 +19,7 @@ constexpr const char* kHeat = "Heat";
 constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
 constexpr const char* kSteam = "Steam";
+constexpr const char* kGarnish = "Garnish";
 // The oven's glass stands in front of the food and of the glow behind it.
 constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
@@ -30,11 +29,6 @@ constexpr float kPourShare = 0.4f;
 // The loops of simmering liquid, bubbling oil and steam.
 constexpr int kSimmerFrames = 8;
 
-// The heat behind the oven's glass glows up and down while it bakes.
-constexpr int kHeatHigh = 250;
-constexpr int kHeatLow = 80;
-// Each fade of the heat takes a time drawn once a bake from this span.
-constexpr std::pair<float, float> kHeatPulse{0.6f, 0.8f};
 // The dough rises into the oven this fast, and its raw look fades out over the last of the bake.
 constexpr float kRise = 0.2f;
 constexpr float kDoughFade = 0.4f;
@@ -83,8 +77,7 @@ void bake(Station& oven, float seconds, const char* door) {
     Part& baked = oven.part(kBaked);
     baked.run(sequence(scaleTo(0, 0), scaleTo(kRise, 1)));
     baked.run(sequence(fadeTo(0, 0), fadeIn(seconds)));
-    const auto pulse = [] { return randomFloat(kHeatPulse.first, kHeatPulse.second); };
-    oven.part(kHeat).run(forever(fadeTo(pulse(), kHeatHigh), fadeTo(pulse(), kHeatLow)));
+    anim::ovenGlow(oven.part(kHeat));
     oven.startEmitter(kTagSteam);
 }
 
@@ -117,7 +110,7 @@ const PartRows kCupParts{
 const PartRows kKhirPanParts{
     {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
     {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
-    {"T34_KhirPan5.png", {.tag = kTagCooked}},
+    {"T34_KhirPan5.png", {.tag = kTagCooked, .name = kGarnish}},
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
@@ -130,9 +123,26 @@ void dressKhirPan(Station& pan) {
 }
 
 // The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
-// khir comes in over the second half, and the milk's look is gone over the last twentieth.
+// milk swells in as it pours and rises in the pan, the khir comes in over the second half, and the milk's look is gone
+// over the last twentieth. The garnish drops onto the khir at eight tenths and jitters there.
 void cookKhir(Station& pan, float seconds) {
+    constexpr Vec2 kMilkBelow{0, -15};
+    constexpr float kMilkRise = 0.6f;
+    constexpr float kGarnishAt = 0.8f;
+    constexpr float kGarnishDrop = 0.15f;
+    constexpr float kJitter = 0.2f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0.5f, .cookedFor = 0.5f});
+    for (Part* milk : pan.parts(kTagRaw)) {
+        const Vec2 home = milk->position();
+        milk->setPosition(home + kMilkBelow);
+        milk->run(moveTo(seconds * kMilkRise, home));
+    }
+    anim::popIn(pan.parts(kTagRaw), seconds * kPourShare);
+    Part& garnish = pan.part(kGarnish);
+    anim::enter({&garnish}, {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt});
+    garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith([](Node& self) {
+                             decor::bob(self, kJitter, kJitter, {1, 1}, 0);
+                         })));
     Part& jug = pan.part(kMilkJug);
     jug.restart();
     const Vec2 home = jug.position();
@@ -172,13 +182,17 @@ void dressFryer(Station& fryer) {
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }
 
-// The fritters brown and tremble in the oil, which simmers while they fry.
+// The batter drops into the oil turning flat and wobbles there, golden over the last three tenths of the time. Big
+// bubbles foam up a moment after it goes in and die down just before it is done.
 void fry(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
-    for (int tag : {kTagRaw, kTagCooked}) fryer.part(tag).run(anim::sizzle());
+    constexpr float kFoamWait = 0.1f;
+    constexpr float kFoamShare = 0.95f;
+    anim::brownOver(fryer, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
+    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f});
     Part& foam = fryer.part(kFoam);
     foam.restart();
     decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);
+    foam.run(anim::showFor(kFoamWait, seconds * kFoamShare));
 }
 
 // The cabbage lies beside the fritters and the sauce on top of them.

@@ -29,13 +29,15 @@ constexpr const char* kCherry = "Cherry";
 constexpr int kLoopFrames = 8;
 
 // The frost inside the open freezer shimmers between these.
-constexpr int kFrostHigh = 250;
-constexpr int kFrostLow = 90;
-constexpr float kFrostPulse = 0.22f;
+constexpr std::pair<int, int> kFrostHigh{250, 255};
+constexpr std::pair<int, int> kFrostLow{50, 70};
+constexpr std::pair<float, float> kFrostPulse{0.2f, 0.25f};
 
 // The chocolate bars sink into the pot over most of the time.
 constexpr float kSinkShare = 0.75f;
 constexpr float kSinkDepth = 36;
+constexpr float kSteamFrom = 0.2f;
+constexpr float kSteamUntil = 0.95f;
 
 }  // namespace
 
@@ -72,11 +74,15 @@ const PartRows kFreezerParts{
     {"T37_Freezer3.png", {.hidden = true, .name = kLid}},
 };
 
-// The lid swings up on the frost, which shimmers until the scoops are ready.
+// The lid swings up on the frost, which shimmers until the scoops are ready, at a pace and between a bright and a
+// faint glow drawn anew for each run.
 void freeze(Station& freezer, float seconds) {
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
     freezer.part(kLid).run(anim::showFor(0, seconds));
-    freezer.part(kFrost).run(forever(fadeTo(kFrostPulse, kFrostHigh), fadeTo(kFrostPulse, kFrostLow)));
+    Part& frost = freezer.part(kFrost);
+    // From nothing it glows up first, and then down and up by turns.
+    frost.setOpacity(0);
+    decor::flickerAtRandomPace(frost, {.dim = kFrostHigh, .bright = kFrostLow, .seconds = kFrostPulse});
 }
 
 const PartRows kIcePlateParts{
@@ -119,10 +125,22 @@ void stopSteam(Station& pan) {
     pan.stopEmitter(kTagSteam);
 }
 
-// The fillet trembles in the oil while it browns.
+// The fillet grows into the pan over a twentieth of the time, and the steam rises from then on. It browns from three
+// tenths of the way in, and the raw picture is gone by nine tenths. It jiggles in the oil without end, every 0.08 s
+// to a new point up to 0.4 from its own, until the pan is emptied.
+constexpr float kSettleShare = 0.05f;
+constexpr anim::Browning kFilletBrowning{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
+constexpr float kJiggleSeconds = 0.08f;
+constexpr Vec2 kJiggleReach{0.4f, 0.4f};
+
 void fry(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (int tag : {kTagRaw, kTagCooked}) pan.part(tag).run(anim::sizzle(0.4f));
+    anim::steamFrom(pan, seconds * kSettleShare);
+    anim::brownOver(pan, seconds, kFilletBrowning);
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->setScale(0);
+        raw->run(scaleTo(seconds * kSettleShare, raw->style().scale));
+    }
+    for (int tag : {kTagRaw, kTagCooked}) decor::bob(pan.part(tag), kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
 }
 
 // The chutney, the cheese and the pineapple lie along the fillet.
@@ -179,7 +197,13 @@ void toastBread(Station& toaster, float seconds) {
 void popToast(Station& toaster) {
     stopSteam(toaster);
     toaster.stopAction(kHumAction);
+    toaster.setScale(toaster.slot().scale);
+}
+
+// Toast that is left to burn pops up with a squash; toast that cannot burn stays down, the toaster still.
+void burnToast(Station& toaster, float seconds) {
     anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
+    anim::scorch(toaster, seconds);
 }
 
 // The bread plate: toast, chocolate spread over it, then banana slices and kiwi.
@@ -210,7 +234,9 @@ void meltChocolate(Station& pot, float seconds) {
     Part& bars = pot.part(kBars);
     bars.run(sequence(show(), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(), moveBy(0, {0, kSinkDepth})));
     pot.part(kMelt).run(anim::showFor(0, seconds));
-    pot.startEmitter(kTagSteam);
+    // The steam rises from a fifth of the way in until the last twentieth.
+    anim::steamFrom(pot, seconds * kSteamFrom);
+    pot.run(sequence(delay(seconds * kSteamUntil), call([&pot] { pot.stopEmitter(kTagSteam); })));
 }
 
 void coolChocolate(Station& pot) {

@@ -67,6 +67,7 @@ extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);
 void popToast(Station& toaster);
+void burnToast(Station& toaster, float seconds);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kChocoPotParts;
 void dressChocoPot(Station& pot);

@@ -291,6 +291,7 @@ void T37_Salmon::setupBread() {
         .soundAt = kOnceSettled,
         .onStart = toastBread,
         .onReady = popToast,
+        .onBurning = burnToast,
     });
     add(Source{
         .identity = kBreadBox,

@@ -160,6 +160,9 @@ void T41_BbqNoodle::setupNoodles() {
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .givesUntilStale = true,
+        // Stale noodles call for a new boil with a plus over the boiler's bar that swells by a tenth and back, 0.1 s
+        // each way, with a rest of 0.1 s between.
+        .staleSign = WaitingSign{.at = {88, 96}, .sizes = {1.1f, 1}, .seconds = {0.1f, 0.1f}, .pause = 0.1f},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kDropIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
@@ -182,9 +185,10 @@ void T41_BbqNoodle::setupNoodles() {
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
             .portionPerLevel = true,
-            .gives = {.onto = portions, .entrance = kPopIn},
+            .gives = {.onto = portions, .onArrive = anim::popUp()},
             .sound = "FIRE BBQ_TRUCK 20.mp3",
             .onStart = grill,
+            .onBurning = burnOnGrill,
         });
         add(Topping{
             .identity = each.trayIdentity,
@@ -273,7 +277,6 @@ void T41_BbqNoodle::setupCombos() {
                   .needsAnyOf = bases,
                   .sound = kSoundAdd,
                   .entrance = kDropIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
 }
 
@@ -294,10 +297,11 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .portionPerLevel = true,
-        .gives = {.onto = rice, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = rice, .sound = kSoundAdd, .onArrive = anim::popUp()},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = kOnceSettled,
         .onStart = cookRice,
+        .onReady = riceReady,
     });
     add(Topping{
         .identity = kRiceTray,
@@ -368,7 +372,6 @@ void T41_BbqNoodle::setupJuices() {
         .gives = {.onto = juicer},
         .spends = fruit,
         .holdsStock = true,
-        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
     });
     add(std::make_unique<FruitDeliveryGroup>(*this, FruitDelivery{
                                                         .identity = kBell,

@@ -127,12 +127,22 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
 }
 
-// The food on the grate throbs a little smaller and back while it grills, each grill at a pace of its own.
+// The food on the grate throbs a little smaller and back while it grills, each grill at a pace of its own, and browns
+// from three tenths of the way in to six, without steam; burning, it throbs more faintly.
+constexpr std::pair<float, float> kThrobSeconds{0.1f, 0.2f};
+constexpr anim::Browning kGrillBrowning{.rawFrom = 0.6f, .rawFor = 0, .cookedFrom = 0.3f, .cookedFor = 0.3f};
+
 void grill(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
+    grill.stopEmitter(kTagSteam);
+    anim::brownOver(grill, seconds, kGrillBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* food : grill.parts(tag)) decor::beat(*food, {0.98f, 1}, {0.1f, 0.2f}, false);
+        for (Part* food : grill.parts(tag)) decor::beat(*food, {0.98f, 1}, kThrobSeconds, false);
     }
+}
+
+void burnOnGrill(Station& grill, float seconds) {
+    anim::scorch(grill, seconds);
+    for (Part* food : grill.parts(kTagBurnt)) decor::beat(*food, {0.99f, 1}, kThrobSeconds, false);
 }
 
 const PartRows kComboPlateParts{
@@ -148,13 +158,15 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
-// The fire behind the door flickers while it bakes.
+// The fire behind the door flickers while it bakes: from nothing it glows up and then down and up by turns, to
+// brightnesses and at a pace drawn for each bake.
 void bake(Station& oven, float seconds) {
     Part& glow = oven.part(kGlow);
+    glow.rest();
     glow.setVisible(true);
-    glow.run(sequence(repeat(sequence(fadeTo(0.2f, 150), fadeTo(0.2f, 255)),
-                             static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f))),
-                      hide()));
+    glow.setOpacity(0);
+    decor::flickerAtRandomPace(glow, {.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.4f, 0.45f}});
+    glow.run(sequence(delay(seconds), hide()));
 }
 
 // Every tap on the oven squashes it, in place of the bounce of other stations.
@@ -175,18 +187,28 @@ const PartRows kRiceCookerParts{
 };
 
 void dressRiceCooker(Station& cooker) {
-    cooker.addPart("T41_RiceCooker5.png", {.z = 3, .name = kLid});
+    cooker.addPart("T41_RiceCooker5.png", {.z = 3, .hidden = true, .name = kLid});
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
 }
 
-// The pot squashes, throbs lower and squashes back while the rice boils, and its lid rattles.
+// The steam rises from the rice only while it boils.
+void riceReady(Station& cooker) {
+    cooker.stopEmitter(kTagSteam);
+}
+
+// The pot squashes, throbs lower and squashes back while the rice boils, and the rice turns from three tenths of the
+// way in. The lid goes on a twentieth of the way in and comes off again by nineteen twentieths.
+constexpr anim::Browning kRiceBrowning{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
+constexpr float kLidShare = 0.05f;
+constexpr Vec2 kLidOff{25, 25};
+constexpr float kLidTurn = 30;
+
 void cookRice(Station& cooker, float seconds) {
-    anim::brown(cooker, seconds);
+    anim::steamFrom(cooker, seconds * kLidShare);
+    anim::brownOver(cooker, seconds, kRiceBrowning);
     anim::wobble(cooker, {.step = seconds * 0.05f, .throbbing = seconds * 0.75f});
-    Part& lid = cooker.part(kLid);
-    lid.rest();
-    const auto beats = static_cast<std::uint32_t>(std::max(seconds / 0.4f, 1.f));
-    lid.run(sequence(repeat(sequence(rotateTo(0.1f, 4), rotateTo(0.2f, -4), rotateTo(0.1f, 0)), beats)));
+    const float lid = seconds * kLidShare;
+    anim::putOn(cooker.part(kLid), seconds - lid, {.from = lid, .off = kLidOff, .turn = kLidTurn, .seconds = lid});
 }
 
 const PartRows kGlassParts{

@@ -36,6 +36,7 @@ extern const PartRows kBbqGrillParts;
 extern const PartRows kVegGrillParts;
 void dressGrill(Station& grill);
 void grill(Station& grill, float seconds);
+void burnOnGrill(Station& grill, float seconds);
 
 // Combos
 extern const PartRows kComboPlateParts;
@@ -46,6 +47,7 @@ void squashOven(Station& oven);
 extern const PartRows kRiceCookerParts;
 void dressRiceCooker(Station& cooker);
 void cookRice(Station& cooker, float seconds);
+void riceReady(Station& cooker);
 
 // Juices
 extern const PartRows kGlassParts;

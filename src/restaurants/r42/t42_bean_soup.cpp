@@ -138,6 +138,7 @@ void T42_BeanSoup::setupSoup() {
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
+        .onStart = boilBeans,
         .onSecondStage = boilSoup,
     });
     add(Source{
@@ -211,6 +212,7 @@ void T42_BeanSoup::setupMeat() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .onStart = grillMeat,
     });
     add(Source{
         .identity = kMeatTray,

@@ -1,5 +1,6 @@
 #include "restaurants/r42/t42_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -57,10 +58,33 @@ void dressGrill(Station& grill) {
     dressCooker(grill);
 }
 
+// The meat lies on the bars for a twentieth of the time before the steam rises. It browns from a fifth of the way in,
+// and the raw picture fades from two fifths to four; raw and browned, it breathes a hundredth smaller and back without
+// end, each picture at a pace drawn once: quickly down, slowly up.
+constexpr float kSteamShare = 0.05f;
+constexpr anim::Browning kMeatBrowning{.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.4f};
+
+void grillMeat(Station& grill, float seconds) {
+    anim::steamFrom(grill, seconds * kSteamShare);
+    anim::brownOver(grill, seconds, kMeatBrowning);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* meat : grill.parts(tag)) {
+            meat->run(forever(scaleTo(randomFloat(0.08f, 0.1f), 0.99f), scaleTo(randomFloat(0.2f, 0.3f), 1)));
+        }
+    }
+}
+
 void dressPot(Station& pot) {
     decor::loopFrames(pot.part(kBeans), "T42_PotBeans%d.png", 1, kSimmerFrames, kFrameSeconds);
     decor::loopFrames(pot.part(kSoup), "T42_PotSoup%d.png", 1, kSimmerFrames, kFrameSeconds);
     dressCooker(pot);
+}
+
+// The beans settle in the pot for a twentieth of the time before the steam rises; their water boils away from seven
+// tenths of the way in while the soup thickens from three.
+void boilBeans(Station& pot, float seconds) {
+    anim::steamFrom(pot, seconds * kSteamShare);
+    anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
 // The sausage slices tremble in the boiling beans, which thicken into soup.

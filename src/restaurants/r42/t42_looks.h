@@ -44,7 +44,9 @@ inline constexpr engine::Vec2 kBunTopAt{960, 200};
 extern const PartRows kPotParts;
 void dressCooker(Station& cooker);
 void dressGrill(Station& grill);
+void grillMeat(Station& grill, float seconds);
 void dressPot(Station& pot);
+void boilBeans(Station& pot, float seconds);
 void boilSoup(Station& pot, float seconds);
 extern const PartRows kSoupPlateParts;
 

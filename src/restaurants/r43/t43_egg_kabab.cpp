@@ -141,7 +141,9 @@ void T43_EggKabab::setupNoodle() {
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
         .onStart = boilNoodles,
+        .onHalfDone = steamUp,
         .onSecondStage = cookWithMeat,
+        .onReady = steamUp,
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
     add(Source{

@@ -11,6 +11,12 @@ namespace r43 {
 namespace {
 
 constexpr const char* kBoiling = "Boiling";
+constexpr const char* kLadle = "Ladle";
+// The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
+constexpr Vec2 kLadleOff{25, 25};
+constexpr float kLadleTurn = 30;
+constexpr float kLadleShare = 0.1f;
+constexpr float kLadleOutBy = 0.9f;
 constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
@@ -48,6 +54,7 @@ const PartRows kCookerParts{
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
     {"T43_Cooker4.png", {.tag = kTagCooked}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
+    {"T43_CookerLadle.png", {.z = 3, .hidden = true, .name = kLadle}},
 };
 
 void dressCooker(Station& cooker) {
@@ -64,8 +71,17 @@ void dressEggPan(Station& pan) {
     dressPan(pan);
 }
 
-// The noodles go in and boil; they stay until the meat comes.
+// The ladle swings in `from` seconds into a run and out again by nine tenths of it.
+void swingLadle(Station& cooker, float seconds, float from) {
+    const float swing = seconds * kLadleShare;
+    anim::putOn(cooker.part(kLadle), seconds * kLadleOutBy,
+                {.from = from, .off = kLadleOff, .turn = kLadleTurn, .seconds = swing});
+}
+
+// The noodles go in and boil, the ladle in the pot, and steam once boiled; they stay until the meat comes.
 void boilNoodles(Station& cooker, float seconds) {
+    cooker.stopEmitter(kTagSteam);
+    swingLadle(cooker, seconds, seconds * kLadleShare);
     anim::show(cooker.parts(kTagRaw));
     // It squashes down and up in a tenth of the time each way, throbs lower for half of it and squashes back.
     const float step = seconds * 0.1f;
@@ -74,11 +90,18 @@ void boilNoodles(Station& cooker, float seconds) {
 
 // The meat sizzles on the noodles and both cook into one brown dish.
 void cookWithMeat(Station& cooker, float seconds) {
+    cooker.stopEmitter(kTagSteam);
+    swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brown(cooker, seconds);
     for (Part* meat : cooker.parts(kMeatLayer)) {
         meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));
     }
+}
+
+// Boiled or cooked, the food in a cooker steams.
+void steamUp(Station& cooker) {
+    cooker.startEmitter(kTagSteam);
 }
 
 const PartRows kNoodlePlateParts{

@@ -52,6 +52,7 @@ extern const PartRows kCookerParts;
 void dressCooker(Station& cooker);
 void boilNoodles(Station& cooker, float seconds);
 void cookWithMeat(Station& cooker, float seconds);
+void steamUp(Station& cooker);
 extern const PartRows kNoodlePlateParts;
 
 // Eggs and tikkis: the egg is tossed once in its pan, the tikki sizzles in oil; both land on the combo plate.

@@ -131,7 +131,26 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke(pan.center() + Vec2{-8, 10}, 0.9f);
 }
 
-// The piece drops in turned, sizzles, and half-way is tossed up and spun once round.
+// Sizzling in the oil, a piece sets off every 0.9 s for a new whole point up to one from its place and a new angle up
+// to 2 degrees either way, and gets there in 0.4 s.
+constexpr int kSizzleAction = 112;
+constexpr float kSizzleMove = 0.4f;
+constexpr float kSizzleRest = 0.5f;
+
+void sizzle(Node& piece, Vec2 home) {
+    piece.run(
+        forever(
+            callWith([home](Node& self) {
+                const Vec2 to = home + Vec2{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
+                self.run(together(moveTo(kSizzleMove, to), rotateTo(kSizzleMove, static_cast<float>(randomInt(-2, 2)))),
+                         kSizzleAction);
+            }),
+            delay(kSizzleMove + kSizzleRest)),
+        kSizzleAction);
+}
+
+// The piece drops in turned and sizzles; half-way it stops, is tossed up and spun once round, and sizzles again a
+// moment after it lands.
 void fryChicken(Station& pan, float seconds) {
     anim::brown(pan, seconds);
     const float step = 0.1f * seconds;
@@ -140,10 +159,15 @@ void fryChicken(Station& pan, float seconds) {
             const Vec2 home = piece->position();
             piece->setPosition(home + Vec2{0, kDropHeight});
             piece->setRotation(kDropTurn);
-            piece->run(together(moveTo(step, home), rotateTo(step, 0)));
-            piece->run(
-                sequence(delay(kFlipShare * seconds), together(rotateBy(step, 360), jumpBy(step, {}, kFlipHeight))));
-            piece->run(anim::sizzle());
+            piece->run(sequence(together(moveTo(step, home), rotateTo(step, 0)),
+                                callWith([home](Node& self) { sizzle(self, home); })));
+            piece->run(sequence(delay(kFlipShare * seconds), callWith([home](Node& self) {
+                                    self.stopAction(kSizzleAction);
+                                    self.setPosition(home);
+                                    self.setRotation(0);
+                                }),
+                                together(rotateBy(step, 360), jumpBy(step, {}, kFlipHeight)), delay(step),
+                                callWith([home](Node& self) { sizzle(self, home); })));
         }
     }
 }

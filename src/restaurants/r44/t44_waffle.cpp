@@ -140,7 +140,7 @@ void T44_Waffle::setupWaffle() {
         .slot = {{515, 52}, 10},
         .look = {"T44_Berries1.png", {{"T44_Berries2.png"}}},
         .gives = {.onto = plates, .layer = kBerryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kBerriesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
     });
 }
 
@@ -208,7 +208,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .gives = {.onto = plates, .layer = kToastLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kToastIn},
             .spends = slices,
             .holdsStock = true,
-            .onGive = anim::pulseAndHop(0.015f),
+            .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
         });
         add(Machine{
             .identity = kToasterSlot,
@@ -239,7 +239,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .gives = {.onto = plates, .layer = kSauceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSauceIn},
             .spends = bowls,
             .holdsStock = true,
-            .onGive = anim::pulseAndHop(0.03f),
+            .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
         });
         add(Cookers{
             .firstIdentity = kSaucePot,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/scene/director.h"
 #include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/animations.h"
@@ -18,7 +19,24 @@ constexpr const char* kRefill = "refill";
 constexpr const char* kWaitForHint = "freshAfterHint";
 constexpr float kHintLook = 0.1f;
 constexpr const char* kWaitingSignPart = "WaitingSign";
+constexpr const char* kStaleSignPart = "StaleSign";
 constexpr int kWaitingSignZ = 10;
+
+void addSign(CookerGroup& group, const std::optional<WaitingSign>& sign, const char* name) {
+    if (!sign) return;
+    for (Station* slot : group.stations()) {
+        slot->addPart(sign->picture, {.at = sign->at, .z = kWaitingSignZ, .hidden = true, .name = name});
+    }
+}
+
+void showSign(Station& slot, const WaitingSign& sign, const char* name) {
+    Part& shown = slot.part(name);
+    shown.restart();
+    if (sign.pause <= 0) return decor::beat(shown, sign.sizes, sign.seconds, sign.drawnAnew);
+    const auto half = [&sign] { return engine::randomFloat(sign.seconds.first, sign.seconds.second); };
+    shown.run(engine::forever(engine::scaleTo(half(), sign.sizes.first), engine::scaleTo(half(), sign.sizes.second),
+                              engine::delay(sign.pause)));
+}
 
 bool isBurningSwitchedOff() {
     return isBoosterEnable(kBoosterNoBurn);
@@ -36,12 +54,8 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
     setHiddenWhenEmpty(spec_.hiddenWhenEmpty);
     const int capacityOf = spec_.capacityOf != kNoItem ? spec_.capacityOf : spec_.item;
     build(spec_.firstIdentity, spec_.slots, spec_.look, kitchen.capacity(capacityOf));
-    if (const auto& sign = spec_.waitingSign) {
-        for (Station* slot : stations()) {
-            slot->addPart(sign->picture,
-                          {.at = sign->at, .z = kWaitingSignZ, .hidden = true, .name = kWaitingSignPart});
-        }
-    }
+    addSign(*this, spec_.waitingSign, kWaitingSignPart);
+    addSign(*this, spec_.staleSign, kStaleSignPart);
     for (Station* slot : stations()) CookerGroup::resetItem(*slot);
 }
 
@@ -144,6 +158,7 @@ void CookerGroup::cook(Station& slot) {
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     if (slot.holds(spec_.secondStage)) putAwaySign(slot);
+    if (spec_.staleSign) slot.part(kStaleSignPart).rest();
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
     if (animate) animate(slot, seconds);
     slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
@@ -152,11 +167,7 @@ void CookerGroup::cook(Station& slot) {
 void CookerGroup::finish(Station& slot, bool mayBurn) {
     slot.setIsBusy(false);
     if (spec_.secondStage != kNoLayer && !slot.holds(spec_.secondStage)) {
-        if (const auto& sign = spec_.waitingSign) {
-            Part& shown = slot.part(kWaitingSignPart);
-            shown.restart();
-            decor::beat(shown, sign->sizes, sign->seconds, sign->drawnAnew);
-        }
+        if (const auto& sign = spec_.waitingSign) showSign(slot, *sign, kWaitingSignPart);
         if (spec_.onHalfDone) spec_.onHalfDone(slot);
         kitchen().reportFinished(slot);
         return;
@@ -190,11 +201,15 @@ void CookerGroup::keepFresh(Station& slot) {
         });
         return;
     }
-    slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] { kitchen().resetItem(slot); });
+    slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] {
+        kitchen().resetItem(slot);
+        if (const auto& sign = spec_.staleSign) showSign(slot, *sign, kStaleSignPart);
+    });
 }
 
 void CookerGroup::putAwaySign(Station& slot) const {
     if (spec_.waitingSign) slot.part(kWaitingSignPart).rest();
+    if (spec_.staleSign) slot.part(kStaleSignPart).rest();
 }
 
 void CookerGroup::burn(Station& slot) const {
