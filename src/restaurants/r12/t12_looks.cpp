@@ -71,8 +71,9 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T12_DuckTub.png", {}, 2), false, 118);
     MSSprite& balloons = kitchen.addScenery("T12_Balloons.png", {}, kDecorZ);
     decor::sway(decor::besideTheScreen(balloons, true, 400 - balloons.size().height / 2), 3, 2);
-    kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ);
-    decor::mirrored(kitchen.addScenery("T12_CandyFloss.png", {6, 330}, kDecorZ));
+    // A tub of candy floss at each end of the counter, on the edge of the narrowest screen: shown where it is whole.
+    decor::onlyWhereWhole(kitchen.addScenery("T12_CandyFloss.png", {1108, 300}, kDecorZ));
+    decor::onlyWhereWhole(decor::mirrored(kitchen.addScenery("T12_CandyFloss.png", {6, 330}, kDecorZ)));
     addSign(kitchen, "T12_DecoL_Obj1.png", "T12_DecoL_Obj2.png", {9, 513});
     addSign(kitchen, "T12_DecoR_Obj1.png", "T12_DecoR_Obj2.png", {1111, 485});
 }

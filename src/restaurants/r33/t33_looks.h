@@ -11,7 +11,7 @@ inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{
-    .at = {97, 69}, .tip = 90, .stream = "T33_CoffeeStream.png", .clearance = 3, .farEndFirst = true};
+    .at = {100, 69}, .tip = 90, .stream = "T33_CoffeeStream.png", .clearance = 3, .farEndFirst = true};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
