@@ -130,7 +130,7 @@ void T14_CreamRoll::setupSpiral() {
                    {kSauceSpiral, {kSpiralLayer, kSauceLayer}},
                    {kSpiralCombo, {kSpiralLayer, kGreenDipLayer, kSauceLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -187,7 +187,7 @@ void T14_CreamRoll::setupCreamRoll() {
                    {kChocolateRoll, {kRollLayer, kChocolateLayer}},
                    {kRollCombo, {kRollLayer, kChocolateLayer, kCreamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
@@ -259,7 +259,7 @@ void T14_CreamRoll::setupSoup() {
         .dishes = {{kVegSoup, {kSoupLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 7_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kPot,

@@ -108,7 +108,7 @@ void T17_CresentRoll::setupDrink() {
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kMixer,
@@ -134,7 +134,7 @@ void T17_CresentRoll::setupCookie() {
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 3_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kCookieOvenStation,
@@ -175,7 +175,7 @@ void T17_CresentRoll::setupCrescentRoll() {
                    {kKiwiRoll, {kRollLayer, kKiwiLayer}},
                    {kEggRoll, {kRollLayer, kEggLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -232,7 +232,7 @@ void T17_CresentRoll::setupSausage() {
                    {kRedSausage, {kSausageLayer, kRedSauceLayer}},
                    {kRedYellowSausage, {kSausageLayer, kYellowSauceLayer, kRedSauceLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     // The store's places share its board.
     constexpr Vec2 kOnBoard{75, 40};

@@ -104,7 +104,7 @@ void T19_Crab::setupPastry() {
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kOven,
@@ -134,7 +134,7 @@ void T19_Crab::setupCrab() {
                    {kCrabMustard, {kCrabLayer, kMustardLayer}},
                    {kCrabSpinachMustard, {kCrabLayer, kSpinachLayer, kMustardLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -193,7 +193,7 @@ void T19_Crab::setupMeatSizzler() {
                    {kSizzlerBread, {kMeatLayer, kBreadLayer}},
                    {kSizzlerRiceBread, {kMeatLayer, kBreadLayer, kRiceLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {648, 186}, 12);
     auto& meatPortions = add(Stock{

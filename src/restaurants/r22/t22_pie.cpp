@@ -123,7 +123,7 @@ void T22_Pie::setupSoup() {
         .dishes = {{kSoup, {kSoupLayer}}},
         .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kPot,
@@ -149,7 +149,7 @@ void T22_Pie::setupChurros() {
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kFryer,
@@ -188,7 +188,7 @@ void T22_Pie::setupPancake() {
                    {kPancakeStrawberry, {kPancakeLayer, kChocolateLayer, kStrawberryLayer}},
                    {kPancakeKiwi, {kPancakeLayer, kChocolateLayer, kKiwiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Cookers{
         .firstIdentity = kPancakePan,
@@ -260,7 +260,7 @@ void T22_Pie::setupPie() {
         .look = {.picture = "T22_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, {kCrustLayer, kJamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -315,7 +315,7 @@ void T22_Pie::setupShake() {
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
-        .squashSeconds = 0.1f,
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kMixer,

@@ -97,7 +97,7 @@ void T23_ChristmasPie::setupBread() {
                    {kBreadSauce, {kBreadLayer, kSauceLayer}},
                    {kBreadLemonSauce, {kBreadLayer, kLemonLayer, kSauceLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -151,7 +151,7 @@ void T23_ChristmasPie::setupPie() {
                    {kPieStrawberryFruits, {kPieLayer, kStrawberryLayer, kFruitLayer}},
                    {kPieBerryCream, {kPieLayer, kStrawberryLayer, kBerryCreamLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -239,7 +239,7 @@ void T23_ChristmasPie::setupCake() {
              {kCake3Both,
               {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
-        .squashSeconds = 0.15f,
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Source{
         .identity = kRawCake,
