@@ -72,6 +72,9 @@ struct JuiceCorner {
     Spout spout;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
+    // Or after so many seconds, in a run longer than that; a shorter one pours at once: a jug that rocks on its stand
+    // for a while before a full pot.
+    float pourAfterSeconds = 0;
     PourSoundTiming soundTiming;
 };
 

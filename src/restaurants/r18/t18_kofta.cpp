@@ -318,7 +318,7 @@ void T18_Kofta::setupTea() {
                 .onStart = rockJug,
             },
         .spout = kJugSpout,
-        .pourAfter = kJugRocks,
+        .pourAfterSeconds = kJugRocks,
         .soundTiming = {.withStream = true},
     });
     holdBackGlasses(glasses);
