@@ -229,7 +229,8 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   {.at = {984, 263}, .z = 5, .scale = 0.9f, .bar = Vec2{1005, 287}},
                   {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 361}}},
         .look = {"T15_Taiyaki_Maker1.png", kMouldParts, dressMould},
-        .gives = {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .entrance = kTaiyakiIn},
+        .gives =
+            {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .onArrive = rockOnto(kTaiyakiLayer, 18, 0.3f)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
@@ -254,7 +255,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kCheeseLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kChillyLayer, 18, 0.3f)},
         .onGive = hop(0.025f),
     });
     add(Topping{
@@ -267,7 +268,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kChillyLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .entrance = kCheeseIn},
         .onGive = hop(0.022f),
     });
     add(Topping{
@@ -327,7 +328,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .layer = kAvocadoLayer,
                   .needs = {kOnionLayer, kKetchupLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kAvocadoLayer, 30, 0.28f)},
         .onGive = hop(0.023f),
     });
     if (!isUnlocked(kOnionKetchup)) return;
