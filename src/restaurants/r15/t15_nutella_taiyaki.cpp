@@ -53,6 +53,13 @@ Hook hopFruit(float stagger, float seconds) {
     return anim::hopParts({.height = 40, .seconds = seconds, .stagger = stagger});
 }
 
+// A cup filled with ketchup drops into the dispenser from 30 points above, 0.07 s after the one before it, and the
+// dispenser squashes.
+void fillCup(Station& cup) {
+    anim::arrive(kCupIn)(cup);
+    if (auto* dispenser = dynamic_cast<Station*>(cup.parent())) TapEffect(dispenser);
+}
+
 // The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent.
 void hopCups(Station& dispenser) {
     float wait = 0;
@@ -358,7 +365,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .item = kKetchupPan,
         .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
         .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
-        .gives = {.onto = cups, .onArrive = anim::arrive(kCupIn)},
+        .gives = {.onto = cups, .onArrive = fillCup},
         .onStart = stirKetchup,
         .onFinish = restKetchup,
     });
