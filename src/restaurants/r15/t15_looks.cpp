@@ -70,6 +70,20 @@ void pressKiwi(Station& juicer, float seconds) {
     }
 }
 
+Hook rockOnto(int layer, float turn, float seconds) {
+    return [=](Station& plate) {
+        TapEffect(&plate);
+        const float step = seconds / 3;
+        for (Part* topping : plate.parts(layer)) {
+            topping->restart();
+            const float own = topping->style().scale;
+            topping->setScale(0);
+            topping->run(together(sequence(rotateTo(step, -turn), rotateTo(step, turn), rotateTo(step, 0)),
+                                  jumpBy(seconds, {}, 40), scaleTo(seconds, own).eased(Ease::BackOut)));
+        }
+    };
+}
+
 // A full glass squashes, and the kiwi slice and straw drop onto its rim from 40 points above a tenth of a second
 // later.
 void garnishGlass(Station& glass) {

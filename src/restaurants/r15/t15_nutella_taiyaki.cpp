@@ -53,6 +53,13 @@ Hook hopFruit(float stagger, float seconds) {
     return anim::hopParts({.height = 40, .seconds = seconds, .stagger = stagger});
 }
 
+// A cup filled with ketchup drops into the dispenser from 30 points above, 0.07 s after the one before it, and the
+// dispenser squashes.
+void fillCup(Station& cup) {
+    anim::arrive(kCupIn)(cup);
+    if (auto* dispenser = dynamic_cast<Station*>(cup.parent())) TapEffect(dispenser);
+}
+
 // The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent.
 void hopCups(Station& dispenser) {
     float wait = 0;
@@ -229,7 +236,8 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   {.at = {984, 263}, .z = 5, .scale = 0.9f, .bar = Vec2{1005, 287}},
                   {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 361}}},
         .look = {"T15_Taiyaki_Maker1.png", kMouldParts, dressMould},
-        .gives = {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .entrance = kTaiyakiIn},
+        .gives =
+            {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .onArrive = rockOnto(kTaiyakiLayer, 18, 0.3f)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
@@ -254,7 +262,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kCheeseLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kChillyLayer, 18, 0.3f)},
         .onGive = hop(0.025f),
     });
     add(Topping{
@@ -267,7 +275,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kChillyLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .entrance = kCheeseIn},
         .onGive = hop(0.022f),
     });
     add(Topping{
@@ -327,7 +335,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .layer = kAvocadoLayer,
                   .needs = {kOnionLayer, kKetchupLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kAvocadoLayer, 30, 0.28f)},
         .onGive = hop(0.023f),
     });
     if (!isUnlocked(kOnionKetchup)) return;
@@ -357,7 +365,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .item = kKetchupPan,
         .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
         .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
-        .gives = {.onto = cups, .onArrive = anim::arrive(kCupIn)},
+        .gives = {.onto = cups, .onArrive = fillCup},
         .onStart = stirKetchup,
         .onFinish = restKetchup,
     });

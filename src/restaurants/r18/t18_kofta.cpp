@@ -32,10 +32,17 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 
-// Every hop takes 0.2 s, the parts one after another.
-const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.02f});
-const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.2f, .stagger = 0.01f});
-const Hook kStaggeredHop = anim::hopParts({.height = 40, .seconds = 0.2f, .stagger = 0.02f});
+// A tray or bowl that gives squashes narrow and tall, then wide and flat, 0.15 s each, as its food hops for 0.2 s, the
+// parts one after another: a raw tray by a fifth of its size, a topping's by three tenths.
+Hook squashAndHop(float by, const anim::Hop& hop) {
+    return [by, hop](Station& source) {
+        anim::squash(source, {{1 - by, 1 + by}, {1 + by, 1 - by}}, 0.15f);
+        anim::hop(source.parts(), hop);
+    };
+}
+const Hook kSourceHop = squashAndHop(0.2f, {.height = 30, .seconds = 0.2f, .stagger = 0.02f});
+const Hook kToppingHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .stagger = 0.01f});
+const Hook kStaggeredHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .stagger = 0.02f});
 
 // Both kinds of pan fry for half their time during a tutorial.
 Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives, TimedHook fry) {
@@ -318,7 +325,7 @@ void T18_Kofta::setupTea() {
                 .onStart = rockJug,
             },
         .spout = kJugSpout,
-        .pourAfter = kJugRocks,
+        .pourAfterSeconds = kJugRocks,
         .soundTiming = {.withStream = true},
     });
     holdBackGlasses(glasses);

@@ -179,8 +179,7 @@ void dressTeaJug(Station& jug) {
 void rockJug(Station& jug, float seconds) {
     constexpr float kRockSeconds = 0.5f;
     constexpr Vec2 kRock{10, -5};
-    // A short pot, a lesson's, pours at once.
-    if (seconds * kJugRocks < 2 * kRockSeconds) return;
+    if (seconds <= kJugRocks) return;
     jug.run(sequence(moveBy(kRockSeconds, kRock), moveBy(kRockSeconds, -kRock)));
 }
 

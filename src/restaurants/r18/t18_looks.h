@@ -58,11 +58,11 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug rocks on its stand for the first third of a pot, then walks from glass to glass, filling each in turn,
-// and goes back to its stand. Its steam curls.
+// The tea jug rocks on its stand for the first two seconds of a pot that takes longer, then walks from glass to glass,
+// filling each in turn, and goes back to its stand; a shorter pot, a lesson's, pours at once. Its steam curls.
 void dressTeaJug(Station& jug);
 void rockJug(Station& jug, float seconds);
-inline constexpr float kJugRocks = 1.f / 3;
+inline constexpr float kJugRocks = 2;
 // It leans far over, so that it stays low and clear of the glass beside the one it fills.
 inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .swing = 0.4f};
 extern const PartRows kGlassParts;
