@@ -162,9 +162,13 @@ std::vector<std::string> joinRequests(const TeamDetail& team) {
     return userIds;
 }
 
-// A list that an earlier build let grow longer keeps those who asked first.
+// A list that an earlier build let grow longer keeps those who asked first, as many as the game may write: the
+// builds that share the file read no longer text, and the bound of new requests keeps it from growing again.
 std::string joinRequestsText(const std::vector<std::string>& userIds) {
     std::string text;
-    for (const std::string& userId : userIds | std::views::take(kMostJoinRequests)) text += userId + ',';
+    for (const std::string& userId : userIds) {
+        if (std::ssize(text) + std::ssize(userId) + 1 > host::kLongestWritten) break;
+        text += userId + ',';
+    }
     return text.empty() ? kNoRequests : text;
 }

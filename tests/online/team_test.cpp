@@ -288,7 +288,8 @@ TEST_F(Teams, APrivateTeamTakesABoundedNumberOfJoinRequests) {
         settle();
     }
 
-    // Answering one of a longer list, as an earlier build let it grow, keeps those who asked first.
+    // Answering one of a longer list, as an earlier build let it grow, keeps those who asked first, as many as the
+    // game may write back.
     store({RemoveRecord{Collection::Teams, "boss"},
            WriteFields{Collection::Teams,
                        UserID,
@@ -301,7 +302,7 @@ TEST_F(Teams, APrivateTeamTakesABoundedNumberOfJoinRequests) {
     settle();
     EXPECT_TRUE(goesThrough([](const EditTicket& ticket) { DataSave::LBJoinTeam(UserID, "asker", ticket); }));
     const std::vector<std::string> left = joinRequests(*findTeam(UserID));
-    EXPECT_EQ(left, joinRequests({{"TeamRequest", requests(kMostJoinRequests)}}));
+    EXPECT_EQ(left, joinRequests({{"TeamRequest", requests(host::kLongestWritten / 17)}}));
 }
 
 TEST_F(Teams, StrangersAndHostileTextAreShownAsTheyAre) {
