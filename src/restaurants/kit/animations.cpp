@@ -387,6 +387,15 @@ Hook popUp(const PopUp& popUp) {
     };
 }
 
+Hook twistIn(int layer) {
+    return [layer](Station& slot) {
+        TapEffect(&slot);
+        for (Part* part : slot.parts(layer)) {
+            part->run(sequence(rotateTo(0.1f, -25), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
+        }
+    };
+}
+
 Hook settleInTurn(float stagger, float seconds) {
     return [=](Station& container) {
         const float own = container.slot().scale;

@@ -174,6 +174,9 @@ struct PopUp {
     float holderSeconds = 0.15f;
 };
 Hook popUp(const PopUp& popUp = {});
+// For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
+// wobbles on the rim; the slot bounces as usual.
+Hook twistIn(int layer);
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);
