@@ -211,7 +211,8 @@ void T37_Salmon::setupSalmon() {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kSpreadIn},
+                  .entrance = kToppingLands,
+                  .onArrive = anim::twistIn(kChutneyLayer)},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -225,7 +226,8 @@ void T37_Salmon::setupSalmon() {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kToppingLands,
+                  .onArrive = anim::twistIn(kCheeseLayer)},
         // On the back row its pieces hop only as high as the ledge behind them allows.
         .onGive = anim::hopParts({.height = 32, .seconds = 0.25f, .stagger = 0.03f}),
     });
@@ -253,7 +255,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kPineIn},
         .spends = portions,
         .holdsStock = true,
         .spendsHighestFirst = true,
@@ -321,7 +323,7 @@ void T37_Salmon::setupBread() {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kBananaIn},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -334,7 +336,7 @@ void T37_Salmon::setupBread() {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kKiwiIn},
         // On the back row its pieces hop only as high as the ledge behind them allows.
         .onGive = anim::hopParts({.height = 32, .seconds = 0.25f, .stagger = 0.03f}),
     });
@@ -361,7 +363,8 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kSpreadIn},
+                  .entrance = kSpreadIn,
+                  .onArrive = anim::settleInTurn(0)},
         .spends = bowls,
         .holdsStock = true,
     });
