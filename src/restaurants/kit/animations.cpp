@@ -98,6 +98,13 @@ Hook arrive(const Entrance& entrance) {
     };
 }
 
+Hook arriveOnHolder(const Entrance& entrance) {
+    return [settle = arrive(entrance)](Station& portion) {
+        settle(portion);
+        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
+    };
+}
+
 Action fly(const Node& node, Vec2 world, float seconds, float height) {
     return jumpBy(seconds, node.parent()->toLocal(world) - node.box().center(), height);
 }

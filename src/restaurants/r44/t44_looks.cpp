@@ -227,13 +227,6 @@ void popToast(Station& toaster) {
     squash(toaster);
 }
 
-Hook arriveOnHolder(const Entrance& entrance) {
-    return [settle = anim::arrive(entrance)](Station& portion) {
-        settle(portion);
-        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
-    };
-}
-
 // Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.
 const PartRows kSaucePotParts{
     {"T44_SaucePot2.png", {.tag = kTagRaw, .idles = true}},
