@@ -98,7 +98,7 @@ Hook arrive(const Entrance& entrance) {
     };
 }
 
-Hook arriveOnHolder(const Entrance& entrance) {
+Hook arriveTapHolder(const Entrance& entrance) {
     return [settle = arrive(entrance)](Station& portion) {
         settle(portion);
         if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);

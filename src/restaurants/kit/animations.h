@@ -25,8 +25,8 @@ void play(const Parts& parts, const engine::Action& action);
 void enter(const Parts& parts, const Entrance& entrance);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
-// The same for a portion that comes onto the storage holding it, which bounces under it.
-Hook arriveOnHolder(const Entrance& entrance);
+// The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.
+Hook arriveTapHolder(const Entrance& entrance);
 // Flies in an arc to a world point.
 engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
 

@@ -219,7 +219,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             // A batch that finds every place in the basket taken is lost.
             .runsWhenFull = true,
             .gives =
-                {.onto = slices, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arriveOnHolder(kSliceIn)},
+                {.onto = slices, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arriveTapHolder(kSliceIn)},
             .sound = "TOASTER RUN_TRUCK 10.mp3",
             .onStart = toast,
             .onFinish = popToast,
@@ -250,7 +250,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
             .gives =
-                {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = anim::arriveOnHolder(kBowlIn)},
+                {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = anim::arriveTapHolder(kBowlIn)},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,

@@ -354,7 +354,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
                   .toAll = true,
                   .sound = kSoundAdd,
                   .soundOnce = true,
-                  .onArrive = anim::arriveOnHolder(kStoreIn)},
+                  .onArrive = anim::arriveTapHolder(kStoreIn)},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bake,
     });
