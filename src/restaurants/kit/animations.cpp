@@ -98,6 +98,13 @@ Hook arrive(const Entrance& entrance) {
     };
 }
 
+Hook arriveTapHolder(const Entrance& entrance) {
+    return [settle = arrive(entrance)](Station& portion) {
+        settle(portion);
+        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
+    };
+}
+
 Action fly(const Node& node, Vec2 world, float seconds, float height) {
     return jumpBy(seconds, node.parent()->toLocal(world) - node.box().center(), height);
 }
@@ -407,6 +414,15 @@ Hook popUp(const PopUp& popUp) {
         auto* holder = dynamic_cast<Station*>(portion.parent());
         if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
             squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+        }
+    };
+}
+
+Hook twistIn(int layer) {
+    return [layer](Station& slot) {
+        TapEffect(&slot);
+        for (Part* part : slot.parts(layer)) {
+            part->run(sequence(rotateTo(0.1f, -25), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
         }
     };
 }

@@ -25,6 +25,8 @@ void play(const Parts& parts, const engine::Action& action);
 void enter(const Parts& parts, const Entrance& entrance);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
+// The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.
+Hook arriveTapHolder(const Entrance& entrance);
 // Flies in an arc to a world point.
 engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
 
@@ -183,6 +185,9 @@ struct PopUp {
     float holderSeconds = 0.15f;
 };
 Hook popUp(const PopUp& popUp = {});
+// For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
+// wobbles on the rim; the slot bounces as usual.
+Hook twistIn(int layer);
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);

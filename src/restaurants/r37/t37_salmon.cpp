@@ -214,7 +214,8 @@ void T37_Salmon::setupSalmon() {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kSpreadIn},
+                  .entrance = kToppingLands,
+                  .onArrive = anim::twistIn(kChutneyLayer)},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -228,7 +229,8 @@ void T37_Salmon::setupSalmon() {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kToppingLands,
+                  .onArrive = anim::twistIn(kCheeseLayer)},
         .onGive = anim::hopParts(kFrontHop),
     });
 }
@@ -255,7 +257,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
                   .fit = Fit::Any,
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kPineIn},
         .spends = portions,
         .holdsStock = true,
         .spendsHighestFirst = true,
@@ -323,7 +325,7 @@ void T37_Salmon::setupBread() {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kBananaIn},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -336,7 +338,7 @@ void T37_Salmon::setupBread() {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kPiecesIn},
+                  .entrance = kKiwiIn},
         .onGive = anim::hopParts(kFrontHop),
     });
 }
@@ -362,7 +364,8 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
                   .needs = toast,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kSpreadIn},
+                  .entrance = kSpreadIn,
+                  .onArrive = anim::settleInTurn(0)},
         .spends = bowls,
         .holdsStock = true,
     });

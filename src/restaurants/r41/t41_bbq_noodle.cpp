@@ -166,7 +166,7 @@ void T41_BbqNoodle::setupNoodles() {
         .gives = {.onto = plates,
                   .layer = kNoodleLayer,
                   .sound = kSoundAdd,
-                  .entrance = kDropIn,
+                  .entrance = kNoodlesIn,
                   .onArrive = servedFrom(kBoiler)},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
@@ -204,7 +204,8 @@ void T41_BbqNoodle::setupNoodles() {
                       .needs = noodles,
                       .excludes = {kBbqLayer, kVegLayer},
                       .sound = kSoundAdd,
-                      .entrance = kDropIn},
+                      .entrance = kToppingIn,
+                      .onArrive = anim::settleInTurn(0)},
             .spends = portions,
             .holdsStock = true,
         });
@@ -249,8 +250,8 @@ void T41_BbqNoodle::setupCombos() {
         .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = meat, .sound = kSoundAdd, .entrance = kPopIn},
-        .alsoGives = {{.onto = fish, .sound = kSoundAdd, .entrance = kPopIn}},
+        .gives = {.onto = meat, .sound = kSoundAdd, .onArrive = anim::popUp()},
+        .alsoGives = {{.onto = fish, .sound = kSoundAdd, .onArrive = anim::popUp()}},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
@@ -264,7 +265,7 @@ void T41_BbqNoodle::setupCombos() {
             .item = kFishMeatStorage,
             .slot = {at, 10},
             .look = {.picture = picture},
-            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropIn},
+            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kMainIn, .onArrive = squashCombo},
             .spends = *stock,
             .holdsStock = true,
         });
@@ -280,7 +281,8 @@ void T41_BbqNoodle::setupCombos() {
                   .excludes = {kChipsLayer},
                   .needsAnyOf = bases,
                   .sound = kSoundAdd,
-                  .entrance = kDropIn},
+                  .entrance = kChipsIn,
+                  .onArrive = squashCombo},
     });
 }
 
@@ -317,7 +319,8 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
                   .excludes = {kRiceLayer},
                   .needsAnyOf = bases,
                   .sound = kSoundAdd,
-                  .entrance = kDropIn},
+                  .entrance = kMainIn,
+                  .onArrive = squashCombo},
         .spends = rice,
         .holdsStock = true,
     });

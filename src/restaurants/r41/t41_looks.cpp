@@ -162,6 +162,10 @@ void burnOnGrill(Station& grill, float seconds) {
     for (Part* food : grill.parts(kTagBurnt)) decor::beat(*food, {0.99f, 1}, kThrobSeconds, false);
 }
 
+void squashCombo(Station& plate) {
+    if (!plate.isActing()) anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
+}
+
 const PartRows kComboPlateParts{
     {"T41_ComboPlate2.png", {.tag = kMeatLayer}},
     {"T41_ComboPlate3.png", {.tag = kFishLayer}},

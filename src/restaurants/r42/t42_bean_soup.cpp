@@ -163,7 +163,12 @@ void T42_BeanSoup::setupSoup() {
         .item = kCheese,
         .slot = {{90, 205}, 9, kSoupToppingScale},
         .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
-        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .gives = {.onto = plates,
+                  .layer = kCheeseLayer,
+                  .needs = soup,
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn,
+                  .onArrive = anim::twistIn(kCheeseLayer)},
         .onGive = hop,
     });
     add(Topping{
@@ -179,7 +184,12 @@ void T42_BeanSoup::setupSoup() {
         .item = kLemon,
         .slot = {{330, 205}, 9, kSoupToppingScale},
         .look = {"T42_Lemon1.png", {{"T42_Lemon2.png"}}},
-        .gives = {.onto = plates, .layer = kLemonLayer, .needs = soup, .sound = kSoundAdd, .entrance = kToppingIn},
+        .gives = {.onto = plates,
+                  .layer = kLemonLayer,
+                  .needs = soup,
+                  .sound = kSoundAdd,
+                  .entrance = kToppingIn,
+                  .onArrive = anim::twistIn(kLemonLayer)},
         .onGive = hop,
     });
 }

@@ -172,7 +172,12 @@ void T43_EggKabab::setupNoodle() {
         .item = kSausage,
         .slot = {{281, 200}, 9, kSourceScale},
         .look = {"T43_Sausage1.png", {{"T43_Sausage2.png"}}},
-        .gives = {.onto = plates, .layer = kSausageLayer, .needs = noodle, .sound = kSoundAdd, .entrance = kToppingIn},
+        .gives = {.onto = plates,
+                  .layer = kSausageLayer,
+                  .needs = noodle,
+                  .sound = kSoundAdd,
+                  .entrance = kSausageIn,
+                  .onArrive = anim::twistIn(kSausageLayer)},
         .onGive = hop,
     });
 }
@@ -315,7 +320,7 @@ void T43_EggKabab::setupPastry() {
         .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSliceLayer, .entrance = kSliceIn},
+        .gives = {.onto = plates, .layer = kSliceLayer, .entrance = kSliceIn, .onArrive = anim::twistIn(kSliceLayer)},
         .sound = "CAKE CUT_W6_T22.mp3",
         .onStart = cutCake,
         .onFinish = anim::restMachine,

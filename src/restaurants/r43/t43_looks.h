@@ -25,16 +25,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kNoodleLayer, kSausageLayer, kMeatLayer, kEggLayer, kTikkiLayer, kTomatoLayer,
                                      kLemonLayer, kBeansLayer, kSliceLayer, kJuiceLayer, kOrangeLayer}));
 
-// Noodles tumble onto their plate; the egg slides onto the combo plate and the tikkis drop on it; toppings pop up;
-// a slice of cake lands with a hop; the orange wheel drops onto the rim of the glass; a fried egg or tikki springs
-// into its storage.
-inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+// Noodles tumble onto their plate, full size half-way through their hop; the egg slides onto the combo plate and the
+// tikkis drop on it; toppings drop in; a slice of cake and the sausage land with a hop, and the orange wheel drops onto
+// the rim of the glass, all three full size half-way.
+inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kEggIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f};
 inline constexpr Entrance kTikkiIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kToppingIn{.from = {0, 50}, .seconds = 0.2f, .stagger = 0.03f};
-inline constexpr Entrance kSliceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
-inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 30};
-inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.05f};
+inline constexpr Entrance kSliceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 
 void addRoom(Kitchen& kitchen);
 

@@ -37,6 +37,7 @@ constexpr Vec2 kLeverDown{0, -14};
 constexpr float kPopHeight = 30;
 constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
+constexpr int kStirAction = 4412;
 constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
 // Three candles beyond the far end, in a group this big, each at its place in it.
@@ -227,13 +228,6 @@ void popToast(Station& toaster) {
     squash(toaster);
 }
 
-Hook arriveOnHolder(const Entrance& entrance) {
-    return [settle = anim::arrive(entrance)](Station& portion) {
-        settle(portion);
-        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
-    };
-}
-
 // Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.
 const PartRows kSaucePotParts{
     {"T44_SaucePot2.png", {.tag = kTagRaw, .idles = true}},
@@ -244,19 +238,35 @@ const PartRows kSaucePotParts{
 
 void dressSaucePot(Station& pot) {
     decor::loopFrames(pot.part(kTagRaw), "T44_SauceBubble%d.png", 1, kSauceFrames, kFrameSeconds);
-    pot.addPart("T44_SaucePot6.png",
-                {.at = {78, 52}, .anchor = {0.5, 0.1}, .byAnchor = true, .z = 3, .rotation = 30, .name = kLadle});
+    pot.addPart("T44_SaucePot6.png", {.at = {78, 52},
+                                      .anchor = {0.5, 0.1},
+                                      .byAnchor = true,
+                                      .z = 3,
+                                      .rotation = 30,
+                                      .hidden = true,
+                                      .name = kLadle});
     pot.addSteamAndSmoke(pot.center() + Vec2{0, 18}, 0.8f);
 }
 
-// The ladle goes round and round while the sauce cooks.
+// The ladle swings into the pot in a twentieth of the time, goes round and round while the sauce cooks, and swings out
+// again from nineteen twentieths; between runs it is put away.
+constexpr float kLadleShare = 0.05f;
+constexpr Vec2 kLadleOff{-38, -12};
+constexpr float kLadleTurn = 10;
+
 void stirSauce(Station& pot, float seconds) {
     anim::brown(pot, seconds);
+    Part& ladle = pot.part(kLadle);
+    const float swing = seconds * kLadleShare;
+    anim::putOn(ladle, seconds, {.off = kLadleOff, .turn = kLadleTurn, .seconds = swing});
     const float quarter = kStirSeconds / 4;
-    pot.part(kLadle).run(forever(together(rotateTo(quarter, -10), moveBy(quarter, {7, 5})),
-                                 together(rotateTo(quarter, 10), moveBy(quarter, {-7, -5})),
-                                 together(rotateTo(quarter, 10), moveBy(quarter, {-3, 6})),
-                                 together(rotateTo(quarter, -10), moveBy(quarter, {3, -6}))));
+    const Action stir = forever(together(rotateBy(quarter, -10), moveBy(quarter, {7, 5})),
+                                together(rotateBy(quarter, 20), moveBy(quarter, {-7, -5})),
+                                together(rotateBy(quarter, 0), moveBy(quarter, {-3, 6})),
+                                together(rotateBy(quarter, -10), moveBy(quarter, {3, -6})));
+    ladle.run(sequence(delay(swing), callWith([stir](Node& self) { self.run(stir, kStirAction); }),
+                       delay(std::max(seconds - 2 * swing, 0.f)),
+                       callWith([](Node& self) { self.stopAction(kStirAction); })));
 }
 
 void restLadle(Station& pot) {

@@ -37,7 +37,7 @@ inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 4
 inline constexpr Entrance kSideIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.03f};
 inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSandwichIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30};
-inline constexpr Entrance kStoreIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.02f};
+inline constexpr Entrance kStoreIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.02f, .growFor = 0.1f};
 
 void addRoom(Kitchen& kitchen);
 

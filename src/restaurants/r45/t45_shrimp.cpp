@@ -350,7 +350,11 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
         .look = {food.ovenPicture, food.ovenParts, dressOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = portions, .toAll = true, .sound = kSoundAdd, .soundOnce = true, .entrance = kStoreIn},
+        .gives = {.onto = portions,
+                  .toAll = true,
+                  .sound = kSoundAdd,
+                  .soundOnce = true,
+                  .onArrive = anim::arriveTapHolder(kStoreIn)},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bake,
     });

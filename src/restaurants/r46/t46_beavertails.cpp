@@ -278,7 +278,7 @@ void T46_Beavertails::setupSoup() {
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
         // A bowl is full to its ready bell alone.
-        .gives = {.onto = bowls, .layer = kSoupLayer},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .onArrive = garnishBowl},
         // The ladle pours into each bowl from a tenth of its filling for seven tenths of it.
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},

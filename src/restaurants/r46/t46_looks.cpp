@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r46/t46_cfg.h"
@@ -441,11 +442,38 @@ void ladle(Station& pot, float seconds) {
                        rotateTo(seconds * 0.2f, 0), engine::hide()));
 }
 
-// The broth runs from a ladle over the bowl's middle while it rises.
+// The broth runs from a ladle over the bowl's middle: from a tenth of the filling the broth rises for seven tenths of
+// it, to the stream, and the ladle tips a little further as it empties and is gone by nine tenths.
+constexpr float kLadleFrom = 0.1f;
+constexpr float kPourFor = 0.7f;
+constexpr float kLadleFor = 0.8f;
+constexpr float kLadleTip = 10;
+
 void fillBowl(Station& bowl, float seconds) {
-    anim::rise(bowl.parts(kSoupLayer), seconds);
-    bowl.part(kLadle).run(anim::showFor(0, seconds));
-    bowl.part(kStreamPart).run(anim::showFor(0, seconds));
+    Parts broth;
+    for (Part* part : bowl.parts(kSoupLayer)) {
+        if (dynamic_cast<Fill*>(part)) broth.push_back(part);
+    }
+    anim::rise(broth, seconds * kPourFor, seconds * kLadleFrom);
+    Part& ladle = bowl.part(kLadle);
+    ladle.run(anim::showFor(seconds * kLadleFrom, seconds * kLadleFor));
+    ladle.run(sequence(delay(seconds * kLadleFrom), rotateTo(seconds * kPourFor, kLadleTip)));
+    bowl.part(kStreamPart).run(anim::showFor(seconds * kLadleFrom, seconds * kPourFor));
+}
+
+// Once the bowl is full its herbs drop onto the broth from above, full size at once.
+constexpr Vec2 kHerbsFrom{0, 40};
+constexpr float kHerbsDrop = 0.2f;
+constexpr float kHerbsGrow = 0.025f;
+
+void garnishBowl(Station& bowl) {
+    for (Part* part : bowl.parts(kSoupLayer)) {
+        if (dynamic_cast<Fill*>(part)) continue;
+        const Vec2 home = part->position();
+        part->setPosition(home + kHerbsFrom);
+        part->setScale(0);
+        part->run(together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale)));
+    }
 }
 
 // The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.

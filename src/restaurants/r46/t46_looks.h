@@ -84,6 +84,7 @@ void crownCake(Station& plate);
 void dressSoupPot(Station& pot);
 void ladle(Station& pot, float seconds);
 void fillBowl(Station& bowl, float seconds);
+void garnishBowl(Station& bowl);
 extern const PartRows kSoupBowlParts;
 
 }  // namespace r46
