@@ -25,6 +25,9 @@ void play(const Parts& parts, const engine::Action& action);
 void enter(const Parts& parts, const Entrance& entrance);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
+// The same, and the station that holds the portion squashes tall, then wide, `holderSeconds` a step, unless it moves
+// already: a storage that a cooker stocks.
+Hook arriveOnHolder(const Entrance& entrance, float holderSeconds = 0.15f);
 // Flies in an arc to a world point.
 engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
 
