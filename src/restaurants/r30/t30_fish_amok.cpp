@@ -195,6 +195,7 @@ void T30_FishAmok::setupSalmon() {
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grillSalmon,
         .onBurning = charSalmon,
+        .onBurnt = burnSalmon,
         .onReset = cleanSalmonGrill,
     });
     add(Source{

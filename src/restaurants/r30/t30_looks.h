@@ -70,6 +70,7 @@ extern const PartRows kSalmonGrillParts;
 void dressSalmonGrill(Station& grill);
 void grillSalmon(Station& grill, float seconds);
 void charSalmon(Station& grill, float seconds);
+void burnSalmon(Station& grill);
 void cleanSalmonGrill(Station& grill);
 extern const PartRows kSalmonPlateParts;
 
