@@ -105,6 +105,14 @@ Hook arriveTapHolder(const Entrance& entrance) {
     };
 }
 
+Hook arriveOnHolder(const Entrance& entrance, float holderSeconds) {
+    return [settle = arrive(entrance), holderSeconds](Station& portion) {
+        settle(portion);
+        auto* holder = dynamic_cast<Station*>(portion.parent());
+        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, holderSeconds);
+    };
+}
+
 Action fly(const Node& node, Vec2 world, float seconds, float height) {
     return jumpBy(seconds, node.parent()->toLocal(world) - node.box().center(), height);
 }

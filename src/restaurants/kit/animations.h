@@ -27,6 +27,9 @@ void enter(const Parts& parts, const Entrance& entrance);
 Hook arrive(const Entrance& entrance);
 // The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.
 Hook arriveTapHolder(const Entrance& entrance);
+// The same, and the station that holds the portion squashes tall, then wide, `holderSeconds` a step, unless it moves
+// already: a storage that a cooker stocks.
+Hook arriveOnHolder(const Entrance& entrance, float holderSeconds = 0.15f);
 // Flies in an arc to a world point.
 engine::Action fly(const engine::Node& node, engine::Vec2 world, float seconds, float height);
 

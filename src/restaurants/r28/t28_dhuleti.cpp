@@ -283,7 +283,7 @@ void T28_Dhuleti::setupThepla() {
         .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
         .spends = bowls,
         .holdsStock = true,
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.033f}),
+        .onGive = anim::hopHeld({.height = 35, .seconds = 0.18f, .stagger = 0.033f}),
     });
     addScenery("T28_DalStove.png", {529, 40}, 1);
     add(Machine{

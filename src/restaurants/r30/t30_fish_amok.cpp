@@ -195,6 +195,7 @@ void T30_FishAmok::setupSalmon() {
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grillSalmon,
         .onBurning = charSalmon,
+        .onBurnt = burnSalmon,
         .onReset = cleanSalmonGrill,
     });
     add(Source{
@@ -218,8 +219,11 @@ void T30_FishAmok::setupSalmon() {
         .item = kBrownSauce,
         .slot = {{174, 361}, 4},
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce2.png"}}},
-        .gives =
-            {.onto = plates, .layer = kBrownSauceLayer, .needs = salmon, .sound = kSoundCream, .entrance = kSauceIn},
+        .gives = {.onto = plates,
+                  .layer = kBrownSauceLayer,
+                  .needs = salmon,
+                  .sound = kSoundCream,
+                  .entrance = kBrownSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }
@@ -281,7 +285,8 @@ void T30_FishAmok::setupAmok() {
         .item = kRedSauce,
         .slot = {{699, 333}, 3},
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
-        .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kSauceIn},
+        .gives =
+            {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kRedSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     if (!isUnlocked(kAmokFish)) return;

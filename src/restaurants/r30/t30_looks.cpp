@@ -20,6 +20,8 @@ constexpr const char* kStream = "Stream";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kCharred = "Charred";
+// The two flames that rise under the salmon while it grills.
+constexpr int kTagFlames[] = {1207, 1208};
 constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 constexpr int kLoopFrames = 8;
 // One stir of the ladle: out along the rim and back, twice in the first part of a run.
@@ -147,12 +149,26 @@ const PartRows kSalmonGrillParts{
 };
 
 void dressSalmonGrill(Station& grill) {
+    const char* flames[] = {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"};
+    for (int flame = 0; flame < 2; ++flame) {
+        grill.addEmitter(flames[flame], {.tag = kTagFlames[flame], .at = {70, 34}, .z = 0, .scale = 0.7f});
+    }
     grill.addSteamAndSmoke({70, 50}, 0.9f);
 }
 
+namespace {
+
+void flamesOut(Station& grill) {
+    for (int tag : kTagFlames) grill.stopEmitter(tag);
+}
+
+}  // namespace
+
 // The raw fillet drops onto the bars and turns into the grilled one over the whole time, its raw look gone in the
-// last twentieth; both pulse while it grills, each at a pace of its own.
+// last twentieth; both pulse while it grills, each at a pace of its own. Flames rise under it from the start until it
+// has burnt or is taken off.
 void grillSalmon(Station& grill, float seconds) {
+    for (int tag : kTagFlames) grill.startEmitter(tag);
     const auto pulse = [] {
         return forever(scaleTo(0.1f + 0.05f * randomFloat(), 1.02f), scaleTo(0.1f + 0.05f * randomFloat(), 1));
     };
@@ -182,7 +198,12 @@ void charSalmon(Station& grill, float seconds) {
     anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
 }
 
+void burnSalmon(Station& grill) {
+    flamesOut(grill);
+}
+
 void cleanSalmonGrill(Station& grill) {
+    flamesOut(grill);
     Part& charred = grill.part(kCharred);
     charred.restart();
     charred.setVisible(false);

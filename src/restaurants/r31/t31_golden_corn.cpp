@@ -373,7 +373,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .spends = pieces,
         .holdsStock = true,
         .spendsHighestFirst = true,
-        .onGive = anim::pulseAndHop(0.025f),
+        .onGive = anim::hopHeld({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
     });
     auto& cooker = add(Cookers{
         .firstIdentity = line.cooker,
@@ -381,7 +381,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .slots = {{.at = line.cookerAt, .z = kCookerZ, .bar = line.barAt}},
         .look = {line.cookerPicture, line.cookerParts, line.dress},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arrive(kPieceIn)},
+        .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arriveOnHolder(kPieceIn)},
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,

@@ -27,11 +27,10 @@ static_assert(clearOfFoundationTags({kShakeLayer, kCreamLayer, kBerryLayer, kDon
 // spreads; each food of the mix plate drops onto it, and a cooked piece rises into its storage.
 inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
-inline constexpr Entrance kBerriesIn{
-    .from = {-20, 40}, .scale = {0, 0}, .seconds = 0.15f, .ease = engine::Ease::BounceOut};
+inline constexpr Entrance kBerriesIn{.from = {-20, 40}, .seconds = 0.15f, .ease = engine::Ease::BounceOut};
 inline constexpr Entrance kDonutIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f};
-inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kFoodDropIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.025f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kPieceIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};

@@ -27,14 +27,17 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kHalwaLayer, kRoseLayer, kBallsLayer, kGreenSauceLayer,
                                      kRedSauceLayer, kCurryLayer, kRotiLayer}));
 
-// The balls roll onto their plate one after another, the sauces splash on with a turn, the curry and the halwa
-// spring up, the cake lands with a hop, rose petals and roti drop in.
+// The balls drop onto their plate one after another, the sauces splash on with a turn and the curry springs up; the
+// halwa, the cake and the roti hop up 30 points off their plates and back, 0.3 s in all, the halwa full size in a tenth
+// of a second and the cake swelling past its size; rose petals drop in.
 inline constexpr Entrance kBallsIn{.from = {0, 50}, .seconds = 0.14f, .stagger = 0.05f};
 inline constexpr Entrance kSauceIn{
     .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kCurryIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kRotiIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f};
-inline constexpr Entrance kBatchIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kRotiIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.15f};
+inline constexpr Entrance kHalwaIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .stagger = 0.02f, .growFor = 0.1f};
+inline constexpr Entrance kCakeIn{
+    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.03f};
 inline constexpr Entrance kPetalsIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
 
 void addRoom(Kitchen& kitchen);

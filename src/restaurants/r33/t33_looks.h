@@ -26,14 +26,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kPastryLayer, kRollLayer, kSauceLayer, kMayoLayer, kLambLayer,
                                      kTomatoLayer, kKuboosLayer}));
 
-// The lamb is ladled on with a hop, tomato drops on piece by piece, a kuboos flies over and settles, the rolls slide
-// on, the sauces spring on in a swirl, and a pastry lands on each plate.
-inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kPiecesIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
-inline constexpr Entrance kKuboosIn{.from = {0, 50}, .rotation = -30, .seconds = 0.18f, .stagger = 0.08f};
-inline constexpr Entrance kRollIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.05f};
-inline constexpr Entrance kSauceIn{.scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kPastryIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+// The lamb is ladled on with a hop 30 high, 0.3 s in all; tomato, kuboos and rolls drop on from 60 points up in
+// 0.15 s, piece after piece; the sauces spring on in a swirl as they hop 30 high, and a pastry hops onto each plate.
+inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
+inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kSauceIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kPastryIn{
+    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.04f};
 
 void addRoom(Kitchen& kitchen);
 

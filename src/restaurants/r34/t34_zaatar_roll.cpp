@@ -211,7 +211,7 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .spends = rolls,
         .holdsStock = true,
-        .onGive = anim::pulseAndHop(0.04f),
+        .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.04f}),
     });
     auto& oven = add(Machine{
         .identity = kRollOvenStation,
@@ -220,7 +220,7 @@ void T34_ZaatarRoll::setupRollOven(StationGroup& plates) {
         .look = {.picture = "T34_RollOven1.png", .parts = kRollOvenParts, .dress = dressOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = rolls, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arrive(kCakesIn)},
+        .gives = {.onto = rolls, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arriveOnHolder(kCakesIn)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRolls,
         .onFinish = coolDown,
