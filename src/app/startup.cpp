@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/director.h"
 #include "events/event_registry.h"
 #include "online/data_save.h"
 #include "shop/daily/day_change.h"
@@ -20,6 +21,11 @@ namespace {
 bool storedStateSetUp = false;
 
 constexpr int kMigration = 3;
+// The game clock's line keeps up with the wall clock only where something reads it, and many screens show no
+// countdown. Read once a second on every screen, a wall clock put forward in play moves the line and counts nothing,
+// where the next start would take all of it for time that the game was closed.
+constexpr const char* kClockReadingTimer = "gameClockReading";
+constexpr float kClockReadingSeconds = 1;
 
 // Cleared at every start.
 constexpr const char* kPerRunKeys[] = {
@@ -110,4 +116,5 @@ void InitDefaultConfiguration() {
     LoadCommonPlists();
     loadLanguage();
     for (int sheet = 1; sheet <= 3; ++sheet) addGameSheet(format("Common_UI-%d.plist", sheet));
+    director().background().schedule(kClockReadingTimer, kClockReadingSeconds, [] { gameClock(); });
 }

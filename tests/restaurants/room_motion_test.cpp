@@ -486,7 +486,7 @@ const Beat kBeats[]{
     {1000, "BUE_ET1_GrillBack3", 1, {749, 180}, 30, Gauge::Opacity, 0.4, 0.6},
     {29, "KQ2T29_Fish_GrillerGlow", 1, {596, 70}, 60, Gauge::Opacity, 3.0, 4.0},
     {35, "T35_GrillGlow", 3, {1030, 254}, 120, Gauge::Opacity, 0.4, 0.6},
-    {29, "KQ2T29_Oven_Base2", 1, {284, 84}, 60, Gauge::Opacity, 3.0, 4.0},
+    {29, "KQ2T29_Oven_Base5", 1, {284, 84}, 60, Gauge::Opacity, 3.0, 4.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), byTruck<Beat>);

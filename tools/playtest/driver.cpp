@@ -284,6 +284,14 @@ std::vector<std::string> sizesOf(std::string_view picture) {
     return lines;
 }
 
+std::vector<std::string> opacitiesOf(std::string_view picture) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (pictureOf(*node) == picture) lines.push_back(std::to_string(node->opacity()));
+    }
+    return lines;
+}
+
 std::vector<std::string> boxesOf(std::string_view picture) {
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {

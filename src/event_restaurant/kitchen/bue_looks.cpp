@@ -100,6 +100,15 @@ void receive(Station& container) {
     anim::squash(container, {{0.8, 1.2}, {1.2, 0.8}});
 }
 
+void fillCandyPlate(Station& plate) {
+    const float wait = 0.05f * static_cast<float>(plate.getIndex());
+    anim::enter(plate.parts(kCandyLayer), {.scale = {0, 0}, .seconds = 0.1f, .jump = 30, .wait = wait});
+    const float own = plate.slot().scale;
+    anim::standStill(plate);
+    plate.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                       scaleTo(0.1f, own)));
+}
+
 Hook hopFood(const anim::Hop& hop) {
     return [hop](Station& source) { anim::hop(source.parts("Food"), hop); };
 }
@@ -133,7 +142,13 @@ const PartRows kDrinkGlassParts{
 };
 
 void fillDrinkGlass(Station& glass) {
-    anim::arrive({.from = {0, -20}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.05f})(glass);
+    anim::arrive({.from = {0, -20},
+                  .scale = {0, 0},
+                  .seconds = 0.2f,
+                  .jump = 30,
+                  .stagger = 0.05f,
+                  .growFor = 0.1f,
+                  .growEase = Ease::BackOut})(glass);
     anim::enter(glass.parts("Garnish"),
                 {.from = {0, 40}, .seconds = 0.1f, .wait = 0.08f + 0.05f * glass.getIndex(), .stagger = 0.05f});
 }
@@ -280,7 +295,7 @@ Node& addChocolateHolder(Kitchen& kitchen) {
 }
 
 void fillChocolateBowl(Station& bowl) {
-    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = Ease::BackOut, .stagger = 0.1f})(bowl);
+    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.1f, .growFor = 0.06f})(bowl);
     if (!bowl.parent()->isActing()) bowl.parent()->run(squash());
 }
 
@@ -290,7 +305,9 @@ void takeChocolate(Station& bowl) {
     if (!holder.isActing()) holder.run(squash());
     float wait = 0;
     for (Node* other : holder.children()) {
-        if (other->isVisible() && !other->isActing()) other->run(sequence(delay(wait += 0.1f), jumpBy(0.2f, {}, 30)));
+        if (!other->isVisible() || other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(0.2f, {}, 30)));
+        wait += 0.1f;
     }
 }
 

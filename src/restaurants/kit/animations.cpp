@@ -189,21 +189,28 @@ void dropIn(Station& pan, const DropIn& dropIn) {
     }
 }
 
-void scorch(Station& cooker, float seconds) {
+namespace {
+
+void scorchFrom(Station& cooker, float seconds, float cookedFrom) {
     const Parts burnt = cooker.parts(kTagBurnt);
     if (burnt.empty()) return;
     hide(cooker.parts(kTagRaw));
     for (Part* cooked : cooker.parts(kTagCooked)) {
         cooked->setVisible(true);
         cooked->setOpacity(255);
-        // It fades only at the very end: two half-faded pictures would let the pan show through the food.
-        cooked->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
     }
-    for (Part* part : burnt) {
-        part->restart();
-        part->setOpacity(0);
-        part->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
-    }
+    scorchPieces(cooker.parts(kTagCooked), burnt, seconds, cookedFrom);
+}
+
+}  // namespace
+
+void scorch(Station& cooker, float seconds) {
+    // It fades only at the very end: two half-faded pictures would let the pan show through the food.
+    scorchFrom(cooker, seconds, 0.9f);
+}
+
+void scorchHalf(Station& cooker, float seconds) {
+    scorchFrom(cooker, seconds, 0.5f);
 }
 
 Parts named(const Parts& parts, std::string_view name) {
@@ -212,8 +219,10 @@ Parts named(const Parts& parts, std::string_view name) {
     return found;
 }
 
-void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds) {
-    for (Part* piece : cooked) piece->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom) {
+    for (Part* piece : cooked) {
+        piece->run(sequence(delay(seconds * cookedFrom), fadeOut(seconds * (1 - cookedFrom))));
+    }
     for (Part* piece : burnt) {
         piece->restart();
         piece->setOpacity(0);
@@ -325,6 +334,21 @@ void squash(Station& station, std::initializer_list<Vec2> scales, float secondsE
     station.run(squashing(station.slot().scale, scales, secondsEach));
 }
 
+Hook landingSquash(float secondsEach, bool whenStill) {
+    return [=](Station& slot) {
+        if (whenStill && slot.isActing()) return;
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach);
+    };
+}
+
+Hook landingPop(float secondsEach, std::vector<Vec2> scales) {
+    return [=](Station& slot) {
+        if (slot.isActing() || isPresented(slot)) return;
+        slot.setScale(0);
+        slot.run(squashing(slot.slot().scale, scales, secondsEach));
+    };
+}
+
 void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {
@@ -381,7 +405,18 @@ Hook popUp(const PopUp& popUp) {
                              scaleTo(0.1f, own)));
         portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
         auto* holder = dynamic_cast<Station*>(portion.parent());
-        if (holder && !holder->isActing()) squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+        if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
+            squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
+        }
+    };
+}
+
+Hook settleInTurn(float stagger, float seconds) {
+    return [=](Station& container) {
+        const float own = container.slot().scale;
+        standStill(container);
+        container.run(sequence(delay(stagger * static_cast<float>(container.getIndex())),
+                               squashing(own, {{0.8f, 1.2f}, {1.2f, 0.8f}}, seconds)));
     };
 }
 
@@ -392,10 +427,12 @@ void splash(Station& pot, float seconds, const Splashes& splashes) {
         MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
         burst->setColor(splashes.tint);
         burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
-        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, 0.04f), removeSelf()));
+        burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, splashes.frame), removeSelf()));
     };
-    pot.run(
-        repeat(sequence(delay(splashes.every), call(bubble)), static_cast<std::uint32_t>(seconds / splashes.every)));
+    const float bubbling = seconds - splashes.stopBefore;
+    if (bubbling < splashes.every) return;
+    pot.run(repeat(sequence(delay(splashes.every), call(bubble)),
+                   static_cast<std::uint32_t>(bubbling / splashes.every + 1e-3f)));
 }
 
 void wobble(Station& station, const Wobble& wobble) {

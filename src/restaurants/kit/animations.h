@@ -57,10 +57,13 @@ void popIn(const Parts& parts, float seconds, float from = 0);
 // time drawn for the run, between 0.6 and 0.8 s.
 void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
+// The same, with the cooked picture fading over the second half of the time, under the burnt one as it comes.
+void scorchHalf(Station& cooker, float seconds);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
 // The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
-void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds);
+// The cooked ones fade from `cookedFrom` of the time.
+void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom = 0.9f);
 // Food that quivers on the bars without end: every `every` seconds it sets off for its own size give or take up to
 // `by`, and gets there in `seconds` unless the next one starts first.
 struct Quiver {
@@ -151,6 +154,12 @@ struct Hop {
     float wait = 0;
     float stagger = 0.02f;
 };
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step; with
+// `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true);
+// For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
+// of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
+Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});
 // The parts that are not moving already hop one after another.
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
@@ -170,13 +179,18 @@ Hook springUp(float stagger);
 struct PopUp {
     float stagger = 0.05f;
     float height = 20;
+    // None, with 0: the tray stays still.
     float holderSeconds = 0.15f;
 };
 Hook popUp(const PopUp& popUp = {});
+// For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
+// `seconds` each, the slots of the row `stagger` seconds apart.
+Hook settleInTurn(float stagger, float seconds = 0.1f);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`
-// more, and gone once it has burst. A run shorter than `shortest` shows none.
+// more, and gone once it has burst, each frame of its burst `frame` seconds. A run shorter than `shortest` shows none,
+// and none come in its last `stopBefore` seconds.
 struct Splashes {
     engine::Vec2 from;
     engine::Vec2 span;
@@ -185,6 +199,8 @@ struct Splashes {
     float smallest = 0.5f;
     float spread = 0.35f;
     float shortest = 1;
+    float stopBefore = 0;
+    float frame = 0.04f;
     int z = 20;
 };
 void splash(Station& pot, float seconds, const Splashes& splashes);

@@ -264,9 +264,13 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
             glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
         };
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter, sound = timing.withStream ? sound : nullptr](
+        jug.onFilling = [spout, layer, share = corner.pourAfter, after = corner.pourAfterSeconds,
+                         sound = timing.withStream ? sound : nullptr](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
-            const auto streamAt = pourInTurn(station, spout, layer, filling, seconds * share, seconds * (1 - share));
+            const float pouring = seconds * (1 - share);
+            const float shaken = pourWait(pouring, after);
+            const auto streamAt =
+                pourInTurn(station, spout, layer, filling, seconds * share + shaken, pouring - shaken);
             if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
         };
     }

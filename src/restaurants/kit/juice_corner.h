@@ -20,6 +20,8 @@
 // goes home full.
 #pragma once
 
+#include <algorithm>
+
 #include "restaurants/kit/station_kinds.h"
 
 // Where the jug pours from, as its picture has it.
@@ -72,11 +74,20 @@ struct JuiceCorner {
     Spout spout;
     // The pour begins after this share of the run, which the jug's own onStart fills: a pestle that pounds first.
     float pourAfter = 0;
+    // And after this many seconds more, which the jug's own onStart fills too: a pot shaken on its spot before it
+    // pours. A run too short to leave a pour of kShortestPour after them waits less, or not at all (pourWait).
+    float pourAfterSeconds = 0;
     PourSoundTiming soundTiming;
 };
 
 // The jug's machine, with the pour added, for glasses that have just been added.
 Machine pouringJug(StationGroup& glasses, JuiceCorner corner);
+
+// The shortest pour that a corner's pourAfterSeconds leaves, and how long a run of `seconds` waits for `wanted` so.
+inline constexpr float kShortestPour = 1;
+inline float pourWait(float seconds, float wanted) {
+    return std::clamp(seconds - kShortestPour, 0.f, wanted);
+}
 
 // The name of the stream's part on the jug.
 inline constexpr const char* kStreamPart = "Stream";

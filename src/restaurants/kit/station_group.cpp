@@ -51,12 +51,13 @@ void deliver(const Delivery& delivery, Station& slot, const Station& giver) {
     slot.group().receive(slot, delivery, giver);
     if (delivery.onArrive) {
         delivery.onArrive(slot);
-    } else if (slot.group().kind() == StationKind::Container) {
-        TapEffect(&slot);
+    } else {
+        slot.group().landed(slot);
     }
 }
 
 void playDelivered(const Delivery& delivery, std::size_t slots) {
+    if (slots == 0 && delivery.soundWhenFull) playSound(delivery.soundWhenFull);
     if (!delivery.sound) return;
     for (std::size_t played = 0; played < (delivery.soundOnce ? std::min<std::size_t>(slots, 1) : slots); ++played)
         playSound(delivery.sound);
@@ -89,6 +90,10 @@ bool StationGroup::accepts(const Station& slot, const Delivery& delivery) const 
     return hasRoom && isUnderCap(slot.layers(), delivery.cap) && std::ranges::all_of(delivery.needs, isHeld) &&
            std::ranges::none_of(delivery.excludes, isHeld) &&
            (delivery.needsAnyOf.empty() || std::ranges::any_of(delivery.needsAnyOf, isHeld));
+}
+
+void StationGroup::landed(Station& slot) {
+    if (kind() == StationKind::Container) TapEffect(&slot);
 }
 
 void StationGroup::receive(Station& slot, const Delivery& delivery, const Station& giver) {

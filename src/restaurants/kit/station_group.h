@@ -33,6 +33,8 @@ public:
     virtual bool accepts(const Station& slot, const Delivery& delivery) const;
     // `giver` is still as it was.
     virtual void receive(Station& slot, const Delivery& delivery, const Station& giver);
+    // After `receive`, where the delivery has no onArrive of its own: a container squashes as at a tap.
+    virtual void landed(Station& slot);
     virtual void resetItem(Station& slot);
     // Where the food that this group feeds to a cooker goes next, when the cooker does not decide that.
     virtual const Delivery* routeAfterCooking() const { return nullptr; }

@@ -114,6 +114,8 @@ struct Delivery {
     const char* sound = nullptr;
     // The sound plays once for all the slots that one action fills: a jug that rings once for its three glasses.
     bool soundOnce = false;
+    // Plays once when the action finds no slot free to take it: the pot that rings for a storage it found full.
+    const char* soundWhenFull = nullptr;
     Entrance entrance;
     // For each slot that took it. The default squashes a container.
     Hook onArrive;
@@ -238,6 +240,8 @@ struct Cookers {
     HintTime hintTime;
     // A cook time of its own, in place of the item's: a press that always takes 1.5 s.
     std::optional<float> seconds;
+    // Its timer rings the ready bell as the food is ready; without, a plate that is only being filled keeps quiet.
+    bool rings = true;
     bool burns = true;               // Nor does it when the item has no burn time.
     std::optional<BurnBar> burnBar;  // The kitchen's when none is given.
     // After a first cooking, which cannot burn, the food waits for this layer and then cooks again.
@@ -396,6 +400,8 @@ struct Containers {
     const char* serveSound = nullptr;
     const char* resetSound = nullptr;  // However it was emptied.
     Hook onReset;                      // Not at set-up.
+    // As something lands on one, where the delivery has no onArrive of its own. Without it, it squashes as at a tap.
+    Hook onArrive;
 };
 
 // A value from 0 to 100 that two buttons steer, as the heat under a pot, shown by a bar that fills from the left. A tap

@@ -105,14 +105,14 @@ void T6_Ice::setupJuice() {
         .identity = kJuiceMachine,
         .item = kPopMaker,
         .slot = {.at = {99, 91}, .z = 10, .bar = Vec2{94, 106}},
-        .look = {.picture = "T6Ice_JCMC1.png", .parts = kJuiceMachineParts},
+        .look = {.picture = "T6Ice_JCMC1.png", .parts = kJuiceMachineParts, .dress = dressJuiceMachine},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses,
                   .layer = kDrinkLayer,
                   .onArrive = anim::arrive({.from = {0, -20}, .seconds = 0.2f, .jump = 30})},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = JuiceAction,
-        .onFinish = anim::restMachine,
+        .onFinish = stopJuiceMachine,
     });
 }
 
@@ -216,6 +216,7 @@ void T6_Ice::setupFish() {
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kPlating},
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grillFish,
+        .onBurning = scorchFish,
     });
     add(Topping{
         .identity = kVegetableTray,

@@ -53,16 +53,27 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kJuiceMachineParts{
     {"T6Ice_JCMC%d.png", 2, 3},
     {"T6Ice_JCMC%d.png", 4, 4, {.tag = kRisingJuice, .anchor = {0.5, 0.16}, .hidden = true}},
-    {"T6Ice_JCPour.png", {.tag = kStream, .at = {76, 89}, .anchor = {0.5, 0.95}, .byAnchor = true, .hidden = true}},
     {"T6Ice_JCMC%d.png", 5, 5, {.tag = kTank, .anchor = {0.7, 0.9}}},
     {"T6Ice_JCMC%d.png", 6, 7},
 };
 
+// The stream hangs from the tank, behind it, and shakes with it.
+void dressJuiceMachine(Station& machine) {
+    machine.part(kTank).addPart(
+        "T6Ice_JCPour.png",
+        {.tag = kStream, .at = {76, 89}, .anchor = {0.5, 0.95}, .byAnchor = true, .z = -1, .hidden = true});
+}
+
 void JuiceAction(Station& machine, float seconds) {
     anim::pour(machine.part(kRisingJuice), {0.5, 0.3}, seconds);
-    anim::show(machine.parts(kStream));
+    anim::show(machine.part(kTank).parts(kStream));
     decor::tremble(machine.part(kTank), 0.06f, 1);
     machine.run(anim::vibrate(-0.01f, 0.1f));
+}
+
+void stopJuiceMachine(Station& machine) {
+    anim::restMachine(machine);
+    anim::rest(machine.part(kTank).parts());
 }
 
 void dressGlass(Station& glass) {
@@ -223,6 +234,11 @@ void grillFish(Station& grill, float seconds) {
         decor::throb(grill.part(tag), 0.2f, 0.96f, 1);
         decor::tremble(grill.part(tag), 0.2f, 1);
     }
+}
+
+void scorchFish(Station& grill, float seconds) {
+    anim::rest(grill.parts(kTagCooked));
+    anim::scorch(grill, seconds);
 }
 
 const PartRows kSizzlerPlateParts{

@@ -22,7 +22,9 @@ void addRoom(Kitchen& kitchen);
 
 // Cherry pop
 extern const PartRows kJuiceMachineParts;
+void dressJuiceMachine(Station& machine);
 void JuiceAction(Station& machine, float seconds);
+void stopJuiceMachine(Station& machine);
 void dressGlass(Station& glass);
 
 // Waffles
@@ -45,6 +47,8 @@ void flipFish(Station& tray);
 void addGrill(Kitchen& kitchen);
 void dressGrill(Station& grill);
 void grillFish(Station& grill, float seconds);
+// Fish that is left to burn stops sizzling as it is done.
+void scorchFish(Station& grill, float seconds);
 extern const PartRows kSizzlerPlateParts;
 void scatterVegetables(Station& plate);
 

@@ -151,7 +151,9 @@ void dressGrill(Station& grill) {
 
 void sausageProcess(Station& grill, float seconds) {
     const float drop = 0.05f * seconds;
+    // The sausage browns over as it lies there; the raw one under it stays whole until it is done.
     anim::brown(grill, seconds);
+    grill.part(kTagRaw).restart();
     anim::arrive({.from = {0, 30}, .seconds = drop})(grill);
     grill.run(after(drop, [&grill] { grill.run(anim::vibrate(0.02f, 0.1f)); }));
 }

@@ -163,8 +163,16 @@ void T8_CrispyChicken::setupNoodle() {
         .look = {.picture = "T8CC_NBoiler1.png", .dress = dressBoiler},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .onStart = boilNoodles,
+        .onStart =
+            [this](Station& boiler, float seconds) {
+                boiled_[boiler.getIndex()] = true;
+                boilNoodles(boiler, seconds);
+            },
         .onBurning = boilDry,
+        .onReset =
+            [this](Station& boiler) {
+                if (boiled_[boiler.getIndex()]) emptyBoiler(boiler);
+            },
     });
     add(Source{
         .identity = kNoodleTray,

@@ -2,6 +2,8 @@
 // a fountain keeps the glasses full, and a tap on the ice-cream machine fills every cup.
 #pragma once
 
+#include <array>
+
 #include "restaurants/kit/kitchen.h"
 
 class T8_CrispyChicken : public Kitchen {
@@ -14,4 +16,7 @@ private:
     void setupIceCream();
     void setupNoodle();
     void setupChicken();
+
+    // Which boilers have cooked: the water of one that has not is still that of the start.
+    std::array<bool, 3> boiled_{};
 };

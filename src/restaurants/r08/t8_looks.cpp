@@ -19,6 +19,7 @@ enum MachinePart : int { kLiquid = 1012, kLever, kSoftIce, kFirstSwirl };
 static_assert(clearOfFoundationTags({kLiquid, kLever, kSoftIce, kFirstSwirl}));
 enum CookerPart : int { kBroth = 1020, kBasket = 1024, kBigBubbles = 1211 };
 static_assert(clearOfFoundationTags({kBroth, kBasket, kBigBubbles}));
+constexpr const char* kWater = "Water";
 constexpr int kSwirls = 3;
 constexpr const char* kFizzFile = "KQ2_T8CokeBubble.plist";
 
@@ -155,7 +156,7 @@ void stopFreezer(Station& freezer) {
 void dressBoiler(Station& boiler) {
     // Raw and cooked noodles share their frames, which are pale.
     constexpr Color kCookedTint{255, 205, 85};
-    loop(boiler.addPart("T8CC_NBoiler3.png", {.at = {18, 35}}), "T8CC_NWaterBoiler%d.png");
+    loop(boiler.addPart("T8CC_NBoiler3.png", {.at = {18, 35}, .name = kWater}), "T8CC_NWaterBoiler%d.png");
     boiler.addPart("T8CC_NBoiler6.png", {.tag = kBroth, .opacity = 0});
     boiler.addPart("T8CC_NBoiler2.png", {.tag = kTagRaw, .at = {25, 35}});
     boiler.addPart("T8CC_NBoiler4.png", {.tag = kTagCooked, .at = {25, 35}}).setColor(kCookedTint);
@@ -171,9 +172,16 @@ void dressBoiler(Station& boiler) {
 }
 
 void boilNoodles(Station& boiler, float seconds) {
+    anim::show(boiler.parts(kWater));
     anim::brown(boiler, seconds);
     for (int tag : {kTagRaw, kTagCooked}) loop(boiler.part(tag), "T8CC_NRawFrame%d.png");
     anim::play(boiler.parts(kBroth), fadeIn(0.7f * seconds));
+}
+
+void emptyBoiler(Station& boiler) {
+    Part& water = boiler.part(kWater);
+    water.stopAllActions();
+    water.setVisible(false);
 }
 
 void boilDry(Station& boiler, float seconds) {

@@ -35,6 +35,9 @@ void stopFreezer(Station& freezer);
 void dressBoiler(Station& boiler);
 void boilNoodles(Station& boiler, float seconds);
 void boilDry(Station& boiler, float seconds);
+// The water that boiled is poured away with the noodles: the pot shows none until it is filled again, and then the
+// water stands still.
+void emptyBoiler(Station& boiler);
 extern const PartRows kNoodlePlateParts;
 
 void dressFryer(Station& fryer);

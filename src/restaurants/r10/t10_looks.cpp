@@ -104,7 +104,8 @@ void sandwichToasterProcess(Station& toaster, float seconds) {
     // The lever is pressed down, and comes up as the toast pops, each in a twentieth of the time.
     const float press = 0.05f * seconds;
     anim::play(toaster.parts("Lever"), sequence(moveTo(press, -kToastLift), delay(seconds - press), moveTo(press, {})));
-    anim::brown(toaster, seconds);
+    // The toast browns over the bread, which stays whole under it.
+    anim::brownOver(toaster, seconds, {.rawFrom = 1, .rawFor = 0});
     for (int tag : {kTagRaw, kTagCooked}) {
         float wait = 0;
         for (Part* slice : toaster.parts(tag)) {
@@ -188,7 +189,8 @@ void meatPanProcess(Station& pan, float seconds) {
     pan.startEmitter(kOilBubbles);
     anim::play(pan.parts(kOil), forever(decor::frames("T10_MeatPanOilAnim%d.png", 0, 15, 0.06f)));
     pan.part(kMeatShadow).restart();
-    anim::brown(pan, seconds);
+    // The fried look comes over the raw meat, which stays whole under it.
+    anim::brownOver(pan, seconds, {.rawFrom = 1, .rawFor = 0});
     for (int tag : {int{kMeatShadow}, int{kTagRaw}, int{kTagCooked}}) slide(pan.part(tag));
 }
 

@@ -41,14 +41,18 @@ void addDisplay(Node& oven) {
 }
 
 // Up and down again, rocking to and fro, and springing back from another size.
-void toss(const Parts& pieces, float degrees, float seconds, float fromScale) {
+Action tossing(float degrees, float seconds, float fromScale) {
     const float third = seconds / 3;
     const Action rock = sequence(rotateTo(third, -degrees), rotateTo(third, degrees), rotateTo(third, 0));
     const Action spring = sequence(scaleTo(0, fromScale), scaleTo(seconds, 1).eased(Ease::BackOut));
+    return together(rock, jumpBy(seconds, {}, 30), spring);
+}
+
+void toss(const Parts& pieces, float degrees, float seconds, float fromScale) {
     float wait = 0;
     for (Part* piece : pieces) {
         if (piece->isActing()) continue;
-        piece->run(sequence(delay(wait), together(rock, jumpBy(seconds, {}, 30), spring)));
+        piece->run(sequence(delay(wait), tossing(degrees, seconds, fromScale)));
         wait += 0.03f;
     }
 }
@@ -134,9 +138,17 @@ void hollowLoaf(Station& plate) {
     lid.run(sequence(delay(kPopSeconds), decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, 7, 0.08f), hide()));
 }
 
-// The first picture of a filling wells up in the bowl, and the others fall onto it.
-Hook settleFilling(int layer) {
-    return [layer](Station& plate) { anim::fill(plate.part(layer), {0, 0}, kPopSeconds); };
+Hook settleFilling(int layer, const Settling& settling) {
+    return [layer, settling](Station& plate) {
+        const Parts pictures = plate.parts(layer);
+        const auto picture = [&](int number) -> Part* {
+            return number >= 1 && number <= std::ssize(pictures) ? pictures[number - 1] : nullptr;
+        };
+        if (Part* pool = picture(settling.wellsUp)) anim::fill(*pool, {0, 0}, kPopSeconds);
+        for (int number : settling.lie) {
+            if (Part* lying = picture(number)) lying->restart();
+        }
+    };
 }
 
 void dressGravyPot(Station& pot) {
@@ -152,11 +164,20 @@ void dressPineappleBox(Station& box) {
     addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
 }
 
-Hook stir(float degrees, const anim::Hop& hop) {
+Hook stir(float degrees, const anim::Hop& hop, std::vector<float> waits) {
     return [=](Station& station) {
         squash(station);
-        toss(station.parts("Loose"), degrees, 0.3f, 0.3f);
-        anim::hop(station.parts(), hop);
+        float wait = hop.wait;
+        std::size_t turn = 0;
+        for (Part* piece : station.parts()) {
+            if (piece->isActing()) continue;
+            const float start = turn < waits.size() ? waits[turn] : wait;
+            const Action move =
+                piece->name() == "Loose" ? tossing(degrees, 0.3f, 0.3f) : jumpBy(hop.seconds, {}, hop.height);
+            piece->run(sequence(delay(start), move));
+            wait = start + hop.stagger;
+            ++turn;
+        }
     };
 }
 

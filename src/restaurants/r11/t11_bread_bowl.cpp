@@ -211,13 +211,14 @@ void T11_BreadBowl::setupBreadBowl() {
 
 // Gravy goes with pineapple and beans with onion, but the two pairs do not mix.
 void T11_BreadBowl::setupFillings(StationGroup& plates) {
-    const auto filling = [&](int layer, const Layers& excludes, float stagger, const char* sound = kSoundAdd) {
+    const auto filling = [&](int layer, const Layers& excludes, float stagger, const Settling& settling,
+                             const char* sound = kSoundAdd) {
         return Delivery{.onto = plates,
                         .layer = layer,
                         .excludes = excludes,
                         .sound = sound,
                         .entrance = {.from = {0, 30}, .seconds = 0.1f, .stagger = stagger},
-                        .onArrive = settleFilling(layer)};
+                        .onArrive = settleFilling(layer, settling)};
     };
     const Layers sweet{kGravyLayer, kPineappleLayer};
     const Layers hearty{kBeanLayer, kOnionLayer};
@@ -226,15 +227,16 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .item = kGravy,
         .slot = {{381, 264}, 7},
         .look = {.picture = "T11_BreadGravy_1.png", .dress = dressGravyPot},
-        .gives = filling(kGravyLayer, hearty, 0.05f, kSoundCream),
-        .onGive = stir(20, {.height = 30, .seconds = 0.2f, .stagger = 0.01f}),
+        .gives = filling(kGravyLayer, hearty, 0.05f, {.wellsUp = 1}, kSoundCream),
+        // The ladle hops first, and the gravy and the herb a moment after it.
+        .onGive = stir(20, {.height = 30, .seconds = 0.2f}, {0.01f, 0, 0.01f}),
     });
     add(Topping{
         .identity = kPineappleBox,
         .item = kPineapple,
         .slot = {{397, 356}, 6},
         .look = {.picture = "T11_BreadPineApple_1.png", .dress = dressPineappleBox},
-        .gives = filling(kPineappleLayer, hearty, 0),
+        .gives = filling(kPineappleLayer, hearty, 0, {.lie = {1}}),
         .onGive = stir(30, {.height = 30, .seconds = 0.15f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -242,7 +244,7 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .item = kBeans,
         .slot = {{352, 168}, 8},
         .look = {"T11_BreadBean_1.png", {{"T11_BreadBean_%d.png", 3, 19}}},
-        .gives = filling(kBeanLayer, sweet, 0.05f),
+        .gives = filling(kBeanLayer, sweet, 0.05f, {.wellsUp = 1, .lie = {2, 9}}),
         .onGive = stir(0, {.height = 30, .seconds = 0.15f, .stagger = 0.01f}),
     });
     add(Topping{
@@ -250,7 +252,7 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .item = kOnion,
         .slot = {{364, 36}, 2},
         .look = {"T11_BreadOnion_1.png", {{"T11_BreadOnion_%d.png", 2, 2}}},
-        .gives = filling(kOnionLayer, sweet, 0.02f),
+        .gives = filling(kOnionLayer, sweet, 0.02f, {}),
         .onGive = stir(0, {.seconds = 0.2f}),
     });
 }

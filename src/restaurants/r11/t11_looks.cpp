@@ -222,7 +222,8 @@ void dressChocolatePot(Station& pot) {
         .setDuration(1.95f);
 }
 
-// A bar of chocolate sinks into the wobbling pot, the sauce rises, and then a new bar stands in it.
+// A bar of chocolate sinks into the pot, which wobbles with all in it, the sauce rises, and then a new bar stands in
+// it.
 void meltChocolate(Station& pot) {
     constexpr float kSeconds = 2;
     auto& bar = *pot.child<Progress>(kChocolateBar);
@@ -235,6 +236,7 @@ void meltChocolate(Station& pot) {
     anim::play({&sauce}, sequence(together(scaleTo(kSeconds, 1), moveTo(kSeconds, {}), wobble, swirl),
                                   call([&sauce] { sauce.rest(); })));
     anim::play(pot.parts("Front"), wobble);
+    bar.run(wobble);
     pot.startEmitter(kSplash);
 }
 

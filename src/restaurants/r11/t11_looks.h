@@ -55,10 +55,17 @@ void dressBreadBasket(Station& basket);
 void tossLoaves(Station& basket);
 void dressBowlPlate(Station& plate);
 void hollowLoaf(Station& plate);
-Hook settleFilling(int layer);
+// How a filling's pictures come into the bowl, numbered from 1: the pool that wells up there, and those that simply
+// lie there at once; the others fall in.
+struct Settling {
+    int wellsUp = 0;
+    std::vector<int> lie;
+};
+Hook settleFilling(int layer, const Settling& settling);
 void dressGravyPot(Station& pot);
 void dressPineappleBox(Station& box);
-// A filling's station squashes, its loose pieces are tossed and turned by `degrees`, and the others hop.
-Hook stir(float degrees, const anim::Hop& hop);
+// A filling's station squashes, and each of its pictures that stands still is tossed and turned by `degrees`, if it
+// is loose, or hops: one after another, `stagger` apart, or after the given waits, in the order of the pictures.
+Hook stir(float degrees, const anim::Hop& hop, std::vector<float> waits = {});
 
 }  // namespace r11

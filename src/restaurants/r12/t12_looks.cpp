@@ -214,7 +214,7 @@ void stopFrying(Station& pan) {
 
 // Food left in the pan stops glistening as it burns.
 void scorchFried(Station& pan, float seconds) {
-    anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
+    anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds, 0.5f);
     for (Part* burnt : fried(pan, kTagBurnt)) jiggle(*burnt, pan.holds(kChickenInPan));
     Part& lines = pan.part(pan.holds(kChickenInPan) ? kChickenLines : kFishLines);
     lines.run(sequence(delay(seconds / 2), fadeOut(seconds / 2), call([&lines] { lines.rest(); })));

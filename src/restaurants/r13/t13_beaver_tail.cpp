@@ -51,9 +51,9 @@ Tutorial cooked(const Lesson& lesson) {
              {.tap = plates, .scale = 0.8f, .bubble = seat}}};
 }
 
-// Boxes, jars and trays give a little hop, their parts one after another.
-Hook hop(float stagger) {
-    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = stagger});
+// Boxes, jars and trays give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
+Hook hop() {
+    return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
 }
 
 // The pot rests, and the tray that the bowls stand on gives a shake as the soup is ladled out.
@@ -113,6 +113,7 @@ void T13_BeaverTail::setupDrink() {
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 5_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kMixerMachine,
@@ -141,6 +142,7 @@ void T13_BeaverTail::setupSoup() {
         .dishes = {{kMomoSoup, {kSoupLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kPot,
@@ -172,6 +174,7 @@ void T13_BeaverTail::setupNoodle() {
                    {kNoodlesCabbageChutney, {kNoodleLayer, kCabbageLayer, kChutneyLayer}},
                    {kNoodlesCombo, {kNoodleLayer, kCabbageLayer, kBallLayer, kChutneyLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& woks = add(Cookers{
         .firstIdentity = kWoks,
@@ -183,13 +186,14 @@ void T13_BeaverTail::setupNoodle() {
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilNoodles,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kNoodleBox,
         .slot = {{372, 52}, 2},
         .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox2.png"}}},
         .gives = {.onto = woks},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kBallJar,
@@ -197,7 +201,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{520, 52}, 2},
         .look = {"T13_BallJar1.png", {{"T13_BallJar2.png"}}},
         .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kBallsIn},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kCabbageBoard,
@@ -205,7 +209,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{476, 178}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopUp},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kChutneyBowl,
@@ -213,7 +217,7 @@ void T13_BeaverTail::setupNoodle() {
         .slot = {{490, 290}, 9},
         .look = {"T13_RedChutney1.png", {{"T13_RedChutney2.png"}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopUp},
-        .onGive = hop(0.02f),
+        .onGive = hop(),
     });
 }
 
@@ -229,6 +233,7 @@ void T13_BeaverTail::setupMomos() {
                    {kMomosMeat, {kMomoLayer, kMeatLayer}},
                    {kMomosCombo, {kMomoLayer, kMeatLayer, kGreenLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kMeatPans,
@@ -262,7 +267,7 @@ void T13_BeaverTail::setupMomos() {
         .slot = {{1018, 52}, 3},
         .look = {"T13_MomoTray1.png", {{"T13_MomoTray2.png"}}},
         .gives = {.onto = steamers},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Source{
         .identity = kMeatTray,
@@ -270,7 +275,7 @@ void T13_BeaverTail::setupMomos() {
         .slot = {{896, 40}, 3},
         .look = {"T13_MeatTray1.png", {{"T13_MeatTray2.png"}}},
         .gives = {.onto = pans},
-        .onGive = hop(0.03f),
+        .onGive = hop(),
     });
     add(Topping{
         .identity = kGreenBowl,
@@ -282,6 +287,6 @@ void T13_BeaverTail::setupMomos() {
                   .needs = {kMomoLayer, kMeatLayer},
                   .sound = kSoundCream,
                   .entrance = kSpoonOn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

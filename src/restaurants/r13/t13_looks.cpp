@@ -214,7 +214,7 @@ void closeLid(Station& steamer) {
 
 // Steamed momos left in the steamer breathe, a new size a little under their own every 0.2 s, as they burn.
 void scorchMomos(Station& steamer, float seconds) {
-    anim::scorch(steamer, seconds);
+    anim::scorchHalf(steamer, seconds);
     for (int tag : {kTagCooked, kTagBurnt}) {
         for (Part* momos : steamer.parts(tag)) decor::throb(*momos, 0.2f, 0.96f, 1);
     }

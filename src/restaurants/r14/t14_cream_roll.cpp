@@ -27,9 +27,9 @@ enum Identity : int {
     kGlasses = 30,
 };
 
-// Boxes and bowls give a little hop, their parts one after another.
+// Boxes and bowls give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
 Hook hop() {
-    return anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.03f});
+    return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
 }
 
 KitchenStyle describeKitchen() {
@@ -130,6 +130,7 @@ void T14_CreamRoll::setupSpiral() {
                    {kSauceSpiral, {kSpiralLayer, kSauceLayer}},
                    {kSpiralCombo, {kSpiralLayer, kGreenDipLayer, kSauceLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -141,6 +142,7 @@ void T14_CreamRoll::setupSpiral() {
         .gives = {.onto = plates, .layer = kSpiralLayer, .sound = kSoundAdd, .entrance = kSpiralIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSpiralBasket,
@@ -185,6 +187,7 @@ void T14_CreamRoll::setupCreamRoll() {
                    {kChocolateRoll, {kRollLayer, kChocolateLayer}},
                    {kRollCombo, {kRollLayer, kChocolateLayer, kCreamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
@@ -199,6 +202,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grill,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRollBasket,
@@ -255,6 +259,7 @@ void T14_CreamRoll::setupSoup() {
         .dishes = {{kVegSoup, {kSoupLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 7_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kPot,

@@ -21,6 +21,7 @@ constexpr int kGrillZ = 5;
 constexpr Vec2 kGrillAt{430, 236};
 constexpr const char* kLid = "Lid";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kTopping = "Topping";
 
 }  // namespace
 
@@ -53,20 +54,46 @@ int squeezes(float seconds, float each) {
     return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
 }
 
-// The kiwis tumble in the hopper, darting about every 0.09 s, and the jug fills while the press squeezes.
+// The kiwis tumble in the jug, darting about every 0.09 s, and melt into the juice from a fifth of the run over three
+// fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its size and
+// back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
-    decor::every(juicer.part("Kiwi"), 0.09f, [home = juicer.part("Kiwi").position()] {
+    Part& kiwi = juicer.part("Kiwi");
+    decor::every(kiwi, 0.09f, [home = kiwi.position()] {
         return moveTo(0.09f, home + Vec2{randomFloat(-8, 5), randomFloat(-9, 9)});
     });
+    kiwi.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (const int times = squeezes(seconds, 0.2f); times > 0) {
-        juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f), scaleTo(0.07f, 1)), times)));
+        const float own = juicer.slot().scale;
+        juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f * own), scaleTo(0.07f, own)), times)));
     }
+}
+
+Hook rockOnto(int layer, float turn, float seconds) {
+    return [=](Station& plate) {
+        TapEffect(&plate);
+        const float step = seconds / 3;
+        for (Part* topping : plate.parts(layer)) {
+            topping->restart();
+            const float own = topping->style().scale;
+            topping->setScale(0);
+            topping->run(together(sequence(rotateTo(step, -turn), rotateTo(step, turn), rotateTo(step, 0)),
+                                  jumpBy(seconds, {}, 40), scaleTo(seconds, own).eased(Ease::BackOut)));
+        }
+    };
+}
+
+// A full glass squashes, and the kiwi slice and straw drop onto its rim from 40 points above a tenth of a second
+// later.
+void garnishGlass(Station& glass) {
+    TapEffect(&glass);
+    anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f});
 }
 
 const PartRows kGlassParts{
     {"T15_Juice_Glass2.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.1}}},
-    {"T15_Juice_Glass3.png", {.tag = kJuiceLayer}},
+    {"T15_Juice_Glass3.png", {.tag = kJuiceLayer, .name = kTopping}},
 };
 
 const PartRows kFruitPlateParts{
@@ -107,6 +134,15 @@ void bakeTaiyaki(Station& mould, float seconds) {
                        repeat(sequence(to(1, 1), to(1.02f, 0.98f), to(0.98f, 1.02f)), squeezes(seconds, 0.3f)),
                        to(1, 1)));
     mould.run(sequence(delay(seconds), to(1.15f, 0.85f), to(0.85f, 1.15f), to(1, 1)));
+}
+
+void scorchOnion(Station& slot, float seconds) {
+    anim::hide(slot.parts(kTagRaw));
+    for (Part* cooked : slot.parts(kTagCooked)) {
+        cooked->setVisible(true);
+        cooked->setOpacity(255);
+    }
+    anim::scorchPieces(slot.parts(kTagCooked), slot.parts(kTagBurnt), seconds, 0.7f);
 }
 
 void liftMouldLid(Station& mould) {
@@ -196,9 +232,17 @@ void dressKetchupPan(Station& pan) {
 }
 
 // The spoon pops in after 0.1 s and stirs, every 0.2 s a nudge of up to 2 points and 2 degrees, while the sauce
-// thickens.
-void stirKetchup(Station& pan, float) {
+// thickens; a run of a second or more bubbles pink, one more every 0.1 s until half a second before the end.
+void stirKetchup(Station& pan, float seconds) {
     pan.startEmitter(kSimmering);
+    anim::splash(pan, seconds,
+                 {.from = {30, 36},
+                  .span = {74, 22},
+                  .tint = {239, 157, 158, 255},
+                  .every = 0.1f,
+                  .stopBefore = 0.5f,
+                  .frame = 0.05f,
+                  .z = 2});
     TapEffect(&pan);
     Part& spoon = pan.part(kSpoon);
     spoon.restart();

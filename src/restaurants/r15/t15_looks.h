@@ -22,15 +22,13 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kGrapesLayer, kPineappleLayer,
                                      kAvocadoLayer, kKetchupLayer, kTaiyakiLayer, kChillyLayer, kCheeseLayer,
                                      kCurryLayer}));
 
-// Juice rises in the glass, fruit and toppings drop in, a baked fish flips onto its plate.
+// Juice rises in the glass; curry, cheese, ketchup and the onion drop onto their plates.
 inline constexpr Entrance kPourIn{.scale = {1, 0.2f}, .seconds = 0.12f, .stagger = 0.03f};
-inline constexpr Entrance kFruitIn{.from = {0, 40}, .seconds = 0.12f, .stagger = 0.02f};
 inline constexpr Entrance kToppingIn{.from = {0, 45}, .scale = {1.12f, 1.12f}, .seconds = 0.12f, .wait = 0.1f};
+inline constexpr Entrance kCheeseIn{.from = {0, 50}, .seconds = 0.12f, .stagger = 0.05f};
 inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};
-inline constexpr Entrance kTaiyakiIn{
-    .scale = {0, 0}, .rotation = -18, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kOnionIn{.from = {0, 55}, .rotation = 20, .seconds = 0.14f, .wait = 0.1f};
-inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f};
+inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.07f};
 
 // Where the ketchup cups stand on the dispenser's canvas.
 inline constexpr engine::Vec2 kCupsOnDispenser{55, 35};
@@ -41,6 +39,10 @@ void addRoom(Kitchen& kitchen);
 extern const PartRows kJuicerParts;
 void pressKiwi(Station& juicer, float seconds);
 extern const PartRows kGlassParts;
+void garnishGlass(Station& glass);
+// A topping that grows onto its plate with a spring as it hops 40 points and rocks `turn` degrees one way, the other
+// and back, over `seconds`; the plate squashes.
+Hook rockOnto(int layer, float turn, float seconds);
 
 // Fruit plate
 extern const PartRows kFruitPlateParts;
@@ -50,6 +52,8 @@ extern const PartRows kMouldParts;
 void dressMould(Station& mould);
 void bakeTaiyaki(Station& mould, float seconds);
 void liftMouldLid(Station& mould);
+// Burnt food comes over the second half of the burn time; a grilled onion fades under it from 0.7 of the time.
+void scorchOnion(Station& slot, float seconds);
 void openMould(Station& mould);
 // The curry simmers in its pot without end.
 void simmerCurry(Station& pot);

@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r15/t15_cfg.h"
 #include "restaurants/r15/t15_looks.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 using namespace r15;
@@ -44,12 +45,44 @@ std::vector<HintStep> grilled(const char* text) {
             {.tap = kGrills, .scale = kRing}};
 }
 
-// Bowls and boxes give a little hop, their parts one after another; the fruit bowls a little lower and slower.
-Hook hop(float stagger) {
-    return anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = stagger});
+// Bowls and boxes give a hop 35 points high, their parts one after another; the fruit bowls a higher one.
+Hook hop(float stagger, float seconds = 0.18f) {
+    return anim::hopParts({.height = 35, .seconds = seconds, .stagger = stagger});
 }
-Hook hopFruit() {
-    return anim::hopParts({.height = 30, .seconds = 0.11f});
+Hook hopFruit(float stagger, float seconds) {
+    return anim::hopParts({.height = 40, .seconds = seconds, .stagger = stagger});
+}
+
+// A cup filled with ketchup drops into the dispenser from 30 points above, 0.07 s after the one before it, and the
+// dispenser squashes.
+void fillCup(Station& cup) {
+    anim::arrive(kCupIn)(cup);
+    if (auto* dispenser = dynamic_cast<Station*>(cup.parent())) TapEffect(dispenser);
+}
+
+// The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent.
+void hopCups(Station& dispenser) {
+    float wait = 0;
+    for (Node* child : dispenser.children()) {
+        auto* cup = dynamic_cast<Station*>(child);
+        if (!cup || !cup->isShown() || cup->isActing()) continue;
+        cup->run(sequence(delay(wait), jumpBy(0.18f, {}, 35)));
+        wait += 0.033f;
+    }
+}
+
+// A fruit springs up 40 points off the plate as it grows, in 0.06 s, and drops back onto it: 0.14 s up, 0.12 s down.
+Hook tossOnto(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* fruit : plate.parts(layer)) {
+            fruit->restart();
+            const Vec2 home = fruit->position();
+            fruit->setScale(0);
+            fruit->run(sequence(together(moveTo(0.14f, home + Vec2{0, 40}), scaleTo(0.06f, fruit->style().scale)),
+                                moveTo(0.12f, home)));
+        }
+    };
 }
 
 KitchenStyle describeKitchen() {
@@ -119,7 +152,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .slot = {.at = {80, 92}, .z = 10, .scale = 0.9f, .bar = Vec2{41, 70}},
         .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .soundAt = {.seconds = 0.5f},
         .soundShare = 0.85f,
@@ -149,24 +182,36 @@ void T15_NutellaTaiyaki::setupFruits() {
         .item = kPineapple,
         .slot = {{233, 255}, 9},
         .look = {"T15_Fruits_Pineapple1.png", {{"T15_Fruits_Pineapple2.png"}}},
-        .gives = {.onto = plate, .layer = kPineappleLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
-        .onGive = hopFruit(),
+        .gives = {.onto = plate,
+                  .layer = kPineappleLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .onArrive = tossOnto(kPineappleLayer)},
+        .onGive = hopFruit(0.022f, 0.18f),
     });
     add(Topping{
         .identity = kJellyBowl,
         .item = kJelly,
         .slot = {{286, 197}, 9},
         .look = {"T15_Fruits_Jelly1.png", {{"T15_Fruits_Jelly2.png"}}},
-        .gives = {.onto = plate, .layer = kJellyLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
-        .onGive = hopFruit(),
+        .gives = {.onto = plate,
+                  .layer = kJellyLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .onArrive = tossOnto(kJellyLayer)},
+        .onGive = hopFruit(0, 0.22f),
     });
     add(Topping{
         .identity = kGrapesBowl,
         .item = kGrapes,
         .slot = {{192, 171}, 9},
         .look = {"T15_Fruits_Grapes1.png", {{"T15_Fruits_Grapes2.png"}}},
-        .gives = {.onto = plate, .layer = kGrapesLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kFruitIn},
-        .onGive = hopFruit(),
+        .gives = {.onto = plate,
+                  .layer = kGrapesLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .onArrive = tossOnto(kGrapesLayer)},
+        .onGive = hopFruit(0, 0.22f),
     });
 }
 
@@ -191,10 +236,12 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   {.at = {984, 263}, .z = 5, .scale = 0.9f, .bar = Vec2{1005, 287}},
                   {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 361}}},
         .look = {"T15_Taiyaki_Maker1.png", kMouldParts, dressMould},
-        .gives = {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .entrance = kTaiyakiIn},
+        .gives =
+            {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .onArrive = rockOnto(kTaiyakiLayer, 18, 0.3f)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
+        .onBurning = anim::scorchHalf,
         .onReset = openMould,
     });
     add(Source{
@@ -215,7 +262,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kCheeseLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kChillyLayer, 18, 0.3f)},
         .onGive = hop(0.025f),
     });
     add(Topping{
@@ -228,8 +275,8 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kChillyLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
-        .onGive = hop(0.025f),
+                  .entrance = kCheeseIn},
+        .onGive = hop(0.022f),
     });
     add(Topping{
         .identity = kCurryBowl,
@@ -241,7 +288,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .sound = kSoundCream,
                   .entrance = kToppingIn},
-        .onGive = hop(0.025f),
+        .onGive = hop(0, 0.23f),
     });
 }
 
@@ -269,6 +316,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .entrance = kOnionIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillOnion,
+        .onBurning = scorchOnion,
     });
     add(Source{
         .identity = kOnionBox,
@@ -276,7 +324,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .slot = {{293, 32}, 11},
         .look = {.picture = "T15_Onion_Raw1.png", .parts = kOnionBoxParts},
         .gives = {grills},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.1f, .stagger = 0.003f}),
+        .onGive = hop(0.003f, 0.2f),
     });
     add(Topping{
         .identity = kAvocadoBowl,
@@ -287,7 +335,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .layer = kAvocadoLayer,
                   .needs = {kOnionLayer, kKetchupLayer},
                   .sound = kSoundAdd,
-                  .entrance = kToppingIn},
+                  .onArrive = rockOnto(kAvocadoLayer, 30, 0.28f)},
         .onGive = hop(0.023f),
     });
     if (!isUnlocked(kOnionKetchup)) return;
@@ -310,14 +358,14 @@ void T15_NutellaTaiyaki::setupOnion() {
                   .entrance = kKetchupIn},
         .spends = cups,
         .holdsStock = true,
-        .onGive = hop(0.033f),
+        .onGive = hopCups,
     });
     add(Machine{
         .identity = kKetchupPot,
         .item = kKetchupPan,
         .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
         .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
-        .gives = {.onto = cups, .onArrive = anim::arrive(kCupIn)},
+        .gives = {.onto = cups, .onArrive = fillCup},
         .onStart = stirKetchup,
         .onFinish = restKetchup,
     });

@@ -205,6 +205,7 @@ void T16_Confit::setUpBread() {
         .soundLoops = true,
         .onStart = toast,
         .onReady = popUp,
+        .onBurning = anim::scorchHalf,
         .onReset = raiseLever,
     });
     add(Source{
@@ -266,6 +267,7 @@ void T16_Confit::setUpConfit() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryConfit,
         .onReady = confitDone,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kConfitTray,

@@ -108,6 +108,7 @@ void T17_CresentRoll::setupDrink() {
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kMixer,
@@ -133,6 +134,7 @@ void T17_CresentRoll::setupCookie() {
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kCookieOvenStation,
@@ -173,6 +175,7 @@ void T17_CresentRoll::setupCrescentRoll() {
                    {kKiwiRoll, {kRollLayer, kKiwiLayer}},
                    {kEggRoll, {kRollLayer, kEggLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -188,6 +191,7 @@ void T17_CresentRoll::setupCrescentRoll() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRoll,
         .onReady = openRollOven,
+        .onBurning = anim::scorchHalf,
         .onReset = openOven,
     });
     add(Source{
@@ -228,6 +232,7 @@ void T17_CresentRoll::setupSausage() {
                    {kRedSausage, {kSausageLayer, kRedSauceLayer}},
                    {kRedYellowSausage, {kSausageLayer, kYellowSauceLayer, kRedSauceLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     // The store's places share its board.
     constexpr Vec2 kOnBoard{75, 40};

@@ -32,8 +32,17 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 
-const Hook kSourceHop = anim::hopParts({.height = 30, .seconds = 0.15f, .stagger = 0.02f});
-const Hook kToppingHop = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.01f});
+// A tray or bowl that gives squashes narrow and tall, then wide and flat, 0.15 s each, as its food hops for 0.2 s, the
+// parts one after another: a raw tray by a fifth of its size, a topping's by three tenths.
+Hook squashAndHop(float by, const anim::Hop& hop) {
+    return [by, hop](Station& source) {
+        anim::squash(source, {{1 - by, 1 + by}, {1 + by, 1 - by}}, 0.15f);
+        anim::hop(source.parts(), hop);
+    };
+}
+const Hook kSourceHop = squashAndHop(0.2f, {.height = 30, .seconds = 0.2f, .stagger = 0.02f});
+const Hook kToppingHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .stagger = 0.01f});
+const Hook kStaggeredHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .stagger = 0.02f});
 
 // Both kinds of pan fry for half their time during a tutorial.
 Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives, TimedHook fry) {
@@ -44,7 +53,8 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .hintTime = kHintHalfTime,
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-            .onStart = std::move(fry)};
+            .onStart = std::move(fry),
+            .onBurning = anim::scorchHalf};
 }
 
 // This kitchen asks for the dustbin's sound by its short name.
@@ -118,24 +128,39 @@ void T18_Kofta::setupMacarons() {
         .item = kPinkMacarons,
         .slot = {{75, 44}, 1},
         .look = {"T18_PinkBox1.png", {{"T18_PinkBox2.png"}}},
-        .gives = {.onto = plate, .layer = kPinkLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
-        .onGive = kToppingHop,
+        .gives = {.onto = plate,
+                  .layer = kPinkLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kHopIn,
+                  .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+        .onGive = kStaggeredHop,
     });
     add(Topping{
         .identity = kYellowBox,
         .item = kYellowMacarons,
         .slot = {{134, 154}, 9},
         .look = {"T18_YellowBox1.png", {{"T18_YellowBox2.png"}}},
-        .gives = {.onto = plate, .layer = kYellowLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
-        .onGive = kToppingHop,
+        .gives = {.onto = plate,
+                  .layer = kYellowLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kHopIn,
+                  .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+        .onGive = kStaggeredHop,
     });
     add(Topping{
         .identity = kGreenBox,
         .item = kGreenMacarons,
         .slot = {{167, 238}, 8},
         .look = {"T18_GreenBox1.png", {{"T18_GreenBox2.png"}}},
-        .gives = {.onto = plate, .layer = kGreenLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kHopIn},
-        .onGive = kToppingHop,
+        .gives = {.onto = plate,
+                  .layer = kGreenLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kHopIn,
+                  .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+        .onGive = kStaggeredHop,
     });
 }
 
@@ -152,16 +177,20 @@ void T18_Kofta::setupKebab() {
         .dishes = {{kKebab, kebab}, {kKebabGravy, gravy}, {kKebabCombo, {kKebabLayer, kGravyLayer, kLemonLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
     });
-    auto& pans =
-        add(fryingPans(kKebabPans, kKebabPan,
-                       {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                        {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                        {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
-                       {.picture = "T18_KebabPan1.png",
-                        .parts = kKebabPanParts,
-                        .dress = dressPan("T18_KebabOil%d.png"),
-                        .lock = kKebabPanLock},
-                       {.onto = plates, .layer = kKebabLayer, .sound = kSoundAdd, .entrance = kDropIn}, fryKebab));
+    auto& pans = add(fryingPans(kKebabPans, kKebabPan,
+                                {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
+                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
+                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
+                                {.picture = "T18_KebabPan1.png",
+                                 .parts = kKebabPanParts,
+                                 .dress = dressPan("T18_KebabOil%d.png"),
+                                 .lock = kKebabPanLock},
+                                {.onto = plates,
+                                 .layer = kKebabLayer,
+                                 .sound = kSoundAdd,
+                                 .entrance = kKebabIn,
+                                 .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+                                fryKebab));
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
@@ -175,16 +204,20 @@ void T18_Kofta::setupKebab() {
         .item = kTomatoGravy,
         .slot = {{335, 45}, 4},
         .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
-        .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .entrance = kLadleOn},
-        .onGive = anim::hopParts({.height = 10, .seconds = 0.1f}),
+        .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .onArrive = ladleGravy},
     });
     add(Topping{
         .identity = kLemonBoard,
         .item = kLemon,
         .slot = {{455, 42}, 4},
         .look = {"T18_LemonBoard1.png", {{"T18_LemonBoard2.png"}}},
-        .gives = {.onto = plates, .layer = kLemonLayer, .needs = gravy, .sound = kSoundAdd, .entrance = kPopIn},
-        .onGive = kToppingHop,
+        .gives = {.onto = plates,
+                  .layer = kLemonLayer,
+                  .needs = gravy,
+                  .sound = kSoundAdd,
+                  .entrance = kLemonIn,
+                  .onArrive = squashPlate(0.1f, 0.8f, 1.2f)},
+        .onGive = kStaggeredHop,
     });
 }
 
@@ -210,16 +243,20 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans =
-        add(fryingPans(kKoftaPans, kKoftaPan,
-                       {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                        {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                        {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                       {.picture = "T18_KoftaPan1.png",
-                        .parts = kKoftaPanParts,
-                        .dress = dressPan("T18_KoftaOil%d.png"),
-                        .lock = kKoftaPanLock},
-                       {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .entrance = kRollIn}, fryKofta));
+    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
+                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                                {.picture = "T18_KoftaPan1.png",
+                                 .parts = kKoftaPanParts,
+                                 .dress = dressPan("T18_KoftaOil%d.png"),
+                                 .lock = kKoftaPanLock},
+                                {.onto = plates,
+                                 .layer = kKoftaLayer,
+                                 .sound = kSoundAdd,
+                                 .entrance = kRollIn,
+                                 .onArrive = squashPlate(0.2f, 0.8f, 1.2f)},
+                                fryKofta));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,
@@ -233,7 +270,12 @@ void T18_Kofta::setupKofta() {
         .item = kCherry,
         .slot = {{594, 159}, 10},
         .look = {"T18_CherryBowl1.png", {{"T18_CherryBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kCherryLayer, .needs = {kofta}, .sound = kSoundAdd, .entrance = kHopIn},
+        .gives = {.onto = plates,
+                  .layer = kCherryLayer,
+                  .needs = {kofta},
+                  .sound = kSoundAdd,
+                  .entrance = kCherryIn,
+                  .onArrive = squashPlate(0.1f, 0.7f, 1.3f)},
         .onGive = kToppingHop,
     });
     add(Topping{
@@ -241,7 +283,12 @@ void T18_Kofta::setupKofta() {
         .item = kCucumber,
         .slot = {{586, 247}, 9},
         .look = {"T18_CucumberBoard1.png", {{"T18_CucumberBoard2.png"}}},
-        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = {kofta}, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates,
+                  .layer = kCucumberLayer,
+                  .needs = {kofta},
+                  .sound = kSoundAdd,
+                  .entrance = kCucumberIn,
+                  .onArrive = squashPlate(0.1f, 0.7f, 1.3f)},
         .onGive = kToppingHop,
     });
     add(Topping{
@@ -249,7 +296,7 @@ void T18_Kofta::setupKofta() {
         .item = kCream,
         .slot = {{593, 330}, 8},
         .look = {"T18_CreamBowl1.png", {{"T18_CreamBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kCreamLayer, .needs = {kofta}, .sound = kSoundCream, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = {kofta}, .sound = kSoundCream, .onArrive = dabCream},
         .onGive = kToppingHop,
     });
 }
@@ -278,7 +325,7 @@ void T18_Kofta::setupTea() {
                 .onStart = rockJug,
             },
         .spout = kJugSpout,
-        .pourAfter = kJugRocks,
+        .pourAfterSeconds = kJugRocks,
         .soundTiming = {.withStream = true},
     });
     holdBackGlasses(glasses);

@@ -70,14 +70,14 @@ namespace {
 
 // How the food of a pan goes in and sizzles.
 struct Frying {
-    Vec2 drop;     // Above where it lands.
+    Vec2 drop;     // Above where it lands; none for food laid in its place, which sizzles at once.
     float shrunk;  // Its size as it lands.
     int reach;     // How far it sizzles, in points and degrees.
     int turn;
     bool quickWhenInstant;  // It lands faster when it cooks at once.
 };
 constexpr Frying kKofta{.drop = {0, 40}, .shrunk = 0.85f, .reach = 3, .turn = 4, .quickWhenInstant = true};
-constexpr Frying kKebab{.drop = {0, 20}, .shrunk = 0.8f, .reach = 1, .turn = 2, .quickWhenInstant = false};
+constexpr Frying kKebab{.shrunk = 0.8f, .reach = 1, .turn = 2, .quickWhenInstant = false};
 
 // The raw food drops in from above, swells a little and shrinks as it lands, sizzles about where it lies, swells back
 // over the middle of the time and fades in the last tenth; the cooked food fades in over the second half.
@@ -90,16 +90,21 @@ void fry(Station& pan, float seconds, const Frying& frying) {
         raw->setPosition(rest + frying.drop);
         const float settle = frying.quickWhenInstant && seconds <= 0.1f ? 0.08f : 0.15f;
         const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
-        raw->run(
-            sequence(delay(wait), scaleTo(0, 1.05f), together(scaleTo(settle, frying.shrunk), moveTo(settle, rest)),
-                     callWith([rest, frying](Node& node) {
-                         decor::every(node, 0.5f, [rest, frying] {
-                             const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
-                             return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
-                                             rotateTo(0.4f, nudge(frying.turn)));
-                         });
-                     }),
-                     delay(after(0.3f)), scaleTo(after(0.5f), 1), fadeOut(after(0.1f))));
+        const auto sizzle = [rest, frying](Node& node) {
+            decor::every(node, 0.5f, [rest, frying] {
+                const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+                return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
+                                rotateTo(0.4f, nudge(frying.turn)));
+            });
+        };
+        const bool dropped = frying.drop != Vec2{};
+        if (!dropped) sizzle(*raw);
+        raw->run(sequence(delay(wait), scaleTo(0, 1.05f),
+                          together(scaleTo(settle, frying.shrunk), moveTo(settle, rest)),
+                          callWith([sizzle, dropped](Node& node) {
+                              if (dropped) sizzle(node);
+                          }),
+                          delay(after(0.3f)), scaleTo(after(0.5f), 1), fadeOut(after(0.1f))));
         wait += 0.02f;
     }
     for (Part* cooked : pan.parts(kTagCooked)) {
@@ -118,8 +123,35 @@ void fryKofta(Station& pan, float seconds) {
     fry(pan, seconds, kKofta);
 }
 
+// Kebabs fry in bubbling oil without steam.
 void fryKebab(Station& pan, float seconds) {
+    pan.stopEmitter(kTagSteam);
     fry(pan, seconds, kKebab);
+}
+
+Hook squashPlate(float step, float a, float b) {
+    return [=](Station& plate) { anim::squash(plate, {{a, b}, {b, a}}, step); };
+}
+
+void ladleGravy(Station& plate) {
+    for (Part* gravy : plate.parts(kGravyLayer)) {
+        gravy->restart();
+        gravy->setScale(0);
+        gravy->run(together(
+            scaleTo(0.08f, gravy->style().scale), jumpBy(0.2f, {}, 30),
+            sequence(rotateTo(0.07f, -20), rotateTo(0.03f, 0), rotateTo(0.02f, 20), delay(0.06f), rotateTo(0.02f, 0))));
+    }
+    anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.1f);
+}
+
+void dabCream(Station& plate) {
+    for (Part* cream : plate.parts(kCreamLayer)) {
+        cream->restart();
+        const float own = cream->style().scale;
+        cream->setScale(0);
+        cream->run(sequence(scaleTo(0.1f, 1.5f * own).eased(Ease::InOut), scaleTo(0.1f, own).eased(Ease::InOut)));
+    }
+    anim::squash(plate, {{0.7f, 1.3f}, {1.3f, 0.7f}}, 0.1f);
 }
 
 const PartRows kKoftaPlateParts{
@@ -147,8 +179,7 @@ void dressTeaJug(Station& jug) {
 void rockJug(Station& jug, float seconds) {
     constexpr float kRockSeconds = 0.5f;
     constexpr Vec2 kRock{10, -5};
-    // A short pot, a lesson's, pours at once.
-    if (seconds * kJugRocks < 2 * kRockSeconds) return;
+    if (seconds <= kJugRocks) return;
     jug.run(sequence(moveBy(kRockSeconds, kRock), moveBy(kRockSeconds, -kRock)));
 }
 
@@ -159,7 +190,7 @@ void holdBackGlasses(const StationGroup& glasses) {
 }
 
 void bringInGlass(Station& glass) {
-    if (glass.scaleX() > 0) return TapEffect(&glass);
+    if (glass.scaleX() > 0) return;
     const float own = glass.slot().scale;
     glass.run(sequence(scaleTo(0.1f, own * 0.9f, own * 1.2f), scaleTo(0.1f, own * 1.2f, own * 0.9f),
                        scaleTo(0.1f, own).eased(Ease::BackOut)));

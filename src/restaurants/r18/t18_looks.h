@@ -22,10 +22,21 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kTeaLayer, kKoftaLayer, kCreamLayer, kCherryLayer, kCucumberLayer, kPinkLayer,
                                      kYellowLayer, kGreenLayer, kKebabLayer, kGravyLayer, kLemonLayer}));
 
-// Kofta rolls onto the plate, macarons hop into place, the gravy is ladled on.
+// Kofta rolls onto the plate, macarons hop into place; a kebab, cucumber and cherries jump onto it full size, and the
+// lemon grows there.
 inline constexpr Entrance kRollIn{.from = {0, 30}, .rotation = 40, .seconds = 0.15f};
 inline constexpr Entrance kHopIn{.scale = {0.3f, 0.3f}, .seconds = 0.2f, .jump = 40, .stagger = 0.03f};
-inline constexpr Entrance kLadleOn{.scale = {0, 0}, .rotation = -20, .seconds = 0.15f, .jump = 30};
+inline constexpr Entrance kKebabIn{.seconds = 0.2f, .jump = 30, .stagger = 0.02f};
+inline constexpr Entrance kCucumberIn{.seconds = 0.2f, .jump = 30, .stagger = 0.05f};
+inline constexpr Entrance kCherryIn{.seconds = 0.2f, .jump = 20, .stagger = 0.05f};
+inline constexpr Entrance kLemonIn{.scale = {0, 0}, .seconds = 0.2f, .stagger = 0.03f};
+
+// A plate that takes food squashes to (a, b) of its size, to (b, a) and back, `step` seconds each.
+Hook squashPlate(float step, float a, float b);
+// The gravy is ladled on: it grows in 0.08 s as it jumps 30 points in 0.2 s, rocking -20 and 20 degrees; cream swells
+// to 1.5 of its size and back, 0.1 s each. The plate squashes as the toppings' plates do.
+void ladleGravy(Station& plate);
+void dabCream(Station& plate);
 
 void addRoom(Kitchen& kitchen);
 
@@ -47,11 +58,11 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug rocks on its stand for the first third of a pot, then walks from glass to glass, filling each in turn,
-// and goes back to its stand. Its steam curls.
+// The tea jug rocks on its stand for the first two seconds of a pot that takes longer, then walks from glass to glass,
+// filling each in turn, and goes back to its stand; a shorter pot, a lesson's, pours at once. Its steam curls.
 void dressTeaJug(Station& jug);
 void rockJug(Station& jug, float seconds);
-inline constexpr float kJugRocks = 1.f / 3;
+inline constexpr float kJugRocks = 2;
 // It leans far over, so that it stays low and clear of the glass beside the one it fills.
 inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .swing = 0.4f};
 extern const PartRows kGlassParts;

@@ -78,7 +78,8 @@ void T19_Crab::setupJuice() {
                     .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-                    .resetSound = "PICK 4_COMMON.mp3"},
+                    .resetSound = "PICK 4_COMMON.mp3",
+                    .onArrive = anim::landingSquash(0.15f, false)},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1076, 30}},
@@ -104,6 +105,7 @@ void T19_Crab::setupPastry() {
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Machine{
         .identity = kOven,
@@ -133,6 +135,7 @@ void T19_Crab::setupCrab() {
                    {kCrabMustard, {kCrabLayer, kMustardLayer}},
                    {kCrabSpinachMustard, {kCrabLayer, kSpinachLayer, kMustardLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -191,6 +194,7 @@ void T19_Crab::setupMeatSizzler() {
                    {kSizzlerBread, {kMeatLayer, kBreadLayer}},
                    {kSizzlerRiceBread, {kMeatLayer, kBreadLayer, kRiceLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {648, 186}, 12);
     auto& meatPortions = add(Stock{

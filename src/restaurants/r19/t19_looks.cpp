@@ -133,7 +133,7 @@ void fryCrab(Station& pan, float seconds) {
 }
 
 void scorchCrab(Station& pan, float seconds) {
-    anim::scorch(pan, seconds);
+    anim::scorchHalf(pan, seconds);
     pan.run(sequence(delay(seconds), call([&pan] { pan.stopEmitter(kCrabBubbles); })));
 }
 

@@ -114,7 +114,7 @@ void T20_CutletRice::setupMocktail() {
         .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{1056, 292}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = whirlMixer,
         .onFinish = anim::restMachine,
@@ -139,7 +139,11 @@ void T20_CutletRice::setupWaffle() {
         .slot = {.at = {1010, 80}, .z = 2, .bar = Vec2{926, 70}},
         .look = {.picture = "T20_Oven1.png", .dress = dressOven},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kSlideOn},
+        .gives = {.onto = plates,
+                  .layer = kWaffleLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kSlideOn,
+                  .onArrive = squashBy(0.8f, 1.2f)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeWaffle,
         .onFinish = restOven,
@@ -179,7 +183,7 @@ void T20_CutletRice::setupKebab() {
         .slot = {{820, 226}, 8, kBoxScale},
         .look = {"T20_PaneerBox1.png", {{"T20_PaneerBox2.png"}}},
         .gives = {.onto = sticks, .layer = kPaneerOnStick, .entrance = kSkewerOn},
-        .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .onArrive = wobbleKebab},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Source{
@@ -188,7 +192,7 @@ void T20_CutletRice::setupKebab() {
         .slot = {{838, 112}, 9, kBoxScale},
         .look = {"T20_MeatBox1.png", {{"T20_MeatBox2.png"}}},
         .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
-        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .onArrive = wobbleKebab},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
     });
 }
@@ -217,10 +221,16 @@ void T20_CutletRice::setupRiceCutlet() {
                   {.at = {186, 330}, .z = 7, .scale = 0.8f, .bar = Vec2{230, 310}, .barScale = 0.8f}},
         .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kRiceLayer, .needs = tikki, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates,
+                  .layer = kRiceLayer,
+                  .needs = tikki,
+                  .sound = kSoundAdd,
+                  .entrance = kDropOn,
+                  .onArrive = squashBy(0.8f, 1.2f)},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},  // Once the lid is on.
         .onStart = boilRice,
+        .onBurning = anim::scorchHalf,
         .onReset = restBoiler,
     });
     add(Source{
@@ -236,7 +246,11 @@ void T20_CutletRice::setupRiceCutlet() {
         .item = kTikki,
         .slot = {{352, 54}, 2, kBoxScale},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray2.png"}}},
-        .gives = {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates,
+                  .layer = kTikkiLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kTikkiOn,
+                  .onArrive = squashBy(0.8f, 1.2f)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
     });
     add(Topping{
@@ -244,7 +258,12 @@ void T20_CutletRice::setupRiceCutlet() {
         .item = kSpinach,
         .slot = {{282, 300}, 7, kBowlScale},
         .look = {"T20_Spinach1.png", {{"T20_Spinach2.png"}}},
-        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = withRice, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates,
+                  .layer = kSpinachLayer,
+                  .needs = withRice,
+                  .sound = kSoundAdd,
+                  .entrance = kGrowOn,
+                  .onArrive = squashBy(0.8f, 1.2f)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -252,7 +271,7 @@ void T20_CutletRice::setupRiceCutlet() {
         .item = kDip,
         .slot = {{250, 186}, 8, kBowlScale},
         .look = {"T20_Dip1.png", {{"T20_Dip2.png"}}},
-        .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .entrance = kWobbleIn},
+        .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .onArrive = wobbleDip},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.035f}),
     });
 }

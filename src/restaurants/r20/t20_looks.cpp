@@ -22,6 +22,7 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kPaneer = "Paneer";
 constexpr const char* kChicken = "Chicken";
+constexpr const char* kGarnish = "Garnish";
 constexpr float kBoilPulse = 0.1f;
 
 // The sticks fan out over the coals, the outer ones leaning towards the middle.
@@ -87,8 +88,59 @@ void whirlMixer(Station& mixer, float seconds) {
 
 const PartRows kGlassParts{
     {"T20_Glass2.png", {.tag = kJuiceLayer}},
-    {"T20_Glass3.png", {.tag = kJuiceLayer}},
+    {"T20_Glass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
+
+Hook squashBy(float a, float b) {
+    return [=](Station& station) { anim::squash(station, {{a, b}, {b, a}}, 0.15f); };
+}
+
+void garnishGlass(Station& glass) {
+    anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
+    anim::enter(glass.parts(kGarnish), {.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f});
+}
+
+namespace {
+
+// Each piece in turn grows with a spring while it hops and rocks to `turn` degrees, then the other way and back.
+void wobbleOn(const Parts& parts, float turn, float height, float seconds, float stagger) {
+    float wait = 0;
+    for (Part* part : parts) {
+        part->restart();
+        const float own = part->style().scale;
+        const float step = seconds / 3;
+        const float rest = part->rotation();
+        part->setScale(0);
+        part->run(sequence(
+            delay(wait),
+            together(scaleTo(seconds, own).eased(Ease::BackOut), jumpBy(seconds, {}, height),
+                     sequence(rotateTo(step, rest + turn), rotateTo(step, rest - turn), rotateTo(step, rest)))));
+        wait += stagger;
+    }
+}
+
+}  // namespace
+
+void wobbleKebab(Station& plate) {
+    wobbleOn(plate.parts(kPaneerLayer), -10, 30, 0.4f, 0.01f);
+    wobbleOn(plate.parts(kChickenLayer), -10, 30, 0.4f, 0.01f);
+    anim::squash(plate, {{1.2f, 0.8f}, {0.8f, 1.2f}}, 0.15f);
+}
+
+void wobbleDip(Station& plate) {
+    // A little under 40 points, so that on the back plate it stays under the ledge where the customers stand.
+    constexpr float kDipHop = 36;
+    float wait = 0;
+    for (Part* dip : plate.parts(kDipLayer)) {
+        dip->restart();
+        const float own = dip->style().scale;
+        dip->setScale(0);
+        dip->run(sequence(delay(wait), together(sequence(rotateTo(0.1f, -20), rotateTo(0.1f, 20), rotateTo(0.1f, 0)),
+                                                jumpBy(0.3f, {}, kDipHop), scaleTo(0.3f, own).eased(Ease::BackOut))));
+        wait += 0.03f;
+    }
+    anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
+}
 
 // The waffle iron shuts with a clack and glows while it bakes.
 void dressOven(Station& oven) {
@@ -157,7 +209,7 @@ void scorchKebab(Station& stick, float seconds) {
         grilled->stopAllActions();
         grilled->setVisible(true);
         grilled->setOpacity(255);
-        grilled->run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+        grilled->run(sequence(delay(seconds / 2), fadeOut(seconds / 2), hide()));
     }
     for (Part* burnt : skewered(stick, kTagBurnt)) {
         burnt->restart();
@@ -188,11 +240,15 @@ void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({55, 62}, 0.7f);
 }
 
-// The lid swings shut from 60 degrees open a twentieth of the way in, as the boiler squashes, and swings off again in
-// the last tenth of a second. The boiler bubbles until the rice is done, and stands still while it waits to be served.
+// The raw rice grows into the water over the first twentieth of the time, as the lid swings shut from 60 degrees open,
+// and the white rice comes over it; then the boiler squashes and steams. The lid swings off again in the last tenth
+// of a second. The boiler bubbles until a fifth of a second before the rice is done, squashes the other way, and
+// stands still while the rice waits to be served.
 void boilRice(Station& boiler, float seconds) {
-    anim::brown(boiler, seconds);
     const float start = 0.05f * seconds;
+    anim::brownOver(boiler, seconds, {.rawFrom = 1, .rawFor = 0});
+    anim::popIn(boiler.parts(kTagRaw), start);
+    anim::steamFrom(boiler, start);
     Part& lid = boiler.part(kLid);
     lid.rest();
     const Vec2 shut = lid.position();
@@ -202,10 +258,15 @@ void boilRice(Station& boiler, float seconds) {
     lid.run(sequence(delay(start), show(), together(moveTo(0.1f, shut), rotateTo(0.1f, 0))));
     lid.run(sequence(delay(std::max(0.f, seconds - 0.1f)), together(moveTo(0.1f, open), rotateTo(0.1f, 60)), hide()));
     const float home = boiler.slot().scale;
-    const auto pulses = static_cast<std::uint32_t>(std::max((seconds - start - 0.3f) / (2 * kBoilPulse), 1.f));
-    boiler.run(sequence(delay(start), scaleTo(0.1f, home * 0.8f, home * 1.2f), scaleTo(0.1f, home * 1.2f, home * 0.8f),
-                        scaleTo(0.1f, home),
+    const auto squash = [home](float a, float b) {
+        return sequence(scaleTo(0.1f, home * a, home * b), scaleTo(0.1f, home * b, home * a), scaleTo(0.1f, home));
+    };
+    const float end = std::max(start, seconds - 0.2f);
+    const auto pulses = static_cast<std::uint32_t>(std::max((end - start - 0.3f) / (2 * kBoilPulse), 0.f));
+    boiler.run(sequence(delay(start), squash(0.8f, 1.2f),
                         repeat(sequence(scaleTo(kBoilPulse, home + 0.03f), scaleTo(kBoilPulse, home)), pulses)));
+    if (end > start)
+        boiler.run(sequence(delay(end), callWith([home](Node& node) { node.setScale(home); }), squash(1.2f, 0.8f)));
 }
 
 void restBoiler(Station& boiler) {

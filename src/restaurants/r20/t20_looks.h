@@ -23,11 +23,20 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kWaffleLayer, kTikkiLayer, kRi
 
 // The kebab and the dip wobble onto their plates, tikki and rice drop on, the waffle slides out of the oven, the
 // mocktail rises in its glass and the raw pieces are pushed onto the stick.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -10, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.01f};
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kTikkiOn{.from = {0, 65}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kGrowOn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kSlideOn{.from = {0, 55}, .rotation = -30, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.03f};
-inline constexpr Entrance kPourIn{.from = {0, -20}, .scale = {0.6f, 0.6f}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.15f};
+
+// A plate or glass that takes something squashes to (a, b) of its size, to (b, a) and back, 0.15 s each.
+Hook squashBy(float a, float b);
+// A full glass squashes, and its garnish drops onto it from 40 points above after 0.05 s.
+void garnishGlass(Station& glass);
+// A kebab rocks -10 and 10 degrees as it hops 30 points onto its plate and grows with a spring, over 0.4 s, its
+// pieces 0.01 s apart; the dip rocks -20 and 20 degrees as it hops 36 points, over 0.3 s.
+void wobbleKebab(Station& plate);
+void wobbleDip(Station& plate);
 inline constexpr Entrance kSkewerOn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
 
 // Where the worktops and the grill's coal bed stand, at the centres of their pictures.

@@ -19,6 +19,7 @@ constexpr const char* kBun = "Bun";
 constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
+constexpr const char* kGarnish = "Garnish";
 
 // The parts of the food that the pan holds.
 Parts fried(const Station& pan, int tag) {
@@ -64,8 +65,51 @@ void pressJuice(Station& juicer, float seconds) {
     juicer.part(kStream).run(anim::showFor(0, seconds));
 }
 
+// The juice in the glass on the tray rises from a twentieth of the pour over nine tenths of it.
 void fillGlasses(Station& juicer, const std::vector<Station*>&, float seconds) {
-    anim::rise(juicer.parts(kJuice), seconds);
+    anim::rise(juicer.parts(kJuice), seconds * 0.9f, seconds * 0.05f);
+}
+
+void popGlass(Station& glass) {
+    const float own = glass.slot().scale;
+    anim::standStill(glass);
+    glass.setScale(0);
+    glass.run(
+        sequence(scaleTo(0.15f, own * 0.8f, own * 1.2f), scaleTo(0.15f, own * 1.2f, own * 0.8f), scaleTo(0.15f, own)));
+    anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
+}
+
+void squashPlate(Station& plate) {
+    anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
+}
+
+Hook tossOnto(int layer) {
+    return [layer](Station& plate) {
+        float wait = 0;
+        for (Part* piece : plate.parts(layer)) {
+            piece->restart();
+            const Vec2 home = piece->position();
+            const float own = piece->style().scale;
+            piece->setScale(0);
+            piece->run(sequence(delay(wait), together(moveTo(0.15f, home + Vec2{0, 50}), scaleTo(0.15f, 1.2f * own)),
+                                together(moveTo(0.15f, home), scaleTo(0.15f, own))));
+            wait += 0.05f;
+        }
+        squashPlate(plate);
+    };
+}
+
+void landDuck(Station& plate) {
+    float wait = 0;
+    for (Part* duck : plate.parts(kDuckLayer)) {
+        duck->restart();
+        const float own = duck->style().scale;
+        duck->setScale(0);
+        duck->run(sequence(delay(wait), together(sequence(rotateTo(0.1f, -20), rotateTo(0.1f, 20), rotateTo(0.1f, 0)),
+                                                 jumpBy(0.3f, {}, 40), scaleTo(0.3f, own).eased(Ease::BackOut))));
+        wait += 0.03f;
+    }
+    squashPlate(plate);
 }
 
 void restJuicer(Station& juicer) {
@@ -77,7 +121,7 @@ void restJuicer(Station& juicer) {
 
 const PartRows kGlassParts{
     {"T21_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T21_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T21_JuiceGlass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
 const PartRows kBoilerParts{
@@ -92,8 +136,31 @@ void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({60, 70}, 0.8f);
 }
 
+// Rice shifts a point this way or that, every 1.4 s, from where it lies.
+void settleRice(Part& rice) {
+    const Vec2 home = rice.position();
+    rice.run(forever(delay(0.7f), callWith([home](Node& node) {
+                         const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                         node.run(moveTo(0.7f, home + Vec2{nudge(), nudge()}));
+                     }),
+                     delay(0.7f)));
+}
+
+// The raw rice drops a few points into the water at once and fades over the whole time as the white rice comes over
+// it; both shift about as they boil. The steam rises once the lid is on.
 void boilRice(Station& boiler, float seconds) {
-    anim::brown(boiler, seconds);
+    anim::brownOver(boiler, seconds, {.rawFrom = 0, .rawFor = 1});
+    float wait = 0;
+    for (Part* raw : boiler.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 4});
+        raw->setScale(0);
+        raw->run(sequence(delay(wait), scaleTo(0, 1), moveTo(0.05f, home).eased(Ease::BackOut),
+                          callWith([](Node& node) { settleRice(static_cast<Part&>(node)); })));
+        wait += 0.03f;
+    }
+    for (Part* cooked : boiler.parts(kTagCooked)) settleRice(*cooked);
+    anim::steamFrom(boiler, 0.05f * seconds);
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -184,7 +251,16 @@ void fry(Station& pan, float seconds) {
 }
 
 void scorchFried(Station& pan, float seconds) {
-    anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds);
+    const Parts cooked = fried(pan, kTagCooked);
+    for (Part* piece : cooked) {
+        piece->setVisible(true);
+        piece->setOpacity(255);
+    }
+    anim::scorchPieces(cooked, fried(pan, kTagBurnt), seconds, 0.5f);
+}
+
+void stopSteaming(Station& pan) {
+    pan.stopEmitter(kTagSteam);
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.

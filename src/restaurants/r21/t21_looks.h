@@ -21,14 +21,22 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kJuiceLayer, kRiceLayer, kCabbageLayer, kCutletLayer, kDuckLayer, kBunLayer,
                                      kAsparagusLayer, kSauceLayer, kDuckInPan, kBunInPan}));
 
-// Rice drops from the ladle, a duck lands with a wobble, asparagus falls stalk by stalk.
-inline constexpr Entrance kScoopIn{.from = {0, 40}, .scale = {0.6f, 0.6f}, .seconds = 0.15f};
-inline constexpr Entrance kLandIn{
-    .scale = {0.2f, 0.2f}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
+// Rice and cabbage drop on from above, asparagus falls stalk by stalk.
+inline constexpr Entrance kScoopIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kCabbageIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kGrowIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kStalksIn{.from = {0, 40}, .rotation = 10, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f};
 inline constexpr Entrance kSlideIn{.from = {0, 50}, .rotation = -50, .seconds = 0.1f};
 
 void addRoom(Kitchen& kitchen);
+
+// A plate that takes food squashes to (0.8, 1.2) of its size, to (1.2, 0.8) and back, 0.15 s each.
+void squashPlate(Station& plate);
+// A cutlet or a bun rises 50 points off its plate as it grows to 1.2 of its size, and comes down to its size on it,
+// 0.15 s each way, the pieces 0.05 s apart; the plate squashes.
+Hook tossOnto(int layer);
+// A duck grows onto its plate with a spring as it hops 40 points and rocks -20 and 20 degrees, over 0.3 s.
+void landDuck(Station& plate);
 // The range under the pans.
 void addStove(Kitchen& kitchen);
 
@@ -53,6 +61,10 @@ void dressPan(Station& pan);
 // The raw duck or buns that the pan holds turn golden, and later dark.
 void fry(Station& pan, float seconds);
 void scorchFried(Station& pan, float seconds);
+// The steam stops as the food is done.
+void stopSteaming(Station& pan);
+// A full glass pops up from nothing, its juice grows in and its garnish drops on from 50 points above after 0.2 s.
+void popGlass(Station& glass);
 extern const PartRows kDuckPlateParts;
 
 }  // namespace r21

@@ -83,7 +83,7 @@ void T21_PekingDuck::setupJuice() {
         .look = {.picture = "T21_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = glasses, .layer = kJuiceLayer},
+        .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kGrowIn, .onArrive = popGlass},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = pressJuice,
         .onFilling = fillGlasses,
@@ -112,11 +112,13 @@ void T21_PekingDuck::setupRice() {
                   {.at = {307, 294}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}, .barScale = 0.8f}},
         .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .gives =
+            {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn, .onArrive = squashPlate},
         // The water comes to the boil a twentieth into the cooking.
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},
         .onStart = boilRice,
+        .onBurning = anim::scorchHalf,
         .onReset = restBoiler,
     });
     add(Source{
@@ -136,7 +138,8 @@ void T21_PekingDuck::setupRice() {
                   .layer = kCabbageLayer,
                   .needs = {kRiceLayer},
                   .sound = kSoundAdd,
-                  .entrance = {.from = {0, 40}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f}},
+                  .entrance = kCabbageIn,
+                  .onArrive = squashPlate},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.07f}),
     });
     add(Topping{
@@ -148,7 +151,7 @@ void T21_PekingDuck::setupRice() {
                   .layer = kCutletLayer,
                   .needs = {kRiceLayer},
                   .sound = kSoundAdd,
-                  .entrance = {.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .stagger = 0.05f}},
+                  .onArrive = tossOnto(kCutletLayer)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
@@ -187,6 +190,7 @@ void T21_PekingDuck::setupDuck() {
         .look = {"T21_FryPan1.png", {}, dressPan},
         .hintTime = kHintHalfTime,
         .onStart = fry,
+        .onReady = stopSteaming,
         .onBurning = scorchFried,
     });
     add(Source{
@@ -195,7 +199,7 @@ void T21_PekingDuck::setupDuck() {
         .slot = {{685, 50}, 2},
         .look = {"T21_DuckRack1.png", {{"T21_DuckRack2.png"}}},
         .gives = {.onto = pans, .layer = kDuckInPan, .entrance = kSlideIn},
-        .then = {.onto = plates, .layer = kDuckLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kLandIn},
+        .then = {.onto = plates, .layer = kDuckLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = landDuck},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Source{
@@ -204,22 +208,34 @@ void T21_PekingDuck::setupDuck() {
         .slot = {{905, 44}, 1},
         .look = {"T21_BunBasket1.png", {{"T21_BunBasket2.png"}}},
         .gives = {.onto = pans, .layer = kBunInPan, .entrance = {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.1f}},
-        .then = {.onto = plates,
-                 .layer = kBunLayer,
-                 .fit = Fit::Any,
-                 .sound = kSoundAdd,
-                 .entrance = {.scale = {0, 0}, .seconds = 0.3f, .jump = 50, .stagger = 0.05f}},
+        .then =
+            {.onto = plates, .layer = kBunLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = tossOnto(kBunLayer)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
-    // clang-format off
-    addToppings(plates, {
-        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
-        {kSauceBowl,     kSauce,     {{694, 122}, 10}, {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}, swirlSauce},
-         kSauceLayer,     {}, {}, kSoundCream, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f},
-         anim::pulseAndHop(0.02f), duckOrBun},
-        {kAsparagusTray, kAsparagus, {{826, 131}, 11}, {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},
-         kAsparagusLayer, {}, {}, kSoundAdd,   kStalksIn,
-         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), duckOrBun},
+    // Sauce and asparagus drop onto a plate that holds a duck or a bun, and the plate squashes.
+    add(Topping{
+        .identity = kSauceBowl,
+        .item = kSauce,
+        .slot = {{694, 122}, 10},
+        .look = {"T21_SauceBowl1.png", {{"T21_SauceBowl2.png"}}, swirlSauce},
+        .gives = {.onto = plates,
+                  .layer = kSauceLayer,
+                  .needsAnyOf = duckOrBun,
+                  .sound = kSoundCream,
+                  .entrance = {.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f},
+                  .onArrive = squashPlate},
     });
-    // clang-format on
+    add(Topping{
+        .identity = kAsparagusTray,
+        .item = kAsparagus,
+        .slot = {{826, 131}, 11},
+        .look = {"T21_AsparagusTray1.png", {{"T21_AsparagusTray2.png"}}},
+        .gives = {.onto = plates,
+                  .layer = kAsparagusLayer,
+                  .needsAnyOf = duckOrBun,
+                  .sound = kSoundAdd,
+                  .entrance = kStalksIn,
+                  .onArrive = squashPlate},
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+    });
 }

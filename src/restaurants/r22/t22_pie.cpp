@@ -123,6 +123,7 @@ void T22_Pie::setupSoup() {
         .dishes = {{kSoup, {kSoupLayer}}},
         .throwable = false,
         .resetSound = "PICK 7_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kPot,
@@ -148,6 +149,7 @@ void T22_Pie::setupChurros() {
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kFryer,
@@ -167,7 +169,7 @@ void T22_Pie::setupChurros() {
         .look = {"T22_Dip1.png", {{"T22_Dip2.png"}}},
         .gives =
             {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.005f}),
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.005f}),
     });
 }
 
@@ -186,6 +188,7 @@ void T22_Pie::setupPancake() {
                    {kPancakeStrawberry, {kPancakeLayer, kChocolateLayer, kStrawberryLayer}},
                    {kPancakeKiwi, {kPancakeLayer, kChocolateLayer, kKiwiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Cookers{
         .firstIdentity = kPancakePan,
@@ -197,6 +200,7 @@ void T22_Pie::setupPancake() {
         .portionPerLevel = true,
         .gives = {.onto = plates, .layer = kPancakeLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onBurning = anim::scorchHalf,
     });
     if (!isUnlocked(kPancakeChocolate)) return;
 
@@ -256,6 +260,7 @@ void T22_Pie::setupPie() {
         .look = {.picture = "T22_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, {kCrustLayer, kJamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -272,6 +277,7 @@ void T22_Pie::setupPie() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakePie,
         .onReady = ovenDone,
+        .onBurning = anim::scorchHalf,
     });
     add(Cookers{
         .firstIdentity = kJamMakerPot,
@@ -285,6 +291,7 @@ void T22_Pie::setupPie() {
             {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kDropOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = stirJam,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawPies,
@@ -308,6 +315,7 @@ void T22_Pie::setupShake() {
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.1f, false),
     });
     add(Machine{
         .identity = kMixer,

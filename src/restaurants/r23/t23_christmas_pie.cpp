@@ -97,6 +97,7 @@ void T23_ChristmasPie::setupBread() {
                    {kBreadSauce, {kBreadLayer, kSauceLayer}},
                    {kBreadLemonSauce, {kBreadLayer, kLemonLayer, kSauceLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -107,6 +108,7 @@ void T23_ChristmasPie::setupBread() {
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryBread,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawBread,
@@ -149,6 +151,7 @@ void T23_ChristmasPie::setupPie() {
                    {kPieStrawberryFruits, {kPieLayer, kStrawberryLayer, kFruitLayer}},
                    {kPieBerryCream, {kPieLayer, kStrawberryLayer, kBerryCreamLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
@@ -167,6 +170,7 @@ void T23_ChristmasPie::setupPie() {
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,
+        .onBurning = anim::scorchHalf,
         .onReset = restOven,
     });
     add(Source{
@@ -235,6 +239,7 @@ void T23_ChristmasPie::setupCake() {
              {kCake3Both,
               {kCakeLayer, kCakeLayer, kCakeLayer, kCakeCreamLayer, kCakeCreamLayer, kCakeCreamLayer, kBerriesLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     add(Source{
         .identity = kRawCake,

@@ -23,9 +23,11 @@ constexpr int kTagFizz = 1211;
 constexpr int kTagBigBubbles = 1212;
 constexpr const char* kBigBubbles = "CMNBubbleMax.plist";
 
-// The stream starts a little after the tap opens and stops a little before the run ends.
-constexpr float kStreamWait = 0.15f;
-constexpr float kStreamShare = 0.8f;
+// The stream runs from the moment the tap opens until 0.2 s before the run ends; the juice rises in the glass from
+// two tenths of the run to its end.
+constexpr float kStreamStopsBefore = 0.2f;
+constexpr float kRiseWait = 0.2f;
+constexpr float kRiseShare = 0.8f;
 // The kennel's lamp is lit this long and dark as long.
 constexpr float kBlinkSeconds = 0.25f;
 
@@ -190,17 +192,18 @@ void pourJuice(Station& machine, float seconds) {
     const float own = machine.slot().scale;
     machine.setScale(-own, own);
     machine.setPosition(machine.slot().at - Vec2{kSwing, 0});
-    machine.part(kStream).run(anim::showFor(kStreamWait * seconds, kStreamShare * seconds));
+    machine.part(kStream).run(anim::showFor(0, std::max(seconds - kStreamStopsBefore, 0.f)));
 }
 
-// The juice rises in the glass while the tap pours; as it is full the slice drops onto the rim and the juice fizzes.
+// The juice rises in the glass while the tap pours, until the end of the run; as it is full the slice drops onto the
+// rim and the juice fizzes.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
     constexpr float kSliceDrop = 30;
     constexpr float kSliceSeconds = 0.2f;
     for (Station* glass : glasses) {
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
-                anim::rise({juice}, kStreamShare * seconds, kStreamWait * seconds);
+                anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
             } else {
                 anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
             }

@@ -114,6 +114,7 @@ void T25_CornDog::setupSoup() {
         .look = {.picture = "T25_SoupPlate1.png", .parts = kSoupPlateParts},
         .dishes = {{kSoupBowl, {kSoupLayer}}, {kSoupToast, {kSoupLayer, kToastLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Cookers{
         .firstIdentity = kPot,
@@ -148,7 +149,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
         .look = {.picture = "T25_Toaster1.png", .dress = dressToaster},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = rack, .entrance = kPopIn},
+        .gives = {.onto = rack, .onArrive = popToast},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = toast,
         .onFinish = restToaster,
@@ -172,6 +173,7 @@ void T25_CornDog::setupFrenchBread() {
                    {kBreadTomato, {kBreadLayer, kMustardLayer, kTomatoLayer}},
                    {kBreadCombo, {kBreadLayer, kMustardLayer, kCucumberLayer, kTomatoLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
@@ -231,6 +233,7 @@ void T25_CornDog::setupCornDog() {
         .look = {.picture = "T25_CornDogPlate1.png", .parts = kCornDogPlateParts},
         .dishes = {{kCornDog, {kCornDogLayer}}, {kCornDogDip, {kCornDogLayer, kDipLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& oven = add(Machine{
         .identity = kOvenMachine,
@@ -259,6 +262,7 @@ void T25_CornDog::setupCornDog() {
             .look = {.picture = "T25_SausagePlate1.png", .parts = kSausagePlateParts},
             .dishes = {{kSausage, {kSausageLayer}}},
             .resetSound = "PICK 3_COMMON.mp3",
+            .onArrive = kLandingSquash,
         });
         add(Source{
             .identity = kRawSausages,

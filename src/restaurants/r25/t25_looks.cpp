@@ -104,6 +104,16 @@ void restToaster(Station& toaster) {
     anim::restMachine(toaster);
 }
 
+// Each slice springs up into its slot in a tenth of a second, 0.05 s after the one in the slot before.
+void popToast(Station& slot) {
+    constexpr float kStagger = 0.05f;
+    constexpr float kPop = 0.1f;
+    const float own = slot.slot().scale;
+    anim::standStill(slot);
+    slot.setScale(0);
+    slot.run(sequence(delay(kStagger * static_cast<float>(slot.getIndex())), scaleTo(kPop, own).eased(Ease::BackOut)));
+}
+
 const PartRows kBreadPlateParts{
     {"T25_BreadPlate2.png", {.tag = kBreadLayer}},
     {"T25_BreadPlate3.png", {.tag = kMustardLayer}},

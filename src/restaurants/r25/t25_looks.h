@@ -5,6 +5,10 @@
 
 namespace r25 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.1 s a step, from its own size, whatever it was
+// doing.
+inline const Hook kLandingSquash = anim::landingSquash(0.1f, false);
+
 enum Layer : int {
     kSoupLayer = 1040,
     kToastLayer,
@@ -37,6 +41,8 @@ void cookSoup(Station& pot, float seconds);
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
 void restToaster(Station& toaster);
+// A slice of toast pops up into its slot of the rack.
+void popToast(Station& slot);
 
 // French bread
 extern const PartRows kBreadPlateParts;

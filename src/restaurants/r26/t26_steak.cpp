@@ -122,6 +122,7 @@ void T26_Steak::setupPie() {
         .look = {.picture = "T26_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, pie}, {kPieCream, {kPieLayer, kCreamLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& oven = add(Machine{
         .identity = kPieOvenMachine,
@@ -169,6 +170,7 @@ void T26_Steak::setupSteak() {
                    {kSteakCheese, {kSteakLayer, kCheeseLayer}},
                    {kSteakCheeseDip, {kSteakLayer, kCheeseLayer, kDipLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
@@ -218,6 +220,7 @@ void T26_Steak::setupTacos() {
         .look = {.picture = "T26_TacosPlate1.png", .parts = kTacosPlateParts},
         .dishes = {{kTacos, filling}, {kTacosOnion, {kTacosLayer, kOnionLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -259,6 +262,7 @@ void T26_Steak::setupPastry() {
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kPastryFridge,
@@ -286,6 +290,7 @@ void T26_Steak::setupJuice() {
                 .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onArrive = kLandingSquash,
             },
         .jug =
             {

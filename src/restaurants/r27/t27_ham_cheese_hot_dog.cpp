@@ -98,6 +98,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onArrive = kLandingSquash,
             },
         .jug =
             {
@@ -128,6 +129,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
                    {kWaffleStrawberry, {kWaffleLayer, kStrawberryLayer}},
                    {kWaffleIceCreamStrawberry, {kWaffleLayer, kIceCreamLayer, kStrawberryLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
@@ -154,9 +156,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kScoop,
         .item = kIceCream,
         .slot = {{912, 176}, 9},
-        .look = {"T27_IceCream1.png", {{"T27_IceCream2.png"}}},
+        .look = {"T27_IceCream1.png", kTubParts, dressTub},
         .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f}),
+        .onGive = scoopIceCream,
     });
     add(Topping{
         .identity = kStrawberryBowl,
@@ -164,7 +166,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .slot = {{862, 306}, 6},
         .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
 }
 
@@ -182,6 +184,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
                    {kHotDogOnion, {kBunLayer, kSausageLayer, kOnionLayer}},
                    {kHotDogCabbageCheese, {kBunLayer, kSausageLayer, kCabbageLayer, kCheeseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("T27_Griddle.png", kGriddleAt, 9);
     auto& grillers = add(Cookers{
@@ -202,7 +205,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .slot = {{642, 52}, 9},
         .look = {"T27_SausageBox1.png", {{"T27_SausageBox2.png"}}},
         .gives = {grillers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Source{
         .identity = kBreadBasket,
@@ -210,10 +213,10 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .slot = {{762, 54}, 1},
         .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket2.png"}}},
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     // Cabbage or onion, never both; cheese goes only on cabbage.
-    const auto hop = [](float stagger) { return anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = stagger}); };
+    const auto hop = [](float stagger) { return anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = stagger}); };
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
@@ -222,7 +225,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
         {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
-         kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0)},
+         kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
     });
     // clang-format on
 }
@@ -241,6 +244,7 @@ void T27_HamCheeseHotDog::setupJelly() {
                    {kBerryKiwi, {kBerryLayer, kKiwiLayer}},
                    {kJellyCombo, {kKiwiLayer, kOrangeLayer, kBerryLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Topping{
         .identity = kKiwiBowl,
@@ -248,7 +252,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{150, 56}, 12},
         .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl2.png"}}},
         .gives = {.onto = plate, .layer = kKiwiLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kOrangeBowl,
@@ -256,7 +260,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{56, 118}, 11},
         .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
         .gives = {.onto = plate, .layer = kOrangeLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kBerryBowl,
@@ -264,6 +268,6 @@ void T27_HamCheeseHotDog::setupJelly() {
         .slot = {{266, 108}, 11},
         .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
         .gives = {.onto = plate, .layer = kBerryLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }

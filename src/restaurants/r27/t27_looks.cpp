@@ -139,6 +139,49 @@ void squashBowl(Station& bowl) {
     anim::squash(bowl, {{0.8f, 1.2f}, {1.2f, 0.8f}});
 }
 
+namespace {
+
+constexpr const char* kSpoon = "Spoon";
+constexpr const char* kBall = "Ball";
+// The head of the tub's spoon on its canvas, about which it turns, and where across the tub a scoop starts from.
+constexpr Vec2 kTubCanvas{86, 76};
+constexpr Vec2 kSpoonHead{71, 55};
+constexpr Vec2 kFarSide{-34, 6};
+constexpr float kScoopSeconds = 1;
+constexpr float kRockSeconds = 1.0f / 15;
+
+}  // namespace
+
+const PartRows kTubParts{
+    {"T27_IceCream2.png"},
+    {"T27_IceCream3.png",
+     {.at = kSpoonHead,
+      .anchor = {kSpoonHead.x / kTubCanvas.x, kSpoonHead.y / kTubCanvas.y},
+      .byAnchor = true,
+      .name = kSpoon}},
+};
+
+void dressTub(Station& tub) {
+    tub.part(kSpoon).addPart("T27_IceCream4.png", {.hidden = true, .name = kBall});
+}
+
+// A helping taken, the spoon starts from the far side of the tub and scrapes back to where it rests over a second,
+// turning a little, while a ball of ice cream swells on its head; then the ball is gone, and the spoon rocks either way
+// and hops once where it rests. A helping taken while it scoops starts no second scoop.
+void scoopIceCream(Station& tub) {
+    Part& spoon = tub.part(kSpoon);
+    if (spoon.isActing()) return;
+    const Vec2 home = spoon.position();
+    spoon.setPosition(home + kFarSide);
+    spoon.setRotation(0);
+    spoon.run(sequence(together(moveTo(kScoopSeconds, home), rotateTo(kScoopSeconds, -10)), rotateTo(kRockSeconds, -30),
+                       rotateTo(kRockSeconds, 30), rotateTo(kRockSeconds, 0)));
+    spoon.run(sequence(delay(kScoopSeconds), jumpBy(0.2f, {}, 40)));
+    Part& ball = spoon.part(kBall);
+    ball.setScale(0);
+    ball.run(sequence(engine::show(), scaleTo(kScoopSeconds, 1), engine::hide()));
+}
+
 const PartRows kIronParts{
     {"T27_WaffleIron2.png", {.tag = kTagRaw}},
     {"T27_WaffleIron3.png", {.tag = kTagCooked}},

@@ -6,6 +6,9 @@
 
 namespace r27 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{
     .at = {88, 109}, .tip = 90, .stream = "T27_JuiceStream.png", .clearance = 21, .farEndFirst = true};
@@ -52,6 +55,10 @@ extern const PartRows kGlassParts;
 // Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
 // the batter and goes up when the waffle is baked.
 void squashBowl(Station& bowl);
+// The ice cream tub's spoon scoops a ball of its own at each helping.
+extern const PartRows kTubParts;
+void dressTub(Station& tub);
+void scoopIceCream(Station& tub);
 extern const PartRows kIronParts;
 void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);

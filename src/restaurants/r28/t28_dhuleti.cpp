@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r28/t28_cfg.h"
 #include "restaurants/r28/t28_looks.h"
+#include "widgets/kitchen_utils.h"
 
 using namespace engine;
 using namespace r28;
@@ -69,6 +70,12 @@ KitchenStyle describeKitchen() {
             .counter = {.stationsOnWorktops = true}};
 }
 
+// A dal bowl that the pot has filled hops up onto the storage, which squashes under it.
+void fillDalBowl(Station& bowl) {
+    anim::arrive(kDalBowlIn)(bowl);
+    TapEffect(bowl.kitchen().station(kDalStorage));
+}
+
 }  // namespace
 
 T28_Dhuleti::T28_Dhuleti() : Kitchen(describeKitchen()) {}
@@ -111,7 +118,6 @@ void T28_Dhuleti::setupMalpua() {
         .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
         .gives =
             {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f}),
     });
 }
 
@@ -152,7 +158,7 @@ void T28_Dhuleti::setupKhichdi() {
                   .excludes = {kCucumberLayer},
                   .sound = kSoundCream,
                   .entrance = kGarnishIn},
-        .onGive = anim::hopParts({.height = 40, .seconds = 0.09f, .stagger = 0.033f}),
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.18f, .stagger = 0.033f}),
     });
     add(Topping{
         .identity = kCucumberBowl,
@@ -165,7 +171,7 @@ void T28_Dhuleti::setupKhichdi() {
                   .excludes = {kGattaLayer},
                   .sound = kSoundCream,
                   .entrance = kGarnishIn},
-        .onGive = anim::hopParts({.height = 40, .seconds = 0.09f, .stagger = 0.018f}),
+        .onGive = anim::hopParts({.height = 40, .seconds = 0.18f, .stagger = 0.018f}),
     });
 }
 
@@ -206,7 +212,7 @@ void T28_Dhuleti::setupThandai() {
         .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
         .gives =
             {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.01f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.015f}),
     });
 }
 
@@ -248,17 +254,17 @@ void T28_Dhuleti::setupThepla() {
         .slot = {{368, 60}, 1, kShelfScale},
         .look = {"T28_Dough1.png", {{"T28_Dough2.png"}}},
         .gives = {tawas},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f}),
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.05f}),
     });
     // Curd goes on a thepla that has dal or chilly.
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
         {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd2.png"}}},
-         kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.09f, .stagger = 0.033f}),
+         kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.18f, .stagger = 0.033f}),
          {kDalLayer, kChillyLayer}},
         {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
-         kChillyLayer, thepla, {}, kSoundAdd,   kPiecesIn, anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.05f})},
+         kChillyLayer, thepla, {}, kSoundAdd,   kPiecesIn, anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.05f})},
     });
     // clang-format on
     if (!isUnlocked(kTheplaDal)) return;
@@ -277,7 +283,7 @@ void T28_Dhuleti::setupThepla() {
         .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
         .spends = bowls,
         .holdsStock = true,
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.09f, .stagger = 0.033f}),
+        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.033f}),
     });
     addScenery("T28_DalStove.png", {529, 40}, 1);
     add(Machine{
@@ -286,7 +292,7 @@ void T28_Dhuleti::setupThepla() {
         .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
         .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .onArrive = anim::arrive(kDalIn)},
+        .gives = {.onto = bowls, .onArrive = fillDalBowl},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilDal,
         .onFinish = anim::restMachine,

@@ -27,6 +27,9 @@ static_assert(clearOfFoundationTags({kThandaiLayer, kRoseLayer, kKhichdiLayer, k
 // and the malpua spring up, petals fall into the glass.
 inline constexpr Entrance kTheplaIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kDalIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.12f, .wait = 0.06f};
+// A bowl that the pot has filled hops up 45 points from its place and back, full size at once, 0.03 s after the one
+// before it.
+inline constexpr Entrance kDalBowlIn{.scale = {0, 0}, .seconds = 0.24f, .jump = 45, .stagger = 0.03f, .growFor = 0.03f};
 inline constexpr Entrance kPiecesIn{.scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
 inline constexpr Entrance kCurdIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.03f};
 inline constexpr Entrance kBatchIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};

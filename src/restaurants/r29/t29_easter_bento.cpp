@@ -141,6 +141,7 @@ void T29_EasterBento::setupToast() {
                    {kToastEgg, {kToastLayer, kHalfFryLayer}},
                    {kToastCombo, {kToastLayer, kSauceLayer, kHalfFryLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kToasterStation,
@@ -189,6 +190,7 @@ void T29_EasterBento::setupBento() {
                    {kBentoCabbageRice, {kFishLayer, kCabbageLayer, kRiceLayer}},
                    {kBentoEgg, {kFishLayer, kEggLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     lightGriller(addScenery("KQ2T29_Fish_Griller.png", kGrillerAt, 9));
     auto& places = add(Cookers{
@@ -255,6 +257,7 @@ void T29_EasterBento::setupBundtCake() {
                    {kBundtCakeCream, {kCakeLayer, kCreamLayer}},
                    {kBundtCakeChoco, {kCakeLayer, kChocoLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     MSSprite& glow = lightOvens(addScenery("KQ2T29_Oven_Base1.png", kOvenBaseAt, 2));
     auto& ovens = add(Cookers{
@@ -275,9 +278,9 @@ void T29_EasterBento::setupBundtCake() {
         .identity = kDoughTray,
         .item = kDough,
         .slot = {{64, 100}, 10},
-        .look = {"KQ2T29_Donut_Raw1.png", {{"KQ2T29_Donut_Raw2.png"}}},
+        .look = {"KQ2T29_Donut_Raw1.png", kDoughBowlParts, dressDoughBowl},
         .gives = {ovens},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+        .onGive = beatDough,
     });
     add(Topping{
         .identity = kCreamBowl,

@@ -244,7 +244,43 @@ MSSprite& lightOvens(MSSprite& base) {
     }
     MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
     glow.setOpacity(0);
+    decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base5.png"), kSlowGlow);
     return glow;
+}
+
+namespace {
+
+constexpr const char* kWhisk = "Whisk";
+constexpr int kTagFlour = 1207;
+// Where the whisk swings out to, on its canvas, and how far it turns there.
+constexpr Vec2 kWhiskOut{8, 30};
+constexpr float kWhiskTurn = 20;
+constexpr float kWhiskSwing = 0.2f;
+// Once the whisk has beaten the dough, a helping taken within this long of the one before beats it no more.
+constexpr float kBeatSeconds = 1;
+
+}  // namespace
+
+const PartRows kDoughBowlParts{
+    {"KQ2T29_Donut_Raw2.png", {.name = kWhisk}},
+};
+
+void dressDoughBowl(Station& bowl) {
+    bowl.addEmitter(kSteamFile, {.tag = kTagFlour, .at = bowl.center() - Vec2{0, 20}, .z = 1, .scale = 1.2f});
+}
+
+// A helping taken, the whisk swings out of the dough and back in, and beats it with a squash, tall and then wide;
+// from 0.2 s a puff of flour rises off the bowl for half a second. Within a second of the last it does not start over.
+void beatDough(Station& bowl) {
+    Part& whisk = bowl.part(kWhisk);
+    if (whisk.isActing()) return;
+    const Vec2 home = whisk.position();
+    const Action out = together(moveTo(kWhiskSwing, home + kWhiskOut), rotateTo(kWhiskSwing, kWhiskTurn));
+    const Action back = together(moveTo(kWhiskSwing, home), rotateTo(kWhiskSwing, 0));
+    const float beaten = 2 * kWhiskSwing + 3 * 0.1f;
+    whisk.run(sequence(out, back, scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1),
+                       delay(kBeatSeconds - beaten)));
+    anim::emitFor(bowl, kTagFlour, 0.2f, 0.5f);
 }
 
 }  // namespace r29

@@ -6,6 +6,10 @@
 
 namespace r29 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, from its own size, whatever it was
+// doing.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f, false);
+
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -90, .stream = "KQ2T29_CoffeeStream.png", .clearance = 6};
 
@@ -78,6 +82,10 @@ void dressOvenTray(Station& tray);
 void slideIntoOven(Station& tray, float seconds, MSSprite& glow);
 // When no other oven bakes any more, the glow goes out.
 void ovenDone(Station& tray, MSSprite& glow);
+// The dough bowl's whisk beats the dough as a helping is taken, and flour puffs up from it.
+extern const PartRows kDoughBowlParts;
+void dressDoughBowl(Station& bowl);
+void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
 
 }  // namespace r29

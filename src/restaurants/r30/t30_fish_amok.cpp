@@ -104,6 +104,7 @@ void T30_FishAmok::setupDrink() {
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
+        .onArrive = kGlassPop,
     });
     add(Machine{
         .identity = kFrozenBluePot,
@@ -136,6 +137,7 @@ void T30_FishAmok::setupCrescentRoll() {
                    {kRollCoffee, {kRollLayer, kCoffeeLayer}},
                    {kRollCombo, {kRollLayer, kCreamLayer, kCoffeeLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kOven,
@@ -154,7 +156,7 @@ void T30_FishAmok::setupCrescentRoll() {
         .slot = {{932, 329}, 4},
         .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = roll, .sound = kSoundCream, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kCoffeeCup,
@@ -162,7 +164,7 @@ void T30_FishAmok::setupCrescentRoll() {
         .slot = {{992, 257}, 5},
         .look = {"KQ2T30_CR_Coffee1.png", {{"KQ2T30_CR_Coffee2.png"}}},
         .gives = {.onto = plates, .layer = kCoffeeLayer, .needs = roll, .sound = kSoundAdd, .entrance = kCoffeeIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }
 
@@ -181,6 +183,7 @@ void T30_FishAmok::setupSalmon() {
                    {kSalmonBroccoli, {kSalmonLayer, kBroccoliLayer}},
                    {kSalmonCombo, {kSalmonLayer, kBrownSauceLayer, kBroccoliLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4);
     auto& grill = add(Cookers{
@@ -200,7 +203,7 @@ void T30_FishAmok::setupSalmon() {
         .slot = {{179, 47}, 1},
         .look = {"KQ2T30_GS_Raw1.png", {{"KQ2T30_GS_Raw2.png"}}},
         .gives = {grill},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kBroccoliBowl,
@@ -208,7 +211,7 @@ void T30_FishAmok::setupSalmon() {
         .slot = {{143, 284}, 5},
         .look = {"KQ2T30_GS_Brocolli1.png", {{"KQ2T30_GS_Brocolli2.png"}}},
         .gives = {.onto = plates, .layer = kBroccoliLayer, .needs = salmon, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kBrownSauceJug,
@@ -217,7 +220,7 @@ void T30_FishAmok::setupSalmon() {
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kBrownSauceLayer, .needs = salmon, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }
 
@@ -239,6 +242,7 @@ void T30_FishAmok::setupAmok() {
                    {kAmokRice, {kAmokLayer, kRiceLayer}},
                    {kAmokCombo, {kAmokLayer, kFishLayer, kRiceLayer, kRedSauceLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3);
     auto& pots = add(Cookers{
@@ -262,7 +266,7 @@ void T30_FishAmok::setupAmok() {
         .slot = {{660, 163}, 6},
         .look = {"KQ2T30_AMK_AmokRaw1.png", {{"KQ2T30_AMK_AmokRaw2.png"}}},
         .gives = {pots},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kRiceBowl,
@@ -270,7 +274,7 @@ void T30_FishAmok::setupAmok() {
         .slot = {{716, 249}, 5},
         .look = {"KQ2T30_AMK_Rice1.png", {{"KQ2T30_AMK_Rice2.png"}}},
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = amok, .sound = kSoundAdd, .entrance = kRiceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kRedSauceBowl,
@@ -278,7 +282,7 @@ void T30_FishAmok::setupAmok() {
         .slot = {{699, 333}, 3},
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.1f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     if (!isUnlocked(kAmokFish)) return;
     addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2);
@@ -303,6 +307,6 @@ void T30_FishAmok::setupAmok() {
         .slot = {{322, 41}, 2},
         .look = {"KQ2T30_AMK_FishRaw1.png", {{"KQ2T30_AMK_FishRaw2.png"}}},
         .gives = {fishGrills},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

@@ -77,8 +77,9 @@ void dressPot(Station& pot) {
 // The drink swirls while the ladle goes out along the rim and back, twice. Then it lifts a ladleful out of the pot
 // and pours it back in a stream, leaning a little, until the glasses fill.
 void stirFrozenBlue(Station& pot, float seconds) {
-    constexpr Vec2 kLift{0, 40};
-    constexpr Vec2 kHigher{0, 10};
+    // Lifted no higher than this, the ladle stays clear of the glasses that stand behind the pot.
+    constexpr Vec2 kLift{0, 12};
+    constexpr Vec2 kHigher{0, 4};
     constexpr float kPourDegrees = 10;
     decor::loopFrames(pot.part(kSwirl), "KQ2T30_FrozenBlue_Liquid%d.png", 1, kLoopFrames,
                       std::max(seconds, 0.1f) / (2 * kLoopFrames));
@@ -90,8 +91,10 @@ void stirFrozenBlue(Station& pot, float seconds) {
     Part& slush = ladle.part(kSlush);
     Part& stream = ladle.part(kStream);
     const auto startStream = [&slush, &stream, pour] {
+        // Short enough to end in the slush though the ladle is lifted only a little.
         stream.restart();
-        stream.run(scaleTo(pour * 0.8f, 1, 0.8f));
+        stream.setScale(1, 0.45f);
+        stream.run(scaleTo(pour * 0.8f, 1, 0.35f));
         slush.run(scaleTo(pour * 0.8f, 0.1f));
     };
     ladle.run(sequence(once, once, call([&slush] { slush.restart(); }), moveBy(pour * 0.1f, kLift), call(startStream),

@@ -6,6 +6,11 @@
 
 namespace r30 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+// A glass that the pot has filled pops up from nothing, wide and then tall, 0.15 s a step.
+inline const Hook kGlassPop = anim::landingPop(0.15f, {{1.2f, 0.8f}, {0.8f, 1.2f}});
+
 enum Layer : int {
     kDrinkLayer = 1010,
     kRollLayer,

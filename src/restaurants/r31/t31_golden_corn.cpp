@@ -225,6 +225,7 @@ void T31_GoldenCorn::setupShake() {
                    {kMousseCreamBerry, {kShakeLayer, kCreamLayer, kBerryLayer}}},
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kShakeMixer,
@@ -244,7 +245,7 @@ void T31_GoldenCorn::setupShake() {
         .slot = {kCreamBowlAt, 4},
         .look = {"T31_Cream1.png", {{"T31_Cream2.png"}}},
         .gives = {.onto = glasses, .layer = kCreamLayer, .needs = shake, .sound = kSoundAdd, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.04f}),
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.08f}),
     });
     add(Topping{
         .identity = kBerryBowl,
@@ -252,7 +253,7 @@ void T31_GoldenCorn::setupShake() {
         .slot = {kBerryBowlAt, 4},
         .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.09f, .stagger = 0.006f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.006f}),
     });
 }
 
@@ -273,6 +274,8 @@ void T31_GoldenCorn::setupDonut() {
                    {kDonutChoco, {kDonutLayer, kChocoLayer}},
                    {kDonutCreamChoco, {kDonutLayer, kChocoLayer, kBerryCreamLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        // A donut plate squashes in any case, even while it moves already.
+        .onArrive = anim::landingSquash(0.15f, false),
     });
     addFryerBody(*this);
     auto& fryers = add(Cookers{
@@ -297,7 +300,7 @@ void T31_GoldenCorn::setupDonut() {
         .slot = {{840, 60}, 2},
         .look = {"T31_Dough1.png", {{"T31_Dough2.png"}}},
         .gives = {fryers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kChocoPot,
@@ -305,7 +308,7 @@ void T31_GoldenCorn::setupDonut() {
         .slot = {kChocoPotAt, 5},
         .look = {"T31_Choco1.png", {{"T31_Choco2.png"}}},
         .gives = {.onto = plates, .layer = kChocoLayer, .needs = donut, .sound = kSoundCream, .entrance = kSyrupIn},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.022f}),
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.022f}),
     });
     add(Topping{
         .identity = kBerryCreamPot,
@@ -314,7 +317,7 @@ void T31_GoldenCorn::setupDonut() {
         .look = {"T31_BerryCream1.png", {{"T31_BerryCream2.png"}}},
         .gives =
             {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
 }
 
@@ -342,6 +345,7 @@ void T31_GoldenCorn::setupMixPlate() {
                    {kSauceNestCorn, {kSauceLayer, kNestLayer, kCornLayer}},
                    {kComboDish, {kNestLayer, kSauceLayer, kRollLayer, kCornLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }
@@ -388,6 +392,6 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .slot = {line.storeAt, 1},
         .look = {line.storePicture, {{line.heapPicture}}},
         .gives = {cooker},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = line.hopStagger}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = line.hopStagger}),
     });
 }

@@ -5,6 +5,9 @@
 
 namespace r31 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+
 enum Layer : int {
     kShakeLayer = 1010,
     kCreamLayer,

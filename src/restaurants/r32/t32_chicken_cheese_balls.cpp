@@ -109,6 +109,8 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // A glass that the jug has filled pops up from nothing.
+                .onArrive = anim::landingPop(0.15f),
             },
         .jug =
             {
@@ -133,6 +135,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts},
         .dishes = {{kTarHalwa, {kHalwaLayer}}, {kTarHalwaRose, {kHalwaLayer, kRoseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     addScenery("T32_Stove.png", {180, 50}, 11);
     add(Machine{
@@ -153,7 +156,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .look = {"T32_Rose1.png", {{"T32_Rose2.png"}}},
         .gives =
             {.onto = plates, .layer = kRoseLayer, .needs = {kHalwaLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.005f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.005f}),
     });
 }
 
@@ -169,6 +172,7 @@ void T32_ChickenCheeseBalls::setupCake() {
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kOven,
@@ -195,6 +199,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .look = {.picture = "T32_CurryPlate1.png", .parts = kCurryPlateParts},
         .dishes = {{kEggCurry, curry}, {kEggCurryRoti, {kCurryLayer, kRotiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
@@ -214,7 +219,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .slot = {{886, 56}, 10},
         .look = {"T32_EggTray1.png", {{"T32_EggTray2.png"}}},
         .gives = {boilers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.008f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
     add(Topping{
         .identity = kRotiBasket,
@@ -222,7 +227,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .slot = {{752, 52}, 3},
         .look = {"T32_Roti1.png", {{"T32_Roti2.png"}}},
         .gives = {.onto = plates, .layer = kRotiLayer, .needs = curry, .sound = kSoundAdd, .entrance = kRotiIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
 
@@ -241,6 +246,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
                    {kCheeseBallGreen, {kBallsLayer, kGreenSauceLayer}},
                    {kCheeseBallRedGreen, {kBallsLayer, kRedSauceLayer, kGreenSauceLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kFryPans,
@@ -260,7 +266,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .slot = {{496, 52}, 14},
         .look = {"T32_BallTray1.png", {{"T32_BallTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.012f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
     add(Topping{
         .identity = kRedSauceBottle,
@@ -268,7 +274,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .slot = {{424, 244}, 9},
         .look = {"T32_RedSauce1.png", {{"T32_RedSauce2.png"}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
     add(Topping{
         .identity = kGreenSauceBottle,
@@ -277,6 +283,6 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .look = {"T32_GreenSauce1.png", {{"T32_GreenSauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kGreenSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.03f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }

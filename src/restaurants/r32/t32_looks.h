@@ -7,6 +7,9 @@
 
 namespace r32 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{.at = {85, 105}, .tip = 90, .stream = "T32_CoffeeStream.png", .clearance = 19};
 

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -58,8 +59,17 @@ void dressJug(Station& jug) {
                       kOilFrameSeconds);
 }
 
-void rattleFoam(Station& jug, float) {
+// Before it pours, the cezve is shaken twice on its spot, up and to the left and back along a curve, while its foam
+// rattles; a run too short to leave time to pour after that is shaken quicker, or not at all.
+void shakeJug(Station& jug, float seconds) {
     jug.part(kFoam).run(repeat(sequence(rotateBy(0.12f, 10), rotateBy(0.12f, -10)), 4));
+    const float shaking = pourWait(seconds, kJugShakeSeconds);
+    if (shaking <= 0) return;
+    const float stroke = shaking / 4;
+    const Vec2 home = jug.slot().at;
+    const Vec2 up = home + Vec2{-12, 20};
+    jug.run(repeat(
+        sequence(bezierTo(stroke, home, home + Vec2{-15, 2}, up), bezierTo(stroke, up, home + Vec2{5, 18}, home)), 2));
 }
 
 const PartRows kCupParts{
@@ -158,6 +168,29 @@ void bakeKuboos(Station& pan, float seconds) {
     bread.setRotation(-50);
     bread.run(sequence(delay(toss + flight), show(), together(moveTo(flight, breadHome), rotateTo(flight, 0)),
                        callWith(wobble)));
+}
+
+// A baked kuboos lands on its place: 0.05 s after the one before it, it rocks either way, hops 40 high and grows to its
+// size with a spring, 0.3 s in all. The dish squashes under the first, 0.1 s a step.
+Hook landKuboos(MSSprite& dish) {
+    return [&dish](Station& place) {
+        constexpr float kRock = 0.1f;
+        constexpr float kLanding = 0.3f;
+        const float wait = 0.05f * static_cast<float>(place.getIndex());
+        const float own = place.slot().scale;
+        anim::standStill(place);
+        place.setScale(0);
+        place.run(sequence(delay(wait), rotateTo(kRock, -15), rotateTo(kRock, 15), rotateTo(kRock, 0)));
+        place.run(sequence(delay(wait), jumpBy(kLanding, {}, 40)));
+        place.run(sequence(delay(wait), scaleTo(kLanding, own).eased(Ease::BackOut)));
+        if (!dish.isActing()) {
+            dish.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
+        }
+    };
+}
+
+Hook takeKuboos(MSSprite& dish) {
+    return [&dish](Station&) { TapEffect(&dish); };
 }
 
 const PartRows kRollPanParts{

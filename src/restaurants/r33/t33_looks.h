@@ -6,6 +6,9 @@
 
 namespace r33 {
 
+// A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
+inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{
     .at = {100, 69}, .tip = 90, .stream = "T33_CoffeeStream.png", .clearance = 3, .farEndFirst = true};
@@ -42,9 +45,11 @@ inline constexpr engine::Vec2 kRollTopAt{935, 236};
 // The dish whose places hold the baked kuboos.
 inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
 
-// Coffee: the jug swings over the cups and pours; the coffee rises in them.
+// Coffee: the jug is shaken, swings over the cups and pours; the coffee rises in them.
 void dressJug(Station& jug);
-void rattleFoam(Station& jug, float seconds);
+void shakeJug(Station& jug, float seconds);
+// How long the jug is shaken before it pours.
+inline constexpr float kJugShakeSeconds = 1.6f;
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.
@@ -58,6 +63,9 @@ extern const PartRows kTaginePlateParts;
 extern const PartRows kKuboosPanParts;
 void dressKuboosPan(Station& pan);
 void bakeKuboos(Station& pan, float seconds);
+// A baked kuboos lands on its place in the dish, which squashes under it; the dish squashes too as one is taken.
+Hook landKuboos(MSSprite& dish);
+Hook takeKuboos(MSSprite& dish);
 
 // Cheese rolls fry in bubbling oil.
 extern const PartRows kRollPanParts;

@@ -114,6 +114,8 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
+                // A glass that the jug has filled pops up from nothing.
+                .onArrive = anim::landingPop(0.15f),
             },
         .jug =
             {
@@ -123,9 +125,10 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
-                .onStart = rattleFoam,
+                .onStart = shakeJug,
             },
         .spout = kJugSpout,
+        .pourAfterSeconds = kJugShakeSeconds,
         .soundTiming = {.wait = 1.8f, .shorter = 2},
     });
 }
@@ -145,6 +148,7 @@ void T33_Taginelamb::setupTagine() {
                    {kLambTomato, {kLambLayer, kTomatoLayer}},
                    {kLambKuboosTomato, {kLambLayer, kKuboosLayer, kTomatoLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kTaginePans,
@@ -166,7 +170,7 @@ void T33_Taginelamb::setupTagine() {
         .slot = {{388, 50}, 11},
         .look = {"T33_LambTray1.png", {{"T33_LambTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kTomatoBowl,
@@ -174,7 +178,7 @@ void T33_Taginelamb::setupTagine() {
         .slot = {{668, 320}, 6},
         .look = {"T33_Tomato1.png", {{"T33_Tomato2.png"}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = lamb, .sound = kSoundAdd, .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     if (isUnlocked(kKuboosRaw)) setupKuboos(plates);
 }
@@ -182,7 +186,7 @@ void T33_Taginelamb::setupTagine() {
 // The kuboos pan bakes at a tap on the dough and never burns; each bake fills as many empty places of the dish as
 // the pan's upgrade level, and a bake that finds them full is lost. A tap on a kuboos lays it on lamb that has none.
 void T33_Taginelamb::setupKuboos(GroupRef plates) {
-    addScenery("T33_KuboosDish.png", kKuboosDishAt, 6);
+    MSSprite& dish = addScenery("T33_KuboosDish.png", kKuboosDishAt, 6);
     auto& places = add(Stock{
         .firstIdentity = kKuboosPlaces,
         .levelOf = kKuboosPan,
@@ -192,6 +196,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .gives =
             {.onto = plates, .layer = kKuboosLayer, .needs = {kLambLayer}, .sound = kSoundAdd, .entrance = kKuboosIn},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onGive = takeKuboos(dish),
     });
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
@@ -200,7 +205,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = places, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = places, .onArrive = landKuboos(dish)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = bakeKuboos,
         .onFinish = anim::restMachine,
@@ -211,7 +216,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .slot = {{545, 50}, 11},
         .look = {"T33_Dough1.png", {{"T33_Dough2.png"}}},
         .gives = {pan},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
 
@@ -230,6 +235,7 @@ void T33_Taginelamb::setupCheeseRoll() {
                    {kRollMayo, {kRollLayer, kMayoLayer}},
                    {kRollSauceMayo, {kRollLayer, kSauceLayer, kMayoLayer}}},
         .serveSound = "PICK 3_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kRollPans,
@@ -249,7 +255,7 @@ void T33_Taginelamb::setupCheeseRoll() {
         .slot = {{1069, 60}, 11},
         .look = {"T33_RollTray1.png", {{"T33_RollTray2.png"}}},
         .gives = {pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kSauceBottle,
@@ -283,6 +289,7 @@ void T33_Taginelamb::setupPastry() {
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
@@ -303,6 +310,6 @@ void T33_Taginelamb::setupPastry() {
         .slot = {{276, 75}, 3},
         .look = {"T33_PastryTray1.png", {{"T33_PastryTray2.png"}}},
         .gives = {chiller},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.1f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

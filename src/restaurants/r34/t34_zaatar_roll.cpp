@@ -111,6 +111,7 @@ void T34_ZaatarRoll::setupTea() {
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .servesFirstReady = false,
                 .serveSound = "PICK 3_COMMON.mp3",
+                .onArrive = kLandingSquash,
             },
         .jug =
             {
@@ -151,6 +152,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
                    {kZaatarRollChoco, {kRollLayer, kKhirLayer, kChocoLayer}},
                    {kZaatarRollPistaChoco, {kRollLayer, kKhirLayer, kChocoLayer, kPistaLayer}}},
         .serveSound = "PICK 2_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kKhirPans,
@@ -248,6 +250,7 @@ void T34_ZaatarRoll::setupCupcake() {
                    {kCupcakeStrawberryCream, {kCakeLayer, kCreamLayer, kStrawberryLayer}},
                    {kCupcakeCream, {kCakeLayer, kCreamLayer}}},
         .serveSound = "PICK 5_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     add(Machine{
         .identity = kCakeOven,
@@ -293,6 +296,7 @@ void T34_ZaatarRoll::setupPakora() {
                    {kPakoraCabbageSauce, {kPakoraLayer, kSauceLayer, kCabbageLayer}},
                    {kPakoraSauce, {kPakoraLayer, kSauceLayer}}},
         .serveSound = "PICK 1_COMMON.mp3",
+        .onArrive = kLandingSquash,
     });
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,

@@ -55,13 +55,25 @@ constexpr float kLeanSeconds = 0.2f;
 
 // The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
 constexpr Vec2 kEggFromMiddle{11, 2};
+// Big bubbles rise round the egg over the first half of its time in the pan.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
 // The steak lies this far above the middle of the grill's picture.
 constexpr float kSteakAboveMiddle = 16;
 
-// The lid that leans on the cooker rattles as the water comes to the boil.
-constexpr float kLidRattle = 6;
-constexpr float kRattleSeconds = 0.08f;
-constexpr std::uint32_t kRattles = 3;
+// The lid leans against the cooker's rim, turned up on its edge about its own middle, until a boil starts: then it
+// swings down onto the pot in a twentieth of the time, and the steam rises from under it.
+constexpr Vec2 kCookerCanvas{112, 104};
+constexpr Vec2 kLidLeaning{90, 64};
+constexpr Vec2 kLidOnThePot{50, 68};
+constexpr float kLidTurn = -68;
+constexpr float kLidShare = 0.05f;
+
+// The steak grows onto the bars in a twentieth of the time, where the steam starts; it browns from three tenths of the
+// way in over four tenths, and its raw look is gone from seven tenths over two.
+constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
+constexpr float kSteakLandsShare = 0.05f;
 
 }  // namespace
 
@@ -110,7 +122,7 @@ void bakeMuffins(Station& oven, float seconds) {
     Part& glow = oven.part(kGlow);
     glow.run(sequence(delay(pop), fadeTo(0, kGlowHigh),
                       forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh))));
-    oven.startEmitter(kTagSteam);
+    anim::steamFrom(oven, pop);
 }
 
 const PartRows kGlassParts{
@@ -166,6 +178,7 @@ const PartRows kPanParts{
 // The egg bubbles as it sets.
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = pan.center() + kEggFromMiddle, .scale = 0.6f});
     pan.addSteamAndSmoke(pan.center() + kEggFromMiddle, 0.8f);
 }
 
@@ -193,10 +206,18 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke(coals, 0.7f);
 }
 
-// The steak browns and trembles on the bars while it sizzles.
+// The steak lands on the bars and browns there.
 void searSteak(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
-    for (int tag : {kTagRaw, kTagCooked}) grill.part(tag).run(anim::sizzle());
+    anim::brownOver(grill, seconds, kSearing);
+    anim::popIn(grill.parts(kTagRaw), seconds * kSteakLandsShare);
+    anim::steamFrom(grill, seconds * kSteakLandsShare);
+}
+
+// The egg sets from three tenths of the way in over four, and its raw look is gone from four tenths over three; big
+// bubbles rise round it over the first half.
+void fryOmelette(Station& pan, float seconds) {
+    anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.3f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // The open pot shows the rice: it simmers in its water and then steams, dry and white.
@@ -205,17 +226,27 @@ void dressCooker(Station& cooker) {
     decor::loopFrames(raw, "T35_RiceRaw%d.png", 1, kSimmerFrames, 0.1f);
     Part& ready = cooker.addPart("T35_RiceReady1.png", {.opacity = 0, .name = kRiceReady});
     decor::loopFrames(ready, "T35_RiceReady%d.png", 1, kSimmerFrames, 0.14f);
-    cooker.addPart("T35_RiceCooker2.png", {.z = 2, .name = kLid});
+    cooker.addPart("T35_RiceCooker2.png", {.at = kLidLeaning,
+                                           .anchor = {kLidLeaning.x / kCookerCanvas.x, kLidLeaning.y / kCookerCanvas.y},
+                                           .byAnchor = true,
+                                           .z = 2,
+                                           .name = kLid});
     cooker.addSteamAndSmoke({cooker.center().x, cooker.size().height * 0.8f}, 0.8f);
 }
 
-// The rice simmers in its water, which boils away until the rice is done and steams.
+// The lid goes on, and under it the rice takes in its water over the whole boil while the steam rises.
 void boilRice(Station& cooker, float seconds) {
-    cooker.part(kLid).run(
-        repeat(sequence(rotateBy(kRattleSeconds, -kLidRattle), rotateBy(kRattleSeconds, kLidRattle)), kRattles));
-    cooker.part(kRiceRaw).run(sequence(fadeTo(0, 255), delay(seconds * 0.5f), fadeOut(seconds * 0.5f)));
-    cooker.part(kRiceReady).run(sequence(fadeTo(0, 0), delay(seconds * 0.4f), fadeIn(seconds * 0.6f)));
-    cooker.startEmitter(kTagSteam);
+    const float closing = seconds * kLidShare;
+    cooker.part(kLid).run(together(moveTo(closing, kLidOnThePot), rotateTo(closing, kLidTurn)));
+    cooker.part(kRiceRaw).run(sequence(fadeTo(0, 255), fadeOut(seconds)));
+    cooker.part(kRiceReady).run(sequence(fadeTo(0, 0), fadeIn(seconds)));
+    anim::steamFrom(cooker, closing);
+}
+
+// A bowl that is being shown off as new keeps its show, which ends with the bowl at its size.
+void fillBowl(Station& bowl) {
+    static const Hook popUp = anim::popUp();
+    if (!bowl.isActing()) popUp(bowl);
 }
 
 void restCooker(Station& cooker) {

@@ -21,14 +21,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kJuiceLayer, kMuffinLayer, kSteakLayer, kRiceLayer, kDipLayer, kFigLayer,
                                      kOmeletteLayer, kStrawberryLayer, kCreamLayer}));
 
-// Steak wobbles onto its plate and the omelette folds down onto its own; fig and strawberries drop in, the dip and
-// the cream spring up, rice drops from its bowl and muffins rise from the oven.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f};
+// What lands on a steak plate, the steak, the rice, the dip and the fig, hops on from nothing, turned back and full
+// size in a tenth of a second; the omelette folds down onto its plate, full size in 0.08 s, and strawberries hop in
+// as fast; the cream springs up; muffins pop up on their plates from nothing, growing past their size at the top of
+// the hop.
+inline constexpr Entrance kPlaceOn{.scale = {0, 0}, .rotation = -25, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
+inline constexpr Entrance kBerriesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.08f};
+inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kRiseOn{
-    .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.05f};
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
 // Each family's worktop, added with the family.
@@ -56,6 +58,7 @@ inline constexpr Spout kMortarSpout{
 extern const PartRows kOmelettePlateParts;
 extern const PartRows kPanParts;
 void dressPan(Station& pan);
+void fryOmelette(Station& pan, float seconds);
 
 // Steak
 extern const PartRows kSteakPlateParts;
@@ -65,5 +68,7 @@ void searSteak(Station& grill, float seconds);
 void dressCooker(Station& cooker);
 void boilRice(Station& cooker, float seconds);
 void restCooker(Station& cooker);
+// Each bowl that the cooker fills pops up from nothing, 0.05 s after the one before.
+void fillBowl(Station& bowl);
 
 }  // namespace r35

@@ -55,14 +55,14 @@ struct Bowl {
 // clang-format off
 const Bowl kOmeletteBowls[] = {
     {kStrawberryBowl, kStrawberry, {628, 194}, 8, "T35_Strawberry1.png", "T35_Strawberry2.png", kStrawberryLayer,
-     kSoundAdd, kDropIn, std::nullopt},
-    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kPopIn,
+     kSoundAdd, kBerriesIn, std::nullopt},
+    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kCreamIn,
      std::nullopt},
 };
 const Bowl kSteakBowls[] = {
-    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPopIn,
+    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
-    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kDropIn,
+    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},
 };
 // clang-format on
@@ -234,6 +234,7 @@ void T35_OmletBbang::setupOmelette() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kOmeletteLayer, .sound = kSoundAdd, .entrance = kFoldIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = fryOmelette,
     });
     add(Source{
         .identity = kRawOmelette,
@@ -273,7 +274,7 @@ void T35_OmletBbang::setupSteak() {
                   {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}, .barScale = 0.7f}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kPlaceOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
         .onStart = searSteak,
@@ -301,7 +302,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
                   {.at = {112, 46}, .z = 2, .parent = &riceTray},
                   {.at = {40, 46}, .z = 1, .parent = &riceTray}},
         .look = {.picture = "T35_RiceBowl.png"},
-        .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kPlaceOn},
     });
     add(Machine{
         .identity = kRiceCooker,
@@ -310,7 +311,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = fillBowl},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = boilRice,
         .onFinish = restCooker,

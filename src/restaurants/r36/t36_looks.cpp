@@ -1,5 +1,6 @@
 #include "restaurants/r36/t36_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -26,6 +27,21 @@ constexpr float kFireSeconds = 0.55f;
 // The chocolate oven's window glows from this opacity to full while it bakes.
 constexpr int kGlowFaintest = 60;
 constexpr float kGlowSeconds = 0.22f;
+
+// Chips in the hot oil shake to a new point every 0.08 s, up to half a point from their place each way.
+constexpr float kShakeSeconds = 0.08f;
+constexpr float kShakeReach = 0.5f;
+// Big bubbles rise in the oil over the first half of the fry.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
+
+void shake(Part& chips) {
+    decor::every(chips, kShakeSeconds, [home = chips.position()] {
+        const auto way = [] { return randomFloat(-kShakeReach, kShakeReach); };
+        return moveTo(kShakeSeconds, home + Vec2{way(), way()});
+    });
+}
 
 }  // namespace
 
@@ -69,12 +85,20 @@ const PartRows kNachoPanParts{
 void dressNachoPan(Station& pan) {
     Part& oil = pan.addPart("T36_NachoOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T36_NachoOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {80, 60}, .scale = 0.7f});
     pan.addSteamAndSmoke({80, 60}, 0.85f);
 }
 
+// The raw chips swell into the oil over a fifth of the time, and go golden from a fifth of the way in over two; the
+// steam rises from a twentieth, and big bubbles over the first half.
 void fryNachos(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* cooked : pan.parts(kTagCooked)) cooked->run(anim::sizzle());
+    anim::brownOver(pan, seconds, {.rawFrom = 0.3f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
+    anim::popIn(pan.parts(kTagRaw), seconds * 0.2f, 0.4f);
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* chips : pan.parts(tag)) shake(*chips);
+    }
+    anim::steamFrom(pan, seconds * 0.05f);
+    anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
 // Cheese melts over the chips, the tomato sauce runs over the cheese, and the olives sit on top.
@@ -99,8 +123,15 @@ void dressMoonFillOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center(), 0.75f);
 }
 
+// The baked look comes over the raw one from three tenths of the way in over three.
 void bakeMoonFill(Station& oven, float seconds) {
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.3f, .cookedFor = 0.3f});
+}
+
+// Left in the oven, it burns, and the burnt cake throbs a little smaller and back at a pace drawn once.
+void burnMoonFill(Station& oven, float seconds) {
+    anim::scorch(oven, seconds);
+    for (Part* burnt : oven.parts(kTagBurnt)) decor::beat(*burnt, {0.985f, 1}, {0.1f, 0.15f}, false);
 }
 
 // The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top.
@@ -126,7 +157,7 @@ void dressChocoOven(Station& oven) {
 // The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
 void bakeChoco(Station& oven, float seconds) {
     playSound(kDoorSound);
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, {.rawFrom = 0.4f, .rawFor = 0.2f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
     Part& door = oven.part(kDoor);
     door.stopAllActions();
     door.setOpacity(255);

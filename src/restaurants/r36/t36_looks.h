@@ -63,6 +63,7 @@ extern const PartRows kNachoPlateParts;
 extern const PartRows kMoonFillOvenParts;
 void dressMoonFillOven(Station& oven);
 void bakeMoonFill(Station& oven, float seconds);
+void burnMoonFill(Station& oven, float seconds);
 extern const PartRows kMoonFillPlateParts;
 
 // Chocolate: the oven's door shuts and glows while it bakes, and opens on the baked chocolate.

@@ -230,6 +230,7 @@ void T36_MoonFill::setupMoonFill() {
         .gives = {.onto = plates, .layer = kMoonFillLayer, .sound = kSoundAdd, .entrance = kMoonFillIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = bakeMoonFill,
+        .onBurning = burnMoonFill,
     });
     add(Topping{
         .identity = kSauceBottle,

@@ -34,7 +34,10 @@ constexpr std::pair<int, int> kFrostLow{50, 70};
 constexpr std::pair<float, float> kFrostPulse{0.2f, 0.25f};
 
 // The chocolate bars sink into the pot over most of the time.
+constexpr float kSinkFrom = 0.05f;
 constexpr float kSinkShare = 0.75f;
+constexpr int kRockDegrees = 5;
+constexpr std::pair<float, float> kRockSeconds{0.1f, 0.2f};
 constexpr float kSinkDepth = 36;
 constexpr float kSteamFrom = 0.2f;
 constexpr float kSteamUntil = 0.95f;
@@ -229,10 +232,15 @@ void dressChocoPot(Station& pot) {
     pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
 }
 
-// The bars sink into the pot as they melt, and the melted chocolate swirls.
+// The bars sink into the pot as they melt, from a twentieth of the way in, rocking to an angle of their own and back
+// all the while, and the melted chocolate swirls.
 void meltChocolate(Station& pot, float seconds) {
     Part& bars = pot.part(kBars);
-    bars.run(sequence(show(), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(), moveBy(0, {0, kSinkDepth})));
+    bars.run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
+                      moveBy(0, {0, kSinkDepth})));
+    const auto rock = static_cast<float>(randomInt(-kRockDegrees, kRockDegrees));
+    bars.run(sequence(forever(rotateTo(randomFloat(kRockSeconds.first, kRockSeconds.second), rock),
+                              rotateTo(randomFloat(kRockSeconds.first, kRockSeconds.second), 0))));
     pot.part(kMelt).run(anim::showFor(0, seconds));
     // The steam rises from a fifth of the way in until the last twentieth.
     anim::steamFrom(pot, seconds * kSteamFrom);

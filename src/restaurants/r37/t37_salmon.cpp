@@ -36,6 +36,9 @@ constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
 // The toppings stand larger than drawn, as far as the plates beside them and the worktops' edges leave room.
 constexpr float kToppingScale = 1.2f;
+// The cheese and the kiwi stand on the front of the counter, just under the ledge, so their pieces hop lower than the
+// others' 50 points, or they would rise into the ledge where the customers stand.
+constexpr anim::Hop kFrontHop{.height = 28, .seconds = 0.25f, .stagger = 0.03f};
 // A salmon takes at most two of its three toppings.
 const Cap kTwoToppings{.of = {kPineLayer, kChutneyLayer, kCheeseLayer}, .most = 2};
 
@@ -81,6 +84,10 @@ KitchenStyle describeKitchen() {
             .counter = {.stationsOnWorktops = true}};
 }
 
+// The pineapple pieces and the chocolate bowls pop up one after another, 0.05 s apart: tall, wide and back as they hop
+// 20 points high, while their tray stays still.
+const Hook kPopUpInTurn = anim::popUp({.stagger = 0.05f, .height = 20, .holderSeconds = 0});
+
 }  // namespace
 
 T37_Salmon::T37_Salmon() : Kitchen(describeKitchen()) {}
@@ -112,7 +119,11 @@ void T37_Salmon::setupIceCream() {
         .slot = {.at = {72, 89}, .z = 9, .bar = Vec2{52, 148}},
         .look = {.picture = "T37_Freezer1.png", .parts = kFreezerParts},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kIceLayer, .sound = kSoundAdd, .entrance = kScoopIn},
+        .gives = {.onto = plates,
+                  .layer = kIceLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kScoopIn,
+                  .onArrive = anim::settleInTurn(0.05f)},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = freeze,
         .onFinish = anim::restMachine,
@@ -218,7 +229,7 @@ void T37_Salmon::setupSalmon() {
                   .cap = kTwoToppings,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kFrontHop),
     });
 }
 
@@ -256,7 +267,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
         .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 71}},
         .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
         .runsWhenFull = true,
-        .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
         .sound = "meat cut_truck 46.mp3",
         .onStart = cutPineapple,
         .onFinish = anim::restMachine,
@@ -326,7 +337,7 @@ void T37_Salmon::setupBread() {
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
                   .entrance = kPiecesIn},
-        .onGive = anim::hopParts({.height = 50, .seconds = 0.25f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kFrontHop),
     });
 }
 
@@ -361,7 +372,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
         .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = anim::springUp(0.05f)},
+        .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
         .onFinish = coolChocolate,

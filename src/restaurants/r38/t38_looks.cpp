@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -41,10 +42,39 @@ Parts fried(const Station& fryer, int tag) {
     return anim::named(fryer.parts(tag), foodIn(fryer));
 }
 
-// The lid lifts a little as the rice boils, and the oven's window glows while it bakes.
-constexpr float kLidLift = 6;
-constexpr int kGlowLow = 90;
-constexpr float kGlowSeconds = 0.6f;
+// The cooker stands open until a boil starts: the lid comes on from beside it, tilted, in a twentieth of the time and
+// goes again as the rice is done. The oven's window glows while it bakes.
+constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
+constexpr float kLidShare = 0.05f;
+// The window lights a tenth of a second into the bake and glows between these, each fade taking a time drawn for the
+// bake between 0.6 and 0.8 s; the cake goes in at three tenths of its size and is whole a tenth of a second later.
+constexpr int kGlowLow = 50;
+constexpr int kGlowHigh = 200;
+constexpr float kGlowFrom = 0.1f;
+constexpr std::pair<float, float> kGlowSeconds{0.6f, 0.8f};
+constexpr float kCakeGoesIn = 0.3f;
+constexpr float kCakeSeconds = 0.1f;
+
+// Grilled and fried food lands in a twentieth of the time, where the steam starts; it browns from three tenths of the
+// way in over four tenths, and its raw look is gone from seven tenths over two.
+constexpr float kLandsShare = 0.05f;
+constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
+
+// Food in the fryer's basket wobbles: every 0.15 s it sets off for a new point up to a point from its place and a new
+// turn up to two degrees, and gets there in 0.15 s.
+constexpr float kWobbleSeconds = 0.15f;
+
+// Big bubbles rise in the oil over the first half of a fry.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesShare = 0.5f;
+
+void wobble(Part& food) {
+    decor::every(food, kWobbleSeconds, [home = food.position()] {
+        const auto upTo = [](int most) { return static_cast<float>(randomInt(-most, most)); };
+        return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
+    });
+}
 // The bottle tips to pour into the fryer and comes home.
 constexpr float kBottleTilt = -70;
 constexpr Vec2 kBottleReach{-40, 20};
@@ -91,10 +121,12 @@ void dressOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.6f});
 }
 
-void bakeCake(Station& oven, float seconds) {
-    oven.part(kGlow).run(sequence(show(), forever(fadeTo(kGlowSeconds, kGlowLow), fadeTo(kGlowSeconds, 255))));
+void bakeCake(Station& oven, float) {
+    const auto fade = [] { return randomFloat(kGlowSeconds.first, kGlowSeconds.second); };
+    oven.part(kGlow).run(
+        sequence(delay(kGlowFrom), show(), forever(fadeTo(fade(), kGlowLow), fadeTo(fade(), kGlowHigh))));
     Part& cake = oven.part("Cake");
-    cake.run(sequence(show(), scaleTo(0, 0.6f), scaleTo(seconds, 1)));
+    cake.run(sequence(show(), scaleTo(0, kCakeGoesIn), scaleTo(kCakeSeconds, 1)));
     oven.startEmitter(kBaking);
 }
 
@@ -111,7 +143,7 @@ const PartRows kCakePlateParts{
 
 const PartRows kRiceCookerParts{
     {"T38_RiceCooker2.png", {.hidden = true, .name = "Boil"}},
-    {"T38_RiceCooker3.png", {.name = kLid}},
+    {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
 };
 
 void dressRiceCooker(Station& cooker) {
@@ -122,7 +154,9 @@ void dressRiceCooker(Station& cooker) {
 
 void boilRice(Station& cooker, float seconds) {
     cooker.part("Boil").run(sequence(show(), delay(seconds), hide()));
-    cooker.part(kLid).run(forever(moveBy(0.12f, {0, kLidLift}), moveBy(0.12f, {0, -kLidLift})));
+    anim::PutOn lid = kLidOn;
+    lid.seconds = seconds * kLidShare;
+    anim::putOn(cooker.part(kLid), seconds, lid);
     cooker.startEmitter(kBoiling);
 }
 
@@ -146,7 +180,9 @@ void dressFishPan(Station& pan) {
 
 // The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
 void fryFish(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kSearing);
+    anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
+    anim::steamFrom(pan, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0.08f, 0.08f, {0.4f, 0.4f}, 0);
     }
@@ -167,7 +203,8 @@ void dressGrill(Station& grill) {
 
 // The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own.
 void grillSkewers(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
+    anim::brownOver(grill, seconds, kSearing);
+    anim::steamFrom(grill, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* skewers : grill.parts(tag)) decor::beat(*skewers, {0.99f, 1}, {0.1f, 0.2f}, true);
     }
@@ -195,19 +232,38 @@ void dressFryer(Station& fryer) {
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     fryer.addPart("T38_OilBottle.png",
                   {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
 
+// The raw food swells in the basket from half its size over three tenths of the time and fries golden from three
+// tenths of the way in over four, wobbling all the while.
 void fryStart(Station& fryer, float seconds) {
     for (const FriedFood& food : kFriedFoods) {
-        for (Part* piece : fryer.parts(food.raw)) piece->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+        for (Part* piece : fryer.parts(food.raw)) {
+            piece->run(sequence(delay(seconds * 0.3f), fadeOut(seconds * 0.4f)));
+            piece->setScale(0.5f * piece->style().scale);
+            piece->run(scaleTo(seconds * 0.3f, piece->style().scale));
+            wobble(*piece);
+        }
     }
     for (Part* cooked : fried(fryer, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
-        cooked->run(fadeIn(seconds));
-        cooked->run(anim::sizzle());
+        cooked->run(sequence(delay(seconds * 0.3f), fadeIn(seconds * 0.4f)));
+        wobble(*cooked);
     }
+    anim::emitFor(fryer, kTagBigBubbles, 0, seconds * kBubblesShare);
+}
+
+// A plate that takes a fried batch hops and squashes where it stands, 0.05 s after the plate before it.
+void plateHops(Station& plate) {
+    const float own = plate.slot().scale;
+    const float wait = 0.05f * static_cast<float>(plate.getIndex());
+    anim::standStill(plate);
+    plate.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                       scaleTo(0.1f, own)));
+    plate.run(sequence(delay(wait), jumpBy(0.2f, {}, 20)));
 }
 
 void fryBurning(Station& fryer, float seconds) {

@@ -28,14 +28,15 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kRiceLayer, kBBQL
                                      kMayoLayer, kTikkiLayer, kSausageLayer, kChipsLayer, kTikkiInOil, kSausageInOil,
                                      kChipsInOil}));
 
-// The rice is spooned on, the BBQ and the fish slide on at a slant, the avocado drops in slices, the mayonnaise
-// squirts with a wiggle, fried food tumbles onto its plate, a coffee rises in its glass and a cake pops up.
-inline constexpr Entrance kRiceIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.1f};
-inline constexpr Entrance kSlantIn{.from = {0, 40}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
-inline constexpr Entrance kSlicesIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.05f};
-inline constexpr Entrance kSquirtIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kTumbleIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kPortionIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+// The rice drops on whole, the BBQ slides on at a slant a moment after the tap, the fish slides on from higher and
+// more turned, the avocado drops in slices, the mayonnaise squirts with a wiggle, a coffee rises in its glass and a
+// cake pops up.
+inline constexpr Entrance kRiceIn{.from = {0, 50}, .seconds = 0.1f};
+inline constexpr Entrance kSlantIn{.from = {0, 30}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
+inline constexpr Entrance kFishIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kSlicesIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
+inline constexpr Entrance kSquirtIn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kCakeIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.08f, .stagger = 0.05f};
 
 void addRoom(Kitchen& kitchen);
@@ -80,6 +81,7 @@ void dressFryer(Station& fryer);
 void fryStart(Station& fryer, float seconds);
 void fryBurning(Station& fryer, float seconds);
 void resetFryer(Station& fryer);
+void plateHops(Station& plate);
 void showOilUsed(CookTimer& gauge, float share);
 void refillOil(Station& fryer, float seconds);
 

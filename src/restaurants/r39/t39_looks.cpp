@@ -1,5 +1,6 @@
 #include "restaurants/r39/t39_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -25,6 +26,43 @@ constexpr float kOilFrameSeconds = 0.1f;
 constexpr const char* kSpatter = "Spatter";
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;
+
+// The pot's content jiggles while it boils: every `moving` + `still` seconds it sets off, over `moving` seconds, for a
+// point up to `reach` whole points from its place and a turn of up to `reach` degrees, slowly over a blue flame and
+// fast over the red one.
+struct Jiggle {
+    int reach;
+    float moving;
+    float still;
+};
+constexpr Jiggle kSlowJiggle{1, 0.5f, 0.3f};
+constexpr Jiggle kFastJiggle{3, 0.1f, 0.1f};
+constexpr int kJiggleAction = 112;
+
+void jiggle(Station& boiler, const Jiggle& jiggle) {
+    for (Part* pot : boiler.parts(kBoiling)) {
+        pot->stopAction(kJiggleAction);
+        const auto upTo = [reach = jiggle.reach] { return static_cast<float>(randomInt(-reach, reach)); };
+        const auto step = [home = pot->style().at, turn = pot->style().rotation, jiggle, upTo] {
+            return together(moveTo(jiggle.moving, home + Vec2{upTo(), upTo()}), rotateTo(jiggle.moving, turn + upTo()));
+        };
+        pot->run(forever(callWith([step](Node& self) { self.run(step()); }), delay(jiggle.moving + jiggle.still)),
+                 kJiggleAction);
+    }
+}
+
+// Meat on the griller sizzles: from a tenth of a second in, each frame it sets off for its own size give or take
+// 0.08, over 0.1 s.
+constexpr float kMeatLands = 0.1f;
+constexpr anim::Quiver kMeatSizzle{.by = 0.08f, .seconds = 0.1f, .every = 1.f / 60};
+
+// Fries in the oil shake to a new point up to a point from their place each way, every 0.12 s.
+constexpr float kShakeSeconds = 0.12f;
+// Bubbles rise in the oil from a tenth of a second into a fry for nineteen twentieths of it.
+constexpr int kTagBigBubbles = 1211;
+static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr float kBubblesWait = 0.1f;
+constexpr float kBubblesShare = 0.95f;
 
 // The catch stands on the bare planks between the slate and the coffee, above the sausage board, clear of stations.
 constexpr Vec2 kCatchCrateAt{830, 318};
@@ -89,6 +127,7 @@ void boil(Station& boiler, float seconds) {
     for (Part* water : boiler.parts(kBoiling)) {
         decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
     }
+    jiggle(boiler, kSlowJiggle);
 }
 
 void restBoiler(Station& boiler) {
@@ -101,18 +140,29 @@ void overheat(Station& boiler) {
         flame->setVisible(true);
         decor::flicker(*flame, 150, kFlickerSeconds);
     }
-    boiler.run(anim::vibrate(0.02f));
+    jiggle(boiler, kFastJiggle);
 }
 
 void coolOff(Station& boiler) {
     anim::rest(boiler.parts(kRedFlame));
     anim::hide(boiler.parts(kRedFlame));
-    anim::standStill(boiler);
+    jiggle(boiler, kSlowJiggle);
 }
 
 void scorchPot(Station& boiler) {
     anim::rest(boiler.parts(kBoiling));
     anim::show(boiler.parts(kBurntPot));
+}
+
+void portionHopsIn(Station& portion) {
+    const float own = portion.slot().scale;
+    anim::standStill(portion);
+    portion.setScale(0);
+    portion.run(scaleTo(0.3f, own).eased(Ease::BackOut));
+    portion.run(sequence(rotateTo(0.1f, -20), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
+    portion.run(jumpBy(0.3f, {}, 30));
+    auto* storage = dynamic_cast<Station*>(portion.parent());
+    if (storage && !storage->isActing()) anim::squash(*storage, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
 }
 
 const PartRows kSizzlerPlateParts{
@@ -136,9 +186,28 @@ void dressGriller(Station& griller) {
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
-// The fat spits while the meat cooks and again while the egg sets, and calms down when each is done.
+// The meat grows onto the bars in a tenth of a second and sizzles there, its grilled look coming over it as it
+// cooks; the fat spits while the meat cooks and again while the egg sets, and calms down when each is done.
 void sizzleGriller(Station& griller, float seconds) {
-    anim::brown(griller, seconds);
+    anim::brownOver(
+        griller, seconds,
+        {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = std::min(kMeatLands / seconds, 1.f), .cookedFor = 1});
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* meat : griller.parts(tag)) {
+            meat->setScale(0);
+            meat->run(
+                sequence(scaleTo(kMeatLands, meat->style().scale), call([meat] { anim::quiver(*meat, kMeatSizzle); })));
+        }
+    }
+    spitFat(griller, seconds);
+}
+
+// The egg sets from nothing, from three tenths of the way in over half the time.
+void crackEgg(Station& griller, float seconds) {
+    for (Part* egg : griller.parts(kEggLayer)) {
+        egg->setScale(0);
+        egg->run(sequence(delay(seconds * 0.3f), scaleTo(seconds * 0.5f, egg->style().scale)));
+    }
     spitFat(griller, seconds);
 }
 
@@ -167,16 +236,36 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles from the start, whatever the fryer does.
+// The oil shimmers from the start, whatever the fryer does; bubbles rise in it while it fries.
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = fryer.center() + Vec2{0, 20}, .scale = 0.7f});
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
 
-// The fries shake in the oil while they turn golden.
+// The raw fries go in a little faint and swell over the whole fry while the golden ones come over them, and both shake
+// in the oil.
 void fry(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
-    for (Part* fries : fryer.parts(kTagCooked)) fries->run(anim::sizzle());
+    for (Part* fries : fryer.parts(kTagRaw)) {
+        fries->restart();
+        fries->setOpacity(200);
+        fries->run(fadeOut(seconds));
+    }
+    for (Part* fries : fryer.parts(kTagCooked)) {
+        fries->restart();
+        fries->setOpacity(0);
+        fries->run(fadeIn(seconds));
+    }
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* fries : fryer.parts(tag)) {
+            fries->setScale(0.7f * fries->style().scale);
+            fries->run(scaleTo(seconds, fries->style().scale));
+            decor::every(*fries, kShakeSeconds, [home = fries->position()] {
+                return moveTo(kShakeSeconds, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
+            });
+        }
+    }
+    anim::emitFor(fryer, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
 const PartRows kSausagePlateParts{

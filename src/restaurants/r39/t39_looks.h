@@ -24,9 +24,19 @@ static_assert(clearOfFoundationTags({kMeatEggLayer, kEggLayer, kCoffeeLayer, kSa
                                      kSpringLayer, kMeatLayer, kCrabLayer, kAsparagusLayer, kLemonLayer,
                                      kBrinjalLayer}));
 
-// Seafood drops onto the sizzling plate and the greens are scattered on it; fries tumble beside the sausage.
-inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
-inline constexpr Entrance kScatter{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+// The sausage and its sauce hop onto the plate from nothing, turned and growing past their size, and the seafood
+// hops higher onto the sizzling plate; the meat-egg and the asparagus bounce on; fries drop in beside the sausage,
+// and lemon and brinjal onto the seafood, one piece after another.
+inline constexpr Entrance kHopOn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kHopHighOn{
+    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 50, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kBounceOn{
+    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kFriesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
+inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+// The hop of a source's pieces as it gives.
+inline constexpr anim::Hop kSourceHop{.height = 25, .seconds = 0.2f, .stagger = 0.02f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -46,6 +56,8 @@ inline constexpr const char* kBurntPot = "BurntPot";
 void overheat(Station& boiler);
 void coolOff(Station& boiler);
 void scorchPot(Station& boiler);
+// A portion that the pot boiled pops into its storage, wobbling as it hops, and the storage squashes under it.
+void portionHopsIn(Station& portion);
 extern const PartRows kSizzlerPlateParts;
 
 // Grillers: the meat sizzles, the egg is cracked on it and sets.
@@ -53,6 +65,7 @@ extern const PartRows kGrillerParts;
 void dressGriller(Station& griller);
 void sizzleGriller(Station& griller, float seconds);
 void spitFat(Station& griller, float seconds);
+void crackEgg(Station& griller, float seconds);
 void calmGriller(Station& griller);
 extern const PartRows kMeatEggPlateParts;
 

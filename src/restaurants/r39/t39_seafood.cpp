@@ -201,7 +201,7 @@ void T39_SeaFood::setupSausage() {
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .portionPerLevel = true,
-        .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kFriesIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
     });
@@ -210,8 +210,8 @@ void T39_SeaFood::setupSausage() {
         .item = kSausageRaw,
         .slot = {{975, 64}, 10},
         .look = {"T39_RawSausage1.png", {{"T39_RawSausage2.png"}}},
-        .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kDropOn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kHopOn},
+        .onGive = anim::hopParts(kSourceHop),
     });
     add(Topping{
         .identity = kSauceBottle,
@@ -222,8 +222,8 @@ void T39_SeaFood::setupSausage() {
                   .layer = kSauceLayer,
                   .needs = {kSausageLayer, kFriesLayer},
                   .sound = kSoundCream,
-                  .entrance = kScatter},
-        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+                  .entrance = kHopOn},
+        .onGive = anim::hopParts(kSourceHop),
     });
 }
 
@@ -256,11 +256,11 @@ void T39_SeaFood::setupMeatEgg() {
         .secondStage = kEggLayer,
         // A plus swells by a tenth and back, half a second each way, while the grilled meat waits for its egg.
         .waitingSign = WaitingSign{.at = {85, 33}, .sizes = {1.1f, 1}, .seconds = {0.5f, 0.5f}},
-        .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kBounceOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,
         .onHalfDone = calmGriller,
-        .onSecondStage = spitFat,
+        .onSecondStage = crackEgg,
         .onReady = calmGriller,
         .onReset = calmGriller,
     });
@@ -270,7 +270,7 @@ void T39_SeaFood::setupMeatEgg() {
         .slot = {{568, 51}, 1},
         .look = {"T39_RawMeat1.png", {{"T39_RawMeat2.png"}}},
         .gives = {grillers},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+        .onGive = anim::hopParts(kSourceHop),
     });
     add(Topping{
         .identity = kEggs,
@@ -278,7 +278,7 @@ void T39_SeaFood::setupMeatEgg() {
         .slot = {{716, 66}, 1},
         .look = {"T39_Eggs1.png", {{"T39_Eggs2.png"}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = anim::hopParts(kSourceHop),
     });
 }
 
@@ -320,11 +320,10 @@ void T39_SeaFood::setupSizzler() {
             .item = item,
             .slot = {at, 5, kStorageScale},
             .look = {"T39_Storage1.png"},
-            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kDropOn},
+            .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kHopHighOn},
             .spends = portions,
             .holdsStock = true,
             .spendsHighestFirst = true,
-            .onGive = anim::pulseAndHop(0.04f),
         });
         return GroupRef(portions);
     };
@@ -332,10 +331,14 @@ void T39_SeaFood::setupSizzler() {
         storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {203, 325}, "T39_SpringPortion.png", kSpringLayer);
     const GroupRef meat =
         storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {148, 252}, "T39_MeatPortion.png", kMeatLayer);
-    std::vector<Delivery> more{{meat}};
+    // At the end of a boil the add sound rings for each storage that was full already; those it fills stay silent.
+    const auto filledBy = [](GroupRef portions) {
+        return Delivery{.onto = portions, .soundWhenFull = kSoundAdd, .onArrive = portionHopsIn};
+    };
+    std::vector<Delivery> more{filledBy(meat)};
     if (isUnlocked(kCrabStorage)) {
-        more.push_back({storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt, "T39_CrabPortion.png",
-                                kCrabLayer)});
+        more.push_back(filledBy(storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt,
+                                        "T39_CrabPortion.png", kCrabLayer)));
     }
     add(Machine{
         .identity = kBoilerStation,
@@ -345,7 +348,7 @@ void T39_SeaFood::setupSizzler() {
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
         .whileInBand = heat,
-        .gives = {spring},
+        .gives = filledBy(spring),
         .alsoGives = more,
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boil,
@@ -385,19 +388,20 @@ StationGroup& T39_SeaFood::setupStove() {
 
 // The greens go on any seafood.
 void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
-    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer) {
+    // The asparagus bounces on, and lemon and brinjal drop in piece by piece.
+    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer, const Entrance& entrance) {
         add(Topping{
             .identity = identity,
             .item = item,
             .slot = {at, 9},
             .look = {picture},
-            .gives = {.onto = plate, .layer = layer, .needsAnyOf = seafood, .sound = kSoundAdd, .entrance = kScatter},
-            .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.02f}),
+            .gives = {.onto = plate, .layer = layer, .needsAnyOf = seafood, .sound = kSoundAdd, .entrance = entrance},
+            .onGive = anim::hopParts(kSourceHop),
         });
     };
-    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer);
-    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer);
-    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer);
+    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer, kBounceOn);
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer, kPiecesIn);
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer, kPiecesIn);
 }
 
 void T39_SeaFood::markWaitingPlaces() {

@@ -116,7 +116,7 @@ void T40_GrilledSteak::setupSoup() {
                    .look = {"T40_SoupPot1.png", kPotParts, dressPot},
                    .ingredients = {kMeatLayer, kCucumberLayer, kCornLayer, kStockLayer},
                    .pourSeconds = kPourSeconds,
-                   .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPopIn},
+                   .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kSoupIn},
                    .pourSound = "DRINK POUR_TRUCK 1.mp3",
                    .pourSoundAt = {.seconds = kStockStreamAfter},
                    .sound = "SOUP BOIL_TRUCK 13.mp3",
@@ -130,7 +130,7 @@ void T40_GrilledSteak::setupSoup() {
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
         .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
-        .gives = {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -142,7 +142,7 @@ void T40_GrilledSteak::setupSoup() {
                   .needs = {kMeatLayer},
                   .excludes = {kCucumberLayer},
                   .sound = kSoundAdd,
-                  .entrance = kDropIn},
+                  .entrance = kIngredientIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -154,7 +154,7 @@ void T40_GrilledSteak::setupSoup() {
                   .needs = {kCucumberLayer},
                   .excludes = {kCornLayer},
                   .sound = kSoundAdd,
-                  .entrance = kDropIn},
+                  .entrance = kIngredientIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -212,10 +212,10 @@ void T40_GrilledSteak::setupSteak() {
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion2.png"}}},
-         kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kDropIn,
+         kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
-         kDipLayer,   steak, {kOnionLayer}, kSoundCream, kPopIn,
+         kDipLayer,   steak, {kOnionLayer}, kSoundCream, kDipIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
     });
     // clang-format on
@@ -232,7 +232,7 @@ void T40_GrilledSteak::setupSteak() {
                  .dress = dressGrill,
                  .lock = {.picture = "T40_GrillLock%d.png", .at = {{573, 236}}}},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kEggplantLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates, .layer = kEggplantLayer, .needs = steak, .sound = kSoundAdd, .entrance = kEggplantIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillEggplant,
     });
@@ -290,7 +290,7 @@ void T40_GrilledSteak::setupSandwich() {
                       .needs = bread,
                       .excludes = {kCabbageLayer, kTomatoLayer},
                       .sound = kSoundAdd,
-                      .entrance = kPopIn},
+                      .entrance = kFillingIn},
             .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
         });
     }

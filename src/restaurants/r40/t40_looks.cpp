@@ -186,9 +186,13 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
+// Raw steak and eggplant are gone at nine tenths of the time, all at once, under the cooked look that comes over them
+// from a twentieth.
+constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
+
 // The steak drops onto the pan turned and trembles there, and the oil under it shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kCooking);
     anim::dropIn(pan, {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}});
     Part& oil = pan.part(kOil);
     oil.run(anim::showFor(0, seconds));
@@ -209,7 +213,7 @@ void dressGrill(Station& grill) {
 // every 0.1 s.
 void grillEggplant(Station& grill, float seconds) {
     constexpr anim::Quiver kBreath{.by = 0.02f, .seconds = 0.15f, .every = 0.1f};
-    anim::brown(grill, seconds);
+    anim::brownOver(grill, seconds, kCooking);
     for (Part* raw : grill.parts(kTagRaw)) anim::layOn(*raw, {.off = {0, 50}, .turn = -50, .quiver = kBreath});
     for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, kBreath);
 }

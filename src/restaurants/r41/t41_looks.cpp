@@ -3,6 +3,7 @@
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -92,14 +93,30 @@ void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke(boiler.center() + Vec2{0, 10}, 0.8f);
 }
 
-// The lid lifts while the noodles tumble in the water, and comes down again.
+// The lid lifts while the noodles tumble in the water, and comes down again. The boiler squashes tall, wide and back
+// as they go in, a twentieth of the time each step, stands still through seven tenths of it, and squashes wide, tall
+// and back as they are done.
 void boil(Station& boiler, float seconds) {
     anim::brown(boiler, seconds);
+    const float own = boiler.slot().scale;
+    const float step = seconds * 0.05f;
+    const auto to = [own, step](float x, float y) { return scaleTo(step, own * x, own * y); };
+    boiler.run(sequence(to(0.9f, 1.1f), to(1.1f, 0.9f), to(1, 1), delay(seconds * 0.7f), to(1.1f, 0.9f), to(0.9f, 1.1f),
+                        to(1, 1)));
     Part& lid = boiler.part(kLid);
     lid.rest();
     lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
     anim::play(boiler.parts(kTagRaw), forever(anim::sizzle()));
     decor::loopFrames(boiler.part(kWater), "T41_BoilerWater%d.png", 1, 3, 0.15f);
+}
+
+// Each plate of noodles that the boiler gives bounces, and the boiler squashes wider and lower, then taller and
+// narrower, and back, 0.1 s each.
+Hook servedFrom(int boiler) {
+    return [boiler](Station& plate) {
+        TapEffect(&plate);
+        if (Station* from = plate.kitchen().station(boiler)) anim::squash(*from, {{1.07f, 0.92f}, {0.92f, 1.07f}});
+    };
 }
 
 // The water settles once the noodles are up.

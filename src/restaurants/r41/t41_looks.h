@@ -31,6 +31,7 @@ extern const PartRows kNoodlePlateParts;
 extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boil(Station& boiler, float seconds);
+Hook servedFrom(int boiler);
 void noodlesReady(Station& boiler);
 extern const PartRows kBbqGrillParts;
 extern const PartRows kVegGrillParts;

@@ -270,6 +270,9 @@ void T42_BeanSoup::setupBun() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .onStart = bakeBun,
+        .onReady = bunBaked,
+        .onReset = bunBaked,
     });
     auto& maker = add(Cookers{
         .firstIdentity = kBunPress,

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kBeans = "Beans";
 constexpr const char* kSoup = "Soup";
+constexpr const char* kGlow = "Glow";
 constexpr int kSimmerFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
 // The press's stroke, as shares of its time: down, held shut, and up with a spring past its size.
@@ -133,10 +134,37 @@ void press(Station& maker, float seconds) {
 }
 
 const PartRows kOvenParts{
+    {"T42_OvenGlow.png", {.z = 0, .hidden = true, .name = kGlow}},
     {"T42_Oven2.png", {.tag = kTagRaw}},
     {"T42_Oven3.png", {.tag = kTagCooked}},
     {"T42_Oven4.png", {.tag = kTagBurnt}},
 };
+
+// The dough swells from four tenths of its size to its own over a fifth of the bake, goes golden from a fifth of the
+// way in to three, and its raw look is gone by seven tenths. The steam rises and the fire behind the bun comes on a
+// twentieth of the way in; the fire dims and brightens, 0.3 s each way, until the bun is baked.
+constexpr float kOvenFireShare = 0.05f;
+constexpr float kOvenFireSeconds = 0.3f;
+constexpr int kOvenFireDim = 100;
+constexpr anim::Browning kBunBrowning{.rawFrom = 0.3f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.4f};
+
+void bakeBun(Station& oven, float seconds) {
+    anim::steamFrom(oven, seconds * kOvenFireShare);
+    anim::brownOver(oven, seconds, kBunBrowning);
+    anim::popIn(oven.parts(kTagRaw), seconds * 0.2f, 0.4f);
+    Part& fire = oven.part(kGlow);
+    fire.rest();
+    fire.setVisible(false);
+    fire.run(sequence(delay(seconds * kOvenFireShare), show(),
+                      forever(fadeTo(kOvenFireSeconds, kOvenFireDim), fadeTo(kOvenFireSeconds, 255))));
+}
+
+void bunBaked(Station& oven) {
+    oven.stopEmitter(kTagSteam);
+    Part& fire = oven.part(kGlow);
+    fire.rest();
+    fire.setVisible(false);
+}
 
 const PartRows kBunPlateParts{
     {"T42_BunPlate2.png", {.tag = kBunLayer}},

@@ -58,6 +58,8 @@ extern const PartRows kMeatPlateParts;
 extern const PartRows kPressParts;
 void press(Station& maker, float seconds);
 extern const PartRows kOvenParts;
+void bakeBun(Station& oven, float seconds);
+void bunBaked(Station& oven);
 extern const PartRows kBunPlateParts;
 
 // Juice: the jug pours cherry juice into every empty glass.

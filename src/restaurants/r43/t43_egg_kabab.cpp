@@ -93,6 +93,11 @@ KitchenStyle describeKitchen() {
             .burnBar = kCookingRim};
 }
 
+// A fried egg or tikki pops up onto each free place of its storage in turn, 0.05 s apart: tall, wide and back as it
+// hops, the egg 20 points high and the tikki 30; the storage squashes under them.
+const Hook kEggPops = anim::popUp({.stagger = 0.05f, .height = 20});
+const Hook kTikkiPops = anim::popUp({.stagger = 0.05f, .height = 30});
+
 // A storage's three pieces, stacked at one place.
 Stock portions(int firstIdentity, int capacityOf, Vec2 at, std::array<const char*, 3> pictures) {
     Stock stock{.firstIdentity = firstIdentity, .capacityOf = capacityOf};
@@ -254,7 +259,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = eggs, .toAll = true, .onArrive = anim::arrive(kPortionIn)},
+        .gives = {.onto = eggs, .toAll = true, .onArrive = kEggPops},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
@@ -283,7 +288,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
                 {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
-            .gives = {.onto = tikkis, .toAll = true, .onArrive = anim::arrive(kPortionIn)},
+            .gives = {.onto = tikkis, .toAll = true, .onArrive = kTikkiPops},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
         });

@@ -1,5 +1,6 @@
 #include "restaurants/r43/t43_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -25,10 +26,24 @@ constexpr int kBoilFrames = 6;
 constexpr int kOilFrames = 6;
 constexpr int kFryFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
-// The egg is tossed at half its time: up, turned, and down again.
-constexpr Vec2 kToss{0, 40};
+// Half-way through, a pan tosses its food: up and turned, a tenth taller, in 0.2 s, and down again as long. The food
+// flies higher still and turns over on the way up; it comes down cooked side up, turning flat.
 constexpr float kTossSeconds = 0.2f;
-constexpr float kTossTurn = -15;
+constexpr Vec2 kEggToss{0, 50};
+constexpr float kEggTossTurn = -15;
+constexpr float kEggTurnOver = 90;
+constexpr Vec2 kTikkiToss{0, 60};
+constexpr float kTikkiTossTurn = 15;
+constexpr float kTikkiTurnOver = 60;
+constexpr Vec2 kFoodFlies{0, 70};
+// The egg goes into the pan a tenth of the way in and is whole a twentieth later, when the steam rises.
+constexpr float kEggInShare = 0.1f;
+constexpr float kEggGrowShare = 0.05f;
+// A tikki jiggles in the oil, every 0.1 s to a new point up to 0.8 from its place, and again a moment after it lands.
+constexpr float kJiggleSeconds = 0.1f;
+constexpr Vec2 kJiggleReach{0.8f, 0.8f};
+constexpr float kSettleAfterToss = 0.42f;
+constexpr int kJiggleAction = 4567;
 // The knife's stroke, as shares of the cut: down through the cake, up, and down again behind the slice.
 constexpr float kStrokeShare = 0.3f;
 constexpr Vec2 kKnifeDown{0, -36};
@@ -88,14 +103,17 @@ void boilNoodles(Station& cooker, float seconds) {
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
-// The meat sizzles on the noodles and both cook into one brown dish.
+// The meat sizzles on the noodles and both cook into one brown dish: it comes over them from half-way, in a fifth of
+// the time, and the meat pieces melt into it from seven tenths, in a fifth.
+constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
+
 void cookWithMeat(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
-    anim::brown(cooker, seconds);
+    anim::brownOver(cooker, seconds, kMeatBrowning);
     for (Part* meat : cooker.parts(kMeatLayer)) {
-        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.6f), fadeOut(seconds * 0.4f))));
+        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f))));
     }
 }
 
@@ -115,15 +133,55 @@ const PartRows kEggPanParts{
     {"T43_EggPan4.png", {.tag = kTagBurnt}},
 };
 
-// The egg sets in the pan, which tosses it once halfway.
-void fryEgg(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+namespace {
+
+void toss(Station& pan, float at, Vec2 up, float turn) {
     const float own = pan.slot().scale;
     pan.run(sequence(
-        delay(seconds / 2),
-        together(moveBy(kTossSeconds / 2, kToss), rotateTo(kTossSeconds / 2, kTossTurn),
-                 scaleTo(kTossSeconds / 2, own, own * 1.1f)),
-        together(moveBy(kTossSeconds / 2, -kToss), rotateTo(kTossSeconds / 2, 0), scaleTo(kTossSeconds / 2, own))));
+        delay(at),
+        together(moveBy(kTossSeconds, up), rotateTo(kTossSeconds, turn), scaleTo(kTossSeconds, own, own * 1.1f)),
+        together(moveBy(kTossSeconds, -up), rotateTo(kTossSeconds, 0), scaleTo(kTossSeconds, own))));
+}
+
+// The raw side flies up turning one way and is gone at the top; the cooked side, unseen until then, comes down from
+// there turning flat from the other.
+Action upRaw(float at, float turn) {
+    return sequence(delay(at), together(moveBy(kTossSeconds, kFoodFlies), rotateTo(kTossSeconds, -turn)), hide());
+}
+
+void downCooked(Part& cooked, float at, float turn) {
+    cooked.restart();
+    cooked.setOpacity(0);
+    cooked.run(sequence(delay(at), together(moveBy(kTossSeconds, kFoodFlies), rotateTo(kTossSeconds, turn)),
+                        fadeTo(0, 255), together(moveBy(kTossSeconds, -kFoodFlies), rotateTo(kTossSeconds, 0))));
+}
+
+void jiggle(Node& food) {
+    food.run(forever(callWith([home = food.position()](Node& self) {
+                         const Vec2 by{randomFloat(-kJiggleReach.x, kJiggleReach.x),
+                                       randomFloat(-kJiggleReach.y, kJiggleReach.y)};
+                         self.run(moveTo(kJiggleSeconds, home + by), kJiggleAction);
+                     }),
+                     delay(kJiggleSeconds)),
+             kJiggleAction);
+}
+
+}  // namespace
+
+// The egg drops in and spreads, and half-way the pan tosses it and it turns over.
+void fryEgg(Station& pan, float seconds) {
+    const float half = seconds / 2;
+    const float in = seconds * kEggInShare;
+    const float grow = seconds * kEggGrowShare;
+    anim::steamFrom(pan, in + grow);
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        raw->setScale(0);
+        raw->run(sequence(delay(in), scaleTo(grow, raw->style().scale)));
+        raw->run(upRaw(half, kEggTurnOver));
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) downCooked(*cooked, half, kEggTurnOver);
+    toss(pan, half, kEggToss, kEggTossTurn);
 }
 
 // The oil shimmers in the pan all the time; the tikki browns in it.
@@ -139,10 +197,20 @@ void dressTikkiPan(Station& pan) {
     dressPan(pan);
 }
 
+// The tikki jiggles in the oil until the pan tosses it half-way, turns over, and jiggles again a moment after it lands.
 void fryTikki(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
-    for (Part* tikki : pan.parts(kTagRaw)) tikki->run(anim::sizzle(0.8f));
-    for (Part* tikki : pan.parts(kTagCooked)) tikki->run(anim::sizzle(0.8f));
+    const float half = seconds / 2;
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->restart();
+        jiggle(*raw);
+        raw->run(sequence(delay(half), callWith([](Node& self) { self.stopAction(kJiggleAction); })));
+        raw->run(upRaw(half, -kTikkiTurnOver));
+    }
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        downCooked(*cooked, half, kTikkiTurnOver);
+        cooked->run(sequence(delay(half + kSettleAfterToss), callWith([](Node& self) { jiggle(self); })));
+    }
+    toss(pan, half, kTikkiToss, kTikkiTossTurn);
 }
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.

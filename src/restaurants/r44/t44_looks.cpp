@@ -6,6 +6,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -83,9 +84,13 @@ void dressIron(Station& iron) {
     iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
 }
 
-// The lid shuts on the batter, and lifts on the waffle just before it is done.
+// The batter spreads over the plate from nothing in the fifth of the bake before the lid shuts, and goes golden from
+// then to the end under the lid, which lifts on the waffle just before it is done.
+constexpr anim::Browning kWaffleBrowning{.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.8f};
+
 void bakeWaffle(Station& iron, float seconds) {
-    anim::brown(iron, seconds);
+    anim::brownOver(iron, seconds, kWaffleBrowning);
+    for (int tag : {kTagRaw, kTagCooked}) anim::popIn(iron.parts(tag), seconds * kLidDownShare);
     Part& open = iron.part(kLidOpen);
     Part& shut = iron.part(kLidShut);
     open.run(sequence(delay(seconds * kLidDownShare), hide(), delay(seconds * (kLidUpShare - kLidDownShare)), show()));
@@ -116,8 +121,9 @@ const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate%d.png", 4, 6, {.tag = kBerryLayer}},
 };
 
+// Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 void squeezeBottle(Station& bottle) {
-    squash(bottle);
+    anim::squash(bottle, {{1.3f, 0.7f}, {0.7f, 1.3f}});
 }
 
 const PartRows kPanParts{
@@ -151,8 +157,11 @@ void sizzle(Node& piece, Vec2 home) {
 
 // The piece drops in turned and sizzles; half-way it stops, is tossed up and spun once round, and sizzles again a
 // moment after it lands.
+// The piece goes golden over the whole frying, and its raw look is gone only in the last twentieth.
+constexpr anim::Browning kChickenBrowning{.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0, .cookedFor = 1};
+
 void fryChicken(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kChickenBrowning);
     const float step = 0.1f * seconds;
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
@@ -216,6 +225,13 @@ void popToast(Station& toaster) {
     }
     anim::standStill(toaster);
     squash(toaster);
+}
+
+Hook arriveOnHolder(const Entrance& entrance) {
+    return [settle = anim::arrive(entrance)](Station& portion) {
+        settle(portion);
+        if (auto* holder = dynamic_cast<Station*>(portion.parent())) TapEffect(holder);
+    };
 }
 
 // Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.

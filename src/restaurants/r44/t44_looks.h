@@ -68,6 +68,13 @@ extern const PartRows kChickenPlateParts;
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
 void popToast(Station& toaster);
+// Toast pops out of the toaster into the basket, each slice 0.03 s after the one before it, jumping 50 high from
+// above and to the left of its place in 0.15 s; sauce fills the bowls on the stand, each growing from nothing in 0.1 s,
+// 0.02 s apart. The basket and the stand bounce under them.
+inline constexpr Entrance kSliceIn{.from = {-30, 110}, .seconds = 0.15f, .jump = 50, .stagger = 0.03f};
+inline constexpr Entrance kBowlIn{.scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
+Hook arriveOnHolder(const Entrance& entrance);
+
 inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 44}, {58, 38}, {78, 44}}};
 
 // Sauce: the ladle stirs the pot while the sauce thickens.

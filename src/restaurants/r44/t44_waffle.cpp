@@ -218,7 +218,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
             .runsWhenFull = true,
-            .gives = {.onto = slices, .sound = kSoundAdd, .soundOnce = true},
+            .gives = {.onto = slices, .sound = kSoundAdd, .soundOnce = true, .onArrive = arriveOnHolder(kSliceIn)},
             .sound = "TOASTER RUN_TRUCK 10.mp3",
             .onStart = toast,
             .onFinish = popToast,
@@ -248,7 +248,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
-            .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true},
+            .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = arriveOnHolder(kBowlIn)},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,

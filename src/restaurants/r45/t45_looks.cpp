@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -148,11 +150,44 @@ void dipShrimp(Station& tray) {
                         together(moveTo(kDipStep, home), rotateTo(kDipStep, 0)), delay(kDipRest)));
 }
 
-// The shrimp tremble in the bubbling oil as they turn golden.
+namespace {
+
+// The shrimp slide into the oil from above and to the right, turned and a little large, and shrink onto their place in
+// a twentieth of the time; they puff up to their size over the whole frying, turn golden from that twentieth, and keep
+// their raw look until nine tenths. Meanwhile they jiggle every 0.3 s, in 0.2 s, to a whole point up to one from their
+// place.
+constexpr Vec2 kShrimpFrom{17, 51};
+constexpr float kShrimpTurn = -50;
+constexpr float kShrimpLarge = 1.1f;
+constexpr float kShrimpSmall = 0.65f;
+constexpr float kShrimpInShare = 0.05f;
+constexpr anim::Browning kShrimpBrowning{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
+constexpr float kJiggleEvery = 0.3f;
+constexpr float kJiggleMove = 0.2f;
+
+void jiggle(Node& shrimp, Vec2 home) {
+    shrimp.run(forever(callWith([home](Node& self) {
+                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(randomInt(-1, 1)),
+                                                                    static_cast<float>(randomInt(-1, 1))}));
+                       }),
+                       delay(kJiggleEvery)));
+}
+
+}  // namespace
+
 void fryShrimp(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
+    anim::brownOver(fryer, seconds, kShrimpBrowning);
+    const float in = seconds * kShrimpInShare;
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* basket : fryer.parts(tag)) basket->run(anim::sizzle(0.6f));
+        for (Part* shrimp : fryer.parts(tag)) {
+            const Vec2 home = shrimp->position();
+            const float own = shrimp->style().scale;
+            shrimp->setPosition(home + kShrimpFrom);
+            shrimp->setRotation(kShrimpTurn);
+            shrimp->setScale(own * kShrimpLarge);
+            shrimp->run(sequence(together(moveTo(in, home), rotateTo(in, 0), scaleTo(in, own * kShrimpSmall)),
+                                 callWith([home](Node& self) { jiggle(self, home); }), scaleTo(seconds, own)));
+        }
     }
 }
 
@@ -186,9 +221,15 @@ void dressOven(Station& oven) {
 }
 
 // The door shuts on the tray and glows red while it bakes.
+// The tray goes in growing from nothing in 0.1 s; it bakes golden over the whole time, and its raw look is gone only
+// in the last tenth.
+constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f};
+constexpr float kTrayInSeconds = 0.1f;
+
 void bake(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, kOvenBrowning);
+    anim::popIn(oven.parts(kTagRaw), kTrayInSeconds);
     Part& glow = oven.part(kGlow);
     glow.restart();
     glow.setOpacity(0);
@@ -275,13 +316,36 @@ void toast(Station& toaster, float seconds) {
         {.until = seconds * kLeverUpShare, .squash = {{1.3f, 0.7f}}, .end = {{1.3f, 0.7f}}, .swell = {0, 0.03f}});
 }
 
-// The toast goes in under the lid, which glows while the sandwich presses.
+const PartRows kSandwichOvenParts{
+    {"T45_SandwichOven2.png", {.hidden = true, .name = kSandwich}},
+    {"T45_SandwichOvenGlow.png", {.z = 2, .hidden = true, .name = kGlow}},
+};
+
+void dressSandwichOven(Station& oven) {
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 16}, 0.7f);
+}
+
+// The press squashes as the toast goes in under the lid, steams, and glows red, brighter and dimmer at a pace drawn
+// for each press, until the sandwich is done.
 void pressSandwich(Station& oven, float seconds) {
     Part& sandwich = oven.part(kSandwich);
     sandwich.restart();
     sandwich.run(anim::showFor(0, seconds));
-    oven.run(anim::vibrate(0.01f, 0.06f));
+    Part& glow = oven.part(kGlow);
+    glow.restart();
+    glow.setOpacity(0);
+    anim::ovenGlow(glow);
+    oven.startEmitter(kTagSteam);
+    TapEffect(&oven);
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
+}
+
+void sandwichPressed(Station& oven) {
+    oven.stopEmitter(kTagSteam);
+    Part& glow = oven.part(kGlow);
+    glow.rest();
+    glow.setVisible(false);
+    anim::restMachine(oven);
 }
 
 const PartRows kSandwichPlateParts{

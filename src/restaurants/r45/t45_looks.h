@@ -82,7 +82,10 @@ extern const PartRows kBlueberryGlassParts;
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
+extern const PartRows kSandwichOvenParts;
+void dressSandwichOven(Station& oven);
 void pressSandwich(Station& oven, float seconds);
+void sandwichPressed(Station& oven);
 extern const PartRows kSandwichPlateParts;
 
 }  // namespace r45

@@ -451,15 +451,14 @@ void T45_Shrimp::setupSandwich() {
         .identity = kSandwichOvenSlot,
         .item = kSandwichOven,
         .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1070, 94}},
-        .look = {.picture = "T45_SandwichOven1.png",
-                 .parts = {{"T45_SandwichOven2.png", {.hidden = true, .name = "Sandwich"}}}},
+        .look = {.picture = "T45_SandwichOven1.png", .parts = kSandwichOvenParts, .dress = dressSandwichOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = kSandwichIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundShare = 0.8f,
         .onStart = pressSandwich,
-        .onFinish = anim::restMachine,
+        .onFinish = sandwichPressed,
     });
     add(Cookers{
         .firstIdentity = kToasterSlot,

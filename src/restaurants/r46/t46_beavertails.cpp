@@ -143,8 +143,11 @@ void T46_Beavertails::setupPork() {
         .look = {"T46_Carrier1.png", kCarrierParts},
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
+        // The plate is full to the add sound, without a bell.
+        .rings = false,
         .burns = false,
         .gives = {.onto = griller},
+        .readySound = kSoundAdd,
         .onStart = carryPork,
     });
     auto& storage = add(Stock{
@@ -165,6 +168,7 @@ void T46_Beavertails::setupPork() {
         .gives = {.onto = storage, .layer = kStoredPorkLayer, .sound = kSoundAdd, .entrance = kStoreIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = fryPork,
+        .onBurning = burnPork,
     });
     add(Source{
         .identity = kPorkTray,
@@ -273,7 +277,8 @@ void T46_Beavertails::setupSoup() {
         .look = {.picture = "T46_SoupPot1.png", .dress = dressSoupPot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd},
+        // A bowl is full to its ready bell alone.
+        .gives = {.onto = bowls, .layer = kSoupLayer},
         // The ladle pours into each bowl from a tenth of its filling for seven tenths of it.
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundAt = {.share = 0.1f},

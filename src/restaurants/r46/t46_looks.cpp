@@ -36,6 +36,8 @@ constexpr int kOilFrames = 6;
 constexpr int kBrothFrames = 6;
 constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
+constexpr Vec2 kBladeSweep{-7, 0};
+constexpr float kBladeSweepSeconds = 0.12f;
 // The knife comes down four times on the board, each chop a down and an up stroke.
 constexpr int kChops = 4;
 constexpr float kStrokeSeconds = 0.1f;
@@ -143,12 +145,32 @@ void dressMaker(Station& maker) {
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
 }
 
-// The pieces tremble in the hot oil while they brown.
+namespace {
+
+// The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
+// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
+// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt.
+constexpr float kPieceIn = 0.1f;
+constexpr float kJiggleSeconds = 0.2f;
+constexpr Vec2 kJiggleReach{1, 1};
+constexpr anim::Browning kPorkBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
+constexpr anim::Splashes kPorkBubbles{
+    .from = {22, 30}, .span = {76, 22}, .tint = {239, 157, 158, 255}, .every = 0.08f, .shortest = 0, .z = 0};
+
+}  // namespace
+
 void fryPork(Station& maker, float seconds) {
-    anim::brown(maker, seconds);
+    anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* piece : maker.parts(tag)) piece->run(anim::sizzle(1));
+        anim::popIn(maker.parts(tag), kPieceIn);
+        for (Part* piece : maker.parts(tag)) decor::bob(*piece, kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
     }
+    anim::splash(maker, seconds, kPorkBubbles);
+}
+
+void burnPork(Station& maker, float seconds) {
+    anim::scorch(maker, seconds);
+    anim::splash(maker, seconds, kPorkBubbles);
 }
 
 const PartRows kStorageParts{
@@ -192,10 +214,24 @@ void dressGriller(Station& griller) {
     griller.addSteamAndSmoke(griller.center() + Vec2{0, 8}, 0.62f);
 }
 
-// One portion chars on each pan that the griller's level gives it.
+// One portion chars on each pan that the griller's level gives it. The portions come onto their pans one after
+// another, 0.02 s apart from 0.06 s in, each growing from nothing in 0.1 s.
+constexpr float kPanFirst = 0.06f;
+constexpr float kPanStagger = 0.02f;
+constexpr float kPanGrow = 0.1f;
+
 void grillPork(Station& griller, float seconds) {
     anim::brown(griller, seconds);
-    hideAbove(griller, griller.kitchen().level(kGriller));
+    const int portions = griller.kitchen().level(kGriller);
+    for (int pan = 0; pan < std::min(portions, static_cast<int>(std::size(kPans))); ++pan) {
+        for (Part* part : griller.parts(kPans[pan])) {
+            if (part->style().tag == kTagBurnt) continue;
+            part->setScale(0);
+            part->run(sequence(delay(kPanFirst + kPanStagger * static_cast<float>(pan)),
+                               scaleTo(kPanGrow, part->style().scale)));
+        }
+    }
+    hideAbove(griller, portions);
 }
 
 // Only the portions still on the pans burn.
@@ -294,13 +330,18 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.62f);
 }
 
-// The embers glow behind the door while the tail bakes golden.
+// The tail goes in growing from nothing in 0.1 s and bakes golden over the whole time; its raw look goes from seven
+// tenths of the way in. The embers glow behind the door, brighter and dimmer at a pace drawn for each bake.
+constexpr anim::Browning kTailBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
+constexpr float kDoughIn = 0.1f;
+
 void bake(Station& oven, float seconds) {
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, kTailBrowning);
+    for (int tag : {kTagRaw, kTagCooked}) anim::popIn(oven.parts(tag), kDoughIn);
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(true);
-    decor::flicker(glow, 60, 0.6f);
+    decor::flickerAtRandomPace(glow, {.dim = {240, 240}, .bright = {60, 60}, .seconds = {0.6f, 0.8f}});
 }
 
 void restOven(Station& oven) {
@@ -352,6 +393,9 @@ void whip(Station& maker, float seconds) {
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
+    // The whisk sweeps 7 points either way of its place, 0.12 s each way.
+    const Vec2 home = blade.position();
+    blade.run(forever(moveTo(kBladeSweepSeconds, home + kBladeSweep), moveTo(kBladeSweepSeconds, home - kBladeSweep)));
     maker.run(forever(scaleTo(0.08f, 1.01f), scaleTo(0.08f, 1)));
 }
 

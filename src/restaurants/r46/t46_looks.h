@@ -46,6 +46,7 @@ void cutPork(Station& tray);
 extern const PartRows kMakerParts;
 void dressMaker(Station& maker);
 void fryPork(Station& maker, float seconds);
+void burnPork(Station& maker, float seconds);
 extern const PartRows kStorageParts;
 void tipIntoPlate(Station& storage);
 extern const PartRows kCarrierParts;

@@ -72,6 +72,8 @@ const Steps kSteps{
      [](const Words& w) { print(placesOf(w[0])); }},
     {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
      [](const Words& w) { print(sizesOf(w[0])); }},
+    {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
+     [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"boxes", "NAME",
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top",
      [](const Words& w) { print(boxesOf(w[0])); }},

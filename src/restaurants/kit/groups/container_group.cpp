@@ -71,6 +71,11 @@ void ContainerGroup::receive(Station& slot, const Delivery& delivery, const Stat
     slot.setIsItemReady(spec_.dishes.empty() || slot.getReceipe() != kNoRecipe);
 }
 
+void ContainerGroup::landed(Station& slot) {
+    if (spec_.onArrive) return spec_.onArrive(slot);
+    StationGroup::landed(slot);
+}
+
 void ContainerGroup::resetItem(Station& slot) {
     clear(slot);
     if (spec_.resetSound) playSound(spec_.resetSound);

@@ -12,6 +12,7 @@ public:
     TapPlan plan(const Station& slot, bool doubleTap) const override;
     bool tap(Station& slot, bool doubleTap) override;
     void receive(Station& slot, const Delivery& delivery, const Station& giver) override;
+    void landed(Station& slot) override;
     void resetItem(Station& slot) override;
     GroupPlan describe() const override;
 

@@ -161,7 +161,8 @@ void CookerGroup::cook(Station& slot) {
     if (spec_.staleSign) slot.part(kStaleSignPart).rest();
     const TimedHook& animate = slot.holds(spec_.secondStage) ? spec_.onSecondStage : spec_.onStart;
     if (animate) animate(slot, seconds);
-    slot.timer().startItemProgress(seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); });
+    slot.timer().startItemProgress(
+        seconds, [this, &slot, mayBurn] { finish(slot, mayBurn); }, spec_.rings);
 }
 
 void CookerGroup::finish(Station& slot, bool mayBurn) {
