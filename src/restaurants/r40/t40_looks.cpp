@@ -47,7 +47,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T40_Bg.png", kScreenCenter);
     kitchen.addScenery("T40_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter that only wide screens show, below the ledge.
-    decor::besideTheScreen(kitchen.addScenery("T40_MooringPost.png", {}, 2), true, 118);
+    decor::besideTheScreen(kitchen.addScenery("T40_StoneLantern.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T40_CharcoalSack.png", {}, 2), false, 118);
 }
 

@@ -45,8 +45,8 @@ constexpr Size kCandlesSize{156, 198};
 constexpr std::array<Vec2, 3> kCandles{{{35, 73}, {95, 133}, {121, 65}}};
 constexpr float kCandlesFoot = 167;
 constexpr int kDecorZ = 3;
-// A bucket of tulips at the near end, beside the narrowest screen, its middle this high.
-constexpr float kTulipsMiddle = 250;
+// A bicycle at the near end, beside the narrowest screen, its middle this high.
+constexpr float kBicycleMiddle = 250;
 
 void squash(Station& station) {
     anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
@@ -57,8 +57,8 @@ void squash(Station& station) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T44_Bg.png", kScreenCenter);
     kitchen.addScenery("T44_Counter.png", kScreenCenter, 1);
-    MSSprite& tulips = kitchen.addScenery("T44_Tulips.png", {}, kDecorZ);
-    decor::besideTheScreen(tulips, true, kTulipsMiddle - tulips.size().height / 2);
+    MSSprite& bicycle = kitchen.addScenery("T44_Bicycle.png", {}, kDecorZ);
+    decor::besideTheScreen(bicycle, true, kBicycleMiddle - bicycle.size().height / 2);
     Node& candles = decor::besideTheScreen(kitchen.playLayer(), kCandlesSize, kDecorZ, false, kCandlesFoot);
     for (const Vec2 at : kCandles) {
         MSSprite& candle = *createTPSprite(&candles, "T44_Candle.png", at);
