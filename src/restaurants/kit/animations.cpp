@@ -21,10 +21,15 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
     const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
     const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
-    const Action turn = rotateBy(entrance.seconds, -entrance.rotation);
+    const float rest = node.rotation();
+    const float third = entrance.seconds / 3;
+    const bool rocks = entrance.rock != Vec2{};
+    const Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x),
+                                         rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
+                              : rotateBy(entrance.seconds, -entrance.rotation);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
-    node.setRotation(node.rotation() + entrance.rotation);
+    if (!rocks) node.setRotation(rest + entrance.rotation);
     node.setVisible(wait <= 0);
     const Action coming = entrance.growFor > 0
                               ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))

@@ -78,6 +78,9 @@ struct Entrance {
     // has fallen, or a dab that swells past its size as it lands.
     float growFor = 0;
     engine::Ease growEase = engine::Ease::Linear;
+    // When set, it rocks as it comes, in place of the turn from `rotation`: to `rock.x` degrees from where it rests,
+    // to `rock.y` and back, a third of the time each: a wedge that lands rocking, -20, 20 and 0.
+    engine::Vec2 rock;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
