@@ -18,12 +18,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kMuffinLayer, kJuiceLayer, kCutletLayer, kRiceLayer, kEggLayer, kHashBrownLayer,
                                      kSauceLayer, kBroccoliLayer}));
 
-// The cutlet slides in from the pan, the hash brown bounces on its plate, rice and egg are spooned on, the sauce is
-// poured and the broccoli drops in.
+// The cutlet slides in from the pan, the hash brown bounces on its plate, rice, egg and sauce are spooned on
+// rocking either way as they hop, and the broccoli drops in.
 inline constexpr Entrance kSlideIn{.from = {0, 65}, .seconds = 0.12f, .stagger = 0.04f};
 inline constexpr Entrance kBounceIn{.scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.04f};
-inline constexpr Entrance kSpoonOn{
-    .scale = {0, 0}, .rotation = -15, .seconds = 0.3f, .jump = 35, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSpoonOn{.scale = {0, 0},
+                                   .seconds = 0.3f,
+                                   .jump = 35,
+                                   .growFor = 0.3f,
+                                   .growEase = engine::Ease::BackOut,
+                                   .rock = {-15, 15}};
 inline constexpr Entrance kFloretsIn{.scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.018f};
 inline constexpr Entrance kMuffinIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .ease = engine::Ease::BackOut};
 
