@@ -28,9 +28,22 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
                                      kCreamLayer, kPastryLayer, kJuiceLayer, kOilLayer}));
 
-// Steak wobbles onto its plate; cheese, cream and juice drop on; pie and pastry rise from the oven onto their plates.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+// Steak and dip hop onto their plate rocking -20, 20 and back as they swell past their size; cheese, cream and juice
+// drop on; pie and pastry rise from the oven onto their plates.
+inline constexpr Entrance kHopIn{.scale = {0, 0},
+                                 .seconds = 0.3f,
+                                 .jump = 40,
+                                 .growFor = 0.3f,
+                                 .growEase = engine::Ease::BackOut,
+                                 .rock = {-20, 20}};
+// The steak hops 4 points lower than the dip: on the back plate, swollen and turned at the top of its hop, it would
+// rise into the ledge where the customers stand.
+inline constexpr Entrance kWobbleIn = [] {
+    Entrance steak = kHopIn;
+    steak.jump = 36;
+    steak.stagger = 0.03f;
+    return steak;
+}();
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kRiseOn{
     .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};

@@ -204,7 +204,7 @@ void T26_Steak::setupSteak() {
         .item = kDip,
         .slot = {{262, 156}, 7},
         .look = {"T26_Dip1.png", {{"T26_Dip2.png", {.name = kUtensilPart}}}},
-        .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kHopIn},
         .onGive = stirTwice,
     });
 }
