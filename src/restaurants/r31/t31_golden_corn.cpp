@@ -375,13 +375,17 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .spendsHighestFirst = true,
         .onGive = anim::hopHeld({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
     });
+    // Cone and corn rise into their storage and settle; the sauce and the nest rock in.
+    const bool rocks = line.layer == kSauceLayer || line.layer == kNestLayer;
     auto& cooker = add(Cookers{
         .firstIdentity = line.cooker,
         .item = line.machine,
         .slots = {{.at = line.cookerAt, .z = kCookerZ, .bar = line.barAt}},
         .look = {line.cookerPicture, line.cookerParts, line.dress},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = pieces, .sound = kSoundAdd, .onArrive = anim::arriveOnHolder(kPieceIn)},
+        .gives = {.onto = pieces,
+                  .sound = kSoundAdd,
+                  .onArrive = anim::arriveOnHolder(rocks ? kRockingPieceIn : kPieceIn)},
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,
