@@ -27,13 +27,17 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kPastryLayer, kRollLayer, kSa
                                      kTomatoLayer, kKuboosLayer}));
 
 // The lamb is ladled on with a hop 30 high, 0.3 s in all; tomato, kuboos and rolls drop on from 60 points up in
-// 0.15 s, piece after piece; the sauces spring on in a swirl as they hop 30 high, and a pastry hops onto each plate.
+// 0.15 s, piece after piece; the sauces rock either way as they hop 30 high, and a pastry hops onto each plate.
 inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
-inline constexpr Entrance kSauceIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kSauceIn{.scale = {0, 0},
+                                   .seconds = 0.3f,
+                                   .jump = 30,
+                                   .growFor = 0.3f,
+                                   .growEase = engine::Ease::BackOut,
+                                   .rock = {-20, 20}};
 inline constexpr Entrance kPastryIn{
     .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.04f};
 
