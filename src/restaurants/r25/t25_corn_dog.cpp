@@ -251,7 +251,7 @@ void T25_CornDog::setupCornDog() {
         .slot = {{92, 132}, 10},
         .look = {"T25_CornDogRaw1.png", {{"T25_CornDogRaw2.png"}}},
         .gives = {.onto = oven},
-        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kWobbleIn},
+        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kOvenRockIn},
         .onGive = [&oven](Station&) { bakes(oven.first(), kCornDogs); },
     });
     if (isUnlocked(kSausageRaw)) {
@@ -270,7 +270,7 @@ void T25_CornDog::setupCornDog() {
             .slot = {{110, 46}, 11},
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
-            .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kWobbleIn},
+            .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kOvenRockIn},
             .onGive = [&oven](Station&) { bakes(oven.first(), kSausages); },
         });
     }

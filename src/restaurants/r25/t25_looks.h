@@ -23,9 +23,13 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kSoupLayer, kToastLayer, kBreadLayer, kMustardLayer, kCucumberLayer, kTomatoLayer,
                                      kCornDogLayer, kDipLayer, kSausageLayer}));
 
-// Bread and baked food wobble onto their plates; sauce and toast drop on.
+// The bread hops 30 onto its plate from half its size, full size in a tenth of a second, rocking to -25, 20 and back;
+// corn dogs and sausages hop 20 out of the oven, full size in 0.08 s, rocking -20, 20 and back in 0.2 s; sauce and
+// toast drop on.
 inline constexpr Entrance kWobbleIn{
-    .scale = {0.5f, 0.5f}, .rotation = -25, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+    .scale = {0.5f, 0.5f}, .seconds = 0.3f, .jump = 30, .growFor = 0.1f, .rock = {-25, 20}};
+inline constexpr Entrance kOvenRockIn{
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f, .rock = {-20, 20}};
 inline constexpr Entrance kDropOn{.from = {0, 30}, .seconds = 0.12f, .stagger = 0.03f};
 
 void addRoom(Kitchen& kitchen);
