@@ -28,7 +28,9 @@ inline constexpr Entrance kSpoonOn{.scale = {0, 0},
                                    .growFor = 0.3f,
                                    .growEase = engine::Ease::BackOut,
                                    .rock = {-15, 15}};
-inline constexpr Entrance kFloretsIn{.scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.018f};
+// The florets are full size 0.04 s into their 0.22 s hop.
+inline constexpr Entrance kFloretsIn{
+    .scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.018f, .growFor = 0.04f};
 inline constexpr Entrance kMuffinIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .ease = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
