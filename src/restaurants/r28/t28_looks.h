@@ -23,16 +23,19 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kThandaiLayer, kRoseLayer, kKhichdiLayer, kCucumberLayer, kGattaLayer,
                                      kMalpuaLayer, kRabdiLayer, kTheplaLayer, kCurdLayer, kChillyLayer, kDalLayer}));
 
-// The thepla lands on its plate with a hop, the dal slides on, chilly and curd drop in piece by piece, the khichdi
-// and the malpua spring up, petals fall into the glass.
-inline constexpr Entrance kTheplaIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+// The thepla lands on its plate with a hop 30 high, at its top halfway, swelling past its size; the dal slides on,
+// chilly and curd drop in piece by piece, the khichdi and the malpua spring up as the thepla does, petals fall into
+// the glass.
+inline constexpr Entrance kTheplaIn{
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kDalIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.12f, .wait = 0.06f};
 // A bowl that the pot has filled hops up 45 points from its place and back, full size at once, 0.03 s after the one
 // before it.
 inline constexpr Entrance kDalBowlIn{.scale = {0, 0}, .seconds = 0.24f, .jump = 45, .stagger = 0.03f, .growFor = 0.03f};
 inline constexpr Entrance kPiecesIn{.scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
 inline constexpr Entrance kCurdIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.03f};
-inline constexpr Entrance kBatchIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kBatchIn{
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kGarnishIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.08f};
 inline constexpr Entrance kRabdiIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.24f, .stagger = 0.05f};
 inline constexpr Entrance kPetalsIn{.from = {0, 32}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f};
