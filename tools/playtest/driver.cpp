@@ -292,6 +292,14 @@ std::vector<std::string> opacitiesOf(std::string_view picture) {
     return lines;
 }
 
+std::vector<std::string> turnsOf(std::string_view picture) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (pictureOf(*node) == picture) lines.push_back(format("%.0f", node->rotation()));
+    }
+    return lines;
+}
+
 std::vector<std::string> boxesOf(std::string_view picture) {
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {

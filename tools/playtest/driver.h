@@ -65,6 +65,8 @@ std::vector<std::string> placesOf(std::string_view picture);
 std::vector<std::string> sizesOf(std::string_view picture);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
+// How far each of them is turned, in degrees.
+std::vector<std::string> turnsOf(std::string_view picture);
 // Where on the screen each of them is drawn: left, bottom, right, top.
 std::vector<std::string> boxesOf(std::string_view picture);
 void shot(const std::string& path);

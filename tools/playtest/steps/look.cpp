@@ -74,6 +74,8 @@ const Steps kSteps{
      [](const Words& w) { print(sizesOf(w[0])); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
+    {"turns", "NAME", "prints how far each visible sprite with that picture is turned, in degrees",
+     [](const Words& w) { print(turnsOf(w[0])); }},
     {"boxes", "NAME",
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top",
      [](const Words& w) { print(boxesOf(w[0])); }},
