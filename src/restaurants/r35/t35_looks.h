@@ -21,11 +21,11 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kJuiceLayer, kMuffinLayer, kSteakLayer, kRiceLayer, kDipLayer, kFigLayer,
                                      kOmeletteLayer, kStrawberryLayer, kCreamLayer}));
 
-// What lands on a steak plate, the steak, the rice, the dip and the fig, hops on from nothing, turned back and full
-// size in a tenth of a second; the omelette folds down onto its plate, full size in 0.08 s, and strawberries hop in
-// as fast; the cream springs up; muffins pop up on their plates from nothing, growing past their size at the top of
-// the hop.
-inline constexpr Entrance kPlaceOn{.scale = {0, 0}, .rotation = -25, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+// What lands on a steak plate, the steak, the rice, the dip and the fig, hops on from nothing, full size in a tenth
+// of a second, and rocks as it lands (anim::twistIn); the omelette folds down onto its plate, full size in 0.08 s, and
+// strawberries hop in as fast; the cream springs up; muffins pop up on their plates from nothing, growing past their
+// size at the top of the hop.
+inline constexpr Entrance kPlaceOn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
 inline constexpr Entrance kBerriesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.08f};
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};

@@ -189,8 +189,8 @@ void T35_OmletBbang::setupJuice() {
 
 namespace {
 
-// A bowl's food goes on a plate that holds what it needs, within the plate's cap.
-Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, const Cap& cap = {}) {
+// A bowl's food goes on a plate that holds what it needs, within the plate's cap; a steak's topping rocks as it lands.
+Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, const Cap& cap = {}, bool rocks = false) {
     return Topping{
         .identity = bowl.identity,
         .item = bowl.item,
@@ -201,7 +201,8 @@ Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, cons
                   .needs = needs,
                   .cap = cap,
                   .sound = bowl.sound,
-                  .entrance = bowl.entrance},
+                  .entrance = bowl.entrance,
+                  .onArrive = rocks ? anim::twistIn(bowl.layer) : Hook{}},
         .onGive = bowl.hop ? anim::hopParts(*bowl.hop) : Hook{},
     };
 }
@@ -274,7 +275,11 @@ void T35_OmletBbang::setupSteak() {
                   {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}, .barScale = 0.7f}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kPlaceOn},
+        .gives = {.onto = plates,
+                  .layer = kSteakLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kPlaceOn,
+                  .onArrive = anim::twistIn(kSteakLayer)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
         .onStart = searSteak,
@@ -288,7 +293,7 @@ void T35_OmletBbang::setupSteak() {
     });
     if (isUnlocked(kCooker)) setupRice(plates, steak);
     const Cap twoToppings{.of = {kRiceLayer, kDipLayer, kFigLayer}, .most = 2};
-    for (const Bowl& bowl : kSteakBowls) add(bowlOf(bowl, plates, steak, twoToppings));
+    for (const Bowl& bowl : kSteakBowls) add(bowlOf(bowl, plates, steak, twoToppings, true));
 }
 
 // The cooker boils rice into the bowls on its tray at every tap, and rice that finds no empty bowl is lost. From them a
@@ -302,7 +307,12 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
                   {.at = {112, 46}, .z = 2, .parent = &riceTray},
                   {.at = {40, 46}, .z = 1, .parent = &riceTray}},
         .look = {.picture = "T35_RiceBowl.png"},
-        .gives = {.onto = plates, .layer = kRiceLayer, .needs = steak, .sound = kSoundAdd, .entrance = kPlaceOn},
+        .gives = {.onto = plates,
+                  .layer = kRiceLayer,
+                  .needs = steak,
+                  .sound = kSoundAdd,
+                  .entrance = kPlaceOn,
+                  .onArrive = anim::twistIn(kRiceLayer)},
     });
     add(Machine{
         .identity = kRiceCooker,

@@ -4,6 +4,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -82,6 +83,17 @@ const PartRows kNachoPanParts{
 };
 
 // The oil lies under the chips and bubbles all the time.
+Hook wobbleIn(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* part : plate.parts(layer)) {
+            // The entrance's own turn holds the part upright while it lasts, so the pause is a turn to where it is.
+            part->run(sequence(rotateTo(0.07f, -25), rotateTo(0.03f, 0), rotateTo(0.02f, 25), rotateTo(0.06f, 25),
+                               rotateTo(0.02f, 0)));
+        }
+    };
+}
+
 void dressNachoPan(Station& pan) {
     Part& oil = pan.addPart("T36_NachoOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T36_NachoOil%d.png", 1, kLoopFrames, kFrameSeconds);

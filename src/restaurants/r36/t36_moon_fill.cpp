@@ -184,7 +184,7 @@ void T36_MoonFill::setupNachos() {
         .item = kTomatoSauce,
         .slot = {{265, 262}, 9},
         .look = {"T36_TomatoBottle1.png"},
-        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kSauceIn},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kTomatoIn},
         .onGive = kHop,
     });
     add(Topping{
@@ -227,7 +227,11 @@ void T36_MoonFill::setupMoonFill() {
         .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kMoonFillLayer, .sound = kSoundAdd, .entrance = kMoonFillIn},
+        .gives = {.onto = plates,
+                  .layer = kMoonFillLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kMoonFillIn,
+                  .onArrive = wobbleIn(kMoonFillLayer)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = bakeMoonFill,
         .onBurning = burnMoonFill,
@@ -253,7 +257,12 @@ void T36_MoonFill::setupMoonFill() {
         .item = kChocolateRose,
         .slot = {{702, 338}, 12, kBowlScale},
         .look = {"T36_RoseBox1.png", {{"T36_RoseBox2.png"}}},
-        .gives = {.onto = plates, .layer = kRoseLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kRoseIn},
+        .gives = {.onto = plates,
+                  .layer = kRoseLayer,
+                  .needs = moonFill,
+                  .sound = kSoundAdd,
+                  .entrance = kMoonFillIn,
+                  .onArrive = wobbleIn(kRoseLayer)},
         .onGive = kHop,
     });
 }

@@ -25,12 +25,11 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kIceLayer, kJuiceLayer, kSalmonLayer, kPineLayer, kChutneyLayer, kCheeseLayer,
                                      kToastLayer, kChocoLayer, kBananaLayer, kKiwiLayer}));
 
-// The scoop rises out of its cup, the fillet and the toast tumble onto their plates, and the chocolate spreads where it
-// lands.
+// The scoop rises out of its cup; the fillet and the toast hop onto their plates, full size in a tenth of a second,
+// the toast rocking as it lands (anim::twistIn); and the chocolate spreads where it lands.
 inline constexpr Entrance kScoopIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.2f};
-inline constexpr Entrance kFilletIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
-inline constexpr Entrance kToastIn{
-    .scale = {0, 0}, .rotation = -25, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kFilletIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.1f};
+inline constexpr Entrance kToastIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 // The pineapple pieces drop onto the fish from a tenth of a second on; chutney and cheese grow onto it in 0.1 s as
 // they hop; banana and kiwi slices do so in 0.08 s, one after another.
 inline constexpr Entrance kPineIn{.from = {0, 50}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.05f};

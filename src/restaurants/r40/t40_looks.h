@@ -31,14 +31,18 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kCabbageLayer, kT
                                      kStockLayer}));
 
 // Steak flops onto its plate whole, turned; toast pops up and lands; the stock shows at once and rises as it pours.
-// Soup ingredients, eggplant and onion drop in piece by piece, the dip hops on turned and growing past its size, and
+// Soup ingredients, eggplant and onion drop in piece by piece, the dip hops on rocking and growing past its size, and
 // the sandwich fillings and the soup grow in place.
 inline constexpr Entrance kFlopIn{.from = {0, 30}, .rotation = -50, .seconds = 0.15f};
 inline constexpr Entrance kIngredientIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kEggplantIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.07f};
 inline constexpr Entrance kOnionIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
-inline constexpr Entrance kDipIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 30, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kDipIn{.scale = {0, 0},
+                                 .seconds = 0.3f,
+                                 .jump = 30,
+                                 .growFor = 0.3f,
+                                 .growEase = engine::Ease::BackOut,
+                                 .rock = {-20, 20}};
 inline constexpr Entrance kFillingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSoupIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kToastIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .jump = 30};

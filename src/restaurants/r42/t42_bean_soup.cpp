@@ -238,7 +238,7 @@ void T42_BeanSoup::setupMeat() {
         .item = kCabbage,
         .slot = {{700, 200}, 10},
         .look = {"T42_Cabbage1.png", {{"T42_Cabbage2.png"}}},
-        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = hop,
     });
     add(Topping{
