@@ -319,11 +319,15 @@ public:
             const ScreenArea now = place();
             return format("%d,%d %dx%d", now.x, now.y, now.width, now.height);
         };
+        // A machine that is busy may take a while over that, so the place must hold for two seconds.
+        constexpr int kLooksAlike = 4;
         std::string before, now = said();
-        within(10, [&] {
+        int alike = 0;
+        within(20, [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             before = std::exchange(now, said());
-            return now == before;
+            alike = now == before ? alike + 1 : 0;
+            return alike >= kLooksAlike;
         });
         return now;
     }
