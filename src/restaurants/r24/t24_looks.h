@@ -22,12 +22,7 @@ static_assert(clearOfFoundationTags({kMuffinLayer, kJuiceLayer, kCutletLayer, kR
 // rocking either way as they hop, and the broccoli drops in.
 inline constexpr Entrance kSlideIn{.from = {0, 65}, .seconds = 0.12f, .stagger = 0.04f};
 inline constexpr Entrance kBounceIn{.scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.04f};
-inline constexpr Entrance kSpoonOn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 35,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-15, 15}};
+inline constexpr Entrance kSpoonOn = rockingHop(35, 0, {-15, 15});
 // The florets are full size 0.04 s into their 0.22 s hop.
 inline constexpr Entrance kFloretsIn{
     .scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.018f, .growFor = 0.04f};

@@ -30,12 +30,7 @@ static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTaco
 
 // Steak and dip hop onto their plate rocking -20, 20 and back as they swell past their size; cheese, cream and juice
 // drop on; pie and pastry rise from the oven onto their plates.
-inline constexpr Entrance kHopIn{.scale = {0, 0},
-                                 .seconds = 0.3f,
-                                 .jump = 40,
-                                 .growFor = 0.3f,
-                                 .growEase = engine::Ease::BackOut,
-                                 .rock = {-20, 20}};
+inline constexpr Entrance kHopIn = rockingHop(40);
 // The steak hops 4 points lower than the dip: on the back plate, swollen and turned at the top of its hop, it would
 // rise into the ledge where the customers stand.
 inline constexpr Entrance kWobbleIn = [] {

@@ -32,12 +32,7 @@ static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLa
                                      kBerryLayer}));
 
 // The bun rocks onto its plate, the sausage and the waffle drop in with a turn, toppings and jellies pop up.
-inline constexpr Entrance kBunIn{.scale = {0, 0},
-                                 .seconds = 0.3f,
-                                 .jump = 30,
-                                 .growFor = 0.3f,
-                                 .growEase = engine::Ease::BackOut,
-                                 .rock = {-20, 20}};
+inline constexpr Entrance kBunIn = rockingHop(30);
 inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.02f};
 inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kWaffleIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.1f};

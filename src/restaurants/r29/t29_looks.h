@@ -32,18 +32,8 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kToastLayer, kSauceLayer, kHa
 // The fish lands on its plate with a hop, the cake and the toast rock as they spring up, the leaves and the rice fall
 // into the box, the egg slides on, the sauce and the cream swell.
 inline constexpr Entrance kFishIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kCakeIn{.scale = {0, 0},
-                                  .seconds = 0.3f,
-                                  .jump = 30,
-                                  .growFor = 0.3f,
-                                  .growEase = engine::Ease::BackOut,
-                                  .rock = {-20, 20}};
-inline constexpr Entrance kToastIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 40,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kCakeIn = rockingHop(30);
+inline constexpr Entrance kToastIn = rockingHop(40);
 inline constexpr Entrance kLeavesIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f};
 inline constexpr Entrance kRiceIn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kEggIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.15f};

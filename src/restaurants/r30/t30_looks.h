@@ -30,30 +30,15 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kRollLayer, kCreamLayer, kCoff
 // The drink rises in its glass, the roll and the amok land rocking as they hop, the salmon and the fish slide on from
 // above, broccoli and rice drop in, the red sauce and the cream spread from the middle, the coffee beans fall.
 inline constexpr Entrance kDrinkIn{.scale = {1, 0}, .seconds = 0.15f};
-inline constexpr Entrance kRollIn{.scale = {0, 0},
-                                  .seconds = 0.3f,
-                                  .jump = 30,
-                                  .growFor = 0.3f,
-                                  .growEase = engine::Ease::BackOut,
-                                  .rock = {-20, 20}};
-inline constexpr Entrance kAmokIn{.scale = {0, 0},
-                                  .seconds = 0.3f,
-                                  .jump = 40,
-                                  .growFor = 0.3f,
-                                  .growEase = engine::Ease::BackOut,
-                                  .rock = {-20, 20}};
+inline constexpr Entrance kRollIn = rockingHop(30);
+inline constexpr Entrance kAmokIn = rockingHop(40);
 inline constexpr Entrance kSalmonIn{.from = {0, 50}, .rotation = 50, .seconds = 0.15f};
 inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kRiceIn{.scale = {0, 0}, .seconds = 0.15f};
 // The red sauce swells onto the amok in 0.15 s; the brown sauce rocks onto the salmon as it hops 30 high.
 inline constexpr Entrance kRedSauceIn{.scale = {0, 0}, .seconds = 0.15f};
-inline constexpr Entrance kBrownSauceIn{.scale = {0, 0},
-                                        .seconds = 0.3f,
-                                        .jump = 30,
-                                        .growFor = 0.3f,
-                                        .growEase = engine::Ease::BackOut,
-                                        .rock = {-20, 20}};
+inline constexpr Entrance kBrownSauceIn = rockingHop(30);
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f};
 

@@ -28,28 +28,13 @@ static_assert(clearOfFoundationTags({kShakeLayer, kCreamLayer, kBerryLayer, kDon
 inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerriesIn{.from = {-20, 40}, .seconds = 0.15f, .ease = engine::Ease::BounceOut};
-inline constexpr Entrance kDonutIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 30,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kDonutIn = rockingHop(30);
 inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kFoodDropIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.025f};
-inline constexpr Entrance kSauceIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 50,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kSauceIn = rockingHop(50);
 inline constexpr Entrance kPieceIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
-inline constexpr Entrance kRockingPieceIn{.scale = {0, 0},
-                                          .seconds = 0.3f,
-                                          .jump = 30,
-                                          .growFor = 0.3f,
-                                          .growEase = engine::Ease::BackOut,
-                                          .rock = {-20, 20}};
+inline constexpr Entrance kRockingPieceIn = rockingHop(30);
 
 void addRoom(Kitchen& kitchen);
 

@@ -31,18 +31,8 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kHalwaLayer, kRos
 // halwa, the cake and the roti hop up 30 points off their plates and back, 0.3 s in all, the halwa full size in a tenth
 // of a second and the cake swelling past its size; rose petals drop in.
 inline constexpr Entrance kBallsIn{.from = {0, 50}, .seconds = 0.14f, .stagger = 0.05f};
-inline constexpr Entrance kSauceIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 30,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
-inline constexpr Entrance kCurryIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 30,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kSauceIn = rockingHop(30);
+inline constexpr Entrance kCurryIn = rockingHop(30);
 inline constexpr Entrance kRotiIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.15f};
 inline constexpr Entrance kHalwaIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .stagger = 0.02f, .growFor = 0.1f};
 inline constexpr Entrance kCakeIn{

@@ -32,12 +32,7 @@ inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, 
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
-inline constexpr Entrance kSauceIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 30,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kSauceIn = rockingHop(30);
 inline constexpr Entrance kPastryIn{
     .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.04f};
 

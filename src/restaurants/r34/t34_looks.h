@@ -32,12 +32,7 @@ static_assert(clearOfFoundationTags({kTeaLayer, kDatesLayer, kRollLayer, kKhirLa
 
 // The roll rocks onto its plate and the khir is spooned on; pistachios and dates drop in, the syrup and the sauce
 // spread where they land; pakora pieces fall one after another, cabbage springs up, cupcakes pop out of the oven.
-inline constexpr Entrance kRollIn{.scale = {0, 0},
-                                  .seconds = 0.3f,
-                                  .jump = 40,
-                                  .growFor = 0.3f,
-                                  .growEase = engine::Ease::BackOut,
-                                  .rock = {-20, 20}};
+inline constexpr Entrance kRollIn = rockingHop(40);
 inline constexpr Entrance kKhirIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
 inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.08f};

@@ -35,12 +35,7 @@ inline constexpr Entrance kRiceIn{.from = {0, 50}, .seconds = 0.1f};
 inline constexpr Entrance kSlantIn{.from = {0, 30}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kFishIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kSlicesIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
-inline constexpr Entrance kSquirtIn{.scale = {0, 0},
-                                    .seconds = 0.3f,
-                                    .jump = 40,
-                                    .growFor = 0.3f,
-                                    .growEase = engine::Ease::BackOut,
-                                    .rock = {-20, 20}};
+inline constexpr Entrance kSquirtIn = rockingHop(40);
 inline constexpr Entrance kCakeIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.08f, .stagger = 0.05f};
 
 void addRoom(Kitchen& kitchen);

@@ -27,18 +27,8 @@ static_assert(clearOfFoundationTags({kMeatEggLayer, kEggLayer, kCoffeeLayer, kSa
 // The sausage and its sauce hop onto the plate from nothing, rocking and growing past their size, and the seafood
 // hops higher onto the sizzling plate; the meat-egg and the asparagus bounce on; fries drop in beside the sausage,
 // and lemon and brinjal onto the seafood, one piece after another.
-inline constexpr Entrance kHopOn{.scale = {0, 0},
-                                 .seconds = 0.3f,
-                                 .jump = 30,
-                                 .growFor = 0.3f,
-                                 .growEase = engine::Ease::BackOut,
-                                 .rock = {-20, 20}};
-inline constexpr Entrance kHopHighOn{.scale = {0, 0},
-                                     .seconds = 0.3f,
-                                     .jump = 50,
-                                     .growFor = 0.3f,
-                                     .growEase = engine::Ease::BackOut,
-                                     .rock = {-20, 20}};
+inline constexpr Entrance kHopOn = rockingHop(30);
+inline constexpr Entrance kHopHighOn = rockingHop(50);
 inline constexpr Entrance kBounceOn{
     .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kFriesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};

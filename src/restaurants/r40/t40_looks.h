@@ -37,12 +37,7 @@ inline constexpr Entrance kFlopIn{.from = {0, 30}, .rotation = -50, .seconds = 0
 inline constexpr Entrance kIngredientIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kEggplantIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.07f};
 inline constexpr Entrance kOnionIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
-inline constexpr Entrance kDipIn{.scale = {0, 0},
-                                 .seconds = 0.3f,
-                                 .jump = 30,
-                                 .growFor = 0.3f,
-                                 .growEase = engine::Ease::BackOut,
-                                 .rock = {-20, 20}};
+inline constexpr Entrance kDipIn = rockingHop(30);
 inline constexpr Entrance kFillingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSoupIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kToastIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .jump = 30};

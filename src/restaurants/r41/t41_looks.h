@@ -27,12 +27,7 @@ inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 4
 inline constexpr Entrance kToppingIn{
     .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.05f, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kMainIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f};
-inline constexpr Entrance kChipsIn{.scale = {0, 0},
-                                   .seconds = 0.3f,
-                                   .jump = 40,
-                                   .growFor = 0.3f,
-                                   .growEase = engine::Ease::BackOut,
-                                   .rock = {-20, 20}};
+inline constexpr Entrance kChipsIn = rockingHop(40);
 // The combo plate squashes under what goes on it, tall, wide and back, 0.15 s each, unless it is moving already.
 void squashCombo(Station& plate);
 

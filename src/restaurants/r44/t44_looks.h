@@ -43,12 +43,7 @@ inline constexpr engine::Vec2 kSideTopAt{965, 200};
 
 // A waffle or a piece of chicken drops on its plate rocking, growing with a spring; berries tumble on, a slice of toast
 // slides in turned, a bowl of sauce drops in its corner.
-inline constexpr Entrance kBaseDrop{.scale = {0, 0},
-                                    .seconds = 0.3f,
-                                    .jump = 40,
-                                    .growFor = 0.3f,
-                                    .growEase = engine::Ease::BackOut,
-                                    .rock = {-20, 20}};
+inline constexpr Entrance kBaseDrop = rockingHop(40);
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
 inline constexpr Entrance kToastIn{.from = {0, 60}, .rotation = 70, .seconds = 0.15f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};

@@ -29,22 +29,10 @@ static_assert(clearOfFoundationTags({kShrimpLayer, kKetchupLayer, kOnionLayer, k
 // The shrimp hop onto their plate rocking, the sauces drop and squash, the onion rings and peas fall from above; a
 // baked portion hops onto the platter rocking and its sides pop up beside it; a float's scoop drops into its glass; the
 // sandwich slides out of the oven onto its board.
-inline constexpr Entrance kShrimpIn{.scale = {0, 0},
-                                    .seconds = 0.3f,
-                                    .jump = 30,
-                                    .stagger = 0.03f,
-                                    .growFor = 0.3f,
-                                    .growEase = engine::Ease::BackOut,
-                                    .rock = {-20, 20}};
+inline constexpr Entrance kShrimpIn = rockingHop(30, 0.03f);
 inline constexpr Entrance kSauceIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
 inline constexpr Entrance kFallIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.02f};
-inline constexpr Entrance kPortionIn{.scale = {0, 0},
-                                     .seconds = 0.3f,
-                                     .jump = 40,
-                                     .stagger = 0.02f,
-                                     .growFor = 0.3f,
-                                     .growEase = engine::Ease::BackOut,
-                                     .rock = {-20, 20}};
+inline constexpr Entrance kPortionIn = rockingHop(40, 0.02f);
 inline constexpr Entrance kSideIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.03f};
 inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSandwichIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30};
