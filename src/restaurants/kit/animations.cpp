@@ -20,7 +20,10 @@ namespace {
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
     const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
-    const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    const float half = entrance.seconds / 2;
+    const Action move = entrance.rise > 0
+                            ? sequence(moveBy(half, {0, entrance.rise}), moveBy(half, {0, -entrance.rise}))
+                            : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};

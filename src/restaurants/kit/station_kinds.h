@@ -81,6 +81,9 @@ struct Entrance {
     // When set, it rocks as it comes, in place of the turn from `rotation`: to `rock.x` degrees from where it rests,
     // to `rock.y` and back, a third of the time each: a wedge that lands rocking, -20, 20 and 0.
     engine::Vec2 rock;
+    // When set, in place of the way from `from`: it rises this high from where it lands, straight up over the first
+    // half of the time, and settles back down over the second.
+    float rise = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -95,6 +98,12 @@ constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock
             .growFor = 0.3f,
             .growEase = engine::Ease::BackOut,
             .rock = rock};
+}
+
+// Food set down where it lands from nothing: it grows to its size as it rises `height` points in `half` seconds, and
+// settles back down as long, the parts `stagger` seconds apart.
+constexpr Entrance riseAndSettle(float height, float half = 0.1f, float stagger = 0) {
+    return {.scale = {0, 0}, .seconds = 2 * half, .stagger = stagger, .growFor = half, .rise = height};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
