@@ -121,7 +121,7 @@ void T13_BeaverTail::setupDrink() {
         .slot = {.at = {178, 318}, .z = 6, .scale = 0.9f, .bar = Vec2{66, 318}},
         .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = runMixer,
         .onFinish = stopMixer,

@@ -38,6 +38,7 @@ void dressMixer(Station& mixer);
 void runMixer(Station& mixer, float seconds);
 void stopMixer(Station& mixer);
 extern const PartRows kGlassParts;
+void fillGlass(Station& glass);
 
 // Momo soup
 void dressSoupPot(Station& pot);
