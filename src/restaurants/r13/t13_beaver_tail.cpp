@@ -183,7 +183,8 @@ void T13_BeaverTail::setupNoodle() {
                   {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{294, 296}, .barScale = 0.91f},
                   {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{322, 376}, .barScale = 0.81f}},
         .look = {"T13_Wok1.png", kWokParts, dressWok},
-        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn},
+        .gives =
+            {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilNoodles,
         .onBurning = anim::scorchHalf,
@@ -286,7 +287,8 @@ void T13_BeaverTail::setupMomos() {
                   .layer = kGreenLayer,
                   .needs = {kMomoLayer, kMeatLayer},
                   .sound = kSoundCream,
-                  .entrance = kSpoonOn},
+                  .entrance = kPopUp,
+                  .onArrive = spoonOnGreen},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

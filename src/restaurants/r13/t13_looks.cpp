@@ -72,6 +72,23 @@ void fillGlass(Station& glass) {
     anim::enter(glass.parts("Garnish"), {.from = {-5, 10}, .seconds = 0.05f, .wait = wait + 0.2f});
 }
 
+// Noodles land tossed: over to 30 degrees at once, and back in two flicks.
+void tossNoodles(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* noodles : plate.parts(kNoodleLayer)) {
+        noodles->run(sequence(rotateTo(0.05f, 30), delay(0.1f), rotateTo(0.01f, 10), delay(0.02f), rotateTo(0.01f, 0)));
+    }
+}
+
+// The chutney comes off the spoon turned back 30 degrees, swings over to 30 the other way and settles.
+void spoonOnGreen(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* green : plate.parts(kGreenLayer)) {
+        green->setRotation(-30);
+        green->run(sequence(rotateTo(0.15f, 30), rotateTo(0.05f, 0)));
+    }
+}
+
 // Pieces of meat and vegetables jiggle in the broth all the while, each darting to a point near its place and back;
 // the dumpling, the largest, darts farther and mostly to the left.
 constexpr int kSoupPieces = 6;
