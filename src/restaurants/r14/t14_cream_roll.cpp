@@ -267,7 +267,7 @@ void T14_CreamRoll::setupSoup() {
         .slot = {.at = {1025, 59}, .z = 15, .bar = Vec2{963, 44}},
         .look = {.picture = "T14_Soup_Pot1.png", .dress = dressSoupPot},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSoupLayer, .entrance = kLadleIn},
+        .gives = {.onto = plates, .layer = kSoupLayer, .onArrive = pourSoup},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = ladleSoup,
         .onFinish = restSoup,

@@ -28,8 +28,6 @@ static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGre
 inline constexpr Entrance kSpiralIn{.from = {0, 25}, .rotation = -90, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.02f};
 inline constexpr Entrance kRollIn{.from = {0, 40}, .rotation = 35, .seconds = 0.1f, .wait = 0.1f};
 inline constexpr Entrance kDollop{.scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.03f};
-inline constexpr Entrance kLadleIn{
-    .from = {23, -15}, .scale = {1.1f, 1}, .rotation = -65, .seconds = 0.2f, .wait = 0.1f, .stagger = 0.05f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -68,5 +66,6 @@ void dressSoupPot(Station& pot);
 void ladleSoup(Station& pot, float seconds);
 void restSoup(Station& pot);
 extern const PartRows kSoupPlateParts;
+void pourSoup(Station& plate);
 
 }  // namespace r14
