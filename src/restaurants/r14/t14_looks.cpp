@@ -211,12 +211,32 @@ Node& addTray(Kitchen& kitchen) {
 
 const PartRows kCupParts{{"T14_Choco_Cup2.png"}};
 
-// The tray gives a wobble, and the cups in it hop.
-void squashTray(Station& cup) {
-    Node& tray = *cup.parent();
+namespace {
+
+void wobbleTray(Node& tray) {
     tray.stopAllActions();
     tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
-    anim::hop(cup.parts(), {.height = 20, .seconds = 0.2f});
+}
+
+}  // namespace
+
+// The cups fill 0.1 s apart, each growing in 0.06 s as it hops 20 points, and the tray gives a wobble.
+void fillCup(Station& cup) {
+    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.1f, .growFor = 0.06f})(cup);
+    if (cup.getIndex() == 0 || !cup.parent()->isActing()) wobbleTray(*cup.parent());
+}
+
+// The tray gives a wobble as a cup is poured, and the cups that stand still in it hop 30 points, 0.1 s apart.
+void squashTray(Station& cup) {
+    Node& tray = *cup.parent();
+    wobbleTray(tray);
+    float wait = 0;
+    for (Node* child : tray.children()) {
+        auto* other = dynamic_cast<Station*>(child);
+        if (!other || other == &cup || other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(0.2f, {}, 30)));
+        wait += 0.1f;
+    }
 }
 
 void dressChocolateBowl(Station& bowl) {
