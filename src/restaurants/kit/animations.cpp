@@ -19,7 +19,10 @@ namespace {
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
-    const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
+    const Action grow = entrance.swell > 0 && entrance.growFor > 0
+                            ? sequence(scaleTo(growing, entrance.swell * node.scaleX(), entrance.swell * node.scaleY()),
+                                       scaleTo(entrance.seconds - growing, node.scaleX(), node.scaleY()))
+                            : scaleTo(growing, node.scaleX(), node.scaleY());
     const float half = entrance.seconds / 2;
     const Action move = entrance.rise > 0
                             ? sequence(moveBy(half, {0, entrance.rise}), moveBy(half, {0, -entrance.rise}))
@@ -396,13 +399,13 @@ Hook pulseAndHop(float stagger, std::size_t from) {
     };
 }
 
-Hook hopHeld(const Hop& hop) {
+Hook hopHeld(const Hop& hop, bool bounce) {
     return [=](Station& storage) {
         float wait = hop.wait;
         for (Node* child : storage.children()) {
             auto* held = dynamic_cast<Station*>(child);
             if (!held || !held->isShown() || held->isActing()) continue;
-            TapEffect(held, wait);
+            if (bounce) TapEffect(held, wait);
             held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
             wait += hop.stagger;
         }

@@ -84,6 +84,8 @@ struct Entrance {
     // When set, in place of the way from `from`: it rises this high from where it lands, straight up over the first
     // half of the time, and settles back down over the second.
     float rise = 0;
+    // When set, with `growFor`: it grows to this many times its size in that time, and back to its size in the rest.
+    float swell = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -101,9 +103,10 @@ constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock
 }
 
 // Food set down where it lands from nothing: it grows to its size as it rises `height` points in `half` seconds, and
-// settles back down as long, the parts `stagger` seconds apart.
-constexpr Entrance riseAndSettle(float height, float half = 0.1f, float stagger = 0) {
-    return {.scale = {0, 0}, .seconds = 2 * half, .stagger = stagger, .growFor = half, .rise = height};
+// settles back down as long, the parts `stagger` seconds apart. With `swell` it grows past its size to that many times
+// it on the way up, and shrinks back to its size as it settles.
+constexpr Entrance riseAndSettle(float height, float half = 0.1f, float stagger = 0, float swell = 0) {
+    return {.scale = {0, 0}, .seconds = 2 * half, .stagger = stagger, .growFor = half, .rise = height, .swell = swell};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
