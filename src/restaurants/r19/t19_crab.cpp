@@ -163,7 +163,7 @@ void T19_Crab::setupCrab() {
         .item = kSpinach,
         .slot = {{370, 56}, 2},
         .look = {"T19_Spinach1.png", {{"T19_Spinach2.png"}}},
-        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kSpinachIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -171,7 +171,7 @@ void T19_Crab::setupCrab() {
         .item = kMustard,
         .slot = {{250, 62}, 2},
         .look = {"T19_Mustard1.png", {{"T19_Mustard2.png"}}},
-        .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kMustardIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
 }
@@ -250,9 +250,9 @@ void T19_Crab::setupMeatSizzler() {
     addToppings(plate, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kSauceBowl,   kSauce, {{790, 196}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
-         kSauceLayer, meat, {}, kSoundCream, kWobbleIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
+         kSauceLayer, meat, {}, kSoundCream, kSauceIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
         {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread2.png"}}},
-         kBreadLayer, meat, {}, kSoundAdd,   kDropOn,
+         kBreadLayer, meat, {}, kSoundAdd,   kBreadIn,
          anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f})},
     });
     // clang-format on

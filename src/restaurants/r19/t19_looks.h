@@ -20,10 +20,19 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kJuiceLayer, kMeatLayer, kRiceLayer, kSauceLayer, kBreadLayer, kCrabLayer,
                                      kSpinachLayer, kMustardLayer, kPastryLayer}));
 
-// Meat and crab wobble onto their plates, the sauce and the mustard are poured on, rice and bread drop in.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+// Meat and crab spring onto their plates rocking to either side, and the sauce a tenth of a second after the tap;
+// spinach grows in place; the mustard, the rice and the bread drop in from 50 points up, the bread a tenth of a
+// second after the tap.
+inline constexpr Entrance kWobbleIn = rockingHop(40, 0.03f);
+inline constexpr Entrance kSauceIn = [] {
+    Entrance sauce = rockingHop(40, 0.02f);
+    sauce.wait = 0.1f;
+    return sauce;
+}();
+inline constexpr Entrance kSpinachIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.01f};
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.01f};
+inline constexpr Entrance kMustardIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kBreadIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.02f};
 
 void addRoom(Kitchen& kitchen);
 
