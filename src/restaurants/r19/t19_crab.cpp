@@ -214,7 +214,7 @@ void T19_Crab::setupMeatSizzler() {
         .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = meatPortions, .entrance = kPopIn},
+        .gives = {.onto = meatPortions, .onArrive = portionOnTray(kMeatPortionIn, 0.1f)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillMeat,
         .onFinish = restGriller,
@@ -238,7 +238,7 @@ void T19_Crab::setupMeatSizzler() {
             .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
             .hintTime = kHintHalfTime,
             .runsWhenFull = true,
-            .gives = {.onto = ricePortions, .entrance = kPopIn},
+            .gives = {.onto = ricePortions, .onArrive = portionOnTray(kRicePortionIn, 0.15f)},
             .sound = "RICE BOIL_TRUCK 6.mp3",
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
             .readySoundAt = {.share = 1, .seconds = -0.2f},  // As the lid lifts.

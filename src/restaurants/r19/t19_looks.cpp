@@ -217,4 +217,13 @@ const PartRows kSizzlerParts{
     {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
 };
 
+Hook portionOnTray(const Entrance& entrance, float secondsEach) {
+    return [=](Station& portion) {
+        anim::arrive(entrance)(portion);
+        Node& tray = *portion.parent();
+        if (tray.isActing()) return;
+        tray.run(sequence(scaleTo(secondsEach, 0.8f, 1.2f), scaleTo(secondsEach, 1.2f, 0.8f), scaleTo(secondsEach, 1)));
+    };
+}
+
 }  // namespace r19

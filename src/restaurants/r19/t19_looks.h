@@ -33,6 +33,14 @@ inline constexpr Entrance kSpinachIn{.scale = {0, 0}, .seconds = 0.15f, .stagger
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.01f};
 inline constexpr Entrance kMustardIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kBreadIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.02f};
+// The griller's portions spring up onto their tray rocking 15 degrees to either side, the boiler's rise 40 points
+// and settle, each 0.05 s after the one before.
+inline constexpr Entrance kMeatPortionIn = rockingHop(40, 0.05f, {-15, 15});
+inline constexpr Entrance kRicePortionIn{
+    .scale = {0, 0}, .seconds = 0.26f, .stagger = 0.05f, .growFor = 0.07f, .rise = 40};
+// For a portion's onArrive: it comes in so, and the tray that holds it squashes, `secondsEach` a step, unless it moves
+// already.
+Hook portionOnTray(const Entrance& entrance, float secondsEach);
 
 void addRoom(Kitchen& kitchen);
 
