@@ -48,12 +48,14 @@ void addRoom(Kitchen& kitchen);
 void dressJug(Station& jug);
 inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
 extern const PartRows kGlassParts;
+void garnishJuice(Station& glass);
 
 // Pastry
 void dressOven(Station& oven);
 void bakePastry(Station& oven, float seconds);
 void restOven(Station& oven);
 extern const PartRows kPastryPlateParts;
+void jamOnPastry(Station& plate);
 
 // Crab
 extern const PartRows kCrabPanParts;
