@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/io/files.h"
+
 namespace host {
 namespace {
 
@@ -103,7 +105,9 @@ NewerFile::NewerFile(std::int64_t version)
     : SqlError(SQLITE_CANTOPEN, fmt::format("the file is of shape {}, which a newer game made", version)) {}
 
 Database::Database(const std::string& path) : sql_(path, {.apart = true, .longestValue = kLongestValue}) {
-    sql_.script("PRAGMA synchronous = NORMAL");
+    // What the profile pays or notes after a commit here relies on it: each commit is on the disk before it returns,
+    // as the profile's own are. Only a file that is thrown away after use, as its profile is, waits for a checkpoint.
+    sql_.script(engine::files::mustSync(path) ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     holdShape();
 }
 

@@ -10,6 +10,7 @@
 #include "playtest/script.h"
 #include "state/progress.h"
 #include "support/full_disk.h"
+#include "support/sync_log.h"
 
 using namespace host;
 using testing::ElementsAre;
@@ -407,6 +408,19 @@ protected:
         engine::store().setInt("HGameDiamond", 12);
         engine::store().setInt("HGameHearts", 2);
     }
+
+    // The frames here outrun the disk.
+    static void settleOnTheDisk() {
+        for (int frame = 0; frame < 30; ++frame) {
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    static bool paidEditsLeft() {
+        return std::ranges::any_of(engine::store().keys(),
+                                   [](const std::string& key) { return key.starts_with("PaidEdit_"); });
+    }
 };
 
 TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsMark) {
@@ -526,6 +540,34 @@ TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
     runSeconds(5);
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
     EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
+// A power cut may undo a commit that was not yet on the disk. So each services commit that the profile pays or drops a
+// note by, a claim, a paid team and its spent mark, is on the disk before the call returns, and so before the frame
+// that pays by its answer is saved.
+TEST_F(PaidEdits, WhatTheProfilePaysByIsOnTheDiskBeforeThePayment) {
+    ASSERT_EQ(engine::store().open(profile / "saved"), engine::Store::OpenResult::Opened);
+    engine::store().setInt("HGameDiamond", 12);
+    ASSERT_TRUE(server.commit({}, engine::now(), "LANDED"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 0");
+    SyncLog log;
+    std::vector<std::vector<std::string>> unsynced;
+    desktopHost().afterEachWrite([&] { unsynced.push_back(SyncLog::unsynced(log.events(), "services.db")); });
+    signIn("Ann");
+    settleOnTheDisk();
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    awaitServerEdit(screen, {.operation = "Test",
+                             .send =
+                                 [](const EditTicket& ticket) {
+                                     DataSave::LBCreateTeam({{"TeamName", "Woks"}}, ticket);
+                                 },
+                             .takings = {.diamonds = -5}});
+    settleOnTheDisk();
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 2);
+    EXPECT_FALSE(paidEditsLeft());
+    EXPECT_THAT(log.events(), testing::Contains(SyncLog::Event{SyncLog::Event::Write, "services.db-wal"}));
+    EXPECT_THAT(unsynced, testing::SizeIs(testing::Ge(3)));
+    EXPECT_THAT(unsynced, testing::Each(ElementsAre()));
 }
 
 TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {
