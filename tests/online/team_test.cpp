@@ -500,6 +500,33 @@ TEST_F(PaidEdits, OfTheCopiesOfANoteOnlyTheOneThatClaimsItsMarkFirstPays) {
     }
 }
 
+// Two copies of a note that reached its bound of earlier marks, started together: the first claims, pays, and is
+// stopped before it spends the mark; the second asks while the first holds it, and pays nothing.
+TEST_F(PaidEdits, OfTwoCopiesOfANoteAtItsBoundOfMarksOnlyOnePays) {
+    ASSERT_TRUE(server.commit({}, engine::now(), "LANDED"));
+    const auto startCopy = [this] {
+        for (const std::string& key : engine::store().keys()) {
+            if (key.starts_with("PaidEdit_")) engine::store().remove(key);
+        }
+        engine::store().setInt("HGameDiamond", 12);
+        engine::store().setString("PaidEdit_NINTH", "-5 0 0 LANDED 2 3 4 5 6 7 8");
+        disconnectHost();
+        connectHost(profile / "services.db");
+    };
+    startCopy();
+    desktopHost().afterEachWrite([this] {
+        if (!server.holdsMark("LANDED")) desktopHost().setOnline(false);
+    });
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    ASSERT_TRUE(paidEditsLeft()) << "the mark is not spent yet";
+
+    startCopy();
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    EXPECT_FALSE(paidEditsLeft());
+}
+
 // The games before the marks were spent kept every one for good, however long ago it was paid: a copy of such a
 // game's profile, taken while a note waited, found it held. A file that no game has numbered yet is theirs.
 TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
