@@ -55,6 +55,9 @@ std::string normalised(std::string_view sql) {
     return text;
 }
 
+// The shape's number is kept in a row as well, as a document of no account's: every account has an id of 16 letters.
+constexpr const char* kShapeRow = "SELECT value FROM documents WHERE user = '' AND name = 'file' AND key = 'shape'";
+
 constexpr std::int64_t kMicroseconds = 1'000'000;
 // A chat key tells the seconds in ten digits. A message stamped later than this, a million seconds before they run out,
 // and later than any moment that the file's clock gave out, can only come from another program, and is taken as older
@@ -119,17 +122,25 @@ void Database::holdShape() {
     }
     sql_.script("PRAGMA journal_mode = WAL");
     sql_.writing([&] {
-        const std::int64_t version = sql_.number("PRAGMA user_version");
-        if (version > kShapeVersion) throw NewerFile(version);
+        const std::int64_t numbered = sql_.number("PRAGMA user_version");
+        if (numbered > kShapeVersion) throw NewerFile(numbered);
         checkShape();
         for (const auto& [kind, name, definition] : kShape) {
             sql_.script(fmt::format("CREATE {} IF NOT EXISTS {} {}", kind, name, definition).c_str());
         }
         sql_.run("INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock)");
+        // The header's number is lost where the file is written anew from its rows, as a restore from a dump does:
+        // the number that a row keeps tells such a file from one of the games before.
+        const std::int64_t kept = sql_.number(kShapeRow);
+        const std::int64_t version = numbered != 0 ? numbered : kept;
+        if (version > kShapeVersion) throw NewerFile(version);
         // A file of no shape's number is one made before they were numbered, and of this shape. The games that made
         // it kept every stored commit's mark for good, once its takings were paid as well: each is taken as spent.
         if (version == 0) sql_.run("DELETE FROM marks");
-        if (version != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
+        if (numbered != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
+        if (kept != kShapeVersion) {
+            sql_.run("REPLACE INTO documents VALUES ('', 'file', 'shape', ?)", {std::int64_t{kShapeVersion}});
+        }
         shapeChecked_ = sql_.number("PRAGMA schema_version");
         return true;
     });

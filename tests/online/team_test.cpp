@@ -531,7 +531,7 @@ TEST_F(PaidEdits, OfTwoCopiesOfANoteAtItsBoundOfMarksOnlyOnePays) {
 // game's profile, taken while a note waited, found it held. A file that no game has numbered yet is theirs.
 TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
     ASSERT_TRUE(server.commit({}, engine::now(), "HELPED"));
-    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0; DELETE FROM documents WHERE user = ''");
     engine::store().setInt("HGameCoin", 1000);
     const auto helpAgain = [this](const char* mark) {
         engine::store().setString(std::string("PaidEdit_") + mark, "0 500 -1");
@@ -550,6 +550,14 @@ TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
     helpAgain("LATER");
     EXPECT_EQ(engine::store().getInt("HGameCoin"), 1500);
     EXPECT_EQ(engine::store().getInt("HGameHearts"), 1);
+
+    // A file written anew from its rows, as a restore from a dump does, has lost the number in its header only.
+    ASSERT_TRUE(server.commit({}, engine::now(), "RESTORED"));
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    helpAgain("RESTORED");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 2000);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 0);
+    EXPECT_EQ(engine::Sqlite(profile / "services.db").number("PRAGMA user_version"), kShapeVersion);
 }
 
 // A game that starts offline signs in again without asking the services file: the note is settled once the connection
