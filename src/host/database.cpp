@@ -253,9 +253,14 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     startRequest();
     return write([&] {
-        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`).
-        sql_.number("UPDATE clock SET revision = revision + 1, moment = max(moment, ?) RETURNING revision",
-                    {nowSeconds * kMicroseconds});
+        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`). The clock's moment
+        // is carried past every message that another program stamped ahead, short of the last stamp, as a post of
+        // this game's would carry it: a game of the last round posts at the moment after it.
+        sql_.number(
+            "UPDATE clock SET revision = revision + 1, "
+            "moment = max(moment, ?1, coalesce((SELECT max(moment) FROM messages WHERE moment < ?2), 0)) "
+            "RETURNING revision",
+            {nowSeconds * kMicroseconds, kLastStamp});
         const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
         if (held && !mark.empty()) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {mark});
@@ -410,13 +415,19 @@ bool Database::apply(const RemoveRecord& edit) {
 bool Database::apply(const PostMessage& edit) {
     for (const std::string_view text : {edit.team, edit.message.sender, edit.message.text, edit.addressee})
         holdOwn(text);
-    // A message comes after every other that the file holds, whatever time another program stamped on one, so the
-    // file's own clock tells the order in which they came. A moment that another program took already is passed over.
-    std::int64_t moment = sql_.number(
+    sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
+             {takeMessageMoment(sql_), edit.team, edit.message.sender, edit.message.text, edit.addressee});
+    return true;
+}
+
+// A message comes after every other that the file holds, whatever time another program stamped on one, so the file's
+// own clock tells the order in which they came. A moment that another program took already is passed over.
+std::int64_t takeMessageMoment(engine::Sqlite& sql) {
+    std::int64_t moment = sql.number(
         "SELECT max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 FROM clock",
         {kLastStamp});
-    if (sql_.number("SELECT count(*) FROM messages WHERE moment = ?", {moment}) > 0) {
-        moment = sql_.number(
+    if (sql.number("SELECT count(*) FROM messages WHERE moment = ?", {moment}) > 0) {
+        moment = sql.number(
             "SELECT taken.moment + 1 FROM messages AS taken WHERE taken.moment >= ? AND NOT EXISTS "
             "(SELECT 1 FROM messages AS next WHERE next.moment = taken.moment + 1) ORDER BY taken.moment LIMIT 1",
             {moment});
@@ -424,10 +435,8 @@ bool Database::apply(const PostMessage& edit) {
     if (moment > kLastMoment) {
         throw engine::SqlError(SQLITE_RANGE, "the file's clock has run beyond what a chat key tells", true);
     }
-    sql_.run("UPDATE clock SET moment = ?", {moment});
-    sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
-             {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
-    return true;
+    sql.run("UPDATE clock SET moment = ?", {moment});
+    return moment;
 }
 
 bool Database::apply(const ReplaceMessage& edit) {

@@ -55,6 +55,10 @@ struct Account {
     std::string photoUrl;
 };
 
+// The moment that the file's clock gives a message posted now, which the clock moves on to. Throws damage where the
+// clock has run beyond what a chat key tells.
+std::int64_t takeMessageMoment(engine::Sqlite& sql);
+
 class Database {
 public:
     struct Changes {
