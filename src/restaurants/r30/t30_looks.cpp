@@ -59,7 +59,7 @@ void addRoom(Kitchen& kitchen) {
             decor::mirrored(lamp);
             decor::mirrored(light);
         }
-        light.run(forever(fadeTo(2 + randomFloat(), 255), fadeTo(2 + randomFloat(), 180)));
+        light.run(forever(fadeTo(2 + lookFloat(), 255), fadeTo(2 + lookFloat(), 180)));
     }
 }
 
@@ -170,7 +170,7 @@ void flamesOut(Station& grill) {
 void grillSalmon(Station& grill, float seconds) {
     for (int tag : kTagFlames) grill.startEmitter(tag);
     const auto pulse = [] {
-        return forever(scaleTo(0.1f + 0.05f * randomFloat(), 1.02f), scaleTo(0.1f + 0.05f * randomFloat(), 1));
+        return forever(scaleTo(0.1f + 0.05f * lookFloat(), 1.02f), scaleTo(0.1f + 0.05f * lookFloat(), 1));
     };
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();

@@ -220,7 +220,7 @@ void fryNest(Station& pan, float seconds) {
             }
             decor::every(*shreds, 0.4f, [home] {
                 return moveTo(0.2f,
-                              home + Vec2{static_cast<float>(randomInt(-2, 2)), static_cast<float>(randomInt(-2, 2))});
+                              home + Vec2{static_cast<float>(lookInt(-2, 2)), static_cast<float>(lookInt(-2, 2))});
             });
         }
     }
