@@ -464,6 +464,13 @@ Hook settleInTurn(float stagger, float seconds) {
     };
 }
 
+Hook popInTurn(float stagger, float seconds) {
+    return [settle = settleInTurn(stagger, seconds)](Station& container) {
+        settle(container);
+        container.setScale(0);
+    };
+}
+
 void splash(Station& pot, float seconds, const Splashes& splashes) {
     if (seconds < splashes.shortest) return;
     const auto bubble = [&pot, splashes] {

@@ -74,6 +74,9 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
+    // More wait for each slot before this one in its row, by the slot's index: muffins that pop up on their plates
+    // 0.05 s apart.
+    float staggerBySlot = 0;
     // When set, the growth takes this long instead, with an ease of its own: a topping that is full size before it
     // has fallen, or a dab that swells past its size as it lands.
     float growFor = 0;
