@@ -216,6 +216,12 @@ const PartRows kSalmonPlateParts{
     {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer}},
 };
 
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker) {
+    decor::flickerAtRandomPace(decor::overlay(bed, glow), flicker);
+    Clip& coals = decor::window(bed, glow, bed.size().center(), 2);
+    decor::addParticles(coals, "KQ2T20_GrillParticle.plist", {});
+}
+
 const PartRows kStovePotParts{
     {"KQ2T30_AMK_GrillerFood1.png", {.tag = kTagRaw}},
     {"KQ2T30_AMK_Simmer1.png", {.tag = kTagCooked, .idles = true}},
