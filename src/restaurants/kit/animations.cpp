@@ -16,11 +16,26 @@ namespace anim {
 
 namespace {
 
+// To the node's own size, or past it and back; with a growth of its own, eased its own way.
+Action swelling(const Node& node, const Entrance& entrance, float growing) {
+    const float x = node.scaleX();
+    const float y = node.scaleY();
+    if (entrance.swell <= 0) {
+        const Action grow = scaleTo(growing, x, y);
+        return entrance.growFor > 0 ? grow.eased(entrance.growEase) : grow;
+    }
+    const Action swell = scaleTo(growing, x * entrance.swell, y * entrance.swell).eased(entrance.growEase);
+    const float held = std::max(entrance.shrinkAt - growing, 0.f);
+    return sequence(swell, delay(held), scaleTo(entrance.shrinkFor, x, y));
+}
+
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
-    const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
-    const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    const Action grow = swelling(node, entrance, growing);
+    const Action move = entrance.rise > 0 ? sequence(moveBy(entrance.seconds, Vec2{0, entrance.rise} - entrance.from),
+                                                     moveBy(entrance.fallFor, {0, -entrance.rise}))
+                                          : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};
@@ -31,8 +46,8 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
     node.setVisible(wait <= 0);
-    const Action coming = entrance.growFor > 0
-                              ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))
+    const Action coming = entrance.growFor > 0 || entrance.swell > 0
+                              ? together(grow, together(move, turn).eased(entrance.ease))
                               : together(grow, move, turn).eased(entrance.ease);
     node.run(sequence(delay(wait), engine::show(), coming));
 }

@@ -81,6 +81,15 @@ struct Entrance {
     // When set, it rocks as it comes, in place of the turn from `rotation`: to `rock.x` degrees from where it rests,
     // to `rock.y` and back, a third of the time each: a wedge that lands rocking, -20, 20 and 0.
     engine::Vec2 rock;
+    // When set, in place of the arc: it goes straight up this many points over `seconds`, and straight back down onto
+    // its place over `fallFor`.
+    float rise = 0;
+    float fallFor = 0;
+    // When set, it grows past its size to this share of it (over `growFor`, or `seconds`), and `shrinkAt` seconds in
+    // it shrinks back to its size over `shrinkFor`; without a `shrinkAt`, as soon as it has swollen.
+    float swell = 0;
+    float shrinkFor = 0;
+    float shrinkAt = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -95,6 +104,22 @@ constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock
             .growFor = seconds,
             .growEase = engine::Ease::BackOut,
             .rock = rock};
+}
+
+// Food that springs up from nothing where it lands and settles: it rises `height` points over `up` seconds and comes
+// back down over `down`, as it grows to `swell` of its size over `growFor`; it shrinks to its size over `shrinkFor`
+// as it starts down. The parts `stagger` seconds apart.
+constexpr Entrance riseAndSettle(float height, float up, float down, float swell, float growFor, float shrinkFor,
+                                 float stagger = 0) {
+    return {.scale = {0, 0},
+            .seconds = up,
+            .stagger = stagger,
+            .growFor = growFor,
+            .rise = height,
+            .fallFor = down,
+            .swell = swell,
+            .shrinkFor = shrinkFor,
+            .shrinkAt = up};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
@@ -150,6 +175,8 @@ struct Source {
     // The stock's last ready portion goes first, in place of its first.
     bool spendsHighestFirst = false;
     Hook onGive;
+    // When a tap finds nowhere to give.
+    Hook onRefuse;
 };
 
 // Adds a layer to food that is there.
@@ -163,6 +190,8 @@ struct Topping {
     bool holdsStock = false;
     bool spendsHighestFirst = false;
     Hook onGive;
+    // When a tap finds nowhere to give: a bowl whose petals hop though no glass takes them.
+    Hook onRefuse;
 };
 
 // One topping of a table whose toppings all go onto the same group, by Kitchen::addToppings: the fields of a Topping
