@@ -98,13 +98,13 @@ struct Entrance {
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
 inline constexpr Entrance kDropIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f};
 // Food that springs up onto what holds it: it grows from nothing with a spring as it hops `height` points and rocks
-// to one side, to the other and back (`rock`), 0.3 s in all, the parts `stagger` seconds apart.
-constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock = {-20, 20}) {
+// to one side, to the other and back (`rock`), `seconds` in all, the parts `stagger` seconds apart.
+constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock = {-20, 20}, float seconds = 0.3f) {
     return {.scale = {0, 0},
-            .seconds = 0.3f,
+            .seconds = seconds,
             .jump = height,
             .stagger = stagger,
-            .growFor = 0.3f,
+            .growFor = seconds,
             .growEase = engine::Ease::BackOut,
             .rock = rock};
 }
