@@ -39,9 +39,11 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};
-    const Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x),
-                                         rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
-                              : rotateBy(entrance.seconds, -entrance.rotation);
+    const Action turn = rocks                    ? sequence(rotateTo(third, rest + entrance.rock.x),
+                                                            rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
+                        : entrance.rotation != 0 ? rotateBy(entrance.seconds, -entrance.rotation)
+                                                 // Left free for a turn of the food's own as it lands.
+                                                 : delay(entrance.seconds);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
@@ -406,13 +408,13 @@ Hook pulseAndHop(float stagger, std::size_t from) {
     };
 }
 
-Hook hopHeld(const Hop& hop) {
+Hook hopHeld(const Hop& hop, bool bounce) {
     return [=](Station& storage) {
         float wait = hop.wait;
         for (Node* child : storage.children()) {
             auto* held = dynamic_cast<Station*>(child);
             if (!held || !held->isShown() || held->isActing()) continue;
-            TapEffect(held, wait);
+            if (bounce) TapEffect(held, wait);
             held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
             wait += hop.stagger;
         }

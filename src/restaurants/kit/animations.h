@@ -172,9 +172,9 @@ Hook hopParts(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
 // numbered `from` on, as the pieces below them lie too deep in it to move.
 Hook pulseAndHop(float stagger, std::size_t from = 0);
-// For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
-// after `wait`; the storage itself stays still.
-Hook hopHeld(const Hop& hop = {});
+// For onGive of a storage that holds its stock: the portions still on it bounce (unless not `bounce`) and hop one
+// after another, the first after `wait`; the storage itself stays still.
+Hook hopHeld(const Hop& hop = {}, bool bounce = true);
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);

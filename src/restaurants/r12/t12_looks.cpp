@@ -34,6 +34,7 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
 }
 
 // The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
+// It is the ladle's life, which a reset of the pot leaves alone.
 void wobble(Part& ladle) {
     const Vec2 rest = ladle.position();
     const float turn = ladle.rotation();
@@ -43,6 +44,7 @@ void wobble(Part& ladle) {
                     node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
                 }),
                 delay(0.5f)));
+    ladle.tagActions(kLifeAction);
 }
 
 // Food in the oil jiggles about where it lies, every 0.3 s for 0.2 s, fish twice as far as chicken.
@@ -133,12 +135,14 @@ void dressSoupPot(Station& pot) {
 }
 
 // The ladle sweeps out and back in the soup, 0.8 s each way, leaning over as it goes and back the other way as it
-// returns, while the steam rises. The sweep is drawn smaller than the pot, so that the ladle stays in the soup.
+// returns, while the steam rises. The sweep is drawn smaller than the pot, so that the ladle stays in the soup. Its
+// rocking stops while it stirs.
 void stirSoup(Station& pot, float) {
     constexpr float kLeg = 0.8f;
     constexpr float kReach = 0.4f;
     pot.startEmitter(kBoiling);
     Part& ladle = pot.part("Ladle");
+    ladle.stopAllActions();
     ladle.rest();
     const Vec2 out = Vec2{80, 15} * kReach;
     ladle.run(forever(together(bezierBy(kLeg, {}, Vec2{35, 60} * kReach, out), rotateTo(kLeg, 50)),
@@ -148,6 +152,7 @@ void stirSoup(Station& pot, float) {
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
     Part& ladle = pot.part("Ladle");
+    ladle.stopAllActions();
     ladle.rest();
     wobble(ladle);
     anim::standStill(pot);

@@ -56,9 +56,38 @@ void stopMixer(Station& mixer) {
 }
 
 const PartRows kGlassParts{
-    {"T13_Glass2.png", {.tag = kDrinkLayer}},
-    {"T13_Glass3.png"},
+    {"T13_Glass2.png", {.tag = kDrinkLayer, .name = "Lassi"}},
+    {"T13_Glass3.png", {.tag = kDrinkLayer, .name = "Cream"}},
+    {"T13_Glass%d.png", 4, 5, {.tag = kDrinkLayer, .name = "Garnish"}},
 };
+
+// The glass springs up from nothing. In it, 0.08 s after the glass before, the lassi grows as it hops 20 points, the
+// cream a tenth of a second later in half the time, and last the straw and the mint drop in from the upper left.
+void fillGlass(Station& glass) {
+    anim::springUp(0)(glass);
+    const float wait = 0.08f * static_cast<float>(glass.getIndex());
+    anim::enter(glass.parts("Lassi"), {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = wait, .growFor = 0.1f});
+    anim::enter(glass.parts("Cream"),
+                {.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .wait = wait + 0.1f, .growFor = 0.05f});
+    anim::enter(glass.parts("Garnish"), {.from = {-5, 10}, .seconds = 0.05f, .wait = wait + 0.2f});
+}
+
+// Noodles land tossed: over to 30 degrees at once, and back in two flicks.
+void tossNoodles(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* noodles : plate.parts(kNoodleLayer)) {
+        noodles->run(sequence(rotateTo(0.05f, 30), delay(0.1f), rotateTo(0.01f, 10), delay(0.02f), rotateTo(0.01f, 0)));
+    }
+}
+
+// The chutney comes off the spoon turned back 30 degrees, swings over to 30 the other way and settles.
+void spoonOnGreen(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* green : plate.parts(kGreenLayer)) {
+        green->setRotation(-30);
+        green->run(sequence(rotateTo(0.15f, 30), rotateTo(0.05f, 0)));
+    }
+}
 
 // Pieces of meat and vegetables jiggle in the broth all the while, each darting to a point near its place and back;
 // the dumpling, the largest, darts farther and mostly to the left.

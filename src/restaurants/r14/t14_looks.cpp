@@ -211,12 +211,32 @@ Node& addTray(Kitchen& kitchen) {
 
 const PartRows kCupParts{{"T14_Choco_Cup2.png"}};
 
-// The tray gives a wobble, and the cups in it hop.
-void squashTray(Station& cup) {
-    Node& tray = *cup.parent();
+namespace {
+
+void wobbleTray(Node& tray) {
     tray.stopAllActions();
     tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
-    anim::hop(cup.parts(), {.height = 20, .seconds = 0.2f});
+}
+
+}  // namespace
+
+// The cups fill 0.1 s apart, each growing in 0.06 s as it hops 20 points, and the tray gives a wobble.
+void fillCup(Station& cup) {
+    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.1f, .growFor = 0.06f})(cup);
+    if (cup.getIndex() == 0 || !cup.parent()->isActing()) wobbleTray(*cup.parent());
+}
+
+// The tray gives a wobble as a cup is poured, and the cups that stand still in it hop 30 points, 0.1 s apart.
+void squashTray(Station& cup) {
+    Node& tray = *cup.parent();
+    wobbleTray(tray);
+    float wait = 0;
+    for (Node* child : tray.children()) {
+        auto* other = dynamic_cast<Station*>(child);
+        if (!other || other == &cup || other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(0.2f, {}, 30)));
+        wait += 0.1f;
+    }
 }
 
 void dressChocolateBowl(Station& bowl) {
@@ -292,8 +312,33 @@ void restSoup(Station& pot) {
 }
 
 const PartRows kSoupPlateParts{
-    {"T14_Soup_Plate2.png", {.tag = kSoupLayer}},
+    {"T14_Soup_Plate2.png", {.tag = kSoupLayer, .anchor = {0.28, 0.6}}},
     {"T14_Soup_Plate3.png", {.z = 2}},
+    {"T14_Soup_Plate4.png", {.anchor = {0.55, 0.2}, .z = 3, .name = "Spoon"}},
 };
+
+// Each plate takes the soup 0.05 s after the plate before. The spoon in it jolts up 15 points tipped back 25 degrees,
+// swings over to 20 and settles; a tenth of a second in, the soup swings in from the lower right, turned back 65
+// degrees and a little wide, over to 15 degrees 10 points up, and settles; the plate squashes.
+void pourSoup(Station& plate) {
+    const float wait = 0.05f * static_cast<float>(plate.getIndex());
+    for (Part* soup : plate.parts(kSoupLayer)) {
+        const Vec2 home = soup->style().at;
+        soup->restart();
+        soup->setVisible(false);
+        soup->setScale(1.1f, 1);
+        soup->setPosition(home + Vec2{23, -15});
+        soup->setRotation(-65);
+        soup->run(sequence(delay(wait + 0.1f), show(),
+                           together(scaleTo(0.1f, 1), moveTo(0.1f, home + Vec2{0, 10}), rotateTo(0.1f, 15)),
+                           together(moveTo(0.1f, home), rotateTo(0.1f, 0))));
+    }
+    Part& spoon = plate.part("Spoon");
+    const Vec2 home = spoon.style().at;
+    spoon.rest();
+    spoon.run(sequence(delay(wait), together(rotateTo(0.1f, -25), moveTo(0.1f, home + Vec2{0, 15})),
+                       rotateTo(0.05f, 20), together(moveTo(0.08f, home), rotateTo(0.08f, 0))));
+    plate.run(sequence(delay(wait), call([&plate] { anim::landingSquash(0.1f, false)(plate); })));
+}
 
 }  // namespace r14

@@ -1,8 +1,11 @@
 #include "restaurants/r16/t16_looks.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -238,5 +241,35 @@ const PartRows kConfitPlateParts{
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
 const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
 const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
+
+namespace {
+
+// Grows from nothing past its size and back, `each` seconds a way, while `more` runs beside it.
+void swellIn(Part& food, float swell, float each, Action more) {
+    food.restart();
+    const float own = food.style().scale;
+    food.setScale(0);
+    food.run(together(sequence(scaleTo(each, swell * own), scaleTo(each, own)), std::move(more)));
+}
+
+}  // namespace
+
+Hook flipOnto(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* food : plate.parts(layer)) {
+            swellIn(*food, 1.1f, 0.1f,
+                    together(sequence(rotateTo(0.15f, 30), rotateTo(0.1f, 0)), jumpBy(0.3f, {}, 50)));
+            food->setRotation(-30);
+        }
+    };
+}
+
+Hook friesOnto(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* fries : plate.parts(layer)) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+    };
+}
 
 }  // namespace r16
