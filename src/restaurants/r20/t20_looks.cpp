@@ -107,7 +107,7 @@ void whirlMixer(Station& mixer, float seconds) {
         berry->setOpacity(255);
         berry->run(scaleTo(seconds, 0.3f));
         berry->run(fadeTo(seconds, 0));
-        berry->run(whirl(berry->position(), 0.15f + 0.08f * randomFloat(0, 1)));
+        berry->run(whirl(berry->position(), 0.15f + 0.08f * lookFloat(0, 1)));
     }
     const float home = mixer.slot().scale;
     mixer.run(forever(scaleTo(0.07f, home * 1.02f), scaleTo(0.07f, home)));
