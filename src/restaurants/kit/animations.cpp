@@ -16,17 +16,26 @@ namespace anim {
 
 namespace {
 
+// To the node's own size, or past it and back; with a growth of its own, eased its own way.
+Action swelling(const Node& node, const Entrance& entrance, float growing) {
+    const float x = node.scaleX();
+    const float y = node.scaleY();
+    if (entrance.swell <= 0) {
+        const Action grow = scaleTo(growing, x, y);
+        return entrance.growFor > 0 ? grow.eased(entrance.growEase) : grow;
+    }
+    const Action swell = scaleTo(growing, x * entrance.swell, y * entrance.swell).eased(entrance.growEase);
+    const float held = std::max(entrance.shrinkAt - growing, 0.f);
+    return sequence(swell, delay(held), scaleTo(entrance.shrinkFor, x, y));
+}
+
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
-    const Action grow = entrance.swell > 0 && entrance.growFor > 0
-                            ? sequence(scaleTo(growing, entrance.swell * node.scaleX(), entrance.swell * node.scaleY()),
-                                       scaleTo(entrance.seconds - growing, node.scaleX(), node.scaleY()))
-                            : scaleTo(growing, node.scaleX(), node.scaleY());
-    const float half = entrance.seconds / 2;
-    const Action move = entrance.rise > 0
-                            ? sequence(moveBy(half, {0, entrance.rise}), moveBy(half, {0, -entrance.rise}))
-                            : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    const Action grow = swelling(node, entrance, growing);
+    const Action move = entrance.rise > 0 ? sequence(moveBy(entrance.seconds, Vec2{0, entrance.rise} - entrance.from),
+                                                     moveBy(entrance.fallFor, {0, -entrance.rise}))
+                                          : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};
@@ -39,8 +48,8 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
     node.setVisible(wait <= 0);
-    const Action coming = entrance.growFor > 0
-                              ? together(grow.eased(entrance.growEase), together(move, turn).eased(entrance.ease))
+    const Action coming = entrance.growFor > 0 || entrance.swell > 0
+                              ? together(grow, together(move, turn).eased(entrance.ease))
                               : together(grow, move, turn).eased(entrance.ease);
     node.run(sequence(delay(wait), engine::show(), coming));
 }
@@ -181,14 +190,14 @@ void ovenGlow(Node& light) {
     constexpr std::pair<float, float> kFade{0.6f, 0.8f};
     constexpr int kBright = 250;
     constexpr int kDim = 80;
-    const Action bright = fadeTo(randomFloat(kFade.first, kFade.second), kBright);
-    const Action dim = fadeTo(randomFloat(kFade.first, kFade.second), kDim);
+    const Action bright = fadeTo(lookFloat(kFade.first, kFade.second), kBright);
+    const Action dim = fadeTo(lookFloat(kFade.first, kFade.second), kDim);
     light.run(forever(bright, dim));
 }
 
 void quiver(Part& part, const Quiver& quiver) {
     const float own = part.style().scale;
-    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + randomFloat(-quiver.by, quiver.by)); };
+    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + lookFloat(-quiver.by, quiver.by)); };
     part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
 }
 
@@ -270,7 +279,7 @@ Action sizzle(float reach) {
 }
 
 void jitter(Node& node, Vec2 reach, float seconds) {
-    const auto upTo = [](float most) { return static_cast<float>(randomInt(0, static_cast<int>(most))); };
+    const auto upTo = [](float most) { return static_cast<float>(lookInt(0, static_cast<int>(most))); };
     decor::every(node, seconds, [home = node.position(), reach, seconds, upTo] {
         return moveTo(seconds, home + Vec2{upTo(reach.x), upTo(reach.y)});
     });
@@ -457,13 +466,20 @@ Hook settleInTurn(float stagger, float seconds) {
     };
 }
 
+Hook popInTurn(float stagger, float seconds) {
+    return [settle = settleInTurn(stagger, seconds)](Station& container) {
+        settle(container);
+        container.setScale(0);
+    };
+}
+
 void splash(Station& pot, float seconds, const Splashes& splashes) {
     if (seconds < splashes.shortest) return;
     const auto bubble = [&pot, splashes] {
-        const Vec2 at = splashes.from + Vec2{randomFloat(0, splashes.span.x), randomFloat(0, splashes.span.y)};
+        const Vec2 at = splashes.from + Vec2{lookFloat(0, splashes.span.x), lookFloat(0, splashes.span.y)};
         MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
         burst->setColor(splashes.tint);
-        burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
+        burst->setScale(splashes.smallest + lookFloat(0, splashes.spread));
         burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, splashes.frame), removeSelf()));
     };
     const float bubbling = seconds - splashes.stopBefore;

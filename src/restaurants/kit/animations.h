@@ -194,6 +194,8 @@ Hook twistIn(int layer);
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);
+// The same from nothing: a glass that pops in filled as the pour ends, tall first.
+Hook popInTurn(float stagger, float seconds = 0.1f);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`

@@ -74,6 +74,9 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
+    // More wait for each slot before this one in its row, by the slot's index: muffins that pop up on their plates
+    // 0.05 s apart.
+    float staggerBySlot = 0;
     // When set, the growth takes this long instead, with an ease of its own: a topping that is full size before it
     // has fallen, or a dab that swells past its size as it lands.
     float growFor = 0;
@@ -81,32 +84,45 @@ struct Entrance {
     // When set, it rocks as it comes, in place of the turn from `rotation`: to `rock.x` degrees from where it rests,
     // to `rock.y` and back, a third of the time each: a wedge that lands rocking, -20, 20 and 0.
     engine::Vec2 rock;
-    // When set, in place of the way from `from`: it rises this high from where it lands, straight up over the first
-    // half of the time, and settles back down over the second.
+    // When set, in place of the arc: it goes straight up this many points over `seconds`, and straight back down onto
+    // its place over `fallFor`.
     float rise = 0;
-    // When set, with `growFor`: it grows to this many times its size in that time, and back to its size in the rest.
+    float fallFor = 0;
+    // When set, it grows past its size to this share of it (over `growFor`, or `seconds`), and `shrinkAt` seconds in
+    // it shrinks back to its size over `shrinkFor`; without a `shrinkAt`, as soon as it has swollen.
     float swell = 0;
+    float shrinkFor = 0;
+    float shrinkAt = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
 inline constexpr Entrance kDropIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f};
 // Food that springs up onto what holds it: it grows from nothing with a spring as it hops `height` points and rocks
-// to one side, to the other and back (`rock`), 0.3 s in all, the parts `stagger` seconds apart.
-constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock = {-20, 20}) {
+// to one side, to the other and back (`rock`), `seconds` in all, the parts `stagger` seconds apart.
+constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock = {-20, 20}, float seconds = 0.3f) {
     return {.scale = {0, 0},
-            .seconds = 0.3f,
+            .seconds = seconds,
             .jump = height,
             .stagger = stagger,
-            .growFor = 0.3f,
+            .growFor = seconds,
             .growEase = engine::Ease::BackOut,
             .rock = rock};
 }
 
-// Food set down where it lands from nothing: it grows to its size as it rises `height` points in `half` seconds, and
-// settles back down as long, the parts `stagger` seconds apart. With `swell` it grows past its size to that many times
-// it on the way up, and shrinks back to its size as it settles.
-constexpr Entrance riseAndSettle(float height, float half = 0.1f, float stagger = 0, float swell = 0) {
-    return {.scale = {0, 0}, .seconds = 2 * half, .stagger = stagger, .growFor = half, .rise = height, .swell = swell};
+// Food that springs up from nothing where it lands and settles: it rises `height` points over `up` seconds and comes
+// back down over `down`, as it grows to `swell` of its size over `growFor`; it shrinks to its size over `shrinkFor`
+// as it starts down. The parts `stagger` seconds apart.
+constexpr Entrance riseAndSettle(float height, float up, float down, float swell, float growFor, float shrinkFor,
+                                 float stagger = 0) {
+    return {.scale = {0, 0},
+            .seconds = up,
+            .stagger = stagger,
+            .growFor = growFor,
+            .rise = height,
+            .fallFor = down,
+            .swell = swell,
+            .shrinkFor = shrinkFor,
+            .shrinkAt = up};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
@@ -162,6 +178,8 @@ struct Source {
     // The stock's last ready portion goes first, in place of its first.
     bool spendsHighestFirst = false;
     Hook onGive;
+    // When a tap finds nowhere to give.
+    Hook onRefuse;
 };
 
 // Adds a layer to food that is there.
@@ -175,6 +193,8 @@ struct Topping {
     bool holdsStock = false;
     bool spendsHighestFirst = false;
     Hook onGive;
+    // When a tap finds nowhere to give: a bowl whose petals hop though no glass takes them.
+    Hook onRefuse;
 };
 
 // One topping of a table whose toppings all go onto the same group, by Kitchen::addToppings: the fields of a Topping

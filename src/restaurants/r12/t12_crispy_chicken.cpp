@@ -182,7 +182,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .onGive = hop(0.02f),
     });
 
-    constexpr Entrance kSpoonOn = riseAndSettle(30, 0.1f, 0.01f);
+    constexpr Entrance kSpoonOn = riseAndSettle(30, 0.1f, 0.1f, 0, 0.1f, 0, 0.01f);
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop

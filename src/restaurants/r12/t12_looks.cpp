@@ -30,7 +30,7 @@ constexpr const char* kSplash = "Splash";
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
     MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
-    decor::flicker(lights, 80, randomFloat(0.1f, 0.2f));
+    decor::flicker(lights, 80, lookFloat(0.1f, 0.2f));
 }
 
 // The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
@@ -38,7 +38,7 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
 void wobble(Part& ladle) {
     const Vec2 rest = ladle.position();
     const float turn = ladle.rotation();
-    const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
     ladle.run(
         forever(callWith([rest, turn, nudge](Node& node) {
                     node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
@@ -52,7 +52,7 @@ void wobble(Part& ladle) {
 void jiggle(Part& piece, bool chicken) {
     const float reach = chicken ? 1 : 2;
     decor::every(piece, 0.3f, [home = piece.style().at, reach] {
-        return moveTo(0.2f, home + Vec2{randomFloat(-reach, reach), randomFloat(-reach, reach)});
+        return moveTo(0.2f, home + Vec2{lookFloat(-reach, reach), lookFloat(-reach, reach)});
     });
 }
 
@@ -117,9 +117,9 @@ void addBubbles(Station& pot) {
     for (const Vec2 spot : kSpots) {
         Part& bubble = pot.addPart(
             "CmnFryBubble1.png",
-            {.at = spot, .byAnchor = true, .scale = 0.8f + 0.7f * randomFloat(0, 1), .name = "Bubble", .idles = true});
+            {.at = spot, .byAnchor = true, .scale = 0.8f + 0.7f * lookFloat(0, 1), .name = "Bubble", .idles = true});
         bubble.setColor({255, 255, 40, 255});
-        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * randomFloat(0, 1));
+        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat(0, 1));
     }
 }
 

@@ -117,8 +117,8 @@ void dropOntoPlace(const Parts& pieces, float seconds, float stagger, void (*the
 // each, without end.
 void jitter(Part& piece) {
     const Vec2 home = piece.style().at;
-    const float turn = static_cast<float>(randomInt(1, 3));
-    const Vec2 to = home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)};
+    const float turn = static_cast<float>(lookInt(1, 3));
+    const Vec2 to = home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)};
     piece.run(
         forever(together(rotateTo(0.2f, turn), moveTo(0.2f, to)), together(rotateTo(0.2f, 0), moveTo(0.2f, home))));
 }
@@ -131,7 +131,7 @@ constexpr std::array<Vec2, 10> kBubbleSpots{
 
 void jiggle(Part& piece, Vec2 from, Vec2 span) {
     decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
-        const Vec2 to = home + from + Vec2{randomFloat(0, span.x), randomFloat(0, span.y)};
+        const Vec2 to = home + from + Vec2{lookFloat(0, span.x), lookFloat(0, span.y)};
         return sequence(moveTo(kJiggleSeconds, to), moveTo(kJiggleSeconds, home));
     });
 }
@@ -158,9 +158,9 @@ void boilSoup(Station& pot, float) {
     pot.startEmitter(kBoiling);
     for (Part* bubble : pot.parts(kBubble)) {
         bubble->rest();
-        bubble->run(forever(delay(0.1f + 0.4f * randomFloat(0, 1)), show(),
+        bubble->run(forever(delay(0.1f + 0.4f * lookFloat(0, 1)), show(),
                             decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f), hide(),
-                            delay(0.1f + 0.2f * randomFloat(0, 1))));
+                            delay(0.1f + 0.2f * lookFloat(0, 1))));
     }
 }
 

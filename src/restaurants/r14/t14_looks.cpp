@@ -43,11 +43,11 @@ void addLamp(Node& prop, Vec2 at, int z) {
 // A piece bobs in the soup with times, turns and heights of its own: it tips one way as it rises a point or two above
 // its place and the other way as it sinks back to a point or none, each turn and each rise 0.05 to 0.15 s.
 Action bob() {
-    const auto time = [] { return 0.05f + randomFloat(0, 0.1f); };
-    const auto height = [](int low) { return static_cast<float>(low + randomInt(0, 1)); };
+    const auto time = [] { return 0.05f + lookFloat(0, 0.1f); };
+    const auto height = [](int low) { return static_cast<float>(low + lookInt(0, 1)); };
     const auto rise = [](float seconds, float height) { return moveTo(seconds, {0, height}).eased(Ease::SineIn); };
-    return forever(together(rotateTo(time(), -2 + randomFloat()), rise(time(), height(1))),
-                   together(rotateTo(time(), 2 - randomFloat()), rise(time(), height(0))));
+    return forever(together(rotateTo(time(), -2 + lookFloat()), rise(time(), height(1))),
+                   together(rotateTo(time(), 2 - lookFloat()), rise(time(), height(0))));
 }
 
 // Bubbles swell and burst in the soup all the while, each after a pause of its own.
@@ -58,7 +58,7 @@ void addBubbles(Station& pot) {
         Part& bubble =
             pot.addPart("CmnFryBubble1.png", {.at = spot, .byAnchor = true, .name = "Bubble", .idles = true});
         bubble.setColor({255, 212, 65, 255});
-        bubble.run(forever(delay(0.5f + 1.5f * randomFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
+        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
     }
 }
 
@@ -137,7 +137,7 @@ void dressPan(Station& pan) {
 // Every 0.4 s the piece darts to a point up to 2 points from its place and back.
 void jitter(Part& piece) {
     decor::every(piece, 0.4f, [home = piece.position()] {
-        return sequence(moveTo(0.2f, home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)}), moveTo(0.2f, home));
+        return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
     });
 }
 
@@ -179,7 +179,7 @@ void dressGrill(Station& grill) {
 
 // The roll swells and settles by a hair, at a pace of its own.
 Action wobble() {
-    return forever(scaleTo(randomFloat(0.1f, 0.2f), randomFloat(0.99f, 0.995f)), scaleTo(randomFloat(0.1f, 0.2f), 1));
+    return forever(scaleTo(lookFloat(0.1f, 0.2f), lookFloat(0.99f, 0.995f)), scaleTo(lookFloat(0.1f, 0.2f), 1));
 }
 
 // The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, both wobbling.
@@ -264,8 +264,8 @@ void meltChocolate(Station& bowl, float seconds) {
     for (int index : {0, 1}) {
         Part& piece = inClip(bowl, kPieces, index);
         piece.rest();
-        piece.run(forever(rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3))),
-                          rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3)))));
+        piece.run(forever(rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3))),
+                          rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3)))));
         piece.run(sequence(delay(0.05f * seconds), moveBy(0.75f * seconds, {index == 0 ? 10.f : -10.f, -52})));
     }
     auto* bubbles = bowl.child<ParticleSystem>(kBubbling);

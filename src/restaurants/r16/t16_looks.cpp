@@ -228,7 +228,7 @@ void fryFries(Station& fryer, float seconds) {
     basket.back()->setOpacity(0);
     basket.back()->run(fadeIn(seconds));
     for (Part* fries : basket) {
-        fries->run(forever(rotateTo(randomFloat(0.1f, 0.2f), -10), rotateTo(randomFloat(0.1f, 0.2f), 0)));
+        fries->run(forever(rotateTo(lookFloat(0.1f, 0.2f), -10), rotateTo(lookFloat(0.1f, 0.2f), 0)));
     }
 }
 

@@ -38,7 +38,7 @@ constexpr SoundMoment kFoodIsIn{.share = 0.05f};
 // or the cream grows in place with a spring; the roll and the sausages spring up rocking.
 constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
 constexpr Entrance kEggIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
-constexpr Entrance kKiwiIn = riseAndSettle(30, 0.15f, 0.05f, 1.2f);
+constexpr Entrance kKiwiIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.05f);
 constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut, .stagger = 0.05f};
 
 // Boxes, pots and bottles give a little hop, their parts one after another.

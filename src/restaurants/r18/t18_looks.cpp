@@ -92,7 +92,7 @@ void fry(Station& pan, float seconds, const Frying& frying) {
         const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
         const auto sizzle = [rest, frying](Node& node) {
             decor::every(node, 0.5f, [rest, frying] {
-                const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+                const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
                 return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
                                 rotateTo(0.4f, nudge(frying.turn)));
             });

@@ -137,7 +137,7 @@ void fryCrab(Station& pan, float seconds) {
             sequence(together(rotateTo(0.1f, 0), moveTo(0.1f, home).eased(Ease::SineOut), scaleTo(0.1f, 1)),
                      callWith([home](Node& node) {
                          decor::every(node, 0.3f, [home] {
-                             const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                             const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
                              return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
                          });
                      })));
@@ -184,7 +184,7 @@ void grillMeat(Station& griller, float seconds) {
     meat.run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
                       together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
                       callWith([](Node& node) {
-                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, randomFloat(0.99f, 1.04f)); });
+                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, lookFloat(0.99f, 1.04f)); });
                       })));
 }
 

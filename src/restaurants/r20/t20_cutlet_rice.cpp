@@ -117,7 +117,7 @@ void T20_CutletRice::setupMocktail() {
         .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = whirlMixer,
-        .onFinish = anim::restMachine,
+        .onFinish = restMixer,
     });
 }
 

@@ -18,7 +18,12 @@ namespace r20 {
 namespace {
 
 constexpr const char* kJug = "Jug";
+constexpr const char* kFruit = "Fruit";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kBatter = "Batter";
+constexpr const char* kBaked = "Baked";
+constexpr const char* kLidUp = "LidUp";
+constexpr const char* kLidShut = "LidShut";
 constexpr const char* kLid = "Lid";
 constexpr const char* kPaneer = "Paneer";
 constexpr const char* kChicken = "Chicken";
@@ -47,8 +52,8 @@ void addRoom(Kitchen& kitchen) {
     for (size_t strand = 0; strand < kStrandTops.size(); ++strand) {
         MSSprite& piece = decor::overlay(bar, format("T20_Hanging%d.png", static_cast<int>(strand) + 1));
         decor::hinged(piece, {kStrandTops[strand], 0.938f});
-        const float swing = randomFloat(0.5f, 1);
-        piece.run(forever(callWith([swing](Node& self) { self.run(rotateTo(swing, randomFloat(-10, 10))); }),
+        const float swing = lookFloat(0.5f, 1);
+        piece.run(forever(callWith([swing](Node& self) { self.run(rotateTo(swing, lookFloat(-10, 10))); }),
                           delay(swing), rotateTo(swing, 0)));
     }
 
@@ -74,16 +79,44 @@ void lightCoals(MSSprite& bed) {
 
 // The jug of the mixer shakes while the blades whirl the raspberries.
 void dressMixer(Station& mixer) {
-    mixer.addPart("T20_Mixer2.png", {.name = kJug});
+    Part& jug = mixer.addPart("T20_Mixer2.png", {.name = kJug});
+    for (int berry = 3; berry <= 5; ++berry) jug.addPart(format("T20_Mixer%d.png", berry), {.name = kFruit});
 }
 
-// The jug shrinks to nine tenths as it empties, and the mixer hums.
+namespace {
+
+// A raspberry whirls round its place, 5 points each way, each of its four curves taking `seconds`.
+Action whirl(Vec2 at, float seconds) {
+    const auto curve = [at, seconds](Vec2 first, Vec2 second, Vec2 end) {
+        return bezierTo(seconds, at + first, at + second, at + end);
+    };
+    return forever(curve({5, 0}, {-5, 0}, {0, 5}), curve({0, 5}, {0, -5}, {-5, 0}), curve({-5, 0}, {5, 0}, {0, -5}),
+                   curve({0, -5}, {0, 5}, {5, 0}));
+}
+
+}  // namespace
+
+// The jug shrinks to nine tenths as it empties, and the mixer hums. The raspberries whirl round in it, each at a pace
+// of its own, and are blended away: they shrink to three tenths and fade out over the run.
 void whirlMixer(Station& mixer, float seconds) {
     Part& jug = mixer.part(kJug);
     jug.restart();
     jug.run(scaleTo(seconds, 0.9f));
+    for (Part* berry : jug.parts()) {
+        berry->restart();
+        berry->setOpacity(255);
+        berry->run(scaleTo(seconds, 0.3f));
+        berry->run(fadeTo(seconds, 0));
+        berry->run(whirl(berry->position(), 0.15f + 0.08f * lookFloat(0, 1)));
+    }
     const float home = mixer.slot().scale;
     mixer.run(forever(scaleTo(0.07f, home * 1.02f), scaleTo(0.07f, home)));
+}
+
+// The mixer stands still; the raspberries that it blended are gone from the jug.
+void restMixer(Station& mixer) {
+    anim::restMachine(mixer);
+    for (Part* berry : mixer.part(kJug).parts()) berry->setOpacity(0);
 }
 
 const PartRows kGlassParts{
@@ -142,17 +175,35 @@ void wobbleDip(Station& plate) {
     anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
 }
 
-// The waffle iron shuts with a clack and glows while it bakes.
+// The waffle iron stands open with its lid up; it shuts with a clack over the batter and glows while it bakes.
 void dressOven(Station& oven) {
+    oven.addPart("T20_Oven3.png", {.hidden = true, .name = kBatter});
+    oven.addPart("T20_Oven4.png", {.hidden = true, .name = kBaked});
+    oven.addPart("T20_Oven5.png", {.name = kLidUp});
+    oven.addPart("T20_Oven6.png", {.hidden = true, .name = kLidShut});
     oven.addPart("T20_Oven2.png", {.hidden = true, .name = kGlow});
     oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {70, 70}, .scale = 0.65f});
 }
 
-void bakeWaffle(Station& oven, float) {
+// The batter spreads over the plate in a tenth of a second and the lid comes down on it. Under the lid the batter
+// bakes into the waffle over the whole time, and is gone in its last tenth.
+void bakeWaffle(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
+    Part& batter = oven.part(kBatter);
+    batter.restart();
+    batter.setScale(0);
+    batter.run(scaleTo(0.1f, 1));
+    batter.run(sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide()));
+    Part& baked = oven.part(kBaked);
+    baked.restart();
+    baked.setOpacity(0);
+    baked.run(fadeIn(seconds));
+    constexpr float kLidFalls = 0.1f;
+    oven.part(kLidUp).run(sequence(delay(kLidFalls), hide()));
+    oven.part(kLidShut).run(sequence(delay(kLidFalls), show()));
     Part& glow = oven.part(kGlow);
     glow.restart();
-    glow.run(forever(fadeTo(randomFloat(0.6f, 0.8f), 250), fadeTo(randomFloat(0.6f, 0.8f), 80)));
+    glow.run(forever(fadeTo(lookFloat(0.6f, 0.8f), 250), fadeTo(lookFloat(0.6f, 0.8f), 80)));
     oven.startEmitter(kTagSteam);
 }
 
@@ -178,7 +229,7 @@ void dressStick(Station& stick) {
 
 // The pieces swell and shrink by a fiftieth, a new size every tenth of a second, as they grill.
 void jitter(Node& piece) {
-    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + randomFloat(-0.02f, 0.02f)); });
+    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + lookFloat(-0.02f, 0.02f)); });
 }
 
 // The raw pieces pop onto the stick and are gone when it is done; the grilled ones fade in over the whole time.

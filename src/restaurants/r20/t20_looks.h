@@ -51,6 +51,7 @@ void lightCoals(MSSprite& bed);
 // Mocktail
 void dressMixer(Station& mixer);
 void whirlMixer(Station& mixer, float seconds);
+void restMixer(Station& mixer);
 extern const PartRows kGlassParts;
 
 // Waffle

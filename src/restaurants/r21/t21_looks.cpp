@@ -76,7 +76,7 @@ void popGlass(Station& glass) {
     glass.setScale(0);
     glass.run(
         sequence(scaleTo(0.15f, own * 0.8f, own * 1.2f), scaleTo(0.15f, own * 1.2f, own * 0.8f), scaleTo(0.15f, own)));
-    anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
+    anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f, .stagger = 0.05f});
 }
 
 void squashPlate(Station& plate) {
@@ -122,6 +122,8 @@ void restJuicer(Station& juicer) {
 const PartRows kGlassParts{
     {"T21_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T21_JuiceGlass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
+    {"T21_JuiceGlass4.png", {.tag = kJuiceLayer, .name = kGarnish}},
+    {"T21_JuiceGlass5.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
 const PartRows kBoilerParts{
@@ -140,7 +142,7 @@ void dressBoiler(Station& boiler) {
 void settleRice(Part& rice) {
     const Vec2 home = rice.position();
     rice.run(forever(delay(0.7f), callWith([home](Node& node) {
-                         const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                         const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
                          node.run(moveTo(0.7f, home + Vec2{nudge(), nudge()}));
                      }),
                      delay(0.7f)));
@@ -218,7 +220,7 @@ void dressPan(Station& pan) {
 void jitter(Node& piece) {
     const Vec2 home = piece.position();
     decor::every(piece, 0.4f, [home] {
-        const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+        const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
         return moveTo(0.2f, home + Vec2{nudge(), nudge()});
     });
 }

@@ -1,6 +1,8 @@
 #include "restaurants/r22/t22_looks.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
@@ -24,9 +26,9 @@ constexpr const char* kLight = "Light";
 enum Effect : int { kFryerSteam = 1210 };
 static_assert(clearOfFoundationTags({kFryerSteam}));
 
-// The wooden spoon stirs the jam once a second, from one side of the pot to the other.
+// The wooden spoon stirs the jam once a second.
 constexpr float kStirSeconds = 1;
-constexpr float kStirTurn = 20;
+constexpr float kStirTurn = 10;
 // The cups hop this high, this long, and this far apart.
 constexpr float kCupHop = 30;
 constexpr float kCupHopSeconds = 0.2f;
@@ -74,7 +76,8 @@ Node& addCupTray(Kitchen& kitchen) {
 
 const PartRows kPiePlateParts{
     {"T22_PiePlate2.png", {.tag = kCrustLayer}},
-    {"T22_PiePlate3.png", {.tag = kJamLayer}},
+    // The jam grows from a little below its middle.
+    {"T22_PiePlate3.png", {.tag = kJamLayer, .anchor = {0.5, 0.4}}},
 };
 
 // The pie bakes behind the oven's window, and its door stays in front of it.
@@ -102,8 +105,7 @@ void bakePie(Station& oven, float seconds) {
     Part& light = oven.part(kLight);
     light.restart();
     light.setOpacity(0);
-    light.run(
-        sequence(delay(0.12f), forever(fadeTo(randomFloat(0.5f, 0.6f), 255), fadeTo(randomFloat(0.5f, 0.6f), 50))));
+    light.run(sequence(delay(0.12f), forever(fadeTo(lookFloat(0.5f, 0.6f), 255), fadeTo(lookFloat(0.5f, 0.6f), 50))));
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
     for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
@@ -125,16 +127,22 @@ void dressJamMaker(Station& jamMaker) {
     jamMaker.addSteamAndSmoke({60, 66}, 0.85f);
 }
 
-// The berries cook down into jam while the spoon stirs; a short cooking shows no spoon.
+// The berries cook down into jam while the spoon stirs: it goes to the near left of the pot and sweeps to the back
+// and round again once a second, turning to -10 degrees and to 10, and turns straight in a quarter of a second after
+// its last stroke. It stays in the pot until the jam is taken. A short cooking shows no spoon.
 void stirJam(Station& jamMaker, float seconds) {
     anim::brown(jamMaker, seconds);
     Part& spoon = jamMaker.part(kSpoon);
-    const int strokes = static_cast<int>(seconds / kStirSeconds);
-    if (strokes < 2) return;
-    spoon.run(anim::showFor(0, seconds));
-    spoon.run(sequence(repeat(sequence(rotateTo(kStirSeconds / 2, -kStirTurn), rotateTo(kStirSeconds / 2, kStirTurn)),
-                              static_cast<std::uint32_t>(strokes - 1)),
-                       rotateTo(kStirSeconds / 2, 0)));
+    spoon.restart();
+    const auto strokes = static_cast<std::uint32_t>(seconds);
+    if (seconds <= 2) return spoon.setVisible(false);
+    const Vec2 home = spoon.position();
+    const auto at = [home](float x, float y) { return home + Vec2{x, y}; };
+    const float half = kStirSeconds / 2;
+    const Action stroke =
+        sequence(together(bezierTo(half, at(-15, -6), at(-55, 8), at(-25, 22)), rotateTo(half, -kStirTurn)),
+                 together(bezierTo(half, at(-5, 22), at(5, 8), at(-15, -6)), rotateTo(half, kStirTurn)));
+    spoon.run(sequence(place(at(-15, -6)), repeat(stroke, strokes), rotateTo(0.25f, 0)));
 }
 
 const PartRows kGlassParts{
@@ -158,31 +166,111 @@ void squashGlass(Station& glass) {
 
 const PartRows kPancakePlateParts{
     {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
-    {"T22_PancakePlate3.png", {.tag = kChocolateLayer}},
+    // The chocolate hangs from the top of the stack.
+    {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
     {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
 };
 
+// The batter of each pour spreads from the middle of its puddle.
 const PartRows kPancakePanParts{
-    {"T22_PancakePan2.png", {.tag = kTagRaw}},
+    {"T22_PancakePan2.png", {.tag = kTagRaw, .anchor = {0.415f, 0.605f}}},
+    {"T22_PancakePan5.png", {.tag = kTagRaw, .anchor = {0.6f, 0.605f}}},
+    {"T22_PancakePan6.png", {.tag = kTagRaw, .anchor = {0.492f, 0.447f}}},
     {"T22_PancakePan3.png", {.tag = kTagCooked}},
     {"T22_PancakePan4.png", {.tag = kTagBurnt}},
 };
 
+namespace {
+
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kLadleBatter = "LadleBatter";
+constexpr const char* kLadleStream = "LadleStream";
+
+// Where the ladle's stream meets the pan for each pour, on the pan's canvas; each pour it leans 7 degrees as it
+// draws 12 points to the right.
+constexpr std::array<Vec2, 3> kPours{{{48, 46}, {72, 48}, {58, 34}}};
+constexpr float kPourLean = 7;
+constexpr Vec2 kPourDraw{12, 0};
+constexpr float kPourSeconds = 0.3f;
+constexpr float kLadleMoves = 0.2f;
+// What is left in the ladle after each pour.
+constexpr std::array<float, 3> kLeftInLadle{0.75f, 0.5f, 0};
+// The pours take this long from the tap, and the batter only browns after them.
+constexpr float kPouring = 1.8f;
+
+}  // namespace
+
 void dressPancakePan(Station& pan) {
     pan.addSteamAndSmoke({70, 52}, 0.8f);
+    Part& ladle = pan.addPart(
+        "T22_Ladle1.png",
+        {.at = kPours[0], .anchor = {0.1f, 0.03f}, .byAnchor = true, .z = 5, .hidden = true, .name = kLadle});
+    ladle.addPart("T22_Ladle2.png", {.anchor = {0.267f, 0.408f}, .name = kLadleBatter});
+    ladle.addPart("T22_Ladle3.png", {.hidden = true, .name = kLadleStream});
+}
+
+// Batter pours in three goes, each spreading a puddle of its own in 0.3 s while the ladle leans and draws along, and
+// the ladle moves on to the next place in 0.2 s. The pancake browns from 1.8 s on. A shorter cooking shows no ladle:
+// the batter is there at once and browns over the whole time.
+void cookPancake(Station& pan, float seconds) {
+    Part& ladle = pan.part(kLadle);
+    ladle.rest();
+    if (seconds <= kPouring) {
+        anim::brownOver(pan, seconds, {.rawFrom = 0, .rawFor = 1});
+        return;
+    }
+    const float browning = (seconds - kPouring) / seconds;
+    anim::brownOver(pan, seconds,
+                    {.rawFrom = 1 - browning, .rawFor = browning, .cookedFrom = 1 - browning, .cookedFor = browning});
+    const Parts batter = pan.parts(kTagRaw);
+    for (Part* puddle : batter) puddle->setScale(0);
+    Part& inLadle = ladle.part(kLadleBatter);
+    Part& stream = ladle.part(kLadleStream);
+    std::vector<Action> steps{delay(0.3f), show()};
+    for (size_t pour = 0; pour < kPours.size(); ++pour) {
+        if (pour > 0) steps.push_back(moveTo(kLadleMoves, kPours[pour]));
+        Part* puddle = pour < batter.size() ? batter[pour] : nullptr;
+        steps.push_back(call([&inLadle, &stream, puddle, pour] {
+            stream.setVisible(true);
+            inLadle.run(together(scaleTo(kPourSeconds, kLeftInLadle[pour]), moveBy(kPourSeconds, {0, -4})));
+            if (puddle) puddle->run(scaleTo(kPourSeconds, 1));
+        }));
+        steps.push_back(together(rotateTo(kPourSeconds, kPourLean), moveBy(kPourSeconds, kPourDraw)));
+        steps.push_back(call([&stream] { stream.setVisible(false); }));
+        steps.push_back(rotateTo(kLadleMoves, 0));
+    }
+    steps.push_back(hide());
+    ladle.run(sequence(std::move(steps)));
 }
 
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
 }
 
-// The chocolate heaves in the pan while it melts, and settles when it is done.
-void meltChocolate(Station& pan, float) {
-    pan.part(kMelt).run(anim::sizzle(1.5f));
+// The pan trembles on the flame, a hundredth narrower and turned half a degree one way, then a hundredth wider and
+// half a degree the other, 0.06 s each, while the chocolate rises in it from 10 points down and eight tenths of its
+// size over the whole time.
+void meltChocolate(Station& pan, float seconds) {
+    const float home = pan.slot().scale;
+    pan.run(forever(together(scaleTo(0.06f, home * 0.99f, home), rotateTo(0.06f, -0.5f)),
+                    together(scaleTo(0.06f, home * 1.01f, home), rotateTo(0.06f, 0.5f))));
+    Part& melt = pan.part(kMelt);
+    melt.restart();
+    const Vec2 full = melt.position();
+    melt.setPosition(full - Vec2{0, 10});
+    melt.setScale(0.8f);
+    melt.run(together(moveTo(seconds, full), scaleTo(seconds, 1)));
 }
 
 const PartRows kCupParts{{"T22_ChocolateCup2.png"}};
+
+void fillCup(Station& cup) {
+    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.1f, .growFor = 0.06f})(cup);
+    Node& tray = *cup.parent();
+    if (tray.isActing()) return;
+    tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
+}
 
 // The cups still on the board hop one after another, as the one that poured is set down.
 void hopCups(Station& cup) {
@@ -214,12 +302,12 @@ void fry(Station& fryer, float seconds) {
     const float swing = std::min(0.2f, seconds / 3);
     Part& basket = fryer.part(kBasket);
     const Vec2 down = basket.style().at + kBasketDip;
-    basket.run(sequence(
-        moveBy(swing, kBasketDip), call([&basket, down] {
-            decor::every(basket, 0.12f, [down] {
-                return sequence(moveTo(0.12f, down + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}), delay(0.12f));
-            });
-        })));
+    basket.run(
+        sequence(moveBy(swing, kBasketDip), call([&basket, down] {
+                     decor::every(basket, 0.12f, [down] {
+                         return sequence(moveTo(0.12f, down + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}), delay(0.12f));
+                     });
+                 })));
     basket.run(sequence(delay(std::max(seconds - swing, 0.f)), call([&basket, swing] {
                             basket.rest();
                             basket.setPosition(basket.style().at + kBasketDip);
@@ -242,7 +330,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
     Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
-    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}); });
+    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}); });
     pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
     pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
     pot.addSteamAndSmoke(kSteamAt, 0.95f);

@@ -22,13 +22,20 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kShakeLayer, kCrustLayer, kJamLayer, kSoupLayer, kPancakeLayer, kChocolateLayer,
                                      kStrawberryLayer, kKiwiLayer, kChurrosLayer, kDipLayer}));
 
-// A crust wobbles onto its plate; jam, chocolate and dip drop on; fruit pops up on the pancake.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -15, .seconds = 0.3f, .jump = 35, .ease = engine::Ease::BackOut, .stagger = 0.01f};
-inline constexpr Entrance kDropOn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.01f};
-inline constexpr Entrance kSlideIn{.from = {-60, 30}, .seconds = 0.2f, .stagger = 0.01f};
-// The shake jumps into its glass as the mixer stops.
-inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .ease = engine::Ease::BackOut};
+// A crust and a dip spring up onto what holds them, rocking to -15 degrees, 15 and back as they hop 35 points; the
+// soup does the same in its bowl in 0.25 s, to -10 and 10, hopping 30.
+inline constexpr Entrance kCrustIn = rockingHop(35, 0, {-15, 15});
+inline constexpr Entrance kSoupIn = rockingHop(30, 0, {-10, 10}, 0.25f);
+// Jam grows onto the crust in 0.16 s; fruit grows onto the pancake in 0.15 s, piece after piece.
+inline constexpr Entrance kJamIn{.scale = {0, 0}, .seconds = 0.16f};
+inline constexpr Entrance kFruitIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.01f};
+// The chocolate runs down the pancake from its top in 0.15 s.
+inline constexpr Entrance kChocolateIn{.scale = {1, 0}, .seconds = 0.15f};
+// The pancake slides onto its plate from the lower left after 0.06 s.
+inline constexpr Entrance kSlideIn{.from = {-100, -50}, .seconds = 0.2f, .wait = 0.06f, .stagger = 0.01f};
+// The shake and the churros are full size in 0.08 s, in the first part of a hop of 0.2 s, 20 and 10 points high.
+inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
+inline constexpr Entrance kChurrosIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 10, .growFor = 0.08f};
 
 void addRoom(Kitchen& kitchen);
 void addSoupTop(Kitchen& kitchen);
@@ -61,9 +68,13 @@ void squashGlass(Station& glass);
 extern const PartRows kPancakePlateParts;
 extern const PartRows kPancakePanParts;
 void dressPancakePan(Station& pan);
+// A ladle pours the batter in three pours when the pancake takes longer than the pours; it browns after them.
+void cookPancake(Station& pan, float seconds);
 void dressChocolatePan(Station& pan);
 void meltChocolate(Station& pan, float seconds);
 extern const PartRows kCupParts;
+// Each cup that the pan fills springs up full, one 0.1 s after another, and the tray squashes under them.
+void fillCup(Station& cup);
 void hopCups(Station& cup);
 
 // Churros

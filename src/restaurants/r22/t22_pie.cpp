@@ -132,7 +132,7 @@ void T22_Pie::setupSoup() {
         .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kWobbleIn},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kSoupIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = boilSoup,
         .onFinish = anim::restMachine,
@@ -157,7 +157,7 @@ void T22_Pie::setupChurros() {
         .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{364, 30}},
         .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kChurrosIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
         .onFinish = restFryer,
@@ -168,7 +168,7 @@ void T22_Pie::setupChurros() {
         .slot = {{396, 258}, 6},
         .look = {"T22_Dip1.png", {{"T22_Dip2.png"}}},
         .gives =
-            {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kDropOn},
+            {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kCrustIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.005f}),
     });
 }
@@ -200,6 +200,7 @@ void T22_Pie::setupPancake() {
         .portionPerLevel = true,
         .gives = {.onto = plates, .layer = kPancakeLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .onStart = cookPancake,
         .onBurning = anim::scorchHalf,
     });
     if (!isUnlocked(kPancakeChocolate)) return;
@@ -216,7 +217,7 @@ void T22_Pie::setupPancake() {
                   .layer = kChocolateLayer,
                   .needs = {kPancakeLayer},
                   .sound = kSoundCream,
-                  .entrance = kDropOn},
+                  .entrance = kChocolateIn},
         .resetSound = "PICK 5_COMMON.mp3",
         .onGive = hopCups,
     });
@@ -224,10 +225,10 @@ void T22_Pie::setupPancake() {
         .identity = kChocolatePan,
         .item = kChocolateMaker,
         .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{428, 30}},
-        .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan},
+        .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan, .tapEffect = false},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = cups, .entrance = kPopIn},
+        .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
         .onFinish = anim::restMachine,
@@ -243,7 +244,7 @@ void T22_Pie::setupPancake() {
                       .needs = chocolate,
                       .excludes = {fruit.other},
                       .sound = kSoundAdd,
-                      .entrance = kPopIn},
+                      .entrance = kFruitIn},
             .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = fruit.stagger}),
         });
     }
@@ -272,7 +273,7 @@ void T22_Pie::setupPie() {
                  .parts = kOvenParts,
                  .dress = dressOven,
                  .lock = {.picture = "T22_OvenDoorLock%d.png", .at = {{753, 117}}, .z = {7}}},
-        .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kCrustIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakePie,
@@ -287,8 +288,7 @@ void T22_Pie::setupPie() {
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .portionPerLevel = true,
-        .gives =
-            {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kJamIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = stirJam,
         .onBurning = anim::scorchHalf,

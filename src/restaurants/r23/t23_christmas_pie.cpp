@@ -122,7 +122,7 @@ void T23_ChristmasPie::setupBread() {
         .item = kLemon,
         .slot = {{322, 134}, 6},
         .look = {"T23_Lemon1.png", {{"T23_Lemon2.png"}}},
-        .gives = {.onto = plates, .layer = kLemonLayer, .needs = bread, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kLemonLayer, .needs = bread, .sound = kSoundAdd, .entrance = kLemonIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -130,7 +130,7 @@ void T23_ChristmasPie::setupBread() {
         .item = kSauce,
         .slot = {{62, 134}, 6},
         .look = {"T23_Sauce1.png", {{"T23_Sauce2.png"}}},
-        .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kSauceOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
 }
@@ -185,7 +185,7 @@ void T23_ChristmasPie::setupPie() {
         .item = kStrawberryCream,
         .slot = {{660, 180}, 8},
         .look = {"T23_StrawberryCream1.png", {{"T23_StrawberryCream2.png"}}},
-        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = pie, .sound = kSoundCream, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = pie, .sound = kSoundCream, .entrance = kCreamIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -265,7 +265,7 @@ void T23_ChristmasPie::setupCake() {
                   .needs = {kCakeLayer},
                   .perLayer = kCakeLayer,
                   .sound = kSoundCream,
-                  .entrance = kPopIn},
+                  .entrance = kCreamHop},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mix,
         .onPortions = showPortions,
@@ -280,7 +280,7 @@ void T23_ChristmasPie::setupCake() {
                   .needs = {kCakeLayer},
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .entrance = kDropOn,
+                  .entrance = kBerriesOn,
                   .onArrive = crownCake},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.13f, .stagger = 0.012f}),
     });

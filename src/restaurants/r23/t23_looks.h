@@ -30,12 +30,19 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kLemonLayer, kSau
                                      kCakeCreamLayer, kCakeCreamLayer + 1, kCakeCreamLayer + 2, kBerriesLayer,
                                      kGarnish}));
 
-// Bread and pie wobble onto their plates; toppings drop on; cake layers land with a bounce.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
-inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
-inline constexpr Entrance kLandOn{
-    .from = {0, 40}, .scale = {1.15f, 1.15f}, .seconds = 0.3f, .ease = engine::Ease::BackOut};
+// Bread and pie spring onto their plates rocking to -20 degrees, 20 and back as they hop 40 points.
+inline constexpr Entrance kWobbleIn = rockingHop(40);
+// The lemon rises 50 points from its place as it swells to 1.2 of its size and settles back, 0.15 s each way, piece
+// after piece; a sponge rises 40 as it swells to 1.15 and settles the same way.
+inline constexpr Entrance kLemonIn = riseAndSettle(50, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
+inline constexpr Entrance kLandOn = riseAndSettle(40, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
+// Sauce and fruit drop on from 60 points above in 0.15 s, the fruit piece by piece.
+inline constexpr Entrance kSauceOn{.from = {0, 60}, .seconds = 0.15f};
+inline constexpr Entrance kDropOn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.035f};
+inline constexpr Entrance kBerriesOn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
+// Strawberry cream grows onto the pie in 0.15 s; the beater's cream hops 30 points onto the sponges in 0.15 s.
+inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kCreamHop{.seconds = 0.15f, .jump = 30};
 
 void addRoom(Kitchen& kitchen);
 void addBreadTop(Kitchen& kitchen);

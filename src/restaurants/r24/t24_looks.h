@@ -18,15 +18,15 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kMuffinLayer, kJuiceLayer, kCutletLayer, kRiceLayer, kEggLayer, kHashBrownLayer,
                                      kSauceLayer, kBroccoliLayer}));
 
-// The cutlet slides in from the pan, the hash brown bounces on its plate, rice, egg and sauce are spooned on
-// rocking either way as they hop, and the broccoli drops in.
+// The cutlet slides in from the pan, and rice, egg and sauce are spooned on rocking either way as they hop. The hash
+// brown and the broccoli florets rise straight up 40 points in 0.12 s, full size in 0.04 s, and drop back in 0.1 s,
+// one after another; a muffin rises 40 in 0.1 s as it swells to 1.2 of its size in 0.06 s, and comes back down to
+// its size in 0.1 s.
 inline constexpr Entrance kSlideIn{.from = {0, 65}, .seconds = 0.12f, .stagger = 0.04f};
-inline constexpr Entrance kBounceIn{.scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.04f};
+inline constexpr Entrance kBounceIn = riseAndSettle(40, 0.12f, 0.1f, 0, 0.04f, 0, 0.04f);
 inline constexpr Entrance kSpoonOn = rockingHop(35, 0, {-15, 15});
-// The florets are full size 0.04 s into their 0.22 s hop.
-inline constexpr Entrance kFloretsIn{
-    .scale = {0, 0}, .seconds = 0.22f, .jump = 40, .stagger = 0.018f, .growFor = 0.04f};
-inline constexpr Entrance kMuffinIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .ease = engine::Ease::BackOut};
+inline constexpr Entrance kFloretsIn = riseAndSettle(40, 0.12f, 0.1f, 0, 0.04f, 0, 0.018f);
+inline constexpr Entrance kMuffinIn = riseAndSettle(40, 0.1f, 0.1f, 1.2f, 0.06f, 0.1f);
 
 void addRoom(Kitchen& kitchen);
 

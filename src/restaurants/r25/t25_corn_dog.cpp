@@ -201,7 +201,12 @@ void T25_CornDog::setupFrenchBread() {
         .item = kMustard,
         .slot = {{452, 76}, 10},
         .look = {"T25_Mustard1.png", {{"T25_Mustard2.png"}}, dressMustard},
-        .gives = {.onto = plates, .layer = kMustardLayer, .needs = bread, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates,
+                  .layer = kMustardLayer,
+                  .needs = bread,
+                  .sound = kSoundCream,
+                  .entrance = kMustardOn,
+                  .onArrive = dropMustard},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
     add(Topping{
@@ -209,7 +214,7 @@ void T25_CornDog::setupFrenchBread() {
         .item = kCucumber,
         .slot = {{447, 193}, 9},
         .look = {"T25_Cucumber1.png", {{"T25_Cucumber2.png"}}},
-        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.03f}),
     });
     add(Topping{
@@ -217,7 +222,7 @@ void T25_CornDog::setupFrenchBread() {
         .item = kTomato,
         .slot = {{460, 322}, 8},
         .look = {"T25_Tomato1.png", {{"T25_Tomato2.png"}}},
-        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }
@@ -251,7 +256,7 @@ void T25_CornDog::setupCornDog() {
         .slot = {{92, 132}, 10},
         .look = {"T25_CornDogRaw1.png", {{"T25_CornDogRaw2.png"}}},
         .gives = {.onto = oven},
-        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .entrance = kOvenRockIn},
+        .then = {.onto = cornDogPlates, .layer = kCornDogLayer, .onArrive = rockOutOfOven(kCornDogLayer)},
         .onGive = [&oven](Station&) { bakes(oven.first(), kCornDogs); },
     });
     if (isUnlocked(kSausageRaw)) {
@@ -270,7 +275,7 @@ void T25_CornDog::setupCornDog() {
             .slot = {{110, 46}, 11},
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
-            .then = {.onto = sausagePlates, .layer = kSausageLayer, .entrance = kOvenRockIn},
+            .then = {.onto = sausagePlates, .layer = kSausageLayer, .onArrive = rockOutOfOven(kSausageLayer)},
             .onGive = [&oven](Station&) { bakes(oven.first(), kSausages); },
         });
     }
@@ -283,7 +288,7 @@ void T25_CornDog::setupCornDog() {
                   .layer = kDipLayer,
                   .needs = {kCornDogLayer},
                   .sound = kSoundAdd,
-                  .entrance = kPopIn},
+                  .entrance = kHerbDipOn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
 }

@@ -114,12 +114,40 @@ void popToast(Station& slot) {
     slot.run(sequence(delay(kStagger * static_cast<float>(slot.getIndex())), scaleTo(kPop, own).eased(Ease::BackOut)));
 }
 
+namespace {
+
+constexpr const char* kMustardDrop = "MustardDrop";
+
+}  // namespace
+
 const PartRows kBreadPlateParts{
     {"T25_BreadPlate2.png", {.tag = kBreadLayer}},
     {"T25_BreadPlate3.png", {.tag = kMustardLayer}},
+    {"T25_BreadPlate%d.png", 6, 11, {.tag = kMustardLayer, .name = kMustardDrop}},
     {"T25_BreadPlate4.png", {.tag = kCucumberLayer}},
     {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
 };
+
+void dropMustard(Station& plate) {
+    kLandingSquash(plate);
+    anim::enter(anim::named(plate.parts(kMustardLayer), kMustardDrop),
+                {.from = {0, 30}, .seconds = 0.05f, .wait = 0.1f, .stagger = 0.03f});
+}
+
+Hook rockOutOfOven(int layer) {
+    return [layer](Station& plate) {
+        const float wait = 0.1f * static_cast<float>(plate.getIndex());
+        plate.run(sequence(delay(wait), call([&plate] { kLandingSquash(plate); })));
+        for (Part* food : plate.parts(layer)) {
+            food->restart();
+            const float own = food->style().scale;
+            food->setScale(0);
+            food->run(sequence(delay(wait), together(scaleTo(0.08f, own), jumpBy(0.2f, {}, 20),
+                                                     sequence(rotateTo(0.07f, -20), rotateTo(0.03f, 0),
+                                                              rotateTo(0.02f, 20), delay(0.06f), rotateTo(0.02f, 0)))));
+        }
+    };
+}
 
 const PartRows kGrillParts{
     {"T25_Grill2.png", {.tag = kTagRaw}},
@@ -150,7 +178,7 @@ void grillBread(Station& grill, float seconds) {
     }
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* bread : grill.parts(tag)) {
-            bread->run(forever(scaleTo(0.1f, randomFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
+            bread->run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
         }
     }
     anim::emitFrom(grill, kGrillFire, seconds * 0.07f);
@@ -194,8 +222,8 @@ void bake(Station& oven, float seconds) {
     for (Part* glow : oven.parts(kGlow)) {
         glow->restart();
         glow->setOpacity(0);
-        const Action bright = fadeTo(randomFloat(0.15f, 0.2f), randomInt(250, 255));
-        const Action dim = fadeTo(randomFloat(0.15f, 0.2f), randomInt(150, 170));
+        const Action bright = fadeTo(lookFloat(0.15f, 0.2f), lookInt(250, 255));
+        const Action dim = fadeTo(lookFloat(0.15f, 0.2f), lookInt(150, 170));
         glow->run(forever(bright, dim));
     }
 }

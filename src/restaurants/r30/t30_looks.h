@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
 
 namespace r30 {
 
@@ -51,6 +52,11 @@ inline constexpr engine::Vec2 kRollTopAt{880, 200};
 inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
 inline constexpr engine::Vec2 kStoveAt{570, 312};
 inline constexpr engine::Vec2 kFishGrillAt{555, 40};
+// The coals of the stove and of the fish grill glow brighter and dimmer by turns, each at its own slow pace, with
+// sparks rising over them.
+inline constexpr decor::Flicker kStoveCoals{.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+inline constexpr decor::Flicker kGrillCoals{.dim = {50, 60}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker);
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
 extern const PartRows kPotParts;

@@ -117,6 +117,8 @@ void T36_MoonFill::setupMocktail() {
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
+                .onArrive = anim::popInTurn(0.05f),
             },
         .jug =
             {

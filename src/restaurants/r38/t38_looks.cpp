@@ -71,7 +71,7 @@ constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
     decor::every(food, kWobbleSeconds, [home = food.position()] {
-        const auto upTo = [](int most) { return static_cast<float>(randomInt(-most, most)); };
+        const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
         return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
     });
 }
@@ -122,7 +122,7 @@ void dressOven(Station& oven) {
 }
 
 void bakeCake(Station& oven, float) {
-    const auto fade = [] { return randomFloat(kGlowSeconds.first, kGlowSeconds.second); };
+    const auto fade = [] { return lookFloat(kGlowSeconds.first, kGlowSeconds.second); };
     oven.part(kGlow).run(
         sequence(delay(kGlowFrom), show(), forever(fadeTo(fade(), kGlowLow), fadeTo(fade(), kGlowHigh))));
     Part& cake = oven.part("Cake");

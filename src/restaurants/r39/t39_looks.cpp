@@ -42,7 +42,7 @@ constexpr int kJiggleAction = 112;
 void jiggle(Station& boiler, const Jiggle& jiggle) {
     for (Part* pot : boiler.parts(kBoiling)) {
         pot->stopAction(kJiggleAction);
-        const auto upTo = [reach = jiggle.reach] { return static_cast<float>(randomInt(-reach, reach)); };
+        const auto upTo = [reach = jiggle.reach] { return static_cast<float>(lookInt(-reach, reach)); };
         const auto step = [home = pot->style().at, turn = pot->style().rotation, jiggle, upTo] {
             return together(moveTo(jiggle.moving, home + Vec2{upTo(), upTo()}), rotateTo(jiggle.moving, turn + upTo()));
         };
@@ -261,7 +261,7 @@ void fry(Station& fryer, float seconds) {
             fries->setScale(0.7f * fries->style().scale);
             fries->run(scaleTo(seconds, fries->style().scale));
             decor::every(*fries, kShakeSeconds, [home = fries->position()] {
-                return moveTo(kShakeSeconds, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
+                return moveTo(kShakeSeconds, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
             });
         }
     }

@@ -167,8 +167,8 @@ constexpr float kJiggleMove = 0.2f;
 
 void jiggle(Node& shrimp, Vec2 home) {
     shrimp.run(forever(callWith([home](Node& self) {
-                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(randomInt(-1, 1)),
-                                                                    static_cast<float>(randomInt(-1, 1))}));
+                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(lookInt(-1, 1)),
+                                                                    static_cast<float>(lookInt(-1, 1))}));
                        }),
                        delay(kJiggleEvery)));
 }

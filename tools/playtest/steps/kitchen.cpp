@@ -67,11 +67,16 @@ void printPose(const Words& words) {
     const Station& station = stationOf(words.integer(0));
     const Slot& slot = station.slot();
     constexpr float kNear = 0.01f;
-    const bool home = station.position().distanceTo(slot.at) < kNear && std::abs(station.rotation()) < kNear &&
-                      std::abs(station.scaleX() - slot.scale) < kNear &&
-                      std::abs(station.scaleY() - slot.scale) < kNear;
-    if (home) return print("home");
-    print(format("%.0f %.0f %.0f", station.position().x, station.position().y, station.rotation()));
+    // Finer for the size, so that a tremble of a hundredth shows.
+    constexpr float kNearSize = 0.001f;
+    const bool placed = station.position().distanceTo(slot.at) < kNear && std::abs(station.rotation()) < kNear;
+    const bool sized =
+        std::abs(station.scaleX() - slot.scale) < kNearSize && std::abs(station.scaleY() - slot.scale) < kNearSize;
+    if (placed && sized) return print("home");
+    std::string line = format("%.0f %.0f %.0f", station.position().x, station.position().y, station.rotation());
+    // Only a station that stands at its place unturned tells its size, as a share of its own.
+    if (placed) line += format(" scale %.3f %.3f", station.scaleX() / slot.scale, station.scaleY() / slot.scale);
+    print(line);
 }
 
 // What moves on a station while it shows: the station itself, and its parts and figures by their names, or by their
@@ -131,7 +136,10 @@ const Steps kSteps{
     {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
     {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
     {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
-    {"pose", "ID", "prints home when it stands unturned at its own place and size, else its place and turn", printPose},
+    {"pose", "ID",
+     "prints home when it stands unturned at its own place and size, else its place and turn, and its size where that "
+     "is not its own",
+     printPose},
     {"moving", "ID", "prints what moves on a station that shows: station, its parts by name or picture, its emitters",
      [](const Words& words) {
          const Station& station = stationOf(words.integer(0));

@@ -33,7 +33,7 @@ void showSign(Station& slot, const WaitingSign& sign, const char* name) {
     Part& shown = slot.part(name);
     shown.restart();
     if (sign.pause <= 0) return decor::beat(shown, sign.sizes, sign.seconds, sign.drawnAnew);
-    const auto half = [&sign] { return engine::randomFloat(sign.seconds.first, sign.seconds.second); };
+    const auto half = [&sign] { return engine::lookFloat(sign.seconds.first, sign.seconds.second); };
     shown.run(engine::forever(engine::scaleTo(half(), sign.sizes.first), engine::scaleTo(half(), sign.sizes.second),
                               engine::delay(sign.pause)));
 }

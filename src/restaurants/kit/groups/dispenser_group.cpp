@@ -15,7 +15,8 @@ Source asSource(const Topping& topping) {
                   .spends = topping.spends,
                   .holdsStock = topping.holdsStock,
                   .spendsHighestFirst = topping.spendsHighestFirst,
-                  .onGive = topping.onGive};
+                  .onGive = topping.onGive,
+                  .onRefuse = topping.onRefuse};
     source.gives.fit = topping.gives.fit.value_or(Fit::Filled);
     return source;
 }
@@ -39,7 +40,10 @@ TapPlan DispenserGroup::plan(const Station&, bool) const {
 }
 
 bool DispenserGroup::tap(Station& station, bool doubleTap) {
-    if (plan(station, doubleTap).action == TapPlan::Nothing) return false;
+    if (plan(station, doubleTap).action == TapPlan::Nothing) {
+        if (spec_.onRefuse) spec_.onRefuse(station);
+        return false;
+    }
     give(spec_.gives, station);
     if (Station* portion = nextPortion()) kitchen().resetItem(*portion);
     if (spec_.onGive) spec_.onGive(station);
