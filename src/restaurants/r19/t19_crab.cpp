@@ -117,7 +117,7 @@ void T19_Crab::setupPastry() {
         .gives = {.onto = plates,
                   .layer = kPastryLayer,
                   .sound = kSoundAdd,
-                  .entrance = riseAndSettle(30, 0.15f),
+                  .entrance = riseAndSettle(30, 0.15f, 0.15f, 0, 0.15f, 0),
                   .onArrive = jamOnPastry},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
         .soundAt = {.share = 0.15f},

@@ -37,7 +37,7 @@ inline constexpr Entrance kBreadIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.
 // and settle, each 0.05 s after the one before.
 inline constexpr Entrance kMeatPortionIn = rockingHop(40, 0.05f, {-15, 15});
 inline constexpr Entrance kRicePortionIn{
-    .scale = {0, 0}, .seconds = 0.26f, .stagger = 0.05f, .growFor = 0.07f, .rise = 40};
+    .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f, .growFor = 0.07f, .rise = 40, .fallFor = 0.12f};
 // For a portion's onArrive: it comes in so, and the tray that holds it squashes, `secondsEach` a step, unless it moves
 // already.
 Hook portionOnTray(const Entrance& entrance, float secondsEach);
