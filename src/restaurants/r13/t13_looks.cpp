@@ -80,6 +80,11 @@ void tossNoodles(Station& plate) {
     }
 }
 
+void tossCabbage(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* cabbage : plate.parts(kCabbageLayer)) cabbage->run(jumpBy(0.1f, {}, 20));
+}
+
 // The chutney comes off the spoon turned back 30 degrees, swings over to 30 the other way and settles.
 void spoonOnGreen(Station& plate) {
     anim::landingSquash(0.1f, false)(plate);
