@@ -209,7 +209,12 @@ void T13_BeaverTail::setupNoodle() {
         .item = kCabbage,
         .slot = {{476, 178}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
-        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopUp},
+        .gives = {.onto = plates,
+                  .layer = kCabbageLayer,
+                  .needs = noodles,
+                  .sound = kSoundAdd,
+                  .entrance = kPopUp,
+                  .onArrive = tossCabbage},
         .onGive = hop(),
     });
     add(Topping{

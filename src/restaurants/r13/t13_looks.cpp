@@ -80,6 +80,11 @@ void tossNoodles(Station& plate) {
     }
 }
 
+void tossCabbage(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* cabbage : plate.parts(kCabbageLayer)) cabbage->run(jumpBy(0.1f, {}, 20));
+}
+
 // The chutney comes off the spoon turned back 30 degrees, swings over to 30 the other way and settles.
 void spoonOnGreen(Station& plate) {
     anim::landingSquash(0.1f, false)(plate);
@@ -205,7 +210,7 @@ void boilNoodles(Station& wok, float seconds) {
 const PartRows kNoodlePlateParts{
     {"T13_NoodlePlate2.png", {.tag = kNoodleLayer}},
     {"T13_NoodlePlate3.png", {.tag = kCabbageLayer}},
-    {"T13_NoodlePlate4.png", {.tag = kBallLayer}},
+    {"T13_NoodleBall%d.png", 1, 4, {.tag = kBallLayer}},
     {"T13_NoodlePlate5.png", {.tag = kChutneyLayer}},
 };
 
@@ -284,7 +289,7 @@ void scorchMeat(Station& pan, float seconds) {
 
 const PartRows kMomoPlateParts{
     {"T13_MomoPlate2.png", {.tag = kMeatLayer}},
-    {"T13_MomoPlate3.png", {.tag = kMomoLayer}},
+    {"T13_Momo%d.png", 1, 5, {.tag = kMomoLayer}},
     {"T13_MomoPlate4.png", {.tag = kGreenLayer}},
 };
 

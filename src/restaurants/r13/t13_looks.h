@@ -29,6 +29,8 @@ inline constexpr Entrance kBallsIn{
 inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .seconds = 0.2f, .jump = 20, .growFor = 0.1f};
 // The turns of the toss and of the spoon, as the food hops in.
 void tossNoodles(Station& plate);
+// The cabbage is tossed twice at once: a short hop of 20 points in 0.1 s on top of its pop-up.
+void tossCabbage(Station& plate);
 void spoonOnGreen(Station& plate);
 inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
 // A bowl that the soup fills grows up from flat with a spring as it hops, 0.1 s after the one before.

@@ -28,6 +28,7 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kPie = "Pie";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRising = "Rising";
+constexpr const char* kGarnish = "Garnish";
 
 }  // namespace
 
@@ -52,9 +53,17 @@ void pourPunch(Station& glass, float seconds) {
     anim::fill(glass.part(kRising), {1, 0}, seconds);
 }
 
+void topUpPunch(Station& glass) {
+    TapEffect(&glass);
+    Part& punch = glass.part(kRising);
+    const float own = punch.style().scale;
+    punch.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
+    anim::enter(glass.parts(kGarnish), {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f});
+}
+
 const PartRows kGlassParts{
     {"T16_DrinkGlass1.png", {.tag = kPunchLayer, .anchor = {0.5, 0.2}, .name = kRising}},
-    {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2}},
+    {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass3.png", {.z = 3}},
 };
 
