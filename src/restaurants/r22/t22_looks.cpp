@@ -20,6 +20,8 @@ constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kBasket = "Basket";
+constexpr const char* kRawChurros = "RawChurros";
+constexpr const char* kFriedChurros = "FriedChurros";
 constexpr const char* kLight = "Light";
 
 // The fryer's steam, which a reset leaves alone.
@@ -291,16 +293,32 @@ const PartRows kChurrosPlateParts{
 void dressFryer(Station& fryer) {
     decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.06f);
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
-    fryer.addPart("T22_Fryer3.png", {.name = kBasket});
+    Part& basket = fryer.addPart("T22_Fryer3.png", {.name = kBasket});
+    basket.addPart("T22_Fryer4.png", {.hidden = true, .name = kRawChurros});
+    basket.addPart("T22_Fryer5.png", {.hidden = true, .name = kFriedChurros});
     fryer.addEmitter("CMNBubbleMin.plist", {.at = {63, 48}, .z = 1, .scale = 0.9f, .running = true});
     fryer.addEmitter(kSteamFile, {.tag = kFryerSteam, .at = {70, 62}, .z = 2, .scale = 0.9f});
 }
 
 // The basket goes down into the oil, which bubbles, and comes up again when the churros are done; down there the
-// churros tremble, every 0.24 s to a new point up to a point from where they hang, and the fryer steams.
+// churros tremble, every 0.24 s to a new point up to a point from where they hang, and the fryer steams. The raw
+// churros go in a little see-through and seven tenths of their size, and over the whole time they swell to their size
+// and fry golden.
 void fry(Station& fryer, float seconds) {
     const float swing = std::min(0.2f, seconds / 3);
     Part& basket = fryer.part(kBasket);
+    Part& raw = basket.part(kRawChurros);
+    raw.restart();
+    raw.setOpacity(200);
+    raw.setScale(0.7f);
+    raw.run(scaleTo(seconds, 1));
+    raw.run(sequence(fadeOut(seconds), hide()));
+    Part& fried = basket.part(kFriedChurros);
+    fried.restart();
+    fried.setOpacity(0);
+    fried.setScale(0.7f);
+    fried.run(scaleTo(seconds, 1));
+    fried.run(fadeIn(seconds));
     const Vec2 down = basket.style().at + kBasketDip;
     basket.run(
         sequence(moveBy(swing, kBasketDip), call([&basket, down] {
@@ -319,9 +337,11 @@ void fry(Station& fryer, float seconds) {
     fryer.startEmitter(kFryerSteam);
 }
 
+// The churros have gone to their plates.
 void restFryer(Station& fryer) {
     fryer.stopEmitter(kFryerSteam);
     anim::restMachine(fryer);
+    anim::rest(fryer.part(kBasket).parts());
 }
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};

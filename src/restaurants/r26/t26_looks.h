@@ -28,8 +28,7 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
                                      kCreamLayer, kPastryLayer, kJuiceLayer, kOilLayer}));
 
-// Steak and dip hop onto their plate rocking -20, 20 and back as they swell past their size; cheese, cream and juice
-// drop on; pie and pastry rise from the oven onto their plates.
+// Steak and dip hop onto their plate rocking -20, 20 and back as they swell past their size.
 inline constexpr Entrance kHopIn = rockingHop(40);
 // The steak hops 4 points lower than the dip: on the back plate, swollen and turned at the top of its hop, it would
 // rise into the ledge where the customers stand.
@@ -39,9 +38,16 @@ inline constexpr Entrance kWobbleIn = [] {
     steak.stagger = 0.03f;
     return steak;
 }();
-inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};
-inline constexpr Entrance kRiseOn{
-    .from = {0, -20}, .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+// Pie and pastry rise 30 points off their plates from nothing as they swell to 1.2 of their size in 0.15 s, and
+// settle back in 0.15 s; they shrink to their size as they settle, since the pictures are drawn at the size they
+// reach.
+inline constexpr Entrance kRiseOn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
+// Cream drops on from 60 points above, cheese from 50 turned -30 degrees, in 0.15 s, one piece after another; tacos
+// and onion grow in place in 0.15 s.
+inline constexpr Entrance kCreamOn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.035f};
+inline constexpr Entrance kCheeseOn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kTacosIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kOnionIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.035f};
 
 void addRoom(Kitchen& kitchen);
 void addPieTop(Kitchen& kitchen);

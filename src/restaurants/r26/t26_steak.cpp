@@ -151,7 +151,7 @@ void T26_Steak::setupPie() {
         .item = kCream,
         .slot = {{282, 334}, 6},
         .look = {"T26_Cream1.png", {{"T26_Cream2.png", {.name = kUtensilPart}}}},
-        .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kCreamOn},
         .onGive = stirTwice,
     });
 }
@@ -196,7 +196,7 @@ void T26_Steak::setupSteak() {
         .item = kCheese,
         .slot = {{298, 250}, 5},
         .look = {"T26_Cheese1.png", kCheeseParts, dressCheese},
-        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kCheeseOn},
         .onGive = cutAfterTopping,
     });
     add(Topping{
@@ -230,7 +230,7 @@ void T26_Steak::setupTacos() {
                   {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{702, 310}, .barScale = 0.8f}},
         .look = {"T26_TacosPan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kTacosIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryTacos,
     });
@@ -246,7 +246,7 @@ void T26_Steak::setupTacos() {
         .item = kOnion,
         .slot = {{838, 44}, 6},
         .look = {"T26_Onion1.png", {{"T26_Onion2.png"}}},
-        .gives = {.onto = plates, .layer = kOnionLayer, .needs = filling, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates, .layer = kOnionLayer, .needs = filling, .sound = kSoundAdd, .entrance = kOnionIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

@@ -237,13 +237,19 @@ void dressGriller(Station& griller) {
     griller.addSteamAndSmoke({38, 30}, 0.65f);
 }
 
+// The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there; the grilled
+// look comes over it from a twentieth of the time on, and the raw one is gone at nine tenths.
 void grillSausage(Station& griller, float seconds) {
-    anim::brown(griller, seconds);
+    anim::brownOver(griller, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     Part& oil = griller.part(kOil);
     oil.restart();
     oil.run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f), hide()));
-    anim::play(griller.parts(kTagRaw), anim::sizzle());
-    anim::play(griller.parts(kTagCooked), anim::sizzle());
+    for (Part* raw : griller.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 50});
+        raw->run(sequence(moveTo(0.1f, home), callWith([](Node& sausage) { sausage.run(anim::sizzle()); })));
+    }
+    for (Part* cooked : griller.parts(kTagCooked)) cooked->run(anim::sizzle());
 }
 
 const PartRows kHotDogPlateParts{

@@ -31,14 +31,17 @@ static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLa
                                      kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
                                      kBerryLayer}));
 
-// The bun rocks onto its plate, the sausage and the waffle drop in with a turn, toppings and jellies pop up.
+// The bun rocks onto its plate, the waffle drops in with a turn, the sausage and the toppings grow in place, and the
+// strawberries drop on.
 inline constexpr Entrance kBunIn = rockingHop(30);
 inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.02f};
 inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kWaffleIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.1f};
-inline constexpr Entrance kScoopOn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
-inline constexpr Entrance kJellyIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
+// The ice cream and the jellies rise 30 points from nothing as they grow to their size in 0.15 s, and settle back in
+// 0.15 s.
+inline constexpr Entrance kScoopOn = riseAndSettle(30, 0.15f, 0.15f, 0, 0.15f, 0);
+inline constexpr Entrance kJellyIn = kScoopOn;
 
 // Where the griddle that carries the three grillers stands.
 inline constexpr engine::Vec2 kGriddleAt{441, 104};
