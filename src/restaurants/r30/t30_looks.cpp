@@ -112,7 +112,13 @@ void restPot(Station& pot) {
 const PartRows kGlassParts{
     {"KQ2T30_FrozenBlue_Glass2.png", {.tag = kDrinkLayer, .anchor = {0.5, 0.05}}},
     {"KQ2T30_FrozenBlue_Glass3.png"},
+    {"KQ2T30_FrozenBlue_Glass4.png", {.tag = kDrinkLayer, .name = kTopping}},
 };
+
+void popGlass(Station& glass) {
+    kGlassPop(glass);
+    anim::enter({&glass.part(kTopping)}, kToppingIn);
+}
 
 const PartRows kOvenParts{
     {"KQ2T30_CR_Oven2.png", {.tag = kTagRaw, .hidden = true}},
