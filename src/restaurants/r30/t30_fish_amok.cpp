@@ -104,7 +104,7 @@ void T30_FishAmok::setupDrink() {
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
-        .onArrive = popGlass,
+        .onArrive = kGlassPop,
     });
     add(Machine{
         .identity = kFrozenBluePot,

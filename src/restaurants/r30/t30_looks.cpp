@@ -115,11 +115,6 @@ const PartRows kGlassParts{
     {"KQ2T30_FrozenBlue_Glass4.png", {.tag = kDrinkLayer, .name = kTopping}},
 };
 
-void popGlass(Station& glass) {
-    kGlassPop(glass);
-    anim::enter({&glass.part(kTopping)}, kToppingIn);
-}
-
 const PartRows kOvenParts{
     {"KQ2T30_CR_Oven2.png", {.tag = kTagRaw, .hidden = true}},
     {"KQ2T30_CR_Oven5.png", {.tag = kTagCooked, .hidden = true}},

@@ -10,11 +10,10 @@ namespace r30 {
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 // A glass that the pot has filled pops up from nothing, wide and then tall, 0.15 s a step.
-inline const Hook kGlassPop = anim::landingPop(0.15f, {{1.2f, 0.8f}, {0.8f, 1.2f}});
 // A filled glass pops up, and its straw and cream drop into it from 60 points up a fifth of a second later, in 0.15 s.
 inline constexpr const char* kTopping = "Topping";
-inline constexpr Entrance kToppingIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.2f};
-void popGlass(Station& glass);
+inline const Hook kGlassPop = anim::withPart(anim::landingPop(0.15f, {{1.2f, 0.8f}, {0.8f, 1.2f}}), kTopping,
+                                             {.from = {0, 60}, .seconds = 0.15f, .wait = 0.2f});
 
 enum Layer : int {
     kDrinkLayer = 1010,
