@@ -473,6 +473,13 @@ Hook popInTurn(float stagger, float seconds) {
     };
 }
 
+Hook withPart(Hook landing, const char* part, const Entrance& entrance) {
+    return [=](Station& slot) {
+        landing(slot);
+        enter({&slot.part(part)}, entrance);
+    };
+}
+
 void splash(Station& pot, float seconds, const Splashes& splashes) {
     if (seconds < splashes.shortest) return;
     const auto bubble = [&pot, splashes] {

@@ -112,6 +112,7 @@ void restPot(Station& pot) {
 const PartRows kGlassParts{
     {"KQ2T30_FrozenBlue_Glass2.png", {.tag = kDrinkLayer, .anchor = {0.5, 0.05}}},
     {"KQ2T30_FrozenBlue_Glass3.png"},
+    {"KQ2T30_FrozenBlue_Glass4.png", {.tag = kDrinkLayer, .name = kTopping}},
 };
 
 const PartRows kOvenParts{

@@ -74,7 +74,7 @@ void shakeJug(Station& jug, float seconds) {
 
 const PartRows kCupParts{
     {"T33_CoffeeCup2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer}},
+    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer, .name = kCrema}},
 };
 
 const PartRows kTagineParts{

@@ -51,6 +51,7 @@ void dressJug(Station& jug);
 void shakeJug(Station& jug, float seconds);
 // How long the jug is shaken before it pours.
 inline constexpr float kJugShakeSeconds = 1.6f;
+inline constexpr const char* kCrema = "Crema";
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.
