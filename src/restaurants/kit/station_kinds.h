@@ -97,6 +97,12 @@ constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock
             .rock = rock};
 }
 
+// Food that pops up in what holds it: it grows from nothing in `growFor` seconds as it hops `height` points up and
+// back down in `seconds`, the parts `stagger` seconds apart: a coffee that pops up in its glass as the brew ends.
+constexpr Entrance popsUp(float height, float seconds, float growFor, float stagger = 0) {
+    return {.scale = {0, 0}, .seconds = seconds, .jump = height, .stagger = stagger, .growFor = growFor};
+}
+
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
 inline constexpr const char* kSoundCream = "CREAM ADD_COMMON.mp3";
 
