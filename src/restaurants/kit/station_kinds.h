@@ -277,6 +277,9 @@ struct Cookers {
     // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
     // that serves one to three plates of pork.
     bool portionsOneATap = false;
+    // Having given its food it empties this many seconds later, taking nothing meanwhile, unless the cooker it gave to
+    // is done by then, when it empties at once: a plate that is lifted onto the griller and set down again.
+    float emptiesAfter = 0;
     Wear wear;
 
     Delivery gives;
@@ -298,6 +301,7 @@ struct Cookers {
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;
     Hook onReset;  // Also at set-up.
+    Hook onGive;   // After each tap that gives: the food that leaves it.
     // On the first cooker: after each tap that gives, with the share of the wear (1 when it is worn out), and as the
     // refill starts, with its seconds.
     std::function<void(Station&, float share)> onWear;
