@@ -81,6 +81,8 @@ struct Entrance {
     // When set, it rocks as it comes, in place of the turn from `rotation`: to `rock.x` degrees from where it rests,
     // to `rock.y` and back, a third of the time each: a wedge that lands rocking, -20, 20 and 0.
     engine::Vec2 rock;
+    // When set, the turn from `rotation` takes this long instead: a fish that is straight before it has slid home.
+    float turnFor = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};

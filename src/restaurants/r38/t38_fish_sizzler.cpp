@@ -239,6 +239,8 @@ void T38_FishSizzler::setupComboPlate() {
                    {kBBQFishAvocado, {kBBQLayer, kFishLayer, kAvocadoLayer}},
                    {kBBQFishAvocadoMayo, {kBBQLayer, kFishLayer, kAvocadoLayer, kMayoLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        // It squashes tall, wide and back, 0.15 s a step, as each part lands, unless it is moving already.
+        .onArrive = anim::landingSquash(0.15f),
     });
 
     setupRice(plate);

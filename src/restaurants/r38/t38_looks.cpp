@@ -47,13 +47,17 @@ Parts fried(const Station& fryer, int tag) {
 constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
 constexpr float kLidShare = 0.05f;
 // The window lights a tenth of a second into the bake and glows between these, each fade taking a time drawn for the
-// bake between 0.6 and 0.8 s; the cake goes in at three tenths of its size and is whole a tenth of a second later.
+// bake between 0.6 and 0.8 s; the batter goes in at three tenths of its size and is whole a tenth of a second later.
 constexpr int kGlowLow = 50;
 constexpr int kGlowHigh = 200;
 constexpr float kGlowFrom = 0.1f;
 constexpr std::pair<float, float> kGlowSeconds{0.6f, 0.8f};
 constexpr float kCakeGoesIn = 0.3f;
 constexpr float kCakeSeconds = 0.1f;
+// It bakes golden over the whole bake, and the pale batter under it is gone over the last tenth.
+constexpr float kBakedShare = 0.9f;
+constexpr const char* kBatter = "Batter";
+constexpr const char* kCake = "Cake";
 
 // Grilled and fried food lands in a twentieth of the time, where the steam starts; it browns from three tenths of the
 // way in over four tenths, and its raw look is gone from seven tenths over two.
@@ -125,26 +129,32 @@ const PartRows kCoffeeGlassParts{
 
 const PartRows kOvenParts{
     {"T38_Oven2.png", {.hidden = true, .name = kGlow}},
-    {"T38_Oven3.png", {.hidden = true, .name = "Cake"}},
+    {"T38_Oven4.png", {.hidden = true, .name = kBatter}},
+    {"T38_Oven3.png", {.hidden = true, .name = kCake}},
 };
 
 void dressOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.6f});
 }
 
-void bakeCake(Station& oven, float) {
+void bakeCake(Station& oven, float seconds) {
     const auto fade = [] { return randomFloat(kGlowSeconds.first, kGlowSeconds.second); };
     oven.part(kGlow).run(
         sequence(delay(kGlowFrom), show(), forever(fadeTo(fade(), kGlowLow), fadeTo(fade(), kGlowHigh))));
-    Part& cake = oven.part("Cake");
-    cake.run(sequence(show(), scaleTo(0, kCakeGoesIn), scaleTo(kCakeSeconds, 1)));
+    Part& batter = oven.part(kBatter);
+    batter.run(sequence(show(), scaleTo(0, kCakeGoesIn), scaleTo(kCakeSeconds, 1)));
+    batter.run(sequence(delay(seconds * kBakedShare), fadeOut(seconds * (1 - kBakedShare))));
+    Part& cake = oven.part(kCake);
+    cake.setOpacity(0);
+    cake.run(sequence(show(), fadeIn(seconds)));
     oven.startEmitter(kBaking);
 }
 
 void restOven(Station& oven) {
     oven.stopEmitter(kBaking);
     oven.part(kGlow).rest();
-    oven.part("Cake").rest();
+    oven.part(kBatter).rest();
+    oven.part(kCake).rest();
     anim::restMachine(oven);
 }
 
