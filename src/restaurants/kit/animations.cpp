@@ -19,8 +19,16 @@ namespace {
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
-    const Action grow = scaleTo(growing, node.scaleX(), node.scaleY());
-    const Action move = jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    const float half = entrance.seconds / 2;
+    const Vec2 up{0, entrance.jump};
+    const float sx = node.scaleX();
+    const float sy = node.scaleY();
+    const bool swells = entrance.swell > 0;
+    const Action grow = swells
+                            ? sequence(scaleTo(half, sx * entrance.swell, sy * entrance.swell), scaleTo(half, sx, sy))
+                            : scaleTo(growing, sx, sy);
+    const Action move = swells ? sequence(moveBy(half, up - entrance.from), moveBy(half, -up))
+                               : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};

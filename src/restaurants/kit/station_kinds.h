@@ -83,6 +83,9 @@ struct Entrance {
     engine::Vec2 rock;
     // When set, the turn from `rotation` takes this long instead: a fish that is straight before it has slid home.
     float turnFor = 0;
+    // When set, in place of the arc: it rises `jump` points straight up as it grows to this share of its size over the
+    // first half of the time, and comes straight down to its place and size over the second.
+    float swell = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -103,6 +106,12 @@ constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock
 // back down in `seconds`, the parts `stagger` seconds apart: a coffee that pops up in its glass as the brew ends.
 constexpr Entrance popsUp(float height, float seconds, float growFor, float stagger = 0) {
     return {.scale = {0, 0}, .seconds = seconds, .jump = height, .stagger = stagger, .growFor = growFor};
+}
+
+// Food that bounces on from nothing: up `height` points as it swells to `swell` times its size in half of `seconds`,
+// and straight down to its place and size in the other half: a meat-egg that bounces onto its plate.
+constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f) {
+    return {.scale = {0, 0}, .seconds = seconds, .jump = height, .swell = swell};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
