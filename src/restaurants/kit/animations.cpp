@@ -39,11 +39,12 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};
-    const Action turn = rocks                    ? sequence(rotateTo(third, rest + entrance.rock.x),
-                                                            rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
-                        : entrance.rotation != 0 ? rotateBy(entrance.seconds, -entrance.rotation)
-                                                 // Left free for a turn of the food's own as it lands.
-                                                 : delay(entrance.seconds);
+    const Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x),
+                                         rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
+                        : entrance.rotation != 0
+                            ? rotateBy(entrance.turnFor > 0 ? entrance.turnFor : entrance.seconds, -entrance.rotation)
+                            // Left free for a turn of the food's own as it lands.
+                            : delay(entrance.seconds);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
