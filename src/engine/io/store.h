@@ -76,6 +76,9 @@ public:
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();
+    // Called as close() begins, to store what is kept beside the store until then. It stays while profiles are closed
+    // and opened; a kill (abandon) does not call it.
+    void beforeClosing(std::function<void()> last);
     // For tools that stand in for the world outside the game. Waits until what the frames wrote has been saved, or
     // has failed to be.
     void settle();
