@@ -125,9 +125,9 @@ std::vector<Timestamp> earlierLines(Timestamp line, Timestamp wall) {
 struct Reading {
     Timestamp clock = 0;
     Timestamp line = 0;
-    // The line less what the wall clock put forward in play moved it on by without counting: the furthest reading that
-    // time was counted up to. Should the wall clock come back under the line, the line comes back with it as far as
-    // this, and a far set-back keeps this as its earlier line, so that what the game never counted holds nothing up.
+    // The line less what the wall clock put forward in play moved it on by without counting: the reading that time
+    // was counted up to. A wall clock set back to it from further ahead than any swing takes the line back to it, so
+    // that a line the game never counted up to holds nothing up.
     Timestamp countedLine = 0;
     // Nearest first, each beyond the line.
     std::vector<Timestamp> earlier;
@@ -196,8 +196,9 @@ void forgetLastReading() {
     lastReading.reset();
 }
 
+// Not over what something else has stored since.
 void storeLastReading() {
-    if (!lastReading || lastReading->run != store().run()) return;
+    if (!lastReading || lastReading->run != store().run() || storedReading() != lastReading->stored) return;
     storeReading(lastReading->reading);
     lastReading->stored = storedReading();
 }
@@ -256,17 +257,17 @@ Timestamp gameClock() {
     for (Timestamp& kept : earlier) kept += counted;
     if (behind) *behind += counted;
     if (reading.line - wall > kWidestSwing) {
-        if (const Timestamp counted = reading.countedLine;
-            counted < reading.line && std::abs(counted - wall) <= kWidestSwing) {
+        if (const Timestamp countedTo = reading.countedLine;
+            countedTo < reading.line && std::abs(countedTo - wall) <= kWidestSwing) {
             // Back at what was counted after a jump forward in play: the line it jumped to was never counted up to, and
             // holds nothing up.
-            reading.line = reading.countedLine = std::max(counted, wall);
+            reading.line = reading.countedLine = std::max(countedTo, wall);
             decides = true;
         } else if (std::ssize(earlier) <= kFurtherLines) {
             earlier.insert(earlier.begin(), reading.line);
             // Far behind what was counted as well: a return to either counts only what lies beyond it.
-            if (counted < reading.line && counted - wall > kWidestSwing && std::ssize(earlier) <= kFurtherLines) {
-                earlier.insert(earlier.begin(), counted);
+            if (countedTo < reading.line && countedTo - wall > kWidestSwing && std::ssize(earlier) <= kFurtherLines) {
+                earlier.insert(earlier.begin(), countedTo);
             }
             reading.line = reading.countedLine = wall;
             decides = true;
