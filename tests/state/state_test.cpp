@@ -429,10 +429,12 @@ ClockWalk walkTheClock(const std::string& profile, unsigned seed, ClockWalk::Kin
                 } else {
                     setClock(truth + offset);
                 }
-                // A kill takes the last readings with it, which the next start would need to tell that the clock
-                // is behind.
-                if (offset == 0) walk.putRight.push_back({step, behindTheLine && !afterAKill});
-                if (offset == 0) behindTheLine = false;
+                if (offset == 0) {
+                    // A kill takes the last readings with it, which the next start would need to tell that the clock
+                    // is behind.
+                    walk.putRight.push_back({step, behindTheLine && !afterAKill});
+                    behindTheLine = false;
+                }
                 break;
             }
             case 3: {
@@ -463,8 +465,7 @@ ClockWalk walkTheClock(const std::string& profile, unsigned seed, ClockWalk::Kin
                     EXPECT_TRUE(store().close());
                 }
                 truth += neverBehind ? pick(4 * kSecondsPerDay) : wait;
-                if (const int change = pick(4); neverBehind) {
-                } else if (change == 1) {
+                if (const int change = neverBehind ? 0 : pick(4); change == 1) {
                     walk.steps += ", put right";
                     offset = std::min<Timestamp>(offset, 0);
                 } else if (change == 2) {
