@@ -254,6 +254,8 @@ Timestamp gameClock() {
     const bool upToTheWall = (first || back) && wall >= reading.line;
     reading.line = std::max(reading.line + counted, wall);
     reading.countedLine = upToTheWall ? reading.line : reading.countedLine + counted;
+    // A wall clock a little ahead of what really passed is the clock moving on along its line.
+    if (reading.line - reading.countedLine <= kQuietDrift) reading.countedLine = reading.line;
     for (Timestamp& kept : earlier) kept += counted;
     if (behind) *behind += counted;
     if (reading.line - wall > kWidestSwing) {
