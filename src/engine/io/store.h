@@ -54,7 +54,7 @@ public:
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
-    // A change that is worth no save of its own, such as a clock's reading taken again and again: it goes along with
+    // A change that is worth no save of its own, such as a reading taken again and again: it goes along with
     // the next change that is saved, or at the latest a minute later (of time that really passes, however few frames
     // run in it), so a kill may cost that minute of it.
     void setInt64Quietly(std::string_view key, std::int64_t value);
