@@ -117,4 +117,5 @@ void InitDefaultConfiguration() {
     loadLanguage();
     for (int sheet = 1; sheet <= 3; ++sheet) addGameSheet(format("Common_UI-%d.plist", sheet));
     director().background().schedule(kClockReadingTimer, kClockReadingSeconds, [] { gameClock(); });
+    store().beforeClosing(storeGameClock);
 }

@@ -52,6 +52,8 @@ constexpr SavedKey kSavedKeys[] = {
     {"SyncTruckDataLoadDone_%d", Flag, "state", FirstRelease},
     {"T%dStartCoin", Count, "state", FirstRelease},
     {"T%dStartDiamond", Count, "state", FirstRelease},
+    {"TimerClockCountedFor", Seconds, "state", Later},
+    {"TimerClockCountedLine", Seconds, "state", Later},
     {"TimerClockEarlierLine", Seconds, "state", Later},
     {"TimerClockFurtherLine%d", Seconds, "state", Later},
     {"TimerClockLastReading", Seconds, "state", Retired},

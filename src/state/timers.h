@@ -31,6 +31,9 @@ inline constexpr TimerSlot kUnlimitedHeartTimers[] = {kTimerUnlimitedHearts, kTi
 
 // Never goes back. Reading it is what moves it on.
 engine::Timestamp gameClock();
+// Stores this run's last reading, which a reading that only moves the clock on along its line leaves unstored: for the
+// end of a run, so that the next start finds the wall clock behind where this one left it, if it is.
+void storeGameClock();
 
 // Starts the slot now.
 void SaveTimeCommon(int slot);

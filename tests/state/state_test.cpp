@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -203,6 +204,12 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         How how = How::AtAStart;
     };
     constexpr double kYear = 366 * 24.0;
+    const auto farBack = [](int times) {
+        std::vector<Step> steps;
+        for (int time = 1; time <= times; ++time) steps.push_back({-960.0 * time});
+        steps.push_back({0});
+        return steps;
+    };
     const struct {
         const char* name;
         std::vector<Step> steps;
@@ -226,6 +233,14 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
          {{10 * kYear}, {0}, {-960}, {0}},
          10 * kYear},
         {"thirty hours back, then forty days, then put right", {{-30}, {-960}, {0}}, 0},
+        {"closed for a day, started where it stopped and put right in play",
+         {{1 / 60.0, How::Played}, {0}, {1 / 60.0, How::Played}, {24, How::WhileRunning}},
+         24},
+        {"two days ahead in play and put right, then closed for three",
+         {{0.5, How::Played}, {48.5, How::WhileRunning}, {0.5, How::WhileRunning}, {72.5}},
+         72.5},
+        {"five set-backs of forty days, then put right", farBack(5), 0},
+        {"ten set-backs of forty days, then put right", farBack(10), 0},
     };
     ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
     for (const auto& [name, steps, hoursRun] : kCases) {
@@ -247,15 +262,17 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         EXPECT_EQ(getSavedTimeCommon(kTimerMarket), std::llround(hoursRun * kSecondsPerHour));
         // The next case is a player of its own, who starts a day beyond anything this one read.
         for (const char* key :
-             {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine", "TimerClockFurtherLine1"}) {
+             {"TimerGameClock", "TimerClockLine", "TimerClockCountedLine", "TimerClockCountedFor",
+              "TimerClockEarlierLine", "TimerClockFurtherLine1", "TimerClockFurtherLine2", "TimerClockFurtherLine3"}) {
             store().remove(key);
         }
         setClock(std::max(now(), start) + 2 * kSecondsPerDay);
     }
 }
 
-// Reading the clock is no reason to save: a screen that reads it every second, and does nothing else, would commit
-// every second. Its readings go with the next save that has a reason, and at the latest once a minute.
+// Reading the clock is no reason to save, nor does a reading go along with a save that has one: a screen that reads it
+// every second would commit every minute, and every commit would write it. A kill costs the clock nothing for it, as
+// the next start counts on from the line stored. A countdown's start is a reading of the clock, and is saved with it.
 TEST_F(SavedState, ReadingTheClockSavesNothingOfItsOwn) {
     ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
     const auto saved = [&] {
@@ -272,17 +289,23 @@ TEST_F(SavedState, ReadingTheClockSavesNothingOfItsOwn) {
     readFor(1);
     const std::int64_t first = saved();
     ASSERT_GT(first, 0);
-    readFor(30);
+    readFor(90);
     EXPECT_EQ(saved(), first) << "a commit for the clock alone";
-
-    const Timestamp reading = gameClock();
     saveInt("Reason", 2);
     runFrames(1);
-    EXPECT_EQ(saved(), reading) << "the reading goes with the save";
-    readFor(58);
-    EXPECT_LT(saved(), gameClock());
-    readFor(3);
-    EXPECT_GE(saved(), gameClock() - 3) << "nothing in a minute";
+    EXPECT_EQ(saved(), first) << "the reading along with another save";
+
+    const Timestamp reading = gameClock();
+    SaveTimeCommon(kTimerSpinWheel);
+    runFrames(1);
+    EXPECT_EQ(saved(), reading) << "a countdown's start without its reading";
+    readFor(30);
+    const Timestamp killedAt = gameClock();
+    store().abandon();
+    advanceClock(100);
+    ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
+    EXPECT_EQ(gameClock(), killedAt + 100);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 5 * kSecondsPerMinute - 30 - 100);
 }
 
 // A reading that starts a new line, takes up the earlier one or finds the wall clock far beyond what really passed
@@ -320,7 +343,9 @@ TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
         setClock(wall);
         gameClock();
         const auto read = readings();
-        ASSERT_NE(read, before);
+        if (saved) {
+            ASSERT_NE(read, before);
+        }
         store().endFrame();
         store().abandon();
         ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
@@ -329,73 +354,182 @@ TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
     }
 }
 
-// Random walks of set-backs and of the clock put forward while the game runs, of real waits in play and while it is
-// closed, of kills and of restarts, where a closed game's clock is put right or further back: the game clock never
-// gains more than the time that really passed. A wall clock put forward while the game is closed looks like the time
-// it was closed for, and is left out.
-TEST_F(SavedState, NoWalkOfTheClockAddsTimeThatDidNotPass) {
+// A walk of the wall clock through play, set-backs, forward jumps, quits and kills, and restarts where a closed game's
+// clock is put right or further back, or stopped where the game left it. It notes the game clock at each step.
+struct ClockWalk {
+    enum class Kind {
+        Any,
+        // The clock put right in play is put right by a quit and a start instead, with no time between.
+        PutRightByRestart,
+        // No set-backs: the clock runs right or ahead, is put right only in play, and the game is closed for days.
+        NeverBehind,
+    };
+    std::vector<Timestamp> counted;
+    std::vector<Timestamp> passed;
+    // The steps where the clock was put right in play, and whether the game could tell that it was behind. One that it
+    // could not counts less than a restart, after which the two walks no longer compare.
+    std::vector<std::pair<int, bool>> putRight;
+    std::string steps;
+};
+
+ClockWalk walkTheClock(const std::string& profile, unsigned seed, ClockWalk::Kind kind) {
     constexpr Timestamp kSetBacks[] = {kSecondsPerMinute, 5 * kSecondsPerHour, 30 * kSecondsPerHour,
                                        40 * kSecondsPerDay, 27 * 366 * kSecondsPerDay};
-    std::vector<std::string> ranAhead;
-    for (unsigned walk = 1; walk <= 60; ++walk) {
-        std::mt19937 random(walk);
-        const auto pick = [&](int count) { return static_cast<int>(random() % count); };
-        const Timestamp first = now() + kSecondsPerDay;
-        Timestamp truth = first;
-        Timestamp offset = 0;
-        setClock(truth);
-        ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
-        const Timestamp from = gameClock();
-        std::string steps;
-        for (int step = 0; step < 30; ++step) {
-            const Timestamp wait = 1 + pick(3 * kSecondsPerHour);
-            switch (pick(7)) {
-                case 0:
-                    steps += " play";
-                    truth += wait;
-                    advanceClock(wait);
-                    break;
-                case 1:
-                    steps += " back";
+    constexpr Timestamp kFarSetBacks[] = {30 * kSecondsPerHour, 40 * kSecondsPerDay};
+    const bool neverBehind = kind == ClockWalk::Kind::NeverBehind;
+    ClockWalk walk;
+    std::mt19937 random(seed);
+    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+    const Timestamp first = now() + kSecondsPerDay;
+    Timestamp truth = first;
+    Timestamp offset = 0;
+    bool afterAKill = false;
+    bool behindTheLine = false;
+    const auto start = [&] {
+        setClock(truth + offset);
+        EXPECT_EQ(store().open(profile), Store::OpenResult::Opened);
+        // Behind the time is not behind the line, which is all that the game can tell: the clock may be behind by as
+        // much again as the time it was closed for.
+        const Timestamp line = store().getInt64("TimerClockLine");
+        const bool counted = store().getInt64("TimerClockCountedFor") == line;
+        behindTheLine = now() < (counted ? store().getInt64("TimerClockCountedLine") : line);
+    };
+    start();
+    const Timestamp from = gameClock();
+    for (int step = 0; step < 30; ++step) {
+        const Timestamp wait = 1 + pick(3 * kSecondsPerHour);
+        switch (const int what = pick(9); neverBehind && (what == 1 || what == 3) ? 0 : what) {
+            case 0:
+                walk.steps += " play";
+                truth += wait;
+                advanceClock(wait);
+                break;
+            case 1:
+                walk.steps += " back";
+                offset -= kSetBacks[pick(std::size(kSetBacks))];
+                setClock(truth + offset);
+                break;
+            case 2: {
+                // A run that starts behind its line counts what the game was closed for once the clock is back at the
+                // line, as a start would; in such a run the clock put further forward counts as one put forward while
+                // the game is closed, so the walk only puts it right.
+                const int picked = pick(3);
+                const int how = behindTheLine || (neverBehind && picked == 1) ? 0 : picked;
+                if (how == 2) {
+                    walk.steps += " forward";
+                    // Put right within a day, a clock put forward is taken for one that moves between time zones.
+                    offset += (neverBehind ? 27 * kSecondsPerHour : 0) + pick(2 * kSecondsPerDay);
+                } else {
+                    walk.steps += how == 0 ? " put right" : " a minute behind";
+                    offset = how == 0 ? 0 : -kSecondsPerMinute;
+                }
+                if (offset == 0 && kind == ClockWalk::Kind::PutRightByRestart) {
+                    EXPECT_TRUE(store().close());
+                    start();
+                } else {
+                    setClock(truth + offset);
+                }
+                if (offset == 0) {
+                    // A kill takes the last readings with it, which the next start would need to tell that the clock
+                    // is behind.
+                    walk.putRight.push_back({step, behindTheLine && !afterAKill});
+                    behindTheLine = false;
+                }
+                break;
+            }
+            case 3: {
+                const int times = 4 + pick(8);
+                walk.steps += format(" back far %d times", times);
+                for (int time = 0; time < times; ++time) {
+                    offset -= kFarSetBacks[pick(std::size(kFarSetBacks))];
+                    setClock(truth + offset);
+                    gameClock();
+                    truth += 1 + pick(kSecondsPerMinute);
+                    advanceClock(static_cast<double>(truth + offset - now()));
+                }
+                break;
+            }
+            default: {
+                const bool killed = pick(2) == 0;
+                if (neverBehind && offset != 0) {
+                    walk.steps += " put right";
+                    offset = 0;
+                    setClock(truth);
+                    gameClock();
+                }
+                walk.steps += killed ? " kill" : " quit";
+                const Timestamp leftAt = now();
+                if (killed) {
+                    store().abandon();
+                } else {
+                    EXPECT_TRUE(store().close());
+                }
+                truth += neverBehind ? pick(4 * kSecondsPerDay) : wait;
+                if (const int change = neverBehind ? 0 : pick(4); change == 1) {
+                    walk.steps += ", put right";
+                    offset = std::min<Timestamp>(offset, 0);
+                } else if (change == 2) {
+                    walk.steps += ", set back";
                     offset -= kSetBacks[pick(std::size(kSetBacks))];
-                    setClock(truth + offset);
+                } else if (change == 3) {
+                    // As a machine with no clock of its own starts from what it last read.
+                    walk.steps += ", stopped before it was left";
+                    offset = leftAt - 1 - pick(kSecondsPerHour) - truth;
+                }
+                walk.steps += offset < 0 ? ", start behind" : ", start";
+                start();
+                afterAKill = killed;
+            }
+        }
+        walk.counted.push_back(gameClock() - from);
+        walk.passed.push_back(truth - first);
+    }
+    // The next walk starts beyond anything this one read.
+    EXPECT_TRUE(store().close());
+    setClock(std::max(now(), truth) + 30 * 366 * kSecondsPerDay);
+    return walk;
+}
+
+// Random walks of set-backs, many far ones among them, of the clock put forward or right while the game runs, of real
+// waits in play and while it is closed, of kills and of restarts, where a closed game's clock is put right or further
+// back: the game clock never gains more than the time that really passed. A wall clock put forward while the game is
+// closed looks like the time it was closed for, and is left out. A clock put right in play counts what a restart with
+// the clock put right would have counted at that moment, and one that was only ever right or ahead, and put right in
+// play, loses nothing of what passed.
+TEST_F(SavedState, NoWalkOfTheClockAddsTimeThatDidNotPass) {
+    using Kind = ClockWalk::Kind;
+    std::vector<std::string> ranAhead;
+    std::vector<std::string> fellShort;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const ClockWalk walk = walkTheClock(profile.path(), seed, Kind::Any);
+        const ClockWalk restarted = walkTheClock(profile.path(), seed, Kind::PutRightByRestart);
+        const ClockWalk ahead = walkTheClock(profile.path(), seed, Kind::NeverBehind);
+        for (const ClockWalk* each : {&walk, &restarted, &ahead}) {
+            for (std::size_t step = 0; step < each->counted.size(); ++step) {
+                if (each->counted[step] > each->passed[step]) {
+                    ranAhead.push_back(format("walk %d, step %d:%s", seed, step, each->steps));
                     break;
-                case 2:
-                    steps += " forward";
-                    offset = pick(2) == 0 ? -kSecondsPerMinute * pick(2) : offset + pick(2 * kSecondsPerDay);
-                    setClock(truth + offset);
-                    break;
-                default: {
-                    const bool killed = pick(2) == 0;
-                    steps += killed ? " kill" : " quit";
-                    if (killed) {
-                        store().abandon();
-                    } else {
-                        ASSERT_TRUE(store().close());
-                    }
-                    truth += wait;
-                    if (const int change = pick(3); change == 1) {
-                        steps += ", put right";
-                        offset = std::min<Timestamp>(offset, 0);
-                    } else if (change == 2) {
-                        steps += ", set back";
-                        offset -= kSetBacks[pick(std::size(kSetBacks))];
-                    }
-                    steps += offset < 0 ? ", start behind" : ", start";
-                    setClock(truth + offset);
-                    ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
                 }
             }
-            if (gameClock() - from > truth - first) {
-                ranAhead.push_back(format("walk %d:%s", walk, steps));
+        }
+        for (const auto& [step, told] : walk.putRight) {
+            if (!told) break;
+            if (std::abs(walk.counted[step] - restarted.counted[step]) > 1) {
+                fellShort.push_back(format("walk %d, put right at step %d, %d s where a restart counts %d s:%s", seed,
+                                           step, walk.counted[step], restarted.counted[step], walk.steps));
                 break;
             }
         }
-        // The next walk starts beyond anything this one read.
-        ASSERT_TRUE(store().close());
-        setClock(std::max(now(), truth) + 30 * 366 * kSecondsPerDay);
+        for (std::size_t step = 0; step < ahead.counted.size(); ++step) {
+            if (ahead.counted[step] < ahead.passed[step] - 2 * static_cast<Timestamp>(step + 1)) {
+                fellShort.push_back(format("walk %d, step %d, %d s of %d s:%s", seed, step, ahead.counted[step],
+                                           ahead.passed[step], ahead.steps));
+                break;
+            }
+        }
     }
     EXPECT_THAT(ranAhead, testing::IsEmpty());
+    EXPECT_THAT(fellShort, testing::IsEmpty());
 }
 
 // An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.

@@ -38,6 +38,7 @@ struct Store::State {
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
     std::function<void(std::string_view, Written)> watcher;
+    std::function<void()> closing;
     std::optional<StoreTrouble> untold;
     bool toldCannotSave = false;
     bool toldCannotCopy = false;
@@ -93,9 +94,11 @@ struct Store::State {
     // Empties the store; the watcher stays, as it watches whichever profile is open.
     void forget() {
         auto kept = std::move(watcher);
+        auto keptClosing = std::move(closing);
         const std::uint64_t ended = run;
         *this = {};
         watcher = std::move(kept);
+        closing = std::move(keptClosing);
         run = ended + 1;
     }
 
@@ -252,7 +255,12 @@ void Store::abandon() {
     state_->forget();
 }
 
+void Store::beforeClosing(std::function<void()> last) {
+    state_->closing = std::move(last);
+}
+
 bool Store::close() {
+    if (state_->closing) state_->closing();
     state_->handOver();
     const bool saved = !state_->saver || state_->saver->finish();
     state_->forget();

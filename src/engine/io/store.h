@@ -54,7 +54,7 @@ public:
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
-    // A change that is worth no save of its own, such as a clock's reading taken again and again: it goes along with
+    // A change that is worth no save of its own, such as a reading taken again and again: it goes along with
     // the next change that is saved, or at the latest a minute later (of time that really passes, however few frames
     // run in it), so a kill may cost that minute of it.
     void setInt64Quietly(std::string_view key, std::int64_t value);
@@ -76,6 +76,9 @@ public:
     void endFrame();
     // Saves everything and empties the store. False when something could not be saved.
     bool close();
+    // Called as close() begins, to store what is kept beside the store until then. It stays while profiles are closed
+    // and opened; a kill (abandon) does not call it.
+    void beforeClosing(std::function<void()> last);
     // For tools that stand in for the world outside the game. Waits until what the frames wrote has been saved, or
     // has failed to be.
     void settle();
