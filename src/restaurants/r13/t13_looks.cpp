@@ -62,13 +62,16 @@ const PartRows kGlassParts{
 };
 
 // The glass springs up from nothing. In it, 0.08 s after the glass before, the lassi grows as it hops 20 points, the
-// cream a tenth of a second later in half the time, and last the straw and the mint drop in from the upper left.
+// cream a tenth of a second later in half the time, and last the straw and the mint drop in from the upper left. In
+// the back glass the cream hops only 12 points, or it would rise into the ledge where the customers stand.
 void fillGlass(Station& glass) {
+    constexpr int kBackGlass = 2;
     anim::springUp(0)(glass);
     const float wait = 0.08f * static_cast<float>(glass.getIndex());
+    const float creamHop = glass.getIndex() == kBackGlass ? 12 : 20;
     anim::enter(glass.parts("Lassi"), {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = wait, .growFor = 0.1f});
     anim::enter(glass.parts("Cream"),
-                {.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .wait = wait + 0.1f, .growFor = 0.05f});
+                {.scale = {0, 0}, .seconds = 0.1f, .jump = creamHop, .wait = wait + 0.1f, .growFor = 0.05f});
     anim::enter(glass.parts("Garnish"), {.from = {-5, 10}, .seconds = 0.05f, .wait = wait + 0.2f});
 }
 

@@ -216,10 +216,25 @@ const PartRows kOnionBoxParts{
 
 // The onion lies across the plate, ketchup runs along it and the avocado sits at its end.
 const PartRows kOnionPlateParts{
-    {"T15_Onion_Plate2.png", {.tag = kOnionLayer}},
+    {"T15_Onion_Piece%d.png", 1, 2, {.tag = kOnionLayer, .anchor = {0.5, 0.5}}},
     {"T15_Onion_Plate3.png", {.tag = kKetchupLayer, .anchor = {0.78, 0.45}}},
     {"T15_Onion_Plate4.png", {.tag = kAvocadoLayer, .anchor = {0.5, 0.25}}},
 };
+
+// Each onion drops onto the plate from 55 points up, turned up to 30 degrees either way, a tenth of a second after the
+// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes.
+void dropOnions(Station& plate) {
+    TapEffect(&plate);
+    for (Part* onion : plate.parts(kOnionLayer)) {
+        const Vec2 home = onion->style().at;
+        onion->restart();
+        onion->setVisible(false);
+        onion->setPosition(home + Vec2{0, 55});
+        onion->setRotation(static_cast<float>(lookInt(-30, 30)));
+        onion->run(
+            sequence(delay(0.1f + lookFloat(0, 0.12f)), show(), together(moveTo(0.14f, home), rotateTo(0.14f, 0))));
+    }
+}
 
 const PartRows kKetchupPanParts{
     {"T15_Onion_KetchupPan2.png", {.name = "Sauce"}},

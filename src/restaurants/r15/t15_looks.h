@@ -27,7 +27,6 @@ inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.12f};
 inline constexpr Entrance kToppingIn{.from = {0, 45}, .scale = {1.12f, 1.12f}, .seconds = 0.12f, .wait = 0.1f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .seconds = 0.12f, .stagger = 0.05f};
 inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};
-inline constexpr Entrance kOnionIn{.from = {0, 55}, .rotation = 20, .seconds = 0.14f, .wait = 0.1f};
 inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.07f};
 
 // Where the ketchup cups stand on the dispenser's canvas.
@@ -40,6 +39,7 @@ extern const PartRows kJuicerParts;
 void pressKiwi(Station& juicer, float seconds);
 extern const PartRows kGlassParts;
 void garnishGlass(Station& glass);
+void dropOnions(Station& plate);
 // A topping that grows onto its plate with a spring as it hops 40 points and rocks `turn` degrees one way, the other
 // and back, over `seconds`; the plate squashes.
 Hook rockOnto(int layer, float turn, float seconds);

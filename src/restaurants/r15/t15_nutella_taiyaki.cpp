@@ -313,7 +313,7 @@ void T15_NutellaTaiyaki::setupOnion() {
                   {.at = {444, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{494, 310}}},
         .look = {"T15_Onion_GrillerItem1.png", kGrillParts, dressGrillSlot},
         .hiddenWhenEmpty = true,
-        .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .entrance = kOnionIn},
+        .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .onArrive = dropOnions},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillOnion,
         .onBurning = scorchOnion,

@@ -146,7 +146,7 @@ void T16_Confit::setUpPie() {
         .look = {.picture = "T16_PieOven0.png", .dress = dressOven},
         // A bake that finds every plate full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kPieLayer, .onArrive = flipOnto(kPieLayer)},
+        .gives = {.onto = plates, .layer = kPieLayer, .onArrive = flipOnto(kPieLayer, 40)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundAt = kDoorShuts,
         .soundShare = 1 - kDoorShuts.share,

@@ -263,12 +263,14 @@ void swellIn(Part& food, float swell, float each, Action more) {
 
 }  // namespace
 
-Hook flipOnto(int layer) {
-    return [layer](Station& plate) {
+Hook flipOnto(int layer, float backHop) {
+    return [layer, backHop](Station& plate) {
+        constexpr int kBackPlate = 2;
         TapEffect(&plate);
+        const float hop = plate.getIndex() == kBackPlate ? backHop : 50;
         for (Part* food : plate.parts(layer)) {
             swellIn(*food, 1.1f, 0.1f,
-                    together(sequence(rotateTo(0.15f, 30), rotateTo(0.1f, 0)), jumpBy(0.3f, {}, 50)));
+                    together(sequence(rotateTo(0.15f, 30), rotateTo(0.1f, 0)), jumpBy(0.3f, {}, hop)));
             food->setRotation(-30);
         }
     };

@@ -168,18 +168,37 @@ void restCookieOven(Station& oven) {
 const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
 
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerDrink.png", {.hidden = true, .name = "Drink", .fills = true});
+    mixer.addPart("T17_MixerFruit.png", {.hidden = true, .name = "Fruit"});
+    mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, 0.32}, .hidden = true, .name = "Drink"});
+    mixer.addPart("T17_MixerLid.png", {.anchor = {0.3, 0.75}, .z = 2, .name = "Lid"});
 }
 
-// The jug fills with green and the machine shakes while it mixes.
+// The machine shakes while it mixes. The mint and limes whirl about in the jug and fade from a fifth of the time; the
+// mojito fades in from a tenth, and from six tenths stands up from 0.84 of its height to its own; the lid rattles a
+// degree to either side.
 void mixMojito(Station& mixer, float seconds) {
-    anim::rise(mixer.parts("Drink"), seconds);
+    Part& fruit = mixer.part("Fruit");
+    fruit.restart();
+    fruit.run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
+    decor::every(fruit, 0.05f, [home = fruit.style().at] {
+        return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
+    });
+    Part& drink = mixer.part("Drink");
+    drink.restart();
+    drink.setOpacity(0);
+    drink.setScale(1, 0.84f);
+    drink.run(sequence(delay(0.1f * seconds), fadeIn(0.9f * seconds)));
+    drink.run(sequence(delay(0.6f * seconds), scaleTo(0.4f * seconds, 1)));
+    mixer.part("Lid").run(forever(rotateTo(0.07f, -1), rotateTo(0.07f, 1)));
     mixer.run(forever(scaleTo(0.05f, 1.02f), scaleTo(0.05f, 1)));
 }
 
 void restMixer(Station& mixer) {
-    mixer.part("Drink").rest();
-    mixer.part("Drink").setVisible(false);
+    for (const char* name : {"Fruit", "Drink"}) {
+        mixer.part(name).rest();
+        mixer.part(name).setVisible(false);
+    }
+    mixer.part("Lid").rest();
     anim::restMachine(mixer);
 }
 

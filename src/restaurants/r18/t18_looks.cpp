@@ -1,6 +1,7 @@
 #include "restaurants/r18/t18_looks.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "engine/core/random.h"
@@ -154,8 +155,28 @@ void dabCream(Station& plate) {
     anim::squash(plate, {{0.7f, 1.3f}, {1.3f, 0.7f}}, 0.1f);
 }
 
+// The koftas roll onto the plate from 30 points up, 0.02 s apart, each from a turn of its own to none in 0.15 s.
+void rollOnKoftas(Station& plate) {
+    constexpr std::array<float, 3> kTurns{60, 0, -60};
+    float wait = 0;
+    std::size_t piece = 0;
+    for (Part* kofta : plate.parts(kKoftaLayer)) {
+        const Vec2 home = kofta->style().at;
+        kofta->restart();
+        kofta->setVisible(false);
+        kofta->setPosition(home + Vec2{0, 30});
+        kofta->setRotation(kTurns[piece++ % kTurns.size()]);
+        kofta->run(sequence(delay(wait), show(), together(moveTo(0.15f, home), rotateTo(0.15f, 0))));
+        wait += 0.02f;
+    }
+    anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.2f);
+}
+
 const PartRows kKoftaPlateParts{
-    {"T18_KoftaPlate2.png", {.tag = kKoftaLayer}},
+    // Each turns about its own middle.
+    {"T18_KoftaPiece1.png", {.tag = kKoftaLayer, .anchor = {0.43, 0.59}}},
+    {"T18_KoftaPiece2.png", {.tag = kKoftaLayer, .anchor = {0.64, 0.61}}},
+    {"T18_KoftaPiece3.png", {.tag = kKoftaLayer, .anchor = {0.53, 0.44}}},
     {"T18_KoftaPlate3.png", {.tag = kCucumberLayer}},
     {"T18_KoftaPlate4.png", {.tag = kCherryLayer}},
     {"T18_KoftaPlate5.png", {.tag = kCreamLayer}},

@@ -24,7 +24,6 @@ static_assert(clearOfFoundationTags({kTeaLayer, kKoftaLayer, kCreamLayer, kCherr
 
 // Kofta rolls onto the plate, macarons hop into place; a kebab, cucumber and cherries jump onto it full size, and the
 // lemon grows there.
-inline constexpr Entrance kRollIn{.from = {0, 30}, .rotation = 40, .seconds = 0.15f};
 inline constexpr Entrance kHopIn{.scale = {0.3f, 0.3f}, .seconds = 0.2f, .jump = 40, .stagger = 0.03f};
 inline constexpr Entrance kKebabIn{.seconds = 0.2f, .jump = 30, .stagger = 0.02f};
 inline constexpr Entrance kCucumberIn{.seconds = 0.2f, .jump = 30, .stagger = 0.05f};
@@ -33,6 +32,7 @@ inline constexpr Entrance kLemonIn{.scale = {0, 0}, .seconds = 0.2f, .stagger = 
 
 // A plate that takes food squashes to (a, b) of its size, to (b, a) and back, `step` seconds each.
 Hook squashPlate(float step, float a, float b);
+void rollOnKoftas(Station& plate);
 // The gravy is ladled on: it grows in 0.08 s as it jumps 30 points in 0.2 s, rocking -20 and 20 degrees; cream swells
 // to 1.5 of its size and back, 0.1 s each. The plate squashes as the toppings' plates do.
 void ladleGravy(Station& plate);

@@ -149,7 +149,7 @@ void T19_Crab::setupCrab() {
                   {.at = {250, 190}, .z = 12, .bar = Vec2{306, 150}, .barScale = 0.79f}},
         .look = {"T19_CrabPan1.png", kCrabPanParts, dressCrabPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kCrabIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryCrab,
         .onBurning = scorchCrab,

@@ -24,6 +24,9 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kMeatLayer, kRiceLayer, kSauce
 // spinach grows in place; the mustard, the rice and the bread drop in from 50 points up, the bread a tenth of a
 // second after the tap.
 inline constexpr Entrance kWobbleIn = rockingHop(40, 0.03f);
+// The crab plates stand in one row near the ledge, so the crab hops only 28 points, or it would rise into the ledge
+// where the customers stand.
+inline constexpr Entrance kCrabIn = rockingHop(28, 0.03f);
 inline constexpr Entrance kSauceIn = [] {
     Entrance sauce = rockingHop(40, 0.02f);
     sauce.wait = 0.1f;
