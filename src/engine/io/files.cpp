@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/format.h"
 
@@ -248,6 +249,34 @@ std::vector<std::string> list(const std::string& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+HeldFolder::HeldFolder(const std::string& path)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) return;
+    name_ = std::string(kHeldFolderNames) + std::to_string(descriptor_) + "/";
+    struct stat held {};
+    struct stat reached {};
+    if (::fstat(descriptor_, &held) != 0 || ::stat(name_.c_str(), &reached) != 0 || held.st_dev != reached.st_dev ||
+        held.st_ino != reached.st_ino) {
+        name_ = asFolder(path);
+    }
+}
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+HeldFolder::~HeldFolder() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace engine::files
