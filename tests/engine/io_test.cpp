@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/zip.h"
 #include "engine/platform/system.h"
 #include "support/archive.h"
@@ -181,6 +182,26 @@ TEST_F(IoTest, NothingRemovedFollowsALink) {
     EXPECT_EQ(fs::read_symlink(profile / "save.damaged-2"), elsewhere / "folder");
     EXPECT_EQ(files::setAside(profile / "save"), std::nullopt);
     EXPECT_TRUE(intact());
+}
+
+// A held folder's name leads to the folder it opened, moved or not, and SQLite takes it as it stands: a file in it is
+// opened by that short name, and a link at the file's own name is refused as it is on the folder's path.
+TEST_F(IoTest, AHeldFolderIsReachedByItsNameWhereverItGoes) {
+    files::makeFolders(profile / "held");
+    const files::HeldFolder held(profile / "held");
+    ASSERT_TRUE(held.held());
+    EXPECT_TRUE(held.name().starts_with(files::kHeldFolderNames));
+    fs::rename(profile / "held", profile / "moved");
+    files::makeFolders(profile / "held");
+    ASSERT_TRUE(files::write(held.name() + "note", "kept"));
+    EXPECT_EQ(files::read(profile / "moved/note"), "kept");
+    EXPECT_FALSE(fs::exists(profile / "held/note"));
+
+    Sqlite(held.name() + "file.db").script("CREATE TABLE kept (value)");
+    EXPECT_TRUE(fs::is_regular_file(profile / "moved/file.db"));
+    fs::create_symlink(profile / "moved/file.db", profile / "moved/link.db");
+    EXPECT_THROW(Sqlite(held.name() + "link.db", {.followsLinks = false}), SqlError);
+    EXPECT_FALSE(files::HeldFolder(profile / "nowhere").held());
 }
 
 // A file of the profile may be anything that someone put there: it is read only as a file, and only up to its cap.

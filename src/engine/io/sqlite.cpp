@@ -141,9 +141,10 @@ bool isHeldFolders(std::string_view path) {
 
 sqlite3_vfs* systemFiles = nullptr;
 
-// SQLite names a file by the path that its links lead to, and its journal by that name: a file in a held folder is
-// named through the folder's descriptor, which is short and leads to that folder whatever its path has become. A link
-// at the file's own name is still told, so that a file that must not follow one refuses it.
+// SQLite names a file by the path that its links lead to, and its journal by that name, and then opens them without
+// following a link. A file in a held folder is named through the folder's descriptor as it stands, which is short and
+// leads to that folder whatever its path has become; a link at the file's own name is not followed, and is told, so
+// that a file that must not follow one is refused as such.
 int fullName(sqlite3_vfs* files, const char* name, int room, char* full) {
     if (!isHeldFolders(name)) return systemFiles->xFullPathname(files, name, room, full);
     const std::size_t length = std::strlen(name);
