@@ -204,6 +204,20 @@ TEST_F(IoTest, AHeldFolderIsReachedByItsNameWhereverItGoes) {
     EXPECT_FALSE(files::HeldFolder(profile / "nowhere").held());
 }
 
+// The profile's packs and pictures go where its path led as it was set: a link on the path swapped in play for one to
+// another player's profile leads none of them there.
+TEST_F(IoTest, TheWritablePathStaysWithTheFolderThatItsLinksLedTo) {
+    files::makeFolders(profile / "A");
+    files::makeFolders(profile / "B");
+    fs::create_directory_symlink(profile / "A", profile / "named");
+    files::setWritablePath(profile / "named");
+    fs::create_directory_symlink(profile / "B", profile / "swapped");
+    fs::rename(profile / "swapped", profile / "named");
+    ASSERT_TRUE(files::write(files::writablePath() + "photo.png", "mine"));
+    EXPECT_EQ(files::read(profile / "A/photo.png"), "mine");
+    EXPECT_FALSE(fs::exists(profile / "B/photo.png"));
+}
+
 // A file of the profile may be anything that someone put there: it is read only as a file, and only up to its cap.
 TEST_F(IoTest, OnlyAFileWithinItsCapIsRead) {
     const std::string huge = profile / "huge";

@@ -130,6 +130,10 @@ void setWritablePath(std::string_view folder, bool synced) {
     writable = asFolder(folder);
     writesSynced = synced;
     makeFolders(writable);
+    // The folder that the path leads to now: a link on it swapped later leads none of the profile's files elsewhere.
+    std::error_code error;
+    const fs::path real = fs::canonical(writable, error);
+    if (!error) writable = asFolder(real);
 }
 
 std::string find(std::string_view name) {

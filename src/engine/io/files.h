@@ -21,8 +21,9 @@ const std::vector<std::string>& searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
 void addSearchPath(std::string_view folder);
 
-// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder.
-// Files written into a profile that is thrown away after use need not be synced, like its store.
+// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder,
+// and the path is that of the folder it leads to then, with its links followed. Files written into a profile that is
+// thrown away after use need not be synced, like its store.
 const std::string& writablePath();
 void setWritablePath(std::string_view folder, bool synced = true);
 
