@@ -66,7 +66,7 @@ int play(const std::string& profile, const std::string& services) {
     }
     Game game(services);
     loop.run(game.application());
-    files::write(placeFile(profile), encodeWindowPlace(window->place()));
+    files::write(files::writablePath() + "window.plist", encodeWindowPlace(window->place()));
     return game.end() ? EXIT_SUCCESS : fail("the latest progress could not be saved in " + files::writablePath());
 }
 

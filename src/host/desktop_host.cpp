@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
@@ -305,14 +306,12 @@ void DesktopHost::deliverFullLists(Database::Changes all) {
 bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
     try {
         // A file that another game set aside is left for the one at the path.
-        if (database_ && fileAt(servicesFile_) != opened_) forgetFile();
+        const std::string& file = reachedFile();
+        if (database_ && fileAt(file) != opened_) forgetFile();
         if (!database_) {
-            if (const size_t slash = servicesFile_.rfind('/'); slash != std::string::npos) {
-                files::makeFolders(servicesFile_.substr(0, slash + 1));
-            }
-            opened_ = fileAt(servicesFile_);
-            database_.emplace(servicesFile_);
-            if (!opened_) opened_ = fileAt(servicesFile_);
+            opened_ = fileAt(file);
+            database_.emplace(file);
+            if (!opened_) opened_ = fileAt(file);
         } else {
             database_->holdShape();
         }
@@ -334,12 +333,13 @@ bool DesktopHost::withFile(const std::function<void(Database&)>& work) {
 // next look makes a new one. Only the file that this game opened goes: one at its path now was made by another game
 // that set it aside first.
 void DesktopHost::setFileAside() {
-    const bool atPath = opened_ && fileAt(servicesFile_) == opened_;
+    const std::string& file = reachedFile();
+    const bool atPath = opened_ && fileAt(file) == opened_;
     forgetFile();
     if (!atPath) return;
-    const auto aside = files::setAside(servicesFile_);
+    const auto aside = files::setAside(file);
     if (!aside) return;
-    for (const char* part : {"-wal", "-shm"}) std::rename((servicesFile_ + part).c_str(), (*aside + part).c_str());
+    for (const char* part : {"-wal", "-shm"}) std::rename((file + part).c_str(), (*aside + part).c_str());
     answer(&Client::cloudDamageSetAside);
 }
 
@@ -349,6 +349,25 @@ void DesktopHost::forgetFile() {
     opened_.reset();
     listener_.revision.reset();
     listener_.chatDelivered.clear();
+}
+
+// A link at the file's own name is followed once, as SQLite would follow it, so that the file's log lies beside the
+// file that it leads to, where every other game looks for it.
+const std::string& DesktopHost::reachedFile() {
+    if (servicesFolder_.held()) return reachedFile_;
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::absolute(servicesFile_, error);
+    if (error) return servicesFile_;
+    if (std::filesystem::is_symlink(file, error)) {
+        file = std::filesystem::canonical(file, error);
+        if (error) return servicesFile_;
+    }
+    files::makeFolders(file.parent_path());
+    files::HeldFolder folder(file.parent_path());
+    if (!folder.held()) return servicesFile_;
+    servicesFolder_ = std::move(folder);
+    reachedFile_ = servicesFolder_.name() + file.filename().string();
+    return reachedFile_;
 }
 
 bool DesktopHost::forSignedInPlayer(const std::function<void(Database&)>& work) {

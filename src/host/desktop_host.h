@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "engine/io/files.h"
 #include "host/database.h"
 #include "host/pack_installer.h"
 #include "host/services.h"
@@ -73,12 +74,18 @@ private:
     bool forSignedInPlayer(const std::function<void(Database&)>& work);
     void setFileAside();
     void forgetFile();
+    // The services file's name through its folder, held from the first look on, so that a link on its path swapped in
+    // play never leads this game's commits into another file; the path itself while the folder cannot be had.
+    const std::string& reachedFile();
 
     template <class... Parameters, class... Arguments>
     void answer(void (Client::*callback)(Parameters...), Arguments... arguments);
 
     Client& client_;
     std::string servicesFile_;
+    // Held while anything is open in it.
+    engine::files::HeldFolder servicesFolder_;
+    std::string reachedFile_;
     std::string gameVersion_;
     std::optional<Database> database_;
     // The file that was opened, as it stood at its path.

@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/zip.h"
 #include "engine/platform/system.h"
 #include "support/archive.h"
@@ -181,6 +182,40 @@ TEST_F(IoTest, NothingRemovedFollowsALink) {
     EXPECT_EQ(fs::read_symlink(profile / "save.damaged-2"), elsewhere / "folder");
     EXPECT_EQ(files::setAside(profile / "save"), std::nullopt);
     EXPECT_TRUE(intact());
+}
+
+// A held folder's name leads to the folder it opened, moved or not, and SQLite takes it as it stands: a file in it is
+// opened by that short name, and a link at the file's own name is refused as it is on the folder's path.
+TEST_F(IoTest, AHeldFolderIsReachedByItsNameWhereverItGoes) {
+    files::makeFolders(profile / "held");
+    const files::HeldFolder held(profile / "held");
+    ASSERT_TRUE(held.held());
+    EXPECT_TRUE(held.name().starts_with(files::kHeldFolderNames));
+    fs::rename(profile / "held", profile / "moved");
+    files::makeFolders(profile / "held");
+    ASSERT_TRUE(files::write(held.name() + "note", "kept"));
+    EXPECT_EQ(files::read(profile / "moved/note"), "kept");
+    EXPECT_FALSE(fs::exists(profile / "held/note"));
+
+    Sqlite(held.name() + "file.db").script("CREATE TABLE kept (value)");
+    EXPECT_TRUE(fs::is_regular_file(profile / "moved/file.db"));
+    fs::create_symlink(profile / "moved/file.db", profile / "moved/link.db");
+    EXPECT_THROW(Sqlite(held.name() + "link.db", {.followsLinks = false}), SqlError);
+    EXPECT_FALSE(files::HeldFolder(profile / "nowhere").held());
+}
+
+// The profile's packs and pictures go where its path led as it was set: a link on the path swapped in play for one to
+// another player's profile leads none of them there.
+TEST_F(IoTest, TheWritablePathStaysWithTheFolderThatItsLinksLedTo) {
+    files::makeFolders(profile / "A");
+    files::makeFolders(profile / "B");
+    fs::create_directory_symlink(profile / "A", profile / "named");
+    files::setWritablePath(profile / "named");
+    fs::create_directory_symlink(profile / "B", profile / "swapped");
+    fs::rename(profile / "swapped", profile / "named");
+    ASSERT_TRUE(files::write(files::writablePath() + "photo.png", "mine"));
+    EXPECT_EQ(files::read(profile / "A/photo.png"), "mine");
+    EXPECT_FALSE(fs::exists(profile / "B/photo.png"));
 }
 
 // A file of the profile may be anything that someone put there: it is read only as a file, and only up to its cap.

@@ -716,40 +716,84 @@ TEST_F(StoreTest, AKillWhileASaveLinkedByABackupIsWrittenAnewLeavesAWholeSave) {
     }
 }
 
-// The lock is on the folder, so a game whose profile folder was moved away must not go on writing at its old path
-// once another game has made a new profile there.
-TEST_F(StoreTest, AProfileFolderMovedAwayTakesNoLockWithItAndTwoGamesNeverWriteOneProfile) {
-    const std::string moved = folder / "moved";
-    const std::string done = folder / "done";
-    Process other([&] {
-        eventually([&] { return std::filesystem::exists(moved); });
-        open();
-        playFrame(100);
-        if (reachesDisk(100)) say("saved");
-        eventually([&] { return std::filesystem::exists(done); });
-        return saved.close() ? 0 : 1;
-    });
-    open();
+// The lock is on the folder, and a game keeps writing the folder that it locked whatever the profile's path comes to
+// lead to in play: another player's profile there, which another game may own, is neither written nor set aside.
+TEST_F(StoreTest, AGameWritesTheFolderItLockedWhateverItsPathComesToLeadTo) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool linked;
+    };
+    for (const auto& [name, linked] : {Case{"a link swapped for one to another profile", true},
+                                       Case{"the folder moved away and another put at its path", false}}) {
+        SCOPED_TRACE(name);
+        const fs::path round = folder / (linked ? "linked" : "moved");
+        const std::string locked = round / "A";
+        const std::string path = round / "profile";
+        std::string other = round / "B";
+        ASSERT_TRUE(files::makeFolders(linked ? locked : path));
+        if (linked) fs::create_directory_symlink(locked, path);
+        {
+            Store another;
+            ASSERT_EQ(another.open(other), OpenResult::Opened);
+            another.setInt("Frame", 100);
+            ASSERT_TRUE(another.close());
+        }
+        open(Store::Syncing::Synced, path);
+        playFrame(1);
+        const auto reached = [&](const std::string& at, int frame) {
+            return store_file::read(at + "/progress.db").values["Frame"] == StoreValue(std::int64_t{frame});
+        };
+        ASSERT_TRUE(eventually([&] {
+            saved.endFrame();
+            return reached(path, 1);
+        }));
+        if (linked) {
+            fs::create_directory_symlink(other, path + ".new");
+            fs::rename(path + ".new", path);
+        } else {
+            fs::rename(path, locked);
+            fs::rename(other, path);
+            other = path;
+        }
+        playFrame(2);
+        eventually([&] {
+            saved.endFrame();
+            return reached(locked, 2) || !troubles.empty();
+        });
+        EXPECT_TRUE(reached(locked, 2));
+        EXPECT_THAT(troubles, IsEmpty());
+        for (const char* kept : {"/progress.db", "/progress-copy.db"}) {
+            EXPECT_EQ(store_file::read(other + kept).values["Frame"], StoreValue(std::int64_t{100})) << kept;
+        }
+        EXPECT_FALSE(fs::exists(other + "/progress.db.damaged-1"));
+        Store third;
+        EXPECT_EQ(third.open(locked), OpenResult::InUse);
+        ASSERT_TRUE(saved.close());
+        EXPECT_EQ(store_file::read(locked + "/progress-copy.db").values["Frame"], StoreValue(std::int64_t{2}));
+    }
+}
+
+// SQLite takes names of at most 512 bytes, and the longest of the store's is the folder's followed by
+// "/progress-copy.db.new-journal": a profile at a far longer path is saved, copied and read back all the same.
+TEST_F(StoreTest, AProfileAtAPathLongerThanSqliteTakesIsSavedAndReadBack) {
+    std::string deep = folder.path();
+    while (deep.size() < 1500) deep += "/" + std::string(200, 'p');
+    open(Store::Syncing::Synced, deep);
     playFrame(1);
-    ASSERT_TRUE(reachesDisk(1) && copyReaches(1));
-    std::filesystem::rename(profile, moved);
-    ASSERT_TRUE(other.awaitOutput("saved"));
-
-    playFrame(2);
-    ASSERT_TRUE(awaitTrouble());
-    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
-    EXPECT_EQ(store_file::read(file).values["Frame"], StoreValue(std::int64_t{100}));
-    EXPECT_EQ(store_file::read(moved + "/progress.db").values["Frame"], StoreValue(std::int64_t{1}));
-    Store left;
-    EXPECT_EQ(left.open(moved), OpenResult::Opened);
-    left.close();
-
-    // Once the other game has ended, this one takes the profile at the path, and keeps what it found there.
-    files::write(done, "");
-    ASSERT_EQ(other.wait(), 0);
-    EXPECT_TRUE(reachesDisk(2));
-    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave, StoreTrouble::FileSetAside));
-    EXPECT_EQ(store_file::read(file + ".damaged-1").values["Frame"], StoreValue(std::int64_t{100}));
+    ASSERT_TRUE(saved.close());
+    EXPECT_THAT(troubles, IsEmpty());
+    open(Store::Syncing::Synced, deep);
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), 1);
+    EXPECT_TRUE(holdsOneWholeFrame());
+    ASSERT_TRUE(saved.close());
+    EXPECT_EQ(Store::peekInt(deep, "Frame"), 1);
+    // And the copy is good to fall back on.
+    ASSERT_TRUE(files::remove(deep + "/progress.db"));
+    open(Store::Syncing::Synced, deep);
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
+    EXPECT_EQ(saved.getInt("Frame"), 1);
 }
 
 TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
@@ -787,6 +831,34 @@ TEST_F(StoreTest, AProfileThatCannotBeMadeIsToldAndSavedOnceItCan) {
     files::remove(profile);
     EXPECT_TRUE(reachesDisk(1));
     EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
+}
+
+// A folder removed in play holds no profile: the save makes it again at the path. But another profile put there in
+// its place meanwhile is left as it is, and saving fails until it goes.
+TEST_F(StoreTest, AProfileFolderRemovedInPlayIsMadeAgainUnlessAnotherProfileTookItsPlace) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1) && copyReaches(1));
+    ASSERT_TRUE(files::remove(profile));
+    playFrame(2);
+    EXPECT_TRUE(reachesDisk(2) && copyReaches(2));
+    EXPECT_THAT(troubles, IsEmpty());
+
+    ASSERT_TRUE(files::remove(profile));
+    {
+        Store another;
+        ASSERT_EQ(another.open(profile), OpenResult::Opened);
+        another.setInt("Frame", 100);
+        ASSERT_TRUE(another.close());
+    }
+    playFrame(3);
+    ASSERT_TRUE(awaitTrouble());
+    EXPECT_THAT(troubles, ElementsAre(StoreTrouble::CannotSave));
+    EXPECT_EQ(store_file::read(file).values["Frame"], StoreValue(std::int64_t{100}));
+    EXPECT_EQ(store_file::read(copy).values["Frame"], StoreValue(std::int64_t{100}));
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-1"));
+    ASSERT_TRUE(files::remove(profile));
+    EXPECT_TRUE(reachesDisk(3));
 }
 
 TEST_F(StoreTest, AReadOnlyProfileIsPlayedAndAnUnreadableOneLeftAlone) {

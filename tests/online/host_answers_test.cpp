@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <thread>
@@ -274,6 +275,52 @@ TEST_F(HostAnswers, AServicesFileSetAsideByAnotherGameIsLeftForTheOneAtThePath) 
     EXPECT_THAT(answers(), ElementsAre("readDataCallbackNoDocFail GlobalData"));
     runSeconds(0.5);
     EXPECT_THAT(client.calls, testing::Contains("LBUserDetails 0"));
+}
+
+// The services file is reached through its folder, held from the first look: one at a path longer than the 512 bytes
+// that SQLite takes for a name signs in and keeps what is written, and a link on its path swapped in play for one to
+// another services file leads none of this game's commits there.
+TEST_F(HostAnswers, TheServicesFileIsReachedThroughItsFolderWhateverItsPathIsOrComesToLeadTo) {
+    namespace fs = std::filesystem;
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "a link on the path swapped" : "a long path");
+        std::string folder = profile / (swapped ? "swapped" : "long");
+        const std::string first = folder + "/A";
+        const std::string other = folder + "/B/services.db";
+        if (swapped) {
+            ASSERT_TRUE(engine::files::makeFolders(first));
+            ASSERT_TRUE(engine::files::makeFolders(folder + "/B"));
+            Database(other).openAccount("Bo", "");
+            fs::create_directory_symlink(first, folder + "/link");
+            folder += "/link";
+        } else {
+            while (folder.size() < 1000) folder += "/" + std::string(200, 's');
+        }
+        Recorder recorder;
+        DesktopHost far{recorder, folder + "/services.db", "1.0.0"};
+        const auto told = [&] {
+            runFrames(1);
+            return std::exchange(recorder.calls, {});
+        };
+        far.presetAccount("Ann");
+        far.signin();
+        EXPECT_THAT(told(), testing::Contains("SignInSuccessfully"));
+        if (swapped) {
+            fs::create_directory_symlink(profile / "swapped/B", profile / "swapped/new");
+            fs::rename(profile / "swapped/new", profile / "swapped/link");
+        }
+        far.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::Yes);
+        EXPECT_THAT(told(), ElementsAre("writeDataCallbackDone"));
+        far.readDocuments({"GlobalData"}, Services::Report::Yes);
+        EXPECT_THAT(told(), ElementsAre("readDataCallback GlobalData", "readDataAllDoneCallback"));
+        if (swapped) {
+            Database kept(first + "/services.db");
+            const std::string id = kept.openAccount("Ann", "").id;
+            EXPECT_TRUE(kept.readDocument(id, "GlobalData"));
+            EXPECT_FALSE(Database(other).readDocument(id, "GlobalData"));
+            EXPECT_FALSE(fs::exists(other + ".damaged-1"));
+        }
+    }
 }
 
 // Writes into the file as another program, which holds its values in whatever memory it likes.

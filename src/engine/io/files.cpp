@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/format.h"
 
@@ -129,6 +130,10 @@ void setWritablePath(std::string_view folder, bool synced) {
     writable = asFolder(folder);
     writesSynced = synced;
     makeFolders(writable);
+    // The folder that the path leads to now: a link on it swapped later leads none of the profile's files elsewhere.
+    std::error_code error;
+    const fs::path real = fs::canonical(writable, error);
+    if (!error) writable = asFolder(real);
 }
 
 std::string find(std::string_view name) {
@@ -248,6 +253,34 @@ std::vector<std::string> list(const std::string& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+HeldFolder::HeldFolder(const std::string& path)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) return;
+    name_ = std::string(kHeldFolderNames) + std::to_string(descriptor_) + "/";
+    struct stat held {};
+    struct stat reached {};
+    if (::fstat(descriptor_, &held) != 0 || ::stat(name_.c_str(), &reached) != 0 || held.st_dev != reached.st_dev ||
+        held.st_ino != reached.st_ino) {
+        name_ = asFolder(path);
+    }
+}
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+HeldFolder::~HeldFolder() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace engine::files

@@ -21,8 +21,9 @@ const std::vector<std::string>& searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
 void addSearchPath(std::string_view folder);
 
-// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder.
-// Files written into a profile that is thrown away after use need not be synced, like its store.
+// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder,
+// and the path is that of the folder it leads to then, with its links followed. Files written into a profile that is
+// thrown away after use need not be synced, like its store.
 const std::string& writablePath();
 void setWritablePath(std::string_view folder, bool synced = true);
 
@@ -57,5 +58,29 @@ void syncFolder(const std::string& folder);
 bool replaceFolder(const std::string& draft, const std::string& folder);
 // The names of the files directly in a folder, sorted.
 std::vector<std::string> list(const std::string& folder);
+
+// The names that reach an open folder through its descriptor begin so.
+inline constexpr std::string_view kHeldFolderNames = "/proc/self/fd/";
+
+// A folder held open, and a short name that reaches it whatever becomes of its path: a link on the way swapped for
+// another, the folder moved or renamed, or a path longer than SQLite takes for a file's name.
+class HeldFolder {
+public:
+    HeldFolder() = default;
+    // Follows links. Not held when it cannot be opened, with errno telling why.
+    explicit HeldFolder(const std::string& path);
+    HeldFolder(HeldFolder&& other) noexcept;
+    HeldFolder& operator=(HeldFolder&& other) noexcept;
+    ~HeldFolder();
+
+    bool held() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    // Ends in a slash. Where the system names no open folder, it is the path that the folder was opened at.
+    const std::string& name() const { return name_; }
+
+private:
+    int descriptor_ = -1;
+    std::string name_;
+};
 
 }  // namespace engine::files

@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
+
+#include "engine/io/files.h"
 
 namespace engine {
 namespace {
@@ -132,20 +135,47 @@ Share* shareOf(bool apart) {
     return apart && sharesApart() ? &apartShare : &ownShare;
 }
 
+bool isHeldFolders(std::string_view path) {
+    return path.starts_with(files::kHeldFolderNames);
+}
+
+sqlite3_vfs* systemFiles = nullptr;
+
+// SQLite names a file by the path that its links lead to, and its journal by that name, and then opens them without
+// following a link. A file in a held folder is named through the folder's descriptor as it stands, which is short and
+// leads to that folder whatever its path has become; a link at the file's own name is not followed, and is told, so
+// that a file that must not follow one is refused as such.
+int fullName(sqlite3_vfs* files, const char* name, int room, char* full) {
+    if (!isHeldFolders(name)) return systemFiles->xFullPathname(files, name, room, full);
+    const std::size_t length = std::strlen(name);
+    if (length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+    std::memcpy(full, name, length + 1);
+    struct stat status {};
+    return ::lstat(name, &status) == 0 && S_ISLNK(status.st_mode) ? SQLITE_OK_SYMLINK : SQLITE_OK;
+}
+
 void setUpEverywhere() {
     static const bool installed = [] {
         sharesApart();
-        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-        return system && system->iVersion >= 3 && system->xSetSystemCall &&
-               system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
-                   SQLITE_OK;
+        systemFiles = sqlite3_vfs_find(nullptr);
+        if (!systemFiles) return false;
+        static sqlite3_vfs heldFiles = *systemFiles;
+        heldFiles.zName = "held-folders";
+        heldFiles.pNext = nullptr;
+        heldFiles.xFullPathname = fullName;
+        sqlite3_vfs_register(&heldFiles, 1);
+        return systemFiles->iVersion >= 3 && systemFiles->xSetSystemCall &&
+               systemFiles->xSetSystemCall(systemFiles, "open",
+                                           reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) == SQLITE_OK;
     }();
     (void)installed;
 }
 
 // SQLite, told not to follow a link, refuses one anywhere in the path; only one at the file's own name is meant. The
 // folders above it are followed first, as the profile's folder linked to another disk, or a home under a link, needs.
+// A held folder's name leads to the folder itself.
 std::string withFoldersFollowed(const std::string& path) {
+    if (isHeldFolders(path)) return path;
     const std::filesystem::path file(path);
     std::error_code error;
     const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", error);

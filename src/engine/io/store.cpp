@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/io/files.h"
 #include "engine/io/store_file.h"
 #include "engine/io/store_saver.h"
 
@@ -226,7 +227,9 @@ Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing)
 }
 
 std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std::string_view key) {
-    return store_file::readInt(StoreSaver::fileIn(profileFolder), key);
+    // Through the folder held, as the game that holds it writes it, whatever the length of its path.
+    const files::HeldFolder folder(profileFolder);
+    return store_file::readInt(StoreSaver::fileIn(folder.held() ? folder.name() : profileFolder + "/"), key);
 }
 
 void Store::endFrame() {

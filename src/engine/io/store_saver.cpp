@@ -24,16 +24,19 @@ constexpr auto kCopyEvery = 30s;
 
 }  // namespace
 
-StoreSaver::StoreSaver(const std::string& profileFolder, bool synced)
-    : folder_(profileFolder),
-      file_(fileIn(folder_)),
-      copy_(folder_ + "/progress-copy.db"),
-      synced_(synced),
-      writer_(file_, synced) {}
+StoreSaver::StoreSaver(const std::string& profileFolder, bool synced) : path_(profileFolder), synced_(synced) {
+    reach(path_ + "/");
+}
 
 StoreSaver::~StoreSaver() {
     finish();
-    if (lock_ >= 0) ::close(lock_);
+    writer_.reset();
+}
+
+void StoreSaver::reach(const std::string& folder) {
+    file_ = fileIn(folder);
+    copy_ = copyIn(folder);
+    writer_.emplace(file_, synced_);
 }
 
 StoreSaver::Loaded StoreSaver::start() {
@@ -43,7 +46,7 @@ StoreSaver::Loaded StoreSaver::start() {
     auto loaded = load();
     if (loaded.result != OpenResult::Opened) return loaded;
     mirror_ = loaded.values;
-    if (fileIsCurrent_) writer_.hold();
+    if (fileIsCurrent_) writer_->hold();
     thread_ = std::thread(&StoreSaver::run, this);
     return loaded;
 }
@@ -83,29 +86,30 @@ void StoreSaver::abandon() {
         wake_.notify_one();
         thread_.join();
     }
-    writer_.drop();
-    if (lock_ >= 0) ::close(lock_);
-    lock_ = -1;
+    writer_->drop();
+    folder_ = {};
 }
 
-// The lock is on the folder itself: that needs no write access, and ends with the process however it ends. It follows
-// the path: a folder moved away keeps no lock, so that it can be played, and the one at the path now is locked anew,
-// unless another game holds it. Nothing in it was written by this game.
+// The lock is on the folder itself: that needs no write access, and ends with the process however it ends. Once taken
+// it is kept, and every file is reached through the folder held: a link on the profile's path swapped in play, or the
+// folder moved, never leads a save into another profile, which another game may own. Only a folder that could not be
+// had at the start, or one removed since, is looked for at the path again in play, and one found there that holds a
+// save is another profile, which this game never read: it is left alone, and saving fails.
 OpenResult StoreSaver::lock() {
-    files::makeFolders(folder_);
-    struct stat atPath {};
-    struct stat locked {};
-    const bool moved = lock_ >= 0 && (::stat(folder_.c_str(), &atPath) != 0 || ::fstat(lock_, &locked) != 0 ||
-                                      atPath.st_dev != locked.st_dev || atPath.st_ino != locked.st_ino);
-    if (moved) {
-        ::close(lock_);
-        lock_ = -1;
-        fileIsOurs_ = false;
-    }
-    if (lock_ < 0) lock_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_ < 0) return errno == ELOOP ? OpenResult::Loop : OpenResult::Unreadable;
-    const bool taken = ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    return taken ? OpenResult::InUse : OpenResult::Opened;
+    struct stat held {};
+    if (folder_.held() && ::fstat(folder_.descriptor(), &held) == 0 && held.st_nlink > 0) return OpenResult::Opened;
+    files::makeFolders(path_);
+    files::HeldFolder folder(path_);
+    if (!folder.held()) return errno == ELOOP ? OpenResult::Loop : OpenResult::Unreadable;
+    if (::flock(folder.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return OpenResult::InUse;
+    struct stat save {};
+    const bool holdsSave =
+        ::lstat(fileIn(folder.name()).c_str(), &save) == 0 || ::lstat(copyIn(folder.name()).c_str(), &save) == 0;
+    if (thread_.joinable() && holdsSave) return OpenResult::Unreadable;
+    writer_.reset();
+    folder_ = std::move(folder);
+    reach(folder_.name());
+    return OpenResult::Opened;
 }
 
 StoreSaver::Loaded StoreSaver::load() {
@@ -160,7 +164,7 @@ bool StoreSaver::save(const StoreValues& changes) {
     if (fileIsCurrent_ && changes.empty()) return true;
     bool replaced = false;
     if (fileIsCurrent_ && lock() == OpenResult::Opened) {
-        const auto result = writer_.write(changes);
+        const auto result = writer_->write(changes);
         if (result == store_file::Writer::Result::Committed) return true;
         replaced = result == store_file::Writer::Result::NotHeld;
     }
@@ -169,7 +173,7 @@ bool StoreSaver::save(const StoreValues& changes) {
 
 // A file at the path that this game did not write last is kept as a damaged one is, and so is a damaged one.
 bool StoreSaver::rewrite(bool replaced) {
-    writer_.close();
+    writer_->close();
     if (lock() != OpenResult::Opened) return false;
     const auto state = store_file::read(file_).state;
     if (state == State::Unreadable) return false;
@@ -183,7 +187,7 @@ bool StoreSaver::rewrite(bool replaced) {
     damageTold_ = false;
     // A file that another program puts in its place, or is still writing there, before it is held is not taken for the
     // game's own: the next save keeps it aside.
-    fileIsOurs_ = writer_.hold(mark);
+    fileIsOurs_ = writer_->hold(mark);
     return true;
 }
 

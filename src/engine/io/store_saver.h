@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/io/store_file.h"
 #include "engine/io/store_value.h"
@@ -25,8 +26,9 @@ public:
     };
 
     explicit StoreSaver(const std::string& profileFolder, bool synced = true);
-    // The save file of a profile; the copy is beside it.
-    static std::string fileIn(const std::string& profileFolder) { return profileFolder + "/progress.db"; }
+    // The save file of a profile, given its folder's name with a slash at the end; the copy is beside it.
+    static std::string fileIn(const std::string& profileFolder) { return profileFolder + "progress.db"; }
+    static std::string copyIn(const std::string& profileFolder) { return profileFolder + "progress-copy.db"; }
     ~StoreSaver();
 
     // Locks the profile, reads it and, when that worked, starts saving.
@@ -60,14 +62,18 @@ private:
     bool rewrite(bool replaced);
     void refreshCopy(bool now);
 
-    const std::string folder_;
-    const std::string file_;
-    const std::string copy_;
+    // Names the files in the folder held once it is locked, so that what its path comes to lead to in play is never
+    // written: the game writes the folder that it locked, or none.
+    void reach(const std::string& folder);
+
+    const std::string path_;
     const bool synced_;
-    int lock_ = -1;
+    files::HeldFolder folder_;
+    std::string file_;
+    std::string copy_;
 
     // The saving thread's own
-    store_file::Writer writer_;
+    std::optional<store_file::Writer> writer_;
     StoreValues mirror_;
     bool fileIsOurs_ = false;     // It was read or written by this game.
     bool fileIsCurrent_ = false;  // It holds all that came before the changes at hand.

@@ -338,9 +338,16 @@ void Kitchen::dustbinAction(Station& slot, const std::vector<Node*>& pieces) {
         resetItem(slot);
     }));
     scheduleOnce("throwSound", kThrowSoundDelay, [this] { playSound(style_.throwSound); });
+    if (throwingForLesson_) return;
     run(after(style_.throwReportDelay, [this, from] {
         if (goalKind(kSpecialGoal) == kGoalNoDustbin) referee_->SpecialTargetFail(from, false);
     }));
+}
+
+void Kitchen::throwForLesson(Station& slot) {
+    throwingForLesson_ = true;
+    slot.group().tap(slot, true);
+    throwingForLesson_ = false;
 }
 
 // An emptied slot calls back only the machines that fill its row: serving a plate leaves the juice jug alone.

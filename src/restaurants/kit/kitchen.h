@@ -116,6 +116,8 @@ public:
     // it is one throw: one sound, one reset and one report to a level that forbids the dustbin.
     virtual void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces);
     void dustbinAction(Station& slot, engine::Node& item) { dustbinAction(slot, std::vector{&item}); }
+    // Throws away what a double tap would throw from the slot, for a lesson that needs the slot: no goal counts it.
+    void throwForLesson(Station& slot);
     // Empties the slot, and starts the machines that fill its row when they have work to do.
     void resetItem(Station& slot);
     // After `delay`, for `seconds`; looping over and over until then, if the sound is shorter.
@@ -186,4 +188,6 @@ private:
     std::vector<MSSprite*> trays_;
     bool autoActionsStarted_ = false;
     bool machinesMayStart_ = false;
+    // While a lesson throws away what holds it up, which no goal counts.
+    bool throwingForLesson_ = false;
 };

@@ -15,6 +15,10 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kBubbleHighlight{0.8, 1.2};
+// How often a step that asks for a tap looks for burnt food in its way: food that went on before the lesson began may
+// burn during it.
+constexpr const char* kClearingTimer = "lessonClearsTheWay";
+constexpr float kClearingLook = 0.25f;
 
 }  // namespace
 
@@ -94,9 +98,33 @@ void KitchenTutorial::nextHintStep() {
         kitchen_.referee().PAHintOverCallback();
     }
     show(step, target);
+    if (tapping_ != kNoStation) {
+        clearTheWay();
+        kitchen_.schedule(kClearingTimer, kClearingLook, [this] { clearTheWay(); });
+    }
     // What has finished already will not say so again; what has not started yet, as a pot that boils once the heat
     // is up, will.
     if (step.wait != kNoStation && !target.getIsBusy() && hasFinished(target.getIdentity())) nextHintStep();
+}
+
+// Nothing but the step's station may be tapped, so a tap of it that can do nothing, as the patty tray's while the one
+// grill holds burnt patties, would hold the lesson for good. The burnt food in the stations that it fills goes to the
+// dustbin, as a double tap would throw it, so that the tap does its work.
+void KitchenTutorial::clearTheWay() {
+    const HintStep* step = currentStep();
+    const Station* tapped = step && step->tap != kNoStation ? kitchen_.station(tapping_) : nullptr;
+    if (!tapped) {
+        kitchen_.unschedule(kClearingTimer);
+        return;
+    }
+    if (tapped->group().plan(*tapped, false).action != TapPlan::Nothing) return;
+    for (const auto& group : kitchen_.groups()) {
+        if (!tapped->group().fills(*group)) continue;
+        for (Station* slot : group->stations()) {
+            if (slot->getIsBurned() && group->plan(*slot, true).action == TapPlan::Throw)
+                kitchen_.throwForLesson(*slot);
+        }
+    }
 }
 
 bool KitchenTutorial::hasFinished(int identity) const {

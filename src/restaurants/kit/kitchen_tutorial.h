@@ -65,6 +65,7 @@ private:
     void nextHintStep();
     const Station& target(const HintStep& step) const;
     void show(const HintStep& step, const Station& target);
+    void clearTheWay();
     bool hasFinished(int identity) const;
 
     Kitchen& kitchen_;

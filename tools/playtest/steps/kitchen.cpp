@@ -133,6 +133,8 @@ const Steps kSteps{
      openKitchen},
     {"shift", "R L S", "opens a shift on the progress as it stands, and does not wait for its opening",
      [](const Words& words) { openShift(words.integer(0), words.integer(1), words.integer(2)); }},
+    {"lesson", "", "starts the kitchen's lesson that is due, as the shift's opening does, on the kitchen as it stands",
+     [](const Words&) { kitchen().checkForHint(); }},
     {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
     {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
     {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
