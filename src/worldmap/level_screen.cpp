@@ -42,6 +42,8 @@ constexpr float kDragDistance = 20;
 constexpr float kDragSpeed = 2;
 constexpr float kPointsPerWheelNotch = 120;
 constexpr Vec2 kThumbFoot{0, -60};
+// The sparkle of the highlight plays a little lower, over the front of its glow.
+constexpr Vec2 kSparkleFromThumb{1, -75};
 
 Action shimmer(float seconds) {
     return forever(fadeTo(seconds, 150), fadeTo(seconds, 255));
@@ -198,9 +200,10 @@ void LevelScreen::showChoice(bool chooseExtraShift) {
     const int level = WhichLevel - levelBase_;
     const LevelThumb* proposed = thumbOf(level);
     const bool owesKey = !isKeyBoxSlot(level) && getLevelKeyAnim(RunningTruck, level) == kKeyNone;
-    for (Node* part : {highlight_, highlightSparkle_}) {
-        part->setVisible(proposed && (owesKey || chooseExtraShift));
-        if (proposed) part->setPosition(proposed->position() + kThumbFoot);
+    for (Node* part : {highlight_, highlightSparkle_}) part->setVisible(proposed && (owesKey || chooseExtraShift));
+    if (proposed) {
+        highlight_->setPosition(proposed->position() + kThumbFoot);
+        highlightSparkle_->setPosition(proposed->position() + kSparkleFromThumb);
     }
     if (!proposed) return;
     mapLayer_->showFromLeft(*proposed);

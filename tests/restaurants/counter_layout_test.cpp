@@ -70,11 +70,13 @@ TEST_P(CounterLayout, DecorStandsBehindTheCustomers) {
 // A prop behind the customers that is narrower than the narrowest screen lies wholly on the widest, 21:9, and what
 // spans the narrowest, a garland say, ends beyond the widest's edges, not in mid-air. The props that stand beside the
 // counter, in the wings that wide screens show, are whole in every window from 16:9 to 21:9, or not shown in it: no
-// window's edge cuts them. This holds in every kitchen.
+// window's edge cuts them. What belongs to such a prop goes with it: nothing stands beside the narrowest screen over
+// a prop that is not shown. This holds in every kitchen.
 using Props = CounterLayout;
 
-// The narrowest, two between that many screens have, and the widest.
-constexpr PixelSize kWindows[] = {{1136, 640}, {1520, 720}, {1600, 720}, {1680, 720}};
+// The narrowest, 18:9 and 19:9, where the wings hold the narrowest props only, two between that many screens have,
+// and the widest.
+constexpr PixelSize kWindows[] = {{1136, 640}, {1280, 640}, {1360, 640}, {1520, 720}, {1600, 720}, {1680, 720}};
 
 TEST_P(Props, AreWholeInEveryWindow) {
     for (const PixelSize window : kWindows) {
@@ -125,6 +127,32 @@ TEST_P(Props, AreWholeInEveryWindow) {
         const_cast<Kitchen&>(kitchen()).walk(expectInTheWindow);
         if (window.width == kWindows[0].width) {
             EXPECT_EQ(beside, 0) << "a prop shows beside the narrowest screen";
+        }
+
+        // A piece that blinks shows now and then, whether or not it does now.
+        const auto mayShow = [](const Node& piece) { return piece.isVisible() || piece.isActing(); };
+        const auto nameOf = [](const Node& node) {
+            const auto* sprite = dynamic_cast<const MSSprite*>(&node);
+            return std::string(sprite ? sprite->pictureName() : node.name());
+        };
+        const auto beyondTheNarrowest = [](const Rect& box) {
+            return box.center().x < 0 || box.center().x > kDesignSize.width;
+        };
+        for (const Node* layer :
+             {static_cast<const Node*>(&kitchen()), static_cast<const Node*>(&kitchen().playLayer())}) {
+            for (const Node* prop : layer->children()) {
+                if (prop->name() != decor::kBesideName || prop->isVisible()) continue;
+                const Rect place = fromWorld.apply(prop->worldBox());
+                for (const Node* piece : layer->children()) {
+                    if (piece == prop || piece->name() == decor::kBesideName || !mayShow(*piece) ||
+                        dynamic_cast<const Station*>(piece)) {
+                        continue;
+                    }
+                    const Rect box = fromWorld.apply(piece->worldBox());
+                    EXPECT_FALSE(beyondTheNarrowest(box) && overlap(box, place))
+                        << nameOf(*piece) << " stands by the hidden " << nameOf(*prop);
+                }
+            }
         }
     }
 }

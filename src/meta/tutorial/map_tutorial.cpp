@@ -71,13 +71,13 @@ void MapTutorial::BoosterUnlockEffect() {
     const Node* button = findHintTarget(*parent(), firstButton->identity).node;
     const Vec2 goal = button ? toLocal(button->worldPosition()) : kScreenCenter;
 
+    // It grows from a fifth of its picture to three quarters, and flies to the button at a third.
     auto* icon = createTPSprite(this, script_->unlockIcon, kScreenCenter);
-    const float full = 230 / std::max(icon->width(), 1.f);
-    icon->setScale(0.25f * full);
-    icon->run(sequence(delay(0.25f), scaleTo(2, full).eased(Ease::BackOut), delay(0.25f),
-                       together(moveTo(0.7f, goal), scaleTo(0.75f, 0.3f * full)), fadeOut(0.1f), removeSelf()));
+    icon->setScale(0.2f);
+    icon->run(sequence(delay(0.25f), scaleTo(2, 0.75f).eased(Ease::BackOut), delay(0.25f),
+                       together(moveTo(0.7f, goal), scaleTo(0.75f, 0.33f)), fadeOut(0.1f), removeSelf()));
     auto* rays = createTPSprite(icon, "Common_Rays.png", centerOf(icon), -1);
-    rays->setScale(1.7f / full);
+    rays->setScale(1.7f);
     rays->run(forever(rotateBy(2, -360)));
     rays->run(sequence(delay(1.45f), fadeOut(1)));
 }

@@ -52,6 +52,16 @@ MSSprite& onlyWhereWhole(MSSprite& sprite) {
     return sprite;
 }
 
+Node& belongsTo(Node& piece, Node& prop) {
+    const Vec2 onScreen = piece.worldPosition();
+    piece.moveToParent(prop);
+    // A prop shrunk to nothing is not shown, and nor is what it holds.
+    if (prop.scaleX() == 0 || prop.scaleY() == 0) return piece;
+    piece.setPosition(prop.toLocal(onScreen));
+    piece.setScale(piece.scaleX() / prop.scaleX(), piece.scaleY() / prop.scaleY());
+    return piece;
+}
+
 MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom) {
     const Size size = sprite.size();
     const InTheWing place = inTheWing(size.width, onLeft);

@@ -34,6 +34,11 @@ MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
 engine::Node& besideTheScreen(engine::Node& parent, engine::Size size, int z, bool onLeft, float bottom);
 // A prop that must keep its place, under a lamp that hangs there say, is shown only in a window that holds it whole.
 MSSprite& onlyWhereWhole(MSSprite& sprite);
+// A prop and what belongs to it stand or go together in every window, whoever placed them: the piece, a lamp on a
+// kennel say, moves into the prop where it stands on the screen, so that the window that hides or shrinks the prop
+// does the same to it. Its own motions, a blink that shows it say, show it only where the prop shows. Call it once
+// the prop stands where it stands.
+engine::Node& belongsTo(engine::Node& piece, engine::Node& prop);
 // Where a prop, or a group of them, that many points wide stands by that rule: its scale and the middle of its width.
 struct InTheWing {
     bool shown;

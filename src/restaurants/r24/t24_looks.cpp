@@ -38,10 +38,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T24_Counter.png", kScreenCenter, 1);
     // On the end of the counter that only wide screens show, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T24_DogBowls.png", {}, 2), false, 118);
-    // The lamp on the kennel at the far left blinks.
-    // The kennel stands under the lamp, where the lamp hangs, and shows only where the window holds it whole.
-    decor::onlyWhereWhole(kitchen.addScenery("T24_Kennel.png", {-90, 312}, 2));
-    kitchen.addScenery("T24_KennelLight.png", {-90, 363}, 2)
+    // The lamp on the kennel at the far left blinks. The kennel stands under the lamp, where the lamp hangs, and shows
+    // only where the window holds it whole; the lamp goes with it.
+    MSSprite& kennel = decor::onlyWhereWhole(kitchen.addScenery("T24_Kennel.png", {-90, 312}, 2));
+    decor::belongsTo(kitchen.addScenery("T24_KennelLight.png", {-90, 363}, 2), kennel)
         .run(forever(delay(kBlinkSeconds), hide(), delay(kBlinkSeconds), show()));
 }
 

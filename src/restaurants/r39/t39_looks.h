@@ -44,7 +44,7 @@ void addRoom(Kitchen& kitchen);
 inline constexpr engine::Vec2 kSizzlerTopAt{265, 230};
 inline constexpr engine::Vec2 kGrillTopAt{640, 230};
 inline constexpr engine::Vec2 kSausageTopAt{950, 158};
-inline constexpr engine::Vec2 kCoffeeTopAt{1010, 316};
+inline constexpr engine::Vec2 kCoffeeTopAt{1010, 294};
 
 // The stove: a pot that boils the seafood over a blue flame while the heat is right.
 extern const PartRows kBoilerParts;

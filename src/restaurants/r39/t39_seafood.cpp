@@ -141,6 +141,8 @@ void T39_SeaFood::setupPlayArea() {
     addRoom(*this);
     if (isUnlocked(kCoffee)) setupCoffee();
     if (isUnlocked(kSausage)) setupSausage();
+    // The coffee's board lies over the back of the sausage's tiles.
+    if (isUnlocked(kCoffee)) addScenery("T39_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
     if (isUnlocked(kMeatEgg)) setupMeatEgg();
     if (isUnlocked(kMeat)) setupSizzler();
     markWaitingPlaces();
@@ -149,7 +151,6 @@ void T39_SeaFood::setupPlayArea() {
 // The machine brews by itself for every free glass, each held up under its tap in turn; it has as many glasses as its
 // level. A tap on any glass serves the first that is full, and coffee is never thrown away.
 void T39_SeaFood::setupCoffee() {
-    addScenery("T39_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
     add(JuiceCorner{
         .glasses =
             {
