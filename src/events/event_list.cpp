@@ -158,7 +158,7 @@ void AllEventListPopup::MEventItemCollectEffect() {
     const Vec2 goal = toLocal(market->worldPosition());
     for (int item = 1; item <= kMarketItemCount; ++item) {
         if (counts[item] < 1) continue;
-        const Vec2 start{randomFloat(550, 650), randomFloat(150, 200)};
+        const Vec2 start{lookFloat(550, 650), lookFloat(150, 200)};
         for (int i = 0; i < counts[item]; ++i) {
             createTPSprite(this, format("MEventOrderIcon%d.png", item - 1), start, 2)
                 ->run(sequence(delay(0.5f + 0.05f * static_cast<float>(i)), moveTo(0.8f, goal), removeSelf()));

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/io/files.h"
+
 namespace host {
 namespace {
 
@@ -52,6 +54,9 @@ std::string normalised(std::string_view sql) {
     if (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
+
+// The shape's number is kept in a row as well, as a document of no account's: every account has an id of 16 letters.
+constexpr const char* kShapeRow = "SELECT value FROM documents WHERE user = '' AND name = 'file' AND key = 'shape'";
 
 constexpr std::int64_t kMicroseconds = 1'000'000;
 // A chat key tells the seconds in ten digits. A message stamped later than this, a million seconds before they run out,
@@ -103,7 +108,9 @@ NewerFile::NewerFile(std::int64_t version)
     : SqlError(SQLITE_CANTOPEN, fmt::format("the file is of shape {}, which a newer game made", version)) {}
 
 Database::Database(const std::string& path) : sql_(path, {.apart = true, .longestValue = kLongestValue}) {
-    sql_.script("PRAGMA synchronous = NORMAL");
+    // What the profile pays or notes after a commit here relies on it: each commit is on the disk before it returns,
+    // as the profile's own are. Only a file that is thrown away after use, as its profile is, waits for a checkpoint.
+    sql_.script(engine::files::mustSync(path) ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     holdShape();
 }
 
@@ -115,17 +122,25 @@ void Database::holdShape() {
     }
     sql_.script("PRAGMA journal_mode = WAL");
     sql_.writing([&] {
-        const std::int64_t version = sql_.number("PRAGMA user_version");
-        if (version > kShapeVersion) throw NewerFile(version);
+        const std::int64_t numbered = sql_.number("PRAGMA user_version");
+        if (numbered > kShapeVersion) throw NewerFile(numbered);
         checkShape();
         for (const auto& [kind, name, definition] : kShape) {
             sql_.script(fmt::format("CREATE {} IF NOT EXISTS {} {}", kind, name, definition).c_str());
         }
         sql_.run("INSERT INTO clock SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM clock)");
+        // The header's number is lost where the file is written anew from its rows, as a restore from a dump does:
+        // the number that a row keeps tells such a file from one of the games before.
+        const std::int64_t kept = sql_.number(kShapeRow);
+        const std::int64_t version = numbered != 0 ? numbered : kept;
+        if (version > kShapeVersion) throw NewerFile(version);
         // A file of no shape's number is one made before they were numbered, and of this shape. The games that made
         // it kept every stored commit's mark for good, once its takings were paid as well: each is taken as spent.
         if (version == 0) sql_.run("DELETE FROM marks");
-        if (version != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
+        if (numbered != kShapeVersion) sql_.script(fmt::format("PRAGMA user_version = {}", kShapeVersion).c_str());
+        if (kept != kShapeVersion) {
+            sql_.run("REPLACE INTO documents VALUES ('', 'file', 'shape', ?)", {std::int64_t{kShapeVersion}});
+        }
         shapeChecked_ = sql_.number("PRAGMA schema_version");
         return true;
     });
@@ -238,9 +253,14 @@ std::vector<bool> Database::writeDocuments(const std::string& user, const std::v
 bool Database::commit(const std::vector<Edit>& edits, std::int64_t nowSeconds, const std::string& mark) {
     startRequest();
     return write([&] {
-        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`).
-        sql_.number("UPDATE clock SET revision = revision + 1, moment = max(moment, ?) RETURNING revision",
-                    {nowSeconds * kMicroseconds});
+        // A count that goes beyond the whole numbers, or was none, is damage (`Statement::whole`). The clock's moment
+        // is carried past every message that another program stamped ahead, short of the last stamp, as a post of
+        // this game's would carry it: a game of the last round posts at the moment after it.
+        sql_.number(
+            "UPDATE clock SET revision = revision + 1, "
+            "moment = max(moment, ?1, coalesce((SELECT max(moment) FROM messages WHERE moment < ?2), 0)) "
+            "RETURNING revision",
+            {nowSeconds * kMicroseconds, kLastStamp});
         const bool held = std::ranges::all_of(
             edits, [&](const Edit& edit) { return std::visit([&](const auto& kind) { return apply(kind); }, edit); });
         if (held && !mark.empty()) sql_.run("INSERT OR IGNORE INTO marks VALUES (?)", {mark});
@@ -395,13 +415,19 @@ bool Database::apply(const RemoveRecord& edit) {
 bool Database::apply(const PostMessage& edit) {
     for (const std::string_view text : {edit.team, edit.message.sender, edit.message.text, edit.addressee})
         holdOwn(text);
-    // A message comes after every other that the file holds, whatever time another program stamped on one, so the
-    // file's own clock tells the order in which they came. A moment that another program took already is passed over.
-    std::int64_t moment = sql_.number(
+    sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
+             {takeMessageMoment(sql_), edit.team, edit.message.sender, edit.message.text, edit.addressee});
+    return true;
+}
+
+// A message comes after every other that the file holds, whatever time another program stamped on one, so the file's
+// own clock tells the order in which they came. A moment that another program took already is passed over.
+std::int64_t takeMessageMoment(engine::Sqlite& sql) {
+    std::int64_t moment = sql.number(
         "SELECT max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0)) + 1 FROM clock",
         {kLastStamp});
-    if (sql_.number("SELECT count(*) FROM messages WHERE moment = ?", {moment}) > 0) {
-        moment = sql_.number(
+    if (sql.number("SELECT count(*) FROM messages WHERE moment = ?", {moment}) > 0) {
+        moment = sql.number(
             "SELECT taken.moment + 1 FROM messages AS taken WHERE taken.moment >= ? AND NOT EXISTS "
             "(SELECT 1 FROM messages AS next WHERE next.moment = taken.moment + 1) ORDER BY taken.moment LIMIT 1",
             {moment});
@@ -409,10 +435,8 @@ bool Database::apply(const PostMessage& edit) {
     if (moment > kLastMoment) {
         throw engine::SqlError(SQLITE_RANGE, "the file's clock has run beyond what a chat key tells", true);
     }
-    sql_.run("UPDATE clock SET moment = ?", {moment});
-    sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
-             {moment, edit.team, edit.message.sender, edit.message.text, edit.addressee});
-    return true;
+    sql.run("UPDATE clock SET moment = ?", {moment});
+    return moment;
 }
 
 bool Database::apply(const ReplaceMessage& edit) {

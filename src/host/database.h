@@ -35,7 +35,8 @@ inline constexpr std::int64_t kMostBytes = 16 * 1024 * 1024;
 // A team's chat and a player's gifts grow for as long as they play: a read takes the latest this many, by when they
 // came into the file, and of the gifts only those not yet taken.
 inline constexpr int kMostMessages = 1000;
-// The shape of the file that this game makes, which it keeps as the file's `user_version`.
+// The shape of the file that this game makes, which it keeps as the file's `user_version`, and in a row of its own,
+// which a file written anew from its rows keeps.
 inline constexpr int kShapeVersion = 1;
 
 // A file that a newer game made. It is left as it is.
@@ -53,6 +54,10 @@ struct Account {
     std::string name;
     std::string photoUrl;
 };
+
+// The moment that the file's clock gives a message posted now, which the clock moves on to. Throws damage where the
+// clock has run beyond what a chat key tells.
+std::int64_t takeMessageMoment(engine::Sqlite& sql);
 
 class Database {
 public:

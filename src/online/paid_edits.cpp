@@ -30,7 +30,7 @@ constexpr size_t kMostLookedUp = 64;
 // The marks that the game makes are 16 digits long.
 constexpr size_t kMarkLength = 16;
 // The marks that a note keeps of the lookups before: one more for each lookup that a kill cut short. A note that holds
-// this many asks with the mark it has.
+// this many still takes a mark of its own, and forgets the oldest mark of a lookup, keeping the commit's.
 constexpr size_t kMostReplaced = 8;
 
 // The marks of this run: noted and not yet sent, and sent and not yet answered or spent. Their notes are settled by
@@ -153,7 +153,8 @@ void spent(const std::string& mark) {
 
 // A copy of the profile holds the same waiting note, so each note takes a mark of its own, on the disk before it is
 // looked up, and the lookup moves the commit's mark to it: of two copies that start together only the first to ask
-// pays. A note that a kill left while it was looked up keeps the marks it had, one of which the file may hold.
+// pays, however many lookups they were killed in before. A note that a kill left while it was looked up keeps the
+// marks it had, one of which the file may hold.
 void findUnsettled() {
     std::vector<host::MarkClaim> waiting;
     std::vector<std::string> paid;
@@ -166,12 +167,14 @@ void findUnsettled() {
         if (text == kPaid) {
             paid.push_back(std::move(mark));
         } else if (std::optional<Note> note = parse(text); note && isMark(mark)) {
-            if (note->replaced.size() < kMostReplaced) {
-                store().remove(key);
-                note->replaced.push_back(std::exchange(mark, newMark()));
-                store().setString(noteKey(mark), note->text());
-            }
-            waiting.push_back({std::move(mark), std::move(note->replaced)});
+            store().remove(key);
+            note->replaced.push_back(std::exchange(mark, newMark()));
+            // The claim takes out every mark that the note had; the note keeps as many as it may, for a claim that a
+            // kill cuts short. The file holds the commit's mark until a claim reaches it, or the latest claim's.
+            std::vector<std::string> replaced = note->replaced;
+            if (note->replaced.size() > kMostReplaced) note->replaced.erase(note->replaced.begin() + 1);
+            store().setString(noteKey(mark), note->text());
+            waiting.push_back({std::move(mark), std::move(replaced)});
         } else {
             dropped.push_back(key);
         }

@@ -20,10 +20,10 @@ void addSparkle(Node* parent, const char* picture, std::vector<Vec2> places, flo
     sparkle->setScale(0);
 
     const auto moveOn = [places = std::move(places)](Node& node) mutable {
-        shuffle(places);
+        lookShuffle(places);
         node.setPosition(places.front() == node.position() ? places.back() : places.front());
     };
-    const float seconds = randomFloat(0.4f, 0.5f);
+    const float seconds = lookFloat(0.4f, 0.5f);
     sparkle->run(forever(callWith(moveOn), scaleTo(seconds, peakScale).eased(Ease::SineOut), delay(0.05f),
                          scaleTo(seconds, 0).eased(Ease::SineIn)));
 }
@@ -64,7 +64,7 @@ void addVideoButtonEffect(Node* button) {
     const float upright = button->rotation();
     button->run(forever(scaleTo(0.1f, scale.x + 0.15f, scale.y + 0.15f),
                         repeat(sequence(rotateTo(0.1f, upright - 5), rotateTo(0.1f, upright + 5)), 2),
-                        rotateTo(0.1f, upright), scaleTo(0.1f, scale.x, scale.y), delay(randomFloat(1, 1.5f))));
+                        rotateTo(0.1f, upright), scaleTo(0.1f, scale.x, scale.y), delay(lookFloat(1, 1.5f))));
 }
 
 void addHardLevelEffect(Node* thumbnail) {

@@ -60,5 +60,5 @@ bool KQLoadingScreen::interceptTap(Vec2 /*world*/) {
 }
 
 void KQLoadingScreen::showAdvice() {
-    adviceLabel_->setText(format("%s : %s", MultiLanguage("Advice"), MultiLanguage(randomPick(advice_))));
+    adviceLabel_->setText(format("%s : %s", MultiLanguage("Advice"), MultiLanguage(lookPick(advice_))));
 }

@@ -109,8 +109,8 @@ Vec2 walletPoint(const Reward& reward, const Node* layer, Vec2 target) {
 }
 
 Vec2 randomVec(Vec2 low, Vec2 high) {
-    const float x = randomFloat(low.x, high.x);
-    return {x, randomFloat(low.y, high.y)};
+    const float x = lookFloat(low.x, high.x);
+    return {x, lookFloat(low.y, high.y)};
 }
 
 Action flight(Vec2 from, Vec2 to, float seconds, float leastBend) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
@@ -144,6 +145,25 @@ TEST(Random, CoversItsRangeAndRepeatsForASeed) {
     EXPECT_NE(randomInt(INT_MIN, INT_MAX), first);
     seedRandom(7);
     EXPECT_EQ(randomInt(INT_MIN, INT_MAX), first);
+}
+
+// The sequence of looks repeats for a seed too, yet is not play's, and draws from it leave play's where it was.
+TEST(Random, LooksDrawApartFromPlay) {
+    const auto draws = [](auto draw) {
+        std::vector<int> drawn(8);
+        for (int& each : drawn) each = draw(INT_MIN, INT_MAX);
+        return drawn;
+    };
+    seedRandom(7);
+    const auto play = draws(randomInt);
+    seedRandom(7);
+    const auto looks = draws(lookInt);
+    EXPECT_NE(looks, play);
+    EXPECT_EQ(draws(randomInt), play);
+    seedRandom(7);
+    EXPECT_EQ(draws(lookInt), looks);
+    seedRandom(8);
+    EXPECT_NE(draws(lookInt), looks);
 }
 
 TEST(Random, ShufflesEvenly) {

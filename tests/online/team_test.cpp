@@ -10,6 +10,7 @@
 #include "playtest/script.h"
 #include "state/progress.h"
 #include "support/full_disk.h"
+#include "support/sync_log.h"
 
 using namespace host;
 using testing::ElementsAre;
@@ -407,6 +408,19 @@ protected:
         engine::store().setInt("HGameDiamond", 12);
         engine::store().setInt("HGameHearts", 2);
     }
+
+    // The frames here outrun the disk.
+    static void settleOnTheDisk() {
+        for (int frame = 0; frame < 30; ++frame) {
+            runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    static bool paidEditsLeft() {
+        return std::ranges::any_of(engine::store().keys(),
+                                   [](const std::string& key) { return key.starts_with("PaidEdit_"); });
+    }
 };
 
 TEST_F(PaidEdits, ANoteIsSettledAtTheNextSignInByWhetherTheServicesFileHoldsItsMark) {
@@ -486,11 +500,38 @@ TEST_F(PaidEdits, OfTheCopiesOfANoteOnlyTheOneThatClaimsItsMarkFirstPays) {
     }
 }
 
+// Two copies of a note that reached its bound of earlier marks, started together: the first claims, pays, and is
+// stopped before it spends the mark; the second asks while the first holds it, and pays nothing.
+TEST_F(PaidEdits, OfTwoCopiesOfANoteAtItsBoundOfMarksOnlyOnePays) {
+    ASSERT_TRUE(server.commit({}, engine::now(), "LANDED"));
+    const auto startCopy = [this] {
+        for (const std::string& key : engine::store().keys()) {
+            if (key.starts_with("PaidEdit_")) engine::store().remove(key);
+        }
+        engine::store().setInt("HGameDiamond", 12);
+        engine::store().setString("PaidEdit_NINTH", "-5 0 0 LANDED 2 3 4 5 6 7 8");
+        disconnectHost();
+        connectHost(profile / "services.db");
+    };
+    startCopy();
+    desktopHost().afterEachWrite([this] {
+        if (!server.holdsMark("LANDED")) desktopHost().setOnline(false);
+    });
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    ASSERT_TRUE(paidEditsLeft()) << "the mark is not spent yet";
+
+    startCopy();
+    signIn("Ann");
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 12);
+    EXPECT_FALSE(paidEditsLeft());
+}
+
 // The games before the marks were spent kept every one for good, however long ago it was paid: a copy of such a
 // game's profile, taken while a note waited, found it held. A file that no game has numbered yet is theirs.
 TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
     ASSERT_TRUE(server.commit({}, engine::now(), "HELPED"));
-    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0; DELETE FROM documents WHERE user = ''");
     engine::store().setInt("HGameCoin", 1000);
     const auto helpAgain = [this](const char* mark) {
         engine::store().setString(std::string("PaidEdit_") + mark, "0 500 -1");
@@ -509,6 +550,14 @@ TEST_F(PaidEdits, AMarkLeftByAGameThatKeptThemForGoodIsTakenAsSpent) {
     helpAgain("LATER");
     EXPECT_EQ(engine::store().getInt("HGameCoin"), 1500);
     EXPECT_EQ(engine::store().getInt("HGameHearts"), 1);
+
+    // A file written anew from its rows, as a restore from a dump does, has lost the number in its header only.
+    ASSERT_TRUE(server.commit({}, engine::now(), "RESTORED"));
+    engine::Sqlite(profile / "services.db").script("PRAGMA user_version = 0");
+    helpAgain("RESTORED");
+    EXPECT_EQ(engine::store().getInt("HGameCoin"), 2000);
+    EXPECT_EQ(engine::store().getInt("HGameHearts"), 0);
+    EXPECT_EQ(engine::Sqlite(profile / "services.db").number("PRAGMA user_version"), kShapeVersion);
 }
 
 // A game that starts offline signs in again without asking the services file: the note is settled once the connection
@@ -526,6 +575,34 @@ TEST_F(PaidEdits, ANoteLeftAtAnOfflineSignInIsSettledOnceTheConnectionIsBack) {
     runSeconds(5);
     EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
     EXPECT_FALSE(engine::store().contains("PaidEdit_LANDED"));
+}
+
+// A power cut may undo a commit that was not yet on the disk. So each services commit that the profile pays or drops a
+// note by, a claim, a paid team and its spent mark, is on the disk before the call returns, and so before the frame
+// that pays by its answer is saved.
+TEST_F(PaidEdits, WhatTheProfilePaysByIsOnTheDiskBeforeThePayment) {
+    ASSERT_EQ(engine::store().open(profile / "saved"), engine::Store::OpenResult::Opened);
+    engine::store().setInt("HGameDiamond", 12);
+    ASSERT_TRUE(server.commit({}, engine::now(), "LANDED"));
+    engine::store().setString("PaidEdit_LANDED", "-5 0 0");
+    SyncLog log;
+    std::vector<std::vector<std::string>> unsynced;
+    desktopHost().afterEachWrite([&] { unsynced.push_back(SyncLog::unsynced(log.events(), "services.db")); });
+    signIn("Ann");
+    settleOnTheDisk();
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 7);
+    awaitServerEdit(screen, {.operation = "Test",
+                             .send =
+                                 [](const EditTicket& ticket) {
+                                     DataSave::LBCreateTeam({{"TeamName", "Woks"}}, ticket);
+                                 },
+                             .takings = {.diamonds = -5}});
+    settleOnTheDisk();
+    EXPECT_EQ(engine::store().getInt("HGameDiamond"), 2);
+    EXPECT_FALSE(paidEditsLeft());
+    EXPECT_THAT(log.events(), testing::Contains(SyncLog::Event{SyncLog::Event::Write, "services.db-wal"}));
+    EXPECT_THAT(unsynced, testing::SizeIs(testing::Ge(3)));
+    EXPECT_THAT(unsynced, testing::Each(ElementsAre()));
 }
 
 TEST_F(PaidEdits, APaidEditTakesItsPriceWithTheStoredWriteAndNothingWithARefusedOne) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/scene/director.h"
 #include "level/hint/hint_spotlight.h"
 #include "level/pa_top_panel.h"
@@ -16,6 +17,7 @@
 #include "playtest/script.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/cook_timer.h"
+#include "restaurants/kit/decor.h"
 #include "restaurants/kit/groups/gauge_group.h"
 #include "restaurants/r01/t1_cfg.h"
 #include "state/dispatch.h"
@@ -1078,6 +1080,30 @@ TEST_F(KitchenTest, AMachineRunCanFillSeveralStores) {
     EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Nothing);
     playtest::kitchen().resetItem(*playtest::kitchen().station(71));
     EXPECT_EQ(slot(kMachine).tap.action, TapPlan::Start);
+}
+
+// What only shows draws from a sequence of its own: a kitchen whose decor trembles every frame leaves the next
+// kitchen seating its customers, and play's next draw, as one without it does.
+TEST_F(KitchenTest, DecorThatDrawsMovesNoCustomer) {
+    const auto played = [](bool trembling) {
+        seedRandom(3);
+        build(
+            [trembling](TestKitchen& kitchen) {
+                kitchen.addPlates();
+                if (trembling) decor::tremble(kitchen.addScenery("T1SWTP2_1.png", {600, 300}, 1), 0.02f, 5);
+            },
+            {}, 3);
+        open([](TestKitchen& kitchen) { kitchen.addPlates(); });
+        play("wait 12");
+        std::vector<int> seats;
+        for (const CustPopup* customer : playtest::kitchen().referee().seats().waiting()) {
+            seats.push_back(customer->getPopupIndex());
+        }
+        return std::pair{seats, randomBits()};
+    };
+    const auto plain = played(false);
+    EXPECT_GE(plain.first.size(), 2u);
+    EXPECT_EQ(played(true), plain);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Restaurant 41's own rule: the basket holds nine fruit, one a juicing; the bell then calls the deer, whose fruit is in
-// the basket two seconds after the tap, and which is gone again five seconds later. The deer walks in with the box on
-// its back, waits while the box goes into the basket and walks off by the left edge. And its noodle worktop: the
-// boiler stands clear of both grills.
+// the basket three seconds after the tap, all at once, and which is gone again five seconds later. The deer walks in
+// with the box on its back, waits while the box goes into the basket and a second more, and walks off by the left edge.
+// And its noodle worktop: the boiler stands clear of both grills.
 #include <gmock/gmock.h>
 
 #include "engine/fx/rig.h"
@@ -49,12 +49,19 @@ TEST(Restaurant41Kitchen, NineJuicingsEmptyTheBasketAndTheDeerRefillsIt) {
         "expect station 30 = empty\n expect station 38 = empty\n use 4\n wait 2.5\n expect station 6 = empty");
     EXPECT_EQ(bellTap().action, TapPlan::Start);
 
-    // Each tap is followed by half a second: the basket is tapped 1.8 s after the bell, and looked at 2.3 s after it.
+    // Each tap is followed by half a second: the basket is tapped 1.8 s after the bell, and looked at 2.3 s and 2.95 s
+    // after it, empty still; at 3.05 s its fruit is all in, full size.
     playtest::play("use 12\n wait 1.3\n expect station 38 = empty\n use 4\n expect station 6 = empty");
     EXPECT_EQ(bellTap().action, TapPlan::Nothing);
-    playtest::play("expect station 30 = ready\n expect station 38 = ready\n use 4\n wait 2.5\n expect station 7 = 502");
-    // 5.3 s after the tap the deer is still on its way off; at 7.2 s it is gone, and the bell waits for the next load.
-    playtest::play("wait 1.4\n expect station 12 = busy\n wait 0.5\n expect station 12 != busy");
+    playtest::play("expect station 30 = empty\n wait 0.65\n expect station 38 = empty\n wait 0.1");
+    playtest::play("expect station 30 = ready\n expect station 38 = ready");
+    for (int fruit = 30; fruit < 30 + kFruitPerLoad; ++fruit) {
+        EXPECT_FLOAT_EQ(playtest::kitchen().station(fruit)->scaleX(), playtest::kitchen().station(fruit)->slot().scale);
+    }
+    playtest::play("use 4\n wait 2.5\n expect station 7 = 502");
+    // 7.85 s after the tap the deer is still on its way off; at 8.15 s it is gone, and the bell waits for the next
+    // load.
+    playtest::play("wait 1.8\n expect station 12 = busy\n wait 0.3\n expect station 12 != busy");
 }
 
 const engine::Rig& deer() {
@@ -97,10 +104,12 @@ TEST(Restaurant41Kitchen, TheDeerWalksInWaitsWhileItUnloadsAndWalksOffToTheLeft)
     EXPECT_FALSE(waiting.loaded);
     EXPECT_LT(waiting.x, coming.x);
     EXPECT_GT(waiting.x, 1000);
-    // From 3 s it walks on to the left, never turning back, and is off the left edge of the widest screen by 7 s.
+    // The box stands in the basket until the fruit is in, at 3 s.
+    playtest::play("wait 1.4\n expect images = T41_DeerLoad.png\n wait 0.2\n expect images != T41_DeerLoad.png");
+    // From 4 s it walks on to the left, never turning back, and is off the left edge of the widest screen by 8 s.
     float before = waiting.x;
-    double now = 1.5;
-    for (const double at : {3.5, 4.7, 5.9, 6.9}) {
+    double now = 3.1;
+    for (const double at : {4.5, 5.7, 6.9, 7.9}) {
         playtest::wait(at - now);
         now = at;
         const DeerSeen leaving = lookAtTheDeer();

@@ -487,6 +487,8 @@ const Beat kBeats[]{
     {29, "KQ2T29_Fish_GrillerGlow", 1, {596, 70}, 60, Gauge::Opacity, 3.0, 4.0},
     {35, "T35_GrillGlow", 3, {1030, 254}, 120, Gauge::Opacity, 0.4, 0.6},
     {29, "KQ2T29_Oven_Base5", 1, {284, 84}, 60, Gauge::Opacity, 3.0, 4.0},
+    {30, "KQ2T30_AMK_Griller2", 1, {570, 312}, 60, Gauge::Opacity, 3.0, 4.0},
+    {30, "KQ2T30_Fish_GrillerPartUp", 1, {555, 40}, 60, Gauge::Opacity, 3.0, 4.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), byTruck<Beat>);
@@ -540,7 +542,8 @@ const Emitters kEmitters[]{
     {41, 1, {-80, 300}},     {1, 1, {568, 700}, 20},  {1, 1, {568, 420}, 20},    {2, 1, {568, 700}, 20},
     {2, 1, {568, 420}, 20},  {2, 1, {1073, 545}, 20}, {4, 2, {165, 192}, 20},    {1000, 3, {741, 245}, 80},
     {15, 2, {446, 229}, 20}, {40, 2, {573, 246}, 20}, {29, 3, {284, 139}, 100},  {29, 1, {596, 70}, 20},
-    {24, 1, {566, 88}, 20},  {37, 1, {284, 6}, 8},    {35, 3, {1030, 254}, 120},
+    {24, 1, {566, 88}, 20},  {37, 1, {284, 6}, 8},    {35, 3, {1030, 254}, 120}, {30, 1, {570, 312}, 20},
+    {30, 1, {555, 40}, 20},  {31, 2, {565, 142}, 80},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomEmitters, testing::ValuesIn(kEmitters), byTruck<Emitters>);

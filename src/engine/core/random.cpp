@@ -34,16 +34,35 @@ std::uint64_t uniqueMark() {
     return marks();
 }
 
+namespace {
+
+Random fromSystem() {
+    std::random_device device;
+    return Random(std::uint64_t{device()} << 32 | device());
+}
+
+// The seed of looks is the seed of play run through the mixer once more, so that no seed of play is near it.
+std::uint64_t looksSeed(std::uint64_t seed) {
+    Random mixer(seed ^ 0x6c6f6f6b73ull);
+    const std::uint64_t high = mixer.bits();
+    return high << 32 | mixer.bits();
+}
+
+}  // namespace
+
 Random& randomSource() {
-    static Random source = [] {
-        std::random_device device;
-        return Random(std::uint64_t{device()} << 32 | device());
-    }();
+    static Random source = fromSystem();
+    return source;
+}
+
+Random& looksSource() {
+    static Random source = fromSystem();
     return source;
 }
 
 void seedRandom(std::uint64_t seed) {
     randomSource() = Random(seed);
+    looksSource() = Random(looksSeed(seed));
 }
 
 }  // namespace engine

@@ -55,15 +55,15 @@ Action moveAndTurn(float seconds, Vec2 to, float degrees) {
 }
 
 Action sizzlePulse() {
-    const float depth = randomFloat(0.97f, 0.99f);
-    const float in = randomFloat(0.1f, 0.11f);
-    return sequence(scaleTo(in, depth), scaleTo(randomFloat(0.1f, 0.11f), 1));
+    const float depth = lookFloat(0.97f, 0.99f);
+    const float in = lookFloat(0.1f, 0.11f);
+    return sequence(scaleTo(in, depth), scaleTo(lookFloat(0.1f, 0.11f), 1));
 }
 
 Action wobble() {
-    const auto degrees = static_cast<float>(randomInt(-3, 3));
-    const float out = randomFloat(0.1f, 0.2f);
-    return forever(rotateTo(out, degrees), rotateTo(randomFloat(0.1f, 0.2f), 0));
+    const auto degrees = static_cast<float>(lookInt(-3, 3));
+    const float out = lookFloat(0.1f, 0.2f);
+    return forever(rotateTo(out, degrees), rotateTo(lookFloat(0.1f, 0.2f), 0));
 }
 
 Action squash() {
@@ -156,8 +156,8 @@ void fillDrinkGlass(Station& glass) {
 void addGrillPit(Kitchen& kitchen) {
     kitchen.addScenery("BUE_ET1_GrillBack1.png", {749, 180}, 3);
     kitchen.addScenery("BUE_ET1_GrillBack2.png", {749, 180}, 3);
-    const int dim = randomInt(130, 150);
-    decor::flicker(kitchen.addScenery("BUE_ET1_GrillBack3.png", {749, 180}, 3), dim, randomFloat(0.2f, 0.3f));
+    const int dim = lookInt(130, 150);
+    decor::flicker(kitchen.addScenery("BUE_ET1_GrillBack3.png", {749, 180}, 3), dim, lookFloat(0.2f, 0.3f));
 }
 
 const PartRows kPattySourceParts{
@@ -236,8 +236,7 @@ const PartRows kFriesSourceParts{
 
 void dropFries(Station& plate) {
     anim::enter(plate.parts("Carton"), {.scale = {0, 0}, .seconds = 0.1f, .ease = Ease::BackOut});
-    anim::enter(plate.parts("Fries"),
-                {.from = {0, randomInt(50, 55)}, .seconds = 0.1f, .wait = 0.07f, .stagger = 0.05f});
+    anim::enter(plate.parts("Fries"), {.from = {0, lookInt(50, 55)}, .seconds = 0.1f, .wait = 0.07f, .stagger = 0.05f});
     receive(plate);
 }
 

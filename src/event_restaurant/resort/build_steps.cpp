@@ -138,7 +138,7 @@ BuildStep palmLeaf(int palm, int leaf) {
     constexpr float kFolded[] = {0, 20, -40, -80, 40, 80, -140, 140};
     const float folded = kFolded[leaf - 1];
     return from({.scale = kNothing, .rotation = folded}, [=](float) {
-        const auto overshoot = static_cast<float>(randomInt(15, 25) * (folded < 0 ? 1 : -1));
+        const auto overshoot = static_cast<float>(lookInt(15, 25) * (folded < 0 ? 1 : -1));
         return sequence(delay(0.2f + 0.01f * palm + 0.02f * (leaf - 1)), scaleTo(0.08f, 0.15f), delay(0.02f * leaf),
                         together(scaleTo(0.3f, 1), rotateTo(0.4f, 0)), rotateBy(0.2f, overshoot), rotateTo(0.2f, 0));
     });

@@ -26,7 +26,7 @@ constexpr int kGardenIngredient = 4;
 
 void charRandomAnim(Rig& chef) {
     if (chef.isPlaying(1)) return;
-    const bool fidgets = randomBelow(3) == 1;
+    const bool fidgets = lookBelow(3) == 1;
     chef.setAnimation(1, fidgets ? "Random2" : "Idle");
     chef.addAnimation(1, fidgets ? "Idle" : "Idle_EB");
 }

@@ -47,7 +47,7 @@ void DeliveryBox_MainPopup::addChef() {
 
 void DeliveryBox_MainPopup::charRandomAnim() {
     if (chef_->hasQueued(kChefTrack)) return;
-    const bool cheers = randomBelow(3) == 1;
+    const bool cheers = lookBelow(3) == 1;
     chef_->addAnimation(kChefTrack, cheers ? "Random2" : "Idle");
     chef_->addAnimation(kChefTrack, cheers ? "Idle" : "Idle_EB");
 }

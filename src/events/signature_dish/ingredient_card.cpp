@@ -33,7 +33,7 @@ void IngredientCard::refresh() {
 
     if (isIngredientGiftTaken(ingredient_)) showAsTaken();
     if (!isIngredientGiftWaiting(ingredient_) || gift_->isActing()) return;
-    const float beat = randomFloat(0.15f, 0.2f);
+    const float beat = lookFloat(0.15f, 0.2f);
     gift_->run(forever(scaleTo(beat, 1.2f, 0.9f), scaleTo(beat, 0.9f, 1.2f), scaleTo(beat, 1), delay(0.5f)));
 }
 

@@ -22,7 +22,7 @@ std::vector<Vec2> prizePlaces(std::size_t prizes) {
 }
 
 Action hops() {
-    return forever(scaleTo(0.1f, 1, 1.1f), scaleTo(0.1f, 1), delay(randomFloat(2, 4)));
+    return forever(scaleTo(0.1f, 1, 1.1f), scaleTo(0.1f, 1), delay(lookFloat(2, 4)));
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ void TRM_ChampionPopup::addDecorations() {
     for (const auto& [number, position] :
          {std::pair{0, Vec2{344, 458}}, {1, {348, 366}}, {0, {796, 387}}, {1, {780, 485}}}) {
         piece(number, position)
-            ->run(forever(rotateTo(randomFloat(0.5f, 1), -5), rotateTo(randomFloat(0.8f, 1.3f), 5),
-                          rotateTo(randomFloat(0.5f, 1), 0)));
+            ->run(forever(rotateTo(lookFloat(0.5f, 1), -5), rotateTo(lookFloat(0.8f, 1.3f), 5),
+                          rotateTo(lookFloat(0.5f, 1), 0)));
     }
     for (const auto& [number, start] :
          {std::pair{2, Vec2{360, -430}}, {3, {330, -430}}, {2, {775, -423}}, {3, {806, -423}}}) {

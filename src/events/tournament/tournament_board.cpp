@@ -102,7 +102,7 @@ void TRM_Leaderboard::tapMilestone(int milestone) {
 void TRM_Leaderboard::inviteToDueMilestone() {
     const int next = milestonesTaken();
     if (!isMilestoneDue(next)) return;
-    milestones_[next]->run(forever(delay(randomFloat(1, 1.5f)), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));
+    milestones_[next]->run(forever(delay(lookFloat(1, 1.5f)), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)));
 }
 
 void TRM_Leaderboard::addRows() {

@@ -54,7 +54,7 @@ void BoosterBanners::launch(const Landing& landing, Vec2 start, float lag) {
     Node* icon = landing.icon;
     icon->setVisible(false);
     const Vec2 end = toLocal(icon->worldPosition());
-    const Vec2 control{end.x - randomFloat(100, 120), (start.y + end.y) / 2 + randomFloat(-50, 50)};
+    const Vec2 control{end.x - lookFloat(100, 120), (start.y + end.y) / 2 + lookFloat(-50, 50)};
     banner->run(sequence(delay(lag + 2), together(scaleTo(0.2f, fullScale), jumpBy(0.3f, {}, 10)), delay(0.5f),
                          together(bezierTo(1, start, control, end).eased(Ease::SineOut), scaleTo(1, 0.45f * fullScale)),
                          scaleTo(0.1f, 0), call([icon] { icon->setVisible(true); })));

@@ -68,7 +68,7 @@ void Character::WalkAnimation() {
 
 void Character::RandomAnimation() {
     walking_ = false;
-    rig_->setAnimation(0, format("Random-%d", randomInt(1, 3)), false);
+    rig_->setAnimation(0, format("Random-%d", lookInt(1, 3)), false);
     rig_->addAnimation(0, "Idle", false);
 }
 

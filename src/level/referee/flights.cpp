@@ -36,8 +36,8 @@ Vec2 goalIcon() {
 // A curve that swings in from the left, a little differently each time.
 Action swoopToGoal(float seconds, Vec2 from) {
     const Vec2 goal = goalIcon();
-    const float swing = from.distanceTo(goal) < 100 ? 100 : randomFloat(100, 120);
-    const Vec2 control{goal.x - swing, (from.y + goal.y) / 2 + randomFloat(-50, 50)};
+    const float swing = from.distanceTo(goal) < 100 ? 100 : lookFloat(100, 120);
+    const Vec2 control{goal.x - swing, (from.y + goal.y) / 2 + lookFloat(-50, 50)};
     return bezierTo(seconds, from, control, goal).eased(Ease::SineOut);
 }
 

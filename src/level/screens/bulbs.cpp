@@ -29,8 +29,8 @@ void BulbAction(const Bulbs& bulbs, Vec2 target, float wait) {
 }
 
 Action dangle() {
-    const auto degrees = static_cast<float>(randomInt(-3, 3));
-    const float out = randomFloat(0.3f, 0.4f);
-    const float pause = randomFloat(0.1f, 0.2f);
-    return forever(rotateTo(out, degrees), delay(pause), rotateTo(randomFloat(0.3f, 0.4f), 0));
+    const auto degrees = static_cast<float>(lookInt(-3, 3));
+    const float out = lookFloat(0.3f, 0.4f);
+    const float pause = lookFloat(0.1f, 0.2f);
+    return forever(rotateTo(out, degrees), delay(pause), rotateTo(lookFloat(0.3f, 0.4f), 0));
 }

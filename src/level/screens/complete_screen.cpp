@@ -79,7 +79,7 @@ Node* KQCompleteScreen::addChef() {
     chef->schedule("IdleAnimation", 0.1f, [chef] {
         constexpr const char* kIdles[] = {"Idle_EB", "Idle", "Random2"};
         if (chef->hasQueued(kChefTrack)) return;
-        for (const char* name : {randomPick(kIdles), "Idle", "Idle_EB"}) chef->addAnimation(kChefTrack, name);
+        for (const char* name : {lookPick(kIdles), "Idle", "Idle_EB"}) chef->addAnimation(kChefTrack, name);
     });
     return stage.window;
 }

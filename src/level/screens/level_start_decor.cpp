@@ -66,7 +66,7 @@ void KQCreateHardPopup(Node* panel) {
     for (const Flake& flake : {Flake{{10, 410}, 1}, {{5, 217}, 0.8f}, {{463, 371}, 0.8f}, {{465, 155}, 0.6f}}) {
         auto* sprite = createTPSprite(panel, "LSPopHardFlakes.png", flake.position, 10);
         sprite->setScale(flake.scale);
-        sprite->run(forever(delay(wait += 0.9f), rotateBy(3, randomFloat(-20, 20))));
+        sprite->run(forever(delay(wait += 0.9f), rotateBy(3, lookFloat(-20, 20))));
     }
 }
 

@@ -87,7 +87,7 @@ void RewardBox::ComboAction() {
     glow->setOpacity(0);
     glow->run(sequence(delay(0.2f), fadeIn(0.7f), fadeOut(0.6f)));
 
-    const float sag = randomFloat(50, 100);
+    const float sag = lookFloat(50, 100);
     bonus->setScale(2.2f);
     bonus->run(sequence(scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
                         bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
@@ -130,13 +130,13 @@ float RewardBox::VideoCoinAction(Vec2 source) {
 }
 
 void RewardBox::CoinGenerate(Vec2 source) {
-    const auto jitter = [] { return randomFloat(-30, 30); };
+    const auto jitter = [] { return lookFloat(-30, 30); };
     const Vec2 from = source + Vec2{jitter(), 0} + Vec2{0, jitter()};
     const Vec2 to = placeOf(coins_.icon) + Vec2{jitter(), 0};
 
     auto* coin = createTPSprite(this, "XJ2_LCActionCoin.png", from, 100);
     coin->setScale(0.6f);
-    coin->setRotation(randomFloat(75, 315));
+    coin->setRotation(lookFloat(75, 315));
     coin->run(
         sequence(together(bezierTo(0.5f, from, {from.x + 60, to.y}, to), rotateBy(0.45f, 25), scaleTo(0.4f, 0.78f)),
                  removeSelf()));

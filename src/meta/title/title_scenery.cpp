@@ -22,9 +22,9 @@ constexpr Vec2 kDishPlaces[] = {{1149, 221}, {1111, 75},  {586, 40},  {1010, 208
 void addDish(Node& layer, int number, Vec2 home) {
     auto* dish = createTPSprite(&layer, format("MainScreen_BGObj%d.png", number), home, kZOverCounter);
     dish->schedule("drift", 1, [dish, home] {
-        const int across = randomInt(-30, 30);
-        const Vec2 goal = home + Vec2{across, randomInt(-10, 10)};
-        const auto degrees = static_cast<float>(randomInt(-10, 10));
+        const int across = lookInt(-30, 30);
+        const Vec2 goal = home + Vec2{across, lookInt(-10, 10)};
+        const auto degrees = static_cast<float>(lookInt(-10, 10));
         dish->stopAllActions();
         dish->run(together(rotateTo(1, degrees), moveTo(1, goal)).eased(Ease::SineInOut));
     });

@@ -45,7 +45,7 @@ void moreGame::init() {
             openLink(link);
         });
         icon->setPosition(strip->width() / 2, y);
-        icon->run(forever(delay(randomFloat(2, 4)), rotateTo(0.15f, -5), rotateTo(0.15f, 5), rotateTo(0.15f, 0)));
+        icon->run(forever(delay(lookFloat(2, 4)), rotateTo(0.15f, -5), rotateTo(0.15f, 5), rotateTo(0.15f, 0)));
         y -= pitch;
     }
     strip->scrollToEnd();

@@ -41,7 +41,10 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     const bool rocks = entrance.rock != Vec2{};
     const Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x),
                                          rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
-                              : rotateBy(entrance.seconds, -entrance.rotation);
+                        : entrance.rotation != 0
+                            ? rotateBy(entrance.turnFor > 0 ? entrance.turnFor : entrance.seconds, -entrance.rotation)
+                            // Left free for a turn of the food's own as it lands.
+                            : delay(entrance.seconds);
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
@@ -188,14 +191,14 @@ void ovenGlow(Node& light) {
     constexpr std::pair<float, float> kFade{0.6f, 0.8f};
     constexpr int kBright = 250;
     constexpr int kDim = 80;
-    const Action bright = fadeTo(randomFloat(kFade.first, kFade.second), kBright);
-    const Action dim = fadeTo(randomFloat(kFade.first, kFade.second), kDim);
+    const Action bright = fadeTo(lookFloat(kFade.first, kFade.second), kBright);
+    const Action dim = fadeTo(lookFloat(kFade.first, kFade.second), kDim);
     light.run(forever(bright, dim));
 }
 
 void quiver(Part& part, const Quiver& quiver) {
     const float own = part.style().scale;
-    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + randomFloat(-quiver.by, quiver.by)); };
+    const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + lookFloat(-quiver.by, quiver.by)); };
     part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
 }
 
@@ -277,7 +280,7 @@ Action sizzle(float reach) {
 }
 
 void jitter(Node& node, Vec2 reach, float seconds) {
-    const auto upTo = [](float most) { return static_cast<float>(randomInt(0, static_cast<int>(most))); };
+    const auto upTo = [](float most) { return static_cast<float>(lookInt(0, static_cast<int>(most))); };
     decor::every(node, seconds, [home = node.position(), reach, seconds, upTo] {
         return moveTo(seconds, home + Vec2{upTo(reach.x), upTo(reach.y)});
     });
@@ -406,13 +409,13 @@ Hook pulseAndHop(float stagger, std::size_t from) {
     };
 }
 
-Hook hopHeld(const Hop& hop) {
+Hook hopHeld(const Hop& hop, bool bounce) {
     return [=](Station& storage) {
         float wait = hop.wait;
         for (Node* child : storage.children()) {
             auto* held = dynamic_cast<Station*>(child);
             if (!held || !held->isShown() || held->isActing()) continue;
-            TapEffect(held, wait);
+            if (bounce) TapEffect(held, wait);
             held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
             wait += hop.stagger;
         }
@@ -464,13 +467,27 @@ Hook settleInTurn(float stagger, float seconds) {
     };
 }
 
+Hook popInTurn(float stagger, float seconds) {
+    return [settle = settleInTurn(stagger, seconds)](Station& container) {
+        settle(container);
+        container.setScale(0);
+    };
+}
+
+Hook withPart(Hook landing, const char* part, const Entrance& entrance) {
+    return [=](Station& slot) {
+        landing(slot);
+        enter({&slot.part(part)}, entrance);
+    };
+}
+
 void splash(Station& pot, float seconds, const Splashes& splashes) {
     if (seconds < splashes.shortest) return;
     const auto bubble = [&pot, splashes] {
-        const Vec2 at = splashes.from + Vec2{randomFloat(0, splashes.span.x), randomFloat(0, splashes.span.y)};
+        const Vec2 at = splashes.from + Vec2{lookFloat(0, splashes.span.x), lookFloat(0, splashes.span.y)};
         MSSprite* burst = createTPSprite(&pot, "CmnFryBubble1.png", at, splashes.z);
         burst->setColor(splashes.tint);
-        burst->setScale(splashes.smallest + randomFloat(0, splashes.spread));
+        burst->setScale(splashes.smallest + lookFloat(0, splashes.spread));
         burst->run(sequence(decor::frames("CmnFryBubble%d.png", 1, 15, splashes.frame), removeSelf()));
     };
     const float bubbling = seconds - splashes.stopBefore;

@@ -172,9 +172,9 @@ Hook hopParts(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
 // numbered `from` on, as the pieces below them lie too deep in it to move.
 Hook pulseAndHop(float stagger, std::size_t from = 0);
-// For onGive of a storage that holds its stock: the portions still on it bounce and hop one after another, the first
-// after `wait`; the storage itself stays still.
-Hook hopHeld(const Hop& hop = {});
+// For onGive of a storage that holds its stock: the portions still on it bounce (unless not `bounce`) and hop one
+// after another, the first after `wait`; the storage itself stays still.
+Hook hopHeld(const Hop& hop = {}, bool bounce = true);
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
@@ -194,6 +194,11 @@ Hook twistIn(int layer);
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);
+// The same from nothing: a glass that pops in filled as the pour ends, tall first.
+Hook popInTurn(float stagger, float seconds = 0.1f);
+// For onArrive: `landing`, and the slot's part of that name comes in its own way meanwhile: the straw that drops into
+// a glass as the glass pops up full.
+Hook withPart(Hook landing, const char* part, const Entrance& entrance);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`

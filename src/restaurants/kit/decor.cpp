@@ -148,22 +148,22 @@ void flicker(Node& node, int opacity, float seconds, float pause) {
 }
 
 void flickerAtRandomPace(Node& node, const Flicker& flicker) {
-    const auto seconds = [&] { return randomFloat(flicker.seconds.first, flicker.seconds.second); };
-    const Action toDim = fadeTo(seconds(), randomInt(flicker.dim.first, flicker.dim.second));
-    const Action toBright = fadeTo(seconds(), randomInt(flicker.bright.first, flicker.bright.second));
+    const auto seconds = [&] { return lookFloat(flicker.seconds.first, flicker.seconds.second); };
+    const Action toDim = fadeTo(seconds(), lookInt(flicker.dim.first, flicker.dim.second));
+    const Action toBright = fadeTo(seconds(), lookInt(flicker.bright.first, flicker.bright.second));
     node.run(forever(toDim, toBright));
 }
 
 void drift(Node& node, Vec2 reach) {
     every(node, 1, [home = node.position(), reach] {
-        return moveTo(1, home + Vec2{reach.x * randomFloat(), reach.y * randomFloat()});
+        return moveTo(1, home + Vec2{reach.x * lookFloat(), reach.y * lookFloat()});
     });
 }
 
 void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
     every(node, seconds, [home = node.position(), moving, reach, degrees] {
-        const Vec2 to = home + Vec2{randomFloat(-reach.x, reach.x), randomFloat(-reach.y, reach.y)};
-        return together(moveTo(moving, to), rotateTo(moving, randomFloat(-degrees, degrees)));
+        const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
+        return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
     });
 }
 
@@ -177,15 +177,15 @@ void every(Node& node, float seconds, std::function<Action()> make) {
 }
 
 void tremble(Node& node, float seconds, float degrees) {
-    every(node, seconds, [=] { return rotateTo(seconds, randomFloat(-degrees, degrees)); });
+    every(node, seconds, [=] { return rotateTo(seconds, lookFloat(-degrees, degrees)); });
 }
 
 void throb(Node& node, float seconds, float smallest, float largest) {
-    every(node, seconds, [=] { return scaleTo(seconds, randomFloat(smallest, largest)); });
+    every(node, seconds, [=] { return scaleTo(seconds, lookFloat(smallest, largest)); });
 }
 
 void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew) {
-    const auto half = [seconds] { return randomFloat(seconds.first, seconds.second); };
+    const auto half = [seconds] { return lookFloat(seconds.first, seconds.second); };
     if (!drawnAnew) {
         node.run(forever(scaleTo(half(), sizes.first), scaleTo(half(), sizes.second)));
         return;
@@ -195,7 +195,7 @@ void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> sec
 }
 
 void glimmer(Node& node, float seconds, int faintest) {
-    every(node, seconds, [=] { return fadeTo(seconds, randomInt(faintest, 255)); });
+    every(node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); });
 }
 
 }  // namespace decor

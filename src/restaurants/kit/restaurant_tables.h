@@ -139,7 +139,7 @@ struct RestaurantTables {
     std::optional<int> dishCoins;
     // A limit of customers is the number in the row's orders, whatever the row states.
     bool customerLimitFromOrders = false;
-    // When set, the first customer's delay is drawn from the game's random source on every set-up, also of a shift
+    // When set, the first customer's delay is drawn from the random source of play on every set-up, also of a shift
     // that has no row, in place of the row's.
     struct Range {
         float from;

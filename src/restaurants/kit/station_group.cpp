@@ -101,11 +101,13 @@ void StationGroup::receive(Station& slot, const Delivery& delivery, const Statio
     const auto copies = delivery.perLayer != kNoLayer ? std::ranges::count(slot.layers(), delivery.perLayer) : 1;
     if (delivery.layer != kNoLayer || arriving.empty()) arriving.insert(arriving.end(), copies, delivery.layer);
     slot.setVisible(true);
+    Entrance entrance = delivery.entrance;
+    entrance.wait += entrance.staggerBySlot * static_cast<float>(slot.getIndex());
     for (int layer : arriving) {
         // The parts of a stack's further layers are tagged one after the other.
         const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);
         slot.hold(layer);
-        anim::enter(slot.parts(layer + static_cast<int>(below)), delivery.entrance);
+        anim::enter(slot.parts(layer + static_cast<int>(below)), entrance);
     }
 }
 

@@ -74,6 +74,9 @@ struct Entrance {
     engine::Ease ease = engine::Ease::Linear;
     float wait = 0;
     float stagger = 0;  // More wait for each further part.
+    // More wait for each slot before this one in its row, by the slot's index: muffins that pop up on their plates
+    // 0.05 s apart.
+    float staggerBySlot = 0;
     // When set, the growth takes this long instead, with an ease of its own: a topping that is full size before it
     // has fallen, or a dab that swells past its size as it lands.
     float growFor = 0;
@@ -90,6 +93,8 @@ struct Entrance {
     float swell = 0;
     float shrinkFor = 0;
     float shrinkAt = 0;
+    // When set, the turn from `rotation` takes this long instead: a fish that is straight before it has slid home.
+    float turnFor = 0;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -120,6 +125,19 @@ constexpr Entrance riseAndSettle(float height, float up, float down, float swell
             .swell = swell,
             .shrinkFor = shrinkFor,
             .shrinkAt = up};
+}
+
+// Food that pops up in what holds it: it grows from nothing in `growFor` seconds as it hops `height` points up and
+// back down in `seconds`, the parts `stagger` seconds apart: a coffee that pops up in its glass as the brew ends.
+constexpr Entrance popsUp(float height, float seconds, float growFor, float stagger = 0) {
+    return {.scale = {0, 0}, .seconds = seconds, .jump = height, .stagger = stagger, .growFor = growFor};
+}
+
+// Food that bounces on from nothing: up `height` points as it swells to `swell` times its size in half of `seconds`,
+// and straight down to its place and size in the other half: a meat-egg that bounces onto its plate.
+constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f) {
+    const float half = seconds / 2;
+    return riseAndSettle(height, half, half, swell, half, half);
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
@@ -300,6 +318,9 @@ struct Cookers {
     // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
     // that serves one to three plates of pork.
     bool portionsOneATap = false;
+    // Having given its food it empties this many seconds later, taking nothing meanwhile, unless the cooker it gave to
+    // is done by then, when it empties at once: a plate that is lifted onto the griller and set down again.
+    float emptiesAfter = 0;
     Wear wear;
 
     Delivery gives;
@@ -321,6 +342,7 @@ struct Cookers {
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;
     Hook onReset;  // Also at set-up.
+    Hook onGive;   // After each tap that gives: the food that leaves it.
     // On the first cooker: after each tap that gives, with the share of the wear (1 when it is worn out), and as the
     // refill starts, with its seconds.
     std::function<void(Station&, float share)> onWear;

@@ -22,8 +22,8 @@ void addBulbs(MSSprite& tree) {
     for (Vec2 at : {Vec2{201, 423}, {145, 375}, {207, 309}, {69, 274}, {114, 200}, {190, 152}}) {
         MSSprite* bulb = createTPSprite(&tree, "TST2Obj3Bulboff.png", at, 1);
         bulb->setAnchor({0.75, 0.6});
-        const float pause = randomFloat(0.1f, 0.3f);
-        const Action blinks = repeat(sequence(fadeTo(0.1f, 100), fadeIn(0.1f)), randomInt(2, 3));
+        const float pause = lookFloat(0.1f, 0.3f);
+        const Action blinks = repeat(sequence(fadeTo(0.1f, 100), fadeIn(0.1f)), lookInt(2, 3));
         decor::overlay(*bulb, "TST2Obj3BulbGlow.png").run(forever(delay(pause), blinks));
     }
 }

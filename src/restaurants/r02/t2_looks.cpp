@@ -39,8 +39,8 @@ void addSwirl(PartHolder& vessel, PartStyle style) {
 void drift(const Parts& pieces) {
     for (Part* piece : pieces) {
         const Action floatOn = callWith([home = piece->position()](Node& self) {
-            const Vec2 to = home + Vec2{static_cast<float>(randomInt(0, 3)), static_cast<float>(randomInt(0, 3))};
-            self.run(together(rotateTo(1, static_cast<float>(randomInt(0, 2))), moveTo(1, to)));
+            const Vec2 to = home + Vec2{static_cast<float>(lookInt(0, 3)), static_cast<float>(lookInt(0, 3))};
+            self.run(together(rotateTo(1, static_cast<float>(lookInt(0, 2))), moveTo(1, to)));
         });
         piece->run(forever(delay(1), floatOn, delay(1)));
     }
@@ -232,7 +232,7 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T2BurgerGrill4.png").addPart("T2BurgerGrill9.png", {.z = 0});
     if (!grill.isLocked()) {
         // A second at one glow, a second to the next.
-        decor::every(glow, 2, [] { return fadeTo(1, randomInt(0, 255)); });
+        decor::every(glow, 2, [] { return fadeTo(1, lookInt(0, 255)); });
         for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
             decor::addParticles(glow, fire, glow.size().center());
         }

@@ -56,10 +56,10 @@ void addSparkles(Kitchen& kitchen, std::span<const Vec2> points, Vec2 pivot, flo
         MSSprite& sparkle = kitchen.addScenery("T1CakeDeerGlitter.png", shrunk(at, pivot), 5);
         sparkle.setScale(kUnlit);
         sparkle.setOpacity(0);
-        const float before = randomFloat(1, 3);
-        const float size = randomFloat(smallest, kLargest);
-        const auto turn = static_cast<float>(randomInt(70, 150));
-        const float afterwards = randomFloat(1.5f, 3);
+        const float before = lookFloat(1, 3);
+        const float size = lookFloat(smallest, kLargest);
+        const auto turn = static_cast<float>(lookInt(70, 150));
+        const float afterwards = lookFloat(1.5f, 3);
         sparkle.run(forever(delay(before), together(scaleTo(0.3f, size), fadeIn(0.3f)), rotateBy(0.5f, turn),
                             together(scaleTo(0.3f, kUnlit), fadeOut(0.3f)), rotateTo(0, 0), delay(afterwards)));
     }
@@ -140,7 +140,7 @@ void topCoffee(Station& cup) {
     TapEffect(&cup);
     for (Part* part : cup.parts(kCoffeeLayer)) {
         if (part->name() != "Coffe")
-            anim::enter({part}, {.from = {0, 25}, .seconds = 0.2f, .wait = randomFloat(0.1f, 0.22f)});
+            anim::enter({part}, {.from = {0, 25}, .seconds = 0.2f, .wait = lookFloat(0.1f, 0.22f)});
     }
 }
 
@@ -194,8 +194,8 @@ void dressOven(Station& oven) {
     oven.addPart("T3CakeCKOwnItem3.png", {.tag = kTagBurnt, .z = kInside});
     oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = middle, .z = kInside, .scale = 0.6f});
     oven.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = middle, .z = kInside, .scale = 0.6f});
-    const float up = randomFloat(0.4f, 0.6f);
-    const float down = randomFloat(0.4f, 0.6f);
+    const float up = lookFloat(0.4f, 0.6f);
+    const float down = lookFloat(0.4f, 0.6f);
     oven.addPart("T3CakeCKOwnRed.png", {.at = middle, .byAnchor = true, .z = kInside, .name = "Glow"})
         .run(forever(fadeTo(up, 250), fadeTo(down, 50)));
     if (oven.isLocked()) oven.addPart("T3CakeCKOwnLock.png", {.at = middle, .byAnchor = true});
@@ -227,7 +227,7 @@ const PartRows kStrawberryBasketParts{
 };
 
 void tossStrawberries(Station& basket) {
-    for (Part* berry : basket.parts("Berry")) anim::hop({berry}, {.height = 22, .seconds = randomFloat(0.1f, 0.35f)});
+    for (Part* berry : basket.parts("Berry")) anim::hop({berry}, {.height = 22, .seconds = lookFloat(0.1f, 0.35f)});
 }
 
 void dressPan(Station& pan) {

@@ -112,8 +112,8 @@ void dressGlass(Station& glass) {
         Part& garnish = glass.addPart(format(kParts, number++), {.tag = kJuiceLayer, .anchor = pivot, .idles = true});
         // A second still, then a second to a new lean and place.
         const Action bob = callWith([home = garnish.position()](Node& self) {
-            const Vec2 to = home + Vec2{randomFloat(0, 2), randomFloat(0, 1)};
-            self.run(together(rotateTo(1, randomFloat(0, 3)), moveTo(1, to)));
+            const Vec2 to = home + Vec2{lookFloat(0, 2), lookFloat(0, 1)};
+            self.run(together(rotateTo(1, lookFloat(0, 3)), moveTo(1, to)));
         });
         garnish.run(forever(delay(1), bob, delay(1)));
     }

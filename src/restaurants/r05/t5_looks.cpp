@@ -26,7 +26,7 @@ constexpr const char* kStrawberries = "T5_PuffPastryUsePlateStrawberry%d.png";
 // Fruit bobbing in the punch.
 Action bob() {
     std::vector<Action> moves;
-    for (Vec2 to : {Vec2{-2, -0.5}, {}, {0, -1}, {}}) moves.push_back(moveTo(randomFloat(0.5f, 0.7f), to));
+    for (Vec2 to : {Vec2{-2, -0.5}, {}, {0, -1}, {}}) moves.push_back(moveTo(lookFloat(0.5f, 0.7f), to));
     return forever(sequence(moves));
 }
 

@@ -17,7 +17,7 @@ void addLights(Kitchen& kitchen, Vec2 at, bool mirrored) {
     for (int number = 2; number <= 4; ++number) {
         MSSprite& glow = decor::overlay(strings, format("T5_BGLightPart%d.png", number));
         glow.setFlippedX(mirrored);
-        decor::flicker(glow, 150, 0.1f, randomFloat(0.2f, 0.3f));
+        decor::flicker(glow, 150, 0.1f, lookFloat(0.2f, 0.3f));
     }
 }
 
@@ -29,7 +29,7 @@ void addSanta(Kitchen& kitchen) {
 }
 
 void addFlame(MSSprite& candles, std::string_view picture, Vec2 wick, float lean) {
-    const auto beat = [] { return randomFloat(0.2f, 0.4f); };
+    const auto beat = [] { return lookFloat(0.2f, 0.4f); };
     std::vector<Action> sway;
     for (float degrees : {-lean, 0.f, lean, 0.f}) sway.push_back(rotateTo(beat(), degrees));
     std::vector<Action> pulse;

@@ -46,7 +46,7 @@ void addRoom(Kitchen& kitchen) {
     addStatue(kitchen);
     for (int piece : {1, 2}) {
         for (MSSprite* light : addPair(kitchen, format("T7_BGBaseLight%d.png", piece), {-52, 70}, {1184, 70})) {
-            decor::flicker(*light, 150, 0.1f, randomFloat(0.2f, 0.3f));
+            decor::flicker(*light, 150, 0.1f, lookFloat(0.2f, 0.3f));
         }
     }
     MSSprite& snowman = kitchen.addScenery("T7_BGSnowmanPart0.png", {1115, 399}, kBaseZ);

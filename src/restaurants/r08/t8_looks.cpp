@@ -30,9 +30,9 @@ constexpr Vec2 kBulbs[] = {{-64, 584},  {-102, 521}, {-50, 511},  {-73, 457},  {
 void addBulb(Kitchen& kitchen, Vec2 at) {
     MSSprite& bulb = kitchen.addScenery("T8CC_BaseLightDecor.png", at, 1);
     bulb.setOpacity(0);
-    const Action flare = fadeTo(randomFloat(0.2f, 0.3f), randomInt(190, 200));
-    const Action dim = fadeTo(randomFloat(0.1f, 0.2f), randomInt(40, 50));
-    bulb.run(forever(flare, dim, delay(randomFloat(0.01f, 0.08f))));
+    const Action flare = fadeTo(lookFloat(0.2f, 0.3f), lookInt(190, 200));
+    const Action dim = fadeTo(lookFloat(0.1f, 0.2f), lookInt(40, 50));
+    bulb.run(forever(flare, dim, delay(lookFloat(0.01f, 0.08f))));
 }
 
 // Every loop of this kitchen has sixteen frames.
@@ -68,7 +68,7 @@ void dressGlass(Station& glass) {
     for (Vec2 pivot : {Vec2{0.73, 0.4}, {0.4, 0.65}, {0.7, 0.7}, {0.5, 0.7}, {0.7, 0.6}, {0.5, 0.55}}) {
         Part& piece = glass.addPart(format(kParts, number++), {.tag = kDrinkLayer, .anchor = pivot, .idles = true});
         decor::drift(piece, {2, 1});
-        decor::tremble(piece, randomFloat(0.5f, 0.7f), 3);
+        decor::tremble(piece, lookFloat(0.5f, 0.7f), 3);
     }
     glass.addParts(kParts, 10, 10, {.tag = kDrinkLayer});
     glass.addParts(kParts, 11, 11);

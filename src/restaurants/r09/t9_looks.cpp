@@ -23,7 +23,7 @@ Action pulse(float height) {
 }
 
 Action skid() {
-    return moveTo(0.7f, {randomFloat(-2, 2), randomFloat(-2, 2)});
+    return moveTo(0.7f, {lookFloat(-2, 2), lookFloat(-2, 2)});
 }
 
 }  // namespace

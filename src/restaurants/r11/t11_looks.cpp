@@ -52,15 +52,14 @@ void addClimber(Kitchen& kitchen) {
     };
     piece(33);
     for (const Leaf& leaf : kLeaves) {
-        piece(leaf.picture, leaf.stalk)
-            .run(forever(rotateTo(randomFloat(0.5f, 1), -2), rotateTo(randomFloat(0.5f, 1), 2)));
+        piece(leaf.picture, leaf.stalk).run(forever(rotateTo(lookFloat(0.5f, 1), -2), rotateTo(lookFloat(0.5f, 1), 2)));
     }
     for (int picture : {11, 10, 9, 8}) decor::sway(piece(picture, {0.27, 0.74}), -3, 1);
     piece(0);
 }
 
 Vec2 jiggledChurro() {
-    return kChurroAt + Vec2{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
+    return kChurroAt + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
 }
 
 }  // namespace
@@ -157,7 +156,7 @@ void fryChurros(Station& fryer, float seconds) {
     for (Part* churro : fryer.parts(kTagRaw)) {
         pause += 0.1f;
         decor::every(*churro, pause,
-                     [] { return together(moveTo(0.2f, jiggledChurro()), rotateTo(0.2f, randomFloat(-5, 5))); });
+                     [] { return together(moveTo(0.2f, jiggledChurro()), rotateTo(0.2f, lookFloat(-5, 5))); });
     }
     anim::play(fryer.parts(kTagCooked), sequence(delay(seconds / 2), fadeIn(seconds / 2)));
     for (Part* crust : fryer.parts(kTagCooked))

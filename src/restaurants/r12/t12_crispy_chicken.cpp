@@ -85,7 +85,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .slot = {.at = {99, 74}, .z = 2, .bar = Vec2{146, 77}},
         .look = {.picture = "T12_Popcorn_Machine1.png", .dress = dressPopcornMachine},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = buckets, .layer = kPopcornLayer, .sound = kSoundAdd, .entrance = kHeapUp},
+        .gives = {.onto = buckets, .layer = kPopcornLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .sound = "POPCORN MACHINE_TRUCK 20.mp3",
         .soundLoops = true,
         .onStart = popCorn,
@@ -122,7 +122,7 @@ void T12_CrispyChicken::setupSoup() {
         .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot},
         // Soup that finds no empty bowl is poured away.
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kLadleIn},
+        .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundLoops = true,
         .onStart = stirSoup,
@@ -169,7 +169,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .slot = {{1039, 58}, 1},
         .look = {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}},
         .gives = {.onto = pans, .layer = kChickenInPan, .entrance = kSlideIn},
-        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0),
     });
     add(Source{
@@ -178,11 +178,11 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .slot = {{919, 59}, 2},
         .look = {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}},
         .gives = {.onto = pans, .layer = kFishInPan, .entrance = kSlideIn},
-        .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kDropIn},
+        .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0.02f),
     });
 
-    constexpr Entrance kSpoonOn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.01f};
+    constexpr Entrance kSpoonOn = riseAndSettle(30, 0.1f, 0.1f, 0, 0.1f, 0, 0.01f);
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop

@@ -30,19 +30,21 @@ constexpr const char* kSplash = "Splash";
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
     MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
-    decor::flicker(lights, 80, randomFloat(0.1f, 0.2f));
+    decor::flicker(lights, 80, lookFloat(0.1f, 0.2f));
 }
 
 // The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
+// It is the ladle's life, which a reset of the pot leaves alone.
 void wobble(Part& ladle) {
     const Vec2 rest = ladle.position();
     const float turn = ladle.rotation();
-    const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
     ladle.run(
         forever(callWith([rest, turn, nudge](Node& node) {
                     node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
                 }),
                 delay(0.5f)));
+    ladle.tagActions(kLifeAction);
 }
 
 // Food in the oil jiggles about where it lies, every 0.3 s for 0.2 s, fish twice as far as chicken.
@@ -50,7 +52,7 @@ void wobble(Part& ladle) {
 void jiggle(Part& piece, bool chicken) {
     const float reach = chicken ? 1 : 2;
     decor::every(piece, 0.3f, [home = piece.style().at, reach] {
-        return moveTo(0.2f, home + Vec2{randomFloat(-reach, reach), randomFloat(-reach, reach)});
+        return moveTo(0.2f, home + Vec2{lookFloat(-reach, reach), lookFloat(-reach, reach)});
     });
 }
 
@@ -115,9 +117,9 @@ void addBubbles(Station& pot) {
     for (const Vec2 spot : kSpots) {
         Part& bubble = pot.addPart(
             "CmnFryBubble1.png",
-            {.at = spot, .byAnchor = true, .scale = 0.8f + 0.7f * randomFloat(0, 1), .name = "Bubble", .idles = true});
+            {.at = spot, .byAnchor = true, .scale = 0.8f + 0.7f * lookFloat(0, 1), .name = "Bubble", .idles = true});
         bubble.setColor({255, 255, 40, 255});
-        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * randomFloat(0, 1));
+        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat(0, 1));
     }
 }
 
@@ -133,12 +135,14 @@ void dressSoupPot(Station& pot) {
 }
 
 // The ladle sweeps out and back in the soup, 0.8 s each way, leaning over as it goes and back the other way as it
-// returns, while the steam rises. The sweep is drawn smaller than the pot, so that the ladle stays in the soup.
+// returns, while the steam rises. The sweep is drawn smaller than the pot, so that the ladle stays in the soup. Its
+// rocking stops while it stirs.
 void stirSoup(Station& pot, float) {
     constexpr float kLeg = 0.8f;
     constexpr float kReach = 0.4f;
     pot.startEmitter(kBoiling);
     Part& ladle = pot.part("Ladle");
+    ladle.stopAllActions();
     ladle.rest();
     const Vec2 out = Vec2{80, 15} * kReach;
     ladle.run(forever(together(bezierBy(kLeg, {}, Vec2{35, 60} * kReach, out), rotateTo(kLeg, 50)),
@@ -148,6 +152,7 @@ void stirSoup(Station& pot, float) {
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
     Part& ladle = pot.part("Ladle");
+    ladle.stopAllActions();
     ladle.rest();
     wobble(ladle);
     anim::standStill(pot);

@@ -22,10 +22,9 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kPopcornLayer, kCandyLayer, kSoupLayer, kChickenLayer, kFishLayer, kDipLayer,
                                      kCucumberLayer, kRiceLayer, kOnionLayer, kChickenInPan, kFishInPan}));
 
-// Popcorn heaps up out of the bucket, soup rises in the bowl, raw food slides into the oil.
-inline constexpr Entrance kHeapUp{
-    .from = {0, -16}, .scale = {0.6f, 0.2f}, .seconds = 0.2f, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kLadleIn{.scale = {0.4f, 0.4f}, .seconds = 0.2f, .stagger = 0.05f};
+// What a machine, the pot or a pan hands over rises 30 points out of its container as it grows and settles, and raw
+// food slides into the oil.
+inline constexpr Entrance kFromThePan = riseAndSettle(30, 0.1f, 0.1f, 0, 0.1f, 0, 0.05f);
 inline constexpr Entrance kSlideIn{.from = {20, 30}, .scale = {0.7f, 0.7f}, .seconds = 0.15f};
 
 void addRoom(Kitchen& kitchen);

@@ -121,7 +121,7 @@ void T13_BeaverTail::setupDrink() {
         .slot = {.at = {178, 318}, .z = 6, .scale = 0.9f, .bar = Vec2{66, 318}},
         .look = {.picture = "T13_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::springUp(0.08f)},
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = runMixer,
         .onFinish = stopMixer,
@@ -183,7 +183,8 @@ void T13_BeaverTail::setupNoodle() {
                   {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{294, 296}, .barScale = 0.91f},
                   {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{322, 376}, .barScale = 0.81f}},
         .look = {"T13_Wok1.png", kWokParts, dressWok},
-        .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn},
+        .gives =
+            {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilNoodles,
         .onBurning = anim::scorchHalf,
@@ -208,7 +209,12 @@ void T13_BeaverTail::setupNoodle() {
         .item = kCabbage,
         .slot = {{476, 178}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
-        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kPopUp},
+        .gives = {.onto = plates,
+                  .layer = kCabbageLayer,
+                  .needs = noodles,
+                  .sound = kSoundAdd,
+                  .entrance = kPopUp,
+                  .onArrive = tossCabbage},
         .onGive = hop(),
     });
     add(Topping{
@@ -286,7 +292,8 @@ void T13_BeaverTail::setupMomos() {
                   .layer = kGreenLayer,
                   .needs = {kMomoLayer, kMeatLayer},
                   .sound = kSoundCream,
-                  .entrance = kSpoonOn},
+                  .entrance = kPopUp,
+                  .onArrive = spoonOnGreen},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

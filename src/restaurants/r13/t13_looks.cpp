@@ -56,9 +56,43 @@ void stopMixer(Station& mixer) {
 }
 
 const PartRows kGlassParts{
-    {"T13_Glass2.png", {.tag = kDrinkLayer}},
-    {"T13_Glass3.png"},
+    {"T13_Glass2.png", {.tag = kDrinkLayer, .name = "Lassi"}},
+    {"T13_Glass3.png", {.tag = kDrinkLayer, .name = "Cream"}},
+    {"T13_Glass%d.png", 4, 5, {.tag = kDrinkLayer, .name = "Garnish"}},
 };
+
+// The glass springs up from nothing. In it, 0.08 s after the glass before, the lassi grows as it hops 20 points, the
+// cream a tenth of a second later in half the time, and last the straw and the mint drop in from the upper left.
+void fillGlass(Station& glass) {
+    anim::springUp(0)(glass);
+    const float wait = 0.08f * static_cast<float>(glass.getIndex());
+    anim::enter(glass.parts("Lassi"), {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = wait, .growFor = 0.1f});
+    anim::enter(glass.parts("Cream"),
+                {.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .wait = wait + 0.1f, .growFor = 0.05f});
+    anim::enter(glass.parts("Garnish"), {.from = {-5, 10}, .seconds = 0.05f, .wait = wait + 0.2f});
+}
+
+// Noodles land tossed: over to 30 degrees at once, and back in two flicks.
+void tossNoodles(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* noodles : plate.parts(kNoodleLayer)) {
+        noodles->run(sequence(rotateTo(0.05f, 30), delay(0.1f), rotateTo(0.01f, 10), delay(0.02f), rotateTo(0.01f, 0)));
+    }
+}
+
+void tossCabbage(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* cabbage : plate.parts(kCabbageLayer)) cabbage->run(jumpBy(0.1f, {}, 20));
+}
+
+// The chutney comes off the spoon turned back 30 degrees, swings over to 30 the other way and settles.
+void spoonOnGreen(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* green : plate.parts(kGreenLayer)) {
+        green->setRotation(-30);
+        green->run(sequence(rotateTo(0.15f, 30), rotateTo(0.05f, 0)));
+    }
+}
 
 // Pieces of meat and vegetables jiggle in the broth all the while, each darting to a point near its place and back;
 // the dumpling, the largest, darts farther and mostly to the left.
@@ -88,8 +122,8 @@ void dropOntoPlace(const Parts& pieces, float seconds, float stagger, void (*the
 // each, without end.
 void jitter(Part& piece) {
     const Vec2 home = piece.style().at;
-    const float turn = static_cast<float>(randomInt(1, 3));
-    const Vec2 to = home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)};
+    const float turn = static_cast<float>(lookInt(1, 3));
+    const Vec2 to = home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)};
     piece.run(
         forever(together(rotateTo(0.2f, turn), moveTo(0.2f, to)), together(rotateTo(0.2f, 0), moveTo(0.2f, home))));
 }
@@ -102,7 +136,7 @@ constexpr std::array<Vec2, 10> kBubbleSpots{
 
 void jiggle(Part& piece, Vec2 from, Vec2 span) {
     decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
-        const Vec2 to = home + from + Vec2{randomFloat(0, span.x), randomFloat(0, span.y)};
+        const Vec2 to = home + from + Vec2{lookFloat(0, span.x), lookFloat(0, span.y)};
         return sequence(moveTo(kJiggleSeconds, to), moveTo(kJiggleSeconds, home));
     });
 }
@@ -129,9 +163,9 @@ void boilSoup(Station& pot, float) {
     pot.startEmitter(kBoiling);
     for (Part* bubble : pot.parts(kBubble)) {
         bubble->rest();
-        bubble->run(forever(delay(0.1f + 0.4f * randomFloat(0, 1)), show(),
+        bubble->run(forever(delay(0.1f + 0.4f * lookFloat(0, 1)), show(),
                             decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f), hide(),
-                            delay(0.1f + 0.2f * randomFloat(0, 1))));
+                            delay(0.1f + 0.2f * lookFloat(0, 1))));
     }
 }
 
@@ -176,7 +210,7 @@ void boilNoodles(Station& wok, float seconds) {
 const PartRows kNoodlePlateParts{
     {"T13_NoodlePlate2.png", {.tag = kNoodleLayer}},
     {"T13_NoodlePlate3.png", {.tag = kCabbageLayer}},
-    {"T13_NoodlePlate4.png", {.tag = kBallLayer}},
+    {"T13_NoodleBall%d.png", 1, 4, {.tag = kBallLayer}},
     {"T13_NoodlePlate5.png", {.tag = kChutneyLayer}},
 };
 
@@ -255,7 +289,7 @@ void scorchMeat(Station& pan, float seconds) {
 
 const PartRows kMomoPlateParts{
     {"T13_MomoPlate2.png", {.tag = kMeatLayer}},
-    {"T13_MomoPlate3.png", {.tag = kMomoLayer}},
+    {"T13_Momo%d.png", 1, 5, {.tag = kMomoLayer}},
     {"T13_MomoPlate4.png", {.tag = kGreenLayer}},
 };
 

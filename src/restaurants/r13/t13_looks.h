@@ -19,17 +19,27 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kDrinkLayer, kSoupLayer, kNoodleLayer, kCabbageLayer, kChutneyLayer, kMomoLayer,
                                      kGreenLayer, kBallLayer, kMeatLayer}));
 
-// Noodles land with a toss, momos one after another, the green chutney from a spoon.
-inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .rotation = 30, .seconds = 0.15f, .jump = 20};
-inline constexpr Entrance kMomosIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .stagger = 0.08f};
-// Meat and the noodles' toppings pop up onto the plate, the balls a moment after the jar is tapped.
-inline constexpr Entrance kPopUp{.scale = {0, 0}, .seconds = 0.1f, .jump = 20};
-inline constexpr Entrance kBallsIn{.scale = {0, 0}, .seconds = 0.1f, .jump = 20, .wait = 0.1f, .stagger = 0.03f};
-inline constexpr Entrance kSpoonOn{.scale = {0, 0}, .rotation = -30, .seconds = 0.2f, .jump = 20};
+// What lands on a plate pops up from nothing as it hops 20 points in 0.2 s, full size halfway: the meat and the
+// noodles' toppings at once, the balls a moment after the jar is tapped and 0.03 s apart, the momos 0.08 s apart, the
+// noodles from 0.4 of their size with a toss, and the green chutney from a spoon that turns it over.
+inline constexpr Entrance kPopUp{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.1f};
+inline constexpr Entrance kMomosIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.08f, .growFor = 0.1f};
+inline constexpr Entrance kBallsIn{
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = 0.1f, .stagger = 0.03f, .growFor = 0.1f};
+inline constexpr Entrance kTossIn{.scale = {0.4f, 0.4f}, .seconds = 0.2f, .jump = 20, .growFor = 0.1f};
+// The turns of the toss and of the spoon, as the food hops in.
+void tossNoodles(Station& plate);
+// The cabbage is tossed twice at once: a short hop of 20 points in 0.1 s on top of its pop-up.
+void tossCabbage(Station& plate);
+void spoonOnGreen(Station& plate);
 inline constexpr Entrance kLadleIn{.scale = {1, 1}, .seconds = 0.1f};
-// A bowl that the soup fills grows up from flat and springs, 0.1 s after the one before.
-inline constexpr Entrance kBowlUp{
-    .scale = {0.7f, 0}, .seconds = 0.4f, .jump = 20, .ease = engine::Ease::BackOut, .stagger = 0.1f};
+// A bowl that the soup fills grows up from flat with a spring as it hops, 0.1 s after the one before.
+inline constexpr Entrance kBowlUp{.scale = {0.7f, 0},
+                                  .seconds = 0.4f,
+                                  .jump = 20,
+                                  .stagger = 0.1f,
+                                  .growFor = 0.4f,
+                                  .growEase = engine::Ease::BackOut};
 
 void addRoom(Kitchen& kitchen);
 
@@ -38,6 +48,7 @@ void dressMixer(Station& mixer);
 void runMixer(Station& mixer, float seconds);
 void stopMixer(Station& mixer);
 extern const PartRows kGlassParts;
+void fillGlass(Station& glass);
 
 // Momo soup
 void dressSoupPot(Station& pot);

@@ -158,7 +158,7 @@ void T14_CreamRoll::setupSpiral() {
         .slot = {{509, 62}, 16},
         .look = {"T14_Spiral_Sauce1.png", {{"T14_Spiral_Sauce2.png"}}},
         .gives =
-            {.onto = plates, .layer = kSauceLayer, .needs = {kSpiralLayer}, .sound = kSoundAdd, .entrance = kDropIn},
+            {.onto = plates, .layer = kSauceLayer, .needs = {kSpiralLayer}, .sound = kSoundAdd, .entrance = kSauceIn},
         .onGive = hop(),
     });
     add(Topping{
@@ -231,8 +231,11 @@ void T14_CreamRoll::setupCreamRoll() {
                   {.at = kCupsOnTray[1], .z = 13, .parent = &tray},
                   {.at = kCupsOnTray[2], .z = 14, .parent = &tray}},
         .look = {.picture = "T14_Choco_Cup1.png", .parts = kCupParts},
-        .gives =
-            {.onto = plates, .layer = kChocolateLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kPopIn},
+        .gives = {.onto = plates,
+                  .layer = kChocolateLayer,
+                  .needs = {kRollLayer},
+                  .sound = kSoundCream,
+                  .entrance = kGrowIn},
         .resetSound = "PICK 5_COMMON.mp3",
         .onGive = squashTray,
     });
@@ -242,7 +245,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .slot = {.at = {326, 52}, .z = 12, .bar = Vec2{258, 37}},
         .look = {.picture = "T14_Choco_Bowl1.png", .dress = dressChocolateBowl},
         .runsWhenFull = true,
-        .gives = {.onto = cups, .entrance = kPopIn},
+        .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
         .onFinish = restChocolate,
@@ -267,7 +270,7 @@ void T14_CreamRoll::setupSoup() {
         .slot = {.at = {1025, 59}, .z = 15, .bar = Vec2{963, 44}},
         .look = {.picture = "T14_Soup_Pot1.png", .dress = dressSoupPot},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSoupLayer, .entrance = kLadleIn},
+        .gives = {.onto = plates, .layer = kSoupLayer, .onArrive = pourSoup},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = ladleSoup,
         .onFinish = restSoup,

@@ -43,11 +43,11 @@ void addLamp(Node& prop, Vec2 at, int z) {
 // A piece bobs in the soup with times, turns and heights of its own: it tips one way as it rises a point or two above
 // its place and the other way as it sinks back to a point or none, each turn and each rise 0.05 to 0.15 s.
 Action bob() {
-    const auto time = [] { return 0.05f + randomFloat(0, 0.1f); };
-    const auto height = [](int low) { return static_cast<float>(low + randomInt(0, 1)); };
+    const auto time = [] { return 0.05f + lookFloat(0, 0.1f); };
+    const auto height = [](int low) { return static_cast<float>(low + lookInt(0, 1)); };
     const auto rise = [](float seconds, float height) { return moveTo(seconds, {0, height}).eased(Ease::SineIn); };
-    return forever(together(rotateTo(time(), -2 + randomFloat()), rise(time(), height(1))),
-                   together(rotateTo(time(), 2 - randomFloat()), rise(time(), height(0))));
+    return forever(together(rotateTo(time(), -2 + lookFloat()), rise(time(), height(1))),
+                   together(rotateTo(time(), 2 - lookFloat()), rise(time(), height(0))));
 }
 
 // Bubbles swell and burst in the soup all the while, each after a pause of its own.
@@ -58,7 +58,7 @@ void addBubbles(Station& pot) {
         Part& bubble =
             pot.addPart("CmnFryBubble1.png", {.at = spot, .byAnchor = true, .name = "Bubble", .idles = true});
         bubble.setColor({255, 212, 65, 255});
-        bubble.run(forever(delay(0.5f + 1.5f * randomFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
+        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
     }
 }
 
@@ -137,7 +137,7 @@ void dressPan(Station& pan) {
 // Every 0.4 s the piece darts to a point up to 2 points from its place and back.
 void jitter(Part& piece) {
     decor::every(piece, 0.4f, [home = piece.position()] {
-        return sequence(moveTo(0.2f, home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)}), moveTo(0.2f, home));
+        return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
     });
 }
 
@@ -179,7 +179,7 @@ void dressGrill(Station& grill) {
 
 // The roll swells and settles by a hair, at a pace of its own.
 Action wobble() {
-    return forever(scaleTo(randomFloat(0.1f, 0.2f), randomFloat(0.99f, 0.995f)), scaleTo(randomFloat(0.1f, 0.2f), 1));
+    return forever(scaleTo(lookFloat(0.1f, 0.2f), lookFloat(0.99f, 0.995f)), scaleTo(lookFloat(0.1f, 0.2f), 1));
 }
 
 // The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, both wobbling.
@@ -211,12 +211,32 @@ Node& addTray(Kitchen& kitchen) {
 
 const PartRows kCupParts{{"T14_Choco_Cup2.png"}};
 
-// The tray gives a wobble, and the cups in it hop.
-void squashTray(Station& cup) {
-    Node& tray = *cup.parent();
+namespace {
+
+void wobbleTray(Node& tray) {
     tray.stopAllActions();
     tray.run(sequence(scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 1)));
-    anim::hop(cup.parts(), {.height = 20, .seconds = 0.2f});
+}
+
+}  // namespace
+
+// The cups fill 0.1 s apart, each growing in 0.06 s as it hops 20 points, and the tray gives a wobble.
+void fillCup(Station& cup) {
+    anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .stagger = 0.1f, .growFor = 0.06f})(cup);
+    if (cup.getIndex() == 0 || !cup.parent()->isActing()) wobbleTray(*cup.parent());
+}
+
+// The tray gives a wobble as a cup is poured, and the cups that stand still in it hop 30 points, 0.1 s apart.
+void squashTray(Station& cup) {
+    Node& tray = *cup.parent();
+    wobbleTray(tray);
+    float wait = 0;
+    for (Node* child : tray.children()) {
+        auto* other = dynamic_cast<Station*>(child);
+        if (!other || other == &cup || other->isActing()) continue;
+        other->run(sequence(delay(wait), jumpBy(0.2f, {}, 30)));
+        wait += 0.1f;
+    }
 }
 
 void dressChocolateBowl(Station& bowl) {
@@ -244,8 +264,8 @@ void meltChocolate(Station& bowl, float seconds) {
     for (int index : {0, 1}) {
         Part& piece = inClip(bowl, kPieces, index);
         piece.rest();
-        piece.run(forever(rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3))),
-                          rotateTo(randomFloat(0.1f, 0.2f), static_cast<float>(randomInt(-3, 3)))));
+        piece.run(forever(rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3))),
+                          rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3)))));
         piece.run(sequence(delay(0.05f * seconds), moveBy(0.75f * seconds, {index == 0 ? 10.f : -10.f, -52})));
     }
     auto* bubbles = bowl.child<ParticleSystem>(kBubbling);
@@ -292,8 +312,33 @@ void restSoup(Station& pot) {
 }
 
 const PartRows kSoupPlateParts{
-    {"T14_Soup_Plate2.png", {.tag = kSoupLayer}},
+    {"T14_Soup_Plate2.png", {.tag = kSoupLayer, .anchor = {0.28, 0.6}}},
     {"T14_Soup_Plate3.png", {.z = 2}},
+    {"T14_Soup_Plate4.png", {.anchor = {0.55, 0.2}, .z = 3, .name = "Spoon"}},
 };
+
+// Each plate takes the soup 0.05 s after the plate before. The spoon in it jolts up 15 points tipped back 25 degrees,
+// swings over to 20 and settles; a tenth of a second in, the soup swings in from the lower right, turned back 65
+// degrees and a little wide, over to 15 degrees 10 points up, and settles; the plate squashes.
+void pourSoup(Station& plate) {
+    const float wait = 0.05f * static_cast<float>(plate.getIndex());
+    for (Part* soup : plate.parts(kSoupLayer)) {
+        const Vec2 home = soup->style().at;
+        soup->restart();
+        soup->setVisible(false);
+        soup->setScale(1.1f, 1);
+        soup->setPosition(home + Vec2{23, -15});
+        soup->setRotation(-65);
+        soup->run(sequence(delay(wait + 0.1f), show(),
+                           together(scaleTo(0.1f, 1), moveTo(0.1f, home + Vec2{0, 10}), rotateTo(0.1f, 15)),
+                           together(moveTo(0.1f, home), rotateTo(0.1f, 0))));
+    }
+    Part& spoon = plate.part("Spoon");
+    const Vec2 home = spoon.style().at;
+    spoon.rest();
+    spoon.run(sequence(delay(wait), together(rotateTo(0.1f, -25), moveTo(0.1f, home + Vec2{0, 15})),
+                       rotateTo(0.05f, 20), together(moveTo(0.08f, home), rotateTo(0.08f, 0))));
+    plate.run(sequence(delay(wait), call([&plate] { anim::landingSquash(0.1f, false)(plate); })));
+}
 
 }  // namespace r14

@@ -23,13 +23,13 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGreenDipLayer, kSauceLayer, kRollLayer,
                                      kChocolateLayer, kCreamLayer, kGarnish}));
 
-// Punch rises in the glass, a spiral drops and unwinds onto its plate, a roll slides off the grill, a dip is dolloped,
-// soup is ladled in.
+// A spiral drops and unwinds onto its plate, a roll slides off the grill, a dip or cream is dolloped a tenth of a
+// second after the tap, the sauce drops on as long after it, and a cup's chocolate spreads over the roll at once.
 inline constexpr Entrance kSpiralIn{.from = {0, 25}, .rotation = -90, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.02f};
 inline constexpr Entrance kRollIn{.from = {0, 40}, .rotation = 35, .seconds = 0.1f, .wait = 0.1f};
 inline constexpr Entrance kDollop{.scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.03f};
-inline constexpr Entrance kLadleIn{
-    .from = {23, -15}, .scale = {1.1f, 1}, .rotation = -65, .seconds = 0.2f, .wait = 0.1f, .stagger = 0.05f};
+inline constexpr Entrance kSauceIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.1f};
+inline constexpr Entrance kGrowIn{.scale = {0, 0}, .seconds = 0.1f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -58,6 +58,7 @@ extern const PartRows kRollPlateParts;
 engine::Node& addTray(Kitchen& kitchen);
 inline constexpr std::array<engine::Vec2, 3> kCupsOnTray{{{37, 46}, {83, 60}, {127, 46}}};
 extern const PartRows kCupParts;
+void fillCup(Station& cup);
 void squashTray(Station& cup);
 void dressChocolateBowl(Station& bowl);
 void meltChocolate(Station& bowl, float seconds);
@@ -68,5 +69,6 @@ void dressSoupPot(Station& pot);
 void ladleSoup(Station& pot, float seconds);
 void restSoup(Station& pot);
 extern const PartRows kSoupPlateParts;
+void pourSoup(Station& plate);
 
 }  // namespace r14

@@ -60,7 +60,7 @@ int squeezes(float seconds, float each) {
 void pressKiwi(Station& juicer, float seconds) {
     Part& kiwi = juicer.part("Kiwi");
     decor::every(kiwi, 0.09f, [home = kiwi.position()] {
-        return moveTo(0.09f, home + Vec2{randomFloat(-8, 5), randomFloat(-9, 9)});
+        return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
     });
     kiwi.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
@@ -205,7 +205,7 @@ void grillOnion(Station& slot, float seconds) {
         onion.setPosition(home + Vec2{0, 20});
         onion.setRotation(25);
         onion.run(together(rotateTo(0.1f, 0), moveTo(0.1f, home)));
-        decor::every(onion, 0.2f, [] { return scaleTo(0.2f, randomFloat(0.99f, 1.05f), 1); });
+        decor::every(onion, 0.2f, [] { return scaleTo(0.2f, lookFloat(0.99f, 1.05f), 1); });
     }
 }
 
@@ -249,8 +249,8 @@ void stirKetchup(Station& pan, float seconds) {
     spoon.setScale(0);
     spoon.run(sequence(delay(0.1f), scaleTo(0, 1)));
     decor::every(spoon, 0.2f, [home = spoon.position(), turn = spoon.rotation()] {
-        return together(moveTo(0.2f, home + Vec2{randomFloat(-2, 2), randomFloat(-2, 2)}),
-                        rotateTo(0.2f, turn + randomFloat(-2, 2)));
+        return together(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}),
+                        rotateTo(0.2f, turn + lookFloat(-2, 2)));
     });
 }
 

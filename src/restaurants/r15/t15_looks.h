@@ -22,8 +22,8 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kGrapesLayer, kPineappleLayer,
                                      kAvocadoLayer, kKetchupLayer, kTaiyakiLayer, kChillyLayer, kCheeseLayer,
                                      kCurryLayer}));
 
-// Juice rises in the glass; curry, cheese, ketchup and the onion drop onto their plates.
-inline constexpr Entrance kPourIn{.scale = {1, 0.2f}, .seconds = 0.12f, .stagger = 0.03f};
+// Juice grows into the glass from nothing; curry, cheese, ketchup and the onion drop onto their plates.
+inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.12f};
 inline constexpr Entrance kToppingIn{.from = {0, 45}, .scale = {1.12f, 1.12f}, .seconds = 0.12f, .wait = 0.1f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .seconds = 0.12f, .stagger = 0.05f};
 inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};

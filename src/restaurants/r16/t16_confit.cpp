@@ -118,10 +118,7 @@ void T16_Confit::setUpJuice() {
         .look = {.picture = "T16_DrinkMachine0.png", .dress = dressJuicer},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
-        .gives = {.onto = glasses,
-                  .layer = kPunchLayer,
-                  .sound = "PICK 4_COMMON.mp3",
-                  .entrance = {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}},
+        .gives = {.onto = glasses, .layer = kPunchLayer, .sound = "PICK 4_COMMON.mp3", .onArrive = topUpPunch},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundLoops = true,
         .soundAgainEvery = 5,
@@ -149,9 +146,7 @@ void T16_Confit::setUpPie() {
         .look = {.picture = "T16_PieOven0.png", .dress = dressOven},
         // A bake that finds every plate full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = plates,
-                  .layer = kPieLayer,
-                  .entrance = {.scale = {0, 0}, .rotation = -30, .seconds = 0.3f, .jump = 50, .ease = Ease::BackOut}},
+        .gives = {.onto = plates, .layer = kPieLayer, .onArrive = flipOnto(kPieLayer)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundAt = kDoorShuts,
         .soundShare = 1 - kDoorShuts.share,
@@ -166,7 +161,8 @@ void T16_Confit::setUpPie() {
         .item = kIcingChoco,
         .slot = {{94, 188}, 7},
         .look = {"T16_PieChoco0.png", kIcingPotParts},
-        .gives = {.onto = plates, .layer = kIcingLayer, .needs = {kPieLayer}, .sound = kSoundCream, .entrance = kPopIn},
+        .gives =
+            {.onto = plates, .layer = kIcingLayer, .needs = {kPieLayer}, .sound = kSoundCream, .entrance = kSpreadIn},
         .onGive = hopTopping(),
     });
     add(Topping{
@@ -174,8 +170,11 @@ void T16_Confit::setUpPie() {
         .item = kRaspberry,
         .slot = {{146, 307}, 7},
         .look = {"T16_PieBerry0.png", kRaspberryBowlParts},
-        .gives =
-            {.onto = plates, .layer = kRaspberryLayer, .needs = {kPieLayer}, .sound = kSoundAdd, .entrance = kDropIn},
+        .gives = {.onto = plates,
+                  .layer = kRaspberryLayer,
+                  .needs = {kPieLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kBerriesIn},
         .onGive = hopTopping(),
     });
 }
@@ -200,7 +199,7 @@ void T16_Confit::setUpBread() {
                   {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{380, 246}},
                   {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{400, 322}}},
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
-        .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .entrance = kFlipIn},
+        .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .onArrive = flipOnto(kToastLayer)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .soundLoops = true,
         .onStart = toast,
@@ -225,7 +224,7 @@ void T16_Confit::setUpBread() {
                   .layer = kChocoCreamLayer,
                   .needs = {kToastLayer},
                   .sound = kSoundCream,
-                  .entrance = kPopIn},
+                  .entrance = kSpreadIn},
         .onGive = hopTopping(),
     });
     add(Topping{
@@ -294,7 +293,7 @@ void T16_Confit::setUpConfit() {
                   .layer = kFriesLayer,
                   .needs = {kConfitLayer},
                   .sound = kSoundAdd,
-                  .entrance = {.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.03f}},
+                  .onArrive = friesOnto(kFriesLayer)},
         .spends = boxes,
         .holdsStock = true,
         .onGive = anim::pulseAndHop(0.1f),
@@ -318,8 +317,16 @@ void T16_Confit::setUpConfit() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kPickleJar, kSweetPickle, {{733, 330}, 4}, {"T16_ConfitVeg0.png", kPickleJarParts},
          kPickleLayer, confit, {}, kSoundAdd,   kPicklesIn, hopTopping()},
-        {kSauceBoat, kSauce,       {{750, 237}, 4}, {"T16_ConfitSauce0.png", kSauceBoatParts},
-         kSauceLayer,  confit, {}, kSoundCream, kFlipIn,    hopTopping()},
     });
     // clang-format on
+    // The sauce boat stands still as it gives.
+    add(Topping{.identity = kSauceBoat,
+                .item = kSauce,
+                .slot = {{750, 237}, 4},
+                .look = {"T16_ConfitSauce0.png", kSauceBoatParts},
+                .gives = {.onto = plates,
+                          .layer = kSauceLayer,
+                          .needs = confit,
+                          .sound = kSoundCream,
+                          .onArrive = flipOnto(kSauceLayer)}});
 }

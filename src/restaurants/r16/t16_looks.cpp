@@ -1,8 +1,11 @@
 #include "restaurants/r16/t16_looks.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -25,6 +28,7 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kPie = "Pie";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRising = "Rising";
+constexpr const char* kGarnish = "Garnish";
 
 }  // namespace
 
@@ -49,9 +53,17 @@ void pourPunch(Station& glass, float seconds) {
     anim::fill(glass.part(kRising), {1, 0}, seconds);
 }
 
+void topUpPunch(Station& glass) {
+    TapEffect(&glass);
+    Part& punch = glass.part(kRising);
+    const float own = punch.style().scale;
+    punch.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
+    anim::enter(glass.parts(kGarnish), {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f});
+}
+
 const PartRows kGlassParts{
     {"T16_DrinkGlass1.png", {.tag = kPunchLayer, .anchor = {0.5, 0.2}, .name = kRising}},
-    {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2}},
+    {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass3.png", {.z = 3}},
 };
 
@@ -216,7 +228,7 @@ void fryFries(Station& fryer, float seconds) {
     basket.back()->setOpacity(0);
     basket.back()->run(fadeIn(seconds));
     for (Part* fries : basket) {
-        fries->run(forever(rotateTo(randomFloat(0.1f, 0.2f), -10), rotateTo(randomFloat(0.1f, 0.2f), 0)));
+        fries->run(forever(rotateTo(lookFloat(0.1f, 0.2f), -10), rotateTo(lookFloat(0.1f, 0.2f), 0)));
     }
 }
 
@@ -238,5 +250,35 @@ const PartRows kConfitPlateParts{
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
 const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
 const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
+
+namespace {
+
+// Grows from nothing past its size and back, `each` seconds a way, while `more` runs beside it.
+void swellIn(Part& food, float swell, float each, Action more) {
+    food.restart();
+    const float own = food.style().scale;
+    food.setScale(0);
+    food.run(together(sequence(scaleTo(each, swell * own), scaleTo(each, own)), std::move(more)));
+}
+
+}  // namespace
+
+Hook flipOnto(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* food : plate.parts(layer)) {
+            swellIn(*food, 1.1f, 0.1f,
+                    together(sequence(rotateTo(0.15f, 30), rotateTo(0.1f, 0)), jumpBy(0.3f, {}, 50)));
+            food->setRotation(-30);
+        }
+    };
+}
+
+Hook friesOnto(int layer) {
+    return [layer](Station& plate) {
+        TapEffect(&plate);
+        for (Part* fries : plate.parts(layer)) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+    };
+}
 
 }  // namespace r16

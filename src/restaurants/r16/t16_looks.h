@@ -21,9 +21,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kPunchLayer, kToastLayer, kChocoCreamLayer, kFruitLayer, kPieLayer, kIcingLayer,
                                      kRaspberryLayer, kConfitLayer, kPickleLayer, kSauceLayer, kFriesLayer}));
 
-// Toast and sauce turn over onto the plate, confit slides on from the pan.
-inline constexpr Entrance kFlipIn{.from = {0, 20}, .scale = {1, 0}, .seconds = 0.15f, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kSlideIn{.from = {30, 20}, .scale = {0.7f, 0.7f}, .seconds = 0.15f};
+// Confit slides on from the pan turned 45 degrees, a spread grows in place, raspberries drop in one after another.
+inline constexpr Entrance kSlideIn{.from = {0, 40}, .rotation = 45, .seconds = 0.1f};
+inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f};
+
+// Toast, pies and sauce flip onto their plate: the food grows from nothing past its size to 1.1 and back, turning from
+// -30 degrees over to 30 and back to 0, as it hops 50 points, 0.3 s in all. The plate squashes.
+Hook flipOnto(int layer);
+// Fries grow from nothing to 1.2 of their size and back as they hop 30 points, 0.2 s in all.
+Hook friesOnto(int layer);
 
 void addRoom(Kitchen& kitchen);
 
@@ -31,6 +38,8 @@ void addRoom(Kitchen& kitchen);
 void dressJuicer(Station& juicer);
 // The punch rises in the glass while its timer runs.
 void pourPunch(Station& glass, float seconds);
+// Full, it swells to 1.1 of its size and back in 0.2 s, and its garnish drops on from 30 points up 0.05 s later.
+void topUpPunch(Station& glass);
 extern const PartRows kGlassParts;
 
 // Pies

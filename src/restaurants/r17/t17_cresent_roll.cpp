@@ -34,8 +34,12 @@ constexpr int kWorktopZ = 1;
 
 // The oven door shuts and the oven hums once the cookies are in; the pan fries once the sausages are in.
 constexpr SoundMoment kFoodIsIn{.share = 0.05f};
-constexpr Entrance kToppingIn{.from = {0, 50}, .scale = {0, 0}, .seconds = 0.15f};
-constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut};
+// Coffee and egg drop onto the roll from 50 points up, the kiwi rises and swells past its size and settles, a sauce
+// or the cream grows in place with a spring; the roll and the sausages spring up rocking.
+constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+constexpr Entrance kEggIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
+constexpr Entrance kKiwiIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.05f);
+constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .ease = Ease::BackOut, .stagger = 0.05f};
 
 // Boxes, pots and bottles give a little hop, their parts one after another.
 Hook hop(float stagger) {
@@ -95,8 +99,9 @@ void T17_CresentRoll::setupPlayArea() {
     if (isUnlocked(kSausage)) setupSausage();
 }
 
-// The mojito grows into its glass without springing past it, so that the back glass's mint stays below the ledge.
-constexpr Entrance kMojitoIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::SineOut, .stagger = 0.03f};
+// The mojito grows into its glass in 0.15 s without springing past it, so that the back glass's mint stays below the
+// ledge.
+constexpr Entrance kMojitoIn{.scale = {0, 0}, .seconds = 0.15f};
 
 void T17_CresentRoll::setupDrink() {
     addScenery("T17_GlassTray.png", {104, 241}, kWorktopZ);
@@ -142,7 +147,11 @@ void T17_CresentRoll::setupCookie() {
         .slot = {.at = {942, 72}, .z = 1, .bar = Vec2{872, 42}},
         .look = {.picture = "T17_CookieOven.png", .dress = dressCookieOven},
         .runsWhenFull = true,
-        .gives = {.onto = bowls, .layer = kCookieLayer, .sound = kSoundAdd, .soundOnce = true, .entrance = kDropIn},
+        .gives = {.onto = bowls,
+                  .layer = kCookieLayer,
+                  .sound = kSoundAdd,
+                  .soundOnce = true,
+                  .entrance = {.from = {0, 40}, .seconds = 0.15f, .stagger = 0.03f}},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .soundAt = kFoodIsIn,
         .soundShare = 1 - kFoodIsIn.share,
@@ -187,7 +196,7 @@ void T17_CresentRoll::setupCrescentRoll() {
                  .dress = dressRollOven,
                  .lock = {.picture = "T17_RollOvenLock%d.png", .at = {{239, 245}}}},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = rockingHop(40, 0.03f)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeRoll,
         .onReady = openRollOven,
@@ -208,11 +217,11 @@ void T17_CresentRoll::setupCrescentRoll() {
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
-         kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kToppingIn, hop(0.02f)},
+         kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f)},
         {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
-         kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kToppingIn, hop(0.02f)},
+         kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kEggIn,     hop(0.02f)},
         {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png"},
-         kCoffeeLayer, roll, {},           kSoundAdd,   kToppingIn, hop(0.02f)},
+         kCoffeeLayer, roll, {},           kSoundAdd,   kCoffeeIn,  hop(0.02f)},
         {kCreamBowl, kCream,  {{415, 329}, 3}, {"T17_CreamBowl.png"},
          kCreamLayer,  roll, {},           kSoundCream, kSauceIn,   hop(0.02f)},
     });
@@ -248,9 +257,12 @@ void T17_CresentRoll::setupSausage() {
         .item = kSausageStorage,
         .slot = {{715, 166}, 6},
         .look = {"T17_SausageStore.png"},
-        .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives =
+            {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = rockingHop(30, 0.03f, {-10, 10})},
         .spends = stored,
         .holdsStock = true,
+        // The sausages left on the board hop, 0.1 s apart.
+        .onGive = anim::hopHeld({.stagger = 0.1f}, false),
     });
     add(Machine{
         .identity = kPan,

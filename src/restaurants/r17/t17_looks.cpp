@@ -65,7 +65,7 @@ void bakeRoll(Station& slot, float seconds) {
     door.run(scaleTo(0.1f, 1));
     Part& light = slot.part(kLight);
     light.restart();
-    light.run(forever(fadeTo(randomFloat(0.4f, 0.6f), 250), fadeTo(randomFloat(0.4f, 0.6f), 50)));
+    light.run(forever(fadeTo(lookFloat(0.4f, 0.6f), 250), fadeTo(lookFloat(0.4f, 0.6f), 50)));
 }
 
 // The door swings open and the light fades out.
@@ -112,7 +112,7 @@ void frySausages(Station& pan, float seconds) {
         sausage->run(
             sequence(show(), together(moveTo(0.1f, home), rotateTo(0.05f, 0)), callWith([home](Node& node) {
                          decor::every(node, 0.3f, [home] {
-                             const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                             const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
                              return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
                          });
                      })));

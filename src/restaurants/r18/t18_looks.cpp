@@ -92,7 +92,7 @@ void fry(Station& pan, float seconds, const Frying& frying) {
         const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
         const auto sizzle = [rest, frying](Node& node) {
             decor::every(node, 0.5f, [rest, frying] {
-                const auto nudge = [](int reach) { return static_cast<float>(randomInt(-reach, reach)); };
+                const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
                 return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
                                 rotateTo(0.4f, nudge(frying.turn)));
             });
@@ -176,11 +176,19 @@ void dressTeaJug(Station& jug) {
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
 }
 
+// It sways out and back on its stand, half a second each way, while it rocks 15 degrees to either side twice, 0.4 s
+// a lean, and stands upright again just before it sets off to pour.
 void rockJug(Station& jug, float seconds) {
-    constexpr float kRockSeconds = 0.5f;
-    constexpr Vec2 kRock{10, -5};
+    constexpr float kSwaySeconds = 0.5f;
+    constexpr Vec2 kSway{10, -5};
+    constexpr float kLean = 15;
+    constexpr float kLeanSeconds = 0.4f;
+    constexpr float kUpright = 0.3f;
+    static_assert(4 * kLeanSeconds + kUpright < kJugRocks);
     if (seconds <= kJugRocks) return;
-    jug.run(sequence(moveBy(kRockSeconds, kRock), moveBy(kRockSeconds, -kRock)));
+    jug.run(sequence(moveBy(kSwaySeconds, kSway), moveBy(kSwaySeconds, -kSway)));
+    jug.run(sequence(rotateTo(kLeanSeconds, kLean), rotateTo(kLeanSeconds, -kLean), rotateTo(kLeanSeconds, kLean),
+                     rotateTo(kLeanSeconds, -kLean), rotateTo(kUpright, 0)));
 }
 
 void holdBackGlasses(const StationGroup& glasses) {

@@ -86,7 +86,7 @@ void T19_Crab::setupJuice() {
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = garnishJuice},
                 .sound = "DRINK POUR_TRUCK 1.mp3"},
         .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,
@@ -114,7 +114,11 @@ void T19_Crab::setupPastry() {
         .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kPastryLayer, .sound = kSoundAdd, .entrance = kDropOn},
+        .gives = {.onto = plates,
+                  .layer = kPastryLayer,
+                  .sound = kSoundAdd,
+                  .entrance = riseAndSettle(30, 0.15f, 0.15f, 0, 0.15f, 0),
+                  .onArrive = jamOnPastry},
         .sound = "PAN CAKE FRY_TRUCK 20.mp3",
         .soundAt = {.share = 0.15f},
         .onStart = bakePastry,
@@ -163,7 +167,7 @@ void T19_Crab::setupCrab() {
         .item = kSpinach,
         .slot = {{370, 56}, 2},
         .look = {"T19_Spinach1.png", {{"T19_Spinach2.png"}}},
-        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kSpinachIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -171,7 +175,7 @@ void T19_Crab::setupCrab() {
         .item = kMustard,
         .slot = {{250, 62}, 2},
         .look = {"T19_Mustard1.png", {{"T19_Mustard2.png"}}},
-        .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kDropOn},
+        .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kMustardIn},
         .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
     });
 }
@@ -214,7 +218,7 @@ void T19_Crab::setupMeatSizzler() {
         .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = meatPortions, .entrance = kPopIn},
+        .gives = {.onto = meatPortions, .onArrive = portionOnTray(kMeatPortionIn, 0.1f)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillMeat,
         .onFinish = restGriller,
@@ -238,7 +242,7 @@ void T19_Crab::setupMeatSizzler() {
             .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
             .hintTime = kHintHalfTime,
             .runsWhenFull = true,
-            .gives = {.onto = ricePortions, .entrance = kPopIn},
+            .gives = {.onto = ricePortions, .onArrive = portionOnTray(kRicePortionIn, 0.15f)},
             .sound = "RICE BOIL_TRUCK 6.mp3",
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
             .readySoundAt = {.share = 1, .seconds = -0.2f},  // As the lid lifts.
@@ -250,9 +254,9 @@ void T19_Crab::setupMeatSizzler() {
     addToppings(plate, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kSauceBowl,   kSauce, {{790, 196}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
-         kSauceLayer, meat, {}, kSoundCream, kWobbleIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
+         kSauceLayer, meat, {}, kSoundCream, kSauceIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
         {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread2.png"}}},
-         kBreadLayer, meat, {}, kSoundAdd,   kDropOn,
+         kBreadLayer, meat, {}, kSoundAdd,   kBreadIn,
          anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f})},
     });
     // clang-format on

@@ -55,8 +55,16 @@ void dressJug(Station& jug) {
 
 const PartRows kGlassParts{
     {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T19_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T19_JuiceGlass3.png", {.tag = kJuiceLayer, .name = "Topping"}},
 };
+
+// A full glass squashes, and its straw and orange slice drop onto it from 50 points up an eighth of a second later,
+// from 20 onto the back glass, whose top stands too near the ledge for more.
+void garnishJuice(Station& glass) {
+    anim::landingSquash(0.15f, false)(glass);
+    const float height = glass.getIndex() < 2 ? 50 : 20;
+    anim::enter(glass.parts("Topping"), {.from = {0, height}, .seconds = 0.15f, .wait = 0.125f});
+}
 
 void dressOven(Station& oven) {
     oven.addPart("T19_PastryOven2.png", {.hidden = true, .name = kRawPastry});
@@ -87,7 +95,16 @@ void restOven(Station& oven) {
 
 const PartRows kPastryPlateParts{
     {"T19_PastryPlate2.png", {.tag = kPastryLayer}},
+    {"T19_PastryPlate3.png", {.tag = kPastryLayer, .name = "Jam"}},
 };
+
+// The plate squashes as the pastries rise onto it, and the jam springs on rocking a moment later.
+void jamOnPastry(Station& plate) {
+    anim::landingSquash(0.15f, false)(plate);
+    Entrance jam = rockingHop(40);
+    jam.wait = 0.05f;
+    anim::enter(plate.parts("Jam"), jam);
+}
 
 const PartRows kCrabPanParts{
     {"T19_CrabPan2.png", {.tag = kTagRaw}},
@@ -120,7 +137,7 @@ void fryCrab(Station& pan, float seconds) {
             sequence(together(rotateTo(0.1f, 0), moveTo(0.1f, home).eased(Ease::SineOut), scaleTo(0.1f, 1)),
                      callWith([home](Node& node) {
                          decor::every(node, 0.3f, [home] {
-                             const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                             const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
                              return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
                          });
                      })));
@@ -167,7 +184,7 @@ void grillMeat(Station& griller, float seconds) {
     meat.run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
                       together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
                       callWith([](Node& node) {
-                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, randomFloat(0.99f, 1.04f)); });
+                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, lookFloat(0.99f, 1.04f)); });
                       })));
 }
 
@@ -216,5 +233,14 @@ const PartRows kSizzlerParts{
     {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
     {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
 };
+
+Hook portionOnTray(const Entrance& entrance, float secondsEach) {
+    return [=](Station& portion) {
+        anim::arrive(entrance)(portion);
+        Node& tray = *portion.parent();
+        if (tray.isActing()) return;
+        tray.run(sequence(scaleTo(secondsEach, 0.8f, 1.2f), scaleTo(secondsEach, 1.2f, 0.8f), scaleTo(secondsEach, 1)));
+    };
+}
 
 }  // namespace r19

@@ -20,10 +20,27 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kJuiceLayer, kMeatLayer, kRiceLayer, kSauceLayer, kBreadLayer, kCrabLayer,
                                      kSpinachLayer, kMustardLayer, kPastryLayer}));
 
-// Meat and crab wobble onto their plates, the sauce and the mustard are poured on, rice and bread drop in.
-inline constexpr Entrance kWobbleIn{
-    .scale = {0, 0}, .rotation = -20, .seconds = 0.3f, .jump = 40, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+// Meat and crab spring onto their plates rocking to either side, and the sauce a tenth of a second after the tap;
+// spinach grows in place; the mustard, the rice and the bread drop in from 50 points up, the bread a tenth of a
+// second after the tap.
+inline constexpr Entrance kWobbleIn = rockingHop(40, 0.03f);
+inline constexpr Entrance kSauceIn = [] {
+    Entrance sauce = rockingHop(40, 0.02f);
+    sauce.wait = 0.1f;
+    return sauce;
+}();
+inline constexpr Entrance kSpinachIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.01f};
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.01f};
+inline constexpr Entrance kMustardIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kBreadIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.02f};
+// The griller's portions spring up onto their tray rocking 15 degrees to either side, the boiler's rise 40 points
+// and settle, each 0.05 s after the one before.
+inline constexpr Entrance kMeatPortionIn = rockingHop(40, 0.05f, {-15, 15});
+inline constexpr Entrance kRicePortionIn{
+    .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f, .growFor = 0.07f, .rise = 40, .fallFor = 0.12f};
+// For a portion's onArrive: it comes in so, and the tray that holds it squashes, `secondsEach` a step, unless it moves
+// already.
+Hook portionOnTray(const Entrance& entrance, float secondsEach);
 
 void addRoom(Kitchen& kitchen);
 
@@ -31,12 +48,14 @@ void addRoom(Kitchen& kitchen);
 void dressJug(Station& jug);
 inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
 extern const PartRows kGlassParts;
+void garnishJuice(Station& glass);
 
 // Pastry
 void dressOven(Station& oven);
 void bakePastry(Station& oven, float seconds);
 void restOven(Station& oven);
 extern const PartRows kPastryPlateParts;
+void jamOnPastry(Station& plate);
 
 // Crab
 extern const PartRows kCrabPanParts;

@@ -52,8 +52,8 @@ void addRoom(Kitchen& kitchen) {
     for (size_t strand = 0; strand < kStrandTops.size(); ++strand) {
         MSSprite& piece = decor::overlay(bar, format("T20_Hanging%d.png", static_cast<int>(strand) + 1));
         decor::hinged(piece, {kStrandTops[strand], 0.938f});
-        const float swing = randomFloat(0.5f, 1);
-        piece.run(forever(callWith([swing](Node& self) { self.run(rotateTo(swing, randomFloat(-10, 10))); }),
+        const float swing = lookFloat(0.5f, 1);
+        piece.run(forever(callWith([swing](Node& self) { self.run(rotateTo(swing, lookFloat(-10, 10))); }),
                           delay(swing), rotateTo(swing, 0)));
     }
 
@@ -107,7 +107,7 @@ void whirlMixer(Station& mixer, float seconds) {
         berry->setOpacity(255);
         berry->run(scaleTo(seconds, 0.3f));
         berry->run(fadeTo(seconds, 0));
-        berry->run(whirl(berry->position(), 0.15f + 0.08f * randomFloat(0, 1)));
+        berry->run(whirl(berry->position(), 0.15f + 0.08f * lookFloat(0, 1)));
     }
     const float home = mixer.slot().scale;
     mixer.run(forever(scaleTo(0.07f, home * 1.02f), scaleTo(0.07f, home)));
@@ -203,7 +203,7 @@ void bakeWaffle(Station& oven, float seconds) {
     oven.part(kLidShut).run(sequence(delay(kLidFalls), show()));
     Part& glow = oven.part(kGlow);
     glow.restart();
-    glow.run(forever(fadeTo(randomFloat(0.6f, 0.8f), 250), fadeTo(randomFloat(0.6f, 0.8f), 80)));
+    glow.run(forever(fadeTo(lookFloat(0.6f, 0.8f), 250), fadeTo(lookFloat(0.6f, 0.8f), 80)));
     oven.startEmitter(kTagSteam);
 }
 
@@ -229,7 +229,7 @@ void dressStick(Station& stick) {
 
 // The pieces swell and shrink by a fiftieth, a new size every tenth of a second, as they grill.
 void jitter(Node& piece) {
-    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + randomFloat(-0.02f, 0.02f)); });
+    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + lookFloat(-0.02f, 0.02f)); });
 }
 
 // The raw pieces pop onto the stick and are gone when it is done; the grilled ones fade in over the whole time.

@@ -142,7 +142,7 @@ void dressBoiler(Station& boiler) {
 void settleRice(Part& rice) {
     const Vec2 home = rice.position();
     rice.run(forever(delay(0.7f), callWith([home](Node& node) {
-                         const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+                         const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
                          node.run(moveTo(0.7f, home + Vec2{nudge(), nudge()}));
                      }),
                      delay(0.7f)));
@@ -220,7 +220,7 @@ void dressPan(Station& pan) {
 void jitter(Node& piece) {
     const Vec2 home = piece.position();
     decor::every(piece, 0.4f, [home] {
-        const auto nudge = [] { return static_cast<float>(randomInt(-1, 1)); };
+        const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
         return moveTo(0.2f, home + Vec2{nudge(), nudge()});
     });
 }

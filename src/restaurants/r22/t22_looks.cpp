@@ -107,8 +107,7 @@ void bakePie(Station& oven, float seconds) {
     Part& light = oven.part(kLight);
     light.restart();
     light.setOpacity(0);
-    light.run(
-        sequence(delay(0.12f), forever(fadeTo(randomFloat(0.5f, 0.6f), 255), fadeTo(randomFloat(0.5f, 0.6f), 50))));
+    light.run(sequence(delay(0.12f), forever(fadeTo(lookFloat(0.5f, 0.6f), 255), fadeTo(lookFloat(0.5f, 0.6f), 50))));
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
     for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
@@ -321,12 +320,12 @@ void fry(Station& fryer, float seconds) {
     fried.run(scaleTo(seconds, 1));
     fried.run(fadeIn(seconds));
     const Vec2 down = basket.style().at + kBasketDip;
-    basket.run(sequence(
-        moveBy(swing, kBasketDip), call([&basket, down] {
-            decor::every(basket, 0.12f, [down] {
-                return sequence(moveTo(0.12f, down + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}), delay(0.12f));
-            });
-        })));
+    basket.run(
+        sequence(moveBy(swing, kBasketDip), call([&basket, down] {
+                     decor::every(basket, 0.12f, [down] {
+                         return sequence(moveTo(0.12f, down + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}), delay(0.12f));
+                     });
+                 })));
     basket.run(sequence(delay(std::max(seconds - swing, 0.f)), call([&basket, swing] {
                             basket.rest();
                             basket.setPosition(basket.style().at + kBasketDip);
@@ -351,7 +350,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
     Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
-    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{randomFloat(-1, 1), randomFloat(-1, 1)}); });
+    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}); });
     pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
     pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
     pot.addSteamAndSmoke(kSteamAt, 0.95f);

@@ -81,7 +81,7 @@ void dressPan(Station& pan) {
 void jitter(Node& bread) {
     const Vec2 home = bread.position();
     decor::every(bread, 0.2f, [home] {
-        const auto nudge = [] { return static_cast<float>(randomInt(-2, 2)); };
+        const auto nudge = [] { return static_cast<float>(lookInt(-2, 2)); };
         return moveTo(0.2f, home + Vec2{nudge(), nudge()});
     });
 }

@@ -109,9 +109,7 @@ void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
             food->setVisible(false);
             food->run(sequence(delay(wait), show(), together(moveTo(kLanding, home), scaleTo(kLanding, 0.7f)),
                                scaleTo(seconds, 1)));
-            decor::every(*food, 0.3f, [home] {
-                return moveTo(0.3f, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
-            });
+            decor::every(*food, 0.3f, [home] { return moveTo(0.3f, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}); });
             if (tag == kTagRaw) wait += 0.03f;
         }
     }

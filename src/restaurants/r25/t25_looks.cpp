@@ -178,7 +178,7 @@ void grillBread(Station& grill, float seconds) {
     }
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* bread : grill.parts(tag)) {
-            bread->run(forever(scaleTo(0.1f, randomFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
+            bread->run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
         }
     }
     anim::emitFrom(grill, kGrillFire, seconds * 0.07f);
@@ -222,8 +222,8 @@ void bake(Station& oven, float seconds) {
     for (Part* glow : oven.parts(kGlow)) {
         glow->restart();
         glow->setOpacity(0);
-        const Action bright = fadeTo(randomFloat(0.15f, 0.2f), randomInt(250, 255));
-        const Action dim = fadeTo(randomFloat(0.15f, 0.2f), randomInt(150, 170));
+        const Action bright = fadeTo(lookFloat(0.15f, 0.2f), lookInt(250, 255));
+        const Action dim = fadeTo(lookFloat(0.15f, 0.2f), lookInt(150, 170));
         glow->run(forever(bright, dim));
     }
 }

@@ -106,7 +106,7 @@ void T28_Dhuleti::setupMalpua() {
         .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{833, 90}},
         .look = {.picture = "T28_Kadai1.png", .parts = kKadaiParts, .dress = dressKadai},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kMalpuaLayer, .entrance = kBatchIn},
+        .gives = {.onto = plates, .layer = kMalpuaLayer, .entrance = kMalpuaIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryMalpua,
         .onFinish = restKadai,
@@ -142,7 +142,7 @@ void T28_Dhuleti::setupKhichdi() {
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kBatchIn},
+        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kKhichdiIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = cookKhichdi,
         .onFinish = anim::restMachine,
@@ -213,6 +213,8 @@ void T28_Dhuleti::setupThandai() {
         .gives =
             {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.015f}),
+        // Its petals hop though no glass holds thandai to take them.
+        .onRefuse = anim::hopParts({.height = 20, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}),
     });
 }
 

@@ -23,22 +23,34 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kThandaiLayer, kRoseLayer, kKhichdiLayer, kCucumberLayer, kGattaLayer,
                                      kMalpuaLayer, kRabdiLayer, kTheplaLayer, kCurdLayer, kChillyLayer, kDalLayer}));
 
-// The thepla lands on its plate with a hop 30 high, at its top halfway, swelling past its size; the dal slides on,
-// chilly and curd drop in piece by piece, the khichdi and the malpua spring up as the thepla does, petals fall into
-// the glass.
-inline constexpr Entrance kTheplaIn{
-    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
-inline constexpr Entrance kDalIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.12f, .wait = 0.06f};
-// A bowl that the pot has filled hops up 45 points from its place and back, full size at once, 0.03 s after the one
-// before it.
-inline constexpr Entrance kDalBowlIn{.scale = {0, 0}, .seconds = 0.24f, .jump = 45, .stagger = 0.03f, .growFor = 0.03f};
+// The thepla lands on its plate with a hop 30 high, swelling to 1.1 of its size by the top of the hop and settling to
+// its size as it comes down; the khichdi does the same swelling to 1.25. The malpua springs up 20 points and down
+// again, swelling to 1.25; the dal, the curd, the rabdi and the cucumber and gatta rise from the plate and settle, the
+// chilly grows piece by piece, and the petals fall into the glass, full size at once.
+inline constexpr Entrance kTheplaIn{.scale = {0, 0},
+                                    .seconds = 0.2f,
+                                    .jump = 30,
+                                    .growFor = 0.1f,
+                                    .growEase = engine::Ease::BackOut,
+                                    .swell = 1.1f,
+                                    .shrinkFor = 0.1f};
+inline constexpr Entrance kKhichdiIn{
+    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f, .swell = 1.25f, .shrinkFor = 0.1f};
+inline constexpr Entrance kMalpuaIn = riseAndSettle(20, 0.12f, 0.12f, 1.25f, 0.12f, 0.12f);
+inline constexpr Entrance kDalIn = [] {
+    Entrance entrance = riseAndSettle(15, 0.12f, 0.1f, 1, 0.06f, 0);
+    entrance.wait = 0.06f;
+    return entrance;
+}();
+// A bowl that the pot has filled rises 45 points from its place and comes back down, full size almost at once, 0.03 s
+// after the one before it.
+inline constexpr Entrance kDalBowlIn = riseAndSettle(45, 0.12f, 0.12f, 1, 0.03f, 0, 0.03f);
 inline constexpr Entrance kPiecesIn{.scale = {0, 0}, .seconds = 0.14f, .stagger = 0.05f};
-inline constexpr Entrance kCurdIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.03f};
-inline constexpr Entrance kBatchIn{
-    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
-inline constexpr Entrance kGarnishIn{.from = {0, 15}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.08f};
-inline constexpr Entrance kRabdiIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.24f, .stagger = 0.05f};
-inline constexpr Entrance kPetalsIn{.from = {0, 32}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f};
+inline constexpr Entrance kCurdIn = riseAndSettle(35, 0.12f, 0.1f, 1, 0.025f, 0, 0.03f);
+inline constexpr Entrance kGarnishIn = riseAndSettle(15, 0.1f, 0.1f, 1.25f, 0.1f, 0.1f, 0.08f);
+inline constexpr Entrance kRabdiIn = riseAndSettle(40, 0.14f, 0.14f, 1.1f, 0.06f, 0.1f, 0.05f);
+inline constexpr Entrance kPetalsIn{
+    .from = {0, 32}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f, .growFor = 0.02f};
 
 void addRoom(Kitchen& kitchen);
 

@@ -168,7 +168,7 @@ void T29_EasterBento::setupToast() {
         .item = kHalfFryStorage,
         .slot = {{1040, 135}, 9},
         .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg2.png"}}},
-        .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kEggIn},
+        .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kHalfFryIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

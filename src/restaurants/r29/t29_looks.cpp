@@ -68,7 +68,7 @@ void addRoom(Kitchen& kitchen) {
         MSSprite& piece = decor::overlay(jug, format("T29_Flower%d.png", flower));
         if (flower < 2) continue;
         decor::hinged(piece, {0.5f + kStems[static_cast<size_t>(flower)] / 120, 0.3f});
-        piece.run(forever(callWith([](Node& self) { self.run(rotateTo(1, static_cast<float>(randomInt(-3, 3)))); }),
+        piece.run(forever(callWith([](Node& self) { self.run(rotateTo(1, static_cast<float>(lookInt(-3, 3)))); }),
                           delay(0.7f)));
     }
 

@@ -29,14 +29,16 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kToastLayer, kSauceLayer, kHalfFryLayer, kFishLayer, kCabbageLayer,
                                      kEggLayer, kRiceLayer, kCakeLayer, kCreamLayer, kChocoLayer}));
 
-// The fish lands on its plate with a hop, the cake and the toast rock as they spring up, the leaves and the rice fall
-// into the box, the egg slides on, the sauce and the cream swell.
-inline constexpr Entrance kFishIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = engine::Ease::BackOut};
+// The fish and the rice fall into the box, the cake and the toast rock as they spring up, the leaves, the sauce and the
+// cream swell; the egg rises 40 points from the box as it grows and settles back into it, and the fried egg falls
+// onto the toast, whole after 0.1 s and turned 70 degrees, turning flat as it comes down.
+inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kCakeIn = rockingHop(30);
 inline constexpr Entrance kToastIn = rockingHop(40);
 inline constexpr Entrance kLeavesIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f};
 inline constexpr Entrance kRiceIn{.from = {0, 60}, .seconds = 0.15f};
-inline constexpr Entrance kEggIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.15f};
+inline constexpr Entrance kEggIn = riseAndSettle(40, 0.15f, 0.15f, 1, 0.15f, 0);
+inline constexpr Entrance kHalfFryIn{.from = {0, 45}, .rotation = 70, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kCreamIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 

@@ -248,7 +248,7 @@ void T30_FishAmok::setupAmok() {
         .serveSound = "PICK 3_COMMON.mp3",
         .onArrive = kLandingSquash,
     });
-    addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3);
+    lightCoals(addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3), "KQ2T30_AMK_Griller2.png", kStoveCoals);
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
@@ -290,7 +290,8 @@ void T30_FishAmok::setupAmok() {
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     if (!isUnlocked(kAmokFish)) return;
-    addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2);
+    lightCoals(addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2), "KQ2T30_Fish_GrillerPartUp.png",
+               kGrillCoals);
     auto& fishGrills = add(Cookers{
         .firstIdentity = kFishGrills,
         .item = kFishGriller,

@@ -59,7 +59,7 @@ void addRoom(Kitchen& kitchen) {
             decor::mirrored(lamp);
             decor::mirrored(light);
         }
-        light.run(forever(fadeTo(2 + randomFloat(), 255), fadeTo(2 + randomFloat(), 180)));
+        light.run(forever(fadeTo(2 + lookFloat(), 255), fadeTo(2 + lookFloat(), 180)));
     }
 }
 
@@ -112,6 +112,7 @@ void restPot(Station& pot) {
 const PartRows kGlassParts{
     {"KQ2T30_FrozenBlue_Glass2.png", {.tag = kDrinkLayer, .anchor = {0.5, 0.05}}},
     {"KQ2T30_FrozenBlue_Glass3.png"},
+    {"KQ2T30_FrozenBlue_Glass4.png", {.tag = kDrinkLayer, .name = kTopping}},
 };
 
 const PartRows kOvenParts{
@@ -170,7 +171,7 @@ void flamesOut(Station& grill) {
 void grillSalmon(Station& grill, float seconds) {
     for (int tag : kTagFlames) grill.startEmitter(tag);
     const auto pulse = [] {
-        return forever(scaleTo(0.1f + 0.05f * randomFloat(), 1.02f), scaleTo(0.1f + 0.05f * randomFloat(), 1));
+        return forever(scaleTo(0.1f + 0.05f * lookFloat(), 1.02f), scaleTo(0.1f + 0.05f * lookFloat(), 1));
     };
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();
@@ -215,6 +216,12 @@ const PartRows kSalmonPlateParts{
     {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
     {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer}},
 };
+
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker) {
+    decor::flickerAtRandomPace(decor::overlay(bed, glow), flicker);
+    Clip& coals = decor::window(bed, glow, bed.size().center(), 2);
+    decor::addParticles(coals, "KQ2T20_GrillParticle.plist", {});
+}
 
 const PartRows kStovePotParts{
     {"KQ2T30_AMK_GrillerFood1.png", {.tag = kTagRaw}},

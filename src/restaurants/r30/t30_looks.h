@@ -3,13 +3,17 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/decor.h"
 
 namespace r30 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 // A glass that the pot has filled pops up from nothing, wide and then tall, 0.15 s a step.
-inline const Hook kGlassPop = anim::landingPop(0.15f, {{1.2f, 0.8f}, {0.8f, 1.2f}});
+// A filled glass pops up, and its straw and cream drop into it from 60 points up a fifth of a second later, in 0.15 s.
+inline constexpr const char* kTopping = "Topping";
+inline const Hook kGlassPop = anim::withPart(anim::landingPop(0.15f, {{1.2f, 0.8f}, {0.8f, 1.2f}}), kTopping,
+                                             {.from = {0, 60}, .seconds = 0.15f, .wait = 0.2f});
 
 enum Layer : int {
     kDrinkLayer = 1010,
@@ -27,9 +31,10 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kDrinkLayer, kRollLayer, kCreamLayer, kCoffeeLayer, kAmokLayer, kFishLayer,
                                      kRiceLayer, kRedSauceLayer, kSalmonLayer, kBroccoliLayer, kBrownSauceLayer}));
 
-// The drink rises in its glass, the roll and the amok land rocking as they hop, the salmon and the fish slide on from
-// above, broccoli and rice drop in, the red sauce and the cream spread from the middle, the coffee beans fall.
-inline constexpr Entrance kDrinkIn{.scale = {1, 0}, .seconds = 0.15f};
+// The drink grows from nothing at the foot of its glass, the roll and the amok land rocking as they hop, the salmon and
+// the fish slide on from above, broccoli and rice drop in, the red sauce and the cream spread from the middle, the
+// coffee beans fall.
+inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kRollIn = rockingHop(30);
 inline constexpr Entrance kAmokIn = rockingHop(40);
 inline constexpr Entrance kSalmonIn{.from = {0, 50}, .rotation = 50, .seconds = 0.15f};
@@ -51,6 +56,11 @@ inline constexpr engine::Vec2 kRollTopAt{880, 200};
 inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
 inline constexpr engine::Vec2 kStoveAt{570, 312};
 inline constexpr engine::Vec2 kFishGrillAt{555, 40};
+// The coals of the stove and of the fish grill glow brighter and dimmer by turns, each at its own slow pace, with
+// sparks rising over them.
+inline constexpr decor::Flicker kStoveCoals{.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+inline constexpr decor::Flicker kGrillCoals{.dim = {50, 60}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker);
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
 extern const PartRows kPotParts;

@@ -115,12 +115,13 @@ const std::array<MixLine, 4>& mixLines() {
          .cookerPicture = "T31_ConeGriller1.png",
          .cookerParts = kConeGrillerParts,
          .dress = dressGriller,
+         .basePicture = kGrillerBase,
          .storagePicture = "T31_ConeStorage1.png",
          .piecePictures = {"T31_ConeStorage2.png", "T31_ConeStorage3.png", "T31_ConeStorage4.png"},
          .restPicture = kRestBoard,
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCone,
-         .entrance = kFoodDropIn,
+         .entrance = kRollDropIn,
          .hopStagger = 0.005f},
         {.store = kPotatoTray,
          .cooker = kNestPan,
@@ -161,12 +162,13 @@ const std::array<MixLine, 4>& mixLines() {
          .cookerPicture = "T31_CornGriller1.png",
          .cookerParts = kCornGrillerParts,
          .dress = dressGriller,
+         .basePicture = kGrillerBase,
          .storagePicture = "T31_CornStorage1.png",
          .piecePictures = {"T31_CornStorage2.png", "T31_CornStorage3.png", "T31_CornStorage4.png"},
          .restPicture = kRestBoard,
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCorn,
-         .entrance = kFoodDropIn,
+         .entrance = kCornIn,
          .hopStagger = 0.025f},
         {.store = kStrawberryBasket,
          .cooker = kStrawberryPan,
@@ -375,6 +377,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .spendsHighestFirst = true,
         .onGive = anim::hopHeld({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
     });
+    if (line.basePicture) lightCoals(addScenery(line.basePicture, line.cookerAt, kCookerZ));
     // Cone and corn rise into their storage and settle; the sauce and the nest rock in.
     const bool rocks = line.layer == kSauceLayer || line.layer == kNestLayer;
     auto& cooker = add(Cookers{

@@ -27,6 +27,8 @@ struct MixLine {
     const char* cookerPicture;
     PartRows cookerParts;
     Hook dress;
+    // The bed of coals under a grill, which stays on the counter while the grill is locked.
+    const char* basePicture = nullptr;
     const char* storagePicture;
     std::array<const char*, 3> piecePictures;
     const char* restPicture;  // In the storage's place while the food is locked.

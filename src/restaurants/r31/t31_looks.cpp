@@ -12,15 +12,11 @@ namespace r31 {
 namespace {
 
 constexpr const char* kSwirl = "Swirl";
-constexpr const char* kGlow = "Glow";
 constexpr const char* kLadle = "Ladle";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
 constexpr Vec2 kLadleOff{24, 36};
 constexpr float kLadleTurn = 50;
 constexpr float kFrameSeconds = 0.06f;
-// The embers under a grill brighten and fade, never quite going out.
-constexpr float kGlowSeconds = 1.5f;
-constexpr int kFaintestGlow = 110;
 constexpr int kTagBigBubbles = 1013;
 
 // An endless frame loop on a part that keeps moving while the station is emptied.
@@ -166,9 +162,14 @@ const PartRows kCornGrillerParts{
 };
 
 void dressGriller(Station& griller) {
-    Part& glow = griller.addPart("T31_GrillGlow.png", {.tag = kTagRunningLayer, .z = 0, .name = kGlow});
-    decor::glimmer(glow, kGlowSeconds, kFaintestGlow);
     griller.addSteamAndSmoke({55, 48}, 0.9f);
+}
+
+void lightCoals(MSSprite& base) {
+    MSSprite& glow = decor::overlay(base, "T31_GrillGlow.png");
+    decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
+    Clip& coals = decor::window(base, "T31_GrillGlow.png", base.size().center(), 2);
+    decor::addParticles(coals, "KQ2T20_GrillParticle.plist", {});
 }
 
 namespace {
@@ -220,7 +221,7 @@ void fryNest(Station& pan, float seconds) {
             }
             decor::every(*shreds, 0.4f, [home] {
                 return moveTo(0.2f,
-                              home + Vec2{static_cast<float>(randomInt(-2, 2)), static_cast<float>(randomInt(-2, 2))});
+                              home + Vec2{static_cast<float>(lookInt(-2, 2)), static_cast<float>(lookInt(-2, 2))});
             });
         }
     }

@@ -24,7 +24,9 @@ static_assert(clearOfFoundationTags({kShakeLayer, kCreamLayer, kBerryLayer, kDon
                                      kRollLayer, kCornLayer, kNestLayer, kSauceLayer}));
 
 // The shake swells up in its glass, cream drops on, berries bounce in; the donut lands rocking and its syrup
-// spreads; each food of the mix plate drops onto it, and a cooked piece rises into its storage or rocks in.
+// spreads; each food of the mix plate drops onto it. A cooked cone or corn rises from nothing 30 points over its place
+// in the storage, swelling to 1.2 of its size, and comes back down onto it as it settles to its size; the sauce and
+// the nest rock in.
 inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerriesIn{.from = {-20, 40}, .seconds = 0.15f, .ease = engine::Ease::BounceOut};
@@ -32,8 +34,13 @@ inline constexpr Entrance kDonutIn = rockingHop(30);
 inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kFoodDropIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.025f};
+// A cream roll drops onto the mix plate whole from 60 points up in 0.15 s, 0.025 s after the tap; a golden corn comes
+// whole from 10 points to the left and 50 up, turned -50 degrees, a tenth of a second after the tap, and turns flat as
+// it lands in 0.15 s.
+inline constexpr Entrance kRollDropIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.025f, .stagger = 0.025f};
+inline constexpr Entrance kCornIn{.from = {-10, 50}, .rotation = -50, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn = rockingHop(50);
-inline constexpr Entrance kPieceIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
+inline constexpr Entrance kPieceIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kRockingPieceIn = rockingHop(30);
 
 void addRoom(Kitchen& kitchen);
@@ -70,6 +77,9 @@ extern const PartRows kMixPlateParts;
 extern const PartRows kConeGrillerParts;
 extern const PartRows kCornGrillerParts;
 void dressGriller(Station& griller);
+// The bed of coals under a grill glows brighter and dimmer by turns, at a slow pace of its own, with sparks over it.
+inline constexpr const char* kGrillerBase = "T31_GrillerBase.png";
+void lightCoals(MSSprite& base);
 extern const PartRows kPotatoPanParts;
 void dressPotatoPan(Station& pan);
 void fryNest(Station& pan, float seconds);

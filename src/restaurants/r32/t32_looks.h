@@ -27,16 +27,15 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kHalwaLayer, kRoseLayer, kBallsLayer, kGreenSauceLayer,
                                      kRedSauceLayer, kCurryLayer, kRotiLayer}));
 
-// The balls drop onto their plate one after another, the sauces and the curry rock as they spring up; the
-// halwa, the cake and the roti hop up 30 points off their plates and back, 0.3 s in all, the halwa full size in a tenth
-// of a second and the cake swelling past its size; rose petals drop in.
+// The balls drop onto their plate one after another, the sauces and the curry rock as they spring up; the halwa, the
+// cake and the roti rise from nothing 30 points straight up off their plates in 0.15 s and come straight back down in
+// 0.15 s, the halwa full size in a tenth of a second and the cake swelling to 1.2 of its size; rose petals drop in.
 inline constexpr Entrance kBallsIn{.from = {0, 50}, .seconds = 0.14f, .stagger = 0.05f};
 inline constexpr Entrance kSauceIn = rockingHop(30);
 inline constexpr Entrance kCurryIn = rockingHop(30);
-inline constexpr Entrance kRotiIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.15f};
-inline constexpr Entrance kHalwaIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .stagger = 0.02f, .growFor = 0.1f};
-inline constexpr Entrance kCakeIn{
-    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kRotiIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.15f, 0);
+inline constexpr Entrance kHalwaIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.1f, 0, 0.02f);
+inline constexpr Entrance kCakeIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 inline constexpr Entrance kPetalsIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
 
 void addRoom(Kitchen& kitchen);

@@ -74,7 +74,7 @@ void shakeJug(Station& jug, float seconds) {
 
 const PartRows kCupParts{
     {"T33_CoffeeCup2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer}},
+    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer, .name = kCrema}},
 };
 
 const PartRows kTagineParts{
@@ -139,7 +139,7 @@ void bakeKuboos(Station& pan, float seconds) {
     const float flight = seconds * 0.05f;
     const auto wobble = [](Node& self) {
         const auto nudge = [home = self.position()](Node& node) {
-            const Vec2 by{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
+            const Vec2 by{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
             node.run(moveTo(0.4f, home + by), kWobbleAction);
         };
         self.run(forever(callWith(nudge), delay(0.9f)), kWobbleAction);

@@ -26,15 +26,15 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kPastryLayer, kRollLayer, kSauceLayer, kMayoLayer, kLambLayer,
                                      kTomatoLayer, kKuboosLayer}));
 
-// The lamb is ladled on with a hop 30 high, 0.3 s in all; tomato, kuboos and rolls drop on from 60 points up in
-// 0.15 s, piece after piece; the sauces rock either way as they hop 30 high, and a pastry hops onto each plate.
-inline constexpr Entrance kLambIn{.scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut};
+// The lamb and the pastry rise from nothing 30 points over their plates in 0.15 s, swelling to 1.2 of their size, and
+// settle back down in 0.15 s; tomato, kuboos and rolls drop on from 60 points up in 0.15 s, piece after piece; the
+// sauces rock either way as they hop 30 high.
+inline constexpr Entrance kLambIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.05f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kSauceIn = rockingHop(30);
-inline constexpr Entrance kPastryIn{
-    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .ease = engine::Ease::BackOut, .stagger = 0.04f};
+inline constexpr Entrance kPastryIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.04f);
 
 void addRoom(Kitchen& kitchen);
 
@@ -51,6 +51,7 @@ void dressJug(Station& jug);
 void shakeJug(Station& jug, float seconds);
 // How long the jug is shaken before it pours.
 inline constexpr float kJugShakeSeconds = 1.6f;
+inline constexpr const char* kCrema = "Crema";
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.

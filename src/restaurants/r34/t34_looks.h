@@ -30,14 +30,16 @@ static_assert(clearOfFoundationTags({kTeaLayer, kDatesLayer, kRollLayer, kKhirLa
                                      kCakeLayer, kStrawberryLayer, kCreamLayer, kPakoraLayer, kSauceLayer,
                                      kCabbageLayer}));
 
-// The roll rocks onto its plate and the khir is spooned on; pistachios and dates drop in, the syrup and the sauce
-// spread where they land; pakora pieces fall one after another, cabbage springs up, cupcakes pop out of the oven.
+// The roll rocks onto its plate; pistachios and dates drop in, the syrup and the sauce spread where they land, pakora
+// pieces fall one after another and cabbage springs up. The khir, the sour cream, the tea at the end of a pour and
+// the rolls and cupcakes out of their ovens pop up from nothing 30 points over their place, swelling to 1.2 of their
+// size, and settle back onto it, the pieces of one helping 0.08 s apart and the rolls of one batch 0.03 s.
 inline constexpr Entrance kRollIn = rockingHop(40);
-inline constexpr Entrance kKhirIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f};
+inline constexpr Entrance kContentPop = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
 inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.08f};
-inline constexpr Entrance kDollopIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .stagger = 0.08f};
-inline constexpr Entrance kCakesIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
+inline constexpr Entrance kDollopIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.08f);
+inline constexpr Entrance kCakesIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 
 void addRoom(Kitchen& kitchen);
 

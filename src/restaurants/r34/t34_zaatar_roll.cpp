@@ -120,7 +120,7 @@ void T34_ZaatarRoll::setupTea() {
                 .slot = {.at = {268, 79}, .z = 9, .scale = 0.75f, .bar = Vec2{332, 31}},
                 .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
                 .runsWhenFull = true,
-                .gives = {.layer = kTeaLayer, .sound = kSoundAdd},
+                .gives = {.layer = kTeaLayer, .sound = kSoundAdd, .entrance = kContentPop},
             },
         .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,
@@ -162,7 +162,8 @@ void T34_ZaatarRoll::setupZaatarRoll() {
                   {.at = {488, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{441, 336}, .barScale = 0.9f}},
         .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kKhirIn},
+        .gives =
+            {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kContentPop},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookKhir,
         .onReset = restKhirPan,

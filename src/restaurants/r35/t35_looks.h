@@ -23,14 +23,17 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kMuffinLayer, kSteakLayer, kRi
 
 // What lands on a steak plate, the steak, the rice, the dip and the fig, hops on from nothing, full size in a tenth
 // of a second, and rocks as it lands (anim::twistIn); the omelette folds down onto its plate, full size in 0.08 s, and
-// strawberries hop in as fast; the cream springs up; muffins pop up on their plates from nothing, growing past their
-// size at the top of the hop.
+// strawberries hop in as fast; the cream springs up. Muffins pop up from nothing 30 points over their plates, swelling
+// to 1.2 of their size, and settle back down, 0.05 s apart by plate.
 inline constexpr Entrance kPlaceOn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kFoldIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
 inline constexpr Entrance kBerriesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.08f};
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kRiseOn{
-    .scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kMuffinIn = [] {
+    Entrance entrance = riseAndSettle(30, 0.1f, 0.1f, 1.2f, 0.1f, 0.1f);
+    entrance.staggerBySlot = 0.05f;
+    return entrance;
+}();
 
 void addRoom(Kitchen& kitchen);
 // Each family's worktop, added with the family.

@@ -141,6 +141,8 @@ void T35_OmletBbang::setupMuffin() {
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 5_COMMON.mp3",
+        // Each plate squashes tall, then wide, as its muffin pops up, 0.05 s after the plate before it.
+        .onArrive = anim::settleInTurn(0.05f),
     });
     add(Machine{
         .identity = kMuffinOven,
@@ -148,7 +150,7 @@ void T35_OmletBbang::setupMuffin() {
         .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{236, 40}},
         .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kRiseOn},
+        .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kMuffinIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeMuffins,
         .onFinish = anim::restMachine,
@@ -168,6 +170,8 @@ void T35_OmletBbang::setupJuice() {
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
+                .onArrive = anim::popInTurn(0.05f),
             },
         .jug =
             {

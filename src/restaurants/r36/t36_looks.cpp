@@ -39,7 +39,7 @@ constexpr float kBubblesShare = 0.5f;
 
 void shake(Part& chips) {
     decor::every(chips, kShakeSeconds, [home = chips.position()] {
-        const auto way = [] { return randomFloat(-kShakeReach, kShakeReach); };
+        const auto way = [] { return lookFloat(-kShakeReach, kShakeReach); };
         return moveTo(kShakeSeconds, home + Vec2{way(), way()});
     });
 }

@@ -28,19 +28,23 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCh
                                      kSauceLayer, kKiwiLayer, kRoseLayer, kChocoLayer, kCreamLayer, kStrawberryLayer,
                                      kBlueberryLayer}));
 
-// The chips tumble onto the plate, the cheese slides over them, the tomato sauce hops on and the strawberry sauce
-// grows in place, olives, kiwi and berries drop on piece by piece, a moon fill and the rose hop on full size in 0.08 s
-// and wobble as they land (wobbleIn), the chocolate swells into its bowl and the cream swings on.
-inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.08f, .jump = 40, .stagger = 0.03f};
+// The chips hop onto the plate 40 high in 0.2 s, full size in 0.08 s; the cheese slides over them, the tomato sauce
+// and the olives hop on and the strawberry sauce grows in place; the kiwi drops on from 0.1 s, piece by piece, and the
+// berries grow in place; a moon fill and the rose hop on full size in 0.08 s and wobble as they land (wobbleIn), the
+// chocolate swells into its bowl, the bowls 0.1 s apart, and the cream swings on.
+inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .stagger = 0.03f, .growFor = 0.08f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
 inline constexpr Entrance kTomatoIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.1f};
-inline constexpr Entrance kPiecesIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.05f};
+inline constexpr Entrance kOliveIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.05f, .growFor = 0.1f};
+inline constexpr Entrance kKiwiIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.1f, .stagger = 0.03f};
+inline constexpr Entrance kBerriesIn{.scale = {0, 0}, .seconds = 0.1f, .stagger = 0.005f};
 inline constexpr Entrance kMoonFillIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
 // For the onArrive of a moon fill and its rose: the layer's parts turn 25 degrees one way and swing through to 25 the
 // other, rest there a moment and settle, in 0.2 s, and the plate bounces as usual.
 Hook wobbleIn(int layer);
-inline constexpr Entrance kChocoIn{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .stagger = 0.1f};
+inline constexpr Entrance kChocoIn{
+    .scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut, .staggerBySlot = 0.1f};
 inline constexpr Entrance kCreamIn{.from = {0, 20}, .rotation = 40, .seconds = 0.1f, .wait = 0.1f};
 
 void addRoom(Kitchen& kitchen);

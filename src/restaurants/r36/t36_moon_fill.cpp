@@ -117,6 +117,8 @@ void T36_MoonFill::setupMocktail() {
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
+                .onArrive = anim::popInTurn(0.05f),
             },
         .jug =
             {
@@ -192,7 +194,7 @@ void T36_MoonFill::setupNachos() {
         .item = kOlive,
         .slot = {{275, 345}, 10, kBowlScale},
         .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kOliveIn},
         .onGive = kHop,
     });
 }
@@ -249,7 +251,7 @@ void T36_MoonFill::setupMoonFill() {
         .item = kKiwi,
         .slot = {{700, 258}, 13, kBowlScale},
         .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kKiwiIn},
         .onGive = kHop,
     });
     add(Topping{
@@ -320,7 +322,8 @@ void T36_MoonFill::setupChoco() {
         .item = kStrawberry,
         .slot = {{1005, 268}, 11, kBowlScale},
         .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives =
+            {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
     });
     add(Topping{
@@ -328,7 +331,7 @@ void T36_MoonFill::setupChoco() {
         .item = kBlueberry,
         .slot = {{985, 345}, 10, kBowlScale},
         .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl2.png"}}},
-        .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
     });
 }

@@ -53,7 +53,7 @@ void addRoom(Kitchen& kitchen) {
     // pennants under the cart's parasol at the right end do so a little more slowly.
     const auto stir = [](MSSprite& piece, float seconds) {
         piece.run(forever(delay(seconds), callWith([seconds](Node& self) {
-                              self.run(rotateTo(seconds, static_cast<float>(randomInt(-3, 3))));
+                              self.run(rotateTo(seconds, static_cast<float>(lookInt(-3, 3))));
                           })));
     };
     constexpr std::array<float, 11> kSprigs{0, 0, -62, -44, -26, -4, 16, 36, 58, -78, 48};
@@ -238,9 +238,9 @@ void meltChocolate(Station& pot, float seconds) {
     Part& bars = pot.part(kBars);
     bars.run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
                       moveBy(0, {0, kSinkDepth})));
-    const auto rock = static_cast<float>(randomInt(-kRockDegrees, kRockDegrees));
-    bars.run(sequence(forever(rotateTo(randomFloat(kRockSeconds.first, kRockSeconds.second), rock),
-                              rotateTo(randomFloat(kRockSeconds.first, kRockSeconds.second), 0))));
+    const auto rock = static_cast<float>(lookInt(-kRockDegrees, kRockDegrees));
+    bars.run(sequence(forever(rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), rock),
+                              rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), 0))));
     pot.part(kMelt).run(anim::showFor(0, seconds));
     // The steam rises from a fifth of the way in until the last twentieth.
     anim::steamFrom(pot, seconds * kSteamFrom);

@@ -25,9 +25,14 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kIceLayer, kJuiceLayer, kSalmonLayer, kPineLayer, kChutneyLayer, kCheeseLayer,
                                      kToastLayer, kChocoLayer, kBananaLayer, kKiwiLayer}));
 
-// The scoop rises out of its cup; the fillet and the toast hop onto their plates, full size in a tenth of a second,
+// The scoop rises from nothing 30 points out of its cup in 0.1 s, swelling to 1.2 of its size, and settles back in
+// 0.1 s, the cups 0.05 s apart; the fillet and the toast hop onto their plates, full size in a tenth of a second,
 // the toast rocking as it lands (anim::twistIn); and the chocolate spreads where it lands.
-inline constexpr Entrance kScoopIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.2f};
+inline constexpr Entrance kScoopIn = [] {
+    Entrance entrance = riseAndSettle(30, 0.1f, 0.1f, 1.2f, 0.1f, 0.1f);
+    entrance.staggerBySlot = 0.05f;
+    return entrance;
+}();
 inline constexpr Entrance kFilletIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.1f};
 inline constexpr Entrance kToastIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 // The pineapple pieces drop onto the fish from a tenth of a second on; chutney and cheese grow onto it in 0.1 s as

@@ -44,14 +44,14 @@ constexpr Vec2 kPortionsOnTray{62, 38};
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
-// The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s.
+// The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s, and the bottle pours from 1.35 s.
 // The gauge of the oil stands left of the fryer, over the bars.
 constexpr Vec2 kOilGaugeAt{682, 318};
 constexpr int kOilGaugeZ = 110;
 constexpr Wear kOil{.batches = 10,
                     .refillSeconds = 3.35f,
                     .refillSound = "DRINK POUR_TRUCK 1.mp3",
-                    .refillSoundAt = {.seconds = 0.25f}};
+                    .refillSoundAt = {.seconds = 1.35f}};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr float kRing = 0.8f;
@@ -187,7 +187,7 @@ void T38_FishSizzler::setupCoffee() {
                 .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
                 .look = {.picture = "T38_CoffeeMachine1.png"},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer},
+                .gives = {.layer = kCoffeeLayer, .entrance = kCoffeeUp},
                 .onStart = brewCoffee,
             },
         .spout = kCoffeeTap,
@@ -239,6 +239,8 @@ void T38_FishSizzler::setupComboPlate() {
                    {kBBQFishAvocado, {kBBQLayer, kFishLayer, kAvocadoLayer}},
                    {kBBQFishAvocadoMayo, {kBBQLayer, kFishLayer, kAvocadoLayer, kMayoLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        // It squashes tall, wide and back, 0.15 s a step, as each part lands, unless it is moving already.
+        .onArrive = anim::landingSquash(0.15f),
     });
 
     setupRice(plate);

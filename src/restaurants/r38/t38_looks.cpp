@@ -47,13 +47,17 @@ Parts fried(const Station& fryer, int tag) {
 constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
 constexpr float kLidShare = 0.05f;
 // The window lights a tenth of a second into the bake and glows between these, each fade taking a time drawn for the
-// bake between 0.6 and 0.8 s; the cake goes in at three tenths of its size and is whole a tenth of a second later.
+// bake between 0.6 and 0.8 s; the batter goes in at three tenths of its size and is whole a tenth of a second later.
 constexpr int kGlowLow = 50;
 constexpr int kGlowHigh = 200;
 constexpr float kGlowFrom = 0.1f;
 constexpr std::pair<float, float> kGlowSeconds{0.6f, 0.8f};
 constexpr float kCakeGoesIn = 0.3f;
 constexpr float kCakeSeconds = 0.1f;
+// It bakes golden over the whole bake, and the pale batter under it is gone over the last tenth.
+constexpr float kBakedShare = 0.9f;
+constexpr const char* kBatter = "Batter";
+constexpr const char* kCake = "Cake";
 
 // Grilled and fried food lands in a twentieth of the time, where the steam starts; it browns from three tenths of the
 // way in over four tenths, and its raw look is gone from seven tenths over two.
@@ -71,13 +75,24 @@ constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
     decor::every(food, kWobbleSeconds, [home = food.position()] {
-        const auto upTo = [](int most) { return static_cast<float>(randomInt(-most, most)); };
+        const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
         return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
     });
 }
-// The bottle tips to pour into the fryer and comes home.
-constexpr float kBottleTilt = -70;
-constexpr Vec2 kBottleReach{-40, 20};
+// The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
+// four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
+// quarter of a second, on to -90 as it pours for two seconds, and home upright in a quarter. Its stream runs from the
+// end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds.
+constexpr float kGaugeGoes = 0.1f;
+constexpr float kDrainSeconds = 1;
+constexpr float kDrainedDepth = 0.8f;
+constexpr float kTipSeconds = 0.25f;
+constexpr float kPourSeconds = 2;
+constexpr Vec2 kBottleOver{-37, 44};
+constexpr Vec2 kBottlePouring{0, 10};
+constexpr float kBottleTipped = -65;
+constexpr float kBottleEmptying = -90;
+constexpr const char* kOilStream = "OilStream";
 
 }  // namespace
 
@@ -114,26 +129,32 @@ const PartRows kCoffeeGlassParts{
 
 const PartRows kOvenParts{
     {"T38_Oven2.png", {.hidden = true, .name = kGlow}},
-    {"T38_Oven3.png", {.hidden = true, .name = "Cake"}},
+    {"T38_Oven4.png", {.hidden = true, .name = kBatter}},
+    {"T38_Oven3.png", {.hidden = true, .name = kCake}},
 };
 
 void dressOven(Station& oven) {
     oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.6f});
 }
 
-void bakeCake(Station& oven, float) {
-    const auto fade = [] { return randomFloat(kGlowSeconds.first, kGlowSeconds.second); };
+void bakeCake(Station& oven, float seconds) {
+    const auto fade = [] { return lookFloat(kGlowSeconds.first, kGlowSeconds.second); };
     oven.part(kGlow).run(
         sequence(delay(kGlowFrom), show(), forever(fadeTo(fade(), kGlowLow), fadeTo(fade(), kGlowHigh))));
-    Part& cake = oven.part("Cake");
-    cake.run(sequence(show(), scaleTo(0, kCakeGoesIn), scaleTo(kCakeSeconds, 1)));
+    Part& batter = oven.part(kBatter);
+    batter.run(sequence(show(), scaleTo(0, kCakeGoesIn), scaleTo(kCakeSeconds, 1)));
+    batter.run(sequence(delay(seconds * kBakedShare), fadeOut(seconds * (1 - kBakedShare))));
+    Part& cake = oven.part(kCake);
+    cake.setOpacity(0);
+    cake.run(sequence(show(), fadeIn(seconds)));
     oven.startEmitter(kBaking);
 }
 
 void restOven(Station& oven) {
     oven.stopEmitter(kBaking);
     oven.part(kGlow).rest();
-    oven.part("Cake").rest();
+    oven.part(kBatter).rest();
+    oven.part(kCake).rest();
     anim::restMachine(oven);
 }
 
@@ -230,8 +251,9 @@ void dressFryer(Station& fryer) {
         fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
     }
     fryer.addPart("T38_Fryer3.png", {.z = 2});
-    fryer.addPart("T38_OilBottle.png",
-                  {.at = {150, 60}, .anchor = {0.5, 0.2}, .z = 4, .hidden = true, .name = kBottle});
+    // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
+    Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
+    bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
@@ -280,15 +302,22 @@ void showOilUsed(CookTimer& gauge, float share) {
     gauge.showGauge(kGaugePictures, std::round(share * 100));
 }
 
-// The bottle tips over the fryer and pours while the gauge runs back; the oil comes back bright.
-void refillOil(Station& fryer, float seconds) {
-    Part& bottle = fryer.part(kBottle);
-    const Vec2 home = bottle.position();
-    const float leg = seconds * 0.15f;
-    bottle.run(sequence(show(), together(moveBy(leg, kBottleReach), rotateTo(leg, kBottleTilt)),
-                        delay(seconds - 2 * leg), together(moveTo(leg, home), rotateTo(leg, 0)), hide()));
+// The oil drains, and the bottle tips over the fryer and pours it afresh.
+void refillOil(Station& fryer, float) {
+    const float poured = kGaugeGoes + kDrainSeconds + kTipSeconds;
     Part& oil = fryer.part(kOil);
-    oil.run(sequence(fadeTo(0.3f, 120), delay(seconds - 0.6f), fadeTo(0.3f, 255)));
+    const float own = oil.style().scale;
+    oil.run(sequence(delay(kGaugeGoes),
+                     together(fadeOut(kDrainSeconds), scaleTo(kDrainSeconds, own, own * kDrainedDepth)),
+                     delay(kTipSeconds), together(fadeIn(kPourSeconds), scaleTo(kPourSeconds, own))));
+    Part& bottle = fryer.part(kBottle);
+    const Vec2 home = bottle.style().at;
+    bottle.run(sequence(
+        delay(kGaugeGoes + kDrainSeconds),
+        together(moveTo(kTipSeconds, home + kBottleOver), rotateTo(kTipSeconds, kBottleTipped)),
+        together(moveTo(kPourSeconds, home + kBottleOver + kBottlePouring), rotateTo(kPourSeconds, kBottleEmptying)),
+        together(moveTo(kTipSeconds, home), rotateTo(kTipSeconds, 0))));
+    bottle.part(kOilStream).run(sequence(delay(poured), show(), delay(kPourSeconds), hide()));
 }
 
 }  // namespace r38

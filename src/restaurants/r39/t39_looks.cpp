@@ -1,5 +1,7 @@
 #include "restaurants/r39/t39_looks.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -42,7 +44,7 @@ constexpr int kJiggleAction = 112;
 void jiggle(Station& boiler, const Jiggle& jiggle) {
     for (Part* pot : boiler.parts(kBoiling)) {
         pot->stopAction(kJiggleAction);
-        const auto upTo = [reach = jiggle.reach] { return static_cast<float>(randomInt(-reach, reach)); };
+        const auto upTo = [reach = jiggle.reach] { return static_cast<float>(lookInt(-reach, reach)); };
         const auto step = [home = pot->style().at, turn = pot->style().rotation, jiggle, upTo] {
             return together(moveTo(jiggle.moving, home + Vec2{upTo(), upTo()}), rotateTo(jiggle.moving, turn + upTo()));
         };
@@ -102,7 +104,7 @@ void addRoom(Kitchen& kitchen) {
     }
     addLightString(kitchen);
     // Music notes rise from the left end of the light string.
-    decor::addParticles(kitchen, "KQ2T39_MusicParti1.plist", {5, 466}, 3);
+    decor::addParticles(kitchen, "KQ2T39_MusicParti1.plist", {5, 466}, 4);
     kitchen.addScenery("T39_Counter.png", kScreenCenter, 1);
     // On the two ends of the counter, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);
@@ -130,9 +132,12 @@ void boil(Station& boiler, float seconds) {
     jiggle(boiler, kSlowJiggle);
 }
 
+// A flame that a boil has lit burns on under the pot, boiling or not, until the pot burns.
 void restBoiler(Station& boiler) {
+    const Parts flames = boiler.parts(kFlame);
+    const bool lit = std::ranges::any_of(flames, [](const Part* flame) { return flame->opacity() > 0; });
     anim::restMachine(boiler);
-    for (Part* flame : boiler.parts(kFlame)) flame->setOpacity(0);
+    for (Part* flame : flames) flame->setOpacity(lit ? 255 : 0);
 }
 
 void overheat(Station& boiler) {
@@ -150,6 +155,7 @@ void coolOff(Station& boiler) {
 }
 
 void scorchPot(Station& boiler) {
+    for (Part* flame : boiler.parts(kFlame)) flame->rest();
     anim::rest(boiler.parts(kBoiling));
     anim::show(boiler.parts(kBurntPot));
 }
@@ -261,7 +267,7 @@ void fry(Station& fryer, float seconds) {
             fries->setScale(0.7f * fries->style().scale);
             fries->run(scaleTo(seconds, fries->style().scale));
             decor::every(*fries, kShakeSeconds, [home = fries->position()] {
-                return moveTo(kShakeSeconds, home + Vec2{randomFloat(-1, 1), randomFloat(-1, 1)});
+                return moveTo(kShakeSeconds, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
             });
         }
     }

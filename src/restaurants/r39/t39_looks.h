@@ -25,14 +25,16 @@ static_assert(clearOfFoundationTags({kMeatEggLayer, kEggLayer, kCoffeeLayer, kSa
                                      kBrinjalLayer}));
 
 // The sausage and its sauce hop onto the plate from nothing, rocking and growing past their size, and the seafood
-// hops higher onto the sizzling plate; the meat-egg and the asparagus bounce on; fries drop in beside the sausage,
-// and lemon and brinjal onto the seafood, one piece after another.
+// hops higher onto the sizzling plate; the meat-egg and the asparagus bounce on, 30 up as they swell to 1.2 and down
+// again, 0.15 s each way; fries drop in beside the sausage, and lemon and brinjal onto the seafood, one piece after
+// another.
 inline constexpr Entrance kHopOn = rockingHop(30);
 inline constexpr Entrance kHopHighOn = rockingHop(50);
-inline constexpr Entrance kBounceOn{
-    .scale = {0, 0}, .seconds = 0.3f, .jump = 30, .growFor = 0.3f, .growEase = engine::Ease::BackOut};
+inline constexpr Entrance kBounceOn = bounceOn(30);
 inline constexpr Entrance kFriesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+// What food lands on, a plate or a glass, squashes tall, wide and back, 0.15 s a step, unless it is moving already.
+inline const Hook kSquashesTall = anim::landingSquash(0.15f);
 // The hop of a source's pieces as it gives.
 inline constexpr anim::Hop kSourceHop{.height = 25, .seconds = 0.2f, .stagger = 0.02f};
 

@@ -159,6 +159,7 @@ void T39_SeaFood::setupCoffee() {
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onArrive = kSquashesTall,
             },
         .jug =
             {
@@ -192,6 +193,7 @@ void T39_SeaFood::setupSausage() {
         .dishes = {{kSausage, {kSausageLayer, kFriesLayer}},
                    {kSausageSauce, {kSausageLayer, kSauceLayer, kFriesLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     add(Cookers{
         .firstIdentity = kFryerStation,
@@ -240,6 +242,7 @@ void T39_SeaFood::setupMeatEgg() {
                  .lock = waitingPlace("T39_PlatePlace.png")},
         .dishes = {{kMeatEgg, {kMeatEggLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     auto& grillers = add(Cookers{
         .firstIdentity = kGrillers,
@@ -305,6 +308,7 @@ void T39_SeaFood::setupSizzler() {
                    {kCrabBrinjal, {kCrabLayer, kBrinjalLayer}},
                    {kCrabAsparagus, {kCrabLayer, kAsparagusLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     StationGroup& heat = setupStove();
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {

@@ -319,7 +319,7 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = fillGlass},
             },
         .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,

@@ -12,6 +12,16 @@ namespace r40 {
 
 namespace {
 
+// As a glass is filled its juice swells up from nothing in 0.15 s, and its cherry drops on from 50 points up 0.05 s
+// later, falling for 0.15 s; the glass squashes tall, wide and back, 0.15 s a step, a tenth of a second after the glass
+// before it.
+constexpr const char* kJuice = "Juice";
+constexpr const char* kCherry = "Cherry";
+constexpr Entrance kJuiceSwells{.scale = {0, 0}, .seconds = 0.15f};
+constexpr Entrance kCherryDrops{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
+constexpr float kGlassSquashStagger = 0.1f;
+constexpr float kGlassSquashSeconds = 0.15f;
+
 constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
 // The ladle leans this far on the rim, and this far in the pot.
@@ -237,10 +247,18 @@ void toast(Station& toaster, float seconds) {
 }
 
 const PartRows kGlassParts{
-    {"T40_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2}},
+    {"T40_Glass2.png", {.tag = kJuiceLayer, .name = kJuice, .fills = true}},
+    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2, .name = kCherry}},
     {"T40_Glass4.png", {.z = 3}},
 };
+
+void fillGlass(Station& glass) {
+    static const Hook squash = anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds);
+    const Parts juice = glass.parts(kJuiceLayer);
+    anim::enter(anim::named(juice, kJuice), kJuiceSwells);
+    anim::enter(anim::named(juice, kCherry), kCherryDrops);
+    squash(glass);
+}
 
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;

@@ -81,6 +81,8 @@ void toast(Station& toaster, float seconds);
 
 // Cherry juice
 extern const PartRows kGlassParts;
+// For onArrive: the juice and its cherry come into a glass as it is filled.
+void fillGlass(Station& glass);
 // Cherries and ice float in the jug's juice all the while, each stirring every half second.
 void dressJug(Station& jug);
 

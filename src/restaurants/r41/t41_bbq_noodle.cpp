@@ -40,9 +40,10 @@ enum Identity : int {
 
 // A full load of fruit serves this many juicings, whatever the fruit's level.
 constexpr int kFruitPerLoad = 9;
-// From the tap on the bell: the deer has unloaded the fruit, and it has walked off again.
-constexpr float kUnloadSeconds = 2.0f;
-constexpr float kAwaySeconds = 7.0f;
+// From the tap on the bell: the deer has unloaded the fruit (a second's walk in, a second's slide of the box and a
+// second's wait), and it has walked off again (a second's linger and four seconds' walk).
+constexpr float kUnloadSeconds = 3.0f;
+constexpr float kAwaySeconds = 8.0f;
 constexpr float kRing = 0.8f;
 // The boiler stands between the two grills, which reach the worktop's sides; at this size its pot and handles clear
 // both grill frames.
@@ -398,7 +399,7 @@ void T41_BbqNoodle::setupJuices() {
                                                         .identity = kBell,
                                                         .slot = {{1060, 225}, 10},
                                                         .look = {.picture = "T41_Bell1.png", .dress = dressBell},
-                                                        .gives = {.onto = fruit, .entrance = kPopIn},
+                                                        .gives = {.onto = fruit},
                                                         .unloadSeconds = kUnloadSeconds,
                                                         .awaySeconds = kAwaySeconds,
                                                         .onEmpty = shakeBell,

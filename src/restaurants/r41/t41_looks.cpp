@@ -33,7 +33,7 @@ constexpr Vec2 kDeerGone{-decor::kBesideWidth - kDeerHalfWidth, kLedge};
 constexpr float kWalkInSeconds = 1.0f;
 // The deer stays by the basket this long once the fruit is in.
 constexpr float kLingerSeconds = 1.0f;
-// The box slides from the deer's back into the basket, over this long.
+// The box slides from the deer's back into the basket, over this long, and stands in it until the fruit is in.
 constexpr float kUnloadSlide = 1.0f;
 constexpr Vec2 kLoadOnBack{25, 280};
 constexpr Vec2 kLoadInBasket{-20, -100};
@@ -291,7 +291,8 @@ void stillBell(Station& bell) {
     anim::standStill(bell);
 }
 
-// The deer walks in with its load on its back, waits while the box slides into the basket, and walks off to the left.
+// The deer walks in with its load on its back, waits while the box slides into the basket and a second more, until the
+// fruit is in, lingers, and walks off to the left.
 void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
     stillBell(bell);
     Rig* deer = deerOf(bell.kitchen());
@@ -311,7 +312,8 @@ void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
     deer->run(sequence(place(kDeerWaits), plays("Walk", true), show(), moveTo(kWalkInSeconds, kDeerStops),
                        plays("Idle", false), delay(wait + kLingerSeconds), plays("Walk", false),
                        moveTo(walkOut, kDeerGone), hide(), plays("Idle", true), place(kDeerWaits)));
-    load.run(sequence(delay(kWalkInSeconds), show(), moveTo(std::min(kUnloadSlide, wait), kLoadInBasket), hide(),
+    const float slide = std::min(kUnloadSlide, wait);
+    load.run(sequence(delay(kWalkInSeconds), show(), moveTo(slide, kLoadInBasket), delay(wait - slide), hide(),
                       place(kLoadOnBack)));
 }
 

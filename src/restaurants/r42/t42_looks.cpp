@@ -70,7 +70,7 @@ void grillMeat(Station& grill, float seconds) {
     anim::brownOver(grill, seconds, kMeatBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* meat : grill.parts(tag)) {
-            meat->run(forever(scaleTo(randomFloat(0.08f, 0.1f), 0.99f), scaleTo(randomFloat(0.2f, 0.3f), 1)));
+            meat->run(forever(scaleTo(lookFloat(0.08f, 0.1f), 0.99f), scaleTo(lookFloat(0.2f, 0.3f), 1)));
         }
     }
 }

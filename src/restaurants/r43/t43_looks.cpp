@@ -157,13 +157,14 @@ void downCooked(Part& cooked, float at, float turn) {
 }
 
 void jiggle(Node& food) {
-    food.run(forever(callWith([home = food.position()](Node& self) {
-                         const Vec2 by{randomFloat(-kJiggleReach.x, kJiggleReach.x),
-                                       randomFloat(-kJiggleReach.y, kJiggleReach.y)};
-                         self.run(moveTo(kJiggleSeconds, home + by), kJiggleAction);
-                     }),
-                     delay(kJiggleSeconds)),
-             kJiggleAction);
+    food.run(
+        forever(
+            callWith([home = food.position()](Node& self) {
+                const Vec2 by{lookFloat(-kJiggleReach.x, kJiggleReach.x), lookFloat(-kJiggleReach.y, kJiggleReach.y)};
+                self.run(moveTo(kJiggleSeconds, home + by), kJiggleAction);
+            }),
+            delay(kJiggleSeconds)),
+        kJiggleAction);
 }
 
 }  // namespace

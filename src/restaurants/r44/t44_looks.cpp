@@ -65,7 +65,7 @@ void addRoom(Kitchen& kitchen) {
         // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
         // own.
         MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});
-        const float lean = kCandleFlicker + randomFloat(0, 0.02f);
+        const float lean = kCandleFlicker + lookFloat(0, 0.02f);
         flame.run(forever(together(rotateTo(lean, 2), scaleTo(lean, 0.9f)), delay(0.1f),
                           together(rotateTo(lean, -2), scaleTo(lean, 1)), delay(0.1f),
                           together(rotateTo(lean, 0), scaleTo(lean, 1))));
@@ -146,13 +146,13 @@ constexpr float kSizzleRest = 0.5f;
 
 void sizzle(Node& piece, Vec2 home) {
     piece.run(
-        forever(
-            callWith([home](Node& self) {
-                const Vec2 to = home + Vec2{static_cast<float>(randomInt(-1, 1)), static_cast<float>(randomInt(-1, 1))};
-                self.run(together(moveTo(kSizzleMove, to), rotateTo(kSizzleMove, static_cast<float>(randomInt(-2, 2)))),
-                         kSizzleAction);
-            }),
-            delay(kSizzleMove + kSizzleRest)),
+        forever(callWith([home](Node& self) {
+                    const Vec2 to = home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
+                    self.run(
+                        together(moveTo(kSizzleMove, to), rotateTo(kSizzleMove, static_cast<float>(lookInt(-2, 2)))),
+                        kSizzleAction);
+                }),
+                delay(kSizzleMove + kSizzleRest)),
         kSizzleAction);
 }
 

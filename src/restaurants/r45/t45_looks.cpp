@@ -20,7 +20,6 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kSwirl = "Swirl";
-constexpr const char* kBread = "Bread";
 constexpr const char* kSandwich = "Sandwich";
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.12f;
@@ -42,11 +41,23 @@ constexpr float kSwirlFrameSeconds = 0.08f;
 constexpr Vec2 kBeaterAt{50, 78};
 // An oven's door glows up to this over the first share of the bake and dims again for the rest.
 constexpr float kGlowRiseShare = 0.7f;
-// The toaster's bread drops in, and pops up again just before the toast is done.
-constexpr float kBreadDrop = -18;
+// The toaster's slices drop into the slots from 50 points above their place to 20 below it, in a tenth of a second, the
+// first from a twentieth of a second on and the second a twentieth later. A twentieth after nine tenths of the time
+// they pop up 100 points, turned 15 degrees, and come down to their place upright, a tenth of a second each way. The
+// golden toast shows through from a tenth of the way in, and the bread is gone as the toast comes down.
+constexpr float kBreadAbove = 50;
+constexpr float kBreadInSlot = -20;
+constexpr float kToastPops = 100;
+constexpr float kToastTurn = 15;
+constexpr float kSliceStep = 0.1f;
+constexpr float kSliceStagger = 0.05f;
 constexpr float kBreadPopShare = 0.9f;
-// Its lever comes up, and the toaster stops shuddering, a little before that.
+constexpr anim::Browning kToasting{.rawFrom = 0.95f, .rawFor = 0, .cookedFrom = 0.1f, .cookedFor = 0.9f};
+// Its lever goes down 10 points as it starts and comes up, and the toaster stops shuddering, a little before the toast
+// pops.
+constexpr float kLeverDown = -10;
 constexpr float kLeverUpShare = 0.93f;
+constexpr const char* kLever = "Lever";
 // The counter's decor stands beyond the edges of the narrowest screen, on the counter beside the worktops.
 constexpr int kCounterDecorZ = 3;
 constexpr float kCatchCrateMiddle = 250;
@@ -167,8 +178,8 @@ constexpr float kJiggleMove = 0.2f;
 
 void jiggle(Node& shrimp, Vec2 home) {
     shrimp.run(forever(callWith([home](Node& self) {
-                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(randomInt(-1, 1)),
-                                                                    static_cast<float>(randomInt(-1, 1))}));
+                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(lookInt(-1, 1)),
+                                                                    static_cast<float>(lookInt(-1, 1))}));
                        }),
                        delay(kJiggleEvery)));
 }
@@ -291,12 +302,20 @@ const PartRows kBlueberryGlassParts{
     {"T45_BlueberryGlass3.png", {.tag = kBlueberryLayer, .z = 2}},
 };
 
-// Bread, golden toast and burnt toast stand in the toaster's slots; the burnt pair is one piece.
+// Bread, golden toast and burnt toast stand in the toaster's slots, a slice in each, each turning about its own
+// middle.
+constexpr PartStyle slice(int tag, float x) {
+    return {.tag = tag, .at = {x, 70}, .anchor = {x / 116, 70.f / 96}, .byAnchor = true, .z = 0};
+}
 const PartRows kToasterParts{
-    {"T45_Toaster2.png", {.tag = kTagRaw, .z = 0, .name = kBread}},
-    {"T45_Toaster3.png", {.tag = kTagCooked, .z = 0}},
-    {"T45_Toaster4.png", {.tag = kTagBurnt, .z = 0}},
+    {"T45_Toaster2.png", slice(kTagRaw, 38)},
+    {"T45_Toaster6.png", slice(kTagRaw, 78)},
+    {"T45_Toaster3.png", slice(kTagCooked, 38)},
+    {"T45_Toaster7.png", slice(kTagCooked, 78)},
+    {"T45_Toaster4.png", slice(kTagBurnt, 38)},
+    {"T45_Toaster8.png", slice(kTagBurnt, 78)},
     {"T45_Toaster5.png", {.z = 2}},
+    {"T45_Toaster9.png", {.z = 3, .name = kLever}},
 };
 
 void dressToaster(Station& toaster) {
@@ -305,11 +324,25 @@ void dressToaster(Station& toaster) {
 
 // The bread drops into the slots, the toaster hums, and the toast pops up just before it is done.
 void toast(Station& toaster, float seconds) {
-    anim::brown(toaster, seconds);
+    anim::brownOver(toaster, seconds, kToasting);
     for (int tag : {kTagRaw, kTagCooked}) {
-        anim::play(toaster.parts(tag), sequence(moveBy(0.1f, {0, kBreadDrop}), delay(seconds * kBreadPopShare - 0.1f),
-                                                moveBy(0.1f, {0, -kBreadDrop})));
+        float wait = kSliceStagger;
+        for (Part* slice : toaster.parts(tag)) {
+            const Vec2 home = slice->position();
+            slice->setPosition(home + Vec2{0, kBreadAbove});
+            slice->run(sequence(delay(wait), moveTo(kSliceStep, home + Vec2{0, kBreadInSlot})));
+            slice->run(
+                sequence(delay(seconds * kBreadPopShare + kSliceStagger),
+                         together(moveTo(kSliceStep, home + Vec2{0, kToastPops}), rotateTo(kSliceStep, kToastTurn)),
+                         together(moveTo(kSliceStep, home), rotateTo(kSliceStep, 0))));
+            wait += kSliceStagger;
+        }
     }
+    Part& lever = toaster.part(kLever);
+    lever.rest();
+    const Vec2 up = lever.position();
+    lever.setPosition(up + Vec2{0, kLeverDown});
+    lever.run(sequence(delay(seconds * kLeverUpShare), moveTo(0, up)));
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the toast pops.
     anim::pulse(
         toaster,

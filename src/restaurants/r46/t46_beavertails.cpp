@@ -146,9 +146,12 @@ void T46_Beavertails::setupPork() {
         // The plate is full to the add sound, without a bell.
         .rings = false,
         .burns = false,
+        // It is set down empty 0.6 s after it goes onto the griller.
+        .emptiesAfter = 0.6f,
         .gives = {.onto = griller},
         .readySound = kSoundAdd,
         .onStart = carryPork,
+        .onGive = liftOntoGriller,
     });
     auto& storage = add(Stock{
         .firstIdentity = kStorage,

@@ -195,6 +195,21 @@ void carryPork(Station& carrier, float seconds) {
     for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds * 0.8f), engine::hide()));
 }
 
+// The pork leaves the carrying plate for the griller: each piece hops 40 points in 0.12 s and is gone, 0.02 s after
+// the one before.
+void liftOntoGriller(Station& carrier) {
+    constexpr float kLiftHeight = 40;
+    constexpr float kLiftSeconds = 0.12f;
+    constexpr float kLiftStagger = 0.02f;
+    float wait = 0;
+    for (Part* pork : carrier.parts(kTagCooked)) {
+        pork->rest();
+        TapEffect(pork);
+        pork->run(sequence(delay(wait), jumpBy(kLiftSeconds, {}, kLiftHeight), engine::hide()));
+        wait += kLiftStagger;
+    }
+}
+
 const PartRows kGrillerParts{
     {"T46_Griller2.png", {.tag = kTagRaw, .name = kPans[0]}},
     {"T46_Griller3.png", {.tag = kTagCooked, .name = kPans[0]}},

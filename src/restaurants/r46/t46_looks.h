@@ -51,6 +51,7 @@ extern const PartRows kStorageParts;
 void tipIntoPlate(Station& storage);
 extern const PartRows kCarrierParts;
 void carryPork(Station& carrier, float seconds);
+void liftOntoGriller(Station& carrier);
 extern const PartRows kGrillerParts;
 void dressGriller(Station& griller);
 void grillPork(Station& griller, float seconds);

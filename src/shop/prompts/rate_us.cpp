@@ -15,7 +15,7 @@ constexpr const char* kIdleAnimations[] = {"Idle_EB", "Idle", "Random2", "Idle_E
 
 void IdleAnimation(Rig* chef) {
     if (chef->hasQueued(kTrack)) return;
-    chef->addAnimation(kTrack, randomPick(kIdleAnimations));
+    chef->addAnimation(kTrack, lookPick(kIdleAnimations));
     chef->addAnimation(kTrack, "Idle");
 }
 

@@ -121,7 +121,7 @@ void KQSpinWheel::spin() {
     constexpr float kWindUp = 180;
     setState(State::Spinning);
     const int segment = randomBelow(kSegments);
-    const auto turns = static_cast<float>(randomInt(9, 14));
+    const auto turns = static_cast<float>(lookInt(9, 14));
     // The prize is stored with the spin that it uses up; the wheel only shows it.
     prize_ = creditItem(kPrizes[segment].item, kPrizes[segment].count);
     saveBool(kFreeSpinKey, false);

@@ -25,7 +25,7 @@ constexpr Color kClaimedTint{180, 180, 180};
 // Two sparkles out of step.
 void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin) {
     addGliter(picture, places, 1.2f, coin);
-    picture->run(after(randomFloat(0.5f, 0.8f), [=] { addGliter(picture, places, 1.6f, coin); }));
+    picture->run(after(lookFloat(0.5f, 0.8f), [=] { addGliter(picture, places, 1.6f, coin); }));
 }
 
 }  // namespace

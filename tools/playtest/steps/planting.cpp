@@ -95,15 +95,22 @@ private:
         return id;
     }
 
-    // Stamped as the host would stamp it, or with the time stamp given, which the host's clock does not follow; a
-    // count of them is numbered from 0, a microsecond apart.
+    // Stamped as the host would stamp it, or as a host of the last round did (`older`: at the moment after the
+    // clock's), or with the time stamp given, which the host's clock does not follow; a count of them is numbered from
+    // 0, a microsecond apart.
     void post(const std::string& team, const std::string& id, const std::string& text, const Words& words) {
         const int count = words.has(5) ? static_cast<int>(words.number(5)) : 1;
+        const bool stamped = words.has(4) && words[4] != "older";
         for (int i = 0; i < count; ++i) {
-            const std::int64_t moment =
-                words.has(4) ? static_cast<std::int64_t>(words.number(4) * kMicroseconds) + i
-                             : sql_.number("UPDATE clock SET moment = max(moment, ?) + 1 RETURNING moment",
-                                           {static_cast<std::int64_t>(engine::now()) * kMicroseconds});
+            std::int64_t moment = 0;
+            if (stamped) {
+                moment = static_cast<std::int64_t>(words.number(4) * kMicroseconds) + i;
+            } else {
+                moment = sql_.number("UPDATE clock SET moment = max(moment, ?) RETURNING moment",
+                                     {static_cast<std::int64_t>(engine::now()) * kMicroseconds});
+                moment = words.has(4) ? sql_.number("UPDATE clock SET moment = moment + 1 RETURNING moment")
+                                      : host::takeMessageMoment(sql_);
+            }
             sql_.run("INSERT INTO messages VALUES (?, ?, ?, ?, '')",
                      {moment, team, id, count > 1 ? fmt::format("{} {}", text, i) : text});
         }
@@ -130,9 +137,10 @@ void live(const Words& words) {
 
 const Steps kSteps{
     {"live", "SECONDS", "runs the game at the pace of the wall clock", live},
-    {"plant", "NAME TEAM MESSAGE PHOTO [SECONDS [COUNT]]",
+    {"plant", "NAME TEAM MESSAGE PHOTO [SECONDS|older [COUNT]]",
      "writes another player into the services file, in the team of that name or a new one, with a message in its "
-     "chat, stamped at SECONDS if given, or COUNT of them numbered; \"-\" leaves a part out, TEXT*N repeats TEXT",
+     "chat, stamped as the game stamps it, at SECONDS if given, or as a game of the last round did (older), or COUNT "
+     "of them numbered; \"-\" leaves a part out, TEXT*N repeats TEXT",
      [](const Words& words) { Planter().plant(words); }},
 };
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kRefill = "refill";
 constexpr const char* kWaitForHint = "freshAfterHint";
+constexpr const char* kEmptying = "emptying";
 constexpr float kHintLook = 0.1f;
 constexpr const char* kWaitingSignPart = "WaitingSign";
 constexpr const char* kStaleSignPart = "StaleSign";
@@ -33,7 +34,7 @@ void showSign(Station& slot, const WaitingSign& sign, const char* name) {
     Part& shown = slot.part(name);
     shown.restart();
     if (sign.pause <= 0) return decor::beat(shown, sign.sizes, sign.seconds, sign.drawnAnew);
-    const auto half = [&sign] { return engine::randomFloat(sign.seconds.first, sign.seconds.second); };
+    const auto half = [&sign] { return engine::lookFloat(sign.seconds.first, sign.seconds.second); };
     shown.run(engine::forever(engine::scaleTo(half(), sign.sizes.first), engine::scaleTo(half(), sign.sizes.second),
                               engine::delay(sign.pause)));
 }
@@ -81,7 +82,8 @@ bool CookerGroup::tap(Station& slot, bool doubleTap) {
         case TapPlan::Give:
             give(routeFrom(slot), slot, portions());
             wearOnce();
-            if (!staysAfterGiving(slot)) kitchen().resetItem(slot);
+            if (spec_.onGive) spec_.onGive(slot);
+            if (!staysAfterGiving(slot)) emptyAfterGiving(slot);
             break;
     }
     return true;
@@ -95,6 +97,16 @@ bool CookerGroup::accepts(const Station& slot, const Delivery& delivery) const {
 bool CookerGroup::staysAfterGiving(Station& slot) {
     if (spec_.givesUntilStale) return true;
     return spec_.portionsOneATap && --portionsLeft_[slot.getIndex()] > 0;
+}
+
+void CookerGroup::emptyAfterGiving(Station& slot) {
+    float cooking = 0;
+    for (const Station* taker : routeFrom(slot).onto->stations()) {
+        if (const CookTimer* timer = taker->runningTimer()) cooking = std::max(cooking, timer->secondsLeft());
+    }
+    if (spec_.emptiesAfter <= 0 || cooking <= spec_.emptiesAfter) return kitchen().resetItem(slot);
+    slot.setIsBusy(true);
+    slot.scheduleOnce(kEmptying, spec_.emptiesAfter, [this, &slot] { kitchen().resetItem(slot); });
 }
 
 float CookerGroup::cookSeconds() const {

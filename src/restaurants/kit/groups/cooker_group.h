@@ -30,6 +30,8 @@ private:
     float cookSeconds() const;
     // After a tap that gave: whether the food is still there to give again.
     bool staysAfterGiving(Station& slot);
+    // Then it empties, at once or after its emptiesAfter.
+    void emptyAfterGiving(Station& slot);
     void keepFresh(Station& slot);
 
     Cookers spec_;
