@@ -1,5 +1,6 @@
 #include "restaurants/r26/t26_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -222,8 +223,23 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
+// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there, every 0.3 s to a
+// point and a turn of a degree or so from where it landed; it browns from a twentieth of the time on, and the raw
+// look is gone at nine tenths. The hot oil shrinks away meanwhile.
 void fryTacos(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
+    for (Part* raw : pan.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 60});
+        raw->run(sequence(moveTo(0.1f, home), callWith([home](Node& filling) {
+                              decor::every(filling, 0.3f, [home] {
+                                  const Vec2 to = home + Vec2{static_cast<float>(randomInt(-1, 1)),
+                                                              static_cast<float>(randomInt(-1, 1))};
+                                  return together(moveTo(0.25f, to),
+                                                  rotateTo(0.25f, static_cast<float>(randomInt(-1, 1))));
+                              });
+                          })));
+    }
     Part& oil = pan.part(kOilLayer);
     oil.restart();
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
