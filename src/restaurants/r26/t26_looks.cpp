@@ -144,6 +144,8 @@ constexpr float kStroke = 0.6f;
 constexpr float kLift = 0.2f;
 constexpr float kTilt = -10;
 constexpr float kSliceStagger = 0.03f;
+// Each slice pops 30 points up out of the wedge and falls back onto the board.
+constexpr float kSliceHop = 30;
 // A topping put on a plate starts a cut this long after the last tap.
 constexpr float kCutAfterTap = 0.35f;
 constexpr const char* kNextCut = "nextCut";
@@ -158,7 +160,8 @@ void popSlices(const Parts& slices) {
         slice->rest();
         slice->setScale(0);
         slice->setVisible(true);
-        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, 20}), scaleTo(0.02f, 1)), moveBy(0.05f, {0, -20})));
+        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, kSliceHop}), scaleTo(0.02f, 1)),
+                            moveBy(0.05f, {0, -kSliceHop})));
         wait += kSliceStagger;
     }
 }
