@@ -129,11 +129,15 @@ void dressJamMaker(Station& jamMaker) {
     jamMaker.addSteamAndSmoke({60, 66}, 0.85f);
 }
 
-// The berries cook down into jam while the spoon stirs: it goes to the near left of the pot and sweeps to the back
-// and round again once a second, turning to -10 degrees and to 10, and turns straight in a quarter of a second after
-// its last stroke. It stays in the pot until the jam is taken. A short cooking shows no spoon.
+// The berries cook down into jam while the spoon stirs. The spoon goes to the near left of the pot and sweeps to the
+// back and round again once a second, turning to -10 degrees and to 10, and turns straight in a quarter of a second
+// after its last stroke. It stays in the pot until the jam is taken. A short cooking shows no spoon.
 void stirJam(Station& jamMaker, float seconds) {
-    anim::brown(jamMaker, seconds);
+    // The berries and the jam both grow in over a tenth of a second; the jam shows through over the whole time, and
+    // the berries are gone in its last tenth.
+    anim::brownOver(jamMaker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
+    anim::popIn(jamMaker.parts(kTagRaw), 0.1f);
+    anim::popIn(jamMaker.parts(kTagCooked), 0.1f);
     Part& spoon = jamMaker.part(kSpoon);
     spoon.restart();
     const auto strokes = static_cast<std::uint32_t>(seconds);
