@@ -251,7 +251,8 @@ void T23_ChristmasPie::setupCake() {
                   .fit = Fit::Any,
                   .upTo = 3,
                   .sound = kSoundAdd,
-                  .entrance = kLandOn},
+                  .entrance = kLandOn,
+                  .onArrive = stackSponge},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Mixer{

@@ -170,6 +170,11 @@ void crownCake(Station& plate) {
     TapEffect(&plate);
 }
 
+void stackSponge(Station& plate) {
+    anim::landingSquash(0.15f, false)(plate);
+    if (std::ranges::count(plate.layers(), kCakeLayer) == 3) anim::enter(plate.parts(kCakeLayer + 2), kTopSpongeOn);
+}
+
 // The whisk in the bowl, the batter that turns as it mixes, and the cups of cream that a batch fills.
 void dressBeater(Station& beater) {
     // The batter spreads from the middle of the bowl, and is drawn to fill it once it has spread.
