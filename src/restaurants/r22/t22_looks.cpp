@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
+constexpr const char* kBars = "Bars";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRawChurros = "RawChurros";
@@ -129,11 +130,15 @@ void dressJamMaker(Station& jamMaker) {
     jamMaker.addSteamAndSmoke({60, 66}, 0.85f);
 }
 
-// The berries cook down into jam while the spoon stirs: it goes to the near left of the pot and sweeps to the back
-// and round again once a second, turning to -10 degrees and to 10, and turns straight in a quarter of a second after
-// its last stroke. It stays in the pot until the jam is taken. A short cooking shows no spoon.
+// The berries cook down into jam while the spoon stirs. The spoon goes to the near left of the pot and sweeps to the
+// back and round again once a second, turning to -10 degrees and to 10, and turns straight in a quarter of a second
+// after its last stroke. It stays in the pot until the jam is taken. A short cooking shows no spoon.
 void stirJam(Station& jamMaker, float seconds) {
-    anim::brown(jamMaker, seconds);
+    // The berries and the jam both grow in over a tenth of a second; the jam shows through over the whole time, and
+    // the berries are gone in its last tenth.
+    anim::brownOver(jamMaker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
+    anim::popIn(jamMaker.parts(kTagRaw), 0.1f);
+    anim::popIn(jamMaker.parts(kTagCooked), 0.1f);
     Part& spoon = jamMaker.part(kSpoon);
     spoon.restart();
     const auto strokes = static_cast<std::uint32_t>(seconds);
@@ -246,8 +251,16 @@ void cookPancake(Station& pan, float seconds) {
     ladle.run(sequence(std::move(steps)));
 }
 
+// Two bars of chocolate stand in the pan while it melts them, their lower edges in the chocolate.
+constexpr std::array<Vec2, 2> kBarTops{{{78, 88}, {90, 84}}};
+constexpr Vec2 kBarsSink{-20, -48};
+
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
+    for (Vec2 top : kBarTops) {
+        pan.addPart("T22_ChocolateBar.png",
+                    {.at = top, .anchor = {0.5f, 0.94f}, .byAnchor = true, .hidden = true, .name = kBars});
+    }
 }
 
 // The pan trembles on the flame, a hundredth narrower and turned half a degree one way, then a hundredth wider and
@@ -257,6 +270,11 @@ void meltChocolate(Station& pan, float seconds) {
     const float home = pan.slot().scale;
     pan.run(forever(together(scaleTo(0.06f, home * 0.99f, home), rotateTo(0.06f, -0.5f)),
                     together(scaleTo(0.06f, home * 1.01f, home), rotateTo(0.06f, 0.5f))));
+    // The bars sink into it as they melt away from below, so that what is left of them stands on its surface.
+    for (Part* bar : pan.parts(kBars)) {
+        bar->restart();
+        bar->run(together(moveBy(seconds, kBarsSink), scaleTo(seconds, 1, 0)));
+    }
     Part& melt = pan.part(kMelt);
     melt.restart();
     const Vec2 full = melt.position();

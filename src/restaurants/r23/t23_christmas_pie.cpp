@@ -131,7 +131,7 @@ void T23_ChristmasPie::setupBread() {
         .slot = {{62, 134}, 6},
         .look = {"T23_Sauce1.png", {{"T23_Sauce2.png"}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kSauceOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }
 
@@ -251,7 +251,8 @@ void T23_ChristmasPie::setupCake() {
                   .fit = Fit::Any,
                   .upTo = 3,
                   .sound = kSoundAdd,
-                  .entrance = kLandOn},
+                  .entrance = kLandOn,
+                  .onArrive = stackSponge},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Mixer{

@@ -170,17 +170,36 @@ void crownCake(Station& plate) {
     TapEffect(&plate);
 }
 
+void stackSponge(Station& plate) {
+    anim::landingSquash(0.15f, false)(plate);
+    if (std::ranges::count(plate.layers(), kCakeLayer) == 3) anim::enter(plate.parts(kCakeLayer + 2), kTopSpongeOn);
+}
+
 // The whisk in the bowl, the batter that turns as it mixes, and the cups of cream that a batch fills.
 void dressBeater(Station& beater) {
-    beater.addPart("T23_Beater2.png", {.hidden = true, .name = kBatter});
+    // The batter spreads from the middle of the bowl, and is drawn to fill it once it has spread.
+    beater.addPart("T23_Beater2.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kBatter});
     beater.addPart("T23_Beater3.png", {.z = 2, .name = kWhisk});
     beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
 }
 
+// The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths of its height
+// over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, swelling by three
+// hundredths and back every tenth of a second.
 void mix(Station& beater, float seconds) {
-    anim::show(beater.parts(kBatter));
-    anim::play(beater.parts(kBatter), sequence(scaleTo(seconds * 0.8f, 1.1f), scaleTo(seconds * 0.2f, 1)));
-    anim::play(beater.parts(kWhisk), forever(moveBy(0.1f, {5, 0}), moveBy(0.2f, {-10, 0}), moveBy(0.1f, {5, 0})));
+    for (Part* batter : beater.parts(kBatter)) {
+        batter->restart();
+        const Vec2 home = batter->position();
+        batter->setPosition(home - Vec2{0, 5});
+        batter->setScale(1, 0.5f);
+        batter->run(together(moveTo(seconds * 0.8f, home), scaleTo(seconds * 0.8f, 1.15f, 0.7f)));
+    }
+    for (Part* whisk : beater.parts(kWhisk)) {
+        whisk->restart();
+        const Vec2 home = whisk->position();
+        whisk->run(forever(moveTo(0.2f, home + Vec2{5, 0}), moveTo(0.2f, home - Vec2{5, 0})));
+    }
+    for (Part* whisk : beater.parts(kWhisk)) whisk->run(forever(scaleTo(0.05f, 1.03f), scaleTo(0.05f, 1)));
     anim::hide(beater.parts(kPortions));
 }
 

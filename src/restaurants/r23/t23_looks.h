@@ -32,10 +32,15 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kLemonLayer, kSau
 
 // Bread and pie spring onto their plates rocking to -20 degrees, 20 and back as they hop 40 points.
 inline constexpr Entrance kWobbleIn = rockingHop(40);
-// The lemon rises 50 points from its place as it swells to 1.2 of its size and settles back, 0.15 s each way, piece
-// after piece; a sponge rises 40 as it swells to 1.15 and settles the same way.
-inline constexpr Entrance kLemonIn = riseAndSettle(50, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
+// The lemon rises from its place as it swells to 1.2 of its size and settles back, 0.15 s each way, piece after
+// piece; a sponge rises 40 points as it swells to 1.15 and settles the same way. The lemon rises 40 points, not 50,
+// and the third sponge 20: any higher, swollen at the top of the rise, they would stand in the ledge where the
+// customers are.
+inline constexpr Entrance kLemonIn = riseAndSettle(40, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 inline constexpr Entrance kLandOn = riseAndSettle(40, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
+inline constexpr Entrance kTopSpongeOn = riseAndSettle(20, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
+// The stand squashes as a sponge lands, and the third sponge comes in lower.
+void stackSponge(Station& plate);
 // Sauce and fruit drop on from 60 points above in 0.15 s, the fruit piece by piece.
 inline constexpr Entrance kSauceOn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kDropOn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.035f};

@@ -1,5 +1,6 @@
 #include "restaurants/r26/t26_looks.h"
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -143,6 +144,8 @@ constexpr float kStroke = 0.6f;
 constexpr float kLift = 0.2f;
 constexpr float kTilt = -10;
 constexpr float kSliceStagger = 0.03f;
+// Each slice pops 30 points up out of the wedge and falls back onto the board.
+constexpr float kSliceHop = 30;
 // A topping put on a plate starts a cut this long after the last tap.
 constexpr float kCutAfterTap = 0.35f;
 constexpr const char* kNextCut = "nextCut";
@@ -157,7 +160,8 @@ void popSlices(const Parts& slices) {
         slice->rest();
         slice->setScale(0);
         slice->setVisible(true);
-        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, 20}), scaleTo(0.02f, 1)), moveBy(0.05f, {0, -20})));
+        slice->run(sequence(delay(wait), together(moveBy(0.05f, {0, kSliceHop}), scaleTo(0.02f, 1)),
+                            moveBy(0.05f, {0, -kSliceHop})));
         wait += kSliceStagger;
     }
 }
@@ -222,8 +226,23 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
+// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there, every 0.3 s to a
+// point and a turn of a degree or so from where it landed; it browns from a twentieth of the time on, and the raw
+// look is gone at nine tenths. The hot oil shrinks away meanwhile.
 void fryTacos(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
+    for (Part* raw : pan.parts(kTagRaw)) {
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 60});
+        raw->run(sequence(moveTo(0.1f, home), callWith([home](Node& filling) {
+                              decor::every(filling, 0.3f, [home] {
+                                  const Vec2 to = home + Vec2{static_cast<float>(randomInt(-1, 1)),
+                                                              static_cast<float>(randomInt(-1, 1))};
+                                  return together(moveTo(0.25f, to),
+                                                  rotateTo(0.25f, static_cast<float>(randomInt(-1, 1))));
+                              });
+                          })));
+    }
     Part& oil = pan.part(kOilLayer);
     oil.restart();
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
