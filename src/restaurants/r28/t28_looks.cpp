@@ -153,10 +153,14 @@ void dipJug(Station& maker, float seconds) {
     maker.part(kJug).run(sequence(std::move(stir)));
 }
 
-// A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
+// As the pour ends every glass it filled grows from nothing to its size with a spring, 0.08 s after the glass before
+// it.
 void settleGlass(Station& glass) {
-    if (!glass.isActing()) return anim::springUp(0)(glass);
-    glass.stopAllActions();
+    const float own = glass.slot().scale;
+    anim::standStill(glass);
+    glass.setScale(0);
+    glass.run(sequence(delay(kGlassStagger * static_cast<float>(glass.getIndex())),
+                       scaleTo(kGlassGrows, own).eased(Ease::BackOut)));
 }
 
 const PartRows kGlassParts{
