@@ -1,9 +1,11 @@
 #include "restaurants/r28/t28_looks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -186,11 +188,26 @@ void cookKhichdi(Station& pan, float seconds) {
         sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
 }
 
+// The cucumber slices come one after another, and so do the gatta pieces, the fourth before the third; each topping's
+// garnish comes after its pieces.
 const PartRows kKhichdiPlateParts{
     {"T28_KhichdiPlate2.png", {.tag = kKhichdiLayer}},
-    {"T28_KhichdiPlate3.png", {.tag = kCucumberLayer}},
-    {"T28_KhichdiPlate4.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate%d.png", 3, 6, {.tag = kCucumberLayer}},
+    {"T28_KhichdiPlate11.png", {.tag = kCucumberLayer, .name = kCucumberGarnish}},
+    {"T28_KhichdiPlate7.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate8.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate10.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate9.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate12.png", {.tag = kGattaLayer, .name = kGattaGarnish}},
 };
+
+// A topping's garnish shows, whole and in its place, 0.44 s after its pieces start to come.
+void garnishKhichdi(Station& plate) {
+    TapEffect(&plate);
+    for (auto [layer, garnish] : {std::pair{kCucumberLayer, kCucumberGarnish}, std::pair{kGattaLayer, kGattaGarnish}}) {
+        if (plate.holds(layer)) anim::enter({&plate.part(garnish)}, {.wait = kGarnishWait});
+    }
+}
 
 const PartRows kKadaiParts{
     {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
