@@ -237,6 +237,7 @@ void T28_Dhuleti::setupThepla() {
                    {kTheplaCurdChilly, {kTheplaLayer, kChillyLayer, kCurdLayer}},
                    {kTheplaCombo, {kTheplaLayer, kChillyLayer, kDalLayer, kCurdLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = shadeCurd,
     });
     auto& tawas = add(Cookers{
         .firstIdentity = kTawas,

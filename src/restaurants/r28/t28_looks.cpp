@@ -102,13 +102,26 @@ void cookThepla(Station& tawa, float seconds) {
     }
 }
 
-// The dal lies under the chilly and the curd, which keeps its dollops on top.
+// The dal lies under the chilly and the curd, which keeps its dollops on top of their shadow.
 const PartRows kTheplaPlateParts{
     {"T28_TheplaPlate2.png", {.tag = kTheplaLayer}},
     {"T28_TheplaPlate3.png", {.tag = kDalLayer}},
     {"T28_TheplaPlate4.png", {.tag = kChillyLayer}},
-    {"T28_TheplaPlate5.png", {.tag = kCurdLayer}},
+    {"T28_TheplaPlate%d.png", 5, 6, {.tag = kCurdLayer, .z = 2}},
+    {"T28_TheplaPlate7.png", {.tag = kCurdLayer, .name = kCurdShadow}},
 };
+
+// The curd's shadow on the thepla shows faintly 0.12 s after the tap and darkens in over half a second, while the
+// dollops rise and settle.
+void shadeCurd(Station& plate) {
+    TapEffect(&plate);
+    Part& shadow = plate.part(kCurdShadow);
+    if (!plate.holds(kCurdLayer) || !shadow.isActing()) return;
+    shadow.restart();
+    shadow.setVisible(false);
+    shadow.setOpacity(0);
+    shadow.run(sequence(delay(kShadowWait), show(), fadeIn(kShadowFades)));
+}
 
 const PartRows kDalMakerParts{
     {"T28_DalRaw1.png", {.hidden = true, .name = kRawDal}},

@@ -65,6 +65,10 @@ extern const PartRows kTawaParts;
 void dressTawa(Station& tawa);
 void cookThepla(Station& tawa, float seconds);
 extern const PartRows kTheplaPlateParts;
+inline constexpr const char* kCurdShadow = "Shadow";
+inline constexpr float kShadowWait = 0.12f;
+inline constexpr float kShadowFades = 0.5f;
+void shadeCurd(Station& plate);
 
 // Dal: the pot boils, and its portions stand in the storage's three bowls.
 extern const PartRows kDalMakerParts;
