@@ -307,7 +307,7 @@ void T29_EasterBento::setupBundtCake() {
                   .needs = cake,
                   .excludes = {kCreamLayer},
                   .sound = kSoundCream,
-                  .entrance = kCreamIn},
+                  .entrance = kGlazeIn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
     });
 }
