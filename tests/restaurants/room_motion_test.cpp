@@ -2,7 +2,9 @@
 // and at its own pace, the figures that play their loops, and the snow and sparks that rise or fall in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -399,7 +401,8 @@ enum class Gauge { Opacity, Rotation };
 
 // A light that flickers, or a piece that swings, at a pace drawn once for each piece, so that no two keep time: from
 // one rise of its opacity (or angle) to the next lies between `from` and `to` seconds, and, where `steady`, every
-// beat of a piece lasts as long as its first.
+// beat of a piece lasts as long as its first. Where a reach is given, the faintest and the brightest it comes to lie
+// within it: a fire that dies down nearly out.
 struct Beat {
     int truck;
     std::string picture;
@@ -410,6 +413,8 @@ struct Beat {
     double from;
     double to;
     bool steady = true;
+    std::optional<std::pair<float, float>> faintest;
+    std::optional<std::pair<float, float>> brightest;
 };
 
 void PrintTo(const Beat& beat, std::ostream* out) {
@@ -455,6 +460,15 @@ TEST_P(RoomBeats, KeepTheirOwnTime) {
         ++moving;
         const std::string& picture = sprites[k]->pictureName();
         ASSERT_GE(moments.size(), 2u) << picture << " beats once in " << frames * kFrame << " s";
+        const auto [low, high] = std::ranges::minmax(values[k]);
+        if (beat.faintest) {
+            EXPECT_GE(low, beat.faintest->first - 1) << picture;
+            EXPECT_LE(low, beat.faintest->second + 1) << picture;
+        }
+        if (beat.brightest) {
+            EXPECT_GE(high, beat.brightest->first - 1) << picture;
+            EXPECT_LE(high, beat.brightest->second + 1) << picture;
+        }
         for (size_t m = 1; m < moments.size(); ++m) {
             const double lasts = moments[m] - moments[m - 1];
             EXPECT_GE(lasts, beat.from - 2 * kFrame) << picture << " beat " << m;
@@ -489,6 +503,7 @@ const Beat kBeats[]{
     {29, "KQ2T29_Oven_Base5", 1, {284, 84}, 60, Gauge::Opacity, 3.0, 4.0},
     {30, "KQ2T30_AMK_Griller2", 1, {570, 312}, 60, Gauge::Opacity, 3.0, 4.0},
     {30, "KQ2T30_Fish_GrillerPartUp", 1, {555, 40}, 60, Gauge::Opacity, 3.0, 4.0},
+    {36, "T36_OvenFire", 3, {637, 68}, 160, Gauge::Opacity, 1.0, 1.2, true, {{10, 30}}, {{200, 230}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomBeats, testing::ValuesIn(kBeats), byTruck<Beat>);

@@ -133,6 +133,7 @@ void T28_Dhuleti::setupKhichdi() {
         .look = {.picture = "T28_KhichdiPlate1.png", .parts = kKhichdiPlateParts},
         .dishes = {{kKhichdiCucumber, {kKhichdiLayer, kCucumberLayer}}, {kKhichdiGatta, {kKhichdiLayer, kGattaLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = garnishKhichdi,
     });
     addScenery("T28_Stove.png", {110, 72}, 9);
     add(Machine{
@@ -236,6 +237,7 @@ void T28_Dhuleti::setupThepla() {
                    {kTheplaCurdChilly, {kTheplaLayer, kChillyLayer, kCurdLayer}},
                    {kTheplaCombo, {kTheplaLayer, kChillyLayer, kDalLayer, kCurdLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = shadeCurd,
     });
     auto& tawas = add(Cookers{
         .firstIdentity = kTawas,

@@ -1,9 +1,11 @@
 #include "restaurants/r28/t28_looks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -100,13 +102,26 @@ void cookThepla(Station& tawa, float seconds) {
     }
 }
 
-// The dal lies under the chilly and the curd, which keeps its dollops on top.
+// The dal lies under the chilly and the curd, which keeps its dollops on top of their shadow.
 const PartRows kTheplaPlateParts{
     {"T28_TheplaPlate2.png", {.tag = kTheplaLayer}},
     {"T28_TheplaPlate3.png", {.tag = kDalLayer}},
     {"T28_TheplaPlate4.png", {.tag = kChillyLayer}},
-    {"T28_TheplaPlate5.png", {.tag = kCurdLayer}},
+    {"T28_TheplaPlate%d.png", 5, 6, {.tag = kCurdLayer, .z = 2}},
+    {"T28_TheplaPlate7.png", {.tag = kCurdLayer, .name = kCurdShadow}},
 };
+
+// The curd's shadow on the thepla shows faintly 0.12 s after the tap and darkens in over half a second, while the
+// dollops rise and settle.
+void shadeCurd(Station& plate) {
+    TapEffect(&plate);
+    Part& shadow = plate.part(kCurdShadow);
+    if (!plate.holds(kCurdLayer) || !shadow.isActing()) return;
+    shadow.restart();
+    shadow.setVisible(false);
+    shadow.setOpacity(0);
+    shadow.run(sequence(delay(kShadowWait), show(), fadeIn(kShadowFades)));
+}
 
 const PartRows kDalMakerParts{
     {"T28_DalRaw1.png", {.hidden = true, .name = kRawDal}},
@@ -153,10 +168,14 @@ void dipJug(Station& maker, float seconds) {
     maker.part(kJug).run(sequence(std::move(stir)));
 }
 
-// A glass that the jug set out waits for its thandai; one emptied while the jug poured springs up full.
+// As the pour ends every glass it filled grows from nothing to its size with a spring, 0.08 s after the glass before
+// it.
 void settleGlass(Station& glass) {
-    if (!glass.isActing()) return anim::springUp(0)(glass);
-    glass.stopAllActions();
+    const float own = glass.slot().scale;
+    anim::standStill(glass);
+    glass.setScale(0);
+    glass.run(sequence(delay(kGlassStagger * static_cast<float>(glass.getIndex())),
+                       scaleTo(kGlassGrows, own).eased(Ease::BackOut)));
 }
 
 const PartRows kGlassParts{
@@ -182,11 +201,26 @@ void cookKhichdi(Station& pan, float seconds) {
         sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
 }
 
+// The cucumber slices come one after another, and so do the gatta pieces, the fourth before the third; each topping's
+// garnish comes after its pieces.
 const PartRows kKhichdiPlateParts{
     {"T28_KhichdiPlate2.png", {.tag = kKhichdiLayer}},
-    {"T28_KhichdiPlate3.png", {.tag = kCucumberLayer}},
-    {"T28_KhichdiPlate4.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate%d.png", 3, 6, {.tag = kCucumberLayer}},
+    {"T28_KhichdiPlate11.png", {.tag = kCucumberLayer, .name = kCucumberGarnish}},
+    {"T28_KhichdiPlate7.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate8.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate10.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate9.png", {.tag = kGattaLayer}},
+    {"T28_KhichdiPlate12.png", {.tag = kGattaLayer, .name = kGattaGarnish}},
 };
+
+// A topping's garnish shows, whole and in its place, 0.44 s after its pieces start to come.
+void garnishKhichdi(Station& plate) {
+    TapEffect(&plate);
+    for (auto [layer, garnish] : {std::pair{kCucumberLayer, kCucumberGarnish}, std::pair{kGattaLayer, kGattaGarnish}}) {
+        if (plate.holds(layer)) anim::enter({&plate.part(garnish)}, {.wait = kGarnishWait});
+    }
+}
 
 const PartRows kKadaiParts{
     {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},

@@ -65,6 +65,10 @@ extern const PartRows kTawaParts;
 void dressTawa(Station& tawa);
 void cookThepla(Station& tawa, float seconds);
 extern const PartRows kTheplaPlateParts;
+inline constexpr const char* kCurdShadow = "Shadow";
+inline constexpr float kShadowWait = 0.12f;
+inline constexpr float kShadowFades = 0.5f;
+void shadeCurd(Station& plate);
 
 // Dal: the pot boils, and its portions stand in the storage's three bowls.
 extern const PartRows kDalMakerParts;
@@ -78,6 +82,8 @@ void dressThandaiMaker(Station& maker);
 inline constexpr float kDipShare = 0.5f;
 void dipJug(Station& maker, float seconds);
 inline constexpr Spout kThandaiSpout{.part = "Jug", .at = {60.4f, 108}, .tip = -35, .stream = "T28_ThandaiStream.png"};
+inline constexpr float kGlassStagger = 0.08f;
+inline constexpr float kGlassGrows = 0.1f;
 void settleGlass(Station& glass);
 extern const PartRows kGlassParts;
 
@@ -86,6 +92,10 @@ extern const PartRows kKhichdiPanParts;
 void dressKhichdiPan(Station& pan);
 void cookKhichdi(Station& pan, float seconds);
 extern const PartRows kKhichdiPlateParts;
+inline constexpr const char* kCucumberGarnish = "CucumberGarnish";
+inline constexpr const char* kGattaGarnish = "GattaGarnish";
+inline constexpr float kGarnishWait = 0.44f;
+void garnishKhichdi(Station& plate);
 extern const PartRows kKadaiParts;
 void dressKadai(Station& kadai);
 void fryMalpua(Station& kadai, float seconds);

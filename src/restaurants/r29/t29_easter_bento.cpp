@@ -109,6 +109,8 @@ void T29_EasterBento::setupCoffee() {
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                // A full cup squashes tall, then wide, 0.15 s a step, a tenth of a second later for each cup before it.
+                .onArrive = anim::settleInTurn(0.1f, 0.15f),
             },
         .jug =
             {
@@ -305,7 +307,7 @@ void T29_EasterBento::setupBundtCake() {
                   .needs = cake,
                   .excludes = {kCreamLayer},
                   .sound = kSoundCream,
-                  .entrance = kCreamIn},
+                  .entrance = kGlazeIn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
     });
 }

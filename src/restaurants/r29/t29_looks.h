@@ -41,6 +41,8 @@ inline constexpr Entrance kEggIn = riseAndSettle(40, 0.15f, 0.15f, 1, 0.15f, 0);
 inline constexpr Entrance kHalfFryIn{.from = {0, 45}, .rotation = 70, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kCreamIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
+// The chocolate glaze grows in place over the cake in 0.15 s.
+inline constexpr Entrance kGlazeIn{.scale = {0, 0}, .seconds = 0.15f};
 
 void addRoom(Kitchen& kitchen);
 

@@ -172,7 +172,8 @@ void T32_ChickenCheeseBalls::setupCake() {
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
-        .onArrive = kLandingSquash,
+        // The glaze on top grows in place once the cake has risen and begun to settle.
+        .onArrive = anim::withPart(kLandingSquash, kCakeTopping, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.18f}),
     });
     add(Machine{
         .identity = kOven,

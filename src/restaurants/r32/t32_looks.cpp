@@ -76,7 +76,7 @@ void bakeCake(Station& oven, float seconds) {
 // The cake's crumb first, then its glaze and fenugreek leaves on top.
 const PartRows kCakePlateParts{
     {"T32_CakePlate2.png", {.tag = kCakeLayer}},
-    {"T32_CakePlate3.png", {.tag = kCakeLayer}},
+    {"T32_CakePlate3.png", {.tag = kCakeLayer, .name = kCakeTopping}},
 };
 
 const PartRows kHalwaPanParts{

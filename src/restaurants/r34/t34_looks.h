@@ -38,6 +38,9 @@ inline constexpr Entrance kRollIn = rockingHop(40);
 inline constexpr Entrance kContentPop = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
 inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.08f};
+// The syrup spreads from the moment of the tap, and the cabbage grows in place in 0.15 s.
+inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.08f};
+inline constexpr Entrance kCabbageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kDollopIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.08f);
 inline constexpr Entrance kCakesIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 

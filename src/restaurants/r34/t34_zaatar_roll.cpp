@@ -181,7 +181,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .item = kChocoSyrup,
         .slot = {{715, 330}, 4},
         .look = {"T34_Syrup1.png"},
-        .gives = {.onto = plates, .layer = kChocoLayer, .needs = filled, .sound = kSoundCream, .entrance = kSpreadIn},
+        .gives = {.onto = plates, .layer = kChocoLayer, .needs = filled, .sound = kSoundCream, .entrance = kSyrupIn},
         .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
     });
     add(Topping{
@@ -332,7 +332,7 @@ void T34_ZaatarRoll::setupPakora() {
         .item = kCabbage,
         .slot = {{872, 65}, 9},
         .look = {"T34_Cabbage1.png", {{"T34_Cabbage2.png"}}},
-        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = pakora, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = plates, .layer = kCabbageLayer, .needs = pakora, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

@@ -22,9 +22,8 @@ constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
-// The fire under a moon-fill oven dims to this opacity and back.
-constexpr int kFireFaintest = 170;
-constexpr float kFireSeconds = 0.55f;
+// The fire under a moon-fill oven dims nearly out and comes back, never quite to full.
+constexpr decor::Flicker kFireFlicker{.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}};
 // The chocolate oven's window glows from this opacity to full while it bakes.
 constexpr int kGlowFaintest = 60;
 constexpr float kGlowSeconds = 0.22f;
@@ -127,11 +126,11 @@ const PartRows kMoonFillOvenParts{
     {"T36_MoonFillOven4.png", {.tag = kTagBurnt}},
 };
 
-// The fire under the oven flickers all the time, brighter while it bakes.
+// The fire under the oven flickers all the time, nearly out and back, at a pace drawn once for each oven.
 void dressMoonFillOven(Station& oven) {
     Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
     decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
-    decor::flicker(fire, kFireFaintest, kFireSeconds);
+    decor::flickerAtRandomPace(fire, kFireFlicker);
     oven.addSteamAndSmoke(oven.center(), 0.75f);
 }
 
