@@ -33,6 +33,9 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kCabbageLayer, kT
 // Steak flops onto its plate whole, turned; toast pops up and lands; the stock shows at once and rises as it pours.
 // Soup ingredients, eggplant and onion drop in piece by piece, the dip hops on rocking and growing past its size, and
 // the sandwich fillings and the soup grow in place.
+// What food lands on, a bowl, a plate or the pot, squashes tall, wide and back, 0.15 s a step, unless it is moving
+// already.
+inline const Hook kSquashesTall = anim::landingSquash(0.15f);
 inline constexpr Entrance kFlopIn{.from = {0, 30}, .rotation = -50, .seconds = 0.15f};
 inline constexpr Entrance kIngredientIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kEggplantIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.07f};
