@@ -109,9 +109,10 @@ constexpr Entrance popsUp(float height, float seconds, float growFor, float stag
 }
 
 // Food that bounces on from nothing: up `height` points as it swells to `swell` times its size in half of `seconds`,
-// and straight down to its place and size in the other half: a meat-egg that bounces onto its plate.
-constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f) {
-    return {.scale = {0, 0}, .seconds = seconds, .jump = height, .swell = swell};
+// and straight down to its place and size in the other half, the parts `stagger` seconds apart: a meat-egg that
+// bounces onto its plate.
+constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f, float stagger = 0) {
+    return {.scale = {0, 0}, .seconds = seconds, .jump = height, .stagger = stagger, .swell = swell};
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";
