@@ -134,10 +134,11 @@ constexpr Entrance popsUp(float height, float seconds, float growFor, float stag
 }
 
 // Food that bounces on from nothing: up `height` points as it swells to `swell` times its size in half of `seconds`,
-// and straight down to its place and size in the other half: a meat-egg that bounces onto its plate.
-constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f) {
+// and straight down to its place and size in the other half, the parts `stagger` seconds apart: a meat-egg that
+// bounces onto its plate.
+constexpr Entrance bounceOn(float height, float swell = 1.2f, float seconds = 0.3f, float stagger = 0) {
     const float half = seconds / 2;
-    return riseAndSettle(height, half, half, swell, half, half);
+    return riseAndSettle(height, half, half, swell, half, half, stagger);
 }
 
 inline constexpr const char* kSoundAdd = "EXTRA ITEM  ADD_COMMON.mp3";

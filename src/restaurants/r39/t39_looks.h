@@ -80,5 +80,7 @@ void brew(Station& maker, float seconds);
 inline constexpr Spout kCoffeeTap{
     .at = {60, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;
+// For onArrive: the coffee swells up in a glass that a brew has filled.
+void coffeeSwells(Station& glass);
 
 }  // namespace r39

@@ -107,6 +107,7 @@ void T40_GrilledSteak::setupSoup() {
         .dishes = {{kSoup, {kSoupLayer}}},
         .throwable = false,
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     auto& pot = add(std::make_unique<SoupPotGroup>(
         *this, SoupPot{
@@ -130,7 +131,11 @@ void T40_GrilledSteak::setupSoup() {
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
         .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
-        .gives = {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn},
+        .gives = {.onto = pot,
+                  .layer = kMeatLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kIngredientIn,
+                  .onArrive = kSquashesTall},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -142,7 +147,8 @@ void T40_GrilledSteak::setupSoup() {
                   .needs = {kMeatLayer},
                   .excludes = {kCucumberLayer},
                   .sound = kSoundAdd,
-                  .entrance = kIngredientIn},
+                  .entrance = kIngredientIn,
+                  .onArrive = kSquashesTall},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -154,7 +160,8 @@ void T40_GrilledSteak::setupSoup() {
                   .needs = {kCucumberLayer},
                   .excludes = {kCornLayer},
                   .sound = kSoundAdd,
-                  .entrance = kIngredientIn},
+                  .entrance = kIngredientIn,
+                  .onArrive = kSquashesTall},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -187,6 +194,7 @@ void T40_GrilledSteak::setupSteak() {
                    {kSteakEggplantDip, {kSteakLayer, kEggplantLayer, kDipLayer}},
                    {kSteakEggplantOnion, {kSteakLayer, kEggplantLayer, kOnionLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
@@ -258,6 +266,7 @@ void T40_GrilledSteak::setupSandwich() {
                    {kCabbageSandwich, {kBreadLayer, kCabbageLayer}},
                    {kTomatoSandwich, {kBreadLayer, kTomatoLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kSquashesTall,
     });
     add(Machine{
         .identity = kMaker,

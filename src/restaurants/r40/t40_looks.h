@@ -30,9 +30,13 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kCabbageLayer, kT
                                      kOnionLayer, kEggplantLayer, kDipLayer, kCucumberLayer, kCornLayer, kMeatLayer,
                                      kStockLayer}));
 
-// Steak flops onto its plate whole, turned; toast pops up and lands; the stock shows at once and rises as it pours.
+// Steak flops onto its plate whole, turned; toast bounces up 30 points onto its plate, swelling to 1.2, and down again,
+// 0.15 s each way; the stock shows at once and rises as it pours.
 // Soup ingredients, eggplant and onion drop in piece by piece, the dip hops on rocking and growing past its size, and
 // the sandwich fillings and the soup grow in place.
+// What food lands on, a bowl, a plate or the pot, squashes tall, wide and back, 0.15 s a step, unless it is moving
+// already.
+inline const Hook kSquashesTall = anim::landingSquash(0.15f);
 inline constexpr Entrance kFlopIn{.from = {0, 30}, .rotation = -50, .seconds = 0.15f};
 inline constexpr Entrance kIngredientIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kEggplantIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.07f};
@@ -40,7 +44,7 @@ inline constexpr Entrance kOnionIn{.from = {0, 60}, .seconds = 0.15f, .stagger =
 inline constexpr Entrance kDipIn = rockingHop(30);
 inline constexpr Entrance kFillingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSoupIn{.scale = {0, 0}, .seconds = 0.15f};
-inline constexpr Entrance kToastIn{.from = {0, 30}, .scale = {1.2f, 1.2f}, .seconds = 0.15f, .jump = 30};
+inline constexpr Entrance kToastIn = bounceOn(30);
 inline constexpr Entrance kPourIn{};
 
 void addRoom(Kitchen& kitchen);

@@ -213,6 +213,7 @@ void T42_BeanSoup::setupMeat() {
                    {kMeatTomatoCabbage, {kMeatLayer, kCabbageLayer, kTomatoLayer}},
                    {kMeatCombo, {kMeatLayer, kCabbageLayer, kTomatoLayer, kSauceLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
+        .onArrive = kPlateSquash,
     });
     auto& grill = add(Cookers{
         .firstIdentity = kGrillSlot,
@@ -271,6 +272,7 @@ void T42_BeanSoup::setupBun() {
         .look = {.picture = "T42_BunPlate1.png", .parts = kBunPlateParts},
         .dishes = {{kCheeseBun, {kBunLayer}}},
         .resetSound = "PICK 7_COMMON.mp3",
+        .onArrive = kPlateSquash,
     });
     auto& oven = add(Cookers{
         .firstIdentity = kOvenSlot,

@@ -25,15 +25,17 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kSoupLayer, kCheeseLayer, kCouveLayer, kLemonLayer, kMeatLayer, kCabbageLayer,
                                      kTomatoLayer, kSauceLayer, kBunLayer, kJuiceLayer, kSausageLayer}));
 
-// The soup pours into its plate with a hop, toppings hop on it all at once, full size in a tenth of a second; the meat
-// lands and squashes its plate, full size in 0.08 s, the cabbage grows on it, the tomato hops on as the soup's toppings
-// do and the sauce slides down over it; the bun drops from the oven's peel.
-inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+// The soup pours into its plate with a hop and toppings hop on it all at once, full size in a tenth of a second; the
+// meat lands, full size in 0.08 s, the cabbage grows on it, the tomato hops on as the soup's toppings do and the sauce
+// slides down over it; the bun drops from the oven's peel, full size in 0.08 s. The meat and bun plates squash tall,
+// wide and back, a tenth of a second a step, as each lands.
+inline const Hook kPlateSquash = anim::landingSquash(0.1f, false);
+inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kCabbageIn{.scale = {0, 0}, .seconds = 0.1f};
 inline constexpr Entrance kMeatIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.08f};
 inline constexpr Entrance kSauceIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
-inline constexpr Entrance kBunIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40};
+inline constexpr Entrance kBunIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.08f};
 
 void addRoom(Kitchen& kitchen);
 

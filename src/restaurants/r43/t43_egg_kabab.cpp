@@ -203,6 +203,7 @@ void T43_EggKabab::setupEgg() {
                    {kEggTikkiBeans, {kEggLayer, kTikkiLayer, kBeansLayer}},
                    {kEggTikkiBeansLemon, {kEggLayer, kTikkiLayer, kBeansLayer, kLemonLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        .onArrive = kComboPlateSquash,
     });
 
     setupEggPan(plate);
@@ -320,7 +321,7 @@ void T43_EggKabab::setupPastry() {
         .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSliceLayer, .entrance = kSliceIn, .onArrive = anim::twistIn(kSliceLayer)},
+        .gives = {.onto = plates, .layer = kSliceLayer, .onArrive = sliceLands},
         .sound = "CAKE CUT_W6_T22.mp3",
         .onStart = cutCake,
         .onFinish = anim::restMachine,

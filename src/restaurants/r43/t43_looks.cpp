@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -252,6 +253,18 @@ const PartRows kGlassParts{
 
 void dressDrinkPot(Station& pot) {
     decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.05f, 1);
+}
+
+void sliceLands(Station& plate) {
+    constexpr float kPlateStagger = 0.05f;
+    TapEffect(&plate);
+    Entrance in = kSliceIn;
+    in.wait = kPlateStagger * static_cast<float>(plate.getIndex());
+    const Parts slices = plate.parts(kSliceLayer);
+    anim::enter(slices, in);
+    for (Part* slice : slices) {
+        slice->run(sequence(delay(in.wait), rotateTo(0.1f, -25), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
+    }
 }
 
 }  // namespace r43

@@ -25,14 +25,18 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kNoodleLayer, kSausageLayer, kMeatLayer, kEggLayer, kTikkiLayer, kTomatoLayer,
                                      kLemonLayer, kBeansLayer, kSliceLayer, kJuiceLayer, kOrangeLayer}));
 
-// Noodles tumble onto their plate, full size half-way through their hop; the egg slides onto the combo plate and the
-// tikkis drop on it; toppings drop in; a slice of cake and the sausage land with a hop, and the orange wheel drops onto
-// the rim of the glass, all three full size half-way.
+// Noodles tumble onto their plate, full size half-way through their hop; the egg slides onto the combo plate, straight
+// after a tenth of a second, and the tikkis drop on it; toppings drop in, and the combo plate squashes tall, wide and
+// back, 0.15 s a step, under each; a slice of cake and the sausage land with a hop, and the orange wheel drops onto the
+// rim of the glass, all three full size half-way.
+inline const Hook kComboPlateSquash = anim::landingSquash(0.15f);
 inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
-inline constexpr Entrance kEggIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f};
+inline constexpr Entrance kEggIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .turnFor = 0.1f};
 inline constexpr Entrance kTikkiIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kToppingIn{.from = {0, 50}, .seconds = 0.2f, .stagger = 0.03f};
 inline constexpr Entrance kSliceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+// For onArrive: a slice lands on each pastry plate 0.05 s after the plate before it, wobbling as it hops on.
+void sliceLands(Station& plate);
 inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 

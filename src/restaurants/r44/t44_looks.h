@@ -41,12 +41,15 @@ inline constexpr engine::Vec2 kWaffleTopAt{375, 200};
 inline constexpr engine::Vec2 kChickenTopAt{680, 200};
 inline constexpr engine::Vec2 kSideTopAt{965, 200};
 
-// A waffle or a piece of chicken drops on its plate rocking, growing with a spring; berries tumble on, a slice of toast
-// slides in turned, a bowl of sauce drops in its corner.
+// A waffle, a piece of chicken or a bowl of sauce drops on its plate rocking, growing with a spring; the chocolate
+// grows on the waffle in 0.2 s and berries tumble on; a slice of toast slides in turned and the dip grows on it in
+// 0.15 s.
 inline constexpr Entrance kBaseDrop = rockingHop(40);
+inline constexpr Entrance kChocolateIn{.scale = {0, 0}, .seconds = 0.2f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
 inline constexpr Entrance kToastIn{.from = {0, 60}, .rotation = 70, .seconds = 0.15f};
-inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30};
+inline constexpr Entrance kSauceIn = rockingHop(40, 0.02f);
+inline constexpr Entrance kDipIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
 
 void addRoom(Kitchen& kitchen);
 

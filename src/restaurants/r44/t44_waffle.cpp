@@ -131,7 +131,8 @@ void T44_Waffle::setupWaffle() {
         .item = kChocolate,
         .slot = {{392, 50}, 10},
         .look = {"T44_Chocolate1.png", {{"T44_Chocolate2.png"}}},
-        .gives = {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kPopIn},
+        .gives =
+            {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kChocolateIn},
         .onGive = squeezeBottle,
     });
     add(Topping{
@@ -267,7 +268,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
                       .layer = kDipLayer,
                       .needs = {kChickenLayer, kToastLayer},
                       .sound = kSoundCream,
-                      .entrance = kPopIn},
+                      .entrance = kDipIn},
             .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.05f}),
         });
     }

@@ -26,17 +26,18 @@ static_assert(clearOfFoundationTags({kShrimpLayer, kKetchupLayer, kOnionLayer, k
                                      kPizzaLayer, kChickenLayer, kPotatoLayer, kSideDipLayer, kAsparagusLayer,
                                      kChocolateLayer, kStrawberryLayer, kBlueberryLayer, kSandwichLayer}));
 
-// The shrimp hop onto their plate rocking, the sauces drop and squash, the onion rings and peas fall from above; a
-// baked portion hops onto the platter rocking and its sides pop up beside it; a float's scoop drops into its glass; the
-// sandwich slides out of the oven onto its board.
+// The shrimp hop onto their plate rocking, the sauces bounce up 40 points and down as they grow, a tenth of a second
+// each way, and the onion rings and peas fall from above; a baked portion hops onto the platter rocking and its sides
+// bounce up 30 beside it; a float's scoop drops into its glass; the sandwich bounces up 30 on its board, swelling to
+// 1.2, and the baked portions 30 on their storage.
 inline constexpr Entrance kShrimpIn = rockingHop(30, 0.03f);
-inline constexpr Entrance kSauceIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
+inline constexpr Entrance kSauceIn = bounceOn(40, 1, 0.2f, 0.02f);
 inline constexpr Entrance kFallIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.02f};
 inline constexpr Entrance kPortionIn = rockingHop(40, 0.02f);
-inline constexpr Entrance kSideIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.1f, .stagger = 0.03f};
+inline constexpr Entrance kSideIn = bounceOn(30, 1, 0.2f, 0.03f);
 inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
-inline constexpr Entrance kSandwichIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.2f, .jump = 30};
-inline constexpr Entrance kStoreIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.02f, .growFor = 0.1f};
+inline constexpr Entrance kSandwichIn = bounceOn(30, 1.2f, 0.2f, 0.05f);
+inline constexpr Entrance kStoreIn = bounceOn(30, 1, 0.2f, 0.02f);
 
 void addRoom(Kitchen& kitchen);
 

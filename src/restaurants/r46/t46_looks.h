@@ -21,15 +21,18 @@ static_assert(clearOfFoundationTags({kPorkLayer, kStoredPorkLayer, kTailLayer, k
                                      kSoupLayer, kFruitLayer, kSpongeLayer, kSpongeLayer + 1, kSpongeLayer + 2,
                                      kCreamLayer, kCreamLayer + 1, kCreamLayer + 2}));
 
-// The sour pork drops from the griller onto its plate; the beaver tail slides off the oven's peel; toppings fall on it;
-// sponges land one on the other and the cream swirls on; the strawberries tumble on top.
-inline constexpr Entrance kPorkIn{.scale = {0, 0}, .seconds = 0.17f, .jump = 40};
-inline constexpr Entrance kTailIn{.from = {0, 0}, .scale = {0, 0}, .rotation = 45, .seconds = 0.16f};
-inline constexpr Entrance kToppingIn{.from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.02f};
-inline constexpr Entrance kSpongeIn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
-inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f, .jump = 20};
+// The sour pork pops up 40 points onto its plate and into the storage bowl, full size in 0.025 s, and is down again
+// 0.17 s in; the beaver tail turns down onto its plate from 45 degrees in 0.14 s, 0.05 s after the tap, full size in
+// 0.02 s; toppings fall on it, full size in 0.025 s; sponges grow one on the other in a tenth of a second, and the
+// cream hops on 20 points whole; the strawberries tumble on top.
+inline constexpr Entrance kPorkIn = popsUp(40, 0.17f, 0.025f);
+inline constexpr Entrance kTailIn{.scale = {0, 0}, .rotation = 45, .seconds = 0.14f, .wait = 0.05f, .growFor = 0.02f};
+inline constexpr Entrance kToppingIn{
+    .from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.02f, .growFor = 0.025f};
+inline constexpr Entrance kSpongeIn{.scale = {0, 0}, .seconds = 0.1f};
+inline constexpr Entrance kCreamIn{.seconds = 0.15f, .jump = 20};
 inline constexpr Entrance kFruitIn{.from = {0, 30}, .seconds = 0.1f, .stagger = 0.008f};
-inline constexpr Entrance kStoreIn{.scale = {0, 0}, .seconds = 0.11f, .jump = 40, .stagger = 0.007f};
+inline constexpr Entrance kStoreIn = popsUp(40, 0.17f, 0.025f, 0.007f);
 
 void addRoom(Kitchen& kitchen);
 
