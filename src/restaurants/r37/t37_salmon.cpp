@@ -145,6 +145,8 @@ void T37_Salmon::setupJuice() {
                 .throwable = true,
                 .serveSound = "PICK 4_COMMON.mp3",
                 .resetSound = "PICK 4_COMMON.mp3",
+                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
+                .onArrive = anim::popInTurn(0.05f),
             },
         .jug =
             {
