@@ -146,12 +146,11 @@ void fry(Station& pan, float seconds) {
     for (int tag : {kTagRaw, kTagCooked}) decor::bob(pan.part(tag), kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
 }
 
-// The chutney, the cheese and the pineapple lie along the fillet.
+// The chutney, the cheese and the two pineapple wedges lie along the fillet.
 const PartRows kSalmonPlateParts{
-    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}},
-    {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
-    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},
-    {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}}, {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
+    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},   {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+    {"T37_SalmonPlate6.png", {.tag = kPineLayer}},
 };
 
 const PartRows kCutterParts{
@@ -209,12 +208,13 @@ void burnToast(Station& toaster, float seconds) {
     anim::scorch(toaster, seconds);
 }
 
-// The bread plate: toast, chocolate spread over it, then banana slices and kiwi.
+// The bread plate: toast, chocolate spread over it, then five banana slices and two of kiwi, each on its own.
 const PartRows kBreadPlateParts{
-    {"T37_BreadPlate2.png", {.tag = kToastLayer}},
-    {"T37_BreadPlate3.png", {.tag = kChocoLayer}},
-    {"T37_BreadPlate4.png", {.tag = kBananaLayer}},
-    {"T37_BreadPlate5.png", {.tag = kKiwiLayer}},
+    {"T37_BreadPlate2.png", {.tag = kToastLayer}},   {"T37_BreadPlate3.png", {.tag = kChocoLayer}},
+    {"T37_BreadPlate4.png", {.tag = kBananaLayer}},  {"T37_BreadPlate5.png", {.tag = kKiwiLayer}},
+    {"T37_BreadPlate6.png", {.tag = kBananaLayer}},  {"T37_BreadPlate7.png", {.tag = kBananaLayer}},
+    {"T37_BreadPlate8.png", {.tag = kKiwiLayer}},    {"T37_BreadPlate9.png", {.tag = kBananaLayer}},
+    {"T37_BreadPlate10.png", {.tag = kBananaLayer}},
 };
 
 const PartRows kChocoPotParts{

@@ -155,7 +155,7 @@ void T37_Salmon::setupJuice() {
                 .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 308}},
                 .look = {.picture = "T37_Jug1.png", .dress = dressJug, .tapEffect = false},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .entrance = kJuiceIn},
                 .onStart = stillCherries,
                 .onFinish = floatCherries,
             },
