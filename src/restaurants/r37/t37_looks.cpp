@@ -18,8 +18,9 @@ namespace {
 constexpr const char* kLid = "Lid";
 constexpr const char* kFrost = "Frost";
 constexpr const char* kKnife = "Knife";
-constexpr const char* kHalves = "Halves";
-constexpr const char* kWhole = "Whole";
+constexpr const char* kCrownEnd = "CrownEnd";
+constexpr const char* kLeftPiece = "LeftPiece";
+constexpr const char* kRightPiece = "RightPiece";
 constexpr const char* kCoils = "Coils";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
@@ -153,19 +154,38 @@ const PartRows kSalmonPlateParts{
     {"T37_SalmonPlate6.png", {.tag = kPineLayer}},
 };
 
+// The pineapple lies in three pieces, each turning about the corner it falls on: the crown end about its middle, the
+// body's halves about their outer feet. The knife turns about its bolster.
 const PartRows kCutterParts{
-    {"T37_Cutter2.png", {.name = kWhole}},
-    {"T37_Cutter3.png", {.hidden = true, .name = kHalves}},
-    {"T37_Cutter4.png", {.at = {58, 30}, .anchor = {0.2f, 0.5f}, .byAnchor = true, .z = 3, .name = kKnife}},
+    {"T37_Cutter2.png", {.at = {92, 17}, .anchor = {0.836f, 0.2125f}, .byAnchor = true, .z = 7, .name = kRightPiece}},
+    {"T37_Cutter3.png", {.at = {46, 17}, .anchor = {0.418f, 0.2125f}, .byAnchor = true, .z = 8, .name = kLeftPiece}},
+    {"T37_Cutter4.png", {.at = {31, 30}, .anchor = {0.282f, 0.375f}, .byAnchor = true, .z = 9, .name = kCrownEnd}},
+    {"T37_Cutter5.png", {.at = {29, 44}, .anchor = {0.2636f, 0.55f}, .byAnchor = true, .z = 10, .name = kKnife}},
 };
 
-// The knife comes down twice: the whole pineapple gives way to its slices at the second stroke.
+// The knife rises turning blade down, comes down to cut the crown end off, which slides away, rises again further
+// along, comes down to split the body, whose halves lean apart, and goes home, all in the run's time. It passes behind
+// the piece to its left on each stroke, and in front of them all on its way home.
 void cutPineapple(Station& cutter, float seconds) {
-    const float stroke = seconds * 0.2f;
-    cutter.part(kKnife).run(sequence(rotateTo(stroke, -60), rotateTo(stroke, 10), rotateTo(stroke, -60),
-                                     rotateTo(stroke, 10), rotateTo(stroke, 0)));
-    cutter.part(kWhole).run(sequence(delay(stroke * 3), hide()));
-    cutter.part(kHalves).run(sequence(delay(stroke * 3), show()));
+    Part& knife = cutter.part(kKnife);
+    const Vec2 home = knife.style().at;
+    const auto to = [&](float share, Vec2 by) { return moveTo(seconds * share, home + by); };
+    const auto behind = [](int z) { return callWith([z](Node& node) { node.setZ(z); }); };
+    Part& crownEnd = cutter.part(kCrownEnd);
+    Part& left = cutter.part(kLeftPiece);
+    Part& right = cutter.part(kRightPiece);
+    const float cut = seconds * 0.02f;
+    const float split = seconds * 0.01f;
+    knife.run(
+        sequence(together(to(0.2f, {11, 40}), rotateTo(seconds * 0.13f, -110)), behind(8), to(0.2f, {11, 3}),
+                 call([&crownEnd, cut] {
+                     crownEnd.run(together(moveTo(cut, crownEnd.style().at + Vec2{-25, -10}), rotateTo(cut, -20)));
+                 }),
+                 delay(cut), to(0.2f, {36, 55}), behind(7), to(0.2f, {36, 17}), call([&left, &right, split] {
+                     right.run(rotateTo(split, 15));
+                     left.run(rotateTo(split, -15));
+                 }),
+                 to(0.08f, {36, 60}), behind(10), together(to(0.1f, {}), rotateTo(seconds * 0.06f, 0))));
 }
 
 const PartRows kToasterParts{
