@@ -40,6 +40,10 @@ constexpr float kSinkShare = 0.75f;
 constexpr int kRockDegrees = 5;
 constexpr std::pair<float, float> kRockSeconds{0.1f, 0.2f};
 constexpr float kSinkDepth = 36;
+// The melted chocolate rises from low in the pot to its brim, from a tenth of the way in over seven tenths.
+constexpr float kMeltRise = 30;
+constexpr float kRiseFrom = 0.1f;
+constexpr float kRiseShare = 0.7f;
 constexpr float kSteamFrom = 0.2f;
 constexpr float kSteamUntil = 0.95f;
 
@@ -238,8 +242,9 @@ const PartRows kBreadPlateParts{
 };
 
 const PartRows kChocoPotParts{
-    {"T37_ChocoMelt1.png", {.hidden = true, .name = kMelt, .idles = true}},
-    {"T37_ChocoPot2.png", {.hidden = true, .name = kBars}},
+    {"T37_ChocoPot2.png", {.at = {43, 63}, .anchor = {0.391f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot4.png", {.at = {65, 63}, .anchor = {0.591f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoMelt1.png", {.at = {0, -kMeltRise}, .z = 2, .name = kMelt}},
     {"T37_ChocoPot3.png", {.z = 3}},
 };
 
@@ -247,21 +252,23 @@ const PartRows kChocoPotParts{
 constexpr float kBurnerBelowFoot = 13;
 
 void dressChocoPot(Station& pot) {
-    decor::loopFrames(pot.part(kMelt), "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
     decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
     pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
 }
 
-// The bars sink into the pot as they melt, from a twentieth of the way in, rocking to an angle of their own and back
-// all the while, and the melted chocolate swirls.
+// The bars sink into the pot as they melt, from a twentieth of the way in, each rocking to an angle of its own and
+// back all the while, and the melted chocolate swirls as it rises.
 void meltChocolate(Station& pot, float seconds) {
-    Part& bars = pot.part(kBars);
-    bars.run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
-                      moveBy(0, {0, kSinkDepth})));
-    const auto rock = static_cast<float>(lookInt(-kRockDegrees, kRockDegrees));
-    bars.run(sequence(forever(rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), rock),
-                              rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), 0))));
-    pot.part(kMelt).run(anim::showFor(0, seconds));
+    for (Part* bar : pot.parts(kBars)) {
+        bar->run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
+                          moveBy(0, {0, kSinkDepth})));
+        const auto rock = static_cast<float>(lookInt(-kRockDegrees, kRockDegrees));
+        bar->run(forever(rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), rock),
+                         rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), 0)));
+    }
+    Part& melt = pot.part(kMelt);
+    melt.run(sequence(delay(seconds * kRiseFrom), moveBy(seconds * kRiseShare, {0, kMeltRise})));
+    decor::loopFrames(melt, "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
     // The steam rises from a fifth of the way in until the last twentieth.
     anim::steamFrom(pot, seconds * kSteamFrom);
     pot.run(sequence(delay(seconds * kSteamUntil), call([&pot] { pot.stopEmitter(kTagSteam); })));
@@ -270,6 +277,7 @@ void meltChocolate(Station& pot, float seconds) {
 void coolChocolate(Station& pot) {
     pot.stopEmitter(kTagSteam);
     anim::restMachine(pot);
+    pot.part(kMelt).setPicture("T37_ChocoMelt1.png");
 }
 
 }  // namespace r37
