@@ -114,11 +114,14 @@ void fryNachos(Station& pan, float seconds) {
 }
 
 // Cheese melts over the chips, the tomato sauce runs over the cheese, and the olives sit on top.
+// Each handful of chips, each half of the cheese and each olive is a part of its own, as they land one after another.
 const PartRows kNachoPlateParts{
-    {"T36_NachoPlate2.png", {.tag = kNachosLayer}},
-    {"T36_NachoPlate3.png", {.tag = kCheeseLayer}},
-    {"T36_NachoPlate4.png", {.tag = kTomatoLayer}},
-    {"T36_NachoPlate5.png", {.tag = kOliveLayer}},
+    {"T36_NachoPlate2.png", {.tag = kNachosLayer}},  {"T36_NachoPlate6.png", {.tag = kNachosLayer}},
+    {"T36_NachoPlate7.png", {.tag = kNachosLayer}},  {"T36_NachoPlate8.png", {.tag = kNachosLayer}},
+    {"T36_NachoPlate9.png", {.tag = kNachosLayer}},  {"T36_NachoPlate3.png", {.tag = kCheeseLayer}},
+    {"T36_NachoPlate10.png", {.tag = kCheeseLayer}}, {"T36_NachoPlate4.png", {.tag = kTomatoLayer}},
+    {"T36_NachoPlate5.png", {.tag = kOliveLayer}},   {"T36_NachoPlate11.png", {.tag = kOliveLayer}},
+    {"T36_NachoPlate12.png", {.tag = kOliveLayer}},
 };
 
 const PartRows kMoonFillOvenParts{
@@ -148,9 +151,8 @@ void burnMoonFill(Station& oven, float seconds) {
 
 // The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top.
 const PartRows kMoonFillPlateParts{
-    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}},
-    {"T36_MoonFillPlate3.png", {.tag = kSauceLayer}},
-    {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},
+    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}}, {"T36_MoonFillPlate3.png", {.tag = kSauceLayer}},
+    {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},     {"T36_MoonFillPlate6.png", {.tag = kKiwiLayer}},
     {"T36_MoonFillPlate5.png", {.tag = kRoseLayer}},
 };
 
@@ -195,10 +197,10 @@ void restChocoOven(Station& oven) {
 
 // The cream swirls over the chocolate, and the berries sit on both.
 const PartRows kChocoBowlParts{
-    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},
-    {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
-    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}},
-    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},
+    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},      {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
+    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}}, {"T36_ChocoBowl6.png", {.tag = kStrawberryLayer}},
+    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},  {"T36_ChocoBowl7.png", {.tag = kBlueberryLayer}},
+    {"T36_ChocoBowl8.png", {.tag = kBlueberryLayer}},
 };
 
 }  // namespace r36
