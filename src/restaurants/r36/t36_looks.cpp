@@ -25,9 +25,9 @@ constexpr float kFrameSeconds = 0.08f;
 // The fire under a moon-fill oven dims to this opacity and back.
 constexpr int kFireFaintest = 170;
 constexpr float kFireSeconds = 0.55f;
-// The chocolate oven's window glows from this opacity to full while it bakes.
-constexpr int kGlowFaintest = 60;
-constexpr float kGlowSeconds = 0.22f;
+// While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, to glows and at a
+// pace drawn once for each bake.
+constexpr decor::Flicker kOvenGlow{.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.2f, 0.25f}};
 
 // Chips in the hot oil shake to a new point every 0.08 s, up to half a point from their place each way.
 constexpr float kShakeSeconds = 0.08f;
@@ -168,18 +168,20 @@ void dressChocoOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
-// The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
+// The door shuts on the chocolate as it goes in and its window glows while it bakes; it opens again on the baked
+// chocolate.
 void bakeChoco(Station& oven, float seconds) {
     playSound(kDoorSound);
     anim::brownOver(oven, seconds, {.rawFrom = 0.4f, .rawFor = 0.2f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
     Part& door = oven.part(kDoor);
     door.stopAllActions();
     door.setOpacity(255);
-    door.run(sequence(delay(0.1f), show()));
+    door.setVisible(true);
     Part& glow = oven.part(kGlow);
     glow.stopAllActions();
+    glow.setOpacity(0);
     glow.setVisible(true);
-    decor::flicker(glow, kGlowFaintest, kGlowSeconds);
+    decor::flickerAtRandomPace(glow, kOvenGlow);
 }
 
 void openChocoOven(Station& oven) {
