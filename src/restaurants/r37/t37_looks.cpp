@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kLid = "Lid";
 constexpr const char* kFrost = "Frost";
+constexpr const char* kCream = "Cream";
+constexpr const char* kScoops = "Scoops";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kCrownEnd = "CrownEnd";
 constexpr const char* kLeftPiece = "LeftPiece";
@@ -78,15 +80,25 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kFreezerParts{
+    {"T37_Freezer4.png", {.hidden = true, .name = kCream}},
+    {"T37_Freezer5.png", {.hidden = true, .name = kScoops}},
     {"T37_Freezer2.png", {.opacity = 0, .name = kFrost}},
     {"T37_Freezer3.png", {.hidden = true, .name = kLid}},
 };
 
 // The lid swings up on the frost, which shimmers until the scoops are ready, at a pace and between a bright and a
-// faint glow drawn anew for each run.
+// faint glow drawn anew for each run. Under it the cream freezes: the scoops come in from a fifth of the way over two
+// fifths, and the cream goes from two fifths over one.
 void freeze(Station& freezer, float seconds) {
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
     freezer.part(kLid).run(anim::showFor(0, seconds));
+    Part& cream = freezer.part(kCream);
+    cream.restart();
+    cream.run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.2f), hide()));
+    Part& scoops = freezer.part(kScoops);
+    scoops.restart();
+    scoops.setOpacity(0);
+    scoops.run(sequence(delay(seconds * 0.2f), fadeIn(seconds * 0.4f)));
     Part& frost = freezer.part(kFrost);
     // From nothing it glows up first, and then down and up by turns.
     frost.setOpacity(0);
