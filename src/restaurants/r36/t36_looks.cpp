@@ -24,9 +24,9 @@ constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
 // The fire under a moon-fill oven dims nearly out and comes back, never quite to full.
 constexpr decor::Flicker kFireFlicker{.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}};
-// The chocolate oven's window glows from this opacity to full while it bakes.
-constexpr int kGlowFaintest = 60;
-constexpr float kGlowSeconds = 0.22f;
+// While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, to glows and at a
+// pace drawn once for each bake.
+constexpr decor::Flicker kOvenGlow{.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.2f, 0.25f}};
 
 // Chips in the hot oil shake to a new point every 0.08 s, up to half a point from their place each way.
 constexpr float kShakeSeconds = 0.08f;
@@ -113,11 +113,14 @@ void fryNachos(Station& pan, float seconds) {
 }
 
 // Cheese melts over the chips, the tomato sauce runs over the cheese, and the olives sit on top.
+// Each handful of chips, each half of the cheese and each olive is a part of its own, as they land one after another.
 const PartRows kNachoPlateParts{
-    {"T36_NachoPlate2.png", {.tag = kNachosLayer}},
-    {"T36_NachoPlate3.png", {.tag = kCheeseLayer}},
-    {"T36_NachoPlate4.png", {.tag = kTomatoLayer}},
-    {"T36_NachoPlate5.png", {.tag = kOliveLayer}},
+    {"T36_NachoPlate2.png", {.tag = kNachosLayer}},  {"T36_NachoPlate6.png", {.tag = kNachosLayer}},
+    {"T36_NachoPlate7.png", {.tag = kNachosLayer}},  {"T36_NachoPlate8.png", {.tag = kNachosLayer}},
+    {"T36_NachoPlate9.png", {.tag = kNachosLayer}},  {"T36_NachoPlate3.png", {.tag = kCheeseLayer}},
+    {"T36_NachoPlate10.png", {.tag = kCheeseLayer}}, {"T36_NachoPlate4.png", {.tag = kTomatoLayer}},
+    {"T36_NachoPlate5.png", {.tag = kOliveLayer}},   {"T36_NachoPlate11.png", {.tag = kOliveLayer}},
+    {"T36_NachoPlate12.png", {.tag = kOliveLayer}},
 };
 
 const PartRows kMoonFillOvenParts{
@@ -147,9 +150,8 @@ void burnMoonFill(Station& oven, float seconds) {
 
 // The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top.
 const PartRows kMoonFillPlateParts{
-    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}},
-    {"T36_MoonFillPlate3.png", {.tag = kSauceLayer}},
-    {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},
+    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}}, {"T36_MoonFillPlate3.png", {.tag = kSauceLayer}},
+    {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},     {"T36_MoonFillPlate6.png", {.tag = kKiwiLayer}},
     {"T36_MoonFillPlate5.png", {.tag = kRoseLayer}},
 };
 
@@ -165,18 +167,20 @@ void dressChocoOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
-// The door shuts on the chocolate and its window glows while it bakes; it opens again on the baked chocolate.
+// The door shuts on the chocolate as it goes in and its window glows while it bakes; it opens again on the baked
+// chocolate.
 void bakeChoco(Station& oven, float seconds) {
     playSound(kDoorSound);
     anim::brownOver(oven, seconds, {.rawFrom = 0.4f, .rawFor = 0.2f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
     Part& door = oven.part(kDoor);
     door.stopAllActions();
     door.setOpacity(255);
-    door.run(sequence(delay(0.1f), show()));
+    door.setVisible(true);
     Part& glow = oven.part(kGlow);
     glow.stopAllActions();
+    glow.setOpacity(0);
     glow.setVisible(true);
-    decor::flicker(glow, kGlowFaintest, kGlowSeconds);
+    decor::flickerAtRandomPace(glow, kOvenGlow);
 }
 
 void openChocoOven(Station& oven) {
@@ -194,10 +198,10 @@ void restChocoOven(Station& oven) {
 
 // The cream swirls over the chocolate, and the berries sit on both.
 const PartRows kChocoBowlParts{
-    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},
-    {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
-    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}},
-    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},
+    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},      {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
+    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}}, {"T36_ChocoBowl6.png", {.tag = kStrawberryLayer}},
+    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},  {"T36_ChocoBowl7.png", {.tag = kBlueberryLayer}},
+    {"T36_ChocoBowl8.png", {.tag = kBlueberryLayer}},
 };
 
 }  // namespace r36

@@ -169,7 +169,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kNachoTray,
         .item = kNachosRaw,
         .slot = {{250, 58}, 12},
-        .look = {"T36_NachoTray1.png", {{"T36_NachoTray2.png"}}},
+        .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 6}}},
         .gives = {pan},
         .onGive = kHop,
     });
@@ -193,7 +193,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kOliveBowl,
         .item = kOlive,
         .slot = {{275, 345}, 10, kBowlScale},
-        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl2.png"}}},
+        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kOliveIn},
         .onGive = kHop,
     });
@@ -250,7 +250,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kKiwiBowl,
         .item = kKiwi,
         .slot = {{700, 258}, 13, kBowlScale},
-        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl2.png"}}},
+        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kKiwiIn},
         .onGive = kHop,
     });
@@ -258,7 +258,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kRoseBox,
         .item = kChocolateRose,
         .slot = {{702, 338}, 12, kBowlScale},
-        .look = {"T36_RoseBox1.png", {{"T36_RoseBox2.png"}}},
+        .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kRoseLayer,
                   .needs = moonFill,
@@ -305,7 +305,7 @@ void T36_MoonFill::setupChoco() {
         .identity = kChocoTray,
         .item = kChocolateRaw,
         .slot = {{1065, 62}, 10},
-        .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray2.png"}}},
+        .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray%d.png", 2, 3}}},
         .gives = {oven},
         .onGive = kHop,
     });
@@ -321,7 +321,7 @@ void T36_MoonFill::setupChoco() {
         .identity = kStrawberryBowl,
         .item = kStrawberry,
         .slot = {{1005, 268}, 11, kBowlScale},
-        .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl2.png"}}},
+        .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
@@ -330,7 +330,7 @@ void T36_MoonFill::setupChoco() {
         .identity = kBlueberryBowl,
         .item = kBlueberry,
         .slot = {{985, 345}, 10, kBowlScale},
-        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl2.png"}}},
+        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 9}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
     });

@@ -17,9 +17,12 @@ namespace {
 
 constexpr const char* kLid = "Lid";
 constexpr const char* kFrost = "Frost";
+constexpr const char* kCream = "Cream";
+constexpr const char* kScoops = "Scoops";
 constexpr const char* kKnife = "Knife";
-constexpr const char* kHalves = "Halves";
-constexpr const char* kWhole = "Whole";
+constexpr const char* kCrownEnd = "CrownEnd";
+constexpr const char* kLeftPiece = "LeftPiece";
+constexpr const char* kRightPiece = "RightPiece";
 constexpr const char* kCoils = "Coils";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
@@ -39,6 +42,10 @@ constexpr float kSinkShare = 0.75f;
 constexpr int kRockDegrees = 5;
 constexpr std::pair<float, float> kRockSeconds{0.1f, 0.2f};
 constexpr float kSinkDepth = 36;
+// The melted chocolate rises from low in the pot to its brim, from a tenth of the way in over seven tenths.
+constexpr float kMeltRise = 30;
+constexpr float kRiseFrom = 0.1f;
+constexpr float kRiseShare = 0.7f;
 constexpr float kSteamFrom = 0.2f;
 constexpr float kSteamUntil = 0.95f;
 
@@ -73,15 +80,25 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kFreezerParts{
+    {"T37_Freezer4.png", {.hidden = true, .name = kCream}},
+    {"T37_Freezer5.png", {.hidden = true, .name = kScoops}},
     {"T37_Freezer2.png", {.opacity = 0, .name = kFrost}},
     {"T37_Freezer3.png", {.hidden = true, .name = kLid}},
 };
 
 // The lid swings up on the frost, which shimmers until the scoops are ready, at a pace and between a bright and a
-// faint glow drawn anew for each run.
+// faint glow drawn anew for each run. Under it the cream freezes: the scoops come in from a fifth of the way over two
+// fifths, and the cream goes from two fifths over one.
 void freeze(Station& freezer, float seconds) {
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
     freezer.part(kLid).run(anim::showFor(0, seconds));
+    Part& cream = freezer.part(kCream);
+    cream.restart();
+    cream.run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.2f), hide()));
+    Part& scoops = freezer.part(kScoops);
+    scoops.restart();
+    scoops.setOpacity(0);
+    scoops.run(sequence(delay(seconds * 0.2f), fadeIn(seconds * 0.4f)));
     Part& frost = freezer.part(kFrost);
     // From nothing it glows up first, and then down and up by turns.
     frost.setOpacity(0);
@@ -146,27 +163,45 @@ void fry(Station& pan, float seconds) {
     for (int tag : {kTagRaw, kTagCooked}) decor::bob(pan.part(tag), kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
 }
 
-// The chutney, the cheese and the pineapple lie along the fillet.
+// The chutney, the cheese and the two pineapple wedges lie along the fillet.
 const PartRows kSalmonPlateParts{
-    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}},
-    {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
-    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},
-    {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}}, {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
+    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},   {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+    {"T37_SalmonPlate6.png", {.tag = kPineLayer}},
 };
 
+// The pineapple lies in three pieces, each turning about the corner it falls on: the crown end about its middle, the
+// body's halves about their outer feet. The knife turns about its bolster.
 const PartRows kCutterParts{
-    {"T37_Cutter2.png", {.name = kWhole}},
-    {"T37_Cutter3.png", {.hidden = true, .name = kHalves}},
-    {"T37_Cutter4.png", {.at = {58, 30}, .anchor = {0.2f, 0.5f}, .byAnchor = true, .z = 3, .name = kKnife}},
+    {"T37_Cutter2.png", {.at = {92, 17}, .anchor = {0.836f, 0.2125f}, .byAnchor = true, .z = 7, .name = kRightPiece}},
+    {"T37_Cutter3.png", {.at = {46, 17}, .anchor = {0.418f, 0.2125f}, .byAnchor = true, .z = 8, .name = kLeftPiece}},
+    {"T37_Cutter4.png", {.at = {31, 30}, .anchor = {0.282f, 0.375f}, .byAnchor = true, .z = 9, .name = kCrownEnd}},
+    {"T37_Cutter5.png", {.at = {29, 44}, .anchor = {0.2636f, 0.55f}, .byAnchor = true, .z = 10, .name = kKnife}},
 };
 
-// The knife comes down twice: the whole pineapple gives way to its slices at the second stroke.
+// The knife rises turning blade down, comes down to cut the crown end off, which slides away, rises again further
+// along, comes down to split the body, whose halves lean apart, and goes home, all in the run's time. It passes behind
+// the piece to its left on each stroke, and in front of them all on its way home.
 void cutPineapple(Station& cutter, float seconds) {
-    const float stroke = seconds * 0.2f;
-    cutter.part(kKnife).run(sequence(rotateTo(stroke, -60), rotateTo(stroke, 10), rotateTo(stroke, -60),
-                                     rotateTo(stroke, 10), rotateTo(stroke, 0)));
-    cutter.part(kWhole).run(sequence(delay(stroke * 3), hide()));
-    cutter.part(kHalves).run(sequence(delay(stroke * 3), show()));
+    Part& knife = cutter.part(kKnife);
+    const Vec2 home = knife.style().at;
+    const auto to = [&](float share, Vec2 by) { return moveTo(seconds * share, home + by); };
+    const auto behind = [](int z) { return callWith([z](Node& node) { node.setZ(z); }); };
+    Part& crownEnd = cutter.part(kCrownEnd);
+    Part& left = cutter.part(kLeftPiece);
+    Part& right = cutter.part(kRightPiece);
+    const float cut = seconds * 0.02f;
+    const float split = seconds * 0.01f;
+    knife.run(
+        sequence(together(to(0.2f, {11, 40}), rotateTo(seconds * 0.13f, -110)), behind(8), to(0.2f, {11, 3}),
+                 call([&crownEnd, cut] {
+                     crownEnd.run(together(moveTo(cut, crownEnd.style().at + Vec2{-25, -10}), rotateTo(cut, -20)));
+                 }),
+                 delay(cut), to(0.2f, {36, 55}), behind(7), to(0.2f, {36, 17}), call([&left, &right, split] {
+                     right.run(rotateTo(split, 15));
+                     left.run(rotateTo(split, -15));
+                 }),
+                 to(0.08f, {36, 60}), behind(10), together(to(0.1f, {}), rotateTo(seconds * 0.06f, 0))));
 }
 
 const PartRows kToasterParts{
@@ -209,17 +244,19 @@ void burnToast(Station& toaster, float seconds) {
     anim::scorch(toaster, seconds);
 }
 
-// The bread plate: toast, chocolate spread over it, then banana slices and kiwi.
+// The bread plate: toast, chocolate spread over it, then five banana slices and two of kiwi, each on its own.
 const PartRows kBreadPlateParts{
-    {"T37_BreadPlate2.png", {.tag = kToastLayer}},
-    {"T37_BreadPlate3.png", {.tag = kChocoLayer}},
-    {"T37_BreadPlate4.png", {.tag = kBananaLayer}},
-    {"T37_BreadPlate5.png", {.tag = kKiwiLayer}},
+    {"T37_BreadPlate2.png", {.tag = kToastLayer}},   {"T37_BreadPlate3.png", {.tag = kChocoLayer}},
+    {"T37_BreadPlate4.png", {.tag = kBananaLayer}},  {"T37_BreadPlate5.png", {.tag = kKiwiLayer}},
+    {"T37_BreadPlate6.png", {.tag = kBananaLayer}},  {"T37_BreadPlate7.png", {.tag = kBananaLayer}},
+    {"T37_BreadPlate8.png", {.tag = kKiwiLayer}},    {"T37_BreadPlate9.png", {.tag = kBananaLayer}},
+    {"T37_BreadPlate10.png", {.tag = kBananaLayer}},
 };
 
 const PartRows kChocoPotParts{
-    {"T37_ChocoMelt1.png", {.hidden = true, .name = kMelt, .idles = true}},
-    {"T37_ChocoPot2.png", {.hidden = true, .name = kBars}},
+    {"T37_ChocoPot2.png", {.at = {43, 63}, .anchor = {0.391f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot4.png", {.at = {65, 63}, .anchor = {0.591f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoMelt1.png", {.at = {0, -kMeltRise}, .z = 2, .name = kMelt}},
     {"T37_ChocoPot3.png", {.z = 3}},
 };
 
@@ -227,21 +264,23 @@ const PartRows kChocoPotParts{
 constexpr float kBurnerBelowFoot = 13;
 
 void dressChocoPot(Station& pot) {
-    decor::loopFrames(pot.part(kMelt), "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
     decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
     pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
 }
 
-// The bars sink into the pot as they melt, from a twentieth of the way in, rocking to an angle of their own and back
-// all the while, and the melted chocolate swirls.
+// The bars sink into the pot as they melt, from a twentieth of the way in, each rocking to an angle of its own and
+// back all the while, and the melted chocolate swirls as it rises.
 void meltChocolate(Station& pot, float seconds) {
-    Part& bars = pot.part(kBars);
-    bars.run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
-                      moveBy(0, {0, kSinkDepth})));
-    const auto rock = static_cast<float>(lookInt(-kRockDegrees, kRockDegrees));
-    bars.run(sequence(forever(rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), rock),
-                              rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), 0))));
-    pot.part(kMelt).run(anim::showFor(0, seconds));
+    for (Part* bar : pot.parts(kBars)) {
+        bar->run(sequence(show(), delay(seconds * kSinkFrom), moveBy(seconds * kSinkShare, {0, -kSinkDepth}), hide(),
+                          moveBy(0, {0, kSinkDepth})));
+        const auto rock = static_cast<float>(lookInt(-kRockDegrees, kRockDegrees));
+        bar->run(forever(rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), rock),
+                         rotateTo(lookFloat(kRockSeconds.first, kRockSeconds.second), 0)));
+    }
+    Part& melt = pot.part(kMelt);
+    melt.run(sequence(delay(seconds * kRiseFrom), moveBy(seconds * kRiseShare, {0, kMeltRise})));
+    decor::loopFrames(melt, "T37_ChocoMelt%d.png", 1, kLoopFrames, 0.1f);
     // The steam rises from a fifth of the way in until the last twentieth.
     anim::steamFrom(pot, seconds * kSteamFrom);
     pot.run(sequence(delay(seconds * kSteamUntil), call([&pot] { pot.stopEmitter(kTagSteam); })));
@@ -250,6 +289,7 @@ void meltChocolate(Station& pot, float seconds) {
 void coolChocolate(Station& pot) {
     pot.stopEmitter(kTagSteam);
     anim::restMachine(pot);
+    pot.part(kMelt).setPicture("T37_ChocoMelt1.png");
 }
 
 }  // namespace r37

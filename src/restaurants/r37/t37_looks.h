@@ -33,6 +33,9 @@ inline constexpr Entrance kScoopIn = [] {
     entrance.staggerBySlot = 0.05f;
     return entrance;
 }();
+// The juice grows into each glass as it pops up at the end of a pour, over a tenth of a second from a tenth on, the
+// glasses 0.05 s apart.
+inline constexpr Entrance kJuiceIn{.scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .staggerBySlot = 0.05f};
 inline constexpr Entrance kFilletIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.1f};
 inline constexpr Entrance kToastIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 // The pineapple pieces drop onto the fish from a tenth of a second on; chutney and cheese grow onto it in 0.1 s as
