@@ -118,8 +118,23 @@ void openIron(Station& iron) {
 const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate2.png", {.tag = kWaffleLayer}},
     {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
-    {"T44_Waffle_Plate%d.png", 4, 6, {.tag = kBerryLayer}},
+    {"T44_Waffle_Plate4.png", {.tag = kBerryLayer, .name = kStrawberry}},
+    {"T44_Waffle_Plate%d.png", 5, 6, {.tag = kBerryLayer}},
 };
+
+const Hook kBerriesLand = anim::withPart([](Station& plate) { TapEffect(&plate); }, kStrawberry, kStrawberryIn);
+
+// The whisk tips out in 0.15 s as the batter pours, stays out while the batter runs three times, and tips back in
+// 0.15 s; a tap while it is out leaves it be.
+void tipWhisk(Station& batter) {
+    constexpr float kTip = 20;
+    constexpr float kTipSeconds = 0.15f;
+    constexpr float kPouring = 1.8f;
+    Part& whisk = batter.part(kWhisk);
+    if (whisk.isActing()) return;
+    const float rest = whisk.style().rotation;
+    whisk.run(sequence(rotateTo(kTipSeconds, rest + kTip), delay(kPouring), rotateTo(kTipSeconds, rest)));
+}
 
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 void squeezeBottle(Station& bottle) {
