@@ -164,7 +164,7 @@ void T43_EggKabab::setupNoodle() {
         .item = kMeatRaw,
         .slot = {{178, 200}, 9, kSourceScale},
         .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw2.png"}}},
-        .gives = {.onto = cookers, .layer = kMeatLayer, .entrance = kDropIn},
+        .gives = {.onto = cookers, .layer = kMeatLayer},
         .onGive = hop,
     });
     add(Topping{

@@ -16,6 +16,9 @@ constexpr const char* kBoiling = "Boiling";
 constexpr const char* kLadle = "Ladle";
 // The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
 constexpr Vec2 kLadleOff{25, 25};
+// The meat drops onto the noodles from this high, in this share of the cooking.
+constexpr Vec2 kMeatAbove{0, 35};
+constexpr float kMeatInShare = 0.08f;
 constexpr float kLadleTurn = 30;
 constexpr float kLadleShare = 0.1f;
 constexpr float kLadleOutBy = 0.9f;
@@ -45,11 +48,14 @@ constexpr float kJiggleSeconds = 0.1f;
 constexpr Vec2 kJiggleReach{0.8f, 0.8f};
 constexpr float kSettleAfterToss = 0.42f;
 constexpr int kJiggleAction = 4567;
-// The knife's stroke, as shares of the cut: down through the cake, up, and down again behind the slice.
-constexpr float kStrokeShare = 0.3f;
-constexpr Vec2 kKnifeDown{0, -36};
-// The slice leaves the cake towards the plates.
-constexpr Vec2 kPieceAway{-30, -20};
+// Where the knife goes from its place as it cuts: down into the cake, along it, down again, and out with the slice.
+constexpr Vec2 kFirstCut{-5, -36};
+constexpr Vec2 kAlong{8, -9};
+constexpr Vec2 kSecondCut{11, -42};
+constexpr Vec2 kDrawnOut{-17, -37};
+// The slice slides off the cake from three quarters of the cut to its end.
+constexpr float kSlideFrom = 0.75f;
+constexpr Vec2 kPieceAway{-35, -35};
 
 }  // namespace
 
@@ -104,12 +110,13 @@ void boilNoodles(Station& cooker, float seconds) {
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
-// The meat sizzles on the noodles and both cook into one brown dish: it comes over them from half-way, in a fifth of
-// the time, and the meat pieces melt into it from seven tenths, in a fifth.
+// The meat drops onto the noodles and sizzles there, and both cook into one brown dish: it comes over them from
+// half-way, in a fifth of the time, and the meat pieces melt into it from seven tenths, in a fifth.
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
 void cookWithMeat(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
+    anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brownOver(cooker, seconds, kMeatBrowning);
@@ -227,18 +234,22 @@ const PartRows kCakeParts{
     {"T43_Cake3.png", {.hidden = true, .name = kKnife}},
 };
 
-// The knife comes down through the cake and back, and the cut slice slides away from it and comes back whole once
-// the cut is done.
+// The knife cuts down into the cake leaning in and comes back up, steps along leaning back, cuts down again and draws
+// the slice out along the plate, and is gone at three quarters of the cut; the slice then slides off the cake.
 void cutCake(Station& cake, float seconds) {
-    const float stroke = seconds * kStrokeShare;
     Part& knife = cake.part(kKnife);
     knife.restart();
     knife.setVisible(true);
-    knife.run(sequence(moveBy(stroke, kKnifeDown), moveBy(stroke, -kKnifeDown), moveBy(stroke, kKnifeDown),
-                       moveBy(seconds - 3 * stroke, -kKnifeDown), hide()));
+    const Vec2 home = knife.position();
+    const float rest = knife.rotation();
+    const auto to = [&](float share, Vec2 by) { return moveTo(seconds * share, home + by); };
+    const auto turn = [&](float share, float by) { return rotateTo(seconds * share, rest + by); };
+    knife.run(sequence(together(to(0.25f, kFirstCut), turn(0.18f, 10)), together(to(0.1f, {}), turn(0.08f, 0)),
+                       together(to(0.05f, kAlong), turn(0.05f, -15)), to(0.25f, kSecondCut),
+                       together(to(0.1f, kDrawnOut), turn(0.1f, 0)), hide()));
     Part& piece = cake.part(kPiece);
     piece.restart();
-    piece.run(sequence(delay(2 * stroke), together(moveBy(stroke, kPieceAway), fadeOut(stroke))));
+    piece.run(sequence(delay(seconds * kSlideFrom), moveBy(seconds * (1 - kSlideFrom), kPieceAway), hide()));
 }
 
 const PartRows kPastryPlateParts{

@@ -34,6 +34,9 @@ constexpr float kFlipShare = 0.5f;
 constexpr float kFlipHeight = 80;
 // The lever sinks this far while the toaster runs, and the slices pop this high.
 constexpr Vec2 kLeverDown{0, -14};
+constexpr float kSliceAbove = 50;
+constexpr float kSliceStagger = 0.05f;
+constexpr float kPopShare = 0.95f;
 constexpr float kPopHeight = 30;
 constexpr float kLeverUpShare = 0.93f;
 constexpr float kStirSeconds = 0.68f;
@@ -47,10 +50,6 @@ constexpr float kCandlesFoot = 167;
 constexpr int kDecorZ = 3;
 // A bicycle at the near end, beside the narrowest screen, its middle this high.
 constexpr float kBicycleMiddle = 250;
-
-void squash(Station& station) {
-    anim::squash(station, {{1.15f, 0.85f}, {0.85f, 1.15f}});
-}
 
 }  // namespace
 
@@ -119,8 +118,23 @@ void openIron(Station& iron) {
 const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate2.png", {.tag = kWaffleLayer}},
     {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
-    {"T44_Waffle_Plate%d.png", 4, 6, {.tag = kBerryLayer}},
+    {"T44_Waffle_Plate4.png", {.tag = kBerryLayer, .name = kStrawberry}},
+    {"T44_Waffle_Plate%d.png", 5, 6, {.tag = kBerryLayer}},
 };
+
+const Hook kBerriesLand = anim::withPart([](Station& plate) { TapEffect(&plate); }, kStrawberry, kStrawberryIn);
+
+// The whisk tips out in 0.15 s as the batter pours, stays out while the batter runs three times, and tips back in
+// 0.15 s; a tap while it is out leaves it be.
+void tipWhisk(Station& batter) {
+    constexpr float kTip = 20;
+    constexpr float kTipSeconds = 0.15f;
+    constexpr float kPouring = 1.8f;
+    Part& whisk = batter.part(kWhisk);
+    if (whisk.isActing()) return;
+    const float rest = whisk.style().rotation;
+    whisk.run(sequence(rotateTo(kTipSeconds, rest + kTip), delay(kPouring), rotateTo(kTipSeconds, rest)));
+}
 
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 void squeezeBottle(Station& bottle) {
@@ -197,16 +211,23 @@ void dressToaster(Station& toaster) {
     toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 30}, 0.6f);
 }
 
-// The lever goes down, the slices sink into the slots and brown, and the toaster hums until they pop.
+// The lever snaps down, the slices sink into the slots one after another, and the toaster hums; just before the run
+// ends the lever snaps up and the slices pop up out of the slots, one after another, and are gone into the basket.
 void toast(Station& toaster, float seconds) {
     toaster.startEmitter(kTagSteam);
-    toaster.part(kLever).run(sequence(moveBy(0.1f, kLeverDown), delay(std::max(seconds * kLeverUpShare - 0.1f, 0.f)),
-                                      moveBy(0.1f, -kLeverDown)));
+    Part& lever = toaster.part(kLever);
+    const Vec2 up = lever.position();
+    lever.setPosition(up + kLeverDown);
+    lever.run(sequence(delay(seconds * kLeverUpShare), place(up)));
+    float wait = 0;
     for (Part* slice : toaster.parts(kSlice)) {
         slice->restart();
         slice->setOpacity(255);
-        slice->setPosition(slice->position() + Vec2{0, 20});
-        slice->run(moveBy(0.1f, {0, -20}));
+        const Vec2 home = slice->position();
+        slice->setPosition(home + Vec2{0, kSliceAbove});
+        slice->run(sequence(delay(wait), moveTo(0.1f, home), delay(std::max(seconds * kPopShare - 0.1f, 0.f)),
+                            moveBy(0.15f, {0, kPopHeight}).eased(Ease::BackOut), hide()));
+        wait += kSliceStagger;
     }
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
     anim::pulse(toaster, {.from = 0.07f,
@@ -216,16 +237,12 @@ void toast(Station& toaster, float seconds) {
                           .swell = {0, 0.03f}});
 }
 
+// The run is over: what is still on its way out is gone, and the toaster stands at its size.
 void popToast(Station& toaster) {
     toaster.stopEmitter(kTagSteam);
     toaster.part(kLever).rest();
-    for (Part* slice : toaster.parts(kSlice)) {
-        slice->rest();
-        slice->setVisible(true);
-        slice->run(sequence(jumpBy(0.15f, {0, kPopHeight}, 0).eased(Ease::BackOut), hide()));
-    }
+    for (Part* slice : toaster.parts(kSlice)) slice->rest();
     anim::standStill(toaster);
-    squash(toaster);
 }
 
 // Sauce simmers pink, thickens red, and scorches brown; the ladle leans out of the pot.
@@ -253,17 +270,22 @@ void dressSaucePot(Station& pot) {
 constexpr float kLadleShare = 0.05f;
 constexpr Vec2 kLadleOff{-38, -12};
 constexpr float kLadleTurn = 10;
+// How far the ladle leans either way as it stirs.
+constexpr float kStirLean = 10;
 
 void stirSauce(Station& pot, float seconds) {
     anim::brown(pot, seconds);
     Part& ladle = pot.part(kLadle);
     const float swing = seconds * kLadleShare;
     anim::putOn(ladle, seconds, {.off = kLadleOff, .turn = kLadleTurn, .seconds = swing});
+    // Round the pot: in and leaning back, out leaning forward, on to the far side still leaning, and back in leaning
+    // back, where the next round starts.
     const float quarter = kStirSeconds / 4;
-    const Action stir = forever(together(rotateBy(quarter, -10), moveBy(quarter, {7, 5})),
-                                together(rotateBy(quarter, 20), moveBy(quarter, {-7, -5})),
-                                together(rotateBy(quarter, 0), moveBy(quarter, {-3, 6})),
-                                together(rotateBy(quarter, -10), moveBy(quarter, {3, -6})));
+    const float rest = ladle.style().rotation;
+    const Action stir = forever(together(rotateTo(quarter, rest - kStirLean), moveBy(quarter, {7, 5})),
+                                together(rotateTo(quarter, rest + kStirLean), moveBy(quarter, {-7, -5})),
+                                together(rotateTo(quarter, rest + kStirLean), moveBy(quarter, {-3, 6})),
+                                together(rotateTo(quarter, rest - kStirLean), moveBy(quarter, {3, -6})));
     ladle.run(sequence(delay(swing), callWith([stir](Node& self) { self.run(stir, kStirAction); }),
                        delay(std::max(seconds - 2 * swing, 0.f)),
                        callWith([](Node& self) { self.stopAction(kStirAction); })));

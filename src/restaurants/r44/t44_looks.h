@@ -47,6 +47,10 @@ inline constexpr engine::Vec2 kSideTopAt{965, 200};
 inline constexpr Entrance kBaseDrop = rockingHop(40);
 inline constexpr Entrance kChocolateIn{.scale = {0, 0}, .seconds = 0.2f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
+// The strawberry comes first and grows where it lies, as the smaller berries tumble on after it.
+inline constexpr const char* kStrawberry = "Strawberry";
+inline constexpr Entrance kStrawberryIn{.scale = {0, 0}, .seconds = 0.15f};
+extern const Hook kBerriesLand;
 inline constexpr Entrance kToastIn{.from = {0, 60}, .rotation = 70, .seconds = 0.15f};
 inline constexpr Entrance kSauceIn = rockingHop(40, 0.02f);
 inline constexpr Entrance kDipIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
@@ -60,6 +64,9 @@ void bakeWaffle(Station& iron, float seconds);
 void openIron(Station& iron);
 extern const PartRows kWafflePlateParts;
 void squeezeBottle(Station& bottle);
+// For the batter's onGive: the whisk tips out of the bowl while the batter is poured, and back in.
+void tipWhisk(Station& batter);
+inline constexpr const char* kWhisk = "Whisk";
 
 // Chicken: the piece drops into the oil, sizzles and is turned half-way.
 extern const PartRows kPanParts;

@@ -122,9 +122,9 @@ void T44_Waffle::setupWaffle() {
         .identity = kBatterJug,
         .item = kBatter,
         .slot = {{262, 52}, 9},
-        .look = {"T44_Batter1.png", {{"T44_Batter2.png"}}},
+        .look = {"T44_Batter1.png", {{"T44_Batter2.png", {.name = kWhisk}}}},
         .gives = {.onto = irons},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.11f, .stagger = 0.02f}),
+        .onGive = tipWhisk,
     });
     add(Topping{
         .identity = kChocolateBottle,
@@ -140,7 +140,12 @@ void T44_Waffle::setupWaffle() {
         .item = kBerries,
         .slot = {{515, 52}, 10},
         .look = {"T44_Berries1.png", {{"T44_Berries2.png"}}},
-        .gives = {.onto = plates, .layer = kBerryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kBerriesIn},
+        .gives = {.onto = plates,
+                  .layer = kBerryLayer,
+                  .needs = waffle,
+                  .sound = kSoundAdd,
+                  .entrance = kBerriesIn,
+                  .onArrive = kBerriesLand},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
     });
 }
