@@ -234,14 +234,13 @@ void fryTacos(Station& pan, float seconds) {
     for (Part* raw : pan.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 60});
-        raw->run(sequence(moveTo(0.1f, home), callWith([home](Node& filling) {
-                              decor::every(filling, 0.3f, [home] {
-                                  const Vec2 to = home + Vec2{static_cast<float>(randomInt(-1, 1)),
-                                                              static_cast<float>(randomInt(-1, 1))};
-                                  return together(moveTo(0.25f, to),
-                                                  rotateTo(0.25f, static_cast<float>(randomInt(-1, 1))));
-                              });
-                          })));
+        raw->run(sequence(
+            moveTo(0.1f, home), callWith([home](Node& filling) {
+                decor::every(filling, 0.3f, [home] {
+                    const Vec2 to = home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
+                    return together(moveTo(0.25f, to), rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
+                });
+            })));
     }
     Part& oil = pan.part(kOilLayer);
     oil.restart();
