@@ -109,8 +109,10 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                // A glass that the jug has filled pops up from nothing.
-                .onArrive = anim::landingPop(0.15f),
+                // A glass that the jug has filled pops up from nothing, and its foam and root drop onto it from 50
+                // points up a fifth of a second later, in 0.15 s.
+                .onArrive =
+                    anim::withPart(anim::landingPop(0.15f), kFoam, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
             },
         .jug =
             {

@@ -47,7 +47,7 @@ void dressCoffeeJug(Station& jug) {
 
 const PartRows kGlassParts{
     {"T32_CoffeeGlass2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"T32_CoffeeGlass3.png", {.tag = kCoffeeLayer}},
+    {"T32_CoffeeGlass3.png", {.tag = kCoffeeLayer, .name = kFoam}},
 };
 
 const PartRows kOvenParts{

@@ -37,6 +37,7 @@ inline constexpr Entrance kRotiIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.15f, 0)
 inline constexpr Entrance kHalwaIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.1f, 0, 0.02f);
 inline constexpr Entrance kCakeIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 inline constexpr const char* kCakeTopping = "Topping";
+inline constexpr const char* kFoam = "Foam";
 inline constexpr Entrance kPetalsIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
 
 void addRoom(Kitchen& kitchen);
