@@ -75,7 +75,6 @@ extern const PartRows kMoonFillPlateParts;
 
 // Chocolate: the oven's door shuts and glows while it bakes, and opens on the baked chocolate.
 extern const PartRows kChocoOvenParts;
-void dressChocoOven(Station& oven);
 void bakeChoco(Station& oven, float seconds);
 void openChocoOven(Station& oven);
 void restChocoOven(Station& oven);
