@@ -24,8 +24,8 @@ constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
 // The fire under a moon-fill oven dims nearly out and comes back, never quite to full.
 constexpr decor::Flicker kFireFlicker{.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}};
-// While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, to glows and at a
-// pace drawn once for each bake.
+// While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, between glows and
+// at a pace drawn once for each bake.
 constexpr decor::Flicker kOvenGlow{.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.2f, 0.25f}};
 
 // Chips in the hot oil shake to a new point every 0.08 s, up to half a point from their place each way.
@@ -129,12 +129,12 @@ const PartRows kMoonFillOvenParts{
     {"T36_MoonFillOven4.png", {.tag = kTagBurnt}},
 };
 
-// The fire under the oven flickers all the time, nearly out and back, at a pace drawn once for each oven.
+// The fire under the oven flickers all the time, nearly out and back, at a pace drawn once for each oven. The ovens
+// bake, and burn, with neither steam nor smoke.
 void dressMoonFillOven(Station& oven) {
     Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
     decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
     decor::flickerAtRandomPace(fire, kFireFlicker);
-    oven.addSteamAndSmoke(oven.center(), 0.75f);
 }
 
 // The baked look comes over the raw one from three tenths of the way in over three.
@@ -162,10 +162,6 @@ const PartRows kChocoOvenParts{
     {"T36_ChocoOven5.png", {.z = 3, .hidden = true, .name = kDoor}},
     {"T36_ChocoOven6.png", {.z = 4, .hidden = true, .name = kGlow}},
 };
-
-void dressChocoOven(Station& oven) {
-    oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
-}
 
 // The door shuts on the chocolate as it goes in and its window glows while it bakes; it opens again on the baked
 // chocolate.

@@ -293,7 +293,7 @@ void T36_MoonFill::setupChoco() {
         .firstIdentity = kChocoOvenStation,
         .item = kChocoOven,
         .slots = {{.at = {890, 70}, .z = 3, .bar = Vec2{980, 110}}},
-        .look = {"T36_ChocoOven1.png", kChocoOvenParts, dressChocoOven},
+        .look = {"T36_ChocoOven1.png", kChocoOvenParts},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kChocoLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChocoIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
