@@ -58,11 +58,11 @@ void settle(Node& node, const Entrance& entrance, float wait) {
 // The swelling of a station at work, which its pulse stops on its own.
 constexpr int kPulseAction = 1301;
 
-// To each of the scales in turn, relative to `own`, and back.
-Action squashing(float own, const std::vector<Vec2>& scales, float seconds) {
+// To each of the scales in turn, relative to `own`, and back, each step eased so.
+Action squashing(float own, const std::vector<Vec2>& scales, float seconds, Ease ease = Ease::Linear) {
     std::vector<Action> steps;
-    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y));
-    steps.push_back(scaleTo(seconds, own));
+    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y).eased(ease));
+    steps.push_back(scaleTo(seconds, own).eased(ease));
     return sequence(std::move(steps));
 }
 
@@ -366,16 +366,16 @@ PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};
 }
 
-void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
+void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach, Ease ease) {
     if (isPresented(station)) return;
     standStill(station);
-    station.run(squashing(station.slot().scale, scales, secondsEach));
+    station.run(squashing(station.slot().scale, scales, secondsEach, ease));
 }
 
-Hook landingSquash(float secondsEach, bool whenStill) {
+Hook landingSquash(float secondsEach, bool whenStill, Ease ease) {
     return [=](Station& slot) {
         if (whenStill && slot.isActing()) return;
-        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach);
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach, ease);
     };
 }
 

@@ -151,17 +151,18 @@ void rise(const Parts& parts, float seconds, float wait = 0);
 PartStyle hangingStream(engine::Vec2 spout, float tip, const char* name);
 
 // Feedback of a station that has given something
-// To each of the scales in turn, relative to the station's own, and back.
-void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f);
+// To each of the scales in turn, relative to the station's own, and back, each step eased so.
+void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f,
+            engine::Ease ease = engine::Ease::Linear);
 struct Hop {
     float height = 20;
     float seconds = 0.1f;
     float wait = 0;
     float stagger = 0.02f;
 };
-// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step; with
-// `whenStill`, not while it moves already.
-Hook landingSquash(float secondsEach, bool whenStill = true);
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step, each step
+// eased so; with `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear);
 // For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
 // of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
 Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});
