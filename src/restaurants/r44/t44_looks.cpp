@@ -295,10 +295,15 @@ void restLadle(Station& pot) {
     pot.part(kLadle).rest();
 }
 
-// The juice rises in the glass while the jug pours, and the cherries come with it.
+// The juice rises in the glass while the jug pours; the cherries come after.
 const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T44_Glass3.png", {.tag = kJuiceLayer}},
+    {"T44_Glass3.png", {.tag = kCherryLayer}},
 };
+
+void cherriesDropIn(Station& glass) {
+    TapEffect(&glass);
+    anim::enter(glass.parts(kCherryLayer), kCherriesIn);
+}
 
 }  // namespace r44
