@@ -27,6 +27,14 @@ constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
+// Where the spoon's bowl stands over the open iron, and how it tips as it pours.
+constexpr const char* kSpoon = "Spoon";
+constexpr const char* kSpoonBatter = "SpoonBatter";
+constexpr const char* kSpoonPour = "SpoonPour";
+constexpr Vec2 kSpoonAt{72, 58};
+constexpr Vec2 kSpoonBowl{0.36f, 0.41f};
+constexpr Vec2 kSpoonTips{5, 7};
+constexpr float kSpoonTurn = -10;
 // The chicken drops in from this high, turned, and half-way through is tossed this high, spinning once round.
 constexpr float kDropHeight = 50;
 constexpr float kDropTurn = -60;
@@ -78,6 +86,17 @@ const PartRows kIronParts{
     {"T44_Iron4.png", {.tag = kTagBurnt}},
     {"T44_Iron5.png", {.z = 2, .name = kLidOpen}},
     {"T44_Iron6.png", {.z = 2, .hidden = true, .name = kLidShut}},
+    {"T44_IronSpoonPour.png",
+     {.at = kSpoonAt + Vec2{-8, -4},
+      .anchor = {0.5f, 1},
+      .byAnchor = true,
+      .z = 3,
+      .hidden = true,
+      .name = kSpoonPour}},
+    {"T44_IronSpoon.png",
+     {.at = kSpoonAt, .anchor = kSpoonBowl, .byAnchor = true, .z = 4, .hidden = true, .name = kSpoon}},
+    {"T44_IronSpoonBatter.png",
+     {.at = kSpoonAt, .anchor = kSpoonBowl, .byAnchor = true, .z = 5, .hidden = true, .name = kSpoonBatter}},
 };
 
 void dressIron(Station& iron) {
@@ -88,7 +107,22 @@ void dressIron(Station& iron) {
 // then to the end under the lid, which lifts on the waffle just before it is done.
 constexpr anim::Browning kWaffleBrowning{.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.8f};
 
+// A spoon pours the batter into the open iron for the fifth of the bake before the lid shuts: it tips up and away as
+// it empties, and the stream off its lip thins, and both are gone as the lid comes down.
+void pourBatter(Station& iron, float seconds) {
+    const float pouring = seconds * kLidDownShare;
+    const auto pour = [&](const char* name, const Action& as) {
+        Part& part = iron.part(name);
+        part.restart();
+        part.run(sequence(together(moveBy(pouring, kSpoonTips), as), hide()));
+    };
+    pour(kSpoon, rotateTo(pouring, kSpoonTurn));
+    pour(kSpoonBatter, scaleTo(pouring, 0.1f));
+    pour(kSpoonPour, scaleTo(pouring, 0.7f));
+}
+
 void bakeWaffle(Station& iron, float seconds) {
+    pourBatter(iron, seconds);
     anim::brownOver(iron, seconds, kWaffleBrowning);
     for (int tag : {kTagRaw, kTagCooked}) anim::popIn(iron.parts(tag), seconds * kLidDownShare);
     Part& open = iron.part(kLidOpen);
