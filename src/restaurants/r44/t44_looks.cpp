@@ -19,6 +19,9 @@ constexpr const char* kLidOpen = "LidOpen";
 constexpr const char* kLidShut = "LidShut";
 constexpr const char* kLever = "Lever";
 constexpr const char* kSlice = "Slice";
+constexpr const char* kToasted = "Toasted";
+// The slices brown from a tenth of the run to its end.
+constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
 constexpr int kOilFrames = 6;
@@ -240,6 +243,7 @@ const PartRows kChickenPlateParts{
 
 void dressToaster(Station& toaster) {
     toaster.addParts("T44_Toaster%d.png", 2, 3, {.hidden = true, .name = kSlice});
+    toaster.addParts("T44_ToasterBrown%d.png", 1, 2, {.hidden = true, .name = kToasted});
     toaster.addPart("T44_Toaster4.png", {.z = 2});
     toaster.addPart("T44_Toaster5.png", {.z = 3, .name = kLever});
     toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 30}, 0.6f);
@@ -253,15 +257,21 @@ void toast(Station& toaster, float seconds) {
     const Vec2 up = lever.position();
     lever.setPosition(up + kLeverDown);
     lever.run(sequence(delay(seconds * kLeverUpShare), place(up)));
-    float wait = 0;
-    for (Part* slice : toaster.parts(kSlice)) {
-        slice->restart();
-        slice->setOpacity(255);
-        const Vec2 home = slice->position();
-        slice->setPosition(home + Vec2{0, kSliceAbove});
-        slice->run(sequence(delay(wait), moveTo(0.1f, home), delay(std::max(seconds * kPopShare - 0.1f, 0.f)),
-                            moveBy(0.15f, {0, kPopHeight}).eased(Ease::BackOut), hide()));
-        wait += kSliceStagger;
+    const Parts raw = toaster.parts(kSlice);
+    const Parts toasted = toaster.parts(kToasted);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // Each slice and its toasted look go down and come up together; the toasted look comes over it as it browns.
+        const float wait = kSliceStagger * static_cast<float>(i);
+        for (Part* slice : {raw[i], toasted[i]}) {
+            slice->restart();
+            slice->setOpacity(255);
+            const Vec2 home = slice->position();
+            slice->setPosition(home + Vec2{0, kSliceAbove});
+            slice->run(sequence(delay(wait), moveTo(0.1f, home), delay(std::max(seconds * kPopShare - 0.1f, 0.f)),
+                                moveBy(0.15f, {0, kPopHeight}).eased(Ease::BackOut), hide()));
+        }
+        toasted[i]->setOpacity(0);
+        toasted[i]->run(sequence(delay(seconds * kBrownFrom), fadeIn(seconds * (1 - kBrownFrom))));
     }
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
     anim::pulse(toaster, {.from = 0.07f,
@@ -275,7 +285,9 @@ void toast(Station& toaster, float seconds) {
 void popToast(Station& toaster) {
     toaster.stopEmitter(kTagSteam);
     toaster.part(kLever).rest();
-    for (Part* slice : toaster.parts(kSlice)) slice->rest();
+    for (const char* look : {kSlice, kToasted}) {
+        for (Part* slice : toaster.parts(look)) slice->rest();
+    }
     anim::standStill(toaster);
 }
 
