@@ -13,6 +13,7 @@ namespace r43 {
 namespace {
 
 constexpr const char* kBoiling = "Boiling";
+constexpr const char* kBoiled = "Boiled";
 constexpr const char* kLadle = "Ladle";
 // The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
 constexpr Vec2 kLadleOff{25, 25};
@@ -82,6 +83,7 @@ void addRoom(Kitchen& kitchen) {
 // around them.
 const PartRows kCookerParts{
     {"T43_Cooker2.png", {.tag = kTagRaw, .name = kBoiling, .idles = true}},
+    {"T43_CookerBoiled1.png", {.tag = kTagRaw, .name = kBoiled, .idles = true}},
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
     {"T43_Cooker4.png", {.tag = kTagCooked}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
@@ -90,6 +92,7 @@ const PartRows kCookerParts{
 
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
 }
 
@@ -113,7 +116,11 @@ void swingLadle(Station& cooker, float seconds, float from) {
 void boilNoodles(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
-    anim::show(cooker.parts(kTagRaw));
+    // The noodles soften from three tenths of the way in to seven, and the raw ones are gone by nine.
+    anim::play({&cooker.part(kBoiling)}, sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
+    Part& boiled = cooker.part(kBoiled);
+    anim::play({&boiled}, sequence(delay(seconds * 0.3f), fadeIn(seconds * 0.4f)));
+    boiled.setOpacity(0);
     // It squashes down and up in a tenth of the time each way, throbs lower for half of it and squashes back.
     const float step = seconds * 0.1f;
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
