@@ -50,7 +50,7 @@ Action bob() {
                    together(rotateTo(time(), 2 - lookFloat()), rise(time(), height(0))));
 }
 
-// Bubbles swell and burst in the soup all the while, each after a pause of its own.
+// Bubbles swell and burst slowly in the soup all the while, 0.15 s a drawing, each after a pause of its own.
 void addBubbles(Station& pot) {
     constexpr std::array<Vec2, 10> kSpots{
         {{76, 50}, {60, 52}, {93, 57}, {103, 64}, {84, 65}, {37, 58}, {50, 67}, {76, 68}, {66, 59}, {62, 53}}};
@@ -58,7 +58,7 @@ void addBubbles(Station& pot) {
         Part& bubble =
             pot.addPart("CmnFryBubble1.png", {.at = spot, .byAnchor = true, .name = "Bubble", .idles = true});
         bubble.setColor({255, 212, 65, 255});
-        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
+        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.15f)));
     }
 }
 
@@ -284,7 +284,8 @@ void restChocolate(Station& bowl) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T14_Soup_Liquid1.png", {.idles = true});
-    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.08f);
+    // The broth goes round its eight drawings in 0.4 s.
+    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.05f);
     for (int vegetable = 1; vegetable <= kVegetables; ++vegetable) {
         pot.addPart(format("T14_Soup_Veg%d.png", vegetable), {.idles = true}).run(bob());
     }
