@@ -17,8 +17,8 @@ namespace r14 {
 namespace {
 
 // What the machines move on their own canvases.
-enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling };
-static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling}));
+enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling, kBigBubbles };
+static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling, kBigBubbles}));
 
 constexpr int kDecorZ = 3;
 // The lantern stands behind the counter, so that customers walking in pass in front of it.
@@ -131,6 +131,7 @@ void dressPan(Station& pan) {
     Part& oil = pan.addPart("T14_Spiral_Oil1.png", {.tag = kTagRunningLayer});
     decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 4, 0.1f);
     pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 39}, .z = 1, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kBigBubbles, .at = {60, 39}, .z = 1});
     pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
@@ -142,8 +143,9 @@ void jitter(Part& piece) {
 }
 
 // The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
-// in over 0.4 to 0.7 of the time. Both shiver in the oil.
+// in over 0.4 to 0.7 of the time. Both shiver in the oil, which bubbles up hard from 0.15 to 0.7 of the time.
 void fry(Station& pan, float seconds) {
+    anim::emitFor(pan, kBigBubbles, 0.15f * seconds, 0.55f * seconds);
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
         const Vec2 home = raw->position();
