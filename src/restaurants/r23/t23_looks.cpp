@@ -170,6 +170,13 @@ void crownCake(Station& plate) {
     TapEffect(&plate);
 }
 
+// The sponges under the cream hop once in place as it lands on them.
+void creamCake(Station& plate) {
+    anim::landingSquash(0.15f, false)(plate);
+    const auto sponges = std::ranges::count(plate.layers(), kCakeLayer);
+    for (int sponge = 0; sponge < sponges; ++sponge) anim::enter(plate.parts(kCakeLayer + sponge), kCreamHop);
+}
+
 void stackSponge(Station& plate) {
     anim::landingSquash(0.15f, false)(plate);
     if (std::ranges::count(plate.layers(), kCakeLayer) == 3) anim::enter(plate.parts(kCakeLayer + 2), kTopSpongeOn);
