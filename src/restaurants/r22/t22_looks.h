@@ -72,6 +72,8 @@ void dressPancakePan(Station& pan);
 void cookPancake(Station& pan, float seconds);
 void dressChocolatePan(Station& pan);
 void meltChocolate(Station& pan, float seconds);
+// Done, it stands still and stops steaming.
+void restChocolatePan(Station& pan);
 extern const PartRows kCupParts;
 // Each cup that the pan fills springs up full, one 0.1 s after another, and the tray squashes under them.
 void fillCup(Station& cup);

@@ -231,7 +231,7 @@ void T22_Pie::setupPancake() {
         .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
-        .onFinish = anim::restMachine,
+        .onFinish = restChocolatePan,
     });
     for (const Fruit& fruit : kFruits) {
         add(Topping{
