@@ -24,6 +24,7 @@ constexpr const char* kBasket = "Basket";
 constexpr const char* kRawChurros = "RawChurros";
 constexpr const char* kFriedChurros = "FriedChurros";
 constexpr const char* kLight = "Light";
+constexpr const char* kPancakeShadow = "PancakeShadow";
 
 // The fryer's steam, which a reset leaves alone, and the chocolate that spits in its pan.
 enum Effect : int { kFryerSteam = 1210, kChocolateSplash };
@@ -173,11 +174,23 @@ void squashGlass(Station& glass) {
 
 const PartRows kPancakePlateParts{
     {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
+    // Under the stack, though it comes after it.
+    {"T22_PancakePlate6.png", {.tag = kPancakeLayer, .z = 0, .name = kPancakeShadow}},
     // The chocolate hangs from the top of the stack.
     {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
     {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
 };
+
+// The plate squashes as the pancake comes, and the pancake's shadow lies on it, whole, 0.15 s after.
+void shadePancake(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* shadow : plate.parts(kPancakeShadow)) {
+        shadow->restart();
+        shadow->setVisible(false);
+        shadow->run(sequence(delay(0.15f), show()));
+    }
+}
 
 // The batter of each pour spreads from the middle of its puddle.
 const PartRows kPancakePanParts{

@@ -66,6 +66,7 @@ void squashGlass(Station& glass);
 
 // Pancake
 extern const PartRows kPancakePlateParts;
+void shadePancake(Station& plate);
 extern const PartRows kPancakePanParts;
 void dressPancakePan(Station& pan);
 // A ladle pours the batter in three pours when the pancake takes longer than the pours; it browns after them.
