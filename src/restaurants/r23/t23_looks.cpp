@@ -19,6 +19,8 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
+constexpr const char* kCreamInBowl = "Cream";
+constexpr const char* kLooseBerries = "LooseBerries";
 
 // Each sponge stands this much above the one under it.
 constexpr float kSpongeRise = 22;
@@ -149,6 +151,17 @@ void bake(Station& oven, float seconds) {
 
 void restOven(Station& oven) {
     anim::hide(oven.parts(kLamp));
+}
+
+const PartRows kStrawberryCreamParts{
+    {"T23_StrawberryCream2.png", {.name = kCreamInBowl}},
+    {"T23_StrawberryCream%d.png", 3, 4, {.name = kLooseBerries}},
+};
+
+// The cream hops, and the loose strawberries on it hop after it, 0.04 s and 0.06 s in.
+void hopStrawberryCream(Station& bowl) {
+    anim::hop(bowl.parts(kCreamInBowl), {.height = 25, .seconds = 0.2f});
+    anim::hop(bowl.parts(kLooseBerries), {.height = 25, .seconds = 0.2f, .wait = 0.04f, .stagger = 0.02f});
 }
 
 // Three sponges stacked one above the other, each with its cream, and the berries on the top one.
