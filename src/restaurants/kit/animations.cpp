@@ -391,7 +391,16 @@ void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {
         if (part->isActing()) continue;
-        part->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+        const Action jump = jumpBy(hop.seconds, {}, hop.height);
+        if (hop.tall == Vec2{}) {
+            part->run(sequence(delay(wait), jump));
+        } else {
+            const float own = part->style().scale;
+            part->run(sequence(delay(wait),
+                               together(jump, sequence(scaleTo(hop.seconds / 2, own * hop.tall.x, own * hop.tall.y),
+                                                       scaleTo(hop.seconds / 4, own * hop.wide.x, own * hop.wide.y),
+                                                       scaleTo(hop.seconds / 4, own)))));
+        }
         wait += hop.stagger;
     }
 }

@@ -159,6 +159,11 @@ struct Hop {
     float seconds = 0.1f;
     float wait = 0;
     float stagger = 0.02f;
+    // When set, each part stretches as it goes up, to these shares of its size over the first half of the hop, then
+    // to the wide shares over a quarter and back to its size over the last quarter: a pickle that springs off its
+    // bowl, (0.95, 1.2) then (1.1, 0.95).
+    engine::Vec2 tall;
+    engine::Vec2 wide;
 };
 // For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step, each step
 // eased so; with `whenStill`, not while it moves already.
