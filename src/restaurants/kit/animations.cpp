@@ -113,6 +113,11 @@ void enter(const Parts& parts, const Entrance& entrance) {
     }
 }
 
+Entrance forSlot(Entrance entrance, const Station& slot) {
+    entrance.wait += entrance.staggerBySlot * static_cast<float>(slot.getIndex());
+    return entrance;
+}
+
 Hook arrive(const Entrance& entrance) {
     return [entrance](Station& station) {
         if (isPresented(station)) return;
@@ -458,9 +463,13 @@ Hook popUp(const PopUp& popUp) {
     };
 }
 
-Hook twistIn(int layer) {
-    return [layer](Station& slot) {
-        TapEffect(&slot);
+Hook twistIn(int layer, Hook landing) {
+    return [layer, landing = std::move(landing)](Station& slot) {
+        if (landing) {
+            landing(slot);
+        } else {
+            TapEffect(&slot);
+        }
         for (Part* part : slot.parts(layer)) {
             part->run(sequence(rotateTo(0.1f, -25), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
         }
@@ -486,7 +495,7 @@ Hook popInTurn(float stagger, float seconds) {
 Hook withPart(Hook landing, const char* part, const Entrance& entrance) {
     return [=](Station& slot) {
         landing(slot);
-        enter({&slot.part(part)}, entrance);
+        enter({&slot.part(part)}, forSlot(entrance, slot));
     };
 }
 

@@ -23,6 +23,8 @@ void play(const Parts& parts, const engine::Action& action);
 
 // Food coming in
 void enter(const Parts& parts, const Entrance& entrance);
+// The entrance as it comes to that slot: later by its `staggerBySlot` for each slot before it in its row.
+Entrance forSlot(Entrance entrance, const Station& slot);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
 // The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.
@@ -195,8 +197,8 @@ struct PopUp {
 };
 Hook popUp(const PopUp& popUp = {});
 // For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
-// wobbles on the rim; the slot bounces as usual.
-Hook twistIn(int layer);
+// wobbles on the rim; the slot bounces as usual, or does `landing` in its place.
+Hook twistIn(int layer, Hook landing = {});
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);
