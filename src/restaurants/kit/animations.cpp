@@ -332,10 +332,12 @@ void putOn(Part& part, float runSeconds, const PutOn& putOn) {
     part.setVisible(false);
     part.setPosition(part.position() + putOn.off);
     part.setRotation(part.rotation() + putOn.turn);
-    part.run(sequence(delay(putOn.from), engine::show(),
-                      together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),
-                      delay(off - putOn.from - putOn.seconds),
-                      together(moveBy(putOn.seconds, putOn.off), rotateBy(putOn.seconds, putOn.turn)), engine::hide()));
+    part.run(sequence(
+        delay(putOn.from), engine::show(),
+        together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),
+        delay(off - putOn.from - putOn.seconds),
+        together(moveBy(putOn.seconds, putOn.off), rotateBy(putOn.seconds, putOn.turnBack.value_or(putOn.turn))),
+        engine::hide()));
 }
 
 Action showFor(float wait, float seconds) {

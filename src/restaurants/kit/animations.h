@@ -2,6 +2,7 @@
 // Whatever they leave running on a slot's food ends when the slot is emptied; a machine calls `rest` when it finishes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/actions.h"
@@ -127,12 +128,14 @@ struct Pulse {
 void pulse(Station& station, const Pulse& pulse);
 void pulse(Part& part, const Pulse& pulse);
 // A lid, a cover or a ladle that goes onto a pot for its run: hidden until `from` seconds in, it comes from `off` its
-// own place, turned by `turn`, onto its place in `seconds`, and goes back and hides `seconds` before the run ends.
+// own place, turned by `turn`, onto its place in `seconds`, and goes back and hides `seconds` before the run ends,
+// turned by `turnBack` where that is given.
 struct PutOn {
     float from = 0;
     engine::Vec2 off;
     float turn = 0;
     float seconds = 0.1f;
+    std::optional<float> turnBack;
 };
 void putOn(Part& part, float runSeconds, const PutOn& putOn);
 

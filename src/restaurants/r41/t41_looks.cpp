@@ -89,13 +89,18 @@ const PartRows kBoilerParts{
 
 void dressBoiler(Station& boiler) {
     boiler.addPart("T41_BoilerWater1.png", {.z = 0, .name = kWater, .idles = true});
-    boiler.addPart("T41_Boiler4.png", {.z = 3, .name = kLid});
+    boiler.addPart("T41_Boiler4.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke(boiler.center() + Vec2{0, 10}, 0.8f);
 }
 
-// The lid lifts while the noodles tumble in the water, and comes down again. The boiler squashes tall, wide and back
-// as they go in, a twentieth of the time each step, stands still through seven tenths of it, and squashes wide, tall
+// The boiler stands open until it boils: its lid swings on from above a twentieth of the way in, turning down from 30
+// degrees, and is off again, tipped back by 10, by nineteen twentieths. The boiler squashes tall, wide and back as the
+// noodles go in, a twentieth of the time each step, stands still through seven tenths of it, and squashes wide, tall
 // and back as they are done.
+constexpr Vec2 kBoilerLidOff{13, 47};
+constexpr float kBoilerLidTurn = 30;
+constexpr float kBoilerLidTurnBack = 10;
+
 void boil(Station& boiler, float seconds) {
     anim::brown(boiler, seconds);
     const float own = boiler.slot().scale;
@@ -103,9 +108,9 @@ void boil(Station& boiler, float seconds) {
     const auto to = [own, step](float x, float y) { return scaleTo(step, own * x, own * y); };
     boiler.run(sequence(to(0.9f, 1.1f), to(1.1f, 0.9f), to(1, 1), delay(seconds * 0.7f), to(1.1f, 0.9f), to(0.9f, 1.1f),
                         to(1, 1)));
-    Part& lid = boiler.part(kLid);
-    lid.rest();
-    lid.run(sequence(moveBy(0.1f, {0, 24}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, -24})));
+    anim::putOn(
+        boiler.part(kLid), seconds - step,
+        {.from = step, .off = kBoilerLidOff, .turn = kBoilerLidTurn, .seconds = step, .turnBack = kBoilerLidTurnBack});
     anim::play(boiler.parts(kTagRaw), forever(anim::sizzle()));
     decor::loopFrames(boiler.part(kWater), "T41_BoilerWater%d.png", 1, 3, 0.15f);
 }
