@@ -396,16 +396,35 @@ const PartRows kFruitBowlParts{
     {"T46_Fruit2.png"},
 };
 
-// The cream fills the machine's bowl while the whisk turns, and shows what is left of a run.
+// The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
+// its foot in the bowl, which stands here on the machine's canvas.
+constexpr Vec2 kMakerCanvas{100, 120};
+constexpr Vec2 kCreamFoot{50, 48};
+// It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
+constexpr float kCreamDepth = 18;
+constexpr float kCreamShowsFrom = 0.6f;
+// A full run stands a little larger than what two portions leave: each is this share of the cream's size.
+constexpr float kPortionShare = 1 / 2.4f;
+constexpr float kCreamShrink = 0.15f;
+
 void dressCreamMaker(Station& maker) {
-    maker.addPart("T46_CreamMaker2.png", {.hidden = true, .name = kCream});
+    maker.addPart("T46_CreamMaker2.png", {.at = kCreamFoot,
+                                          .anchor = {kCreamFoot.x / kMakerCanvas.x, kCreamFoot.y / kMakerCanvas.y},
+                                          .byAnchor = true,
+                                          .hidden = true,
+                                          .name = kCream});
     maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
 }
 
 void whip(Station& maker, float seconds) {
     Part& cream = maker.part(kCream);
     cream.rest();
-    anim::fill(cream, {1, 0.2f}, seconds * 0.9f);
+    const Vec2 full = cream.position();
+    cream.setPosition(full - Vec2{0, kCreamDepth});
+    cream.setOpacity(0);
+    cream.setVisible(true);
+    const float rise = seconds * (1 - kCreamShowsFrom);
+    cream.run(sequence(delay(seconds * kCreamShowsFrom), together(fadeIn(rise), moveTo(rise, full))));
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
@@ -421,8 +440,15 @@ void showCream(Station& maker, int portions) {
     blade.rest();
     Part& cream = maker.part(kCream);
     cream.rest();
-    cream.setVisible(portions > 0);
-    cream.setScale(1, std::max(static_cast<float>(portions) / kPortionsOfARun, 0.f));
+    cream.setVisible(true);
+    if (portions >= kPortionsOfARun) return;
+    const float scale = std::max(static_cast<float>(portions) * kPortionShare, 0.f);
+    cream.setScale(std::min(static_cast<float>(portions + 1) * kPortionShare, 1.f));
+    if (portions > 0) {
+        cream.run(scaleTo(kCreamShrink, scale));
+    } else {
+        cream.run(sequence(scaleTo(kCreamShrink, 0), engine::hide()));
+    }
 }
 
 const PartRows kCakePlateParts{
@@ -431,6 +457,20 @@ const PartRows kCakePlateParts{
     {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}}, {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
     {"T46_CakePlate8.png", {.tag = kFruitLayer, .z = 7}},
 };
+
+// The sponges that the cream covers hop with it, 20 points in 0.15 s.
+constexpr float kCreamedHop = 20;
+constexpr float kCreamedHopSeconds = 0.15f;
+
+void hopUnderCream(Station& plate) {
+    for (int sponge = 0; sponge < 3; ++sponge) {
+        for (Part* layer : plate.parts(kSpongeLayer + sponge)) {
+            if (!layer->isVisible()) continue;
+            layer->rest();
+            layer->run(jumpBy(kCreamedHopSeconds, {}, kCreamedHop));
+        }
+    }
+}
 
 // The strawberries are drawn on the first sponge and rise with the stack.
 void crownCake(Station& plate) {
