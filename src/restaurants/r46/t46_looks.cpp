@@ -222,8 +222,24 @@ const PartRows kGrillerParts{
     {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
 };
 
+// The lid is hinged at its back right corner and stands open at 45 degrees; it drops onto the pans 0.28 s after the
+// pork goes on, in 0.07 of the grilling time, and lifts again as long as the pork is done, then is put away.
+constexpr const char* kGrillerLid = "GrillerLid";
+constexpr Vec2 kGrillerCanvas{150, 96};
+constexpr Vec2 kLidHinge{142.5f, 86.4f};
+constexpr float kLidOpen = 45;
+constexpr float kLidDownAt = 0.28f;
+constexpr float kLidSwing = 0.07f;
+constexpr float kLidShut = 0.86f;
+
 // Flames and sparks rise round the pans from the coals from the start.
 void dressGriller(Station& griller) {
+    griller.addPart("T46_GrillerLid.png", {.at = kLidHinge,
+                                           .anchor = {kLidHinge.x / kGrillerCanvas.x, kLidHinge.y / kGrillerCanvas.y},
+                                           .byAnchor = true,
+                                           .z = 5,
+                                           .hidden = true,
+                                           .name = kGrillerLid});
     for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
         griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
     }
@@ -248,6 +264,13 @@ void grillPork(Station& griller, float seconds) {
         }
     }
     hideAbove(griller, portions);
+    Part& lid = griller.part(kGrillerLid);
+    lid.rest();
+    lid.setRotation(kLidOpen);
+    lid.setScale(0);
+    lid.setVisible(true);
+    lid.run(sequence(delay(kLidDownAt), scaleTo(0, 1), rotateTo(seconds * kLidSwing, 0), delay(seconds * kLidShut),
+                     rotateTo(seconds * kLidSwing, kLidOpen), engine::hide()));
 }
 
 // Only the portions still on the pans burn.
