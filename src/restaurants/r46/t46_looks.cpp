@@ -222,8 +222,24 @@ const PartRows kGrillerParts{
     {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
 };
 
+// The lid is hinged at its back right corner and stands open at 45 degrees; it drops onto the pans 0.28 s after the
+// pork goes on, in 0.07 of the grilling time, and lifts again as long as the pork is done, then is put away.
+constexpr const char* kGrillerLid = "GrillerLid";
+constexpr Vec2 kGrillerCanvas{150, 96};
+constexpr Vec2 kLidHinge{142.5f, 86.4f};
+constexpr float kLidOpen = 45;
+constexpr float kLidDownAt = 0.28f;
+constexpr float kLidSwing = 0.07f;
+constexpr float kLidShut = 0.86f;
+
 // Flames and sparks rise round the pans from the coals from the start.
 void dressGriller(Station& griller) {
+    griller.addPart("T46_GrillerLid.png", {.at = kLidHinge,
+                                           .anchor = {kLidHinge.x / kGrillerCanvas.x, kLidHinge.y / kGrillerCanvas.y},
+                                           .byAnchor = true,
+                                           .z = 5,
+                                           .hidden = true,
+                                           .name = kGrillerLid});
     for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
         griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
     }
@@ -248,6 +264,13 @@ void grillPork(Station& griller, float seconds) {
         }
     }
     hideAbove(griller, portions);
+    Part& lid = griller.part(kGrillerLid);
+    lid.rest();
+    lid.setRotation(kLidOpen);
+    lid.setScale(0);
+    lid.setVisible(true);
+    lid.run(sequence(delay(kLidDownAt), scaleTo(0, 1), rotateTo(seconds * kLidSwing, 0), delay(seconds * kLidShut),
+                     rotateTo(seconds * kLidSwing, kLidOpen), engine::hide()));
 }
 
 // Only the portions still on the pans burn.
@@ -396,16 +419,35 @@ const PartRows kFruitBowlParts{
     {"T46_Fruit2.png"},
 };
 
-// The cream fills the machine's bowl while the whisk turns, and shows what is left of a run.
+// The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
+// its foot in the bowl, which stands here on the machine's canvas.
+constexpr Vec2 kMakerCanvas{100, 120};
+constexpr Vec2 kCreamFoot{50, 48};
+// It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
+constexpr float kCreamDepth = 18;
+constexpr float kCreamShowsFrom = 0.6f;
+// A full run stands a little larger than what two portions leave: each is this share of the cream's size.
+constexpr float kPortionShare = 1 / 2.4f;
+constexpr float kCreamShrink = 0.15f;
+
 void dressCreamMaker(Station& maker) {
-    maker.addPart("T46_CreamMaker2.png", {.hidden = true, .name = kCream});
+    maker.addPart("T46_CreamMaker2.png", {.at = kCreamFoot,
+                                          .anchor = {kCreamFoot.x / kMakerCanvas.x, kCreamFoot.y / kMakerCanvas.y},
+                                          .byAnchor = true,
+                                          .hidden = true,
+                                          .name = kCream});
     maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
 }
 
 void whip(Station& maker, float seconds) {
     Part& cream = maker.part(kCream);
     cream.rest();
-    anim::fill(cream, {1, 0.2f}, seconds * 0.9f);
+    const Vec2 full = cream.position();
+    cream.setPosition(full - Vec2{0, kCreamDepth});
+    cream.setOpacity(0);
+    cream.setVisible(true);
+    const float rise = seconds * (1 - kCreamShowsFrom);
+    cream.run(sequence(delay(seconds * kCreamShowsFrom), together(fadeIn(rise), moveTo(rise, full))));
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
@@ -421,8 +463,15 @@ void showCream(Station& maker, int portions) {
     blade.rest();
     Part& cream = maker.part(kCream);
     cream.rest();
-    cream.setVisible(portions > 0);
-    cream.setScale(1, std::max(static_cast<float>(portions) / kPortionsOfARun, 0.f));
+    cream.setVisible(true);
+    if (portions >= kPortionsOfARun) return;
+    const float scale = std::max(static_cast<float>(portions) * kPortionShare, 0.f);
+    cream.setScale(std::min(static_cast<float>(portions + 1) * kPortionShare, 1.f));
+    if (portions > 0) {
+        cream.run(scaleTo(kCreamShrink, scale));
+    } else {
+        cream.run(sequence(scaleTo(kCreamShrink, 0), engine::hide()));
+    }
 }
 
 const PartRows kCakePlateParts{
@@ -431,6 +480,20 @@ const PartRows kCakePlateParts{
     {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}}, {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
     {"T46_CakePlate8.png", {.tag = kFruitLayer, .z = 7}},
 };
+
+// The sponges that the cream covers hop with it, 20 points in 0.15 s.
+constexpr float kCreamedHop = 20;
+constexpr float kCreamedHopSeconds = 0.15f;
+
+void hopUnderCream(Station& plate) {
+    for (int sponge = 0; sponge < 3; ++sponge) {
+        for (Part* layer : plate.parts(kSpongeLayer + sponge)) {
+            if (!layer->isVisible()) continue;
+            layer->rest();
+            layer->run(jumpBy(kCreamedHopSeconds, {}, kCreamedHop));
+        }
+    }
+}
 
 // The strawberries are drawn on the first sponge and rise with the stack.
 void crownCake(Station& plate) {
