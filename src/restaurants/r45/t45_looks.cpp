@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLight = "Light";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kSandwich = "Sandwich";
@@ -213,25 +214,28 @@ const PartRows kFishOvenParts{
     {"T45_FishOven3.png", {.tag = kTagCooked}},
     {"T45_FishOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kPizzaOvenParts{
     {"T45_PizzaOven2.png", {.tag = kTagRaw}},
     {"T45_PizzaOven3.png", {.tag = kTagCooked}},
     {"T45_PizzaOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kChickenOvenParts{
     {"T45_ChickenOven2.png", {.tag = kTagRaw}},
     {"T45_ChickenOven3.png", {.tag = kTagCooked}},
     {"T45_ChickenOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 
 void dressOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.75f);
 }
 
-// The door shuts on the tray and glows red while it bakes.
+// The door shuts on the tray and glows red while it bakes, and the lamp over it flickers until the bake is done.
 // The tray goes in growing from nothing in 0.1 s; it bakes golden over the whole time, and its raw look is gone only
 // in the last tenth.
 constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f};
@@ -245,6 +249,13 @@ void bake(Station& oven, float seconds) {
     glow.restart();
     glow.setOpacity(0);
     glow.run(sequence(fadeIn(seconds * kGlowRiseShare), fadeOut(seconds * (1 - kGlowRiseShare))));
+    Part& light = oven.part(kLight);
+    light.restart();
+    anim::ovenGlow(light);
+}
+
+void doneBaking(Station& oven) {
+    oven.part(kLight).rest();
 }
 
 const PartRows kBakedPlateParts{
