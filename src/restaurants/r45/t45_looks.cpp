@@ -17,6 +17,7 @@ namespace r45 {
 namespace {
 
 constexpr const char* kOil = "Oil";
+constexpr const char* kSplash = "Splash";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLight = "Light";
 constexpr const char* kWhirl = "Whirl";
@@ -108,6 +109,7 @@ const PartRows kFryerParts{
     {"T45_Fryer3.png", {.tag = kTagRaw}},
     {"T45_Fryer4.png", {.tag = kTagCooked}},
     {"T45_Fryer5.png", {.tag = kTagBurnt}},
+    {"T45_FryerSplash.png", {.z = 2, .hidden = true, .name = kSplash}},
 };
 
 void dressFryer(Station& fryer) {
@@ -188,6 +190,11 @@ void jiggle(Node& shrimp, Vec2 home) {
 }  // namespace
 
 void fryShrimp(Station& fryer, float seconds) {
+    // The oil splashes up as the basket goes in, and settles over the frying.
+    Part& splash = fryer.part(kSplash);
+    splash.restart();
+    splash.setOpacity(255);
+    splash.run(fadeOut(seconds));
     anim::brownOver(fryer, seconds, kShrimpBrowning);
     const float in = seconds * kShrimpInShare;
     for (int tag : {kTagRaw, kTagCooked}) {
