@@ -188,11 +188,39 @@ const PartRows kCarrierParts{
     {"T46_Carrier3.png", {.tag = kTagCooked}},
 };
 
-// The pork tumbles out of the storage bowl onto the plate and settles into a neat heap.
+// The pork tumbles out of the storage bowl onto the plate, and as the plate is full it springs up into a neat heap:
+// from nothing turned 40 degrees back, it rises 45 points in 0.09 s, swelling to 1.1 of its size in the first 0.04 s
+// and turning to -30; it swings over to 30 in 0.03 s and comes down upright at its size in 0.08 s, each piece 0.03 s
+// after the one before.
+constexpr Vec2 kHeapRise{0, 45};
+constexpr float kHeapUp = 0.09f;
+constexpr float kHeapSwell = 1.1f;
+constexpr float kHeapSwellFor = 0.04f;
+constexpr float kHeapFrom = -40;
+constexpr float kHeapLean = -30;
+constexpr float kHeapSwing = 30;
+constexpr float kHeapSwingFor = 0.03f;
+constexpr float kHeapDown = 0.08f;
+constexpr float kHeapStagger = 0.03f;
+
 void carryPork(Station& carrier, float seconds) {
     anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
-    anim::play(carrier.parts(kTagCooked), sequence(engine::hide(), delay(seconds * 0.8f), engine::show()));
-    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds * 0.8f), engine::hide()));
+    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds), engine::hide()));
+    float wait = seconds;
+    for (Part* heap : carrier.parts(kTagCooked)) {
+        heap->rest();
+        const Vec2 home = heap->position();
+        const float own = heap->style().scale;
+        heap->setVisible(false);
+        heap->setScale(0);
+        heap->setRotation(kHeapFrom);
+        heap->run(sequence(delay(wait), engine::show(),
+                           together(moveTo(kHeapUp, home + kHeapRise), scaleTo(kHeapSwellFor, own * kHeapSwell),
+                                    rotateTo(kHeapUp, kHeapLean)),
+                           rotateTo(kHeapSwingFor, kHeapSwing),
+                           together(moveTo(kHeapDown, home), rotateTo(kHeapDown, 0), scaleTo(kHeapDown, own))));
+        wait += kHeapStagger;
+    }
 }
 
 // The pork leaves the carrying plate for the griller: each piece hops 40 points in 0.12 s and is gone, 0.02 s after
