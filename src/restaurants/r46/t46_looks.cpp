@@ -178,9 +178,21 @@ const PartRows kStorageParts{
     {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
 };
 
-// The bowl tips forward over the carrying plate and rights itself.
+// The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
+// 0.01 s after the one before, and is gone.
+constexpr float kOutHop = 40;
+constexpr float kOutSeconds = 0.12f;
+constexpr float kOutStagger = 0.01f;
+
 void tipIntoPlate(Station& storage) {
     storage.run(sequence(rotateTo(0.12f, 18), delay(0.3f), rotateTo(0.12f, 0)));
+    float wait = 0;
+    for (Part* pork : storage.parts(kStoredPorkLayer)) {
+        pork->rest();
+        pork->setVisible(true);
+        pork->run(sequence(delay(wait), jumpBy(kOutSeconds, {}, kOutHop), engine::hide()));
+        wait += kOutStagger;
+    }
 }
 
 const PartRows kCarrierParts{
