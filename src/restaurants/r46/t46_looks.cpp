@@ -39,12 +39,6 @@ constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
 constexpr float kBladeSweepSeconds = 0.12f;
-// The knife comes down four times on the board, each chop a down and an up stroke.
-constexpr int kChops = 4;
-constexpr float kStrokeSeconds = 0.1f;
-constexpr Vec2 kChopReach{0, -14};
-// Each chop moves the knife along the pork.
-constexpr float kChopStep = 9;
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
@@ -107,30 +101,62 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T46_AppleBasket.png", {}, 2), false, 118);
 }
 
+// The knife turns about where it lies on the board's canvas.
+constexpr Vec2 kPorkTrayCanvas{110, 70};
+constexpr Vec2 kKnifeGrip{85, 47};
 const PartRows kPorkTrayParts{
     {"T46_PorkTray2.png", {.name = kWholePork}},
     {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray4.png", {.z = 3, .name = kKnife}},
+    {"T46_PorkTray4.png",
+     {.at = kKnifeGrip,
+      .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
+      .byAnchor = true,
+      .z = 3,
+      .name = kKnife}},
 };
 
-// The knife chops down the length of the pork, which falls into pieces, and the board is whole again for the next.
+// The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
+// turned back between the chops; at the first chop the pork falls into pieces, which hop 15 points in 0.1 s. Every
+// stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap.
+struct KnifeStroke {
+    Vec2 to;  // From the knife's place.
+    float turn;
+};
+constexpr float kKnifeWait = 0.1f;
+constexpr float kKnifeStroke = 0.15f;
+constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
+                                                     {{-10, 21}, 0},
+                                                     {{-14, -11}, 20},
+                                                     {{-14, 19}, -20},
+                                                     {{-34, -14}, 10},
+                                                     {{-34, 16}, -20},
+                                                     {{-26, -14}, 10},
+                                                     {{-26, 16}, -20},
+                                                     {{-18, -14}, 10},
+                                                     {{-18, 16}, -20},
+                                                     {{0, 0}, 0}}};
+// The first chop ends with the fifth stroke.
+constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
+constexpr float kPiecesHop = 15;
+constexpr float kPiecesHopSeconds = 0.1f;
+
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
     knife.rest();
-    std::vector<Action> strokes;
-    for (int chop = 0; chop < kChops; ++chop) {
-        strokes.push_back(moveBy(kStrokeSeconds, kChopReach + Vec2{kChopStep, 0}));
-        strokes.push_back(moveBy(kStrokeSeconds, -kChopReach));
+    const Vec2 home = knife.position();
+    std::vector<Action> strokes{delay(kKnifeWait)};
+    for (const KnifeStroke& stroke : kKnifeStrokes) {
+        strokes.push_back(together(moveTo(kKnifeStroke, home + stroke.to), rotateTo(kKnifeStroke, stroke.turn)));
     }
-    strokes.push_back(moveTo(kStrokeSeconds, knife.position()));
     knife.run(sequence(strokes));
-    const float cut = 2 * kStrokeSeconds * kChops;
+    const float cut = kKnifeWait + kKnifeStroke * static_cast<float>(kKnifeStrokes.size());
     Part& whole = tray.part(kWholePork);
     whole.rest();
-    whole.run(sequence(delay(cut / 2), engine::hide(), delay(cut), engine::show()));
+    whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
     Part& pieces = tray.part(kCutPork);
     pieces.rest();
-    pieces.run(sequence(delay(cut / 2), engine::show(), jumpBy(0.1f, {0, 0}, 12), delay(cut - 0.1f), engine::hide()));
+    pieces.run(sequence(delay(kFirstChop), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
+                        delay(cut - kFirstChop - kPiecesHopSeconds), engine::hide()));
 }
 
 const PartRows kMakerParts{
