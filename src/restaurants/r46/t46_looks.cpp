@@ -39,12 +39,6 @@ constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
 constexpr float kBladeSweepSeconds = 0.12f;
-// The knife comes down four times on the board, each chop a down and an up stroke.
-constexpr int kChops = 4;
-constexpr float kStrokeSeconds = 0.1f;
-constexpr Vec2 kChopReach{0, -14};
-// Each chop moves the knife along the pork.
-constexpr float kChopStep = 9;
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
@@ -107,30 +101,62 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T46_AppleBasket.png", {}, 2), false, 118);
 }
 
+// The knife turns about where it lies on the board's canvas.
+constexpr Vec2 kPorkTrayCanvas{110, 70};
+constexpr Vec2 kKnifeGrip{85, 47};
 const PartRows kPorkTrayParts{
     {"T46_PorkTray2.png", {.name = kWholePork}},
     {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray4.png", {.z = 3, .name = kKnife}},
+    {"T46_PorkTray4.png",
+     {.at = kKnifeGrip,
+      .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
+      .byAnchor = true,
+      .z = 3,
+      .name = kKnife}},
 };
 
-// The knife chops down the length of the pork, which falls into pieces, and the board is whole again for the next.
+// The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
+// turned back between the chops; at the first chop the pork falls into pieces, which hop 15 points in 0.1 s. Every
+// stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap.
+struct KnifeStroke {
+    Vec2 to;  // From the knife's place.
+    float turn;
+};
+constexpr float kKnifeWait = 0.1f;
+constexpr float kKnifeStroke = 0.15f;
+constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
+                                                     {{-10, 21}, 0},
+                                                     {{-14, -11}, 20},
+                                                     {{-14, 19}, -20},
+                                                     {{-34, -14}, 10},
+                                                     {{-34, 16}, -20},
+                                                     {{-26, -14}, 10},
+                                                     {{-26, 16}, -20},
+                                                     {{-18, -14}, 10},
+                                                     {{-18, 16}, -20},
+                                                     {{0, 0}, 0}}};
+// The first chop ends with the fifth stroke.
+constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
+constexpr float kPiecesHop = 15;
+constexpr float kPiecesHopSeconds = 0.1f;
+
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
     knife.rest();
-    std::vector<Action> strokes;
-    for (int chop = 0; chop < kChops; ++chop) {
-        strokes.push_back(moveBy(kStrokeSeconds, kChopReach + Vec2{kChopStep, 0}));
-        strokes.push_back(moveBy(kStrokeSeconds, -kChopReach));
+    const Vec2 home = knife.position();
+    std::vector<Action> strokes{delay(kKnifeWait)};
+    for (const KnifeStroke& stroke : kKnifeStrokes) {
+        strokes.push_back(together(moveTo(kKnifeStroke, home + stroke.to), rotateTo(kKnifeStroke, stroke.turn)));
     }
-    strokes.push_back(moveTo(kStrokeSeconds, knife.position()));
     knife.run(sequence(strokes));
-    const float cut = 2 * kStrokeSeconds * kChops;
+    const float cut = kKnifeWait + kKnifeStroke * static_cast<float>(kKnifeStrokes.size());
     Part& whole = tray.part(kWholePork);
     whole.rest();
-    whole.run(sequence(delay(cut / 2), engine::hide(), delay(cut), engine::show()));
+    whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
     Part& pieces = tray.part(kCutPork);
     pieces.rest();
-    pieces.run(sequence(delay(cut / 2), engine::show(), jumpBy(0.1f, {0, 0}, 12), delay(cut - 0.1f), engine::hide()));
+    pieces.run(sequence(delay(kFirstChop), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
+                        delay(cut - kFirstChop - kPiecesHopSeconds), engine::hide()));
 }
 
 const PartRows kMakerParts{
@@ -178,9 +204,21 @@ const PartRows kStorageParts{
     {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
 };
 
-// The bowl tips forward over the carrying plate and rights itself.
+// The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
+// 0.01 s after the one before, and is gone.
+constexpr float kOutHop = 40;
+constexpr float kOutSeconds = 0.12f;
+constexpr float kOutStagger = 0.01f;
+
 void tipIntoPlate(Station& storage) {
     storage.run(sequence(rotateTo(0.12f, 18), delay(0.3f), rotateTo(0.12f, 0)));
+    float wait = 0;
+    for (Part* pork : storage.parts(kStoredPorkLayer)) {
+        pork->rest();
+        pork->setVisible(true);
+        pork->run(sequence(delay(wait), jumpBy(kOutSeconds, {}, kOutHop), engine::hide()));
+        wait += kOutStagger;
+    }
 }
 
 const PartRows kCarrierParts{
@@ -188,11 +226,39 @@ const PartRows kCarrierParts{
     {"T46_Carrier3.png", {.tag = kTagCooked}},
 };
 
-// The pork tumbles out of the storage bowl onto the plate and settles into a neat heap.
+// The pork tumbles out of the storage bowl onto the plate, and as the plate is full it springs up into a neat heap:
+// from nothing turned 40 degrees back, it rises 45 points in 0.09 s, swelling to 1.1 of its size in the first 0.04 s
+// and turning to -30; it swings over to 30 in 0.03 s and comes down upright at its size in 0.08 s, each piece 0.03 s
+// after the one before.
+constexpr Vec2 kHeapRise{0, 45};
+constexpr float kHeapUp = 0.09f;
+constexpr float kHeapSwell = 1.1f;
+constexpr float kHeapSwellFor = 0.04f;
+constexpr float kHeapFrom = -40;
+constexpr float kHeapLean = -30;
+constexpr float kHeapSwing = 30;
+constexpr float kHeapSwingFor = 0.03f;
+constexpr float kHeapDown = 0.08f;
+constexpr float kHeapStagger = 0.03f;
+
 void carryPork(Station& carrier, float seconds) {
     anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
-    anim::play(carrier.parts(kTagCooked), sequence(engine::hide(), delay(seconds * 0.8f), engine::show()));
-    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds * 0.8f), engine::hide()));
+    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds), engine::hide()));
+    float wait = seconds;
+    for (Part* heap : carrier.parts(kTagCooked)) {
+        heap->rest();
+        const Vec2 home = heap->position();
+        const float own = heap->style().scale;
+        heap->setVisible(false);
+        heap->setScale(0);
+        heap->setRotation(kHeapFrom);
+        heap->run(sequence(delay(wait), engine::show(),
+                           together(moveTo(kHeapUp, home + kHeapRise), scaleTo(kHeapSwellFor, own * kHeapSwell),
+                                    rotateTo(kHeapUp, kHeapLean)),
+                           rotateTo(kHeapSwingFor, kHeapSwing),
+                           together(moveTo(kHeapDown, home), rotateTo(kHeapDown, 0), scaleTo(kHeapDown, own))));
+        wait += kHeapStagger;
+    }
 }
 
 // The pork leaves the carrying plate for the griller: each piece hops 40 points in 0.12 s and is gone, 0.02 s after
