@@ -283,10 +283,4 @@ const PartRows kGlassParts{
     {"T26_JuiceGlass3.png", {.tag = kGarnish}},
 };
 
-void garnishGlass(Station& glass) {
-    kLandingSquash(glass);
-    anim::enter(glass.parts(kGarnish),
-                {.from = {0, 50}, .seconds = 0.15f, .wait = 0.01f * static_cast<float>(glass.getIndex())});
-}
-
 }  // namespace r26

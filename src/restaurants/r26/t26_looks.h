@@ -98,6 +98,6 @@ void chillDone(Station& fridge);
 void dressJug(Station& jug);
 extern const PartRows kGlassParts;
 // A full glass squashes, and its orange slice drops onto the rim, a hundredth of a second after the glass before.
-void garnishGlass(Station& glass);
+inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
 
 }  // namespace r26
