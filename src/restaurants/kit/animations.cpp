@@ -412,6 +412,14 @@ void hop(const Parts& parts, const Hop& hop) {
     }
 }
 
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot) {
+    return [=](Station& glass) {
+        if (landed) landed(glass);
+        enter(glass.parts(tag),
+              {.from = {0, height}, .seconds = seconds, .wait = staggerBySlot * static_cast<float>(glass.getIndex())});
+    };
+}
+
 Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
 }

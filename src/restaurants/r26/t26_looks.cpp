@@ -280,7 +280,7 @@ void dressJug(Station& jug) {
 
 const PartRows kGlassParts{
     {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T26_JuiceGlass3.png", {.tag = kGarnish}},
 };
 
 }  // namespace r26
