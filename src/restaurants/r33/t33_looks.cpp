@@ -117,6 +117,7 @@ void restLid(Station& tagine) {
 const PartRows kTaginePlateParts{
     {"T33_TaginePlate2.png", {.tag = kLambLayer}},
     {"T33_TaginePlate3.png", {.tag = kKuboosLayer}},
+    {"T33_TaginePlate5.png", {.tag = kKuboosLayer}},
     {"T33_TaginePlate4.png", {.tag = kTomatoLayer}},
 };
 
