@@ -107,7 +107,7 @@ void stirHalwa(Station& pan, float seconds) {
 // The rose petals lie over the halwa.
 const PartRows kHalwaPlateParts{
     {"T32_HalwaPlate2.png", {.tag = kHalwaLayer}},
-    {"T32_HalwaPlate3.png", {.tag = kRoseLayer}},
+    {"T32_HalwaPlate%d.png", 3, 7, {.tag = kRoseLayer}},
 };
 
 const PartRows kFryPanParts{
