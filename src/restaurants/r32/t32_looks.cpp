@@ -137,6 +137,7 @@ void fryBalls(Station& pan, float seconds) {
 // The red sauce goes over the balls and the green beside them, so each shows with the other.
 const PartRows kBallPlateParts{
     {"T32_BallPlate2.png", {.tag = kBallsLayer}},
+    {"T32_BallPlate%d.png", 5, 6, {.tag = kBallsLayer}},
     {"T32_BallPlate3.png", {.tag = kRedSauceLayer}},
     {"T32_BallPlate4.png", {.tag = kGreenSauceLayer}},
 };
