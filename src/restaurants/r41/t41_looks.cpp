@@ -182,14 +182,21 @@ const PartRows kComboPlateParts{
 };
 
 void dressOven(Station& oven) {
+    oven.addPart("T41_Oven4.png", {.tag = kTagRaw, .z = 0, .hidden = true});
+    oven.addPart("T41_Oven5.png", {.tag = kTagCooked, .z = 0, .hidden = true});
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
     oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
+// The meat and fish go in raw and brown behind the glass from a twentieth of the bake to its end; the raw fade out over
+// its last tenth.
+constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.05f, .cookedFor = 0.95f};
+
 // The fire behind the door flickers while it bakes: from nothing it glows up and then down and up by turns, to
 // brightnesses and at a pace drawn for each bake.
 void bake(Station& oven, float seconds) {
+    anim::brownOver(oven, seconds, kOvenBrowning);
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(true);
@@ -204,6 +211,12 @@ void squashOven(Station& oven) {
 }
 
 void restOven(Station& oven) {
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* food : oven.parts(tag)) {
+            food->rest();
+            food->setVisible(false);
+        }
+    }
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(false);
