@@ -131,11 +131,8 @@ void T40_GrilledSteak::setupSoup() {
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
         .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
-        .gives = {.onto = pot,
-                  .layer = kMeatLayer,
-                  .sound = kSoundAdd,
-                  .entrance = kIngredientIn,
-                  .onArrive = kSquashesTall},
+        .gives =
+            {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn, .onArrive = kMeatLands},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{

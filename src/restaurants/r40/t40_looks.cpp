@@ -90,7 +90,8 @@ const PartRows kBowlParts{
 
 const PartRows kPotParts{
     {"T40_SoupPot2.png", {.tag = kStockLayer, .fills = true}},
-    {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2}},
+    {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2, .name = kMeatGrows}},
+    {"T40_SoupMeat%d.png", 1, 3, {.tag = kMeatLayer, .z = 2}},
     {"T40_SoupPot4.png", {.tag = kCucumberLayer, .z = 2}},
     {"T40_SoupPot5.png", {.tag = kCornLayer, .z = 2}},
 };

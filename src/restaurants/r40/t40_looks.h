@@ -47,6 +47,9 @@ inline constexpr const char* kEggplantGrows = "EggplantGrows";
 inline constexpr const char* kOnionGrows = "OnionGrows";
 inline const Hook kEggplantLands =
     anim::withPart(kSquashesTall, kEggplantGrows, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
+// The first piece of meat grows in place in the pot as the others drop in.
+inline constexpr const char* kMeatGrows = "MeatGrows";
+inline const Hook kMeatLands = anim::withPart(kSquashesTall, kMeatGrows, {.scale = {0, 0}, .seconds = 0.15f});
 inline const Hook kOnionLands =
     anim::withPart(kSquashesTall, kOnionGrows, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.2f});
 inline constexpr Entrance kDipIn = rockingHop(30);
