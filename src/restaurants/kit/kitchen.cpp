@@ -191,7 +191,8 @@ void Kitchen::addToppings(GroupRef onto, std::initializer_list<ToppingRow> rows)
                               .excludes = row.excludes,
                               .needsAnyOf = row.needsAnyOf,
                               .sound = row.sound,
-                              .entrance = row.entrance},
+                              .entrance = row.entrance,
+                              .onArrive = row.onArrive},
                     .onGive = row.onGive});
     }
 }

@@ -227,6 +227,8 @@ struct ToppingRow {
     Entrance entrance;
     Hook onGive;
     Layers needsAnyOf;
+    // In place of the holder's own landing.
+    Hook onArrive;
 };
 
 // The pictures of the bar that runs while ready food is burning: "CommonProgressBack2.png" and so on. The rim on top

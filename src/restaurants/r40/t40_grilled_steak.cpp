@@ -131,11 +131,8 @@ void T40_GrilledSteak::setupSoup() {
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
         .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
-        .gives = {.onto = pot,
-                  .layer = kMeatLayer,
-                  .sound = kSoundAdd,
-                  .entrance = kIngredientIn,
-                  .onArrive = kSquashesTall},
+        .gives =
+            {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn, .onArrive = kMeatLands},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -218,10 +215,10 @@ void T40_GrilledSteak::setupSteak() {
     // Onion or dip, never both.
     // clang-format off
     addToppings(plates, {
-        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
+        // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop; needs any of, landing
         {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion2.png"}}},
          kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
-         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
+         anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), {}, kOnionLands},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
          kDipLayer,   steak, {kOnionLayer}, kSoundCream, kDipIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
@@ -240,7 +237,12 @@ void T40_GrilledSteak::setupSteak() {
                  .dress = dressGrill,
                  .lock = {.picture = "T40_GrillLock%d.png", .at = {{573, 236}}}},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kEggplantLayer, .needs = steak, .sound = kSoundAdd, .entrance = kEggplantIn},
+        .gives = {.onto = plates,
+                  .layer = kEggplantLayer,
+                  .needs = steak,
+                  .sound = kSoundAdd,
+                  .entrance = kEggplantIn,
+                  .onArrive = kEggplantLands},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillEggplant,
     });

@@ -90,7 +90,8 @@ const PartRows kBowlParts{
 
 const PartRows kPotParts{
     {"T40_SoupPot2.png", {.tag = kStockLayer, .fills = true}},
-    {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2}},
+    {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2, .name = kMeatGrows}},
+    {"T40_SoupMeat%d.png", 1, 3, {.tag = kMeatLayer, .z = 2}},
     {"T40_SoupPot4.png", {.tag = kCucumberLayer, .z = 2}},
     {"T40_SoupPot5.png", {.tag = kCornLayer, .z = 2}},
 };
@@ -178,9 +179,11 @@ void dressStockPot(Station& stockPot) {
 
 const PartRows kSteakPlateParts{
     {"T40_SteakPlate2.png", {.tag = kSteakLayer}},
-    {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2}},
+    {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2, .name = kEggplantGrows}},
+    {"T40_SteakPlate8.png", {.tag = kEggplantLayer, .z = 2}},
     {"T40_SteakPlate4.png", {.tag = kDipLayer, .z = 3}},
-    {"T40_SteakPlate5.png", {.tag = kOnionLayer, .z = 3}},
+    {"T40_SteakPlate5.png", {.tag = kOnionLayer, .z = 3, .name = kOnionGrows}},
+    {"T40_SteakPlate%d.png", 6, 7, {.tag = kOnionLayer, .z = 3}},
 };
 
 const PartRows kPanParts{

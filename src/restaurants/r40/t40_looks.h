@@ -41,6 +41,17 @@ inline constexpr Entrance kFlopIn{.from = {0, 30}, .rotation = -50, .seconds = 0
 inline constexpr Entrance kIngredientIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kEggplantIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.07f};
 inline constexpr Entrance kOnionIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+// The first eggplant half and the first onion ring grow in place on the steak, after a tenth and a fifth of a second,
+// while the others drop in.
+inline constexpr const char* kEggplantGrows = "EggplantGrows";
+inline constexpr const char* kOnionGrows = "OnionGrows";
+inline const Hook kEggplantLands =
+    anim::withPart(kSquashesTall, kEggplantGrows, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
+// The first piece of meat grows in place in the pot as the others drop in.
+inline constexpr const char* kMeatGrows = "MeatGrows";
+inline const Hook kMeatLands = anim::withPart(kSquashesTall, kMeatGrows, {.scale = {0, 0}, .seconds = 0.15f});
+inline const Hook kOnionLands =
+    anim::withPart(kSquashesTall, kOnionGrows, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.2f});
 inline constexpr Entrance kDipIn = rockingHop(30);
 inline constexpr Entrance kFillingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 inline constexpr Entrance kSoupIn{.scale = {0, 0}, .seconds = 0.15f};

@@ -1,5 +1,6 @@
 #include "restaurants/r41/t41_looks.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -17,6 +18,8 @@ constexpr const char* kDoor = "Door";
 constexpr const char* kLid = "Lid";
 constexpr const char* kWater = "Water";
 constexpr const char* kPress = "Press";
+constexpr const char* kJuice = "Juice";
+constexpr const char* kFruit = "Fruit";
 constexpr const char* kDeer = "Deer";
 constexpr const char* kLoad = "Load";
 
@@ -179,14 +182,21 @@ const PartRows kComboPlateParts{
 };
 
 void dressOven(Station& oven) {
+    oven.addPart("T41_Oven4.png", {.tag = kTagRaw, .z = 0, .hidden = true});
+    oven.addPart("T41_Oven5.png", {.tag = kTagCooked, .z = 0, .hidden = true});
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
     oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
+// The meat and fish go in raw and brown behind the glass from a twentieth of the bake to its end; the raw fade out over
+// its last tenth.
+constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.05f, .cookedFor = 0.95f};
+
 // The fire behind the door flickers while it bakes: from nothing it glows up and then down and up by turns, to
 // brightnesses and at a pace drawn for each bake.
 void bake(Station& oven, float seconds) {
+    anim::brownOver(oven, seconds, kOvenBrowning);
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(true);
@@ -201,6 +211,12 @@ void squashOven(Station& oven) {
 }
 
 void restOven(Station& oven) {
+    for (int tag : {kTagRaw, kTagCooked}) {
+        for (Part* food : oven.parts(tag)) {
+            food->rest();
+            food->setVisible(false);
+        }
+    }
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(false);
@@ -259,11 +275,36 @@ const PartRows kHoldingParts{
 };
 
 void dressJuicer(Station& juicer) {
+    juicer.addPart("T41_JuicerJuice1.png", {.z = 1, .hidden = true, .name = kJuice});
+    juicer.addParts("T41_JuicerFruit%d.png", 1, 8, {.z = 1, .hidden = true, .name = kFruit});
     juicer.addPart("T41_Juicer2.png", {.z = 2, .name = kPress});
 }
 
-// The press comes down on the fruit and the machine shakes, 3 % smaller and back, as it squeezes.
+// The fruit drops into the drum piece after piece, a hundredth of a second apart, each from a little to the right
+// and 80 to 100 points above, in a twentieth of the press, and is gone into it; the juice comes up in the drum over
+// seven tenths of the press and ripples. The press comes down on the fruit and the machine shakes, 3 % smaller and
+// back, as it squeezes.
+constexpr float kFruitStagger = 0.01f;
+constexpr float kFruitRight = 10;
+constexpr std::pair<int, int> kFruitAbove{80, 100};
+
 void press(Station& juicer, float seconds) {
+    float wait = 0;
+    for (Part* fruit : juicer.parts(kFruit)) {
+        fruit->rest();
+        fruit->setVisible(false);
+        const Vec2 home = fruit->position();
+        fruit->setPosition(home +
+                           Vec2{kFruitRight, static_cast<float>(lookInt(kFruitAbove.first, kFruitAbove.second))});
+        fruit->run(sequence(delay(wait), show(), moveTo(seconds * 0.05f, home), hide()));
+        wait += kFruitStagger;
+    }
+    Part& juice = juicer.part(kJuice);
+    juice.rest();
+    juice.setVisible(true);
+    juice.setOpacity(0);
+    juice.run(fadeIn(seconds * 0.7f));
+    decor::loopFrames(juice, "T41_JuicerJuice%d.png", 1, 3, 0.15f);
     Part& pressing = juicer.part(kPress);
     pressing.rest();
     pressing.run(sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
@@ -273,6 +314,9 @@ void press(Station& juicer, float seconds) {
 
 void restJuicer(Station& juicer) {
     juicer.part(kPress).rest();
+    Part& juice = juicer.part(kJuice);
+    juice.rest();
+    juice.setVisible(false);
     anim::standStill(juicer);
 }
 
