@@ -269,7 +269,8 @@ void T23_ChristmasPie::setupCake() {
                   .entrance = kCreamHop,
                   .onArrive = creamCake},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .onStart = mix,
+        .onStart = [](Station& beater,
+                      float seconds) { mix(beater, seconds, beater.kitchen().capacity(kBeaterMachine)); },
         .onPortions = showPortions,
     });
     add(Topping{

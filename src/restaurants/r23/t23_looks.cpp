@@ -206,7 +206,7 @@ void dressBeater(Station& beater) {
 // The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths of its height
 // over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, swelling by three
 // hundredths and back every tenth of a second.
-void mix(Station& beater, float seconds) {
+void mix(Station& beater, float seconds, int batch) {
     for (Part* batter : beater.parts(kBatter)) {
         batter->restart();
         const Vec2 home = batter->position();
@@ -220,7 +220,21 @@ void mix(Station& beater, float seconds) {
         whisk->run(forever(moveTo(0.2f, home + Vec2{5, 0}), moveTo(0.2f, home - Vec2{5, 0})));
     }
     for (Part* whisk : beater.parts(kWhisk)) whisk->run(forever(scaleTo(0.05f, 1.03f), scaleTo(0.05f, 1)));
-    anim::hide(beater.parts(kPortions));
+    // The batch's cups come up 15 points into their places as they show over the last fifth of the time.
+    const Parts cups = beater.parts(kPortions);
+    for (int k = 0; k < static_cast<int>(cups.size()); ++k) {
+        Part& cup = *cups[static_cast<size_t>(k)];
+        cup.rest();
+        if (k >= batch) {
+            cup.setVisible(false);
+            continue;
+        }
+        const Vec2 home = cup.position();
+        cup.setPosition(home - Vec2{0, 15});
+        cup.setOpacity(0);
+        cup.setVisible(true);
+        cup.run(sequence(delay(seconds * 0.8f), together(fadeIn(seconds * 0.2f), moveTo(seconds * 0.2f, home))));
+    }
 }
 
 // A cup of cream for each portion left.

@@ -77,7 +77,7 @@ void restOven(Station& oven);
 extern const PartRows kCakePlateParts;
 void crownCake(Station& plate);
 void dressBeater(Station& beater);
-void mix(Station& beater, float seconds);
+void mix(Station& beater, float seconds, int batch);
 void showPortions(Station& beater, int portions);
 
 // Watermelon juice
