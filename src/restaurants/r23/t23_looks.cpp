@@ -19,6 +19,7 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
+constexpr const char* kZest = "Zest";
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
 
@@ -64,8 +65,20 @@ void addJuiceTop(Kitchen& kitchen) {
 const PartRows kBreadPlateParts{
     {"T23_BreadPlate2.png", {.tag = kBreadLayer}},
     {"T23_BreadPlate3.png", {.tag = kLemonLayer}},
+    {"T23_BreadPlate5.png", {.tag = kLemonLayer, .name = kZest}},
     {"T23_BreadPlate4.png", {.tag = kSauceLayer}},
 };
+
+// The plate takes the lemon as it takes all food; the zest, which does not rise with the slices, grows where it lies
+// in 0.15 s, from twice its own turn after the slices, and a stagger more.
+void zestBread(Station& plate) {
+    plate.group().landed(plate);
+    for (Part* zest : plate.parts(kZest)) {
+        zest->restart();
+        zest->setScale(0);
+        zest->run(sequence(delay(2 * (kLemonIn.stagger + 0.03f)), scaleTo(0.15f, 1)));
+    }
+}
 
 const PartRows kBreadPanParts{
     {"T23_BreadPan2.png", {.tag = kTagRaw}},
