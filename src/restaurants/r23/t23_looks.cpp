@@ -20,6 +20,7 @@ constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
 constexpr const char* kZest = "Zest";
+constexpr const char* kRound = "Round";
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
 
@@ -212,6 +213,7 @@ void stackSponge(Station& plate) {
 void dressBeater(Station& beater) {
     // The batter spreads from the middle of the bowl, and is drawn to fill it once it has spread.
     beater.addPart("T23_Beater2.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kBatter});
+    beater.addPart("T23_BeaterRound.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kRound});
     beater.addPart("T23_Beater3.png", {.z = 2, .name = kWhisk});
     beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
 }
@@ -226,6 +228,13 @@ void mix(Station& beater, float seconds, int batch) {
         batter->setPosition(home - Vec2{0, 5});
         batter->setScale(1, 0.5f);
         batter->run(together(moveTo(seconds * 0.8f, home), scaleTo(seconds * 0.8f, 1.15f, 0.7f)));
+    }
+    // The swirl in it grows from seven tenths of its size over the same four fifths, turning round twice a second.
+    for (Part* round : beater.parts(kRound)) {
+        round->restart();
+        round->setScale(0.7f);
+        round->run(scaleTo(seconds * 0.8f, 1));
+        round->run(forever(rotateBy(0.5f, 360)));
     }
     for (Part* whisk : beater.parts(kWhisk)) {
         whisk->restart();
@@ -253,6 +262,7 @@ void mix(Station& beater, float seconds, int batch) {
 // A cup of cream for each portion left.
 void showPortions(Station& beater, int portions) {
     anim::rest(beater.parts(kWhisk));
+    anim::rest(beater.parts(kRound));
     anim::hide(beater.parts(kBatter));
     const Parts cups = beater.parts(kPortions);
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
