@@ -21,6 +21,10 @@ constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
 constexpr const char* kZest = "Zest";
 constexpr const char* kRound = "Round";
+constexpr const char* kSplash = "Splash";
+// The drops of batter that fly off the whisk while it beats.
+enum Effect : int { kSplashDrops = 1207 };
+static_assert(clearOfFoundationTags({kSplashDrops}));
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
 
@@ -214,6 +218,8 @@ void dressBeater(Station& beater) {
     // The batter spreads from the middle of the bowl, and is drawn to fill it once it has spread.
     beater.addPart("T23_Beater2.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kBatter});
     beater.addPart("T23_BeaterRound.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kRound});
+    beater.addParts("T23_BeaterSplash%d.png", 1, 4, {.z = 4, .hidden = true, .name = kSplash});
+    beater.addEmitter("KQ2T23_Cake_SplashParti.plist", {.tag = kSplashDrops, .at = {55, 72}, .z = 4});
     beater.addPart("T23_Beater3.png", {.z = 2, .name = kWhisk});
     beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
 }
@@ -228,6 +234,17 @@ void mix(Station& beater, float seconds, int batch) {
         batter->setPosition(home - Vec2{0, 5});
         batter->setScale(1, 0.5f);
         batter->run(together(moveTo(seconds * 0.8f, home), scaleTo(seconds * 0.8f, 1.15f, 0.7f)));
+    }
+    // Batter flies off the whisk over four fifths of the time, and each of four drops of it swells on the rim over
+    // half a second and fades as long, the k-th every half second k.
+    anim::emitFor(beater, kSplashDrops, 0, seconds * 0.8f);
+    float wait = 0.5f;
+    for (Part* splash : beater.parts(kSplash)) {
+        splash->restart();
+        splash->setScale(0);
+        splash->run(
+            forever(show(), fadeTo(0, 255), scaleTo(0, 0), delay(wait), scaleTo(0.5f, 1), fadeOut(0.5f), hide()));
+        wait += 0.5f;
     }
     // The swirl in it grows from seven tenths of its size over the same four fifths, turning round twice a second.
     for (Part* round : beater.parts(kRound)) {
@@ -263,6 +280,7 @@ void mix(Station& beater, float seconds, int batch) {
 void showPortions(Station& beater, int portions) {
     anim::rest(beater.parts(kWhisk));
     anim::rest(beater.parts(kRound));
+    anim::rest(beater.parts(kSplash));
     anim::hide(beater.parts(kBatter));
     const Parts cups = beater.parts(kPortions);
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
