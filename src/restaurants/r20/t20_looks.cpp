@@ -18,6 +18,7 @@ namespace r20 {
 namespace {
 
 constexpr const char* kJug = "Jug";
+constexpr const char* kSwirl = "Swirl";
 constexpr const char* kFruit = "Fruit";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kBatter = "Batter";
@@ -81,6 +82,8 @@ void lightCoals(MSSprite& bed) {
 // The jug of the mixer shakes while the blades whirl the raspberries.
 void dressMixer(Station& mixer) {
     Part& jug = mixer.addPart("T20_Mixer2.png", {.name = kJug});
+    decor::loopFrames(jug.addPart("T20_MixerSwirl1.png", {.hidden = true, .name = kSwirl}), "T20_MixerSwirl%d.png", 1,
+                      8, 0.05f);
     for (int berry = 3; berry <= 5; ++berry) jug.addPart(format("T20_Mixer%d.png", berry), {.name = kFruit});
 }
 
@@ -103,7 +106,9 @@ void whirlMixer(Station& mixer, float seconds) {
     Part& jug = mixer.part(kJug);
     jug.restart();
     jug.run(scaleTo(seconds, 0.9f));
-    for (Part* berry : jug.parts()) {
+    // The drink swirls in it while it blends.
+    for (Part* swirl : jug.parts(kSwirl)) swirl->run(anim::showFor(0, seconds));
+    for (Part* berry : jug.parts(kFruit)) {
         berry->restart();
         berry->setOpacity(255);
         berry->run(scaleTo(seconds, 0.3f));
@@ -117,7 +122,8 @@ void whirlMixer(Station& mixer, float seconds) {
 // The mixer stands still; the raspberries that it blended are gone from the jug.
 void restMixer(Station& mixer) {
     anim::restMachine(mixer);
-    for (Part* berry : mixer.part(kJug).parts()) berry->setOpacity(0);
+    for (Part* berry : mixer.part(kJug).parts(kFruit)) berry->setOpacity(0);
+    anim::hide(mixer.part(kJug).parts(kSwirl));
 }
 
 const PartRows kGlassParts{

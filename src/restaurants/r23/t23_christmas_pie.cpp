@@ -122,7 +122,12 @@ void T23_ChristmasPie::setupBread() {
         .item = kLemon,
         .slot = {{322, 134}, 6},
         .look = {"T23_Lemon1.png", {{"T23_Lemon2.png"}}},
-        .gives = {.onto = plates, .layer = kLemonLayer, .needs = bread, .sound = kSoundAdd, .entrance = kLemonIn},
+        .gives = {.onto = plates,
+                  .layer = kLemonLayer,
+                  .needs = bread,
+                  .sound = kSoundAdd,
+                  .entrance = kLemonIn,
+                  .onArrive = zestBread},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -269,7 +274,8 @@ void T23_ChristmasPie::setupCake() {
                   .entrance = kCreamHop,
                   .onArrive = creamCake},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .onStart = mix,
+        .onStart = [](Station& beater,
+                      float seconds) { mix(beater, seconds, beater.kitchen().capacity(kBeaterMachine)); },
         .onPortions = showPortions,
     });
     add(Topping{

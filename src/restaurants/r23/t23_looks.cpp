@@ -19,6 +19,12 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
+constexpr const char* kZest = "Zest";
+constexpr const char* kRound = "Round";
+constexpr const char* kSplash = "Splash";
+// The drops of batter that fly off the whisk while it beats.
+enum Effect : int { kSplashDrops = 1207 };
+static_assert(clearOfFoundationTags({kSplashDrops}));
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
 
@@ -64,8 +70,20 @@ void addJuiceTop(Kitchen& kitchen) {
 const PartRows kBreadPlateParts{
     {"T23_BreadPlate2.png", {.tag = kBreadLayer}},
     {"T23_BreadPlate3.png", {.tag = kLemonLayer}},
+    {"T23_BreadPlate5.png", {.tag = kLemonLayer, .name = kZest}},
     {"T23_BreadPlate4.png", {.tag = kSauceLayer}},
 };
+
+// The plate takes the lemon as it takes all food; the zest, which does not rise with the slices, grows where it lies
+// in 0.15 s, from twice its own turn after the slices, and a stagger more.
+void zestBread(Station& plate) {
+    plate.group().landed(plate);
+    for (Part* zest : plate.parts(kZest)) {
+        zest->restart();
+        zest->setScale(0);
+        zest->run(sequence(delay(2 * (kLemonIn.stagger + 0.03f)), scaleTo(0.15f, 1)));
+    }
+}
 
 const PartRows kBreadPanParts{
     {"T23_BreadPan2.png", {.tag = kTagRaw}},
@@ -199,6 +217,9 @@ void stackSponge(Station& plate) {
 void dressBeater(Station& beater) {
     // The batter spreads from the middle of the bowl, and is drawn to fill it once it has spread.
     beater.addPart("T23_Beater2.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kBatter});
+    beater.addPart("T23_BeaterRound.png", {.anchor = {0.423f, 0.454f}, .hidden = true, .name = kRound});
+    beater.addParts("T23_BeaterSplash%d.png", 1, 4, {.z = 4, .hidden = true, .name = kSplash});
+    beater.addEmitter("KQ2T23_Cake_SplashParti.plist", {.tag = kSplashDrops, .at = {55, 72}, .z = 4});
     beater.addPart("T23_Beater3.png", {.z = 2, .name = kWhisk});
     beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
 }
@@ -206,7 +227,7 @@ void dressBeater(Station& beater) {
 // The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths of its height
 // over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, swelling by three
 // hundredths and back every tenth of a second.
-void mix(Station& beater, float seconds) {
+void mix(Station& beater, float seconds, int batch) {
     for (Part* batter : beater.parts(kBatter)) {
         batter->restart();
         const Vec2 home = batter->position();
@@ -214,18 +235,52 @@ void mix(Station& beater, float seconds) {
         batter->setScale(1, 0.5f);
         batter->run(together(moveTo(seconds * 0.8f, home), scaleTo(seconds * 0.8f, 1.15f, 0.7f)));
     }
+    // Batter flies off the whisk over four fifths of the time, and each of four drops of it swells on the rim over
+    // half a second and fades as long, the k-th every half second k.
+    anim::emitFor(beater, kSplashDrops, 0, seconds * 0.8f);
+    float wait = 0.5f;
+    for (Part* splash : beater.parts(kSplash)) {
+        splash->restart();
+        splash->setScale(0);
+        splash->run(
+            forever(show(), fadeTo(0, 255), scaleTo(0, 0), delay(wait), scaleTo(0.5f, 1), fadeOut(0.5f), hide()));
+        wait += 0.5f;
+    }
+    // The swirl in it grows from seven tenths of its size over the same four fifths, turning round twice a second.
+    for (Part* round : beater.parts(kRound)) {
+        round->restart();
+        round->setScale(0.7f);
+        round->run(scaleTo(seconds * 0.8f, 1));
+        round->run(forever(rotateBy(0.5f, 360)));
+    }
     for (Part* whisk : beater.parts(kWhisk)) {
         whisk->restart();
         const Vec2 home = whisk->position();
         whisk->run(forever(moveTo(0.2f, home + Vec2{5, 0}), moveTo(0.2f, home - Vec2{5, 0})));
     }
     for (Part* whisk : beater.parts(kWhisk)) whisk->run(forever(scaleTo(0.05f, 1.03f), scaleTo(0.05f, 1)));
-    anim::hide(beater.parts(kPortions));
+    // The batch's cups come up 15 points into their places as they show over the last fifth of the time.
+    const Parts cups = beater.parts(kPortions);
+    for (int k = 0; k < static_cast<int>(cups.size()); ++k) {
+        Part& cup = *cups[static_cast<size_t>(k)];
+        cup.rest();
+        if (k >= batch) {
+            cup.setVisible(false);
+            continue;
+        }
+        const Vec2 home = cup.position();
+        cup.setPosition(home - Vec2{0, 15});
+        cup.setOpacity(0);
+        cup.setVisible(true);
+        cup.run(sequence(delay(seconds * 0.8f), together(fadeIn(seconds * 0.2f), moveTo(seconds * 0.2f, home))));
+    }
 }
 
 // A cup of cream for each portion left.
 void showPortions(Station& beater, int portions) {
     anim::rest(beater.parts(kWhisk));
+    anim::rest(beater.parts(kRound));
+    anim::rest(beater.parts(kSplash));
     anim::hide(beater.parts(kBatter));
     const Parts cups = beater.parts(kPortions);
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);

@@ -37,6 +37,8 @@ inline constexpr Entrance kWobbleIn = rockingHop(40);
 // and the third sponge 20: any higher, swollen at the top of the rise, they would stand in the ledge where the
 // customers are.
 inline constexpr Entrance kLemonIn = riseAndSettle(40, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
+// The zest on the bread grows in place after the lemon slices have risen.
+void zestBread(Station& plate);
 inline constexpr Entrance kLandOn = riseAndSettle(40, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
 inline constexpr Entrance kTopSpongeOn = riseAndSettle(20, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
 // The stand squashes as a sponge lands, and the third sponge comes in lower.
@@ -77,7 +79,7 @@ void restOven(Station& oven);
 extern const PartRows kCakePlateParts;
 void crownCake(Station& plate);
 void dressBeater(Station& beater);
-void mix(Station& beater, float seconds);
+void mix(Station& beater, float seconds, int batch);
 void showPortions(Station& beater, int portions);
 
 // Watermelon juice

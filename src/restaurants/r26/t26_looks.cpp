@@ -223,6 +223,7 @@ const PartRows kPanParts{
 void dressPan(Station& pan) {
     decor::loopFrames(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}),
                       "T26_TacosPanOil%d.png", 1, 12, 0.08f);
+    pan.addPart("T26_TacosPanOilLine.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
@@ -242,9 +243,14 @@ void fryTacos(Station& pan, float seconds) {
                 });
             })));
     }
-    Part& oil = pan.part(kOilLayer);
+    Part& oil = pan.part(kOilPart);
     oil.restart();
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
+    // Its bright edge glints on, and fades from four tenths of the time to the end.
+    for (Part* line : pan.parts(kOilLine)) {
+        line->restart();
+        line->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.6f)));
+    }
 }
 
 const PartRows kPastryPlateParts{

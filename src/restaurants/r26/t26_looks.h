@@ -84,6 +84,7 @@ void stirTwice(Station& bowl);
 extern const PartRows kTacosPlateParts;
 extern const PartRows kPanParts;
 inline constexpr const char* kOilPart = "Oil";
+inline constexpr const char* kOilLine = "OilLine";
 void dressPan(Station& pan);
 void fryTacos(Station& pan, float seconds);
 
