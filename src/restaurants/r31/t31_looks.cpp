@@ -124,13 +124,20 @@ void dressBasket(Station& basket) {
 }
 
 // The dough drops into the oil turned over and wobbles there; its raw look goes from four tenths of the time to eight
-// and the fried one comes from two tenths to eight. Big bubbles rise round it from a moment after it goes in until
-// just before it is done.
+// and the fried one comes from two tenths to eight. Both swell from nine tenths of their size to the whole over nine
+// tenths of the time. Big bubbles rise round it from a moment after it goes in until just before it is done.
 void fryDonut(Station& basket, float seconds) {
     constexpr float kBubblesWait = 0.1f;
     constexpr float kBubblesShare = 0.95f;
+    constexpr float kSwell = 0.9f;
     anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
-    anim::dropIn(basket, {.off = {0, 50}, .turn = -50, .seconds = 0.1f, .every = 0.4f, .moving = 0.2f});
+    anim::dropIn(basket, {.off = {0, 50},
+                          .turn = -50,
+                          .seconds = 0.1f,
+                          .every = 0.4f,
+                          .moving = 0.2f,
+                          .size = kSwell,
+                          .growFor = seconds * kSwell});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
