@@ -95,9 +95,10 @@ void mixShake(Station& mixer, float seconds) {
     mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
 }
 
-// The shake fills the glass to the brim, the cream sits on it and the berries on the cream.
+// The shake fills the glass to the brim, the cream sits on it and the berries on the cream. The shake wells up from
+// low on the far side of the glass.
 const PartRows kGlassParts{
-    {"T31_Glass2.png", {.tag = kShakeLayer}},
+    {"T31_Glass2.png", {.tag = kShakeLayer, .anchor = {0.7, 0.25}}},
     {"T31_Glass3.png", {.tag = kCreamLayer}},
     {"T31_Glass4.png", {.tag = kBerryLayer}},
 };
@@ -141,11 +142,11 @@ void fryDonut(Station& basket, float seconds) {
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
-// The syrup lies over the berry cream, so each shows with the other.
+// The syrup lies over the berry cream, so each shows with the other; it spreads from high on the far side.
 const PartRows kDonutPlateParts{
     {"T31_DonutPlate2.png", {.tag = kDonutLayer}},
     {"T31_DonutPlate3.png", {.tag = kBerryCreamLayer}},
-    {"T31_DonutPlate4.png", {.tag = kChocoLayer}},
+    {"T31_DonutPlate4.png", {.tag = kChocoLayer, .anchor = {0.6, 0.7}}},
 };
 
 // Each food has its own place on the plate, so any choice of them reads at a glance.
