@@ -249,11 +249,15 @@ void dressStrawberryPan(Station& pan) {
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The strawberries melt into sauce. A twentieth of the way in the ladle goes in and the pot comes to the boil: it
-// squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s before the end.
+// The strawberries melt into sauce. They grow into the pan at once and keep their look until the last tenth of the
+// time, while the sauce thickens over all of it. A twentieth of the way in the ladle goes in and the pot comes to the
+// boil: it squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s
+// before the end.
 void simmerSauce(Station& pan, float seconds) {
+    constexpr float kGrowFor = 0.1f;
     const float boils = seconds * 0.05f;
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
+    anim::popIn(pan.parts(kTagRaw), kGrowFor);
     anim::steamFrom(pan, boils);
     anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
     anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});
