@@ -91,7 +91,8 @@ struct LayOn {
 void layOn(Part& part, const LayOn& layOn);
 // Pieces dropped into a pan of oil: the raw ones one after another, `stagger` apart, and the cooked ones with the last
 // of them. Each shows `off` its place, turned by `turn`, and slides onto its place in `seconds` turning flat; then it
-// jiggles there, every `every` seconds to a new point up to `reach` from its place, in `moving`.
+// jiggles there, every `every` seconds to a new point up to `reach` from its place, in `moving`. Dough that swells as
+// it fries shows at `size` of its own size and grows to it over `growFor`.
 struct DropIn {
     engine::Vec2 off{0, 50};
     float turn = 30;
@@ -100,6 +101,8 @@ struct DropIn {
     float every = 1;
     float moving = 0.5f;
     engine::Vec2 reach{2, 2};
+    float size = 1;
+    float growFor = 0;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

@@ -102,11 +102,12 @@ void cookThepla(Station& tawa, float seconds) {
     }
 }
 
-// The dal lies under the chilly and the curd, which keeps its dollops on top of their shadow.
+// The dal lies under the chilly and the curd, which keeps its dollops on top of their shadow. The dal grows from its
+// left end and the chilly from its foot.
 const PartRows kTheplaPlateParts{
     {"T28_TheplaPlate2.png", {.tag = kTheplaLayer}},
-    {"T28_TheplaPlate3.png", {.tag = kDalLayer}},
-    {"T28_TheplaPlate4.png", {.tag = kChillyLayer}},
+    {"T28_TheplaPlate3.png", {.tag = kDalLayer, .anchor = {0.2, 0.38}}},
+    {"T28_TheplaPlate4.png", {.tag = kChillyLayer, .anchor = {0.4, 0.2}}},
     {"T28_TheplaPlate%d.png", 5, 6, {.tag = kCurdLayer, .z = 2}},
     {"T28_TheplaPlate7.png", {.tag = kCurdLayer, .name = kCurdShadow}},
 };
@@ -202,9 +203,9 @@ void cookKhichdi(Station& pan, float seconds) {
 }
 
 // The cucumber slices come one after another, and so do the gatta pieces, the fourth before the third; each topping's
-// garnish comes after its pieces.
+// garnish comes after its pieces. The khichdi swells about a point low in its heap, so that it stays in its plate.
 const PartRows kKhichdiPlateParts{
-    {"T28_KhichdiPlate2.png", {.tag = kKhichdiLayer}},
+    {"T28_KhichdiPlate2.png", {.tag = kKhichdiLayer, .anchor = {0.5, 0.25}}},
     {"T28_KhichdiPlate%d.png", 3, 6, {.tag = kCucumberLayer}},
     {"T28_KhichdiPlate11.png", {.tag = kCucumberLayer, .name = kCucumberGarnish}},
     {"T28_KhichdiPlate7.png", {.tag = kGattaLayer}},

@@ -148,8 +148,12 @@ void T29_EasterBento::setupToast() {
     add(Machine{
         .identity = kToasterStation,
         .item = kToaster,
-        .slot = {.at = {1047, 52}, .z = 15, .bar = Vec2{1007, 44}},
-        .look = {.picture = "KQ2T29_Bread_Toaster1.png", .parts = kToasterParts, .dress = dressToaster},
+        // It stands on its feet: it shakes and bounces about a point low in its body.
+        .slot = {.at = {1047, 23}, .z = 15, .bar = Vec2{1007, 44}},
+        .look = {.picture = "KQ2T29_Bread_Toaster1.png",
+                 .parts = kToasterParts,
+                 .dress = dressToaster,
+                 .anchor = {0.5, 0.2}},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kToastLayer, .entrance = kToastIn},

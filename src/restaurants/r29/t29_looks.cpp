@@ -225,10 +225,11 @@ void ovenDone(Station& tray, MSSprite& glow) {
     glow.setOpacity(0);
 }
 
+// The cream and the glaze grow from the crown of the cake, a little left of its middle.
 const PartRows kCakePlateParts{
     {"KQ2T29_Donut_Plate2.png", {.tag = kCakeLayer}},
-    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer}},
-    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer}},
+    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}}},
+    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}}},
 };
 
 void lightGriller(MSSprite& griller) {

@@ -185,7 +185,8 @@ void T30_FishAmok::setupSalmon() {
         .serveSound = "PICK 1_COMMON.mp3",
         .onArrive = kLandingSquash,
     });
-    addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4);
+    decor::flickerAtRandomPace(
+        decor::overlay(addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4), "KQ2T30_GS_Griller2.png"), kSalmonEmbers);
     auto& grill = add(Cookers{
         .firstIdentity = kGrill,
         .item = kSalmonGrill,

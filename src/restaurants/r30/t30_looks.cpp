@@ -136,11 +136,12 @@ void bakeRolls(Station& oven, float seconds) {
     anim::ovenGlow(oven.part(kGlow));
 }
 
-// The cream lies over the roll and the coffee beans over both, so each shows with the other.
+// The cream lies over the roll and the coffee beans over both, so each shows with the other. Each comes in about its
+// own point: the roll rocks about its upper middle and the cream spreads from its top left end.
 const PartRows kRollPlateParts{
-    {"KQ2T30_CR_Plate2.png", {.tag = kRollLayer}},
-    {"KQ2T30_CR_Plate3.png", {.tag = kCreamLayer}},
-    {"KQ2T30_CR_Plate4.png", {.tag = kCoffeeLayer}},
+    {"KQ2T30_CR_Plate2.png", {.tag = kRollLayer, .anchor = {0.55, 0.7}}},
+    {"KQ2T30_CR_Plate3.png", {.tag = kCreamLayer, .anchor = {0.25, 0.9}}},
+    {"KQ2T30_CR_Plate4.png", {.tag = kCoffeeLayer, .anchor = {0.3, 0.3}}},
 };
 
 const PartRows kSalmonGrillParts{
@@ -271,9 +272,10 @@ void grillFish(Station& grill, float seconds) {
     }
 }
 
-// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another.
+// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another. The amok
+// rocks and grows about a point a little above its middle.
 const PartRows kAmokPlateParts{
-    {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer}},
+    {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer, .anchor = {0.55, 0.6}}},
     {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer}},
     {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer}},
     {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer}},

@@ -60,6 +60,8 @@ inline constexpr engine::Vec2 kFishGrillAt{555, 40};
 // sparks rising over them.
 inline constexpr decor::Flicker kStoveCoals{.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
 inline constexpr decor::Flicker kGrillCoals{.dim = {50, 60}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
+// The embers under the salmon grill blink steadily, to a dim glow and back, 0.3 s each way.
+inline constexpr decor::Flicker kSalmonEmbers{.dim = {150, 150}, .bright = {255, 255}, .seconds = {0.3f, 0.3f}};
 void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker);
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.

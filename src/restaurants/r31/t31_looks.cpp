@@ -95,9 +95,10 @@ void mixShake(Station& mixer, float seconds) {
     mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
 }
 
-// The shake fills the glass to the brim, the cream sits on it and the berries on the cream.
+// The shake fills the glass to the brim, the cream sits on it and the berries on the cream. The shake wells up from
+// low on the far side of the glass.
 const PartRows kGlassParts{
-    {"T31_Glass2.png", {.tag = kShakeLayer}},
+    {"T31_Glass2.png", {.tag = kShakeLayer, .anchor = {0.7, 0.25}}},
     {"T31_Glass3.png", {.tag = kCreamLayer}},
     {"T31_Glass4.png", {.tag = kBerryLayer}},
 };
@@ -124,21 +125,28 @@ void dressBasket(Station& basket) {
 }
 
 // The dough drops into the oil turned over and wobbles there; its raw look goes from four tenths of the time to eight
-// and the fried one comes from two tenths to eight. Big bubbles rise round it from a moment after it goes in until
-// just before it is done.
+// and the fried one comes from two tenths to eight. Both swell from nine tenths of their size to the whole over nine
+// tenths of the time. Big bubbles rise round it from a moment after it goes in until just before it is done.
 void fryDonut(Station& basket, float seconds) {
     constexpr float kBubblesWait = 0.1f;
     constexpr float kBubblesShare = 0.95f;
+    constexpr float kSwell = 0.9f;
     anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
-    anim::dropIn(basket, {.off = {0, 50}, .turn = -50, .seconds = 0.1f, .every = 0.4f, .moving = 0.2f});
+    anim::dropIn(basket, {.off = {0, 50},
+                          .turn = -50,
+                          .seconds = 0.1f,
+                          .every = 0.4f,
+                          .moving = 0.2f,
+                          .size = kSwell,
+                          .growFor = seconds * kSwell});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
-// The syrup lies over the berry cream, so each shows with the other.
+// The syrup lies over the berry cream, so each shows with the other; it spreads from high on the far side.
 const PartRows kDonutPlateParts{
     {"T31_DonutPlate2.png", {.tag = kDonutLayer}},
     {"T31_DonutPlate3.png", {.tag = kBerryCreamLayer}},
-    {"T31_DonutPlate4.png", {.tag = kChocoLayer}},
+    {"T31_DonutPlate4.png", {.tag = kChocoLayer, .anchor = {0.6, 0.7}}},
 };
 
 // Each food has its own place on the plate, so any choice of them reads at a glance.
@@ -241,11 +249,15 @@ void dressStrawberryPan(Station& pan) {
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The strawberries melt into sauce. A twentieth of the way in the ladle goes in and the pot comes to the boil: it
-// squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s before the end.
+// The strawberries melt into sauce. They grow into the pan at once and keep their look until the last tenth of the
+// time, while the sauce thickens over all of it. A twentieth of the way in the ladle goes in and the pot comes to the
+// boil: it squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s
+// before the end.
 void simmerSauce(Station& pan, float seconds) {
+    constexpr float kGrowFor = 0.1f;
     const float boils = seconds * 0.05f;
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
+    anim::popIn(pan.parts(kTagRaw), kGrowFor);
     anim::steamFrom(pan, boils);
     anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
     anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});
