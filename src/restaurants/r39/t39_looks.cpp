@@ -181,9 +181,14 @@ void portionHopsIn(Station& portion) {
 }
 
 const PartRows kSizzlerPlateParts{
-    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}}, {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
-    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},   {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
-    {"T39_SizzlerPlate6.png", {.tag = kLemonLayer}},  {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}},
+    {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
+    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},
+    {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
+    {"T39_SizzlerPlate6.png", {.tag = kLemonLayer, .name = kLemonGrows}},
+    {"T39_SizzlerPlate8.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer, .name = kBrinjalGrows}},
+    {"T39_SizzlerPlate9.png", {.tag = kBrinjalLayer}},
 };
 
 const PartRows kGrillerParts{
