@@ -37,19 +37,19 @@ const char* wordsFor(StoreTrouble trouble) {
 }
 
 void tellPlayer(StoreTrouble trouble) {
-    logWarning("%s (%s)", wordsFor(trouble), files::writablePath());
+    logWarning("%s (%s)", wordsFor(trouble), files::shownWritablePath());
     loadLanguage();  // Trouble can come before start-up has read the text table.
-    showMessageBox(MultiLanguage(wordsFor(trouble)) + "\n" + files::writablePath(), MultiLanguage("Saved Game"));
+    showMessageBox(MultiLanguage(wordsFor(trouble)) + "\n" + files::shownWritablePath(), MultiLanguage("Saved Game"));
 }
 
 }  // namespace
 
 std::optional<std::string> openProfile(const std::string& folder, Store::Syncing syncing) {
     files::setWritablePath(folder, syncing == Store::Syncing::Synced);
-    switch (store().open(files::writablePath(), syncing)) {
+    switch (store().open(files::shownWritablePath(), syncing)) {
         case Store::OpenResult::InUse: {
             // In the language of the game that holds the profile, where its saved choice can be read.
-            const std::int64_t language = Store::peekInt(files::writablePath(), kLanguageKey).value_or(0);
+            const std::int64_t language = Store::peekInt(files::shownWritablePath(), kLanguageKey).value_or(0);
             loadLanguage(language > 0 && language < 1000 ? static_cast<int>(language) : 0);
             return format(MultiLanguage("Another game is already running on the profile %s"), folder.c_str());
         }

@@ -67,7 +67,7 @@ int play(const std::string& profile, const std::string& services) {
     Game game(services);
     loop.run(game.application());
     files::write(files::writablePath() + "window.plist", encodeWindowPlace(window->place()));
-    return game.end() ? EXIT_SUCCESS : fail("the latest progress could not be saved in " + files::writablePath());
+    return game.end() ? EXIT_SUCCESS : fail("the latest progress could not be saved in " + files::shownWritablePath());
 }
 
 }  // namespace

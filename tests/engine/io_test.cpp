@@ -218,6 +218,19 @@ TEST_F(IoTest, TheWritablePathStaysWithTheFolderThatItsLinksLedTo) {
     EXPECT_FALSE(fs::exists(profile / "B/photo.png"));
 }
 
+// Nor does the folder moved in play, with another player's profile put at its path: the game goes on with its own.
+TEST_F(IoTest, TheWritablePathStaysWithTheFolderMovedInPlay) {
+    files::makeFolders(profile / "named");
+    files::setWritablePath(profile / "named");
+    const std::string shown = files::shownWritablePath();
+    fs::rename(profile / "named", profile / "moved");
+    files::makeFolders(profile / "named");
+    ASSERT_TRUE(files::write(files::writablePath() + "photo.png", "mine"));
+    EXPECT_EQ(files::read(profile / "moved/photo.png"), "mine");
+    EXPECT_FALSE(fs::exists(profile / "named/photo.png"));
+    EXPECT_EQ(shown, fs::canonical(profile / "moved").parent_path().string() + "/named/");
+}
+
 // A file of the profile may be anything that someone put there: it is read only as a file, and only up to its cap.
 TEST_F(IoTest, OnlyAFileWithinItsCapIsRead) {
     const std::string huge = profile / "huge";

@@ -17,7 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string writable;
+std::string shownWritable;
 bool writesSynced = true;
+
+HeldFolder& writableFolder() {
+    static HeldFolder folder;
+    return folder;
+}
 
 std::vector<std::string>& searched() {
     static std::vector<std::string> folders{resourceRoot()};
@@ -126,14 +132,21 @@ const std::string& writablePath() {
     return writable;
 }
 
+const std::string& shownWritablePath() {
+    return shownWritable;
+}
+
 void setWritablePath(std::string_view folder, bool synced) {
-    writable = asFolder(folder);
+    shownWritable = asFolder(folder);
     writesSynced = synced;
-    makeFolders(writable);
-    // The folder that the path leads to now: a link on it swapped later leads none of the profile's files elsewhere.
+    makeFolders(shownWritable);
+    // The folder that the path leads to now: a link on it swapped later, or the folder moved and another put in its
+    // place, leads none of the profile's files elsewhere.
     std::error_code error;
-    const fs::path real = fs::canonical(writable, error);
-    if (!error) writable = asFolder(real);
+    const fs::path real = fs::canonical(shownWritable, error);
+    if (!error) shownWritable = asFolder(real);
+    writableFolder() = HeldFolder(shownWritable);
+    writable = writableFolder().held() ? writableFolder().name() : shownWritable;
 }
 
 std::string find(std::string_view name) {

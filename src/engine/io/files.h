@@ -21,10 +21,14 @@ const std::vector<std::string>& searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
 void addSearchPath(std::string_view folder);
 
-// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder,
-// and the path is that of the folder it leads to then, with its links followed. Files written into a profile that is
-// thrown away after use need not be synced, like its store.
+// The player's profile: the store, downloaded packs and pictures. It is not searched. Setting it creates the folder
+// and holds it: the path is the held folder's name, which leads to that folder whatever becomes of the path it was set
+// by, a link on it swapped or the folder moved. Files written into a profile that is thrown away after use need not be
+// synced, like its store.
 const std::string& writablePath();
+// The path of the folder that the profile's path led to as it was set, with its links followed: for the player to
+// read, and for the store, which holds the folder by itself.
+const std::string& shownWritablePath();
 void setWritablePath(std::string_view folder, bool synced = true);
 
 // The full path of the first match, empty when there is none.

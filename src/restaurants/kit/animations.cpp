@@ -58,11 +58,11 @@ void settle(Node& node, const Entrance& entrance, float wait) {
 // The swelling of a station at work, which its pulse stops on its own.
 constexpr int kPulseAction = 1301;
 
-// To each of the scales in turn, relative to `own`, and back.
-Action squashing(float own, const std::vector<Vec2>& scales, float seconds) {
+// To each of the scales in turn, relative to `own`, and back, each step eased so.
+Action squashing(float own, const std::vector<Vec2>& scales, float seconds, Ease ease = Ease::Linear) {
     std::vector<Action> steps;
-    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y));
-    steps.push_back(scaleTo(seconds, own));
+    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y).eased(ease));
+    steps.push_back(scaleTo(seconds, own).eased(ease));
     return sequence(std::move(steps));
 }
 
@@ -111,6 +111,11 @@ void enter(const Parts& parts, const Entrance& entrance) {
         if (entrance.seconds > 0 || wait > 0) settle(*part, entrance, wait);
         wait += entrance.stagger;
     }
+}
+
+Entrance forSlot(Entrance entrance, const Station& slot) {
+    entrance.wait += entrance.staggerBySlot * static_cast<float>(slot.getIndex());
+    return entrance;
 }
 
 Hook arrive(const Entrance& entrance) {
@@ -368,16 +373,16 @@ PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};
 }
 
-void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach) {
+void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach, Ease ease) {
     if (isPresented(station)) return;
     standStill(station);
-    station.run(squashing(station.slot().scale, scales, secondsEach));
+    station.run(squashing(station.slot().scale, scales, secondsEach, ease));
 }
 
-Hook landingSquash(float secondsEach, bool whenStill) {
+Hook landingSquash(float secondsEach, bool whenStill, Ease ease) {
     return [=](Station& slot) {
         if (whenStill && slot.isActing()) return;
-        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach);
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach, ease);
     };
 }
 
@@ -393,9 +398,26 @@ void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {
         if (part->isActing()) continue;
-        part->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
+        const Action jump = jumpBy(hop.seconds, {}, hop.height);
+        if (hop.tall == Vec2{}) {
+            part->run(sequence(delay(wait), jump));
+        } else {
+            const float own = part->style().scale;
+            part->run(sequence(delay(wait),
+                               together(jump, sequence(scaleTo(hop.seconds / 2, own * hop.tall.x, own * hop.tall.y),
+                                                       scaleTo(hop.seconds / 4, own * hop.wide.x, own * hop.wide.y),
+                                                       scaleTo(hop.seconds / 4, own)))));
+        }
         wait += hop.stagger;
     }
+}
+
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot) {
+    return [=](Station& glass) {
+        if (landed) landed(glass);
+        enter(glass.parts(tag),
+              {.from = {0, height}, .seconds = seconds, .wait = staggerBySlot * static_cast<float>(glass.getIndex())});
+    };
 }
 
 Hook hopParts(const Hop& style) {
@@ -451,9 +473,13 @@ Hook popUp(const PopUp& popUp) {
     };
 }
 
-Hook twistIn(int layer) {
-    return [layer](Station& slot) {
-        TapEffect(&slot);
+Hook twistIn(int layer, Hook landing) {
+    return [layer, landing = std::move(landing)](Station& slot) {
+        if (landing) {
+            landing(slot);
+        } else {
+            TapEffect(&slot);
+        }
         for (Part* part : slot.parts(layer)) {
             part->run(sequence(rotateTo(0.1f, -25), rotateTo(0.1f, 20), rotateTo(0.1f, 0)));
         }
@@ -479,7 +505,7 @@ Hook popInTurn(float stagger, float seconds) {
 Hook withPart(Hook landing, const char* part, const Entrance& entrance) {
     return [=](Station& slot) {
         landing(slot);
-        enter({&slot.part(part)}, entrance);
+        enter({&slot.part(part)}, forSlot(entrance, slot));
     };
 }
 

@@ -24,6 +24,8 @@ void play(const Parts& parts, const engine::Action& action);
 
 // Food coming in
 void enter(const Parts& parts, const Entrance& entrance);
+// The entrance as it comes to that slot: later by its `staggerBySlot` for each slot before it in its row.
+Entrance forSlot(Entrance entrance, const Station& slot);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
 // The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.
@@ -154,17 +156,26 @@ void rise(const Parts& parts, float seconds, float wait = 0);
 PartStyle hangingStream(engine::Vec2 spout, float tip, const char* name);
 
 // Feedback of a station that has given something
-// To each of the scales in turn, relative to the station's own, and back.
-void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f);
+// To each of the scales in turn, relative to the station's own, and back, each step eased so.
+void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f,
+            engine::Ease ease = engine::Ease::Linear);
 struct Hop {
     float height = 20;
     float seconds = 0.1f;
     float wait = 0;
     float stagger = 0.02f;
+    // When set, each part stretches as it goes up, to these shares of its size over the first half of the hop, then
+    // to the wide shares over a quarter and back to its size over the last quarter: a pickle that springs off its
+    // bowl, (0.95, 1.2) then (1.1, 0.95).
+    engine::Vec2 tall;
+    engine::Vec2 wide;
 };
-// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step; with
-// `whenStill`, not while it moves already.
-Hook landingSquash(float secondsEach, bool whenStill = true);
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step, each step
+// eased so; with `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear);
+// For a juice's onArrive where the glasses fill at once: the glass lands as `landed` has it, and its parts with `tag`,
+// a garnish, drop onto it from `height` points above in `seconds`, `staggerBySlot` later for each glass before it.
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot);
 // For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
 // of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
 Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});
@@ -192,8 +203,8 @@ struct PopUp {
 };
 Hook popUp(const PopUp& popUp = {});
 // For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
-// wobbles on the rim; the slot bounces as usual.
-Hook twistIn(int layer);
+// wobbles on the rim; the slot bounces as usual, or does `landing` in its place.
+Hook twistIn(int layer, Hook landing = {});
 // For onArrive: a bowl or a glass that is drawn already squashes as it is filled, tall, wide and back to its size,
 // `seconds` each, the slots of the row `stagger` seconds apart.
 Hook settleInTurn(float stagger, float seconds = 0.1f);

@@ -101,8 +101,7 @@ void StationGroup::receive(Station& slot, const Delivery& delivery, const Statio
     const auto copies = delivery.perLayer != kNoLayer ? std::ranges::count(slot.layers(), delivery.perLayer) : 1;
     if (delivery.layer != kNoLayer || arriving.empty()) arriving.insert(arriving.end(), copies, delivery.layer);
     slot.setVisible(true);
-    Entrance entrance = delivery.entrance;
-    entrance.wait += entrance.staggerBySlot * static_cast<float>(slot.getIndex());
+    const Entrance entrance = anim::forSlot(delivery.entrance, slot);
     for (int layer : arriving) {
         // The parts of a stack's further layers are tagged one after the other.
         const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);

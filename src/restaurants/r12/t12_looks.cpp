@@ -25,6 +25,9 @@ constexpr const char* kFish = "Fish";
 constexpr const char* kChickenLines = "ChickenLines";
 constexpr const char* kFishLines = "FishLines";
 constexpr const char* kSplash = "Splash";
+// The soup in the pot, the oil in the pans and its lines on the food go round once in this time, however many
+// drawings they have.
+constexpr float kSwirlSeconds = 0.8f;
 
 // A marquee sign whose bulbs blink.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
@@ -125,7 +128,7 @@ void addBubbles(Station& pot) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
-    decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, 0.08f);
+    decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, kSwirlSeconds / 8);
     addBubbles(pot);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T12_Soup_Pot3.png");
@@ -163,9 +166,9 @@ const PartRows kBowlParts{
     {"T12_Soup_Bowl3.png"},
 };
 
-// The oil shimmers from the start.
+// The oil shimmers from the start, its twelve drawings going round once in 0.8 s.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T12_PanOil%d.png", 12, 0.08f, 1);
+    decor::simmer(pan, "T12_PanOil%d.png", 12, kSwirlSeconds / 12, 1);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
     pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = {82, 56}, .z = 1});
     for (const char* food : {kChicken, kFish}) {
@@ -194,10 +197,10 @@ void fry(Station& pan, float seconds) {
     Part& lines = pan.part(chicken ? kChickenLines : kFishLines);
     lines.restart();
     lines.setOpacity(0);
-    lines.run(sequence(
-        delay(kGlistenFrom * seconds),
-        together(fadeIn((1 - kGlistenFrom) * seconds),
-                 forever(decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, 7, 0.1f)))));
+    lines.run(sequence(delay(kGlistenFrom * seconds),
+                       together(fadeIn((1 - kGlistenFrom) * seconds),
+                                forever(decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, 7,
+                                                      kSwirlSeconds / 8)))));
     for (Part* piece : pan.parts(chicken ? kChickenInPan : kFishInPan)) {
         piece->setOpacity(150);
         piece->setScale(kRawScale);

@@ -17,8 +17,8 @@ namespace r14 {
 namespace {
 
 // What the machines move on their own canvases.
-enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling };
-static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling}));
+enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling, kBigBubbles };
+static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling, kBigBubbles}));
 
 constexpr int kDecorZ = 3;
 // The lantern stands behind the counter, so that customers walking in pass in front of it.
@@ -50,7 +50,7 @@ Action bob() {
                    together(rotateTo(time(), 2 - lookFloat()), rise(time(), height(0))));
 }
 
-// Bubbles swell and burst in the soup all the while, each after a pause of its own.
+// Bubbles swell and burst slowly in the soup all the while, 0.15 s a drawing, each after a pause of its own.
 void addBubbles(Station& pot) {
     constexpr std::array<Vec2, 10> kSpots{
         {{76, 50}, {60, 52}, {93, 57}, {103, 64}, {84, 65}, {37, 58}, {50, 67}, {76, 68}, {66, 59}, {62, 53}}};
@@ -58,7 +58,7 @@ void addBubbles(Station& pot) {
         Part& bubble =
             pot.addPart("CmnFryBubble1.png", {.at = spot, .byAnchor = true, .name = "Bubble", .idles = true});
         bubble.setColor({255, 212, 65, 255});
-        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.05f)));
+        bubble.run(forever(delay(0.5f + 1.5f * lookFloat()), decor::frames("CmnFryBubble%d.png", 1, 15, 0.15f)));
     }
 }
 
@@ -131,6 +131,7 @@ void dressPan(Station& pan) {
     Part& oil = pan.addPart("T14_Spiral_Oil1.png", {.tag = kTagRunningLayer});
     decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 4, 0.1f);
     pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 39}, .z = 1, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kBigBubbles, .at = {60, 39}, .z = 1});
     pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
@@ -142,8 +143,9 @@ void jitter(Part& piece) {
 }
 
 // The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
-// in over 0.4 to 0.7 of the time. Both shiver in the oil.
+// in over 0.4 to 0.7 of the time. Both shiver in the oil, which bubbles up hard from 0.15 to 0.7 of the time.
 void fry(Station& pan, float seconds) {
+    anim::emitFor(pan, kBigBubbles, 0.15f * seconds, 0.55f * seconds);
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
         const Vec2 home = raw->position();
@@ -284,7 +286,8 @@ void restChocolate(Station& bowl) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T14_Soup_Liquid1.png", {.idles = true});
-    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.08f);
+    // The broth goes round its eight drawings in 0.4 s.
+    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.05f);
     for (int vegetable = 1; vegetable <= kVegetables; ++vegetable) {
         pot.addPart(format("T14_Soup_Veg%d.png", vegetable), {.idles = true}).run(bob());
     }

@@ -154,8 +154,16 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
+// The curry simmers, and a bubble on it trembles, every 0.2 s to a new place up to a point from its own.
 void simmerCurry(Station& pot) {
     decor::simmer(pot, "T15_CurrySimmer%d.png", 12, 0.08f);
+    Part& bubble =
+        pot.addPart("CmnFryBubble6.png",
+                    {.at = {44, 48}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
+    bubble.setColor({240, 170, 60, 255});
+    decor::every(bubble, 0.2f, [home = bubble.position()] {
+        return moveTo(0.2f, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
+    });
 }
 
 // The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.

@@ -230,6 +230,7 @@ void T20_CutletRice::setupRiceCutlet() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},  // Once the lid is on.
         .onStart = boilRice,
+        .onReady = drainBoiler,
         .onBurning = anim::scorchHalf,
         .onReset = restBoiler,
     });

@@ -25,6 +25,7 @@ constexpr const char* kBaked = "Baked";
 constexpr const char* kLidUp = "LidUp";
 constexpr const char* kLidShut = "LidShut";
 constexpr const char* kLid = "Lid";
+constexpr const char* kWater = "Water";
 constexpr const char* kPaneer = "Paneer";
 constexpr const char* kChicken = "Chicken";
 constexpr const char* kGarnish = "Garnish";
@@ -286,6 +287,9 @@ const PartRows kBoilerParts{
 };
 
 void dressBoiler(Station& boiler) {
+    // Under the rice, and bubbling all the while, though it shows only while the rice cooks.
+    decor::loopFrames(boiler.addPart("T20_BoilerWater1.png", {.z = 0, .hidden = true, .name = kWater}),
+                      "T20_BoilerWater%d.png", 1, 12, 0.06f);
     boiler.addPart("T20_Boiler5.png", {.z = 2});
     boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke({55, 62}, 0.7f);
@@ -297,6 +301,7 @@ void dressBoiler(Station& boiler) {
 // stands still while the rice waits to be served.
 void boilRice(Station& boiler, float seconds) {
     const float start = 0.05f * seconds;
+    anim::show(boiler.parts(kWater));
     anim::brownOver(boiler, seconds, {.rawFrom = 1, .rawFor = 0});
     anim::popIn(boiler.parts(kTagRaw), start);
     anim::steamFrom(boiler, start);
@@ -320,7 +325,12 @@ void boilRice(Station& boiler, float seconds) {
         boiler.run(sequence(delay(end), callWith([home](Node& node) { node.setScale(home); }), squash(1.2f, 0.8f)));
 }
 
+void drainBoiler(Station& boiler) {
+    anim::hide(boiler.parts(kWater));
+}
+
 void restBoiler(Station& boiler) {
+    drainBoiler(boiler);
     boiler.part(kLid).rest();
 }
 

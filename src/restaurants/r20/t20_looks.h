@@ -71,6 +71,8 @@ extern const PartRows kKebabPlateParts;
 extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boilRice(Station& boiler, float seconds);
+// The water goes as the rice is done.
+void drainBoiler(Station& boiler);
 void restBoiler(Station& boiler);
 extern const PartRows kCutletPlateParts;
 

@@ -24,10 +24,11 @@ constexpr const char* kBasket = "Basket";
 constexpr const char* kRawChurros = "RawChurros";
 constexpr const char* kFriedChurros = "FriedChurros";
 constexpr const char* kLight = "Light";
+constexpr const char* kPancakeShadow = "PancakeShadow";
 
-// The fryer's steam, which a reset leaves alone.
-enum Effect : int { kFryerSteam = 1210 };
-static_assert(clearOfFoundationTags({kFryerSteam}));
+// The fryer's steam, which a reset leaves alone, and the chocolate that spits in its pan.
+enum Effect : int { kFryerSteam = 1210, kChocolateSplash };
+static_assert(clearOfFoundationTags({kFryerSteam, kChocolateSplash}));
 
 // The wooden spoon stirs the jam once a second.
 constexpr float kStirSeconds = 1;
@@ -173,11 +174,23 @@ void squashGlass(Station& glass) {
 
 const PartRows kPancakePlateParts{
     {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
+    // Under the stack, though it comes after it.
+    {"T22_PancakePlate6.png", {.tag = kPancakeLayer, .z = 0, .name = kPancakeShadow}},
     // The chocolate hangs from the top of the stack.
     {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
     {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
 };
+
+// The plate squashes as the pancake comes, and the pancake's shadow lies on it, whole, 0.15 s after.
+void shadePancake(Station& plate) {
+    anim::landingSquash(0.1f, false)(plate);
+    for (Part* shadow : plate.parts(kPancakeShadow)) {
+        shadow->restart();
+        shadow->setVisible(false);
+        shadow->run(sequence(delay(0.15f), show()));
+    }
+}
 
 // The batter of each pour spreads from the middle of its puddle.
 const PartRows kPancakePanParts{
@@ -257,6 +270,8 @@ constexpr Vec2 kBarsSink{-20, -48};
 
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
+    pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
+    pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
     for (Vec2 top : kBarTops) {
         pan.addPart("T22_ChocolateBar.png",
                     {.at = top, .anchor = {0.5f, 0.94f}, .byAnchor = true, .hidden = true, .name = kBars});
@@ -265,8 +280,15 @@ void dressChocolatePan(Station& pan) {
 
 // The pan trembles on the flame, a hundredth narrower and turned half a degree one way, then a hundredth wider and
 // half a degree the other, 0.06 s each, while the chocolate rises in it from 10 points down and eight tenths of its
-// size over the whole time.
+// size over the whole time. It steams all the while, and the chocolate spits every half second from a quarter of a
+// second in, as often as a whole half second is left after it.
 void meltChocolate(Station& pan, float seconds) {
+    pan.startEmitter(kTagSteam);
+    if (seconds > 1) {
+        const auto splashes = static_cast<std::uint32_t>(2 * seconds - 1);
+        pan.run(repeat(sequence(delay(0.25f), call([&pan] { pan.startEmitter(kChocolateSplash); }), delay(0.25f)),
+                       splashes));
+    }
     const float home = pan.slot().scale;
     pan.run(forever(together(scaleTo(0.06f, home * 0.99f, home), rotateTo(0.06f, -0.5f)),
                     together(scaleTo(0.06f, home * 1.01f, home), rotateTo(0.06f, 0.5f))));
@@ -281,6 +303,11 @@ void meltChocolate(Station& pan, float seconds) {
     melt.setPosition(full - Vec2{0, 10});
     melt.setScale(0.8f);
     melt.run(together(moveTo(seconds, full), scaleTo(seconds, 1)));
+}
+
+void restChocolatePan(Station& pan) {
+    pan.stopEmitter(kTagSteam);
+    anim::restMachine(pan);
 }
 
 const PartRows kCupParts{{"T22_ChocolateCup2.png"}};

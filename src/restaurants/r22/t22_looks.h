@@ -66,12 +66,15 @@ void squashGlass(Station& glass);
 
 // Pancake
 extern const PartRows kPancakePlateParts;
+void shadePancake(Station& plate);
 extern const PartRows kPancakePanParts;
 void dressPancakePan(Station& pan);
 // A ladle pours the batter in three pours when the pancake takes longer than the pours; it browns after them.
 void cookPancake(Station& pan, float seconds);
 void dressChocolatePan(Station& pan);
 void meltChocolate(Station& pan, float seconds);
+// Done, it stands still and stops steaming.
+void restChocolatePan(Station& pan);
 extern const PartRows kCupParts;
 // Each cup that the pan fills springs up full, one 0.1 s after another, and the tray squashes under them.
 void fillCup(Station& cup);

@@ -198,7 +198,11 @@ void T22_Pie::setupPancake() {
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .portionPerLevel = true,
-        .gives = {.onto = plates, .layer = kPancakeLayer, .sound = kSoundAdd, .entrance = kSlideIn},
+        .gives = {.onto = plates,
+                  .layer = kPancakeLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kSlideIn,
+                  .onArrive = shadePancake},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = cookPancake,
         .onBurning = anim::scorchHalf,
@@ -231,7 +235,7 @@ void T22_Pie::setupPancake() {
         .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = meltChocolate,
-        .onFinish = anim::restMachine,
+        .onFinish = restChocolatePan,
     });
     for (const Fruit& fruit : kFruits) {
         add(Topping{

@@ -184,9 +184,9 @@ void T23_ChristmasPie::setupPie() {
         .identity = kStrawberryBowl,
         .item = kStrawberryCream,
         .slot = {{660, 180}, 8},
-        .look = {"T23_StrawberryCream1.png", {{"T23_StrawberryCream2.png"}}},
+        .look = {"T23_StrawberryCream1.png", kStrawberryCreamParts},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = pie, .sound = kSoundCream, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+        .onGive = hopStrawberryCream,
     });
     add(Topping{
         .identity = kFruitBowl,
@@ -266,7 +266,8 @@ void T23_ChristmasPie::setupCake() {
                   .needs = {kCakeLayer},
                   .perLayer = kCakeLayer,
                   .sound = kSoundCream,
-                  .entrance = kCreamHop},
+                  .entrance = kCreamHop,
+                  .onArrive = creamCake},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mix,
         .onPortions = showPortions,

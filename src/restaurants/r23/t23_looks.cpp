@@ -19,6 +19,8 @@ constexpr const char* kLamp = "Lamp";
 constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
+constexpr const char* kCreamInBowl = "Cream";
+constexpr const char* kLooseBerries = "LooseBerries";
 
 // Each sponge stands this much above the one under it.
 constexpr float kSpongeRise = 22;
@@ -151,6 +153,17 @@ void restOven(Station& oven) {
     anim::hide(oven.parts(kLamp));
 }
 
+const PartRows kStrawberryCreamParts{
+    {"T23_StrawberryCream2.png", {.name = kCreamInBowl}},
+    {"T23_StrawberryCream%d.png", 3, 4, {.name = kLooseBerries}},
+};
+
+// The cream hops, and the loose strawberries on it hop after it, 0.04 s and 0.06 s in.
+void hopStrawberryCream(Station& bowl) {
+    anim::hop(bowl.parts(kCreamInBowl), {.height = 25, .seconds = 0.2f});
+    anim::hop(bowl.parts(kLooseBerries), {.height = 25, .seconds = 0.2f, .wait = 0.04f, .stagger = 0.02f});
+}
+
 // Three sponges stacked one above the other, each with its cream, and the berries on the top one.
 const PartRows kCakePlateParts{
     {"T23_CakePlate2.png", {.tag = kCakeLayer}},
@@ -168,6 +181,13 @@ void crownCake(Station& plate) {
     const Vec2 lift{0, kSpongeRise * static_cast<float>(std::max<std::ptrdiff_t>(sponges - 1, 0))};
     for (Part* berry : plate.parts(kBerriesLayer)) berry->setPosition(berry->position() + lift);
     TapEffect(&plate);
+}
+
+// The sponges under the cream hop once in place as it lands on them.
+void creamCake(Station& plate) {
+    anim::landingSquash(0.15f, false)(plate);
+    const auto sponges = std::ranges::count(plate.layers(), kCakeLayer);
+    for (int sponge = 0; sponge < sponges; ++sponge) anim::enter(plate.parts(kCakeLayer + sponge), kCreamHop);
 }
 
 void stackSponge(Station& plate) {

@@ -170,7 +170,8 @@ void T24_Cutlet::setupCutlet() {
         .item = kCutletPan,
         .slots = column({1034, 1002, 974}, 12, Vec2{6, -40}),
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
-        .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn},
+        .gives =
+            {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn, .onArrive = shadeCutlet},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryCutlet,
     });

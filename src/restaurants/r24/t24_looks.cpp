@@ -46,6 +46,7 @@ void addRoom(Kitchen& kitchen) {
 }
 
 constexpr const char* kStock = "Stock";
+constexpr const char* kCutletShadow = "CutletShadow";
 constexpr const char* kPatty = "Patty";
 constexpr const char* kSpatula = "Spatula";
 constexpr const char* kShaper = "Shaper";
@@ -146,9 +147,20 @@ void dressCutletPan(Station& pan) {
 
 const PartRows kCutletPlateParts{
     {"T24_CutletPlate2.png", {.tag = kRiceLayer}},
+    {"T24_CutletPlate5.png", {.tag = kCutletLayer, .name = kCutletShadow}},
     {"T24_CutletPlate3.png", {.tag = kCutletLayer}},
     {"T24_CutletPlate4.png", {.tag = kEggLayer}},
 };
+
+// The plate takes the cutlet as it takes all food, and the cutlet's shadow fades in under it from 0.2 s, over a tenth.
+void shadeCutlet(Station& plate) {
+    plate.group().landed(plate);
+    for (Part* shadow : plate.parts(kCutletShadow)) {
+        shadow->restart();
+        shadow->setOpacity(0);
+        shadow->run(sequence(delay(0.2f), fadeIn(0.1f)));
+    }
+}
 
 // The raw batter pops into the maker's window as it starts and bakes there, turning golden over the whole run, while
 // steam rises from the maker; the raw look goes over the last tenth of it.

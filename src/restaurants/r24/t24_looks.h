@@ -44,6 +44,7 @@ extern const PartRows kCutletPanParts;
 void dressCutletPan(Station& pan);
 void fryCutlet(Station& pan, float seconds);
 extern const PartRows kCutletPlateParts;
+void shadeCutlet(Station& plate);
 
 // Muffins: the batter bakes in the maker's window.
 void dressMuffinMaker(Station& maker);

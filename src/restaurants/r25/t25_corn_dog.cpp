@@ -194,7 +194,7 @@ void T25_CornDog::setupFrenchBread() {
         .slot = {{620, 50}, 10},
         .look = {"T25_BreadRaw1.png", {{"T25_BreadRaw2.png"}}},
         .gives = {.onto = grills},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kSpringOff),
     });
     add(Topping{
         .identity = kMustardBottle,
@@ -207,7 +207,7 @@ void T25_CornDog::setupFrenchBread() {
                   .sound = kSoundCream,
                   .entrance = kMustardOn,
                   .onArrive = dropMustard},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = anim::hopParts(kSpringOff),
     });
     add(Topping{
         .identity = kCucumberBowl,
@@ -215,7 +215,7 @@ void T25_CornDog::setupFrenchBread() {
         .slot = {{447, 193}, 9},
         .look = {"T25_Cucumber1.png", {{"T25_Cucumber2.png"}}},
         .gives = {.onto = plates, .layer = kCucumberLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kSpringOff),
     });
     add(Topping{
         .identity = kTomatoBowl,
@@ -223,7 +223,7 @@ void T25_CornDog::setupFrenchBread() {
         .slot = {{460, 322}, 8},
         .look = {"T25_Tomato1.png", {{"T25_Tomato2.png"}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.2f, .stagger = 0.03f}),
+        .onGive = anim::hopParts(kSpringOff),
     });
 }
 
@@ -289,6 +289,6 @@ void T25_CornDog::setupCornDog() {
                   .needs = {kCornDogLayer},
                   .sound = kSoundAdd,
                   .entrance = kHerbDipOn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = anim::hopParts(kSpringOff),
     });
 }

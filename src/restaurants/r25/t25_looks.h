@@ -33,6 +33,10 @@ inline constexpr Entrance kDropOn{.from = {0, 30}, .seconds = 0.12f, .stagger = 
 inline constexpr Entrance kMustardOn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
 inline constexpr Entrance kSliceOn{.from = {15, 20}, .scale = {0.3f, 0.3f}, .seconds = 0.1f, .stagger = 0.01f};
 inline constexpr Entrance kHerbDipOn{.scale = {0, 0}, .seconds = 0.2f, .ease = engine::Ease::BackOut};
+// What a supply station gives springs off it: each of its pictures hops 20 points in 0.2 s, 0.03 s after the one
+// before, stretching tall and then wide.
+inline constexpr anim::Hop kSpringOff{
+    .height = 20, .seconds = 0.2f, .stagger = 0.03f, .tall = {0.95f, 1.2f}, .wide = {1.1f, 0.95f}};
 // The drops of mustard fall 30 points onto the bread in 0.05 s, the first 0.1 s after the tap and the others 0.03 s
 // apart, as the plate squashes.
 void dropMustard(Station& plate);

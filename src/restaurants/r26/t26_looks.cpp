@@ -257,12 +257,20 @@ void dressFridge(Station& fridge) {
     fridge.addPart("T26_Fridge4.png", {.tag = kTagCooked, .hidden = true});
     fridge.addPart("T26_Fridge2.png", {.hidden = true, .name = kDoor});
     fridge.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 76}, .z = 1});
+    fridge.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {95, 65}, .z = 1, .scale = 0.7f});
 }
 
-// The pastry sets behind the frosted door as a pie bakes, and snowflakes fall behind it meanwhile.
+// The pastry sets behind the frosted door as a pie bakes, and snowflakes fall behind it meanwhile; its cold breath
+// rises the whole time.
 void chill(Station& fridge, float seconds) {
     anim::emitWhile(fridge, kTagSnow, seconds);
+    fridge.startEmitter(kTagSteam);
     bake(fridge, seconds);
+}
+
+void chillDone(Station& fridge) {
+    fridge.stopEmitter(kTagSteam);
+    bakeDone(fridge);
 }
 
 void dressJug(Station& jug) {
@@ -272,7 +280,7 @@ void dressJug(Station& jug) {
 
 const PartRows kGlassParts{
     {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T26_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T26_JuiceGlass3.png", {.tag = kGarnish}},
 };
 
 }  // namespace r26

@@ -24,9 +24,11 @@ enum Layer : int {
     kJuiceLayer = 1010,
     // The hot oil in a tacos pan while it fries.
     kOilLayer = 1025,
+    // The orange slice on a glass's rim, once the glass is full.
+    kGarnish = 1011,
 };
 static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
-                                     kCreamLayer, kPastryLayer, kJuiceLayer, kOilLayer}));
+                                     kCreamLayer, kPastryLayer, kJuiceLayer, kOilLayer, kGarnish}));
 
 // Steak and dip hop onto their plate rocking -20, 20 and back as they swell past their size.
 inline constexpr Entrance kHopIn = rockingHop(40);
@@ -89,10 +91,13 @@ void fryTacos(Station& pan, float seconds);
 extern const PartRows kPastryPlateParts;
 void dressFridge(Station& fridge);
 void chill(Station& fridge, float seconds);
+void chillDone(Station& fridge);
 
 // Orange juice
 // The juice's top swirls and orange pieces float in it all the while.
 void dressJug(Station& jug);
 extern const PartRows kGlassParts;
+// A full glass squashes, and its orange slice drops onto the rim, a hundredth of a second after the glass before.
+inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
 
 }  // namespace r26

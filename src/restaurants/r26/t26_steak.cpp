@@ -275,7 +275,7 @@ void T26_Steak::setupPastry() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chill,
-        .onFinish = bakeDone,
+        .onFinish = chillDone,
     });
 }
 
@@ -299,7 +299,7 @@ void T26_Steak::setupJuice() {
                 .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 232}},
                 .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
             },
         .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,

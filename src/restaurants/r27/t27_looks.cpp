@@ -132,7 +132,7 @@ void calmJug(Station& jug, float seconds) {
 
 const PartRows kGlassParts{
     {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T27_JuiceGlass3.png", {.tag = kJuiceLayer}},
+    {"T27_JuiceGlass3.png", {.tag = kGarnish}},
 };
 
 void squashBowl(Station& bowl) {

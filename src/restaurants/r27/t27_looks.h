@@ -26,10 +26,14 @@ enum Layer : int {
     kKiwiLayer,
     kOrangeLayer,
     kBerryLayer,
+    // The fruit on a glass's rim, once the glass is full.
+    kGarnish = 1014,
 };
 static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLayer, kJuiceLayer, kBunLayer,
                                      kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
-                                     kBerryLayer}));
+                                     kBerryLayer, kGarnish}));
+// A full glass squashes, and its fruit drops onto the rim, a hundredth of a second after the glass before.
+inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
 
 // The bun rocks onto its plate, the waffle drops in with a turn, the sausage and the toppings grow in place, and the
 // strawberries drop on.

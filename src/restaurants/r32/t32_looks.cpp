@@ -107,7 +107,7 @@ void stirHalwa(Station& pan, float seconds) {
 // The rose petals lie over the halwa.
 const PartRows kHalwaPlateParts{
     {"T32_HalwaPlate2.png", {.tag = kHalwaLayer}},
-    {"T32_HalwaPlate3.png", {.tag = kRoseLayer}},
+    {"T32_HalwaPlate%d.png", 3, 7, {.tag = kRoseLayer}},
 };
 
 const PartRows kFryPanParts{
@@ -137,6 +137,7 @@ void fryBalls(Station& pan, float seconds) {
 // The red sauce goes over the balls and the green beside them, so each shows with the other.
 const PartRows kBallPlateParts{
     {"T32_BallPlate2.png", {.tag = kBallsLayer}},
+    {"T32_BallPlate%d.png", 5, 6, {.tag = kBallsLayer}},
     {"T32_BallPlate3.png", {.tag = kRedSauceLayer}},
     {"T32_BallPlate4.png", {.tag = kGreenSauceLayer}},
 };

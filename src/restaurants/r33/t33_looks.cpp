@@ -114,10 +114,22 @@ void restLid(Station& tagine) {
 }
 
 // Kuboos lies over the lamb, and the tomato in front of both.
+// The first slice of tomato grows about its own middle, which stands here on the plate's canvas.
+constexpr Vec2 kTaginePlateCanvas{130, 76};
+constexpr Vec2 kFirstSliceMiddle{89, 42};
+
 const PartRows kTaginePlateParts{
     {"T33_TaginePlate2.png", {.tag = kLambLayer}},
     {"T33_TaginePlate3.png", {.tag = kKuboosLayer}},
-    {"T33_TaginePlate4.png", {.tag = kTomatoLayer}},
+    {"T33_TaginePlate5.png", {.tag = kKuboosLayer}},
+    {"T33_TaginePlate6.png", {.tag = kTomatoLayer}},
+    {"T33_TaginePlate7.png", {.tag = kTomatoLayer}},
+    {"T33_TaginePlate4.png",
+     {.tag = kTomatoLayer,
+      .at = kFirstSliceMiddle,
+      .anchor = {kFirstSliceMiddle.x / kTaginePlateCanvas.x, kFirstSliceMiddle.y / kTaginePlateCanvas.y},
+      .byAnchor = true,
+      .name = kFirstSlice}},
 };
 
 const PartRows kKuboosPanParts{

@@ -31,6 +31,11 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kPastryLayer, kRollLayer, kSa
 // sauces rock either way as they hop 30 high.
 inline constexpr Entrance kLambIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.05f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+// Of the tomato's three slices the first grows in place in 0.15 s a tenth of a second after the tap, while the other
+// two drop in beside it from 60 points up, 0.05 s and a tenth after the tap.
+inline constexpr const char* kFirstSlice = "FirstSlice";
+inline constexpr Entrance kSlicesIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
+inline constexpr Entrance kFirstSliceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kSauceIn = rockingHop(30);

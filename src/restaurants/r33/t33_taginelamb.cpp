@@ -179,7 +179,12 @@ void T33_Taginelamb::setupTagine() {
         .item = kTomato,
         .slot = {{668, 320}, 6},
         .look = {"T33_Tomato1.png", {{"T33_Tomato2.png"}}},
-        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = lamb, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives = {.onto = plates,
+                  .layer = kTomatoLayer,
+                  .needs = lamb,
+                  .sound = kSoundAdd,
+                  .entrance = kSlicesIn,
+                  .onArrive = anim::withPart(kLandingSquash, kFirstSlice, kFirstSliceIn)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     if (isUnlocked(kKuboosRaw)) setupKuboos(plates);

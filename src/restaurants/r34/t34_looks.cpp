@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kDough = "Dough";
 constexpr const char* kBaked = "Baked";
 constexpr const char* kHeat = "Heat";
+// The oven's lamp and coil light up a tenth of a second into a bake and go out a tenth after it.
+constexpr const char* kLit = "Lit";
+constexpr float kLightsAfter = 0.1f;
 constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
 constexpr const char* kSteam = "Steam";
@@ -48,6 +51,7 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kRollOvenParts{
+    {"T34_RollOven6.png", {.hidden = true, .name = kLit}},
     {"T34_RollOven2.png", {.hidden = true, .name = kDough}},
     {"T34_RollOven3.png", {.opacity = 0, .name = kBaked}},
     {"T34_RollOven4.png", {.opacity = 0, .name = kHeat}},
@@ -55,6 +59,7 @@ const PartRows kRollOvenParts{
 };
 
 const PartRows kCakeOvenParts{
+    {"T34_CakeOven6.png", {.hidden = true, .name = kLit}},
     {"T34_CakeOven2.png", {.hidden = true, .name = kDough}},
     {"T34_CakeOven3.png", {.opacity = 0, .name = kBaked}},
     {"T34_CakeOven4.png", {.opacity = 0, .name = kHeat}},
@@ -67,7 +72,8 @@ void dressOven(Station& oven) {
 
 namespace {
 
-// The door shuts on the dough, which rises and browns behind the glass while the heat glows.
+// The door shuts on the dough, which rises and browns behind the glass while the heat glows and the lamp and coil
+// are lit.
 void bake(Station& oven, float seconds, const char* door) {
     playSound(door);
     const float fades = std::min(kDoughFade, seconds);
@@ -78,6 +84,7 @@ void bake(Station& oven, float seconds, const char* door) {
     baked.run(sequence(scaleTo(0, 0), scaleTo(kRise, 1)));
     baked.run(sequence(fadeTo(0, 0), fadeIn(seconds)));
     anim::ovenGlow(oven.part(kHeat));
+    oven.part(kLit).run(sequence(delay(kLightsAfter), show()));
     oven.startEmitter(kTagSteam);
 }
 
@@ -94,6 +101,9 @@ void bakeCupcakes(Station& oven, float seconds) {
 void coolDown(Station& oven) {
     oven.stopEmitter(kTagSteam);
     anim::restMachine(oven);
+    Part& lit = oven.part(kLit);
+    lit.setVisible(true);
+    lit.run(sequence(delay(kLightsAfter), hide()));
 }
 
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.

@@ -127,7 +127,7 @@ void bakeMuffins(Station& oven, float seconds) {
 
 const PartRows kGlassParts{
     {"T35_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T35_Glass3.png", {.tag = kJuiceLayer}},
+    {"T35_Glass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
 // The bowl stands on the stand, and the pestle in the bowl over cucumber slices.

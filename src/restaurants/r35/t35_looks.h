@@ -35,6 +35,11 @@ inline constexpr Entrance kMuffinIn = [] {
     return entrance;
 }();
 
+// The cucumber round on a glass's rim drops onto it in 0.08 s from 40 points up, a tenth of a second after the glass
+// starts to pop in, 0.06 s later for each glass before it.
+inline constexpr const char* kGarnish = "Garnish";
+inline constexpr Entrance kGarnishIn{.from = {0, 40}, .seconds = 0.08f, .wait = 0.1f, .staggerBySlot = 0.06f};
+
 void addRoom(Kitchen& kitchen);
 // Each family's worktop, added with the family.
 void addMuffinTop(Kitchen& kitchen);

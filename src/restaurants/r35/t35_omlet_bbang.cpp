@@ -170,8 +170,9 @@ void T35_OmletBbang::setupJuice() {
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
-                .onArrive = anim::popInTurn(0.05f),
+                // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it, and the
+                // cucumber round drops onto its rim from 40 points up a tenth of a second later, 0.06 s apart by glass.
+                .onArrive = anim::withPart(anim::popInTurn(0.05f), kGarnish, kGarnishIn),
             },
         .jug =
             {
@@ -237,7 +238,12 @@ void T35_OmletBbang::setupOmelette() {
                   {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{442, 302}, .barScale = 0.9f}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kOmeletteLayer, .sound = kSoundAdd, .entrance = kFoldIn},
+        // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
+        .gives = {.onto = plates,
+                  .layer = kOmeletteLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kFoldIn,
+                  .onArrive = anim::landingSquash(0.1f, false)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryOmelette,
     });
@@ -316,7 +322,8 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
                   .needs = steak,
                   .sound = kSoundAdd,
                   .entrance = kPlaceOn,
-                  .onArrive = anim::twistIn(kRiceLayer)},
+                  // The rice rocks as it lands and the plate squashes tall, then wide, under it.
+                  .onArrive = anim::twistIn(kRiceLayer, anim::landingSquash(0.1f, false))},
     });
     add(Machine{
         .identity = kRiceCooker,

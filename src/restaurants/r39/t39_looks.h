@@ -39,6 +39,8 @@ inline constexpr const char* kLemonGrows = "LemonGrows";
 inline constexpr const char* kBrinjalGrows = "BrinjalGrows";
 // What food lands on, a plate or a glass, squashes tall, wide and back, 0.15 s a step, unless it is moving already.
 inline const Hook kSquashesTall = anim::landingSquash(0.15f);
+// The sizzling plate eases into each step of its squash and out of it.
+inline const Hook kSizzlerSquash = anim::landingSquash(0.15f, true, engine::Ease::SineInOut);
 // The hop of a source's pieces as it gives.
 inline constexpr anim::Hop kSourceHop{.height = 25, .seconds = 0.2f, .stagger = 0.02f};
 

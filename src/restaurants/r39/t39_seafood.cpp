@@ -309,7 +309,7 @@ void T39_SeaFood::setupSizzler() {
                    {kCrabBrinjal, {kCrabLayer, kBrinjalLayer}},
                    {kCrabAsparagus, {kCrabLayer, kAsparagusLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
-        .onArrive = kSquashesTall,
+        .onArrive = kSizzlerSquash,
     });
     StationGroup& heat = setupStove();
     const auto storage = [&](int firstPortion, int station, int item, Vec2 at, const char* portion, int layer) {

@@ -127,6 +127,18 @@ const Grill kGrills[] = {
 };
 // clang-format on
 
+// As a glass is full its juice swells up from nothing in 0.15 s and the glass squashes tall, wide and back, 0.15 s a
+// step, each glass a tenth of a second after the one before it.
+Delivery juiceInto(StationGroup& glasses, int layer, int slot) {
+    constexpr float kGlassStagger = 0.1f;
+    return {.onto = glasses,
+            .layer = layer,
+            .slot = slot,
+            .sound = kSoundAdd,
+            .entrance = {.scale = {0, 0}, .seconds = 0.15f, .wait = kGlassStagger * static_cast<float>(slot)},
+            .onArrive = anim::settleInTurn(kGlassStagger, 0.15f)};
+}
+
 }  // namespace
 
 T41_BbqNoodle::T41_BbqNoodle() : Kitchen(describeKitchen()) {}
@@ -358,23 +370,8 @@ void T41_BbqNoodle::setupJuices() {
         .slot = {.at = {935, 104}, .z = 10, .bar = Vec2{935, 178}},
         .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Food,
-        // Each glass squashes tall, wide and back as it is full, 0.15 s a step, a tenth of a second after the one
-        // before it.
-        .gives = {.onto = glasses,
-                  .layer = kRaspberryLayer,
-                  .slot = 0,
-                  .sound = kSoundAdd,
-                  .onArrive = anim::settleInTurn(0.1f, 0.15f)},
-        .alsoGives = {{.onto = glasses,
-                       .layer = kOrangeLayer,
-                       .slot = 1,
-                       .sound = kSoundAdd,
-                       .onArrive = anim::settleInTurn(0.1f, 0.15f)},
-                      {.onto = glasses,
-                       .layer = kKiwiLayer,
-                       .slot = 2,
-                       .sound = kSoundAdd,
-                       .onArrive = anim::settleInTurn(0.1f, 0.15f)}},
+        .gives = juiceInto(glasses, kRaspberryLayer, 0),
+        .alsoGives = {juiceInto(glasses, kOrangeLayer, 1), juiceInto(glasses, kKiwiLayer, 2)},
         .fillsWhatWasFree = true,
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,

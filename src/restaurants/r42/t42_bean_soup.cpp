@@ -154,7 +154,7 @@ void T42_BeanSoup::setupSoup() {
         .item = kSausage,
         .slot = {{440, 160}, 12, kSausageScale},
         .look = {"T42_Sausage1.png", {{"T42_Sausage2.png"}}},
-        .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kDropIn},
+        .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kSausageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f});
@@ -280,7 +280,7 @@ void T42_BeanSoup::setupBun() {
         .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{850, 135}}},
         .look = {"T42_Oven1.png", kOvenParts, dressCooker},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
+        .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunsIn, .onArrive = kBunsLand},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeBun,
         .onReady = bunBaked,

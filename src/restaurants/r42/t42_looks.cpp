@@ -88,10 +88,12 @@ void boilBeans(Station& pot, float seconds) {
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
-// The sausage slices tremble in the boiling beans, which thicken into soup.
+// The sausage slices tremble in the boiling beans once they have dropped in, and the beans thicken into soup.
+constexpr float kSlicesSettle = 0.23f;
+
 void boilSoup(Station& pot, float seconds) {
     anim::brown(pot, seconds);
-    for (Part* slice : pot.parts(kSausageLayer)) slice->run(anim::sizzle(0.5f));
+    for (Part* slice : pot.parts(kSausageLayer)) slice->run(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)));
 }
 
 const PartRows kSoupPlateParts{
@@ -167,8 +169,11 @@ void bunBaked(Station& oven) {
 }
 
 const PartRows kBunPlateParts{
-    {"T42_BunPlate2.png", {.tag = kBunLayer}},
+    {"T42_BunPlate2.png", {.tag = kBunLayer, .name = kFirstBun}},
+    {"T42_BunPlate%d.png", 3, 4, {.tag = kBunLayer}},
 };
+
+const Hook kBunsLand = anim::withPart(kPlateSquash, kFirstBun, kBunIn);
 
 // The juice rises in the glass while the jug pours, and the cherry comes with it.
 const PartRows kGlassParts{

@@ -13,6 +13,7 @@ namespace r43 {
 namespace {
 
 constexpr const char* kBoiling = "Boiling";
+constexpr const char* kBoiled = "Boiled";
 constexpr const char* kLadle = "Ladle";
 // The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
 constexpr Vec2 kLadleOff{25, 25};
@@ -42,6 +43,15 @@ constexpr float kTikkiTurnOver = 60;
 constexpr Vec2 kFoodFlies{0, 70};
 // The egg goes into the pan a tenth of the way in and is whole a twentieth later, when the steam rises.
 constexpr float kEggInShare = 0.1f;
+// The shell is cracked over the middle of the pan: each half parts and turns by 20 degrees, then by 50, and each step
+// takes a twentieth of the frying.
+constexpr const char* kShellLeft = "ShellLeft";
+constexpr const char* kShellRight = "ShellRight";
+constexpr const char* kDrip = "Drip";
+constexpr Vec2 kCrackAt{62, 68};
+constexpr float kCrackShare = 0.05f;
+constexpr float kShellTurn = 20;
+constexpr float kShellTurnsAway = 2.5f;
 constexpr float kEggGrowShare = 0.05f;
 // A tikki jiggles in the oil, every 0.1 s to a new point up to 0.8 from its place, and again a moment after it lands.
 constexpr float kJiggleSeconds = 0.1f;
@@ -73,6 +83,7 @@ void addRoom(Kitchen& kitchen) {
 // around them.
 const PartRows kCookerParts{
     {"T43_Cooker2.png", {.tag = kTagRaw, .name = kBoiling, .idles = true}},
+    {"T43_CookerBoiled1.png", {.tag = kTagRaw, .name = kBoiled, .idles = true}},
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
     {"T43_Cooker4.png", {.tag = kTagCooked}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
@@ -81,6 +92,7 @@ const PartRows kCookerParts{
 
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
 }
 
@@ -104,7 +116,11 @@ void swingLadle(Station& cooker, float seconds, float from) {
 void boilNoodles(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
-    anim::show(cooker.parts(kTagRaw));
+    // The noodles soften from three tenths of the way in to seven, and the raw ones are gone by nine.
+    anim::play({&cooker.part(kBoiling)}, sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
+    Part& boiled = cooker.part(kBoiled);
+    anim::play({&boiled}, sequence(delay(seconds * 0.3f), fadeIn(seconds * 0.4f)));
+    boiled.setOpacity(0);
     // It squashes down and up in a tenth of the time each way, throbs lower for half of it and squashes back.
     const float step = seconds * 0.1f;
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
@@ -139,6 +155,11 @@ const PartRows kEggPanParts{
     {"T43_EggPan2.png", {.tag = kTagRaw, .name = kFrying, .idles = true}},
     {"T43_EggPan3.png", {.tag = kTagCooked}},
     {"T43_EggPan4.png", {.tag = kTagBurnt}},
+    {"T43_EggDrip.png", {.at = kCrackAt, .anchor = {0.5f, 1}, .byAnchor = true, .z = 3, .hidden = true, .name = kDrip}},
+    {"T43_EggShell1.png",
+     {.at = kCrackAt, .anchor = {0.65f, 0.95f}, .byAnchor = true, .z = 4, .hidden = true, .name = kShellLeft}},
+    {"T43_EggShell2.png",
+     {.at = kCrackAt, .anchor = {0.5f, 0.9f}, .byAnchor = true, .z = 4, .hidden = true, .name = kShellRight}},
 };
 
 namespace {
@@ -177,8 +198,27 @@ void jiggle(Node& food) {
 
 }  // namespace
 
-// The egg drops in and spreads, and half-way the pan tosses it and it turns over.
+// The egg is cracked over the pan: the two halves of its shell part, a twentieth of the time each way, and turn away
+// and are gone by three twentieths, while the white runs out of them from three hundredths to a tenth and is gone too.
+void crackEgg(Station& pan, float seconds) {
+    const float step = seconds * kCrackShare;
+    const auto open = [&](const char* name, Vec2 by, float turn) {
+        Part& shell = pan.part(name);
+        shell.restart();
+        shell.run(sequence(together(moveBy(step, by), rotateTo(step, turn)), delay(step),
+                           rotateTo(step, turn * kShellTurnsAway), hide()));
+    };
+    open(kShellLeft, {-10, 0}, kShellTurn);
+    open(kShellRight, {8, 0}, -kShellTurn);
+    Part& drip = pan.part(kDrip);
+    drip.rest();
+    drip.setScale(1, 0.2f);
+    drip.run(sequence(delay(seconds * 0.03f), show(), scaleTo(seconds * 0.07f, 1), scaleTo(step, 1, 0), hide()));
+}
+
+// The egg is cracked in and spreads, and half-way the pan tosses it and it turns over.
 void fryEgg(Station& pan, float seconds) {
+    crackEgg(pan, seconds);
     const float half = seconds / 2;
     const float in = seconds * kEggInShare;
     const float grow = seconds * kEggGrowShare;

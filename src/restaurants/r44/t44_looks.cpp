@@ -19,6 +19,9 @@ constexpr const char* kLidOpen = "LidOpen";
 constexpr const char* kLidShut = "LidShut";
 constexpr const char* kLever = "Lever";
 constexpr const char* kSlice = "Slice";
+constexpr const char* kToasted = "Toasted";
+// The slices brown from a tenth of the run to its end.
+constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
 constexpr int kOilFrames = 6;
@@ -27,6 +30,14 @@ constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
+// Where the spoon's bowl stands over the open iron, and how it tips as it pours.
+constexpr const char* kSpoon = "Spoon";
+constexpr const char* kSpoonBatter = "SpoonBatter";
+constexpr const char* kSpoonPour = "SpoonPour";
+constexpr Vec2 kSpoonAt{72, 58};
+constexpr Vec2 kSpoonBowl{0.36f, 0.41f};
+constexpr Vec2 kSpoonTips{5, 7};
+constexpr float kSpoonTurn = -10;
 // The chicken drops in from this high, turned, and half-way through is tossed this high, spinning once round.
 constexpr float kDropHeight = 50;
 constexpr float kDropTurn = -60;
@@ -78,6 +89,17 @@ const PartRows kIronParts{
     {"T44_Iron4.png", {.tag = kTagBurnt}},
     {"T44_Iron5.png", {.z = 2, .name = kLidOpen}},
     {"T44_Iron6.png", {.z = 2, .hidden = true, .name = kLidShut}},
+    {"T44_IronSpoonPour.png",
+     {.at = kSpoonAt + Vec2{-8, -4},
+      .anchor = {0.5f, 1},
+      .byAnchor = true,
+      .z = 3,
+      .hidden = true,
+      .name = kSpoonPour}},
+    {"T44_IronSpoon.png",
+     {.at = kSpoonAt, .anchor = kSpoonBowl, .byAnchor = true, .z = 4, .hidden = true, .name = kSpoon}},
+    {"T44_IronSpoonBatter.png",
+     {.at = kSpoonAt, .anchor = kSpoonBowl, .byAnchor = true, .z = 5, .hidden = true, .name = kSpoonBatter}},
 };
 
 void dressIron(Station& iron) {
@@ -88,7 +110,22 @@ void dressIron(Station& iron) {
 // then to the end under the lid, which lifts on the waffle just before it is done.
 constexpr anim::Browning kWaffleBrowning{.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.2f, .cookedFor = 0.8f};
 
+// A spoon pours the batter into the open iron for the fifth of the bake before the lid shuts: it tips up and away as
+// it empties, and the stream off its lip thins, and both are gone as the lid comes down.
+void pourBatter(Station& iron, float seconds) {
+    const float pouring = seconds * kLidDownShare;
+    const auto pour = [&](const char* name, const Action& as) {
+        Part& part = iron.part(name);
+        part.restart();
+        part.run(sequence(together(moveBy(pouring, kSpoonTips), as), hide()));
+    };
+    pour(kSpoon, rotateTo(pouring, kSpoonTurn));
+    pour(kSpoonBatter, scaleTo(pouring, 0.1f));
+    pour(kSpoonPour, scaleTo(pouring, 0.7f));
+}
+
 void bakeWaffle(Station& iron, float seconds) {
+    pourBatter(iron, seconds);
     anim::brownOver(iron, seconds, kWaffleBrowning);
     for (int tag : {kTagRaw, kTagCooked}) anim::popIn(iron.parts(tag), seconds * kLidDownShare);
     Part& open = iron.part(kLidOpen);
@@ -206,6 +243,7 @@ const PartRows kChickenPlateParts{
 
 void dressToaster(Station& toaster) {
     toaster.addParts("T44_Toaster%d.png", 2, 3, {.hidden = true, .name = kSlice});
+    toaster.addParts("T44_ToasterBrown%d.png", 1, 2, {.hidden = true, .name = kToasted});
     toaster.addPart("T44_Toaster4.png", {.z = 2});
     toaster.addPart("T44_Toaster5.png", {.z = 3, .name = kLever});
     toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 30}, 0.6f);
@@ -219,15 +257,21 @@ void toast(Station& toaster, float seconds) {
     const Vec2 up = lever.position();
     lever.setPosition(up + kLeverDown);
     lever.run(sequence(delay(seconds * kLeverUpShare), place(up)));
-    float wait = 0;
-    for (Part* slice : toaster.parts(kSlice)) {
-        slice->restart();
-        slice->setOpacity(255);
-        const Vec2 home = slice->position();
-        slice->setPosition(home + Vec2{0, kSliceAbove});
-        slice->run(sequence(delay(wait), moveTo(0.1f, home), delay(std::max(seconds * kPopShare - 0.1f, 0.f)),
-                            moveBy(0.15f, {0, kPopHeight}).eased(Ease::BackOut), hide()));
-        wait += kSliceStagger;
+    const Parts raw = toaster.parts(kSlice);
+    const Parts toasted = toaster.parts(kToasted);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // Each slice and its toasted look go down and come up together; the toasted look comes over it as it browns.
+        const float wait = kSliceStagger * static_cast<float>(i);
+        for (Part* slice : {raw[i], toasted[i]}) {
+            slice->restart();
+            slice->setOpacity(255);
+            const Vec2 home = slice->position();
+            slice->setPosition(home + Vec2{0, kSliceAbove});
+            slice->run(sequence(delay(wait), moveTo(0.1f, home), delay(std::max(seconds * kPopShare - 0.1f, 0.f)),
+                                moveBy(0.15f, {0, kPopHeight}).eased(Ease::BackOut), hide()));
+        }
+        toasted[i]->setOpacity(0);
+        toasted[i]->run(sequence(delay(seconds * kBrownFrom), fadeIn(seconds * (1 - kBrownFrom))));
     }
     // It squashes as the bread goes down, shudders taller and back while it toasts, and squashes as the lever rises.
     anim::pulse(toaster, {.from = 0.07f,
@@ -241,7 +285,9 @@ void toast(Station& toaster, float seconds) {
 void popToast(Station& toaster) {
     toaster.stopEmitter(kTagSteam);
     toaster.part(kLever).rest();
-    for (Part* slice : toaster.parts(kSlice)) slice->rest();
+    for (const char* look : {kSlice, kToasted}) {
+        for (Part* slice : toaster.parts(look)) slice->rest();
+    }
     anim::standStill(toaster);
 }
 
@@ -295,10 +341,15 @@ void restLadle(Station& pot) {
     pot.part(kLadle).rest();
 }
 
-// The juice rises in the glass while the jug pours, and the cherries come with it.
+// The juice rises in the glass while the jug pours; the cherries come after.
 const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T44_Glass3.png", {.tag = kJuiceLayer}},
+    {"T44_Glass3.png", {.tag = kCherryLayer}},
 };
+
+void cherriesDropIn(Station& glass) {
+    TapEffect(&glass);
+    anim::enter(glass.parts(kCherryLayer), kCherriesIn);
+}
 
 }  // namespace r44

@@ -21,9 +21,10 @@ enum Layer : int {
     kSauceLayer,
     kDipLayer,
     kJuiceLayer,
+    kCherryLayer,
 };
 static_assert(clearOfFoundationTags({kWaffleLayer, kChocolateLayer, kBerryLayer, kChickenLayer, kToastLayer,
-                                     kSauceLayer, kDipLayer, kJuiceLayer}));
+                                     kSauceLayer, kDipLayer, kJuiceLayer, kCherryLayer}));
 
 inline constexpr int kWorktopZ = 1;
 // Stations stand as large as their neighbours allow: the rows are about 85 points apart and the columns 140 to 180,
@@ -93,7 +94,10 @@ void stirSauce(Station& pot, float seconds);
 void restLadle(Station& pot);
 inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, {51, 30}}};
 
-// Juice: the jug pours cherry juice into every empty glass.
+// Juice: the jug pours cherry juice into every empty glass, and once the last is full the cherries drop into each from
+// 30 points in 0.15 s as the glass bounces.
 extern const PartRows kGlassParts;
+inline constexpr Entrance kCherriesIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.1f};
+void cherriesDropIn(Station& glass);
 
 }  // namespace r44

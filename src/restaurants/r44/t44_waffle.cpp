@@ -302,7 +302,7 @@ void T44_Waffle::setupJuice() {
                 .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
                 .look = {.picture = "T44_Jug1.png"},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd},
+                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = cherriesDropIn},
                 .sound = "MIXER RUN_TRUCK 7.mp3",
             },
         .spout = kJugSpout,

@@ -17,7 +17,9 @@ namespace r45 {
 namespace {
 
 constexpr const char* kOil = "Oil";
+constexpr const char* kSplash = "Splash";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLight = "Light";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kSandwich = "Sandwich";
@@ -107,6 +109,7 @@ const PartRows kFryerParts{
     {"T45_Fryer3.png", {.tag = kTagRaw}},
     {"T45_Fryer4.png", {.tag = kTagCooked}},
     {"T45_Fryer5.png", {.tag = kTagBurnt}},
+    {"T45_FryerSplash.png", {.z = 2, .hidden = true, .name = kSplash}},
 };
 
 void dressFryer(Station& fryer) {
@@ -187,6 +190,11 @@ void jiggle(Node& shrimp, Vec2 home) {
 }  // namespace
 
 void fryShrimp(Station& fryer, float seconds) {
+    // The oil splashes up as the basket goes in, and settles over the frying.
+    Part& splash = fryer.part(kSplash);
+    splash.restart();
+    splash.setOpacity(255);
+    splash.run(fadeOut(seconds));
     anim::brownOver(fryer, seconds, kShrimpBrowning);
     const float in = seconds * kShrimpInShare;
     for (int tag : {kTagRaw, kTagCooked}) {
@@ -213,25 +221,28 @@ const PartRows kFishOvenParts{
     {"T45_FishOven3.png", {.tag = kTagCooked}},
     {"T45_FishOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kPizzaOvenParts{
     {"T45_PizzaOven2.png", {.tag = kTagRaw}},
     {"T45_PizzaOven3.png", {.tag = kTagCooked}},
     {"T45_PizzaOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kChickenOvenParts{
     {"T45_ChickenOven2.png", {.tag = kTagRaw}},
     {"T45_ChickenOven3.png", {.tag = kTagCooked}},
     {"T45_ChickenOven4.png", {.tag = kTagBurnt}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
+    {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 
 void dressOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.75f);
 }
 
-// The door shuts on the tray and glows red while it bakes.
+// The door shuts on the tray and glows red while it bakes, and the lamp over it flickers until the bake is done.
 // The tray goes in growing from nothing in 0.1 s; it bakes golden over the whole time, and its raw look is gone only
 // in the last tenth.
 constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f};
@@ -245,6 +256,13 @@ void bake(Station& oven, float seconds) {
     glow.restart();
     glow.setOpacity(0);
     glow.run(sequence(fadeIn(seconds * kGlowRiseShare), fadeOut(seconds * (1 - kGlowRiseShare))));
+    Part& light = oven.part(kLight);
+    light.restart();
+    anim::ovenGlow(light);
+}
+
+void doneBaking(Station& oven) {
+    oven.part(kLight).rest();
 }
 
 const PartRows kBakedPlateParts{

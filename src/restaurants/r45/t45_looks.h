@@ -66,6 +66,7 @@ extern const PartRows kPizzaOvenParts;
 extern const PartRows kChickenOvenParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
+void doneBaking(Station& oven);
 extern const PartRows kBakedPlateParts;
 
 // Floats: each mixer whirls its flavour and drops a scoop into its glass.

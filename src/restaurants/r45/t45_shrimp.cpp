@@ -357,6 +357,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
                   .onArrive = anim::arriveTapHolder(kStoreIn)},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bake,
+        .onReady = doneBaking,
     });
     add(Source{
         .identity = food.shelf,

@@ -39,12 +39,6 @@ constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
 constexpr float kBladeSweepSeconds = 0.12f;
-// The knife comes down four times on the board, each chop a down and an up stroke.
-constexpr int kChops = 4;
-constexpr float kStrokeSeconds = 0.1f;
-constexpr Vec2 kChopReach{0, -14};
-// Each chop moves the knife along the pork.
-constexpr float kChopStep = 9;
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
@@ -107,30 +101,62 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T46_AppleBasket.png", {}, 2), false, 118);
 }
 
+// The knife turns about where it lies on the board's canvas.
+constexpr Vec2 kPorkTrayCanvas{110, 70};
+constexpr Vec2 kKnifeGrip{85, 47};
 const PartRows kPorkTrayParts{
     {"T46_PorkTray2.png", {.name = kWholePork}},
     {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray4.png", {.z = 3, .name = kKnife}},
+    {"T46_PorkTray4.png",
+     {.at = kKnifeGrip,
+      .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
+      .byAnchor = true,
+      .z = 3,
+      .name = kKnife}},
 };
 
-// The knife chops down the length of the pork, which falls into pieces, and the board is whole again for the next.
+// The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
+// turned back between the chops; at the first chop the pork falls into pieces, which hop 15 points in 0.1 s. Every
+// stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap.
+struct KnifeStroke {
+    Vec2 to;  // From the knife's place.
+    float turn;
+};
+constexpr float kKnifeWait = 0.1f;
+constexpr float kKnifeStroke = 0.15f;
+constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
+                                                     {{-10, 21}, 0},
+                                                     {{-14, -11}, 20},
+                                                     {{-14, 19}, -20},
+                                                     {{-34, -14}, 10},
+                                                     {{-34, 16}, -20},
+                                                     {{-26, -14}, 10},
+                                                     {{-26, 16}, -20},
+                                                     {{-18, -14}, 10},
+                                                     {{-18, 16}, -20},
+                                                     {{0, 0}, 0}}};
+// The first chop ends with the fifth stroke.
+constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
+constexpr float kPiecesHop = 15;
+constexpr float kPiecesHopSeconds = 0.1f;
+
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
     knife.rest();
-    std::vector<Action> strokes;
-    for (int chop = 0; chop < kChops; ++chop) {
-        strokes.push_back(moveBy(kStrokeSeconds, kChopReach + Vec2{kChopStep, 0}));
-        strokes.push_back(moveBy(kStrokeSeconds, -kChopReach));
+    const Vec2 home = knife.position();
+    std::vector<Action> strokes{delay(kKnifeWait)};
+    for (const KnifeStroke& stroke : kKnifeStrokes) {
+        strokes.push_back(together(moveTo(kKnifeStroke, home + stroke.to), rotateTo(kKnifeStroke, stroke.turn)));
     }
-    strokes.push_back(moveTo(kStrokeSeconds, knife.position()));
     knife.run(sequence(strokes));
-    const float cut = 2 * kStrokeSeconds * kChops;
+    const float cut = kKnifeWait + kKnifeStroke * static_cast<float>(kKnifeStrokes.size());
     Part& whole = tray.part(kWholePork);
     whole.rest();
-    whole.run(sequence(delay(cut / 2), engine::hide(), delay(cut), engine::show()));
+    whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
     Part& pieces = tray.part(kCutPork);
     pieces.rest();
-    pieces.run(sequence(delay(cut / 2), engine::show(), jumpBy(0.1f, {0, 0}, 12), delay(cut - 0.1f), engine::hide()));
+    pieces.run(sequence(delay(kFirstChop), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
+                        delay(cut - kFirstChop - kPiecesHopSeconds), engine::hide()));
 }
 
 const PartRows kMakerParts{
@@ -178,9 +204,21 @@ const PartRows kStorageParts{
     {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
 };
 
-// The bowl tips forward over the carrying plate and rights itself.
+// The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
+// 0.01 s after the one before, and is gone.
+constexpr float kOutHop = 40;
+constexpr float kOutSeconds = 0.12f;
+constexpr float kOutStagger = 0.01f;
+
 void tipIntoPlate(Station& storage) {
     storage.run(sequence(rotateTo(0.12f, 18), delay(0.3f), rotateTo(0.12f, 0)));
+    float wait = 0;
+    for (Part* pork : storage.parts(kStoredPorkLayer)) {
+        pork->rest();
+        pork->setVisible(true);
+        pork->run(sequence(delay(wait), jumpBy(kOutSeconds, {}, kOutHop), engine::hide()));
+        wait += kOutStagger;
+    }
 }
 
 const PartRows kCarrierParts{
@@ -188,11 +226,39 @@ const PartRows kCarrierParts{
     {"T46_Carrier3.png", {.tag = kTagCooked}},
 };
 
-// The pork tumbles out of the storage bowl onto the plate and settles into a neat heap.
+// The pork tumbles out of the storage bowl onto the plate, and as the plate is full it springs up into a neat heap:
+// from nothing turned 40 degrees back, it rises 45 points in 0.09 s, swelling to 1.1 of its size in the first 0.04 s
+// and turning to -30; it swings over to 30 in 0.03 s and comes down upright at its size in 0.08 s, each piece 0.03 s
+// after the one before.
+constexpr Vec2 kHeapRise{0, 45};
+constexpr float kHeapUp = 0.09f;
+constexpr float kHeapSwell = 1.1f;
+constexpr float kHeapSwellFor = 0.04f;
+constexpr float kHeapFrom = -40;
+constexpr float kHeapLean = -30;
+constexpr float kHeapSwing = 30;
+constexpr float kHeapSwingFor = 0.03f;
+constexpr float kHeapDown = 0.08f;
+constexpr float kHeapStagger = 0.03f;
+
 void carryPork(Station& carrier, float seconds) {
     anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
-    anim::play(carrier.parts(kTagCooked), sequence(engine::hide(), delay(seconds * 0.8f), engine::show()));
-    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds * 0.8f), engine::hide()));
+    for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds), engine::hide()));
+    float wait = seconds;
+    for (Part* heap : carrier.parts(kTagCooked)) {
+        heap->rest();
+        const Vec2 home = heap->position();
+        const float own = heap->style().scale;
+        heap->setVisible(false);
+        heap->setScale(0);
+        heap->setRotation(kHeapFrom);
+        heap->run(sequence(delay(wait), engine::show(),
+                           together(moveTo(kHeapUp, home + kHeapRise), scaleTo(kHeapSwellFor, own * kHeapSwell),
+                                    rotateTo(kHeapUp, kHeapLean)),
+                           rotateTo(kHeapSwingFor, kHeapSwing),
+                           together(moveTo(kHeapDown, home), rotateTo(kHeapDown, 0), scaleTo(kHeapDown, own))));
+        wait += kHeapStagger;
+    }
 }
 
 // The pork leaves the carrying plate for the griller: each piece hops 40 points in 0.12 s and is gone, 0.02 s after
@@ -222,8 +288,24 @@ const PartRows kGrillerParts{
     {"T46_Griller10.png", {.tag = kTagBurnt, .name = kPans[2]}},
 };
 
+// The lid is hinged at its back right corner and stands open at 45 degrees; it drops onto the pans 0.28 s after the
+// pork goes on, in 0.07 of the grilling time, and lifts again as long as the pork is done, then is put away.
+constexpr const char* kGrillerLid = "GrillerLid";
+constexpr Vec2 kGrillerCanvas{150, 96};
+constexpr Vec2 kLidHinge{142.5f, 86.4f};
+constexpr float kLidOpen = 45;
+constexpr float kLidDownAt = 0.28f;
+constexpr float kLidSwing = 0.07f;
+constexpr float kLidShut = 0.86f;
+
 // Flames and sparks rise round the pans from the coals from the start.
 void dressGriller(Station& griller) {
+    griller.addPart("T46_GrillerLid.png", {.at = kLidHinge,
+                                           .anchor = {kLidHinge.x / kGrillerCanvas.x, kLidHinge.y / kGrillerCanvas.y},
+                                           .byAnchor = true,
+                                           .z = 5,
+                                           .hidden = true,
+                                           .name = kGrillerLid});
     for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
         griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
     }
@@ -248,6 +330,13 @@ void grillPork(Station& griller, float seconds) {
         }
     }
     hideAbove(griller, portions);
+    Part& lid = griller.part(kGrillerLid);
+    lid.rest();
+    lid.setRotation(kLidOpen);
+    lid.setScale(0);
+    lid.setVisible(true);
+    lid.run(sequence(delay(kLidDownAt), scaleTo(0, 1), rotateTo(seconds * kLidSwing, 0), delay(seconds * kLidShut),
+                     rotateTo(seconds * kLidSwing, kLidOpen), engine::hide()));
 }
 
 // Only the portions still on the pans burn.
@@ -396,16 +485,35 @@ const PartRows kFruitBowlParts{
     {"T46_Fruit2.png"},
 };
 
-// The cream fills the machine's bowl while the whisk turns, and shows what is left of a run.
+// The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
+// its foot in the bowl, which stands here on the machine's canvas.
+constexpr Vec2 kMakerCanvas{100, 120};
+constexpr Vec2 kCreamFoot{50, 48};
+// It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
+constexpr float kCreamDepth = 18;
+constexpr float kCreamShowsFrom = 0.6f;
+// A full run stands a little larger than what two portions leave: each is this share of the cream's size.
+constexpr float kPortionShare = 1 / 2.4f;
+constexpr float kCreamShrink = 0.15f;
+
 void dressCreamMaker(Station& maker) {
-    maker.addPart("T46_CreamMaker2.png", {.hidden = true, .name = kCream});
+    maker.addPart("T46_CreamMaker2.png", {.at = kCreamFoot,
+                                          .anchor = {kCreamFoot.x / kMakerCanvas.x, kCreamFoot.y / kMakerCanvas.y},
+                                          .byAnchor = true,
+                                          .hidden = true,
+                                          .name = kCream});
     maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
 }
 
 void whip(Station& maker, float seconds) {
     Part& cream = maker.part(kCream);
     cream.rest();
-    anim::fill(cream, {1, 0.2f}, seconds * 0.9f);
+    const Vec2 full = cream.position();
+    cream.setPosition(full - Vec2{0, kCreamDepth});
+    cream.setOpacity(0);
+    cream.setVisible(true);
+    const float rise = seconds * (1 - kCreamShowsFrom);
+    cream.run(sequence(delay(seconds * kCreamShowsFrom), together(fadeIn(rise), moveTo(rise, full))));
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
@@ -421,8 +529,15 @@ void showCream(Station& maker, int portions) {
     blade.rest();
     Part& cream = maker.part(kCream);
     cream.rest();
-    cream.setVisible(portions > 0);
-    cream.setScale(1, std::max(static_cast<float>(portions) / kPortionsOfARun, 0.f));
+    cream.setVisible(true);
+    if (portions >= kPortionsOfARun) return;
+    const float scale = std::max(static_cast<float>(portions) * kPortionShare, 0.f);
+    cream.setScale(std::min(static_cast<float>(portions + 1) * kPortionShare, 1.f));
+    if (portions > 0) {
+        cream.run(scaleTo(kCreamShrink, scale));
+    } else {
+        cream.run(sequence(scaleTo(kCreamShrink, 0), engine::hide()));
+    }
 }
 
 const PartRows kCakePlateParts{
@@ -431,6 +546,20 @@ const PartRows kCakePlateParts{
     {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}}, {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
     {"T46_CakePlate8.png", {.tag = kFruitLayer, .z = 7}},
 };
+
+// The sponges that the cream covers hop with it, 20 points in 0.15 s.
+constexpr float kCreamedHop = 20;
+constexpr float kCreamedHopSeconds = 0.15f;
+
+void hopUnderCream(Station& plate) {
+    for (int sponge = 0; sponge < 3; ++sponge) {
+        for (Part* layer : plate.parts(kSpongeLayer + sponge)) {
+            if (!layer->isVisible()) continue;
+            layer->rest();
+            layer->run(jumpBy(kCreamedHopSeconds, {}, kCreamedHop));
+        }
+    }
+}
 
 // The strawberries are drawn on the first sponge and rise with the stack.
 void crownCake(Station& plate) {

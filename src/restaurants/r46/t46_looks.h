@@ -83,6 +83,7 @@ void whip(Station& maker, float seconds);
 void showCream(Station& maker, int portions);
 extern const PartRows kCakePlateParts;
 void crownCake(Station& plate);
+void hopUnderCream(Station& plate);
 
 // Soup: the broth simmers under a trembling lid, and the ladle fills each bowl that is empty.
 void dressSoupPot(Station& pot);
