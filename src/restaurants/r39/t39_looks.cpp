@@ -26,6 +26,15 @@ constexpr float kBoilFrameSeconds = 0.12f;
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.1f;
 constexpr const char* kSpatter = "Spatter";
+constexpr const char* kShell = "Shell";
+constexpr const char* kEggFalling = "EggFalling";
+// The shell halves hang from the top of the egg, held over where the egg sets, and what falls from them starts within
+// them; on the back griller it all stays below the ledge where the customers stand.
+constexpr Vec2 kShellHinge{64, 78};
+constexpr Vec2 kShellAnchor{0.5f, 0.95f};
+constexpr float kShellOpens = 30;
+constexpr Vec2 kEggFallsFrom{64, 76};
+constexpr float kEggFalls = 20;
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;
 
@@ -172,9 +181,14 @@ void portionHopsIn(Station& portion) {
 }
 
 const PartRows kSizzlerPlateParts{
-    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}}, {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
-    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},   {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
-    {"T39_SizzlerPlate6.png", {.tag = kLemonLayer}},  {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}},
+    {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
+    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},
+    {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
+    {"T39_SizzlerPlate6.png", {.tag = kLemonLayer, .name = kLemonGrows}},
+    {"T39_SizzlerPlate8.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer, .name = kBrinjalGrows}},
+    {"T39_SizzlerPlate9.png", {.tag = kBrinjalLayer}},
 };
 
 const PartRows kGrillerParts{
@@ -183,6 +197,11 @@ const PartRows kGrillerParts{
     {"T39_Griller4.png", {.tag = kEggLayer}},
     {"T39_Griller5.png", {.tag = kTagBurnt}},
     {"T39_GrillerFat1.png", {.z = 6, .hidden = true, .name = kSpatter}},
+    {"T39_EggFalling.png", {.at = kEggFallsFrom, .byAnchor = true, .z = 7, .hidden = true, .name = kEggFalling}},
+    {"T39_EggShell1.png",
+     {.at = kShellHinge, .anchor = kShellAnchor, .byAnchor = true, .z = 8, .hidden = true, .name = kShell}},
+    {"T39_EggShell2.png",
+     {.at = kShellHinge, .anchor = kShellAnchor, .byAnchor = true, .z = 8, .hidden = true, .name = kShell}},
 };
 
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
@@ -208,8 +227,24 @@ void sizzleGriller(Station& griller, float seconds) {
     spitFat(griller, seconds);
 }
 
-// The egg sets from nothing, from three tenths of the way in over half the time.
+// The egg is cracked over the griller: its shell halves open outwards by 30 degrees each over eight tenths of the time,
+// and from three twentieths in what falls from them drops 20 points as it shrinks to half its size over eight tenths.
+// It sets on the bars from nothing, from three tenths of the way in over half the time.
 void crackEgg(Station& griller, float seconds) {
+    float turn = kShellOpens;
+    for (Part* shell : griller.parts(kShell)) {
+        shell->restart();
+        shell->run(rotateTo(seconds * 0.8f, turn));
+        turn = -turn;
+    }
+    for (Part* falling : griller.parts(kEggFalling)) {
+        falling->restart();
+        falling->setScale(0);
+        falling->run(sequence(
+            delay(seconds * 0.15f), scaleTo(0, 1),
+            together(moveTo(seconds * 0.8f, kEggFallsFrom - Vec2{0, kEggFalls}), scaleTo(seconds * 0.8f, 0.5f)),
+            scaleTo(0, 0)));
+    }
     for (Part* egg : griller.parts(kEggLayer)) {
         egg->setScale(0);
         egg->run(sequence(delay(seconds * 0.3f), scaleTo(seconds * 0.5f, egg->style().scale)));
@@ -225,9 +260,11 @@ void spitFat(Station& griller, float) {
 }
 
 void calmGriller(Station& griller) {
-    for (Part* fat : griller.parts(kSpatter)) {
-        fat->stopAllActions();
-        fat->setVisible(false);
+    for (const char* name : {kSpatter, kShell, kEggFalling}) {
+        for (Part* part : griller.parts(name)) {
+            part->rest();
+            part->setVisible(false);
+        }
     }
 }
 

@@ -393,20 +393,29 @@ StationGroup& T39_SeaFood::setupStove() {
 
 // The greens go on any seafood.
 void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
-    // The asparagus bounces on, and lemon and brinjal drop in piece by piece.
-    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer, const Entrance& entrance) {
+    // The asparagus bounces on; of lemon and brinjal the first piece grows in place and the others drop in.
+    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer, const Entrance& entrance,
+                            Hook lands) {
         add(Topping{
             .identity = identity,
             .item = item,
             .slot = {at, 9},
             .look = {picture},
-            .gives = {.onto = plate, .layer = layer, .needsAnyOf = seafood, .sound = kSoundAdd, .entrance = entrance},
+            .gives = {.onto = plate,
+                      .layer = layer,
+                      .needsAnyOf = seafood,
+                      .sound = kSoundAdd,
+                      .entrance = entrance,
+                      .onArrive = std::move(lands)},
             .onGive = anim::hopParts(kSourceHop),
         });
     };
-    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer, kBounceOn);
-    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer, kPiecesIn);
-    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer, kPiecesIn);
+    const auto growsFirst = [](const char* piece) {
+        return anim::withPart(kSquashesTall, piece, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
+    };
+    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer, kBounceOn, {});
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer, kPiecesIn, growsFirst(kLemonGrows));
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer, kPiecesIn, growsFirst(kBrinjalGrows));
 }
 
 void T39_SeaFood::markWaitingPlaces() {
