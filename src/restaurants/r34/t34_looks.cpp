@@ -112,9 +112,19 @@ void dressTeaPot(Station& pot) {
                       0.12f);
 }
 
+// The date in front of the glass grows about its own middle, which stands here on the cup's canvas.
+constexpr Vec2 kCupCanvas{76, 76};
+constexpr Vec2 kMiddleDateAt{38, 9.7f};
+
 const PartRows kCupParts{
     {"T34_TeaCup2.png", {.tag = kTeaLayer, .fills = true}},
-    {"T34_TeaCup3.png", {.tag = kDatesLayer}},
+    {"T34_TeaCup3.png",
+     {.tag = kDatesLayer,
+      .at = kMiddleDateAt,
+      .anchor = {kMiddleDateAt.x / kCupCanvas.x, kMiddleDateAt.y / kCupCanvas.y},
+      .byAnchor = true,
+      .name = kMiddleDate}},
+    {"T34_TeaCup%d.png", 4, 5, {.tag = kDatesLayer}},
 };
 
 const PartRows kKhirPanParts{
