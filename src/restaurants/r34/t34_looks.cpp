@@ -219,6 +219,7 @@ void fry(Station& fryer, float seconds) {
 const PartRows kPakoraPlateParts{
     {"T34_PakoraPlate2.png", {.tag = kCabbageLayer}},
     {"T34_PakoraPlate3.png", {.tag = kPakoraLayer}},
+    {"T34_PakoraPlate%d.png", 5, 7, {.tag = kPakoraLayer}},
     {"T34_PakoraPlate4.png", {.tag = kSauceLayer}},
 };
 
