@@ -215,12 +215,22 @@ void fry(Station& fryer, float seconds) {
     foam.run(anim::showFor(kFoamWait, seconds * kFoamShare));
 }
 
+// The drizzle of sauce spreads about its own middle, which stands here on the plate's canvas.
+constexpr Vec2 kPakoraPlateCanvas{120, 80};
+constexpr Vec2 kDrizzleAt{66.9f, 46.9f};
+
 // The cabbage lies beside the fritters and the sauce on top of them.
 const PartRows kPakoraPlateParts{
     {"T34_PakoraPlate2.png", {.tag = kCabbageLayer}},
     {"T34_PakoraPlate3.png", {.tag = kPakoraLayer}},
     {"T34_PakoraPlate%d.png", 5, 7, {.tag = kPakoraLayer}},
-    {"T34_PakoraPlate4.png", {.tag = kSauceLayer}},
+    {"T34_PakoraPlate4.png",
+     {.tag = kSauceLayer,
+      .at = kDrizzleAt,
+      .anchor = {kDrizzleAt.x / kPakoraPlateCanvas.x, kDrizzleAt.y / kPakoraPlateCanvas.y},
+      .byAnchor = true,
+      .name = kDrizzle}},
+    {"T34_PakoraPlate8.png", {.tag = kSauceLayer}},
 };
 
 }  // namespace r34

@@ -328,7 +328,12 @@ void T34_ZaatarRoll::setupPakora() {
         .item = kTomatoSauce,
         .slot = {{964, 72}, 9},
         .look = {"T34_Sauce1.png"},
-        .gives = {.onto = plates, .layer = kSauceLayer, .needs = pakora, .sound = kSoundCream, .entrance = kSpreadIn},
+        .gives = {.onto = plates,
+                  .layer = kSauceLayer,
+                  .needs = pakora,
+                  .sound = kSoundCream,
+                  .entrance = kDollopHops,
+                  .onArrive = anim::withPart(kLandingSquash, kDrizzle, kSpreadIn)},
         .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
     });
     add(Topping{
