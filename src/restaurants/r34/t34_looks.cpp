@@ -112,9 +112,19 @@ void dressTeaPot(Station& pot) {
                       0.12f);
 }
 
+// The date in front of the glass grows about its own middle, which stands here on the cup's canvas.
+constexpr Vec2 kCupCanvas{76, 76};
+constexpr Vec2 kMiddleDateAt{38, 9.7f};
+
 const PartRows kCupParts{
     {"T34_TeaCup2.png", {.tag = kTeaLayer, .fills = true}},
-    {"T34_TeaCup3.png", {.tag = kDatesLayer}},
+    {"T34_TeaCup3.png",
+     {.tag = kDatesLayer,
+      .at = kMiddleDateAt,
+      .anchor = {kMiddleDateAt.x / kCupCanvas.x, kMiddleDateAt.y / kCupCanvas.y},
+      .byAnchor = true,
+      .name = kMiddleDate}},
+    {"T34_TeaCup%d.png", 4, 5, {.tag = kDatesLayer}},
 };
 
 const PartRows kKhirPanParts{
@@ -205,11 +215,22 @@ void fry(Station& fryer, float seconds) {
     foam.run(anim::showFor(kFoamWait, seconds * kFoamShare));
 }
 
+// The drizzle of sauce spreads about its own middle, which stands here on the plate's canvas.
+constexpr Vec2 kPakoraPlateCanvas{120, 80};
+constexpr Vec2 kDrizzleAt{66.9f, 46.9f};
+
 // The cabbage lies beside the fritters and the sauce on top of them.
 const PartRows kPakoraPlateParts{
     {"T34_PakoraPlate2.png", {.tag = kCabbageLayer}},
     {"T34_PakoraPlate3.png", {.tag = kPakoraLayer}},
-    {"T34_PakoraPlate4.png", {.tag = kSauceLayer}},
+    {"T34_PakoraPlate%d.png", 5, 7, {.tag = kPakoraLayer}},
+    {"T34_PakoraPlate4.png",
+     {.tag = kSauceLayer,
+      .at = kDrizzleAt,
+      .anchor = {kDrizzleAt.x / kPakoraPlateCanvas.x, kDrizzleAt.y / kPakoraPlateCanvas.y},
+      .byAnchor = true,
+      .name = kDrizzle}},
+    {"T34_PakoraPlate8.png", {.tag = kSauceLayer}},
 };
 
 }  // namespace r34

@@ -37,7 +37,16 @@ static_assert(clearOfFoundationTags({kTeaLayer, kDatesLayer, kRollLayer, kKhirLa
 inline constexpr Entrance kRollIn = rockingHop(40);
 inline constexpr Entrance kContentPop = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
-inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.08f};
+// Of the three dates on a cup the one in front of the glass grows in place in 0.15 s a tenth of a second after the
+// tap, and the two beside it drop in from 60 points up in 0.15 s, 0.06 s and 0.12 s after the tap.
+inline constexpr const char* kMiddleDate = "MiddleDate";
+inline constexpr Entrance kMiddleDateIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f};
+inline constexpr Entrance kDatesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+// The tomato sauce's drizzle spreads where it lies in 0.15 s from 0.05 s after the tap, while the dollop on it springs
+// up from nothing as it hops 30 points and rocks to -20 degrees, 20 and back, in 0.3 s.
+inline constexpr const char* kDrizzle = "Drizzle";
+inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
+inline constexpr Entrance kDollopHops = rockingHop(30);
 // The syrup spreads from the moment of the tap, and the cabbage grows in place in 0.15 s.
 inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.08f};
 inline constexpr Entrance kCabbageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};

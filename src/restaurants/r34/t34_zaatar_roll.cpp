@@ -130,8 +130,12 @@ void T34_ZaatarRoll::setupTea() {
         .item = kChocoDates,
         .slot = {{216, 161}, 5},
         .look = {"T34_Dates1.png", {{"T34_Dates2.png"}}},
-        .gives =
-            {.onto = cups, .layer = kDatesLayer, .needs = {kTeaLayer}, .sound = kSoundCream, .entrance = kPiecesIn},
+        .gives = {.onto = cups,
+                  .layer = kDatesLayer,
+                  .needs = {kTeaLayer},
+                  .sound = kSoundCream,
+                  .entrance = kDatesIn,
+                  .onArrive = anim::withPart(kLandingSquash, kMiddleDate, kMiddleDateIn)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
 }
@@ -324,7 +328,12 @@ void T34_ZaatarRoll::setupPakora() {
         .item = kTomatoSauce,
         .slot = {{964, 72}, 9},
         .look = {"T34_Sauce1.png"},
-        .gives = {.onto = plates, .layer = kSauceLayer, .needs = pakora, .sound = kSoundCream, .entrance = kSpreadIn},
+        .gives = {.onto = plates,
+                  .layer = kSauceLayer,
+                  .needs = pakora,
+                  .sound = kSoundCream,
+                  .entrance = kDollopHops,
+                  .onArrive = anim::withPart(kLandingSquash, kDrizzle, kSpreadIn)},
         .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
     });
     add(Topping{
