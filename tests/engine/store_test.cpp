@@ -179,41 +179,6 @@ TEST_F(StoreTest, NothingIsSavedMidFrameAndWritesNobodyFlushedAreSavedToo) {
     EXPECT_TRUE(reachesDisk(3));
 }
 
-// A quiet change waits for one that is saved; a kill before then costs it, and an end of the game does not.
-TEST_F(StoreTest, AQuietChangeIsLostToAKillButNotToAnEnd) {
-    open();
-    saved.setInt64Quietly("Reading", 1);
-    saved.setInt("Frame", 1);
-    ASSERT_TRUE(reachesDisk(1));
-    EXPECT_EQ(store_file::read(file).values["Reading"], StoreValue(std::int64_t{1}));
-    saved.setInt64Quietly("Reading", 2);
-    saved.abandon();
-    open();
-    EXPECT_EQ(saved.getInt("Reading"), 1);
-    saved.setInt64Quietly("Reading", 3);
-    reopen();
-    EXPECT_EQ(saved.getInt("Reading"), 3);
-}
-
-// A minimised game runs some ten frames a second; its quiet changes still wait no longer than a minute.
-TEST_F(StoreTest, AQuietChangeWaitsAMinuteOfRealTimeHoweverFewFramesRun) {
-    setClock(now());
-    open();
-    const auto runFor = [this](int seconds) {
-        for (int frame = 0; frame < seconds * 10; ++frame) {
-            advanceClock(0.1);
-            saved.endFrame();
-        }
-    };
-    saved.setInt64Quietly("Reading", 1);
-    runFor(59);
-    usleep(100'000);
-    EXPECT_FALSE(store_file::read(file).values.contains("Reading"));
-    runFor(1);
-    EXPECT_TRUE(eventually([this] { return store_file::read(file).values.contains("Reading"); }));
-    useSystemClock();
-}
-
 // What must not leave the game before the game's own record of it waits for its frame to be on the disk, and what
 // waits is called in the order it was handed over, a call that waits again after those before it.
 TEST_F(StoreTest, WhatWaitsForTheDiskIsCalledInOrderOnceItsFrameIsThere) {

@@ -16,8 +16,6 @@ namespace {
 
 // Frames that unflushed writes may wait for a flush to take them along.
 constexpr int kLongestWait = 15;
-// And quiet ones, a minute of the time that really passes, however few frames run in it: a minimised game runs few.
-constexpr std::int64_t kLongestQuietMilliseconds = 60'000;
 
 Store::Written writtenOf(const StoreValue& value) {
     if (std::holds_alternative<double>(value)) return Store::Written::Real;
@@ -30,12 +28,8 @@ Store::Written writtenOf(const StoreValue& value) {
 struct Store::State {
     StoreValues values;
     StoreValues changes;
-    // Changes that wait for a save with a reason; none of their keys is among `changes`.
-    StoreValues quiet;
     bool flushed = false;
     int framesWaited = 0;
-    // When the oldest of the quiet changes waiting was made.
-    std::int64_t quietSince = 0;
     std::unique_ptr<StoreSaver> saver;
     std::function<void(StoreTrouble)> troubleHandler;
     std::function<void(std::string_view, Written)> watcher;
@@ -53,25 +47,17 @@ struct Store::State {
         return found == values.end() ? nullptr : &found->second;
     }
 
-    void set(std::string_view key, const StoreValue& value, bool quietly = false) {
+    void set(std::string_view key, const StoreValue& value) {
         if (watcher) watcher(key, writtenOf(value));
         if (const auto* held = find(key); held && *held == value) return;
         std::string owned(key);
         values.insert_or_assign(owned, value);
-        if (quietly && !changes.contains(owned)) {
-            if (quiet.empty()) quietSince = runningMilliseconds();
-            quiet.insert_or_assign(std::move(owned), value);
-            return;
-        }
-        quiet.erase(owned);
         changes.insert_or_assign(std::move(owned), value);
     }
 
     void handOver() {
-        changes.merge(quiet);
         if (saver && !changes.empty()) saver->submit(std::move(changes), ++handedOver);
         changes.clear();
-        quiet.clear();
         framesWaited = 0;
         aimWaiting();
     }
@@ -185,14 +171,9 @@ void Store::setString(std::string_view key, std::string_view value) {
     state_->set(key, std::string(value));
 }
 
-void Store::setInt64Quietly(std::string_view key, std::int64_t value) {
-    state_->set(key, value, true);
-}
-
 void Store::remove(std::string_view key) {
     if (state_->watcher) state_->watcher(key, Written::Removed);
     const std::string owned(key);
-    state_->quiet.erase(owned);
     if (state_->values.erase(owned)) state_->changes[owned] = std::monostate{};
 }
 
@@ -234,12 +215,10 @@ std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std
 
 void Store::endFrame() {
     const bool flushed = std::exchange(state_->flushed, false);
-    const bool quietDue =
-        !state_->quiet.empty() && runningMilliseconds() - state_->quietSince >= kLongestQuietMilliseconds;
-    if (quietDue || (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait))) {
+    if (!state_->changes.empty() && (flushed || ++state_->framesWaited >= kLongestWait)) {
         state_->handOver();
     }
-    // A flush with nothing changed but quiet changes still sets what waits on this frame.
+    // A flush with nothing changed still sets what waits on this frame.
     if (flushed) state_->aimWaiting();
     state_->callSaved();
     state_->tellTroubles();
@@ -252,7 +231,6 @@ void Store::settle() {
 }
 
 void Store::abandon() {
-    state_->quiet.clear();
     state_->handOver();
     if (state_->saver) state_->saver->abandon();
     state_->forget();

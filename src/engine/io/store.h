@@ -54,10 +54,6 @@ public:
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
     void setDouble(std::string_view key, double value);
     void setString(std::string_view key, std::string_view value);
-    // A change that is worth no save of its own, such as a reading taken again and again: it goes along with
-    // the next change that is saved, or at the latest a minute later (of time that really passes, however few frames
-    // run in it), so a kill may cost that minute of it.
-    void setInt64Quietly(std::string_view key, std::int64_t value);
     void remove(std::string_view key);
     void clear();
 
@@ -83,7 +79,7 @@ public:
     // has failed to be.
     void settle();
     // Settles and empties the store as a kill at that quiet moment would: nothing that only ending the game does is
-    // done, neither a last refresh of the copy nor any tidying of the files, and quiet changes still waiting are lost.
+    // done, neither a last refresh of the copy nor any tidying of the files.
     void abandon();
     // Which run of the game this is: it changes as a profile is opened, and as it is closed or dropped as a kill drops
     // it, so that what a caller keeps beside the store for one run, such as its last look at the time that passes, is
