@@ -191,7 +191,9 @@ void T3_Cake::setupMeat() {
         .gives = {pans},
     });
 
-    constexpr Entrance kSpoon{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .wait = 0.1f, .growFor = 0.1f};
+    // A spoonful grows as it goes straight up 30 points, then comes straight back down onto the ribs.
+    constexpr Entrance kSpoon{
+        .scale = {0, 0}, .seconds = 0.1f, .wait = 0.1f, .growFor = 0.1f, .rise = 30, .fallFor = 0.1f};
     add(Topping{
         .identity = kChutneyBowl,
         .item = kChutney,
