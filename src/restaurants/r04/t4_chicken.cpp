@@ -87,7 +87,8 @@ void T4_Chicken::setupJuice() {
 
 void T4_Chicken::setupPanCake() {
     constexpr Entrance kSpoonOn{.from = {0, 20}, .scale = {0, 0}, .seconds = 0.12f};
-    constexpr Entrance kToss{.scale = {0, 0}, .seconds = 0.25f, .jump = 30, .stagger = 0.04f, .growFor = 0.15f};
+    // Berries grow as they go straight up 30 points, and come straight back down onto the pancake.
+    constexpr Entrance kToss{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f, .rise = 30, .fallFor = 0.1f};
 
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,

@@ -254,7 +254,8 @@ void T6_Ice::setupRice(StationGroup& plates) {
         .gives = {.onto = plates,
                   .layer = kRiceLayer,
                   .sound = kSoundAdd,
-                  .entrance = {.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .wait = 0.05f, .growFor = 0.1f}},
+                  // It grows as it goes straight up 20 points, and comes straight back down onto the fish.
+                  .entrance = {.scale = {0, 0}, .seconds = 0.1f, .wait = 0.05f, .rise = 20, .fallFor = 0.1f}},
         .spends = portions,
         .holdsStock = true,
         .onGive = hopPortions,
