@@ -324,6 +324,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = kOnceSettled,
         .onStart = fryFish,
+        .onReady = stopSteaming,
     });
 }
 
@@ -354,6 +355,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
         .onStart = grillSkewers,
+        .onReady = stopSteaming,
     });
     add(Source{
         .identity = kRawBBQ,
@@ -398,6 +400,7 @@ void T38_FishSizzler::setupBigFryer() {
             .capacityOf = kFryer,
             .slots = std::move(slots),
             .look = {.picture = column.plate, .parts = {{column.plateFood, {.tag = column.layer}}}},
+            .hiddenWhenEmpty = true,
             .dishes = {{column.recipe, {column.layer}}},
             .throwable = false,
             .resetSound = "PICK 1_COMMON.mp3",

@@ -68,9 +68,10 @@ constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom =
 // turn up to two degrees, and gets there in 0.15 s.
 constexpr float kWobbleSeconds = 0.15f;
 
-// Big bubbles rise in the oil over the first half of a fry.
+// Big bubbles rise in the oil over the first half of a fry; small ones rise in fresh oil all the while.
 constexpr int kTagBigBubbles = 1211;
-static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr int kTagSmallBubbles = 1212;
+static_assert(clearOfFoundationTags({kTagBigBubbles, kTagSmallBubbles}));
 constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
@@ -150,12 +151,14 @@ void bakeCake(Station& oven, float seconds) {
     oven.startEmitter(kBaking);
 }
 
+// The window goes dark as the bake ends, and so the next bake's glow rises from dark.
 void restOven(Station& oven) {
     oven.stopEmitter(kBaking);
     oven.part(kGlow).rest();
     oven.part(kBatter).rest();
     oven.part(kCake).rest();
     anim::restMachine(oven);
+    oven.part(kGlow).setOpacity(0);
 }
 
 const PartRows kCakePlateParts{
@@ -194,6 +197,10 @@ const PartRows kFishPanParts{
     {"T38_FishPan4.png", {.tag = kTagBurnt}},
     {"T38_FishPan5.png", {.z = 2}},
 };
+
+void stopSteaming(Station& cooker) {
+    cooker.stopEmitter(kTagSteam);
+}
 
 void dressFishPan(Station& pan) {
     pan.addSteamAndSmoke({62, 48}, 0.7f);
@@ -254,6 +261,7 @@ void dressFryer(Station& fryer) {
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
     Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
     bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
@@ -278,11 +286,13 @@ void fryStart(Station& fryer, float seconds) {
     anim::emitFor(fryer, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
-// A plate that takes a fried batch hops and squashes where it stands, 0.05 s after the plate before it.
+// An empty plate of the fryer is not drawn: one that takes a fried batch springs up from nothing where it stands, tall,
+// wide and whole in a tenth of a second each, hopping 20 points, 0.05 s after the plate before it.
 void plateHops(Station& plate) {
     const float own = plate.slot().scale;
     const float wait = 0.05f * static_cast<float>(plate.getIndex());
     anim::standStill(plate);
+    plate.setScale(0);
     plate.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
                        scaleTo(0.1f, own)));
     plate.run(sequence(delay(wait), jumpBy(0.2f, {}, 20)));
@@ -302,14 +312,16 @@ void showOilUsed(CookTimer& gauge, float share) {
     gauge.showGauge(kGaugePictures, std::round(share * 100));
 }
 
-// The oil drains, and the bottle tips over the fryer and pours it afresh.
+// The oil drains, and the bottle tips over the fryer and pours it afresh. The small bubbles stop as the spent oil
+// starts to drain and rise again once the fresh oil is in.
 void refillOil(Station& fryer, float) {
     const float poured = kGaugeGoes + kDrainSeconds + kTipSeconds;
     Part& oil = fryer.part(kOil);
     const float own = oil.style().scale;
-    oil.run(sequence(delay(kGaugeGoes),
+    oil.run(sequence(delay(kGaugeGoes), call([&fryer] { fryer.stopEmitter(kTagSmallBubbles); }),
                      together(fadeOut(kDrainSeconds), scaleTo(kDrainSeconds, own, own * kDrainedDepth)),
-                     delay(kTipSeconds), together(fadeIn(kPourSeconds), scaleTo(kPourSeconds, own))));
+                     delay(kTipSeconds), together(fadeIn(kPourSeconds), scaleTo(kPourSeconds, own)),
+                     call([&fryer] { fryer.startEmitter(kTagSmallBubbles); })));
     Part& bottle = fryer.part(kBottle);
     const Vec2 home = bottle.style().at;
     bottle.run(sequence(

@@ -67,6 +67,8 @@ extern const PartRows kRiceCookerParts;
 void dressRiceCooker(Station& cooker);
 void boilRice(Station& cooker, float seconds);
 void restRiceCooker(Station& cooker);
+// Fish and skewers steam only while they cook, not while they wait, done, to be taken.
+void stopSteaming(Station& cooker);
 extern const PartRows kFishPanParts;
 void dressFishPan(Station& pan);
 void fryFish(Station& pan, float seconds);
