@@ -325,6 +325,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .soundAt = kOnceSettled,
         .onStart = fryFish,
         .onReady = stopSteaming,
+        .onReset = emptyFishPan,
     });
 }
 

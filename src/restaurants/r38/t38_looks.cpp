@@ -22,6 +22,9 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kBottle = "Bottle";
 constexpr const char* kOil = "Oil";
+constexpr const char* kOilUp = "OilUp";
+constexpr const char* kPanOil = "PanOil";
+constexpr const char* kCap = "Cap";
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -81,7 +84,10 @@ void wobble(Part& food) {
     });
 }
 // The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
-// four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
+// four fifths of its depth. Then the bottle's cap hops off to its side, turning 25 degrees back, in a tenth of a
+// second, and is put back the same way in an eighth once the bottle is home again. It hops low and comes down beside
+// the mouth, so that it stays under the ledge where the customers stand.
+// The bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
 // quarter of a second, on to -90 as it pours for two seconds, and home upright in a quarter. Its stream runs from the
 // end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds.
 constexpr float kGaugeGoes = 0.1f;
@@ -94,6 +100,12 @@ constexpr Vec2 kBottlePouring{0, 10};
 constexpr float kBottleTipped = -65;
 constexpr float kBottleEmptying = -90;
 constexpr const char* kOilStream = "OilStream";
+constexpr Vec2 kCapOff{47, -16};
+constexpr float kCapHop = 8;
+constexpr float kCapTurn = -25;
+constexpr float kCapOffSeconds = 0.1f;
+constexpr float kCapBackSeconds = 0.125f;
+constexpr float kCapAwaySeconds = 2.5f;
 
 }  // namespace
 
@@ -202,12 +214,20 @@ void stopSteaming(Station& cooker) {
     cooker.stopEmitter(kTagSteam);
 }
 
+// Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
+    Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, 6, 0.1f);
     pan.addSteamAndSmoke({62, 48}, 0.7f);
+}
+
+void emptyFishPan(Station& pan) {
+    pan.part(kPanOil).setVisible(false);
 }
 
 // The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
 void fryFish(Station& pan, float seconds) {
+    pan.part(kPanOil).setVisible(true);
     anim::brownOver(pan, seconds, kSearing);
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
@@ -257,18 +277,24 @@ void dressFryer(Station& fryer) {
         fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
         fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
     }
+    fryer.addPart("T38_FryerOilUp.png", {.hidden = true, .name = kOilUp});
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
     Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
     bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
     fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
 
 // The raw food swells in the basket from half its size over three tenths of the time and fries golden from three
-// tenths of the way in over four, wobbling all the while.
+// tenths of the way in over four, wobbling all the while. The oil surges up over it as it goes in and settles from
+// two tenths of the way in over three.
 void fryStart(Station& fryer, float seconds) {
+    Part& surge = fryer.part(kOilUp);
+    surge.restart();
+    surge.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.3f), hide()));
     for (const FriedFood& food : kFriedFoods) {
         for (Part* piece : fryer.parts(food.raw)) {
             piece->run(sequence(delay(seconds * 0.3f), fadeOut(seconds * 0.4f)));
@@ -330,6 +356,12 @@ void refillOil(Station& fryer, float) {
         together(moveTo(kPourSeconds, home + kBottleOver + kBottlePouring), rotateTo(kPourSeconds, kBottleEmptying)),
         together(moveTo(kTipSeconds, home), rotateTo(kTipSeconds, 0))));
     bottle.part(kOilStream).run(sequence(delay(poured), show(), delay(kPourSeconds), hide()));
+    Part& cap = bottle.part(kCap);
+    const Vec2 capHome = cap.position();
+    cap.run(sequence(delay(kGaugeGoes + kDrainSeconds),
+                     together(jumpTo(kCapOffSeconds, capHome + kCapOff, kCapHop), rotateTo(kCapOffSeconds, kCapTurn)),
+                     hide(), delay(kCapAwaySeconds), show(),
+                     together(jumpTo(kCapBackSeconds, capHome, kCapHop), rotateTo(kCapBackSeconds, 0))));
 }
 
 }  // namespace r38

@@ -72,6 +72,7 @@ void stopSteaming(Station& cooker);
 extern const PartRows kFishPanParts;
 void dressFishPan(Station& pan);
 void fryFish(Station& pan, float seconds);
+void emptyFishPan(Station& pan);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grillSkewers(Station& grill, float seconds);
