@@ -49,6 +49,8 @@ Parts fried(const Station& fryer, int tag) {
 // goes again as the rice is done. The oven's window glows while it bakes.
 constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
 constexpr float kLidShare = 0.05f;
+constexpr float kSteamFrom = 0.6f;
+constexpr float kSteamSwell = 1.05f;
 // The window lights a tenth of a second into the bake and glows between these, each fade taking a time drawn for the
 // bake between 0.6 and 0.8 s; the batter goes in at three tenths of its size and is whole a tenth of a second later.
 constexpr int kGlowLow = 50;
@@ -188,8 +190,15 @@ void dressRiceCooker(Station& cooker) {
     cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
 }
 
+// The steam of the boil swells up out of the cooker: from six tenths of its size and faint two tenths into the boil to
+// a little over its size and full over half the boil, and it is gone over the last tenth.
 void boilRice(Station& cooker, float seconds) {
-    cooker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    Part& boil = cooker.part("Boil");
+    boil.setScale(kSteamFrom);
+    boil.setOpacity(0);
+    boil.run(sequence(show(), delay(seconds * 0.2f),
+                      together(fadeIn(seconds * 0.5f), scaleTo(seconds * 0.5f, kSteamSwell)), delay(seconds * 0.2f),
+                      fadeOut(seconds * 0.1f), hide()));
     anim::PutOn lid = kLidOn;
     lid.seconds = seconds * kLidShare;
     anim::putOn(cooker.part(kLid), seconds, lid);
