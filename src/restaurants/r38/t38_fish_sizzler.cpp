@@ -393,9 +393,13 @@ void T38_FishSizzler::setupBigFryer() {
             addScenery("T38_FryerPlace.png", {column.x, kFryerPlaceY}, kWorktopZ + 1);
             continue;
         }
-        addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
+        // The plates stand in their rack, which bounces with them as a batch lands.
+        MSSprite& rack = addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
+        const Vec2 rackCorner = Vec2{column.x, kPlateRackY} - rack.size().center();
         std::vector<Slot> slots;
-        for (int row = 0; row < 3; ++row) slots.push_back({{column.x, kFryerPlateYs[row]}, 9 + row});
+        for (int row = 0; row < 3; ++row) {
+            slots.push_back({.at = Vec2{column.x, kFryerPlateYs[row]} - rackCorner, .z = 9 + row, .parent = &rack});
+        }
         auto& plates = add(Containers{
             .firstIdentity = column.firstPlate,
             .capacityOf = kFryer,
@@ -405,6 +409,7 @@ void T38_FishSizzler::setupBigFryer() {
             .dishes = {{column.recipe, {column.layer}}},
             .throwable = false,
             .resetSound = "PICK 1_COMMON.mp3",
+            .onReset = rackBounces,
         });
         add(Source{
             .identity = column.raw,

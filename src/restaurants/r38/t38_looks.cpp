@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -322,7 +323,8 @@ void fryStart(Station& fryer, float seconds) {
 }
 
 // An empty plate of the fryer is not drawn: one that takes a fried batch springs up from nothing where it stands, tall,
-// wide and whole in a tenth of a second each, hopping 20 points, 0.05 s after the plate before it.
+// wide and whole in a tenth of a second each, hopping 20 points, 0.05 s after the plate before it. Its rack squashes
+// tall, wide and back under it, 0.15 s a step, unless it is moving already.
 void plateHops(Station& plate) {
     const float own = plate.slot().scale;
     const float wait = 0.05f * static_cast<float>(plate.getIndex());
@@ -331,6 +333,12 @@ void plateHops(Station& plate) {
     plate.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
                        scaleTo(0.1f, own)));
     plate.run(sequence(delay(wait), jumpBy(0.2f, {}, 20)));
+    Node& rack = *plate.parent();
+    if (!rack.isActing()) rack.run(sequence(scaleTo(0.15f, 0.8f, 1.2f), scaleTo(0.15f, 1.2f, 0.8f), scaleTo(0.15f, 1)));
+}
+
+void rackBounces(Station& plate) {
+    TapEffect(plate.parent());
 }
 
 void fryBurning(Station& fryer, float seconds) {

@@ -86,6 +86,8 @@ void fryStart(Station& fryer, float seconds);
 void fryBurning(Station& fryer, float seconds);
 void resetFryer(Station& fryer);
 void plateHops(Station& plate);
+// A plate served leaves its rack bouncing.
+void rackBounces(Station& plate);
 void showOilUsed(CookTimer& gauge, float share);
 void refillOil(Station& fryer, float seconds);
 
