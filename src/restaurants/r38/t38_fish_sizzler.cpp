@@ -141,6 +141,7 @@ KitchenStyle describeKitchen() {
                      kRiceTray,    kFishTray,      kBBQTray,     kCooker,     kFishPan,    kBBQGrill,    kRawBBQ,
                      kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},
         .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
+        .presentsHolders = true,
         .tutorials = {bbq, cake, fries},
         .burnBar = kCookingRim,
         .barsHiddenDuringHint = true,
