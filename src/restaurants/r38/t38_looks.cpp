@@ -26,6 +26,7 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kOilUp = "OilUp";
 constexpr const char* kPanOil = "PanOil";
 constexpr const char* kCap = "Cap";
+constexpr const char* kBottleOil = "BottleOil";
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -92,7 +93,8 @@ void wobble(Part& food) {
 // the mouth, so that it stays under the ledge where the customers stand.
 // The bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
 // quarter of a second, on to -90 as it pours for two seconds, and home upright in a quarter. Its stream runs from the
-// end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds.
+// end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds, while the oil
+// in the bottle shows low; it shows full again as the bottle goes home.
 constexpr float kGaugeGoes = 0.1f;
 constexpr float kDrainSeconds = 1;
 constexpr float kDrainedDepth = 0.8f;
@@ -292,6 +294,7 @@ void dressFryer(Station& fryer) {
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
     Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
     bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    bottle.addPart("T38_OilBottleOil.png", {.name = kBottleOil});
     bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
     fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
@@ -373,6 +376,9 @@ void refillOil(Station& fryer, float) {
         together(moveTo(kPourSeconds, home + kBottleOver + kBottlePouring), rotateTo(kPourSeconds, kBottleEmptying)),
         together(moveTo(kTipSeconds, home), rotateTo(kTipSeconds, 0))));
     bottle.part(kOilStream).run(sequence(delay(poured), show(), delay(kPourSeconds), hide()));
+    Part& bottleOil = bottle.part(kBottleOil);
+    bottleOil.run(sequence(delay(poured), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOilLow.png"); }),
+                           delay(kPourSeconds), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOil.png"); })));
     Part& cap = bottle.part(kCap);
     const Vec2 capHome = cap.position();
     cap.run(sequence(delay(kGaugeGoes + kDrainSeconds),
