@@ -88,13 +88,12 @@ void wobble(Part& food) {
     });
 }
 // The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
-// four fifths of its depth. Then the bottle's cap hops off to its side, turning 25 degrees back, in a tenth of a
-// second, and is put back the same way in an eighth once the bottle is home again. It hops low and comes down beside
-// the mouth, so that it stays under the ledge where the customers stand.
-// The bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
+// four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
 // quarter of a second, on to -90 as it pours for two seconds, and home upright in a quarter. Its stream runs from the
 // end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds, while the oil
-// in the bottle shows low; it shows full again as the bottle goes home.
+// in the bottle shows low; it shows full again as the bottle goes home. As the bottle starts to tip its cap hops off to
+// its side, turning 25 degrees back, in a tenth of a second, and is put back the same way in an eighth once the bottle
+// is home. It hops low and comes down beside the mouth, so that it stays under the ledge where the customers stand.
 constexpr float kGaugeGoes = 0.1f;
 constexpr float kDrainSeconds = 1;
 constexpr float kDrainedDepth = 0.8f;
