@@ -72,7 +72,11 @@ void BurnEffectStopCommon(Node* station) {
 }
 
 void HintForItems(Node* layer, MSSprite* item) {
-    if (!firstTime(format("HintForItems_%d_%d", RunningTruck, item->getIdentity()))) return;
+    HintForItems(layer, item, item->getIdentity());
+}
+
+void HintForItems(Node* layer, MSSprite* item, int identity) {
+    if (!firstTime(format("HintForItems_%d_%d", RunningTruck, identity))) return;
     const Vec2 position = layer->toLocal(item->worldPosition());
     const float scale = item->scale();
     item->setOpacity(kOpacityLocked);

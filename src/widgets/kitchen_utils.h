@@ -22,6 +22,8 @@ void BurnEffectCommon(engine::Node* station);
 void BurnEffectStopCommon(engine::Node* station);
 // Shows off a newly unlocked item, once ever. It is not usable during these two seconds.
 void HintForItems(engine::Node* layer, MSSprite* item);
+// The same for what holds a station that is not drawn yet, once for the station's identity.
+void HintForItems(engine::Node* layer, MSSprite* holder, int identity);
 
 // For a combo of three to five dishes.
 int getComboPrice(int dishes);

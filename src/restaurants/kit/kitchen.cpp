@@ -398,7 +398,13 @@ void Kitchen::startAutoActions() {
     letMachinesStart();
     for (int identity : style_.presented) {
         Station* fresh = station(identity);
-        if (fresh && !fresh->isLocked()) HintForItems(this, fresh);
+        if (!fresh || fresh->isLocked()) continue;
+        auto* holder = dynamic_cast<MSSprite*>(fresh->parent());
+        if (style_.presentsHolders && !fresh->isVisible() && holder) {
+            HintForItems(this, holder, identity);
+        } else {
+            HintForItems(this, fresh);
+        }
     }
 }
 

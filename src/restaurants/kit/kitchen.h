@@ -35,6 +35,9 @@ struct KitchenStyle {
     std::vector<int> tapOrder;
     // Stations that are highlighted once, when play first starts with them unlocked.
     std::vector<int> presented;
+    // A presented station that is not drawn while it is empty, as a plate that shows only once it is filled, is
+    // highlighted by the rack or tray that holds it.
+    bool presentsHolders = false;
     std::vector<Tutorial> tutorials;
 
     // Thrown food flies to this point of the screen, kept as far beyond its right edge however wide it is, and lands

@@ -141,6 +141,7 @@ KitchenStyle describeKitchen() {
                      kRiceTray,    kFishTray,      kBBQTray,     kCooker,     kFishPan,    kBBQGrill,    kRawBBQ,
                      kTikkiPlates, kSausagePlates, kChipsPlates, kRawTikki,   kRawSausage, kRawChips,    kBigFryer},
         .presented = {kTikkiPlates, kSausagePlates, kRiceTray, kFishTray, kBBQTray, kAvocadoBowl, kMayoBottle},
+        .presentsHolders = true,
         .tutorials = {bbq, cake, fries},
         .burnBar = kCookingRim,
         .barsHiddenDuringHint = true,
@@ -324,6 +325,8 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = kOnceSettled,
         .onStart = fryFish,
+        .onReady = stopSteaming,
+        .onReset = emptyFishPan,
     });
 }
 
@@ -354,6 +357,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
         .onStart = grillSkewers,
+        .onReady = stopSteaming,
     });
     add(Source{
         .identity = kRawBBQ,
@@ -390,17 +394,23 @@ void T38_FishSizzler::setupBigFryer() {
             addScenery("T38_FryerPlace.png", {column.x, kFryerPlaceY}, kWorktopZ + 1);
             continue;
         }
-        addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
+        // The plates stand in their rack, which bounces with them as a batch lands.
+        MSSprite& rack = addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
+        const Vec2 rackCorner = Vec2{column.x, kPlateRackY} - rack.size().center();
         std::vector<Slot> slots;
-        for (int row = 0; row < 3; ++row) slots.push_back({{column.x, kFryerPlateYs[row]}, 9 + row});
+        for (int row = 0; row < 3; ++row) {
+            slots.push_back({.at = Vec2{column.x, kFryerPlateYs[row]} - rackCorner, .z = 9 + row, .parent = &rack});
+        }
         auto& plates = add(Containers{
             .firstIdentity = column.firstPlate,
             .capacityOf = kFryer,
             .slots = std::move(slots),
             .look = {.picture = column.plate, .parts = {{column.plateFood, {.tag = column.layer}}}},
+            .hiddenWhenEmpty = true,
             .dishes = {{column.recipe, {column.layer}}},
             .throwable = false,
             .resetSound = "PICK 1_COMMON.mp3",
+            .onReset = rackBounces,
         });
         add(Source{
             .identity = column.raw,

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -22,6 +23,10 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
 constexpr const char* kBottle = "Bottle";
 constexpr const char* kOil = "Oil";
+constexpr const char* kOilUp = "OilUp";
+constexpr const char* kPanOil = "PanOil";
+constexpr const char* kCap = "Cap";
+constexpr const char* kBottleOil = "BottleOil";
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -46,6 +51,8 @@ Parts fried(const Station& fryer, int tag) {
 // goes again as the rice is done. The oven's window glows while it bakes.
 constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
 constexpr float kLidShare = 0.05f;
+constexpr float kSteamFrom = 0.6f;
+constexpr float kSteamSwell = 1.05f;
 // The window lights a tenth of a second into the bake and glows between these, each fade taking a time drawn for the
 // bake between 0.6 and 0.8 s; the batter goes in at three tenths of its size and is whole a tenth of a second later.
 constexpr int kGlowLow = 50;
@@ -68,9 +75,10 @@ constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom =
 // turn up to two degrees, and gets there in 0.15 s.
 constexpr float kWobbleSeconds = 0.15f;
 
-// Big bubbles rise in the oil over the first half of a fry.
+// Big bubbles rise in the oil over the first half of a fry; small ones rise in fresh oil all the while.
 constexpr int kTagBigBubbles = 1211;
-static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr int kTagSmallBubbles = 1212;
+static_assert(clearOfFoundationTags({kTagBigBubbles, kTagSmallBubbles}));
 constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
@@ -82,7 +90,10 @@ void wobble(Part& food) {
 // The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
 // four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
 // quarter of a second, on to -90 as it pours for two seconds, and home upright in a quarter. Its stream runs from the
-// end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds.
+// end of the tip to the end of the pour, and the fresh oil rises in the fryer over the same two seconds, while the oil
+// in the bottle shows low; it shows full again as the bottle goes home. As the bottle starts to tip its cap hops off to
+// its side, turning 25 degrees back, in a tenth of a second, and is put back the same way in an eighth once the bottle
+// is home. It hops low and comes down beside the mouth, so that it stays under the ledge where the customers stand.
 constexpr float kGaugeGoes = 0.1f;
 constexpr float kDrainSeconds = 1;
 constexpr float kDrainedDepth = 0.8f;
@@ -93,6 +104,12 @@ constexpr Vec2 kBottlePouring{0, 10};
 constexpr float kBottleTipped = -65;
 constexpr float kBottleEmptying = -90;
 constexpr const char* kOilStream = "OilStream";
+constexpr Vec2 kCapOff{47, -16};
+constexpr float kCapHop = 8;
+constexpr float kCapTurn = -25;
+constexpr float kCapOffSeconds = 0.1f;
+constexpr float kCapBackSeconds = 0.125f;
+constexpr float kCapAwaySeconds = 2.5f;
 
 }  // namespace
 
@@ -150,12 +167,14 @@ void bakeCake(Station& oven, float seconds) {
     oven.startEmitter(kBaking);
 }
 
+// The window goes dark as the bake ends, and so the next bake's glow rises from dark.
 void restOven(Station& oven) {
     oven.stopEmitter(kBaking);
     oven.part(kGlow).rest();
     oven.part(kBatter).rest();
     oven.part(kCake).rest();
     anim::restMachine(oven);
+    oven.part(kGlow).setOpacity(0);
 }
 
 const PartRows kCakePlateParts{
@@ -173,8 +192,15 @@ void dressRiceCooker(Station& cooker) {
     cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
 }
 
+// The steam of the boil swells up out of the cooker: from six tenths of its size and faint two tenths into the boil to
+// a little over its size and full over half the boil, and it is gone over the last tenth.
 void boilRice(Station& cooker, float seconds) {
-    cooker.part("Boil").run(sequence(show(), delay(seconds), hide()));
+    Part& boil = cooker.part("Boil");
+    boil.setScale(kSteamFrom);
+    boil.setOpacity(0);
+    boil.run(sequence(show(), delay(seconds * 0.2f),
+                      together(fadeIn(seconds * 0.5f), scaleTo(seconds * 0.5f, kSteamSwell)), delay(seconds * 0.2f),
+                      fadeOut(seconds * 0.1f), hide()));
     anim::PutOn lid = kLidOn;
     lid.seconds = seconds * kLidShare;
     anim::putOn(cooker.part(kLid), seconds, lid);
@@ -195,12 +221,24 @@ const PartRows kFishPanParts{
     {"T38_FishPan5.png", {.z = 2}},
 };
 
+void stopSteaming(Station& cooker) {
+    cooker.stopEmitter(kTagSteam);
+}
+
+// Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
+    Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, 6, 0.1f);
     pan.addSteamAndSmoke({62, 48}, 0.7f);
+}
+
+void emptyFishPan(Station& pan) {
+    pan.part(kPanOil).setVisible(false);
 }
 
 // The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
 void fryFish(Station& pan, float seconds) {
+    pan.part(kPanOil).setVisible(true);
     anim::brownOver(pan, seconds, kSearing);
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
@@ -250,17 +288,25 @@ void dressFryer(Station& fryer) {
         fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
         fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
     }
+    fryer.addPart("T38_FryerOilUp.png", {.hidden = true, .name = kOilUp});
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
     Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
     bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    bottle.addPart("T38_OilBottleOil.png", {.name = kBottleOil});
+    bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
+    fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
 
 // The raw food swells in the basket from half its size over three tenths of the time and fries golden from three
-// tenths of the way in over four, wobbling all the while.
+// tenths of the way in over four, wobbling all the while. The oil surges up over it as it goes in and settles from
+// two tenths of the way in over three.
 void fryStart(Station& fryer, float seconds) {
+    Part& surge = fryer.part(kOilUp);
+    surge.restart();
+    surge.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.3f), hide()));
     for (const FriedFood& food : kFriedFoods) {
         for (Part* piece : fryer.parts(food.raw)) {
             piece->run(sequence(delay(seconds * 0.3f), fadeOut(seconds * 0.4f)));
@@ -278,14 +324,23 @@ void fryStart(Station& fryer, float seconds) {
     anim::emitFor(fryer, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 
-// A plate that takes a fried batch hops and squashes where it stands, 0.05 s after the plate before it.
+// An empty plate of the fryer is not drawn: one that takes a fried batch springs up from nothing where it stands, tall,
+// wide and whole in a tenth of a second each, hopping 20 points, 0.05 s after the plate before it. Its rack squashes
+// tall, wide and back under it, 0.15 s a step, unless it is moving already.
 void plateHops(Station& plate) {
     const float own = plate.slot().scale;
     const float wait = 0.05f * static_cast<float>(plate.getIndex());
     anim::standStill(plate);
+    plate.setScale(0);
     plate.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
                        scaleTo(0.1f, own)));
     plate.run(sequence(delay(wait), jumpBy(0.2f, {}, 20)));
+    Node& rack = *plate.parent();
+    if (!rack.isActing()) rack.run(sequence(scaleTo(0.15f, 0.8f, 1.2f), scaleTo(0.15f, 1.2f, 0.8f), scaleTo(0.15f, 1)));
+}
+
+void rackBounces(Station& plate) {
+    TapEffect(plate.parent());
 }
 
 void fryBurning(Station& fryer, float seconds) {
@@ -302,14 +357,16 @@ void showOilUsed(CookTimer& gauge, float share) {
     gauge.showGauge(kGaugePictures, std::round(share * 100));
 }
 
-// The oil drains, and the bottle tips over the fryer and pours it afresh.
+// The oil drains, and the bottle tips over the fryer and pours it afresh. The small bubbles stop as the spent oil
+// starts to drain and rise again once the fresh oil is in.
 void refillOil(Station& fryer, float) {
     const float poured = kGaugeGoes + kDrainSeconds + kTipSeconds;
     Part& oil = fryer.part(kOil);
     const float own = oil.style().scale;
-    oil.run(sequence(delay(kGaugeGoes),
+    oil.run(sequence(delay(kGaugeGoes), call([&fryer] { fryer.stopEmitter(kTagSmallBubbles); }),
                      together(fadeOut(kDrainSeconds), scaleTo(kDrainSeconds, own, own * kDrainedDepth)),
-                     delay(kTipSeconds), together(fadeIn(kPourSeconds), scaleTo(kPourSeconds, own))));
+                     delay(kTipSeconds), together(fadeIn(kPourSeconds), scaleTo(kPourSeconds, own)),
+                     call([&fryer] { fryer.startEmitter(kTagSmallBubbles); })));
     Part& bottle = fryer.part(kBottle);
     const Vec2 home = bottle.style().at;
     bottle.run(sequence(
@@ -318,6 +375,15 @@ void refillOil(Station& fryer, float) {
         together(moveTo(kPourSeconds, home + kBottleOver + kBottlePouring), rotateTo(kPourSeconds, kBottleEmptying)),
         together(moveTo(kTipSeconds, home), rotateTo(kTipSeconds, 0))));
     bottle.part(kOilStream).run(sequence(delay(poured), show(), delay(kPourSeconds), hide()));
+    Part& bottleOil = bottle.part(kBottleOil);
+    bottleOil.run(sequence(delay(poured), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOilLow.png"); }),
+                           delay(kPourSeconds), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOil.png"); })));
+    Part& cap = bottle.part(kCap);
+    const Vec2 capHome = cap.position();
+    cap.run(sequence(delay(kGaugeGoes + kDrainSeconds),
+                     together(jumpTo(kCapOffSeconds, capHome + kCapOff, kCapHop), rotateTo(kCapOffSeconds, kCapTurn)),
+                     hide(), delay(kCapAwaySeconds), show(),
+                     together(jumpTo(kCapBackSeconds, capHome, kCapHop), rotateTo(kCapBackSeconds, 0))));
 }
 
 }  // namespace r38

@@ -67,9 +67,12 @@ extern const PartRows kRiceCookerParts;
 void dressRiceCooker(Station& cooker);
 void boilRice(Station& cooker, float seconds);
 void restRiceCooker(Station& cooker);
+// Fish and skewers steam only while they cook, not while they wait, done, to be taken.
+void stopSteaming(Station& cooker);
 extern const PartRows kFishPanParts;
 void dressFishPan(Station& pan);
 void fryFish(Station& pan, float seconds);
+void emptyFishPan(Station& pan);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grillSkewers(Station& grill, float seconds);
@@ -83,6 +86,8 @@ void fryStart(Station& fryer, float seconds);
 void fryBurning(Station& fryer, float seconds);
 void resetFryer(Station& fryer);
 void plateHops(Station& plate);
+// A plate served leaves its rack bouncing.
+void rackBounces(Station& plate);
 void showOilUsed(CookTimer& gauge, float share);
 void refillOil(Station& fryer, float seconds);
 
