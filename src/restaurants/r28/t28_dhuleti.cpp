@@ -177,7 +177,8 @@ void T28_Dhuleti::setupKhichdi() {
 }
 
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
-// drawn until the jug comes to fill it. Petals go only on thandai, and a glass can be thrown away like any dish.
+// drawn until the jug comes to fill it. Each glass stands by a point of its foot, about which it springs up. Petals go
+// only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     addScenery("T28_ThandaiStand.png", {1076, 28}, 9);
@@ -186,8 +187,8 @@ void T28_Dhuleti::setupThandai() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1070, 170}, 9}, {{1033, 218}, 8}, {{996, 266}, 7, 0.95f}},
-                .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
+                .slots = {{{1064.4f, 131.3f}, 9}, {{1027.4f, 179.3f}, 8}, {{990.7f, 229.2f}, 7, 0.95f}},
+                .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
                 .servesFirstReady = false,
