@@ -212,8 +212,12 @@ void T28_Dhuleti::setupThandai() {
         .item = kRosePetals,
         .slot = {{940, 338}, 6},
         .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
-        .gives =
-            {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
+        .gives = {.onto = glasses,
+                  .layer = kRoseLayer,
+                  .needs = {kThandaiLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kPetalsIn,
+                  .onArrive = dropPetals},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.015f}),
         // Its petals hop though no glass holds thandai to take them.
         .onRefuse = anim::hopParts({.height = 20, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}),

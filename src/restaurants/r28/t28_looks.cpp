@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
@@ -182,7 +183,20 @@ void settleGlass(Station& glass) {
 const PartRows kGlassParts{
     {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer, .fills = true}},
     {"T28_ThandaiGlass3.png", {.tag = kRoseLayer}},
+    {"T28_ThandaiGlass4.png", {.tag = kRoseLayer}},
 };
+
+// Each handful of petals drops into the glass from a height of its own, full size at once, 0.02 s after the one
+// before it; the glass squashes under them.
+void dropPetals(Station& glass) {
+    TapEffect(&glass);
+    Entrance petals = kPetalsIn;
+    for (Part* handful : glass.parts(kRoseLayer)) {
+        petals.from = {0, static_cast<float>(lookInt(kPetalsLowest, kPetalsHighest))};
+        anim::enter({handful}, petals);
+        petals.wait += petals.stagger;
+    }
+}
 
 const PartRows kKhichdiPanParts{
     {"T28_KhichdiPan2.png", {.hidden = true, .name = "Raw"}},
