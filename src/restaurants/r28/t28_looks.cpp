@@ -22,21 +22,21 @@ constexpr const char* kRawDal = "RawDal";
 constexpr const char* kReadyDal = "ReadyDal";
 constexpr const char* kSurface = "Surface";
 
-// What simmers turns over in loops of frames: the dal while it cooks; the rabdi, the thandai and the kadai's ghee all
-// the time.
+// What simmers turns over in loops of frames, a tenth of a second each: the dal while it cooks; the rabdi, the thandai
+// and the kadai's ghee all the time.
 struct FrameLoop {
     const char* pattern;
     int last;
-    float frameSeconds;
 };
-constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8, 0.08f};
-constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8, 0.1f};
-constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10, 0.14f};
-constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10, 0.1f};
-constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8, 0.08f};
+constexpr float kFrameSeconds = 0.1f;
+constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8};
+constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8};
+constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10};
+constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10};
+constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8};
 
 Action looping(const FrameLoop& loop) {
-    return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
+    return forever(decor::frames(loop.pattern, 1, loop.last, kFrameSeconds));
 }
 
 // Food that trembles in the heat: every 0.2 s it sets off for a point up to half a point from its place.
@@ -45,7 +45,8 @@ void tremble(Part& food) {
     decor::bob(food, kEvery, kEvery, {0.5f, 0.5f}, 0);
 }
 
-// The bubbles that rise through the kadai's ghee while the malpua fries.
+// Small bubbles rise through the kadai's ghee all the time, and big ones while the malpua fries.
+constexpr int kTagSimmer = 1212;
 constexpr int kTagBubbles = 1211;
 
 // The raw lentils show for this share of the cooking and fade over the next; the dal fades in a little earlier.
@@ -246,6 +247,7 @@ const PartRows kKadaiParts{
 void dressKadai(Station& kadai) {
     kadai.part(kOil).run(looping(kKadaiOilLoop));
     kadai.addSteamAndSmoke({85, 60});
+    kadai.addEmitter("CMNBubbleMin.plist", {.tag = kTagSimmer, .at = {65, 49}, .z = 1, .running = true});
     kadai.addEmitter("CMNBubbleMax.plist", {.tag = kTagBubbles, .at = {65, 49}, .z = 1});
 }
 
