@@ -208,13 +208,15 @@ void dressKhichdiPan(Station& pan) {
     pan.addSteamAndSmoke({75, 55}, 0.7f);
 }
 
-// The rice and lentils turn into khichdi as they simmer; the raw grains tremble in the pan until they are gone.
+// The rice and lentils turn into khichdi as they simmer: the khichdi fades in over them from a fifth of the time to
+// three fifths, and the raw grains tremble in the pan until they are gone.
 void cookKhichdi(Station& pan, float seconds) {
     Part& raw = pan.part("Raw");
     raw.run(sequence(show(), fadeIn(0), delay(seconds * 0.4f), fadeOut(seconds * 0.3f), hide()));
     tremble(raw);
-    pan.part("Done").run(
-        sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
+    Part& done = pan.part("Done");
+    done.setOpacity(0);
+    done.run(sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
 }
 
 // The cucumber slices come one after another, and so do the gatta pieces, the fourth before the third; each topping's
