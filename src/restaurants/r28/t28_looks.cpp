@@ -20,6 +20,7 @@ constexpr const char* kJug = "Jug";
 constexpr const char* kOil = "Oil";
 constexpr const char* kRawDal = "RawDal";
 constexpr const char* kReadyDal = "ReadyDal";
+constexpr const char* kSplash = "Splash";
 constexpr const char* kSurface = "Surface";
 
 // What simmers turns over in loops of frames, a tenth of a second each: the dal while it cooks; the rabdi, the thandai
@@ -244,6 +245,7 @@ const PartRows kKadaiParts{
     {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
     {"T28_Kadai3.png", {.tag = kTagRaw, .hidden = true}},
     {"T28_Kadai2.png", {.tag = kTagCooked, .hidden = true}},
+    {"T28_Kadai4.png", {.hidden = true, .name = kSplash}},
 };
 
 void dressKadai(Station& kadai) {
@@ -253,10 +255,13 @@ void dressKadai(Station& kadai) {
     kadai.addEmitter("CMNBubbleMax.plist", {.tag = kTagBubbles, .at = {65, 49}, .z = 1});
 }
 
-// The batter swells in the bubbling ghee over the first half of the run and browns over the second, trembling all
-// the while.
+// The batter lands in the bubbling ghee with a splash that settles over the first half of the run, as the batter
+// swells; it browns over the second half, trembling all the while.
 void fryMalpua(Station& kadai, float seconds) {
     kadai.startEmitter(kTagBubbles);
+    Part& splash = kadai.part(kSplash);
+    splash.restart();
+    splash.run(sequence(fadeOut(seconds * 0.5f), hide()));
     for (Part* raw : kadai.parts(kTagRaw)) {
         raw->restart();
         raw->setScale(0.8f);
