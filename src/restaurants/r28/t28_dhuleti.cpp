@@ -71,6 +71,10 @@ KitchenStyle describeKitchen() {
             .counter = {.stationsOnWorktops = true}};
 }
 
+// A plate that takes a thepla, khichdi or rabdi squashes tall, then wide, then back to its size, 0.1 s each; the
+// other toppings give it the usual bounce.
+const Hook kPlateSquash = anim::landingSquash(0.1f);
+
 // A dal bowl that the pot has filled hops up onto the storage, which squashes under it.
 void fillDalBowl(Station& bowl) {
     anim::arrive(kDalBowlIn)(bowl);
@@ -117,8 +121,12 @@ void T28_Dhuleti::setupMalpua() {
         .item = kRabdi,
         .slot = {{735, 58}, 1, kShelfScale},
         .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
-        .gives =
-            {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
+        .gives = {.onto = plates,
+                  .layer = kRabdiLayer,
+                  .needs = {kMalpuaLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kRabdiIn,
+                  .onArrive = kPlateSquash},
     });
 }
 
@@ -144,7 +152,7 @@ void T28_Dhuleti::setupKhichdi() {
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kKhichdiIn},
+        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kKhichdiIn, .onArrive = kPlateSquash},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = cookKhichdi,
         .onFinish = anim::restMachine,
@@ -253,7 +261,11 @@ void T28_Dhuleti::setupThepla() {
                   {.at = {446, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{394, 348}, .barScale = 0.8f}},
         .look = {"T28_Tawa1.png", kTawaParts, dressTawa},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kTheplaLayer, .sound = kSoundAdd, .entrance = kTheplaIn},
+        .gives = {.onto = plates,
+                  .layer = kTheplaLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kTheplaIn,
+                  .onArrive = kPlateSquash},
         .sound = "egg fry_mumbai truck.mp3",
         .soundAt = kOnceSettled,
         .onStart = cookThepla,
