@@ -298,7 +298,8 @@ void T29_EasterBento::setupBundtCake() {
                   .needs = cake,
                   .excludes = {kChocoLayer},
                   .sound = kSoundCream,
-                  .entrance = kCreamIn},
+                  .entrance = kCakeToppingIn,
+                  .onArrive = topCake(kCreamLayer)},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
     });
     add(Topping{
@@ -311,7 +312,8 @@ void T29_EasterBento::setupBundtCake() {
                   .needs = cake,
                   .excludes = {kCreamLayer},
                   .sound = kSoundCream,
-                  .entrance = kGlazeIn},
+                  .entrance = kCakeToppingIn,
+                  .onArrive = topCake(kChocoLayer)},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
     });
 }

@@ -28,6 +28,9 @@ constexpr const char* kCover = "Cover";
 constexpr Vec2 kCoverOff{30, 34};
 constexpr float kCoverTurn = 40;
 constexpr const char* kBrew = "Brew";
+// The cream or the glaze that spreads over a cake, and the shadow of the cream.
+constexpr const char* kSpreads = "Spreads";
+constexpr const char* kShadow = "Shadow";
 
 // The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
 constexpr int kBubbleFrames = 12;
@@ -225,12 +228,44 @@ void ovenDone(Station& tray, MSSprite& glow) {
     glow.setOpacity(0);
 }
 
-// The cream and the glaze grow from the crown of the cake, a little left of its middle.
+// The cream's swirls and the glaze grow from the crown of the cake, a little left of its middle; the swirls' shadow
+// lies under them, and the eggs on top.
 const PartRows kCakePlateParts{
     {"KQ2T29_Donut_Plate2.png", {.tag = kCakeLayer}},
-    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}}},
-    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}}},
+    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}, .z = 2, .name = kSpreads}},
+    {"KQ2T29_Donut_Plate5.png", {.tag = kCreamLayer, .name = kShadow}},
+    {"KQ2T29_Donut_Plate%d.png", 6, 9, {.tag = kCreamLayer, .z = 3}},
+    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}, .z = 2, .name = kSpreads}},
+    {"KQ2T29_Donut_Plate%d.png", 10, 11, {.tag = kChocoLayer, .z = 3}},
 };
+
+// The pieces of a topping come 0.04 s apart in their order: the cream or the glaze grows in place from the tap, the
+// shadow of the cream grows three times as late as its turn, and each egg drops 60 points onto the cake in 0.15 s.
+// The plate squashes under them.
+Hook topCake(int layer) {
+    return [layer](Station& plate) {
+        kLandingSquash(plate);
+        constexpr float kStep = 0.04f;
+        constexpr float kSeconds = 0.15f;
+        const auto enter = [&plate, layer](std::string_view name, const Entrance& entrance) {
+            for (Part* piece : plate.parts(layer)) {
+                if (piece->name() == name) anim::enter({piece}, entrance);
+            }
+        };
+        enter(kSpreads, {.scale = {0, 0}, .seconds = kSeconds});
+        float wait = kStep;
+        const Parts pieces = plate.parts(layer);
+        if (std::ranges::any_of(pieces, [](const Part* piece) { return piece->name() == kShadow; })) {
+            enter(kShadow, {.scale = {0, 0}, .seconds = kSeconds, .wait = (wait + kStep) * 3});
+            wait += kStep;
+        }
+        for (Part* egg : pieces) {
+            if (!egg->name().empty()) continue;
+            anim::enter({egg}, {.from = {0, 60}, .seconds = kSeconds, .wait = wait});
+            wait += kStep;
+        }
+    };
+}
 
 void lightGriller(MSSprite& griller) {
     decor::flickerAtRandomPace(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
