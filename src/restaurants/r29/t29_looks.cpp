@@ -275,9 +275,12 @@ void lightGriller(MSSprite& griller) {
 MSSprite& lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
     constexpr Vec2 kMiddleChimney{165, 120};
+    constexpr Vec2 kOvenFire{165, 40};
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }
+    // A fire burns low in the middle mouth all the while.
+    decor::addParticles(base, "KQ2T29_OvenFire.plist", kOvenFire, 1);
     MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
     glow.setOpacity(0);
     decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base5.png"), kSlowGlow);
