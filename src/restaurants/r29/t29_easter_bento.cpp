@@ -292,7 +292,7 @@ void T29_EasterBento::setupBundtCake() {
         .identity = kCreamBowl,
         .item = kCream,
         .slot = {{380, 228}, 13},
-        .look = {"KQ2T29_Donut_Cream1.png", {{"KQ2T29_Donut_Cream2.png"}}},
+        .look = {"KQ2T29_Donut_Cream1.png", kCreamBowlParts},
         .gives = {.onto = plates,
                   .layer = kCreamLayer,
                   .needs = cake,
@@ -300,13 +300,13 @@ void T29_EasterBento::setupBundtCake() {
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
                   .onArrive = topCake(kCreamLayer)},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
+        .onGive = stirCream,
     });
     add(Topping{
         .identity = kChocoBowl,
         .item = kChocoStorage,
         .slot = {{392, 330}, 11},
-        .look = {"KQ2T29_Donut_Choco1.png", {{"KQ2T29_Donut_Choco2.png"}}},
+        .look = {"KQ2T29_Donut_Choco1.png", kChocoBowlParts, dressChocoBowl},
         .gives = {.onto = plates,
                   .layer = kChocoLayer,
                   .needs = cake,
@@ -314,6 +314,6 @@ void T29_EasterBento::setupBundtCake() {
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
                   .onArrive = topCake(kChocoLayer)},
-        .onGive = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f}),
+        .onGive = kToppingHop,
     });
 }

@@ -28,6 +28,10 @@ constexpr const char* kCover = "Cover";
 constexpr Vec2 kCoverOff{30, 34};
 constexpr float kCoverTurn = 40;
 constexpr const char* kBrew = "Brew";
+// The cream and the chocolate turn over in their bowls through a loop of frames, 0.03 s each.
+constexpr const char* kTurning = "Turning";
+constexpr float kTurnFrameSeconds = 0.03f;
+constexpr int kTurnLastFrame = 30;
 // The cream or the glaze that spreads over a cake, and the shadow of the cream.
 constexpr const char* kSpreads = "Spreads";
 constexpr const char* kShadow = "Shadow";
@@ -320,6 +324,30 @@ void beatDough(Station& bowl) {
     whisk.run(sequence(out, back, scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1),
                        delay(kBeatSeconds - beaten)));
     anim::emitFor(bowl, kTagFlour, 0.2f, 0.5f);
+}
+
+const PartRows kCreamBowlParts{
+    {"KQ2T29_Donut_CreamAnim0.png", {.name = kTurning}},
+    {"KQ2T29_Donut_Cream2.png"},
+};
+
+const PartRows kChocoBowlParts{
+    {"KQ2T29_Donut_ChocoAnim0.png", {.name = kTurning, .idles = true}},
+    {"KQ2T29_Donut_Choco2.png"},
+};
+
+void dressChocoBowl(Station& bowl) {
+    bowl.part(kTurning).run(
+        forever(decor::frames("KQ2T29_Donut_ChocoAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds)));
+}
+
+// A helping taken, the cream turns over twice in its bowl, unless it is turning already, and the scoop hops.
+void stirCream(Station& bowl) {
+    Part& cream = bowl.part(kTurning);
+    if (!cream.isActing()) {
+        cream.run(repeat(decor::frames("KQ2T29_Donut_CreamAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds), 2));
+    }
+    kToppingHop(bowl);
 }
 
 }  // namespace r29

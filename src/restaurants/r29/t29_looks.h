@@ -91,6 +91,12 @@ extern const PartRows kDoughBowlParts;
 void dressDoughBowl(Station& bowl);
 void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
+// The cream turns over in its bowl as a helping is taken, the chocolate all the time; what is on each hops.
+inline const Hook kToppingHop = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+extern const PartRows kCreamBowlParts;
+void stirCream(Station& bowl);
+extern const PartRows kChocoBowlParts;
+void dressChocoBowl(Station& bowl);
 // For the onArrive of cream and chocolate: each piece of the topping comes in its turn.
 Hook topCake(int layer);
 
