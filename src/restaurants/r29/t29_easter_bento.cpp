@@ -210,7 +210,11 @@ void T29_EasterBento::setupBento() {
                  .dress = dressGrillPlace,
                  .lock = {.picture = "KQ2T29_EB_GrillerLock%d.png", .firstNumber = 0, .at = {{689, 15}}}},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFishIn},
+        .gives = {.onto = plates,
+                  .layer = kFishLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kFishIn,
+                  .onArrive = piecesIn(kFishLayer)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
         .onReset = restCover,
@@ -299,7 +303,7 @@ void T29_EasterBento::setupBundtCake() {
                   .excludes = {kChocoLayer},
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
-                  .onArrive = topCake(kCreamLayer)},
+                  .onArrive = piecesIn(kCreamLayer)},
         .onGive = stirCream,
     });
     add(Topping{
@@ -313,7 +317,7 @@ void T29_EasterBento::setupBundtCake() {
                   .excludes = {kCreamLayer},
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
-                  .onArrive = topCake(kChocoLayer)},
+                  .onArrive = piecesIn(kChocoLayer)},
         .onGive = kToppingHop,
     });
 }

@@ -32,9 +32,10 @@ constexpr const char* kBrew = "Brew";
 constexpr const char* kTurning = "Turning";
 constexpr float kTurnFrameSeconds = 0.03f;
 constexpr int kTurnLastFrame = 30;
-// The cream or the glaze that spreads over a cake, and the shadow of the cream.
+// What spreads over a dish as it comes, as the cream or the glaze over a cake, and what comes after the rest has
+// begun, as the shadow of the cream or the glaze on a fish.
 constexpr const char* kSpreads = "Spreads";
-constexpr const char* kShadow = "Shadow";
+constexpr const char* kLate = "Late";
 
 // The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
 constexpr int kBubbleFrames = 12;
@@ -195,9 +196,12 @@ void restCover(Station& place) {
     place.part(kCover).rest();
 }
 
-// Each part of the bento has its own box: the fish in the large one, the cabbage, egg and rice in the small ones.
+// Each part of the bento has its own box: the fish in the large one, with its glaze, lemon, sprig and sesame, and the
+// cabbage, egg and rice in the small ones.
 const PartRows kBentoPlateParts{
     {"KQ2T29_Fish_Plate2.png", {.tag = kFishLayer}},
+    {"KQ2T29_Fish_Plate6.png", {.tag = kFishLayer, .z = 2, .name = kLate}},
+    {"KQ2T29_Fish_Plate%d.png", 7, 9, {.tag = kFishLayer, .z = 3}},
     {"KQ2T29_Fish_Plate3.png", {.tag = kCabbageLayer}},
     {"KQ2T29_Fish_Plate4.png", {.tag = kEggLayer}},
     {"KQ2T29_Fish_Plate5.png", {.tag = kRiceLayer}},
@@ -237,40 +241,42 @@ void ovenDone(Station& tray, MSSprite& glow) {
 const PartRows kCakePlateParts{
     {"KQ2T29_Donut_Plate2.png", {.tag = kCakeLayer}},
     {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}, .z = 2, .name = kSpreads}},
-    {"KQ2T29_Donut_Plate5.png", {.tag = kCreamLayer, .name = kShadow}},
+    {"KQ2T29_Donut_Plate5.png", {.tag = kCreamLayer, .name = kLate}},
     {"KQ2T29_Donut_Plate%d.png", 6, 9, {.tag = kCreamLayer, .z = 3}},
     {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}, .z = 2, .name = kSpreads}},
     {"KQ2T29_Donut_Plate%d.png", 10, 11, {.tag = kChocoLayer, .z = 3}},
 };
 
-// The pieces of a topping come 0.04 s apart in their order: the cream or the glaze grows in place from the tap, the
-// shadow of the cream grows three times as late as its turn, and each egg drops 60 points onto the cake in 0.15 s.
-// The plate squashes under them.
-Hook topCake(int layer) {
+// The pieces of a dish come 0.04 s apart in their order: what spreads grows in place from the tap, what comes late
+// grows three times as late as its turn, and each other piece drops 60 points onto the dish in 0.15 s. The plate
+// squashes under them.
+Hook piecesIn(int layer) {
     return [layer](Station& plate) {
         kLandingSquash(plate);
         constexpr float kStep = 0.04f;
         constexpr float kSeconds = 0.15f;
-        const auto enter = [&plate, layer](std::string_view name, const Entrance& entrance) {
-            for (Part* piece : plate.parts(layer)) {
-                if (piece->name() == name) anim::enter({piece}, entrance);
-            }
-        };
-        enter(kSpreads, {.scale = {0, 0}, .seconds = kSeconds});
-        float wait = kStep;
         const Parts pieces = plate.parts(layer);
-        if (std::ranges::any_of(pieces, [](const Part* piece) { return piece->name() == kShadow; })) {
-            enter(kShadow, {.scale = {0, 0}, .seconds = kSeconds, .wait = (wait + kStep) * 3});
-            wait += kStep;
+        const auto named = [&pieces](std::string_view name) {
+            Parts found;
+            std::ranges::copy_if(pieces, std::back_inserter(found),
+                                 [name](const Part* piece) { return piece->name() == name; });
+            return found;
+        };
+        float turn = 0;
+        for (Part* piece : named(kSpreads)) {
+            anim::enter({piece}, {.scale = {0, 0}, .seconds = kSeconds, .wait = turn});
+            turn += kStep;
         }
-        for (Part* egg : pieces) {
-            if (!egg->name().empty()) continue;
-            anim::enter({egg}, {.from = {0, 60}, .seconds = kSeconds, .wait = wait});
-            wait += kStep;
+        for (Part* piece : named(kLate)) {
+            anim::enter({piece}, {.scale = {0, 0}, .seconds = kSeconds, .wait = (turn + kStep) * 3});
+            turn += kStep;
+        }
+        for (Part* piece : named("")) {
+            anim::enter({piece}, {.from = {0, 60}, .seconds = kSeconds, .wait = turn});
+            turn += kStep;
         }
     };
 }
-
 void lightGriller(MSSprite& griller) {
     decor::flickerAtRandomPace(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
     decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);

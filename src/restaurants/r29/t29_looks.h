@@ -40,7 +40,7 @@ inline constexpr Entrance kRiceIn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kEggIn = riseAndSettle(40, 0.15f, 0.15f, 1, 0.15f, 0);
 inline constexpr Entrance kHalfFryIn{.from = {0, 45}, .rotation = 70, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
-// The cream and the chocolate glaze grow in place over the cake in 0.15 s, their pieces 0.04 s apart (`topCake` gives
+// The cream and the chocolate glaze grow in place over the cake in 0.15 s, their pieces 0.04 s apart (`piecesIn` gives
 // each piece its own way in).
 inline constexpr Entrance kCakeToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 
@@ -97,7 +97,7 @@ extern const PartRows kCreamBowlParts;
 void stirCream(Station& bowl);
 extern const PartRows kChocoBowlParts;
 void dressChocoBowl(Station& bowl);
-// For the onArrive of cream and chocolate: each piece of the topping comes in its turn.
-Hook topCake(int layer);
+// For the onArrive of the fish, the cream and the chocolate: each piece comes in its turn.
+Hook piecesIn(int layer);
 
 }  // namespace r29
