@@ -300,36 +300,66 @@ MSSprite& lightOvens(MSSprite& base) {
 namespace {
 
 constexpr const char* kWhisk = "Whisk";
+constexpr const char* kMound = "Mound";
+constexpr const char* kFreshMound = "FreshMound";
 constexpr int kTagFlour = 1207;
-// Where the whisk swings out to, on its canvas, and how far it turns there.
-constexpr Vec2 kWhiskOut{8, 30};
+// Where the whisk comes in from and goes back to, on its canvas, and how far it is turned there.
+constexpr Vec2 kWhiskOut{10, 70};
 constexpr float kWhiskTurn = 20;
 constexpr float kWhiskSwing = 0.2f;
-// Once the whisk has beaten the dough, a helping taken within this long of the one before beats it no more.
+// The puff comes this long after the tap, and the mound it shakes is gone as the shaking ends; a fresh mound rises 30
+// points and settles from this long after the tap.
+constexpr float kPuffWait = 0.2f;
+constexpr float kFreshWait = 0.55f;
+constexpr float kFreshRise = 30;
+// A helping taken within this long of the one that beat the dough beats it no more.
 constexpr float kBeatSeconds = 1;
+// The mounds grow and squash about a point low on their left.
+constexpr Vec2 kMoundPivot{0.25f, 0.3f};
+
+Action wideThenTall() {
+    return sequence(scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1));
+}
 
 }  // namespace
 
 const PartRows kDoughBowlParts{
-    {"KQ2T29_Donut_Raw2.png", {.name = kWhisk}},
+    {"KQ2T29_Donut_Raw2.png"},
+    {"KQ2T29_Donut_Raw4.png", {.anchor = kMoundPivot, .hidden = true, .name = kFreshMound}},
+    {"KQ2T29_Donut_Raw5.png", {.anchor = kMoundPivot, .name = kMound}},
+    {"KQ2T29_Donut_Raw6.png", {.hidden = true, .name = kWhisk}},
 };
 
 void dressDoughBowl(Station& bowl) {
     bowl.addEmitter(kSteamFile, {.tag = kTagFlour, .at = bowl.center() - Vec2{0, 20}, .z = 1, .scale = 1.2f});
 }
 
-// A helping taken, the whisk swings out of the dough and back in, and beats it with a squash, tall and then wide;
-// from 0.2 s a puff of flour rises off the bowl for half a second. Within a second of the last it does not start over.
+// A helping taken, the whisk swings into the batter, beats it with a squash, wide and then tall, and swings out again.
+// At 0.2 s a puff of flour rises off the bowl for half a second and shakes the mound, which is gone 0.3 s later; from
+// 0.55 s a fresh mound rises 30 points from nothing and settles in its place. Within a second of the last it does not
+// start over.
 void beatDough(Station& bowl) {
     Part& whisk = bowl.part(kWhisk);
     if (whisk.isActing()) return;
+    whisk.restart();
     const Vec2 home = whisk.position();
+    whisk.setPosition(home + kWhiskOut);
+    whisk.setRotation(kWhiskTurn);
+    const Action in = together(moveTo(kWhiskSwing, home), rotateTo(kWhiskSwing, 0));
     const Action out = together(moveTo(kWhiskSwing, home + kWhiskOut), rotateTo(kWhiskSwing, kWhiskTurn));
-    const Action back = together(moveTo(kWhiskSwing, home), rotateTo(kWhiskSwing, 0));
     const float beaten = 2 * kWhiskSwing + 3 * 0.1f;
-    whisk.run(sequence(out, back, scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1),
-                       delay(kBeatSeconds - beaten)));
-    anim::emitFor(bowl, kTagFlour, 0.2f, 0.5f);
+    whisk.run(sequence(in, wideThenTall(), out, hide(), delay(kBeatSeconds - beaten)));
+
+    Part& mound = bowl.part(kMound);
+    mound.restart();
+    mound.run(sequence(delay(kPuffWait), wideThenTall(), hide()));
+    anim::emitFor(bowl, kTagFlour, kPuffWait, 0.5f);
+
+    Part& fresh = bowl.part(kFreshMound);
+    fresh.rest();
+    fresh.setScale(0);
+    fresh.run(sequence(delay(kFreshWait), show(), together(moveBy(0.1f, {0, kFreshRise}), scaleTo(0.1f, 1)),
+                       moveBy(0.1f, {0, -kFreshRise})));
 }
 
 const PartRows kCreamBowlParts{
