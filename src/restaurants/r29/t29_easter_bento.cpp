@@ -109,8 +109,7 @@ void T29_EasterBento::setupCoffee() {
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                // A full cup squashes tall, then wide, 0.15 s a step, a tenth of a second later for each cup before it.
-                .onArrive = anim::settleInTurn(0.1f, 0.15f),
+                .onArrive = crownCoffee,
             },
         .jug =
             {

@@ -28,6 +28,7 @@ constexpr const char* kCover = "Cover";
 constexpr Vec2 kCoverOff{30, 34};
 constexpr float kCoverTurn = 40;
 constexpr const char* kBrew = "Brew";
+constexpr const char* kCrema = "Crema";
 // The cream and the chocolate turn over in their bowls through a loop of frames, 0.03 s each.
 constexpr const char* kTurning = "Turning";
 constexpr float kTurnFrameSeconds = 0.03f;
@@ -96,8 +97,19 @@ void brewCoffee(Station& jug, float seconds) {
 
 const PartRows kCupParts{
     {"KQ2T29_Coffee_Cup2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"KQ2T29_Coffee_Cup3.png", {.tag = kCoffeeLayer}},
+    {"KQ2T29_Coffee_Cup3.png", {.tag = kCoffeeLayer, .anchor = {0.5, 0.35}, .name = kCrema}},
 };
+
+// A full cup squashes tall, then wide, 0.15 s a step, a tenth of a second later for each cup before it, and its crema
+// grows from nothing to a little over its size in 0.15 s.
+void crownCoffee(Station& cup) {
+    static const Hook settles = anim::settleInTurn(0.1f, 0.15f);
+    settles(cup);
+    Part& crema = cup.part(kCrema);
+    crema.restart();
+    crema.setScale(0);
+    crema.run(scaleTo(0.15f, 1.1f));
+}
 
 const PartRows kToasterParts{
     {"KQ2T29_Bread_Toaster4.png", {.hidden = true, .name = kBread}},

@@ -65,6 +65,7 @@ extern const PartRows kJugParts;
 // The coffee in the jug bubbles while it pours.
 void brewCoffee(Station& jug, float seconds);
 extern const PartRows kCupParts;
+void crownCoffee(Station& cup);
 
 // Toast: the lever goes down, the bread browns in the slot and pops up.
 extern const PartRows kToasterParts;
