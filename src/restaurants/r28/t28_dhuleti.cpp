@@ -49,7 +49,8 @@ KitchenStyle describeKitchen() {
     return {.truck = r28::kTruck,
             .tapOrder = {kGlasses, kRoseBowl, kKhichdiPlates, kGattaBowl, kCucumberBowl, kKhichdiPot, kTheplaPlates,
                          kDough, kTawas, kDalStorage, kDalPot, kChillyBowl, kCurdPot, kMalpuaPlates, kKadai, kRabdiPot},
-            .presented = {kRoseBowl, kCucumberBowl, kGattaBowl, kKhichdiPot, kRabdiPot, kKadai},
+            .presented = {kRoseBowl, kCucumberBowl, kGattaBowl, kKhichdiPot, kRabdiPot, kKadai, kCurdPot, kChillyBowl,
+                          kDalPot},
             .tutorials = {{kThepla,
                            {{.tap = kDough,
                              .scale = kRing,
@@ -69,6 +70,10 @@ KitchenStyle describeKitchen() {
             .barsHiddenDuringHint = true,
             .counter = {.stationsOnWorktops = true}};
 }
+
+// A plate that takes a thepla, khichdi or rabdi squashes tall, then wide, then back to its size, 0.1 s each; the
+// other toppings give it the usual bounce.
+const Hook kPlateSquash = anim::landingSquash(0.1f);
 
 // A dal bowl that the pot has filled hops up onto the storage, which squashes under it.
 void fillDalBowl(Station& bowl) {
@@ -116,8 +121,12 @@ void T28_Dhuleti::setupMalpua() {
         .item = kRabdi,
         .slot = {{735, 58}, 1, kShelfScale},
         .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
-        .gives =
-            {.onto = plates, .layer = kRabdiLayer, .needs = {kMalpuaLayer}, .sound = kSoundAdd, .entrance = kRabdiIn},
+        .gives = {.onto = plates,
+                  .layer = kRabdiLayer,
+                  .needs = {kMalpuaLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kRabdiIn,
+                  .onArrive = kPlateSquash},
     });
 }
 
@@ -143,7 +152,7 @@ void T28_Dhuleti::setupKhichdi() {
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kKhichdiIn},
+        .gives = {.onto = plates, .layer = kKhichdiLayer, .entrance = kKhichdiIn, .onArrive = kPlateSquash},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = cookKhichdi,
         .onFinish = anim::restMachine,
@@ -177,7 +186,8 @@ void T28_Dhuleti::setupKhichdi() {
 }
 
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
-// drawn until the jug comes to fill it. Petals go only on thandai, and a glass can be thrown away like any dish.
+// drawn until the jug comes to fill it. Each glass stands by a point of its foot, about which it springs up. Petals go
+// only on thandai, and a glass can be thrown away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     addScenery("T28_ThandaiStand.png", {1076, 28}, 9);
@@ -186,8 +196,8 @@ void T28_Dhuleti::setupThandai() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1070, 170}, 9}, {{1033, 218}, 8}, {{996, 266}, 7, 0.95f}},
-                .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts},
+                .slots = {{{1064.4f, 131.3f}, 9}, {{1027.4f, 179.3f}, 8}, {{990.7f, 229.2f}, 7, 0.95f}},
+                .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
                 .servesFirstReady = false,
@@ -211,8 +221,12 @@ void T28_Dhuleti::setupThandai() {
         .item = kRosePetals,
         .slot = {{940, 338}, 6},
         .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
-        .gives =
-            {.onto = glasses, .layer = kRoseLayer, .needs = {kThandaiLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
+        .gives = {.onto = glasses,
+                  .layer = kRoseLayer,
+                  .needs = {kThandaiLayer},
+                  .sound = kSoundAdd,
+                  .entrance = kPetalsIn,
+                  .onArrive = dropPetals},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.015f}),
         // Its petals hop though no glass holds thandai to take them.
         .onRefuse = anim::hopParts({.height = 20, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}),
@@ -247,7 +261,11 @@ void T28_Dhuleti::setupThepla() {
                   {.at = {446, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{394, 348}, .barScale = 0.8f}},
         .look = {"T28_Tawa1.png", kTawaParts, dressTawa},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kTheplaLayer, .sound = kSoundAdd, .entrance = kTheplaIn},
+        .gives = {.onto = plates,
+                  .layer = kTheplaLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kTheplaIn,
+                  .onArrive = kPlateSquash},
         .sound = "egg fry_mumbai truck.mp3",
         .soundAt = kOnceSettled,
         .onStart = cookThepla,

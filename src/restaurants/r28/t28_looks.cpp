@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
@@ -19,23 +20,24 @@ constexpr const char* kJug = "Jug";
 constexpr const char* kOil = "Oil";
 constexpr const char* kRawDal = "RawDal";
 constexpr const char* kReadyDal = "ReadyDal";
+constexpr const char* kSplash = "Splash";
 constexpr const char* kSurface = "Surface";
 
-// What simmers turns over in loops of frames: the dal while it cooks; the rabdi, the thandai and the kadai's ghee all
-// the time.
+// What simmers turns over in loops of frames, a tenth of a second each: the dal while it cooks; the rabdi, the thandai
+// and the kadai's ghee all the time.
 struct FrameLoop {
     const char* pattern;
     int last;
-    float frameSeconds;
 };
-constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8, 0.08f};
-constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8, 0.1f};
-constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10, 0.14f};
-constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10, 0.1f};
-constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8, 0.08f};
+constexpr float kFrameSeconds = 0.1f;
+constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8};
+constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8};
+constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10};
+constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10};
+constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8};
 
 Action looping(const FrameLoop& loop) {
-    return forever(decor::frames(loop.pattern, 1, loop.last, loop.frameSeconds));
+    return forever(decor::frames(loop.pattern, 1, loop.last, kFrameSeconds));
 }
 
 // Food that trembles in the heat: every 0.2 s it sets off for a point up to half a point from its place.
@@ -44,7 +46,8 @@ void tremble(Part& food) {
     decor::bob(food, kEvery, kEvery, {0.5f, 0.5f}, 0);
 }
 
-// The bubbles that rise through the kadai's ghee while the malpua fries.
+// Small bubbles rise through the kadai's ghee all the time, and big ones while the malpua fries.
+constexpr int kTagSimmer = 1212;
 constexpr int kTagBubbles = 1211;
 
 // The raw lentils show for this share of the cooking and fade over the next; the dal fades in a little earlier.
@@ -182,7 +185,20 @@ void settleGlass(Station& glass) {
 const PartRows kGlassParts{
     {"T28_ThandaiGlass2.png", {.tag = kThandaiLayer, .fills = true}},
     {"T28_ThandaiGlass3.png", {.tag = kRoseLayer}},
+    {"T28_ThandaiGlass4.png", {.tag = kRoseLayer}},
 };
+
+// Each handful of petals drops into the glass from a height of its own, full size at once, 0.02 s after the one
+// before it; the glass squashes under them.
+void dropPetals(Station& glass) {
+    TapEffect(&glass);
+    Entrance petals = kPetalsIn;
+    for (Part* handful : glass.parts(kRoseLayer)) {
+        petals.from = {0, static_cast<float>(lookInt(kPetalsLowest, kPetalsHighest))};
+        anim::enter({handful}, petals);
+        petals.wait += petals.stagger;
+    }
+}
 
 const PartRows kKhichdiPanParts{
     {"T28_KhichdiPan2.png", {.hidden = true, .name = "Raw"}},
@@ -193,13 +209,15 @@ void dressKhichdiPan(Station& pan) {
     pan.addSteamAndSmoke({75, 55}, 0.7f);
 }
 
-// The rice and lentils turn into khichdi as they simmer; the raw grains tremble in the pan until they are gone.
+// The rice and lentils turn into khichdi as they simmer: the khichdi fades in over them from a fifth of the time to
+// three fifths, and the raw grains tremble in the pan until they are gone.
 void cookKhichdi(Station& pan, float seconds) {
     Part& raw = pan.part("Raw");
     raw.run(sequence(show(), fadeIn(0), delay(seconds * 0.4f), fadeOut(seconds * 0.3f), hide()));
     tremble(raw);
-    pan.part("Done").run(
-        sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
+    Part& done = pan.part("Done");
+    done.setOpacity(0);
+    done.run(sequence(delay(seconds * 0.2f), show(), fadeIn(seconds * 0.4f), delay(seconds * 0.4f), hide()));
 }
 
 // The cucumber slices come one after another, and so do the gatta pieces, the fourth before the third; each topping's
@@ -227,18 +245,23 @@ const PartRows kKadaiParts{
     {"T28_KadaiOil1.png", {.name = kOil, .idles = true}},
     {"T28_Kadai3.png", {.tag = kTagRaw, .hidden = true}},
     {"T28_Kadai2.png", {.tag = kTagCooked, .hidden = true}},
+    {"T28_Kadai4.png", {.hidden = true, .name = kSplash}},
 };
 
 void dressKadai(Station& kadai) {
     kadai.part(kOil).run(looping(kKadaiOilLoop));
     kadai.addSteamAndSmoke({85, 60});
+    kadai.addEmitter("CMNBubbleMin.plist", {.tag = kTagSimmer, .at = {65, 49}, .z = 1, .running = true});
     kadai.addEmitter("CMNBubbleMax.plist", {.tag = kTagBubbles, .at = {65, 49}, .z = 1});
 }
 
-// The batter swells in the bubbling ghee over the first half of the run and browns over the second, trembling all
-// the while.
+// The batter lands in the bubbling ghee with a splash that settles over the first half of the run, as the batter
+// swells; it browns over the second half, trembling all the while.
 void fryMalpua(Station& kadai, float seconds) {
     kadai.startEmitter(kTagBubbles);
+    Part& splash = kadai.part(kSplash);
+    splash.restart();
+    splash.run(sequence(fadeOut(seconds * 0.5f), hide()));
     for (Part* raw : kadai.parts(kTagRaw)) {
         raw->restart();
         raw->setScale(0.8f);

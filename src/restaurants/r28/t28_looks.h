@@ -26,7 +26,8 @@ static_assert(clearOfFoundationTags({kThandaiLayer, kRoseLayer, kKhichdiLayer, k
 // The thepla lands on its plate with a hop 30 high, swelling to 1.1 of its size by the top of the hop and settling to
 // its size as it comes down; the khichdi does the same swelling to 1.25. The malpua springs up 20 points and down
 // again, swelling to 1.25; the dal, the curd, the rabdi and the cucumber and gatta rise from the plate and settle, the
-// chilly grows piece by piece, and the petals fall into the glass, full size at once.
+// chilly grows piece by piece, and the petals fall into the glass in handfuls, each from 25 to 40 points up, full
+// size at once.
 inline constexpr Entrance kTheplaIn{.scale = {0, 0},
                                     .seconds = 0.2f,
                                     .jump = 30,
@@ -49,8 +50,10 @@ inline constexpr Entrance kPiecesIn{.scale = {0, 0}, .seconds = 0.14f, .stagger 
 inline constexpr Entrance kCurdIn = riseAndSettle(35, 0.12f, 0.1f, 1, 0.025f, 0, 0.03f);
 inline constexpr Entrance kGarnishIn = riseAndSettle(15, 0.1f, 0.1f, 1.25f, 0.1f, 0.1f, 0.08f);
 inline constexpr Entrance kRabdiIn = riseAndSettle(40, 0.14f, 0.14f, 1.1f, 0.06f, 0.1f, 0.05f);
+inline constexpr int kPetalsLowest = 25;
+inline constexpr int kPetalsHighest = 40;
 inline constexpr Entrance kPetalsIn{
-    .from = {0, 32}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f, .growFor = 0.02f};
+    .from = {0, kPetalsHighest}, .scale = {0, 0}, .seconds = 0.14f, .stagger = 0.02f, .growFor = 0.02f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -82,10 +85,13 @@ void dressThandaiMaker(Station& maker);
 inline constexpr float kDipShare = 0.5f;
 void dipJug(Station& maker, float seconds);
 inline constexpr Spout kThandaiSpout{.part = "Jug", .at = {60.4f, 108}, .tip = -35, .stream = "T28_ThandaiStream.png"};
+// A filled glass springs up about this point of its foot, a little left of its middle.
+inline constexpr engine::Vec2 kGlassFoot{0.4f, 0.05f};
 inline constexpr float kGlassStagger = 0.08f;
 inline constexpr float kGlassGrows = 0.1f;
 void settleGlass(Station& glass);
 extern const PartRows kGlassParts;
+void dropPetals(Station& glass);
 
 // Khichdi and malpua: a pan and a kadai that fill every free plate at once.
 extern const PartRows kKhichdiPanParts;

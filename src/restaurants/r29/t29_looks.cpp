@@ -28,6 +28,15 @@ constexpr const char* kCover = "Cover";
 constexpr Vec2 kCoverOff{30, 34};
 constexpr float kCoverTurn = 40;
 constexpr const char* kBrew = "Brew";
+constexpr const char* kCrema = "Crema";
+// The cream and the chocolate turn over in their bowls through a loop of frames, 0.03 s each.
+constexpr const char* kTurning = "Turning";
+constexpr float kTurnFrameSeconds = 0.03f;
+constexpr int kTurnLastFrame = 30;
+// What spreads over a dish as it comes, as the cream or the glaze over a cake, and what comes after the rest has
+// begun, as the shadow of the cream or the glaze on a fish.
+constexpr const char* kSpreads = "Spreads";
+constexpr const char* kLate = "Late";
 
 // The fat under a grilling fish and the coffee in the pouring jug bubble through a loop of frames.
 constexpr int kBubbleFrames = 12;
@@ -88,8 +97,19 @@ void brewCoffee(Station& jug, float seconds) {
 
 const PartRows kCupParts{
     {"KQ2T29_Coffee_Cup2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"KQ2T29_Coffee_Cup3.png", {.tag = kCoffeeLayer}},
+    {"KQ2T29_Coffee_Cup3.png", {.tag = kCoffeeLayer, .anchor = {0.5, 0.35}, .name = kCrema}},
 };
+
+// A full cup squashes tall, then wide, 0.15 s a step, a tenth of a second later for each cup before it, and its crema
+// grows from nothing to a little over its size in 0.15 s.
+void crownCoffee(Station& cup) {
+    static const Hook settles = anim::settleInTurn(0.1f, 0.15f);
+    settles(cup);
+    Part& crema = cup.part(kCrema);
+    crema.restart();
+    crema.setScale(0);
+    crema.run(scaleTo(0.15f, 1.1f));
+}
 
 const PartRows kToasterParts{
     {"KQ2T29_Bread_Toaster4.png", {.hidden = true, .name = kBread}},
@@ -188,9 +208,12 @@ void restCover(Station& place) {
     place.part(kCover).rest();
 }
 
-// Each part of the bento has its own box: the fish in the large one, the cabbage, egg and rice in the small ones.
+// Each part of the bento has its own box: the fish in the large one, with its glaze, lemon, sprig and sesame, and the
+// cabbage, egg and rice in the small ones.
 const PartRows kBentoPlateParts{
     {"KQ2T29_Fish_Plate2.png", {.tag = kFishLayer}},
+    {"KQ2T29_Fish_Plate6.png", {.tag = kFishLayer, .z = 2, .name = kLate}},
+    {"KQ2T29_Fish_Plate%d.png", 7, 9, {.tag = kFishLayer, .z = 3}},
     {"KQ2T29_Fish_Plate3.png", {.tag = kCabbageLayer}},
     {"KQ2T29_Fish_Plate4.png", {.tag = kEggLayer}},
     {"KQ2T29_Fish_Plate5.png", {.tag = kRiceLayer}},
@@ -225,13 +248,47 @@ void ovenDone(Station& tray, MSSprite& glow) {
     glow.setOpacity(0);
 }
 
-// The cream and the glaze grow from the crown of the cake, a little left of its middle.
+// The cream's swirls and the glaze grow from the crown of the cake, a little left of its middle; the swirls' shadow
+// lies under them, and the eggs on top.
 const PartRows kCakePlateParts{
     {"KQ2T29_Donut_Plate2.png", {.tag = kCakeLayer}},
-    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}}},
-    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}}},
+    {"KQ2T29_Donut_Plate3.png", {.tag = kCreamLayer, .anchor = {0.45, 0.75}, .z = 2, .name = kSpreads}},
+    {"KQ2T29_Donut_Plate5.png", {.tag = kCreamLayer, .name = kLate}},
+    {"KQ2T29_Donut_Plate%d.png", 6, 9, {.tag = kCreamLayer, .z = 3}},
+    {"KQ2T29_Donut_Plate4.png", {.tag = kChocoLayer, .anchor = {0.45, 0.7}, .z = 2, .name = kSpreads}},
+    {"KQ2T29_Donut_Plate%d.png", 10, 11, {.tag = kChocoLayer, .z = 3}},
 };
 
+// The pieces of a dish come 0.04 s apart in their order: what spreads grows in place from the tap, what comes late
+// grows three times as late as its turn, and each other piece drops 60 points onto the dish in 0.15 s. The plate
+// squashes under them.
+Hook piecesIn(int layer) {
+    return [layer](Station& plate) {
+        kLandingSquash(plate);
+        constexpr float kStep = 0.04f;
+        constexpr float kSeconds = 0.15f;
+        const Parts pieces = plate.parts(layer);
+        const auto named = [&pieces](std::string_view name) {
+            Parts found;
+            std::ranges::copy_if(pieces, std::back_inserter(found),
+                                 [name](const Part* piece) { return piece->name() == name; });
+            return found;
+        };
+        float turn = 0;
+        for (Part* piece : named(kSpreads)) {
+            anim::enter({piece}, {.scale = {0, 0}, .seconds = kSeconds, .wait = turn});
+            turn += kStep;
+        }
+        for (Part* piece : named(kLate)) {
+            anim::enter({piece}, {.scale = {0, 0}, .seconds = kSeconds, .wait = (turn + kStep) * 3});
+            turn += kStep;
+        }
+        for (Part* piece : named("")) {
+            anim::enter({piece}, {.from = {0, 60}, .seconds = kSeconds, .wait = turn});
+            turn += kStep;
+        }
+    };
+}
 void lightGriller(MSSprite& griller) {
     decor::flickerAtRandomPace(decor::overlay(griller, "KQ2T29_Fish_GrillerGlow.png"), kSlowGlow);
     decor::addParticles(griller, "KQ2T20_GrillParticle.plist", {165, 50}, 1);
@@ -240,9 +297,12 @@ void lightGriller(MSSprite& griller) {
 MSSprite& lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
     constexpr Vec2 kMiddleChimney{165, 120};
+    constexpr Vec2 kOvenFire{165, 40};
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }
+    // A fire burns low in the middle mouth all the while.
+    decor::addParticles(base, "KQ2T29_OvenFire.plist", kOvenFire, 1);
     MSSprite& glow = decor::overlay(base, "KQ2T29_Oven_Base2.png");
     glow.setOpacity(0);
     decor::flickerAtRandomPace(decor::overlay(base, "KQ2T29_Oven_Base5.png"), kSlowGlow);
@@ -252,36 +312,90 @@ MSSprite& lightOvens(MSSprite& base) {
 namespace {
 
 constexpr const char* kWhisk = "Whisk";
+constexpr const char* kMound = "Mound";
+constexpr const char* kFreshMound = "FreshMound";
 constexpr int kTagFlour = 1207;
-// Where the whisk swings out to, on its canvas, and how far it turns there.
-constexpr Vec2 kWhiskOut{8, 30};
+// Where the whisk comes in from and goes back to, on its canvas, and how far it is turned there.
+constexpr Vec2 kWhiskOut{10, 70};
 constexpr float kWhiskTurn = 20;
 constexpr float kWhiskSwing = 0.2f;
-// Once the whisk has beaten the dough, a helping taken within this long of the one before beats it no more.
+// The puff comes this long after the tap, and the mound it shakes is gone as the shaking ends; a fresh mound rises 30
+// points and settles from this long after the tap.
+constexpr float kPuffWait = 0.2f;
+constexpr float kFreshWait = 0.55f;
+constexpr float kFreshRise = 30;
+// A helping taken within this long of the one that beat the dough beats it no more.
 constexpr float kBeatSeconds = 1;
+// The mounds grow and squash about a point low on their left.
+constexpr Vec2 kMoundPivot{0.25f, 0.3f};
+
+Action wideThenTall() {
+    return sequence(scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1));
+}
 
 }  // namespace
 
 const PartRows kDoughBowlParts{
-    {"KQ2T29_Donut_Raw2.png", {.name = kWhisk}},
+    {"KQ2T29_Donut_Raw2.png"},
+    {"KQ2T29_Donut_Raw4.png", {.anchor = kMoundPivot, .hidden = true, .name = kFreshMound}},
+    {"KQ2T29_Donut_Raw5.png", {.anchor = kMoundPivot, .name = kMound}},
+    {"KQ2T29_Donut_Raw6.png", {.hidden = true, .name = kWhisk}},
 };
 
 void dressDoughBowl(Station& bowl) {
     bowl.addEmitter(kSteamFile, {.tag = kTagFlour, .at = bowl.center() - Vec2{0, 20}, .z = 1, .scale = 1.2f});
 }
 
-// A helping taken, the whisk swings out of the dough and back in, and beats it with a squash, tall and then wide;
-// from 0.2 s a puff of flour rises off the bowl for half a second. Within a second of the last it does not start over.
+// A helping taken, the whisk swings into the batter, beats it with a squash, wide and then tall, and swings out again.
+// At 0.2 s a puff of flour rises off the bowl for half a second and shakes the mound, which is gone 0.3 s later; from
+// 0.55 s a fresh mound rises 30 points from nothing and settles in its place. Within a second of the last it does not
+// start over.
 void beatDough(Station& bowl) {
     Part& whisk = bowl.part(kWhisk);
     if (whisk.isActing()) return;
+    whisk.restart();
     const Vec2 home = whisk.position();
+    whisk.setPosition(home + kWhiskOut);
+    whisk.setRotation(kWhiskTurn);
+    const Action in = together(moveTo(kWhiskSwing, home), rotateTo(kWhiskSwing, 0));
     const Action out = together(moveTo(kWhiskSwing, home + kWhiskOut), rotateTo(kWhiskSwing, kWhiskTurn));
-    const Action back = together(moveTo(kWhiskSwing, home), rotateTo(kWhiskSwing, 0));
     const float beaten = 2 * kWhiskSwing + 3 * 0.1f;
-    whisk.run(sequence(out, back, scaleTo(0.1f, 1.2f, 0.8f), scaleTo(0.1f, 0.8f, 1.2f), scaleTo(0.1f, 1),
-                       delay(kBeatSeconds - beaten)));
-    anim::emitFor(bowl, kTagFlour, 0.2f, 0.5f);
+    whisk.run(sequence(in, wideThenTall(), out, hide(), delay(kBeatSeconds - beaten)));
+
+    Part& mound = bowl.part(kMound);
+    mound.restart();
+    mound.run(sequence(delay(kPuffWait), wideThenTall(), hide()));
+    anim::emitFor(bowl, kTagFlour, kPuffWait, 0.5f);
+
+    Part& fresh = bowl.part(kFreshMound);
+    fresh.rest();
+    fresh.setScale(0);
+    fresh.run(sequence(delay(kFreshWait), show(), together(moveBy(0.1f, {0, kFreshRise}), scaleTo(0.1f, 1)),
+                       moveBy(0.1f, {0, -kFreshRise})));
+}
+
+const PartRows kCreamBowlParts{
+    {"KQ2T29_Donut_CreamAnim0.png", {.name = kTurning}},
+    {"KQ2T29_Donut_Cream2.png"},
+};
+
+const PartRows kChocoBowlParts{
+    {"KQ2T29_Donut_ChocoAnim0.png", {.name = kTurning, .idles = true}},
+    {"KQ2T29_Donut_Choco2.png"},
+};
+
+void dressChocoBowl(Station& bowl) {
+    bowl.part(kTurning).run(
+        forever(decor::frames("KQ2T29_Donut_ChocoAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds)));
+}
+
+// A helping taken, the cream turns over twice in its bowl, unless it is turning already, and the scoop hops.
+void stirCream(Station& bowl) {
+    Part& cream = bowl.part(kTurning);
+    if (!cream.isActing()) {
+        cream.run(repeat(decor::frames("KQ2T29_Donut_CreamAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds), 2));
+    }
+    kToppingHop(bowl);
 }
 
 }  // namespace r29

@@ -29,8 +29,8 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kCoffeeLayer, kToastLayer, kSauceLayer, kHalfFryLayer, kFishLayer, kCabbageLayer,
                                      kEggLayer, kRiceLayer, kCakeLayer, kCreamLayer, kChocoLayer}));
 
-// The fish and the rice fall into the box, the cake and the toast rock as they spring up, the leaves, the sauce and the
-// cream swell; the egg rises 40 points from the box as it grows and settles back into it, and the fried egg falls
+// The fish and the rice fall into the box, the cake and the toast rock as they spring up, the leaves and the sauce
+// swell; the egg rises 40 points from the box as it grows and settles back into it, and the fried egg falls
 // onto the toast, whole after 0.1 s and turned 70 degrees, turning flat as it comes down.
 inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kCakeIn = rockingHop(30);
@@ -40,9 +40,9 @@ inline constexpr Entrance kRiceIn{.from = {0, 60}, .seconds = 0.15f};
 inline constexpr Entrance kEggIn = riseAndSettle(40, 0.15f, 0.15f, 1, 0.15f, 0);
 inline constexpr Entrance kHalfFryIn{.from = {0, 45}, .rotation = 70, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f};
-inline constexpr Entrance kCreamIn{.from = {0, 30}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
-// The chocolate glaze grows in place over the cake in 0.15 s.
-inline constexpr Entrance kGlazeIn{.scale = {0, 0}, .seconds = 0.15f};
+// The cream and the chocolate glaze grow in place over the cake in 0.15 s, their pieces 0.04 s apart (`piecesIn` gives
+// each piece its own way in).
+inline constexpr Entrance kCakeToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.04f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -65,6 +65,7 @@ extern const PartRows kJugParts;
 // The coffee in the jug bubbles while it pours.
 void brewCoffee(Station& jug, float seconds);
 extern const PartRows kCupParts;
+void crownCoffee(Station& cup);
 
 // Toast: the lever goes down, the bread browns in the slot and pops up.
 extern const PartRows kToasterParts;
@@ -91,5 +92,13 @@ extern const PartRows kDoughBowlParts;
 void dressDoughBowl(Station& bowl);
 void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
+// The cream turns over in its bowl as a helping is taken, the chocolate all the time; what is on each hops.
+inline const Hook kToppingHop = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+extern const PartRows kCreamBowlParts;
+void stirCream(Station& bowl);
+extern const PartRows kChocoBowlParts;
+void dressChocoBowl(Station& bowl);
+// For the onArrive of the fish, the cream and the chocolate: each piece comes in its turn.
+Hook piecesIn(int layer);
 
 }  // namespace r29
