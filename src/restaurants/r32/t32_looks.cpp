@@ -112,7 +112,9 @@ const PartRows kHalwaPlateParts{
 
 const PartRows kFryPanParts{
     {"T32_FryPan2.png", {.tag = kTagRaw}},
+    {"T32_FryPan%d.png", 5, 6, {.tag = kTagRaw}},
     {"T32_FryPan3.png", {.tag = kTagCooked}},
+    {"T32_FryPan%d.png", 7, 8, {.tag = kTagCooked}},
     // The burnt batch is one picture, so that it flies into the dustbin as one.
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
