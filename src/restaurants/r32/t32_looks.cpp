@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kGlow = "Glow";
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
 
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
@@ -79,7 +80,10 @@ const PartRows kCakePlateParts{
     {"T32_CakePlate3.png", {.tag = kCakeLayer, .name = kCakeTopping}},
 };
 
+// The flour in its ghee and the lumps of jaggery, which melt away as the halwa comes.
 const PartRows kHalwaPanParts{
+    {"T32_HalwaPan4.png", {.tag = kTagRaw, .hidden = true}},
+    {"T32_HalwaPan%d.png", 5, 7, {.tag = kTagRaw, .hidden = true, .name = kLumps}},
     {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
 };
 
@@ -90,10 +94,25 @@ void dressHalwaPan(Station& pan) {
     pan.addSteamAndSmoke({66, 60}, 0.75f);
 }
 
-// The halwa thickens in the pan while the spoon goes round it.
+// The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
+// melting to six tenths, and all of them fade over the whole time while they shake in the pan, a new point every 0.3 s;
+// the halwa comes through them over the same time while the spoon goes round it.
 void stirHalwa(Station& pan, float seconds) {
+    constexpr float kFirstSize = 0.3f;
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kMeltedSize = 0.6f;
+    constexpr float kShakeSeconds = 0.3f;
+    constexpr Vec2 kShake{2, 2};
     pan.startEmitter(kTagSteam);
-    pan.part(kStirring).run(anim::showFor(0, seconds));
+    const Parts raw = pan.parts(kTagRaw);
+    anim::play(raw, fadeOut(seconds));
+    anim::popIn(raw, kPopSeconds, kFirstSize);
+    for (Part* piece : raw) decor::bob(*piece, kShakeSeconds, kShakeSeconds, kShake, 0);
+    for (Part* lump : anim::named(raw, kLumps)) lump->run(sequence(delay(kPopSeconds), scaleTo(seconds, kMeltedSize)));
+    Part& halwa = pan.part(kStirring);
+    halwa.setOpacity(0);
+    halwa.run(anim::showFor(0, seconds));
+    halwa.run(fadeIn(seconds));
     // Nine strokes of the spoon, out along a curve and back, and then a rest as long as the run, over and over.
     Part& spoon = pan.part(kSpoon);
     const Vec2 home = spoon.position();
