@@ -174,8 +174,8 @@ void T32_ChickenCheeseBalls::setupCake() {
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
-        // The glaze on top grows in place once the cake has risen and begun to settle.
-        .onArrive = anim::withPart(kLandingSquash, kCakeTopping, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.18f}),
+        // The glaze on top grows in place 0.09 s in, while the slices rise.
+        .onArrive = anim::withPart(kLandingSquash, kCakeTopping, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.09f}),
     });
     add(Machine{
         .identity = kOven,

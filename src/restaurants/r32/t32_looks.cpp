@@ -74,9 +74,10 @@ void bakeCake(Station& oven, float seconds) {
     anim::ovenGlow(oven.part(kGlow));
 }
 
-// The cake's crumb first, then its glaze and fenugreek leaves on top.
+// The cake's four slices, which rise one after another, and its glaze and fenugreek leaves on top.
 const PartRows kCakePlateParts{
     {"T32_CakePlate2.png", {.tag = kCakeLayer}},
+    {"T32_CakePlate%d.png", 4, 6, {.tag = kCakeLayer}},
     {"T32_CakePlate3.png", {.tag = kCakeLayer, .name = kCakeTopping}},
 };
 
