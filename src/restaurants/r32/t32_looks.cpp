@@ -18,6 +18,7 @@ constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
+constexpr int kTagSmallBubbles = 1212;
 
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
@@ -139,10 +140,12 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time, and big bubbles rise in it while balls fry.
+// The oil bubbles in the pan all the time, small bubbles rising in it, and big ones while balls fry.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMin.plist",
+                   {.tag = kTagSmallBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
