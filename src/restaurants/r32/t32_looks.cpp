@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kGlow = "Glow";
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kSimmering = "Simmering";
 constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
 constexpr int kTagSmallBubbles = 1212;
@@ -173,11 +174,15 @@ const PartRows kBoilerParts{
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
-// The eggs and vegetables go in with the water, which bubbles while it boils away into the curry; an empty boiler
-// holds none. The front of the pot stands over the food.
+// The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
+// simmers; an empty boiler holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
     Part& water = boiler.addPart("T32_BoilerWater1.png", {.tag = kTagRaw, .z = 0, .hidden = true});
     decor::loopFrames(water, "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
+    // The curry simmers as it comes and while it waits.
+    Part& bubbles = boiler.addPart("T32_CurryBubbles1.png",
+                                   {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
+    decor::loopFrames(bubbles, "T32_CurryBubbles%d.png", 1, kLoopFrames, kFrameSeconds);
     boiler.addPart("T32_Boiler5.png", {.z = 3});
     boiler.addSteamAndSmoke({58, 66}, 0.75f);
 }
