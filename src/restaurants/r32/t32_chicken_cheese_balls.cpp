@@ -187,7 +187,7 @@ void T32_ChickenCheeseBalls::setupCake() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakeCake,
-        .onFinish = anim::restMachine,
+        .onFinish = restOven,
     });
 }
 

@@ -14,6 +14,8 @@ namespace r32 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLamp = "Lamp";
+constexpr float kLampSeconds = 0.1f;
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSimmering = "Simmering";
@@ -61,11 +63,13 @@ const PartRows kOvenParts{
 
 void dressOven(Station& oven) {
     oven.addPart("T32_Oven4.png", {.z = 2});
+    oven.addPart("T32_Oven6.png", {.z = 3, .hidden = true, .name = kLamp});
     oven.addSteamAndSmoke({70, 96}, 0.7f);
 }
 
 // Behind the door's glass the batter pops in and bakes into a cake over the whole time, the batter going over the
-// last tenth, while the oven glows bright and dim at a pace drawn for each batch.
+// last tenth, while the oven glows bright and dim at a pace drawn for each batch. The lamp over the door comes on a
+// tenth of a second after the start, and goes out a tenth after the end.
 void bakeCake(Station& oven, float seconds) {
     constexpr float kPopSeconds = 0.2f;
     oven.startEmitter(kTagSteam);
@@ -74,6 +78,14 @@ void bakeCake(Station& oven, float seconds) {
     std::ranges::copy(oven.parts(kTagCooked), std::back_inserter(cake));
     anim::popIn(cake, kPopSeconds);
     anim::ovenGlow(oven.part(kGlow));
+    oven.part(kLamp).run(sequence(delay(kLampSeconds), show()));
+}
+
+void restOven(Station& oven) {
+    anim::restMachine(oven);
+    Part& lamp = oven.part(kLamp);
+    lamp.setVisible(true);
+    lamp.run(sequence(delay(kLampSeconds), hide()));
 }
 
 // The cake's four slices, which rise one after another, and its glaze and fenugreek leaves on top.

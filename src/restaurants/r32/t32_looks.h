@@ -61,6 +61,7 @@ extern const PartRows kGlassParts;
 extern const PartRows kOvenParts;
 void dressOven(Station& oven);
 void bakeCake(Station& oven, float seconds);
+void restOven(Station& oven);
 extern const PartRows kCakePlateParts;
 
 // Tar halwa: the spoon stirs the pan while the halwa thickens.
