@@ -29,7 +29,9 @@ constexpr float kFrameSeconds = 0.08f;
 // A stroke of the spoon lasts this long, out and back, leaning this far either way.
 constexpr float kStirSeconds = 0.8f;
 constexpr float kStirDegrees = 2;
-constexpr Vec2 kStirReach{-5, 14};
+constexpr Vec2 kStirReach{-10, 28};
+// While it stirs the spoon stands this much lower in the pan.
+constexpr Vec2 kStirDip{0, -5};
 constexpr std::uint32_t kStirStrokes = 9;
 // The lanterns along the awning glow and fade at their own pace.
 constexpr float kLanternSeconds = 2.4f;
@@ -130,10 +132,11 @@ void stirHalwa(Station& pan, float seconds) {
     halwa.run(fadeIn(seconds));
     // Nine strokes of the spoon, out along a curve and back, and then a rest as long as the run, over and over.
     Part& spoon = pan.part(kSpoon);
-    const Vec2 home = spoon.position();
-    const Action out = together(bezierTo(kStirSeconds / 2, home, home + Vec2{-20, 7}, home + kStirReach),
+    const Vec2 home = spoon.position() + kStirDip;
+    spoon.setPosition(home);
+    const Action out = together(bezierTo(kStirSeconds / 2, home, home + Vec2{-40, 14}, home + kStirReach),
                                 rotateTo(kStirSeconds / 2, -kStirDegrees));
-    const Action back = together(bezierTo(kStirSeconds / 2, home + Vec2{5, 14}, home + Vec2{10, 7}, home),
+    const Action back = together(bezierTo(kStirSeconds / 2, home + Vec2{10, 28}, home + Vec2{20, 14}, home),
                                  rotateTo(kStirSeconds / 2, kStirDegrees));
     spoon.run(forever(repeat(sequence(out, back), kStirStrokes), delay(seconds)));
 }
