@@ -234,7 +234,8 @@ void fryRolls(Station& pan, float seconds) {
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
 const PartRows kRollPlateParts{
-    {"T33_RollPlate2.png", {.tag = kRollLayer}},
+    {"T33_RollPlate2.png", {.tag = kRollLayer, .name = kRollBed}},
+    {"T33_RollPlate%d.png", 5, 8, {.tag = kRollLayer}},
     {"T33_RollPlate3.png", {.tag = kSauceLayer}},
     {"T33_RollPlate4.png", {.tag = kMayoLayer}},
 };

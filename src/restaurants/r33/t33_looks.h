@@ -37,7 +37,11 @@ inline constexpr const char* kFirstSlice = "FirstSlice";
 inline constexpr Entrance kSlicesIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
 inline constexpr Entrance kFirstSliceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
+// The four halves of the rolls drop on 0.05 s apart from 0.05 s, and the lettuce leaf under them grows in place in
+// 0.15 s from 0.15 s.
+inline constexpr const char* kRollBed = "Lettuce";
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kRollBedIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.15f};
 inline constexpr Entrance kSauceIn = rockingHop(30);
 inline constexpr Entrance kPastryIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.04f);
 
