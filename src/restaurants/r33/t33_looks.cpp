@@ -290,6 +290,12 @@ void openChiller(Station& chiller) {
 
 const PartRows kPastryPlateParts{
     {"T33_PastryPlate2.png", {.tag = kPastryLayer}},
+    {"T33_PastryPlate%d.png", 3, 6, {.tag = kPastryLayer, .name = kMangoCubes}},
 };
+
+void landPastry(Station& plate) {
+    kLandingSquash(plate);
+    anim::enter(anim::named(plate.parts(kPastryLayer), kMangoCubes), kMangoCubesIn);
+}
 
 }  // namespace r33

@@ -300,7 +300,7 @@ void T33_Taginelamb::setupPastry() {
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
         .serveSound = "PICK 2_COMMON.mp3",
-        .onArrive = kLandingSquash,
+        .onArrive = landPastry,
     });
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
