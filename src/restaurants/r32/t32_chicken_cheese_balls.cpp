@@ -149,7 +149,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .gives = {.onto = plates, .layer = kHalwaLayer, .entrance = kHalwaIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = stirHalwa,
-        .onFinish = anim::restMachine,
+        .onFinish = restHalwaPan,
     });
     add(Topping{
         .identity = kRoseBowl,

@@ -141,6 +141,17 @@ void stirHalwa(Station& pan, float seconds) {
     spoon.run(forever(repeat(sequence(out, back), kStirStrokes), delay(seconds)));
 }
 
+void restHalwaPan(Station& pan) {
+    constexpr float kHomeSeconds = 0.1f;
+    Part& spoon = pan.part(kSpoon);
+    const Vec2 at = spoon.position();
+    const float turn = spoon.rotation();
+    anim::restMachine(pan);
+    spoon.setPosition(at);
+    spoon.setRotation(turn);
+    spoon.run(together(moveTo(kHomeSeconds, spoon.style().at), rotateTo(kHomeSeconds, 0)));
+}
+
 // The rose petals lie over the halwa.
 const PartRows kHalwaPlateParts{
     {"T32_HalwaPlate2.png", {.tag = kHalwaLayer}},

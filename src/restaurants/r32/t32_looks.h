@@ -68,6 +68,8 @@ extern const PartRows kCakePlateParts;
 extern const PartRows kHalwaPanParts;
 void dressHalwaPan(Station& pan);
 void stirHalwa(Station& pan, float seconds);
+// Done, the pan stands still and the spoon goes back to its place, upright, in a tenth of a second.
+void restHalwaPan(Station& pan);
 extern const PartRows kHalwaPlateParts;
 
 // Chicken cheese balls: the balls fry in bubbling oil.
