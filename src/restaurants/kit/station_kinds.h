@@ -347,7 +347,9 @@ struct Cookers {
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;
     Hook onReset;  // Also at set-up.
-    Hook onGive;   // After each tap that gives: the food that leaves it.
+    // After each emptying in play, not at set-up: a toaster that bounces as its toast is taken or thrown away.
+    Hook onEmptied;
+    Hook onGive;  // After each tap that gives: the food that leaves it.
     // On the first cooker: after each tap that gives, with the share of the wear (1 when it is worn out), and as the
     // refill starts, with its seconds.
     std::function<void(Station&, float share)> onWear;

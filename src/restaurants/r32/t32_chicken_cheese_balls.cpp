@@ -149,7 +149,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .gives = {.onto = plates, .layer = kHalwaLayer, .entrance = kHalwaIn},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = stirHalwa,
-        .onFinish = anim::restMachine,
+        .onFinish = restHalwaPan,
     });
     add(Topping{
         .identity = kRoseBowl,
@@ -174,8 +174,8 @@ void T32_ChickenCheeseBalls::setupCake() {
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
-        // The glaze on top grows in place once the cake has risen and begun to settle.
-        .onArrive = anim::withPart(kLandingSquash, kCakeTopping, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.18f}),
+        // The glaze on top grows in place 0.09 s in, while the slices rise.
+        .onArrive = anim::withPart(kLandingSquash, kCakeTopping, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.09f}),
     });
     add(Machine{
         .identity = kOven,
@@ -187,7 +187,7 @@ void T32_ChickenCheeseBalls::setupCake() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakeCake,
-        .onFinish = anim::restMachine,
+        .onFinish = restOven,
     });
 }
 

@@ -14,9 +14,14 @@ namespace r32 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
+constexpr const char* kLamp = "Lamp";
+constexpr float kLampSeconds = 0.1f;
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kSimmering = "Simmering";
+constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
+constexpr int kTagSmallBubbles = 1212;
 
 // Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
 constexpr int kLoopFrames = 8;
@@ -24,7 +29,9 @@ constexpr float kFrameSeconds = 0.08f;
 // A stroke of the spoon lasts this long, out and back, leaning this far either way.
 constexpr float kStirSeconds = 0.8f;
 constexpr float kStirDegrees = 2;
-constexpr Vec2 kStirReach{-5, 14};
+constexpr Vec2 kStirReach{-10, 28};
+// While it stirs the spoon stands this much lower in the pan.
+constexpr Vec2 kStirDip{0, -5};
 constexpr std::uint32_t kStirStrokes = 9;
 // The lanterns along the awning glow and fade at their own pace.
 constexpr float kLanternSeconds = 2.4f;
@@ -58,11 +65,13 @@ const PartRows kOvenParts{
 
 void dressOven(Station& oven) {
     oven.addPart("T32_Oven4.png", {.z = 2});
+    oven.addPart("T32_Oven6.png", {.z = 3, .hidden = true, .name = kLamp});
     oven.addSteamAndSmoke({70, 96}, 0.7f);
 }
 
 // Behind the door's glass the batter pops in and bakes into a cake over the whole time, the batter going over the
-// last tenth, while the oven glows bright and dim at a pace drawn for each batch.
+// last tenth, while the oven glows bright and dim at a pace drawn for each batch. The lamp over the door comes on a
+// tenth of a second after the start, and goes out a tenth after the end.
 void bakeCake(Station& oven, float seconds) {
     constexpr float kPopSeconds = 0.2f;
     oven.startEmitter(kTagSteam);
@@ -71,15 +80,27 @@ void bakeCake(Station& oven, float seconds) {
     std::ranges::copy(oven.parts(kTagCooked), std::back_inserter(cake));
     anim::popIn(cake, kPopSeconds);
     anim::ovenGlow(oven.part(kGlow));
+    oven.part(kLamp).run(sequence(delay(kLampSeconds), show()));
 }
 
-// The cake's crumb first, then its glaze and fenugreek leaves on top.
+void restOven(Station& oven) {
+    anim::restMachine(oven);
+    Part& lamp = oven.part(kLamp);
+    lamp.setVisible(true);
+    lamp.run(sequence(delay(kLampSeconds), hide()));
+}
+
+// The cake's four slices, which rise one after another, and its glaze and fenugreek leaves on top.
 const PartRows kCakePlateParts{
     {"T32_CakePlate2.png", {.tag = kCakeLayer}},
+    {"T32_CakePlate%d.png", 4, 6, {.tag = kCakeLayer}},
     {"T32_CakePlate3.png", {.tag = kCakeLayer, .name = kCakeTopping}},
 };
 
+// The flour in its ghee and the lumps of jaggery, which melt away as the halwa comes.
 const PartRows kHalwaPanParts{
+    {"T32_HalwaPan4.png", {.tag = kTagRaw, .hidden = true}},
+    {"T32_HalwaPan%d.png", 5, 7, {.tag = kTagRaw, .hidden = true, .name = kLumps}},
     {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
 };
 
@@ -90,18 +111,45 @@ void dressHalwaPan(Station& pan) {
     pan.addSteamAndSmoke({66, 60}, 0.75f);
 }
 
-// The halwa thickens in the pan while the spoon goes round it.
+// The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
+// melting to six tenths, and all of them fade over the whole time while they shake in the pan, a new point every 0.3 s;
+// the halwa comes through them over the same time while the spoon goes round it.
 void stirHalwa(Station& pan, float seconds) {
+    constexpr float kFirstSize = 0.3f;
+    constexpr float kPopSeconds = 0.1f;
+    constexpr float kMeltedSize = 0.6f;
+    constexpr float kShakeSeconds = 0.3f;
+    constexpr Vec2 kShake{2, 2};
     pan.startEmitter(kTagSteam);
-    pan.part(kStirring).run(anim::showFor(0, seconds));
+    const Parts raw = pan.parts(kTagRaw);
+    anim::play(raw, fadeOut(seconds));
+    anim::popIn(raw, kPopSeconds, kFirstSize);
+    for (Part* piece : raw) decor::bob(*piece, kShakeSeconds, kShakeSeconds, kShake, 0);
+    for (Part* lump : anim::named(raw, kLumps)) lump->run(sequence(delay(kPopSeconds), scaleTo(seconds, kMeltedSize)));
+    Part& halwa = pan.part(kStirring);
+    halwa.setOpacity(0);
+    halwa.run(anim::showFor(0, seconds));
+    halwa.run(fadeIn(seconds));
     // Nine strokes of the spoon, out along a curve and back, and then a rest as long as the run, over and over.
     Part& spoon = pan.part(kSpoon);
-    const Vec2 home = spoon.position();
-    const Action out = together(bezierTo(kStirSeconds / 2, home, home + Vec2{-20, 7}, home + kStirReach),
+    const Vec2 home = spoon.position() + kStirDip;
+    spoon.setPosition(home);
+    const Action out = together(bezierTo(kStirSeconds / 2, home, home + Vec2{-40, 14}, home + kStirReach),
                                 rotateTo(kStirSeconds / 2, -kStirDegrees));
-    const Action back = together(bezierTo(kStirSeconds / 2, home + Vec2{5, 14}, home + Vec2{10, 7}, home),
+    const Action back = together(bezierTo(kStirSeconds / 2, home + Vec2{10, 28}, home + Vec2{20, 14}, home),
                                  rotateTo(kStirSeconds / 2, kStirDegrees));
     spoon.run(forever(repeat(sequence(out, back), kStirStrokes), delay(seconds)));
+}
+
+void restHalwaPan(Station& pan) {
+    constexpr float kHomeSeconds = 0.1f;
+    Part& spoon = pan.part(kSpoon);
+    const Vec2 at = spoon.position();
+    const float turn = spoon.rotation();
+    anim::restMachine(pan);
+    spoon.setPosition(at);
+    spoon.setRotation(turn);
+    spoon.run(together(moveTo(kHomeSeconds, spoon.style().at), rotateTo(kHomeSeconds, 0)));
 }
 
 // The rose petals lie over the halwa.
@@ -112,15 +160,19 @@ const PartRows kHalwaPlateParts{
 
 const PartRows kFryPanParts{
     {"T32_FryPan2.png", {.tag = kTagRaw}},
+    {"T32_FryPan%d.png", 5, 6, {.tag = kTagRaw}},
     {"T32_FryPan3.png", {.tag = kTagCooked}},
+    {"T32_FryPan%d.png", 7, 8, {.tag = kTagCooked}},
     // The burnt batch is one picture, so that it flies into the dustbin as one.
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time, and big bubbles rise in it while balls fry.
+// The oil bubbles in the pan all the time, small bubbles rising in it, and big ones while balls fry.
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    pan.addEmitter("CMNBubbleMin.plist",
+                   {.tag = kTagSmallBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
@@ -148,11 +200,15 @@ const PartRows kBoilerParts{
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
-// The eggs and vegetables go in with the water, which bubbles while it boils away into the curry; an empty boiler
-// holds none. The front of the pot stands over the food.
+// The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
+// simmers; an empty boiler holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
     Part& water = boiler.addPart("T32_BoilerWater1.png", {.tag = kTagRaw, .z = 0, .hidden = true});
     decor::loopFrames(water, "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
+    // The curry simmers as it comes and while it waits.
+    Part& bubbles = boiler.addPart("T32_CurryBubbles1.png",
+                                   {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
+    decor::loopFrames(bubbles, "T32_CurryBubbles%d.png", 1, kLoopFrames, kFrameSeconds);
     boiler.addPart("T32_Boiler5.png", {.z = 3});
     boiler.addSteamAndSmoke({58, 66}, 0.75f);
 }

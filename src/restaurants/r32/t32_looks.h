@@ -29,13 +29,18 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kHalwaLayer, kRos
 
 // The balls drop onto their plate one after another, the sauces and the curry rock as they spring up; the halwa, the
 // cake and the roti rise from nothing 30 points straight up off their plates in 0.15 s and come straight back down in
-// 0.15 s, the halwa full size in a tenth of a second and the cake swelling to 1.2 of its size; rose petals drop in.
+// 0.15 s, the halwa full size in a tenth of a second and the cake's slices swelling to 1.2 of their size, from 0.03 s
+// and 0.03 s apart, after the glaze that comes first; rose petals drop in.
 inline constexpr Entrance kBallsIn{.from = {0, 50}, .seconds = 0.14f, .stagger = 0.05f};
 inline constexpr Entrance kSauceIn = rockingHop(30);
 inline constexpr Entrance kCurryIn = rockingHop(30);
 inline constexpr Entrance kRotiIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.15f, 0);
 inline constexpr Entrance kHalwaIn = riseAndSettle(30, 0.15f, 0.15f, 1, 0.1f, 0, 0.02f);
-inline constexpr Entrance kCakeIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
+inline constexpr Entrance kCakeIn = [] {
+    Entrance in = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
+    in.wait = 0.03f;
+    return in;
+}();
 inline constexpr const char* kCakeTopping = "Topping";
 inline constexpr const char* kFoam = "Foam";
 inline constexpr Entrance kPetalsIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.04f};
@@ -56,12 +61,15 @@ extern const PartRows kGlassParts;
 extern const PartRows kOvenParts;
 void dressOven(Station& oven);
 void bakeCake(Station& oven, float seconds);
+void restOven(Station& oven);
 extern const PartRows kCakePlateParts;
 
 // Tar halwa: the spoon stirs the pan while the halwa thickens.
 extern const PartRows kHalwaPanParts;
 void dressHalwaPan(Station& pan);
 void stirHalwa(Station& pan, float seconds);
+// Done, the pan stands still and the spoon goes back to its place, upright, in a tenth of a second.
+void restHalwaPan(Station& pan);
 extern const PartRows kHalwaPlateParts;
 
 // Chicken cheese balls: the balls fry in bubbling oil.

@@ -36,6 +36,7 @@ constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.
 constexpr int kTagSnow = 1207;
 constexpr int kTagBigBubbles = 1211;
+constexpr int kTagSmallBubbles = 1212;
 constexpr Vec2 kSmokeAt{75, 80};
 constexpr const char* kGlow = "Glow";
 
@@ -206,21 +207,24 @@ Hook takeKuboos(MSSprite& dish) {
 }
 
 const PartRows kRollPanParts{
-    {"T33_RollPan3.png", {.tag = kTagRaw}},
-    {"T33_RollPan4.png", {.tag = kTagCooked}},
+    {"T33_RollPan3.png", {.tag = kTagRaw}},    {"T33_RollPan6.png", {.tag = kTagRaw}},
+    {"T33_RollPan4.png", {.tag = kTagCooked}}, {"T33_RollPan7.png", {.tag = kTagCooked}},
     {"T33_RollPan5.png", {.tag = kTagBurnt}},
 };
 
-// The oil lies under the rolls and bubbles all the time, and big bubbles rise in it while rolls fry.
+// The oil lies under the rolls and bubbles all the time, small bubbles rising in it, and big ones while rolls fry.
 void dressRollPan(Station& pan) {
     Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addEmitter("CMNBubbleMin.plist",
+                   {.tag = kTagSmallBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f});
     pan.addSteamAndSmoke({75, 60}, 0.8f);
 }
 
-// The rolls drop into the oil turning flat as they land, and jiggle there every half second; the raw look browns over
-// the last three tenths of the time. The big bubbles die down at eight tenths.
+// The two rolls drop into the oil 0.035 s apart, the fried ones with the second, turning flat as they land, and jiggle
+// there every half second; the raw look browns over the last three tenths of the time. The big bubbles die down at
+// eight tenths.
 void fryRolls(Station& pan, float seconds) {
     constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
@@ -230,7 +234,8 @@ void fryRolls(Station& pan, float seconds) {
 
 // The sauce lies in a stripe along the rolls, the mayonnaise in dots over it.
 const PartRows kRollPlateParts{
-    {"T33_RollPlate2.png", {.tag = kRollLayer}},
+    {"T33_RollPlate2.png", {.tag = kRollLayer, .name = kRollBed}},
+    {"T33_RollPlate%d.png", 5, 8, {.tag = kRollLayer}},
     {"T33_RollPlate3.png", {.tag = kSauceLayer}},
     {"T33_RollPlate4.png", {.tag = kMayoLayer}},
 };
@@ -285,6 +290,12 @@ void openChiller(Station& chiller) {
 
 const PartRows kPastryPlateParts{
     {"T33_PastryPlate2.png", {.tag = kPastryLayer}},
+    {"T33_PastryPlate%d.png", 3, 6, {.tag = kPastryLayer, .name = kMangoCubes}},
 };
+
+void landPastry(Station& plate) {
+    kLandingSquash(plate);
+    anim::enter(anim::named(plate.parts(kPastryLayer), kMangoCubes), kMangoCubesIn);
+}
 
 }  // namespace r33

@@ -37,9 +37,16 @@ inline constexpr const char* kFirstSlice = "FirstSlice";
 inline constexpr Entrance kSlicesIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
 inline constexpr Entrance kFirstSliceIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kKuboosIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.1f};
+// The four halves of the rolls drop on 0.05 s apart from 0.05 s, and the lettuce leaf under them grows in place in
+// 0.15 s from 0.15 s.
+inline constexpr const char* kRollBed = "Lettuce";
 inline constexpr Entrance kRollIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+inline constexpr Entrance kRollBedIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.15f};
 inline constexpr Entrance kSauceIn = rockingHop(30);
 inline constexpr Entrance kPastryIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.04f);
+// The four cubes of mango on the pastry drop on from 60 points up in 0.15 s each, 0.08 s apart from 0.16 s.
+inline constexpr const char* kMangoCubes = "Mango";
+inline constexpr Entrance kMangoCubesIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.16f, .stagger = 0.08f};
 
 void addRoom(Kitchen& kitchen);
 
@@ -87,5 +94,7 @@ void chillPastry(Station& chiller, float seconds);
 void pastrySet(Station& chiller);
 void openChiller(Station& chiller);
 extern const PartRows kPastryPlateParts;
+// A plate squashes as the pastry rises onto it and its mango drops on.
+void landPastry(Station& plate);
 
 }  // namespace r33

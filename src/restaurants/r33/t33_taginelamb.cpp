@@ -252,7 +252,11 @@ void T33_Taginelamb::setupCheeseRoll() {
                   {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{1010, 367}, .barScale = 0.88f}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
+        .gives = {.onto = plates,
+                  .layer = kRollLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kRollIn,
+                  .onArrive = anim::withPart(kLandingSquash, kRollBed, kRollBedIn)},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryRolls,
     });
@@ -296,7 +300,7 @@ void T33_Taginelamb::setupPastry() {
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
         .serveSound = "PICK 2_COMMON.mp3",
-        .onArrive = kLandingSquash,
+        .onArrive = landPastry,
     });
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,

@@ -219,8 +219,9 @@ void fry(Station& fryer, float seconds) {
 constexpr Vec2 kPakoraPlateCanvas{120, 80};
 constexpr Vec2 kDrizzleAt{66.9f, 46.9f};
 
-// The cabbage lies beside the fritters and the sauce on top of them.
+// The cabbage's three leaves lie beside the fritters and the sauce on top of them.
 const PartRows kPakoraPlateParts{
+    {"T34_PakoraPlate%d.png", 9, 10, {.tag = kCabbageLayer}},
     {"T34_PakoraPlate2.png", {.tag = kCabbageLayer}},
     {"T34_PakoraPlate3.png", {.tag = kPakoraLayer}},
     {"T34_PakoraPlate%d.png", 5, 7, {.tag = kPakoraLayer}},

@@ -1,5 +1,6 @@
 #include "restaurants/r36/t36_looks.h"
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -14,6 +15,7 @@ namespace r36 {
 namespace {
 
 constexpr const char* kFizz = "Fizz";
+constexpr const char* kFloating = "Floating";
 constexpr const char* kOil = "Oil";
 constexpr const char* kFire = "Fire";
 constexpr const char* kDoor = "Door";
@@ -63,8 +65,21 @@ void addRoom(Kitchen& kitchen) {
     decor::glimmer(decor::overlay(rabbit, "T36_RabbitGlow.png"), kGlowSeconds, kGlowFaintest);
 }
 
-// The mocktail fizzes in the jug all the time.
+// The mocktail fizzes in the jug all the time, and the ice, lime and mint in it drift by up to half a point about
+// their places: every second each sets off for a new point, and gets there in 1.5 to 2.5 s unless the next move
+// starts first.
 void dressJug(Station& jug) {
+    constexpr int kBits = 7;
+    constexpr float kDriftEvery = 1;
+    constexpr std::pair<float, float> kDriftFor{1.5f, 2.5f};
+    constexpr float kDrift = 0.5f;
+    for (int n = 1; n <= kBits; ++n) {
+        Part& bit = jug.addPart(format("T36_JugBits%d.png", n), {.name = kFloating, .idles = true});
+        decor::every(bit, kDriftEvery, [home = bit.position(), kDriftFor] {
+            return moveTo(lookFloat(kDriftFor.first, kDriftFor.second),
+                          home + Vec2{lookFloat(-kDrift, kDrift), lookFloat(-kDrift, kDrift)});
+        });
+    }
     decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
                       kFrameSeconds);
 }

@@ -7,6 +7,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -230,6 +231,10 @@ void toastBread(Station& toaster, float seconds) {
         sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
                      toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
                  })));
+}
+
+void bounceToaster(Station& toaster) {
+    TapEffect(&toaster);
 }
 
 void popToast(Station& toaster) {

@@ -79,6 +79,8 @@ extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);
 void popToast(Station& toaster);
+// Emptied, as its toast is taken or thrown away, the toaster bounces wide and then tall, 0.1 s a step.
+void bounceToaster(Station& toaster);
 void burnToast(Station& toaster, float seconds);
 extern const PartRows kBreadPlateParts;
 extern const PartRows kChocoPotParts;

@@ -311,6 +311,7 @@ void T37_Salmon::setupBread() {
         .onStart = toastBread,
         .onReady = popToast,
         .onBurning = burnToast,
+        .onEmptied = bounceToaster,
     });
     add(Source{
         .identity = kBreadBox,

@@ -57,7 +57,7 @@ CookerGroup::CookerGroup(Kitchen& kitchen, Cookers cookers)
     build(spec_.firstIdentity, spec_.slots, spec_.look, kitchen.capacity(capacityOf));
     addSign(*this, spec_.waitingSign, kWaitingSignPart);
     addSign(*this, spec_.staleSign, kStaleSignPart);
-    for (Station* slot : stations()) CookerGroup::resetItem(*slot);
+    for (Station* slot : stations()) emptySlot(*slot);
 }
 
 TapPlan CookerGroup::plan(const Station& slot, bool doubleTap) const {
@@ -139,6 +139,11 @@ void CookerGroup::receive(Station& slot, const Delivery& delivery, const Station
 }
 
 void CookerGroup::resetItem(Station& slot) {
+    emptySlot(slot);
+    if (spec_.onEmptied) spec_.onEmptied(slot);
+}
+
+void CookerGroup::emptySlot(Station& slot) {
     clear(slot);
     slot.unschedule(kWaitForHint);
     routes_[slot.getIndex()] = nullptr;

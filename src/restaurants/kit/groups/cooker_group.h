@@ -19,6 +19,8 @@ private:
     void cook(Station& slot);
     void finish(Station& slot, bool mayBurn);
     void burn(Station& slot) const;
+    // Empties it as a reset does, as at set-up.
+    void emptySlot(Station& slot);
     void putAwaySign(Station& slot) const;
     void throwAway(Station& slot) const;
     const Delivery& routeFrom(const Station& slot) const;
