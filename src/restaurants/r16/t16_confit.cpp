@@ -266,7 +266,7 @@ void T16_Confit::setUpConfit() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryConfit,
         .onReady = confitDone,
-        .onBurning = anim::scorchHalf,
+        .onBurning = scorchConfit,
     });
     add(Source{
         .identity = kConfitTray,
@@ -282,7 +282,7 @@ void T16_Confit::setUpConfit() {
         .slots = {{.at = {93, 73}, .z = 3, .picture = "T16_ConfitFriesBox1.png"},
                   {.at = {47, 28}, .z = 4, .picture = "T16_ConfitFriesBox1.png"},
                   {.at = {110, 10}, .z = 5, .picture = "T16_ConfitFriesBox1.png"}},
-        .look = {.anchor = {0.5, 0}},
+        .look = {.parts = kFriesBoxParts, .anchor = {0.5, 0}},
     });
     add(Topping{
         .identity = kFriesStorage,
@@ -305,7 +305,7 @@ void T16_Confit::setUpConfit() {
         .look = {.picture = "T16_ConfitFriesFryer0.png", .dress = dressFryer},
         // A batch that finds every box full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true},
+        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true, .onArrive = fillBox},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryFries,
         .onFinish = liftBasket,
