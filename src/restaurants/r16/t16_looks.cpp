@@ -33,6 +33,8 @@ constexpr const char* kRising = "Rising";
 constexpr const char* kGarnish = "Garnish";
 constexpr const char* kFries = "Fries";
 constexpr const char* kGolden = "Golden";
+constexpr const char* kStream = "Stream";
+constexpr const char* kFilling = "Filling";
 
 }  // namespace
 
@@ -47,10 +49,30 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }
 
+// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, and the stream hangs
+// from the tap.
 void dressJuicer(Station& juicer) {
     Part& juice = juicer.addPart("T16_DrinkMachine1.png", {.idles = true});
     decor::loopFrames(juice, "T16_DrinkMachine%d.png", 1, 4, 0.12f);
     juicer.addPart("T16_DrinkMachine5.png", {.z = 2});
+    juicer.addPart("T16_DrinkMachineGlass0.png", {.z = 2});
+    juicer.addPart(
+        "T16_DrinkMachineGlass2.png",
+        {.at = {65, 32}, .anchor = {0.5f, 0.229f}, .byAnchor = true, .z = 2, .hidden = true, .name = kFilling});
+    juicer.addPart("T16_DrinkMachineGlass1.png", {.z = 3});
+    juicer.addPart("T16_DrinkMachineLiqPour.png",
+                   {.at = {65, 49}, .anchor = {0.5f, 1}, .byAnchor = true, .z = 2, .hidden = true, .name = kStream});
+}
+
+// The stream grows from the tap over the first twentieth of the time, and the juice rises in the juicer's glass from
+// 0.85 of its width over the rest, as long as any glass fills.
+void startJuicer(Station& juicer, float seconds) {
+    anim::fill(juicer.part(kStream), {0, 0}, 0.05f * seconds);
+    anim::fill(juicer.part(kFilling), {0.85f, 0}, 0.95f * seconds);
+}
+
+void stopJuicer(Station& juicer) {
+    for (const char* part : {kStream, kFilling}) juicer.part(part).rest();
 }
 
 void pourPunch(Station& glass, float seconds) {

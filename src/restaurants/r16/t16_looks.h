@@ -37,6 +37,8 @@ void addRoom(Kitchen& kitchen);
 
 // Kiwi punch
 void dressJuicer(Station& juicer);
+void startJuicer(Station& juicer, float seconds);
+void stopJuicer(Station& juicer);
 // The punch rises in the glass while its timer runs.
 void pourPunch(Station& glass, float seconds);
 // Full, it swells to 1.1 of its size and back in 0.2 s, and its garnish drops on from 30 points up 0.05 s later.
