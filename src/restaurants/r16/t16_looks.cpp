@@ -95,7 +95,9 @@ const PartRows kGlassParts{
 
 void dressOven(Station& oven) {
     oven.addPart("T16_PieInOven.png", {.hidden = true, .name = kPie});
-    oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp});
+    // The lamp glows down to 150 and up again, 0.3 s each way, whenever it is on.
+    oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp, .idles = true})
+        .run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
     oven.addPart("T16_PieOvenDoor_Open.png", {.z = 3, .name = kDoor});
     oven.addPart("T16_PieOvenDoor_Close.png", {.z = 3, .hidden = true, .name = kShutDoor});
     oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = {110, 96}, .z = 4});
@@ -201,9 +203,9 @@ const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
 
-// The oil shimmers from the start.
+// The oil shimmers from the start, round in 0.66 s.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.055f);
     pan.addSteamAndSmoke({74, 64});
 }
 
@@ -250,7 +252,9 @@ const PartRows kPanParts{
     {"T16_ConfitPan1.png", {.z = 2}},
 };
 
+// The oil shimmers from the start, round in 0.66 s, as the pans' does.
 void dressFryer(Station& fryer) {
+    decor::simmer(fryer, "T16_ConfitFriesFryerOil%d.png", 12, 0.055f);
     fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {85, 82}, .z = 1, .running = true});
     fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
     // Each bunch of fries turns on its own foot, and its golden picture on it turns with it.
