@@ -20,6 +20,7 @@ constexpr int kDecorZ = 3;
 constexpr int kParrotZ = 1;
 constexpr const char* kDoor = "Door";
 constexpr const char* kLight = "Light";
+constexpr const char* kRedLight = "RedLight";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -44,13 +45,14 @@ void dressRollOven(Station& slot) {
     slot.addPart("T17_RollInOvenRaw.png", {.tag = kTagRaw});
     slot.addPart("T17_RollInOvenReady.png", {.tag = kTagCooked});
     slot.addPart("T17_RollInOvenBurnt.png", {.tag = kTagBurnt});
-    Part& light = slot.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
-    decor::flicker(light, 120, 0.5f);
+    slot.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
     slot.addPart("T17_RollOvenDoor.png", {.z = 3, .hidden = true, .name = kDoor});
+    slot.addPart("T17_RollOvenRedLight.png", {.z = 3, .hidden = true, .name = kRedLight});
     slot.addSteamAndSmoke(slot.center() + Vec2{0, 20});
 }
 
-// The door swings shut, the light comes on and blinks at a pace of its own, and the roll pops in and bakes.
+// The door swings shut; once it is shut the light inside comes on and the red lamp blinks at a pace of its own. The
+// roll pops in and bakes.
 void bakeRoll(Station& slot, float seconds) {
     anim::play(slot.parts(kTagRaw), sequence(together(scaleTo(0.1f, 1), fadeOut(seconds)), hide()));
     for (Part* raw : slot.parts(kTagRaw)) raw->setScale(0);
@@ -64,23 +66,31 @@ void bakeRoll(Station& slot, float seconds) {
     door.setScale(0.2f, 1);
     door.run(scaleTo(0.1f, 1));
     Part& light = slot.part(kLight);
-    light.restart();
-    light.run(forever(fadeTo(lookFloat(0.4f, 0.6f), 250), fadeTo(lookFloat(0.4f, 0.6f), 50)));
+    light.rest();
+    light.run(sequence(delay(0.1f), show()));
+    Part& red = slot.part(kRedLight);
+    red.rest();
+    red.setOpacity(0);
+    const float up = lookFloat(0.4f, 0.6f);
+    const float down = lookFloat(0.4f, 0.6f);
+    red.run(sequence(delay(0.1f), show(), forever(fadeTo(up, 250), fadeTo(down, 50))));
 }
 
-// The door swings open and the light fades out.
+// The red lamp goes out, the door swings open and the light inside fades out.
 void openRollOven(Station& slot) {
+    slot.part(kRedLight).rest();
     Part& door = slot.part(kDoor);
     door.stopAllActions();
     door.run(sequence(scaleTo(0.1f, 0.2f, 1), hide(), scaleTo(0, 1)));
     Part& light = slot.part(kLight);
     light.stopAllActions();
+    light.setVisible(true);
+    light.setOpacity(255);
     light.run(sequence(fadeOut(0.5f), hide()));
 }
 
 void openOven(Station& slot) {
-    slot.part(kDoor).rest();
-    slot.part(kLight).rest();
+    for (const char* part : {kDoor, kLight, kRedLight}) slot.part(part).rest();
     shut(slot, false);
 }
 
@@ -130,6 +140,13 @@ void restPan(Station& pan) {
     pan.part("Raw").setVisible(false);
     pan.part("Fried").setVisible(false);
     anim::standStill(pan);
+}
+
+void storeSausage(Station& place) {
+    anim::landingSquash(0.15f)(place);
+    const Vec2 home = place.slot().at;
+    place.setPosition(home + Vec2{0, 50});
+    place.run(moveTo(0.1f, home));
 }
 
 const PartRows kSausagePlateParts{
