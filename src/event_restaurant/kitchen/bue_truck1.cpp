@@ -157,6 +157,7 @@ void BUE_Truck1::setUpBurger() {
                   .onArrive = closeBun},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillPatty,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kPattySource,
@@ -216,6 +217,7 @@ void BUE_Truck1::setUpMilkShake() {
         .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .onArrive = popUpGlass},
         .sound = kSoundMotor,
         .onStart = churnShake,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kMilkSource,
