@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
+constexpr const char* kRawRice = "RawRice";
+constexpr const char* kCookedRice = "CookedRice";
 constexpr const char* kRawPastry = "RawPastry";
 constexpr const char* kBakedPastry = "BakedPastry";
 
@@ -194,10 +196,14 @@ void restGriller(Station& griller) {
     anim::restMachine(griller);
 }
 
-// The lid goes on while the rice boils.
+// The lid goes on while the rice boils; the water, the raw rice and the cooked rice lie in the pot, behind its front.
 void dressBoiler(Station& boiler) {
     boiler.addPart("T19_RiceBoiler2.png");
-    boiler.addPart("T19_BoilerLid.png", {.hidden = true, .name = kLid});
+    decor::simmer(boiler, "T19_BoilerWater%d.png", 16, 0.1f, 1).setVisible(false);
+    boiler.addPart("T19_BoilerRiceRaw.png", {.hidden = true, .name = kRawRice});
+    boiler.addPart("T19_BoilerRiceReady.png", {.hidden = true, .name = kCookedRice});
+    boiler.addPart("T19_RiceBoilerFront.png", {.z = 2});
+    boiler.addPart("T19_BoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
 }
 
 // The boiler squashes as the rice goes in and the lid swings shut from 60 degrees open, wobbles while it boils, and
@@ -212,6 +218,16 @@ void boilRice(Station& boiler, float seconds) {
                                std::max(0, static_cast<int>((end - 0.3f) / 0.2f))),
                         scaleTo(0, 1)));
     boiler.run(sequence(delay(end), squash({1.2f, 0.8f}, {0.8f, 1.2f})));
+    // The water bubbles and boils away and the raw rice goes, over the whole time, as the cooked rice comes.
+    for (Part* gone : {&boiler.part(decor::kSimmerPart), &boiler.part(kRawRice)}) {
+        gone->setVisible(true);
+        gone->setOpacity(255);
+        gone->run(sequence(fadeOut(seconds), hide()));
+    }
+    Part& cooked = boiler.part(kCookedRice);
+    cooked.restart();
+    cooked.setOpacity(0);
+    cooked.run(fadeIn(seconds));
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -223,8 +239,10 @@ void boilRice(Station& boiler, float seconds) {
 }
 
 void restBoiler(Station& boiler) {
-    boiler.part(kLid).rest();
+    for (const char* part : {kLid, kRawRice, kCookedRice}) boiler.part(part).rest();
     anim::restMachine(boiler);
+    // The pot stands empty until the next rice.
+    boiler.part(decor::kSimmerPart).setVisible(false);
 }
 
 const PartRows kSizzlerParts{
