@@ -110,12 +110,13 @@ void jamOnPastry(Station& plate) {
 
 const PartRows kCrabPanParts{
     {"T19_CrabPan2.png", {.tag = kTagRaw}},
-    {"T19_CrabPan3.png", {.tag = kTagCooked}},
     {"T19_CrabPan4.png", {.tag = kTagBurnt}},
 };
 
 // A little oil shimmers in the pan from the start.
 void dressCrabPan(Station& pan) {
+    // The red crab lies on the raw one, and jitters with it.
+    pan.part(kTagRaw).addPart("T19_CrabPan3.png", {.tag = kTagCooked, .hidden = true});
     decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
@@ -144,15 +145,23 @@ void fryCrab(Station& pan, float seconds) {
                          });
                      })));
     }
-    for (Part* cooked : pan.parts(kTagCooked)) {
+    for (Part* cooked : pan.part(kTagRaw).parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->run(fadeIn(seconds));
     }
 }
 
+// The raw crab goes clear, and the red one on it fades under the burnt from half the burn time.
 void scorchCrab(Station& pan, float seconds) {
-    anim::scorchHalf(pan, seconds);
+    Part& crab = pan.part(kTagRaw);
+    crab.setOpacity(0);
+    const Parts cooked = crab.parts(kTagCooked);
+    for (Part* red : cooked) {
+        red->setVisible(true);
+        red->setOpacity(255);
+    }
+    anim::scorchPieces(cooked, pan.parts(kTagBurnt), seconds, 0.5f);
     pan.run(sequence(delay(seconds), call([&pan] { pan.stopEmitter(kCrabBubbles); })));
 }
 
