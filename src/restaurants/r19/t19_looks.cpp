@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
+constexpr const char* kSqueeze = "Squeeze";
 constexpr const char* kRawRice = "RawRice";
 constexpr const char* kCookedRice = "CookedRice";
 constexpr const char* kRawPastry = "RawPastry";
@@ -167,6 +168,18 @@ void scorchCrab(Station& pan, float seconds) {
 
 void restCrabPan(Station& pan) {
     pan.stopEmitter(kCrabBubbles);
+}
+
+const PartRows kMustardParts{
+    {"T19_MustardFrm0.png", {.name = kSqueeze}},
+    {"T19_Mustard2.png"},
+};
+
+void squeezeMustard(Station& bottle) {
+    Part& squeezed = bottle.part(kSqueeze);
+    if (squeezed.isActing()) return;
+    const Action squeeze = decor::frames("T19_MustardFrm%d.png", 0, 30, 0.03f);
+    squeezed.run(sequence(squeeze, squeeze));
 }
 
 const PartRows kCrabPlateParts{
