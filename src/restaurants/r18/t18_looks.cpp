@@ -43,7 +43,9 @@ const PartRows kKoftaPanParts{
 };
 const PartRows kKebabPanParts{
     {"T18_KebabOil.png", {.z = 0, .hidden = true, .name = kOil}},
-    {"T18_KebabPan2.png", {.tag = kTagRaw}},
+    // Each skewer turns about its own middle.
+    {"T18_KebabInPanRaw1.png", {.tag = kTagRaw, .anchor = {0.58f, 0.66f}}},
+    {"T18_KebabInPanRaw2.png", {.tag = kTagRaw, .anchor = {0.45f, 0.51f}}},
     {"T18_KebabPan3.png", {.tag = kTagCooked}},
     {"T18_KebabPan4.png", {.tag = kTagBurnt}},
     {"T18_KebabPan5.png", {.z = 2}},
