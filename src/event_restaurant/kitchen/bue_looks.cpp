@@ -100,6 +100,14 @@ void receive(Station& container) {
     anim::squash(container, {{0.8, 1.2}, {1.2, 0.8}});
 }
 
+void popUpGlass(Station& glass) {
+    anim::standStill(glass);
+    const float own = glass.slot().scale;
+    glass.setScale(0);
+    glass.run(together(jumpTo(0.2f, glass.slot().at, 30), scaleTo(0.1f, 0.8f * own, 1.2f * own),
+                       sequence(delay(0.1f), scaleTo(0.1f, 1.2f * own, 0.8f * own), scaleTo(0.1f, own))));
+}
+
 void fillCandyPlate(Station& plate) {
     const float wait = 0.05f * static_cast<float>(plate.getIndex());
     anim::enter(plate.parts(kCandyLayer), {.scale = {0, 0}, .seconds = 0.1f, .jump = 30, .wait = wait});
@@ -236,7 +244,12 @@ const PartRows kFriesSourceParts{
 
 void dropFries(Station& plate) {
     anim::enter(plate.parts("Carton"), {.scale = {0, 0}, .seconds = 0.1f, .ease = Ease::BackOut});
-    anim::enter(plate.parts("Fries"), {.from = {0, lookInt(50, 55)}, .seconds = 0.1f, .wait = 0.07f, .stagger = 0.05f});
+    // Each stick falls from a height of its own.
+    float wait = 0.07f;
+    for (Part* fries : plate.parts("Fries")) {
+        anim::enter({fries}, {.from = {0, static_cast<float>(lookInt(50, 55))}, .seconds = 0.1f, .wait = wait});
+        wait += 0.05f;
+    }
     receive(plate);
 }
 

@@ -21,6 +21,9 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kCandyLayer, kPattyLayer, kFri
 void addRoom(Kitchen& kitchen);
 // The squash of a plate or glass that has taken something.
 void receive(Station& container);
+// A milkshake glass springs up from nothing with the receiving squash, tall, then wide, 0.1 s a step, as it hops 30
+// points in 0.2 s.
+void popUpGlass(Station& glass);
 // Each candy plate in turn, 0.05 s after the one before it, takes its candy, which grows as it jumps on in 0.1 s, and
 // squashes.
 void fillCandyPlate(Station& plate);

@@ -157,6 +157,7 @@ void BUE_Truck1::setUpBurger() {
                   .onArrive = closeBun},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillPatty,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kPattySource,
@@ -213,12 +214,10 @@ void BUE_Truck1::setUpMilkShake() {
                           .at = {{104, 176}, {152, 266}, {194, 337}},
                           .z = {10, 9, 8}}},
         .burnBar = BurnBar{.pictures = 3, .flame = false},
-        .gives = {.onto = glasses,
-                  .layer = kShakeLayer,
-                  .sound = kSoundAdd,
-                  .onArrive = anim::arrive({.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .ease = Ease::BackOut})},
+        .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .onArrive = popUpGlass},
         .sound = kSoundMotor,
         .onStart = churnShake,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kMilkSource,

@@ -81,7 +81,7 @@ KitchenStyle describeKitchen() {
 }
 
 // A topping that lies on a base, from a station that hops when it gives.
-// The toppings' bowls and jars give a little hop, their parts one after another.
+// The toppings' bowls and jars give a little hop, their parts one after another; the icing stands still.
 Hook hopTopping() {
     return anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.01f});
 }
@@ -122,7 +122,9 @@ void T16_Confit::setUpJuice() {
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .soundLoops = true,
         .soundAgainEvery = 5,
+        .onStart = startJuicer,
         .onPour = pourPunch,
+        .onFinish = stopJuicer,
     });
 }
 
@@ -163,7 +165,6 @@ void T16_Confit::setUpPie() {
         .look = {"T16_PieChoco0.png", kIcingPotParts},
         .gives =
             {.onto = plates, .layer = kIcingLayer, .needs = {kPieLayer}, .sound = kSoundCream, .entrance = kSpreadIn},
-        .onGive = hopTopping(),
     });
     add(Topping{
         .identity = kRaspberryBowl,
@@ -237,7 +238,7 @@ void T16_Confit::setUpBread() {
                   .needs = {kToastLayer},
                   .sound = kSoundAdd,
                   .entrance = {.from = {0, 30}, .seconds = 0.1f, .stagger = 0.02f}},
-        .onGive = hopTopping(),
+        .onGive = anim::hopParts({.height = 30, .seconds = 0.1f, .stagger = 0.02f}),
     });
 }
 
@@ -266,7 +267,7 @@ void T16_Confit::setUpConfit() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryConfit,
         .onReady = confitDone,
-        .onBurning = anim::scorchHalf,
+        .onBurning = scorchConfit,
     });
     add(Source{
         .identity = kConfitTray,
@@ -282,7 +283,7 @@ void T16_Confit::setUpConfit() {
         .slots = {{.at = {93, 73}, .z = 3, .picture = "T16_ConfitFriesBox1.png"},
                   {.at = {47, 28}, .z = 4, .picture = "T16_ConfitFriesBox1.png"},
                   {.at = {110, 10}, .z = 5, .picture = "T16_ConfitFriesBox1.png"}},
-        .look = {.anchor = {0.5, 0}},
+        .look = {.parts = kFriesBoxParts, .anchor = {0.5, 0}},
     });
     add(Topping{
         .identity = kFriesStorage,
@@ -296,7 +297,8 @@ void T16_Confit::setUpConfit() {
                   .onArrive = friesOnto(kFriesLayer)},
         .spends = boxes,
         .holdsStock = true,
-        .onGive = anim::pulseAndHop(0.1f),
+        // The boxes that are left hop one after another.
+        .onGive = anim::hopHeld({.height = 20, .seconds = 0.1f, .stagger = 0.1f}, false),
     });
     add(Machine{
         .identity = kFryer,
@@ -305,7 +307,7 @@ void T16_Confit::setUpConfit() {
         .look = {.picture = "T16_ConfitFriesFryer0.png", .dress = dressFryer},
         // A batch that finds every box full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true},
+        .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true, .onArrive = fillBox},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryFries,
         .onFinish = liftBasket,

@@ -1,7 +1,9 @@
 #include "restaurants/r16/t16_looks.h"
 
+#include <array>
 #include <utility>
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -29,6 +31,10 @@ constexpr const char* kPie = "Pie";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRising = "Rising";
 constexpr const char* kGarnish = "Garnish";
+constexpr const char* kFries = "Fries";
+constexpr const char* kGolden = "Golden";
+constexpr const char* kStream = "Stream";
+constexpr const char* kFilling = "Filling";
 
 }  // namespace
 
@@ -43,10 +49,30 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }
 
+// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, and the stream hangs
+// from the tap.
 void dressJuicer(Station& juicer) {
     Part& juice = juicer.addPart("T16_DrinkMachine1.png", {.idles = true});
     decor::loopFrames(juice, "T16_DrinkMachine%d.png", 1, 4, 0.12f);
     juicer.addPart("T16_DrinkMachine5.png", {.z = 2});
+    juicer.addPart("T16_DrinkMachineGlass0.png", {.z = 2});
+    juicer.addPart(
+        "T16_DrinkMachineGlass2.png",
+        {.at = {65, 32}, .anchor = {0.5f, 0.229f}, .byAnchor = true, .z = 2, .hidden = true, .name = kFilling});
+    juicer.addPart("T16_DrinkMachineGlass1.png", {.z = 3});
+    juicer.addPart("T16_DrinkMachineLiqPour.png",
+                   {.at = {65, 49}, .anchor = {0.5f, 1}, .byAnchor = true, .z = 2, .hidden = true, .name = kStream});
+}
+
+// The stream grows from the tap over the first twentieth of the time, and the juice rises in the juicer's glass from
+// 0.85 of its width over the rest, as long as any glass fills.
+void startJuicer(Station& juicer, float seconds) {
+    anim::fill(juicer.part(kStream), {0, 0}, 0.05f * seconds);
+    anim::fill(juicer.part(kFilling), {0.85f, 0}, 0.95f * seconds);
+}
+
+void stopJuicer(Station& juicer) {
+    for (const char* part : {kStream, kFilling}) juicer.part(part).rest();
 }
 
 void pourPunch(Station& glass, float seconds) {
@@ -69,7 +95,9 @@ const PartRows kGlassParts{
 
 void dressOven(Station& oven) {
     oven.addPart("T16_PieInOven.png", {.hidden = true, .name = kPie});
-    oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp});
+    // The lamp glows down to 150 and up again, 0.3 s each way, whenever it is on.
+    oven.addPart("T16_PieOvenLight.png", {.hidden = true, .name = kLamp, .idles = true})
+        .run(forever(fadeTo(0.3f, 150), fadeTo(0.3f, 255)));
     oven.addPart("T16_PieOvenDoor_Open.png", {.z = 3, .name = kDoor});
     oven.addPart("T16_PieOvenDoor_Close.png", {.z = 3, .hidden = true, .name = kShutDoor});
     oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = {110, 96}, .z = 4});
@@ -115,12 +143,13 @@ Action squash(const Station& toaster, float step, Vec2 first, Vec2 second) {
 
 // The slice bobs and goes down into the slot as the toaster squashes and its lever goes down; the toaster hums until
 // nine tenths of the time, when the slice bobs up again with the lever and another squash, and it goes golden over the
-// whole time.
+// whole time, the raw slice showing under the golden one until it is done.
 void toast(Station& toaster, float seconds) {
     const float step = 0.03f * seconds;
     const Vec2 down{-0.1f, 0.2f};
     const Vec2 across{0.2f, -0.1f};
     Parts slice = toaster.parts(kTagRaw);
+    for (Part* raw : slice) raw->restart();
     for (Part* cooked : toaster.parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
@@ -174,9 +203,9 @@ const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
 
-// The oil shimmers from the start.
+// The oil shimmers from the start, round in 0.66 s.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.055f);
     pan.addSteamAndSmoke({74, 64});
 }
 
@@ -200,6 +229,17 @@ void fryConfit(Station& pan, float seconds) {
     }
 }
 
+// Left in the pan, the golden confit goes dark over the second half of the burn time, as the raw one stays under them
+// until it is burnt.
+void scorchConfit(Station& pan, float seconds) {
+    anim::scorchHalf(pan, seconds);
+    for (Part* raw : pan.parts(kTagRaw)) {
+        raw->setVisible(true);
+        raw->setOpacity(255);
+        raw->run(sequence(delay(seconds), hide()));
+    }
+}
+
 // The pan stops steaming as the confit is done.
 void confitDone(Station& pan) {
     pan.stopEmitter(kTagSteam);
@@ -212,33 +252,66 @@ const PartRows kPanParts{
     {"T16_ConfitPan1.png", {.z = 2}},
 };
 
+// The oil shimmers from the start, round in 0.66 s, as the pans' does.
 void dressFryer(Station& fryer) {
+    decor::simmer(fryer, "T16_ConfitFriesFryerOil%d.png", 12, 0.055f);
     fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {85, 82}, .z = 1, .running = true});
     fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
-    for (const char* fries : {"T16_ConfitFries_InFryerRaw.png", "T16_ConfitFries_InFryerReady.png"}) {
-        fryer.addPart(fries, {.z = 2, .hidden = true, .name = kBasket});
+    // Each bunch of fries turns on its own foot, and its golden picture on it turns with it.
+    constexpr std::array<Vec2, 5> kFeet{
+        {{0.56f, 0.55f}, {0.33f, 0.51f}, {0.65f, 0.43f}, {0.37f, 0.37f}, {0.53f, 0.38f}}};
+    Part& basket = fryer.addPart("T16_ConfitFries_InFryerItemBack.png", {.z = 2, .hidden = true, .name = kBasket});
+    for (int bunch = 0; bunch < std::ssize(kFeet); ++bunch) {
+        Part& raw = basket.addPart(format("T16_ConfitFries_InFryerRaw%d.png", bunch), {.anchor = kFeet[bunch]});
+        raw.addPart(format("T16_ConfitFries_InFryerReady%d.png", bunch), {.name = kGolden});
     }
     fryer.addPart("T16_ConfitFriesFryer1.png", {.z = 3});
 }
 
+// The basket goes down into the oil at 0.8 of its size and fills out over the first fifth of the time; each bunch
+// rocks to -10 degrees and back at a pace of its own until the batch is done, and goes golden over the whole time.
 void fryFries(Station& fryer, float seconds) {
     fryer.startEmitter(kFryerBubbles);
-    const Parts basket = fryer.parts(kBasket);
-    anim::enter(basket, {.scale = {0.8f, 0.8f}, .seconds = 0.2f * seconds});
-    basket.back()->setOpacity(0);
-    basket.back()->run(fadeIn(seconds));
-    for (Part* fries : basket) {
-        fries->run(forever(rotateTo(lookFloat(0.1f, 0.2f), -10), rotateTo(lookFloat(0.1f, 0.2f), 0)));
+    Part& basket = fryer.part(kBasket);
+    anim::enter({&basket}, {.scale = {0.8f, 0.8f}, .seconds = 0.2f * seconds});
+    for (Part* bunch : basket.parts()) {
+        bunch->restart();
+        const float down = lookFloat(0.1f, 0.2f);
+        const float up = lookFloat(0.1f, 0.2f);
+        bunch->run(forever(rotateTo(down, -10), rotateTo(up, 0)));
+        Part& golden = bunch->part(kGolden);
+        golden.restart();
+        golden.setOpacity(0);
+        golden.run(fadeIn(seconds));
     }
 }
 
 void liftBasket(Station& fryer) {
     fryer.stopEmitter(kFryerBubbles);
-    for (Part* fries : fryer.parts(kBasket)) {
-        fries->rest();
-        fries->setVisible(false);
+    Part& basket = fryer.part(kBasket);
+    basket.rest();
+    for (Part* bunch : basket.parts()) {
+        bunch->rest();
+        bunch->part(kGolden).rest();
     }
 }
+
+void fillBox(Station& box) {
+    const float own = box.slot().scale;
+    box.setScale(0);
+    box.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
+    for (Part* fries : box.parts(kFries)) {
+        fries->restart();
+        fries->setScale(0);
+        fries->run(together(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), jumpBy(0.2f, {}, 30)));
+    }
+}
+
+// The fries stand in the box, between its inside and its front.
+const PartRows kFriesBoxParts{
+    {"T16_ConfitFriesBoxFries.png", {.z = 1, .name = kFries}},
+    {"T16_ConfitFriesBoxFront.png", {.z = 2}},
+};
 
 // Confit on the left, fries beside it, then the pickles and the sauce over the meat.
 const PartRows kConfitPlateParts{

@@ -37,6 +37,8 @@ void addRoom(Kitchen& kitchen);
 
 // Kiwi punch
 void dressJuicer(Station& juicer);
+void startJuicer(Station& juicer, float seconds);
+void stopJuicer(Station& juicer);
 // The punch rises in the glass while its timer runs.
 void pourPunch(Station& glass, float seconds);
 // Full, it swells to 1.1 of its size and back in 0.2 s, and its garnish drops on from 30 points up 0.05 s later.
@@ -69,10 +71,14 @@ void dressPan(Station& pan);
 // The confit sizzles in its fat as it browns.
 void fryConfit(Station& pan, float seconds);
 void confitDone(Station& pan);
+void scorchConfit(Station& pan, float seconds);
 void dressFryer(Station& fryer);
 // The basket goes down into the oil, and the fries turn golden in it.
 void fryFries(Station& fryer, float seconds);
 void liftBasket(Station& fryer);
+// A box pops up from nothing past its size and back, and its fries spring up into it, swelling to 1.2 as they hop 30.
+void fillBox(Station& box);
+extern const PartRows kFriesBoxParts;
 extern const PartRows kPanParts;
 extern const PartRows kConfitPlateParts;
 extern const PartRows kConfitTrayParts;

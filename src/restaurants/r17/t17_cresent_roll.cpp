@@ -270,7 +270,7 @@ void T17_CresentRoll::setupSausage() {
         .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 29}},
         .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
         .runsWhenFull = true,
-        .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true},
+        .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true, .onArrive = storeSausage},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .soundAt = kFoodIsIn,
         .soundShare = 1 - kFoodIsIn.share,

@@ -1,5 +1,8 @@
 #include "restaurants/r17/t17_looks.h"
 
+#include <array>
+
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -20,6 +23,9 @@ constexpr int kDecorZ = 3;
 constexpr int kParrotZ = 1;
 constexpr const char* kDoor = "Door";
 constexpr const char* kLight = "Light";
+constexpr const char* kRedLight = "RedLight";
+constexpr const char* kSausage = "Sausage";
+constexpr const char* kFried = "Fried";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -44,13 +50,14 @@ void dressRollOven(Station& slot) {
     slot.addPart("T17_RollInOvenRaw.png", {.tag = kTagRaw});
     slot.addPart("T17_RollInOvenReady.png", {.tag = kTagCooked});
     slot.addPart("T17_RollInOvenBurnt.png", {.tag = kTagBurnt});
-    Part& light = slot.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
-    decor::flicker(light, 120, 0.5f);
+    slot.addPart("T17_RollOvenLight.png", {.z = 2, .hidden = true, .name = kLight});
     slot.addPart("T17_RollOvenDoor.png", {.z = 3, .hidden = true, .name = kDoor});
+    slot.addPart("T17_RollOvenRedLight.png", {.z = 3, .hidden = true, .name = kRedLight});
     slot.addSteamAndSmoke(slot.center() + Vec2{0, 20});
 }
 
-// The door swings shut, the light comes on and blinks at a pace of its own, and the roll pops in and bakes.
+// The door swings shut; once it is shut the light inside comes on and the red lamp blinks at a pace of its own. The
+// roll pops in and bakes.
 void bakeRoll(Station& slot, float seconds) {
     anim::play(slot.parts(kTagRaw), sequence(together(scaleTo(0.1f, 1), fadeOut(seconds)), hide()));
     for (Part* raw : slot.parts(kTagRaw)) raw->setScale(0);
@@ -64,23 +71,31 @@ void bakeRoll(Station& slot, float seconds) {
     door.setScale(0.2f, 1);
     door.run(scaleTo(0.1f, 1));
     Part& light = slot.part(kLight);
-    light.restart();
-    light.run(forever(fadeTo(lookFloat(0.4f, 0.6f), 250), fadeTo(lookFloat(0.4f, 0.6f), 50)));
+    light.rest();
+    light.run(sequence(delay(0.1f), show()));
+    Part& red = slot.part(kRedLight);
+    red.rest();
+    red.setOpacity(0);
+    const float up = lookFloat(0.4f, 0.6f);
+    const float down = lookFloat(0.4f, 0.6f);
+    red.run(sequence(delay(0.1f), show(), forever(fadeTo(up, 250), fadeTo(down, 50))));
 }
 
-// The door swings open and the light fades out.
+// The red lamp goes out, the door swings open and the light inside fades out.
 void openRollOven(Station& slot) {
+    slot.part(kRedLight).rest();
     Part& door = slot.part(kDoor);
     door.stopAllActions();
     door.run(sequence(scaleTo(0.1f, 0.2f, 1), hide(), scaleTo(0, 1)));
     Part& light = slot.part(kLight);
     light.stopAllActions();
+    light.setVisible(true);
+    light.setOpacity(255);
     light.run(sequence(fadeOut(0.5f), hide()));
 }
 
 void openOven(Station& slot) {
-    slot.part(kDoor).rest();
-    slot.part(kLight).rest();
+    for (const char* part : {kDoor, kLight, kRedLight}) slot.part(part).rest();
     shut(slot, false);
 }
 
@@ -94,42 +109,56 @@ const PartRows kDoughParts{{"T17_DoughBoxRolls.png"}};
 // The oil shimmers from the start.
 void dressPan(Station& pan) {
     decor::simmer(pan, "T17_SausagePanOil%d.png", 12, 0.08f);
-    pan.addPart("T17_SausageInPanRaw.png", {.hidden = true, .name = "Raw"});
-    pan.addPart("T17_SausageInPanReady.png", {.hidden = true, .name = "Fried"});
+    // Each sausage turns about its own middle, and its fried look lies on it and moves with it.
+    constexpr std::array<Vec2, 2> kMiddles{{{0.38f, 0.56f}, {0.59f, 0.44f}}};
+    for (int sausage = 0; sausage < std::ssize(kMiddles); ++sausage) {
+        Part& raw = pan.addPart(format("T17_SausageInPanRaw%d.png", sausage + 1),
+                                {.anchor = kMiddles[sausage], .hidden = true, .name = kSausage});
+        raw.addPart(format("T17_SausageInPanReady%d.png", sausage + 1), {.hidden = true, .name = kFried});
+    }
     pan.addEmitter(kSteamFile, {.tag = kFrying, .at = pan.center() + Vec2{0, 16}});
 }
 
-// The sausages drop in from 50 points above, turned 30 degrees, and sizzle: every 0.3 s a point and a degree this way
-// or that about where they landed. They brown over the whole time, and the pan steams from a twentieth of it, as the
-// sizzle sounds.
+// The sausages drop in from 50 points above, turned 30 degrees, 0.1 s one after the other, and sizzle: every 0.3 s a
+// point and a degree this way or that about where they landed. They brown over the whole time, and the pan steams
+// from a twentieth of it, as the sizzle sounds.
 void frySausages(Station& pan, float seconds) {
     anim::emitFrom(pan, kFrying, 0.05f * seconds);
-    for (Part* sausage : {&pan.part("Raw"), &pan.part("Fried")}) {
+    float wait = 0;
+    for (Part* sausage : pan.parts(kSausage)) {
         sausage->rest();
         const Vec2 home = sausage->position();
         sausage->setPosition(home + Vec2{0, 50});
         sausage->setRotation(30);
-        sausage->run(
-            sequence(show(), together(moveTo(0.1f, home), rotateTo(0.05f, 0)), callWith([home](Node& node) {
-                         decor::every(node, 0.3f, [home] {
-                             const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
-                             return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
-                         });
-                     })));
+        sausage->run(sequence(
+            delay(wait), show(), together(moveTo(0.1f, home), rotateTo(0.05f, 0)), callWith([home](Node& node) {
+                decor::every(node, 0.3f, [home] {
+                    const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
+                    return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
+                });
+            })));
+        Part& fried = sausage->part(kFried);
+        fried.restart();
+        fried.setOpacity(0);
+        fried.run(fadeIn(seconds));
+        wait += 0.1f;
     }
-    pan.part("Raw").run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
-    Part& fried = pan.part("Fried");
-    fried.setOpacity(0);
-    fried.run(fadeIn(seconds));
 }
 
 void restPan(Station& pan) {
     pan.stopEmitter(kFrying);
-    pan.part("Raw").rest();
-    pan.part("Fried").rest();
-    pan.part("Raw").setVisible(false);
-    pan.part("Fried").setVisible(false);
+    for (Part* sausage : pan.parts(kSausage)) {
+        sausage->rest();
+        sausage->part(kFried).rest();
+    }
     anim::standStill(pan);
+}
+
+void storeSausage(Station& place) {
+    anim::landingSquash(0.15f)(place);
+    const Vec2 home = place.slot().at;
+    place.setPosition(home + Vec2{0, 50});
+    place.run(moveTo(0.1f, home));
 }
 
 const PartRows kSausagePlateParts{

@@ -33,6 +33,8 @@ extern const PartRows kDoughParts;
 // Sausages
 void dressPan(Station& pan);
 void frySausages(Station& pan, float seconds);
+// A sausage from the pan drops into its place on the board from 50 points above in 0.1 s, and the place squashes.
+void storeSausage(Station& place);
 void restPan(Station& pan);
 extern const PartRows kSausagePlateParts;
 

@@ -45,7 +45,8 @@ const Hook kToppingHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .sta
 const Hook kStaggeredHop = squashAndHop(0.3f, {.height = 40, .seconds = 0.2f, .stagger = 0.02f});
 
 // Both kinds of pan fry for half their time during a tutorial.
-Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives, TimedHook fry) {
+Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look look, Delivery gives, TimedHook fry,
+                   TimedHook scorch = anim::scorchHalf) {
     return {.firstIdentity = firstIdentity,
             .item = item,
             .slots = std::move(slots),
@@ -54,7 +55,7 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = std::move(fry),
-            .onBurning = anim::scorchHalf};
+            .onBurning = std::move(scorch)};
 }
 
 // This kitchen asks for the dustbin's sound by its short name.
@@ -243,16 +244,13 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans =
-        add(fryingPans(kKoftaPans, kKoftaPan,
-                       {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-                        {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-                        {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-                       {.picture = "T18_KoftaPan1.png",
-                        .parts = kKoftaPanParts,
-                        .dress = dressPan("T18_KoftaOil%d.png"),
-                        .lock = kKoftaPanLock},
-                       {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas}, fryKofta));
+    auto& pans = add(fryingPans(
+        kKoftaPans, kKoftaPan,
+        {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+         {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+         {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+        {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressKoftaPan(), .lock = kKoftaPanLock},
+        {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas}, fryKofta, scorchKoftas));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,

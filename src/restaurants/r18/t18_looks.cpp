@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -36,14 +38,14 @@ void addRoom(Kitchen& kitchen) {
 // Both pans have hot oil under the food and the front rim over it.
 const PartRows kKoftaPanParts{
     {"T18_KoftaOil.png", {.z = 0, .hidden = true, .name = kOil}},
-    {"T18_KoftaPan2.png", {.tag = kTagRaw}},
-    {"T18_KoftaPan3.png", {.tag = kTagCooked}},
     {"T18_KoftaPan4.png", {.tag = kTagBurnt}},
     {"T18_KoftaPan5.png", {.z = 2}},
 };
 const PartRows kKebabPanParts{
     {"T18_KebabOil.png", {.z = 0, .hidden = true, .name = kOil}},
-    {"T18_KebabPan2.png", {.tag = kTagRaw}},
+    // Each skewer turns about its own middle.
+    {"T18_KebabInPanRaw1.png", {.tag = kTagRaw, .anchor = {0.58f, 0.66f}}},
+    {"T18_KebabInPanRaw2.png", {.tag = kTagRaw, .anchor = {0.45f, 0.51f}}},
     {"T18_KebabPan3.png", {.tag = kTagCooked}},
     {"T18_KebabPan4.png", {.tag = kTagBurnt}},
     {"T18_KebabPan5.png", {.z = 2}},
@@ -67,7 +69,27 @@ Hook dressPan(const char* oil) {
     };
 }
 
+// Each kofta lies in the pan on its own, turning about its own middle, and its fried look lies on it and moves with it.
+Hook dressKoftaPan() {
+    return [oiled = dressPan("T18_KoftaOil%d.png")](Station& pan) {
+        oiled(pan);
+        constexpr std::array<Vec2, 3> kMiddles{{{0.31f, 0.65f}, {0.53f, 0.67f}, {0.42f, 0.51f}}};
+        for (int kofta = 0; kofta < std::ssize(kMiddles); ++kofta) {
+            Part& raw = pan.addPart(format("T18_KoftaInPanRaw%d.png", kofta + 1),
+                                    {.tag = kTagRaw, .anchor = kMiddles[kofta], .hidden = true});
+            raw.addPart(format("T18_KoftaInPanReady%d.png", kofta + 1), {.tag = kTagCooked, .hidden = true});
+        }
+    };
+}
+
 namespace {
+
+// The fried looks of a pan, and those that lie on its pieces.
+Parts cookedOf(const Station& pan) {
+    Parts cooked = pan.parts(kTagCooked);
+    for (const Part* raw : pan.parts(kTagRaw)) std::ranges::copy(raw->parts(kTagCooked), std::back_inserter(cooked));
+    return cooked;
+}
 
 // How the food of a pan goes in and sizzles.
 struct Frying {
@@ -77,7 +99,7 @@ struct Frying {
     int turn;
     bool quickWhenInstant;  // It lands faster when it cooks at once.
 };
-constexpr Frying kKofta{.drop = {0, 40}, .shrunk = 0.85f, .reach = 3, .turn = 4, .quickWhenInstant = true};
+constexpr Frying kKofta{.drop = {0, 50}, .shrunk = 0.85f, .reach = 3, .turn = 4, .quickWhenInstant = true};
 constexpr Frying kKebab{.shrunk = 0.8f, .reach = 1, .turn = 2, .quickWhenInstant = false};
 
 // The raw food drops in from above, swells a little and shrinks as it lands, sizzles about where it lies, swells back
@@ -108,7 +130,7 @@ void fry(Station& pan, float seconds, const Frying& frying) {
                           delay(after(0.3f)), scaleTo(after(0.5f), 1), fadeOut(after(0.1f))));
         wait += 0.02f;
     }
-    for (Part* cooked : pan.parts(kTagCooked)) {
+    for (Part* cooked : cookedOf(pan)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->run(sequence(delay(0.5f * seconds), fadeIn(0.4f * seconds)));
@@ -122,6 +144,16 @@ void fry(Station& pan, float seconds, const Frying& frying) {
 
 void fryKofta(Station& pan, float seconds) {
     fry(pan, seconds, kKofta);
+}
+
+// The fried koftas, which lie on the raw ones, go dark over the second half of the burn time.
+void scorchKoftas(Station& pan, float seconds) {
+    const Parts cooked = cookedOf(pan);
+    for (Part* kofta : cooked) {
+        kofta->setVisible(true);
+        kofta->setOpacity(255);
+    }
+    anim::scorchPieces(cooked, pan.parts(kTagBurnt), seconds, 0.5f);
 }
 
 // Kebabs fry in bubbling oil without steam.

@@ -47,10 +47,12 @@ extern const PartRows kKebabPanParts;
 void dressGravyPot(Station& pot);
 // Its oil, a pattern of frames, shimmers from the start.
 Hook dressPan(const char* oil);
+Hook dressKoftaPan();
 // A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 extern const LockLook kKoftaPanLock;
 extern const LockLook kKebabPanLock;
 void fryKofta(Station& pan, float seconds);
+void scorchKoftas(Station& pan, float seconds);
 void fryKebab(Station& pan, float seconds);
 extern const PartRows kKoftaPlateParts;
 extern const PartRows kKebabPlateParts;

@@ -174,9 +174,9 @@ void T19_Crab::setupCrab() {
         .identity = kMustardBottle,
         .item = kMustard,
         .slot = {{250, 62}, 2},
-        .look = {"T19_Mustard1.png", {{"T19_Mustard2.png"}}},
+        .look = {"T19_Mustard1.png", kMustardParts},
         .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kMustardIn},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.15f}),
+        .onGive = squeezeMustard,
     });
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
 constexpr const char* kLid = "Lid";
+constexpr const char* kSqueeze = "Squeeze";
+constexpr const char* kRawRice = "RawRice";
+constexpr const char* kCookedRice = "CookedRice";
 constexpr const char* kRawPastry = "RawPastry";
 constexpr const char* kBakedPastry = "BakedPastry";
 
@@ -108,12 +111,13 @@ void jamOnPastry(Station& plate) {
 
 const PartRows kCrabPanParts{
     {"T19_CrabPan2.png", {.tag = kTagRaw}},
-    {"T19_CrabPan3.png", {.tag = kTagCooked}},
     {"T19_CrabPan4.png", {.tag = kTagBurnt}},
 };
 
 // A little oil shimmers in the pan from the start.
 void dressCrabPan(Station& pan) {
+    // The red crab lies on the raw one, and jitters with it.
+    pan.part(kTagRaw).addPart("T19_CrabPan3.png", {.tag = kTagCooked, .hidden = true});
     decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
@@ -142,20 +146,40 @@ void fryCrab(Station& pan, float seconds) {
                          });
                      })));
     }
-    for (Part* cooked : pan.parts(kTagCooked)) {
+    for (Part* cooked : pan.part(kTagRaw).parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->run(fadeIn(seconds));
     }
 }
 
+// The raw crab goes clear, and the red one on it fades under the burnt from half the burn time.
 void scorchCrab(Station& pan, float seconds) {
-    anim::scorchHalf(pan, seconds);
+    Part& crab = pan.part(kTagRaw);
+    crab.setOpacity(0);
+    const Parts cooked = crab.parts(kTagCooked);
+    for (Part* red : cooked) {
+        red->setVisible(true);
+        red->setOpacity(255);
+    }
+    anim::scorchPieces(cooked, pan.parts(kTagBurnt), seconds, 0.5f);
     pan.run(sequence(delay(seconds), call([&pan] { pan.stopEmitter(kCrabBubbles); })));
 }
 
 void restCrabPan(Station& pan) {
     pan.stopEmitter(kCrabBubbles);
+}
+
+const PartRows kMustardParts{
+    {"T19_MustardFrm0.png", {.name = kSqueeze}},
+    {"T19_Mustard2.png"},
+};
+
+void squeezeMustard(Station& bottle) {
+    Part& squeezed = bottle.part(kSqueeze);
+    if (squeezed.isActing()) return;
+    const Action squeeze = decor::frames("T19_MustardFrm%d.png", 0, 30, 0.03f);
+    squeezed.run(sequence(squeeze, squeeze));
 }
 
 const PartRows kCrabPlateParts{
@@ -194,10 +218,14 @@ void restGriller(Station& griller) {
     anim::restMachine(griller);
 }
 
-// The lid goes on while the rice boils.
+// The lid goes on while the rice boils; the water, the raw rice and the cooked rice lie in the pot, behind its front.
 void dressBoiler(Station& boiler) {
     boiler.addPart("T19_RiceBoiler2.png");
-    boiler.addPart("T19_BoilerLid.png", {.hidden = true, .name = kLid});
+    decor::simmer(boiler, "T19_BoilerWater%d.png", 16, 0.1f, 1).setVisible(false);
+    boiler.addPart("T19_BoilerRiceRaw.png", {.hidden = true, .name = kRawRice});
+    boiler.addPart("T19_BoilerRiceReady.png", {.hidden = true, .name = kCookedRice});
+    boiler.addPart("T19_RiceBoilerFront.png", {.z = 2});
+    boiler.addPart("T19_BoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
 }
 
 // The boiler squashes as the rice goes in and the lid swings shut from 60 degrees open, wobbles while it boils, and
@@ -212,6 +240,16 @@ void boilRice(Station& boiler, float seconds) {
                                std::max(0, static_cast<int>((end - 0.3f) / 0.2f))),
                         scaleTo(0, 1)));
     boiler.run(sequence(delay(end), squash({1.2f, 0.8f}, {0.8f, 1.2f})));
+    // The water bubbles and boils away and the raw rice goes, over the whole time, as the cooked rice comes.
+    for (Part* gone : {&boiler.part(decor::kSimmerPart), &boiler.part(kRawRice)}) {
+        gone->setVisible(true);
+        gone->setOpacity(255);
+        gone->run(sequence(fadeOut(seconds), hide()));
+    }
+    Part& cooked = boiler.part(kCookedRice);
+    cooked.restart();
+    cooked.setOpacity(0);
+    cooked.run(fadeIn(seconds));
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -223,8 +261,10 @@ void boilRice(Station& boiler, float seconds) {
 }
 
 void restBoiler(Station& boiler) {
-    boiler.part(kLid).rest();
+    for (const char* part : {kLid, kRawRice, kCookedRice}) boiler.part(part).rest();
     anim::restMachine(boiler);
+    // The pot stands empty until the next rice.
+    boiler.part(decor::kSimmerPart).setVisible(false);
 }
 
 const PartRows kSizzlerParts{

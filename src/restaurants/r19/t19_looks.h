@@ -66,6 +66,9 @@ void dressCrabPan(Station& pan);
 void fryCrab(Station& pan, float seconds);
 void scorchCrab(Station& pan, float seconds);
 void restCrabPan(Station& pan);
+// The mustard bottle is squeezed twice as it gives, 0.93 s a squeeze.
+extern const PartRows kMustardParts;
+void squeezeMustard(Station& bottle);
 extern const PartRows kCrabPlateParts;
 
 // Meat sizzler
