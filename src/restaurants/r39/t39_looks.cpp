@@ -17,8 +17,6 @@ constexpr const char* kBoiling = "Boiling";
 constexpr const char* kFlame = "Flame";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kRedFlame = "RedFlame";
-// The red flame flickers and the pot shakes while it overheats.
-constexpr float kFlickerSeconds = 0.15f;
 
 // The loops of boiling water, bubbling oil and the stove's flame.
 constexpr int kBoilFrames = 4;
@@ -121,15 +119,66 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 
-const PartRows kBoilerParts{
-    {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
-    {"T39_BoilerWater1.png", {.name = kBoiling}},
-    {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame}},
-    {"T39_Boiler4.png", {.hidden = true, .name = kBurntPot}},
-};
+namespace {
 
+// The red flame's seventeen tongues stand round the hob's ring, each rocking about its foot: where on the ring, across
+// from its left end and up from its front edge.
+constexpr Vec2 kTongueFeet[] = {{0.85f, 0.4f},  {0.8f, 0.35f}, {0.72f, 0.2f}, {0.58f, 0},     {0.52f, 0.1f},
+                                {0.48f, 0.1f},  {0.4f, 0},     {0.35f, 0},    {0.3f, 0.1f},   {0.25f, 0.2f},
+                                {0.2f, 0.25f},  {0.12f, 0.4f}, {0.1f, 0.55f}, {0.65f, 0.15f}, {0.9f, 0.5f},
+                                {0.05f, 0.65f}, {0, 0.8f}};
+// The ring's box on the pot's canvas.
+constexpr Vec2 kRingCorner{21, 8};
+constexpr Vec2 kRingSpan{88, 20};
+// A tongue's foot on its own picture.
+constexpr Vec2 kTongueFoot{0.5f, 0.06f};
+
+PartRows boilerParts() {
+    PartRows rows{
+        {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
+        {"T39_BoilerWater1.png", {.name = kBoiling}},
+        {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame, .idles = true}},
+    };
+    for (std::size_t tongue = 0; tongue < std::size(kTongueFeet); ++tongue) {
+        const Vec2 foot = kTongueFeet[tongue];
+        rows.emplace_back(tongue % 2 == 0 ? "T39_FlameTongue1.png" : "T39_FlameTongue2.png",
+                          PartStyle{.at = kRingCorner + Vec2{kRingSpan.x * foot.x, kRingSpan.y * foot.y},
+                                    .anchor = kTongueFoot,
+                                    .byAnchor = true,
+                                    .hidden = true,
+                                    .name = kRedFlame,
+                                    .idles = true});
+    }
+    rows.emplace_back("T39_Boiler4.png", PartStyle{.hidden = true, .name = kBurntPot});
+    return rows;
+}
+
+// Tongue k, from the first, sets off 0.2 + 0.1 k seconds after the stove is built and then rocks without end: to 10
+// degrees as it shrinks to 0.95, a tenth of a second still, to -10 as it swells to 1.1, a tenth still, and upright at
+// its size, 0.05 s each move.
+void rockTongue(Part& tongue, std::size_t k) {
+    const auto move = [](float degrees, float size) {
+        return together(rotateTo(0.05f, degrees), scaleTo(0.05f, size));
+    };
+    tongue.run(sequence(delay(0.1f * static_cast<float>(k + 2)),
+                        forever(move(10, 0.95f), delay(0.1f), move(-10, 1.1f), delay(0.1f), move(0, 1))));
+}
+
+}  // namespace
+
+const PartRows kBoilerParts = boilerParts();
+
+// The red flame fades, from the start and without end, to a dim and then to a bright glow, each fade taking 1.5 to 2
+// seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
 void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+    const Action toDim = fadeTo(lookFloat(1.5f, 2.f), lookInt(150, 200));
+    const Action toBright = fadeTo(lookFloat(1.5f, 2.f), lookInt(250, 255));
+    std::size_t tongue = 0;
+    for (Part* flame : boiler.parts(kRedFlame)) {
+        flame->run(forever(toDim, toBright));
+        if (flame->style().byAnchor) rockTongue(*flame, tongue++);
+    }
 }
 
 // The flame rises under the pot and the water rolls while it boils.
@@ -150,10 +199,7 @@ void restBoiler(Station& boiler) {
 }
 
 void overheat(Station& boiler) {
-    for (Part* flame : boiler.parts(kRedFlame)) {
-        flame->setVisible(true);
-        decor::flicker(*flame, 150, kFlickerSeconds);
-    }
+    anim::show(boiler.parts(kRedFlame));
     jiggle(boiler, kFastJiggle);
 }
 
