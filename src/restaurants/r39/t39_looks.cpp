@@ -233,8 +233,12 @@ const PartRows kSizzlerPlateParts{
     {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
     {"T39_SizzlerPlate6.png", {.tag = kLemonLayer, .name = kLemonGrows}},
     {"T39_SizzlerPlate8.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate10.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate11.png", {.tag = kLemonLayer}},
     {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer, .name = kBrinjalGrows}},
     {"T39_SizzlerPlate9.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate12.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate13.png", {.tag = kBrinjalLayer}},
 };
 
 const PartRows kGrillerParts{
