@@ -364,7 +364,7 @@ void fry(Station& fryer, float seconds) {
 const PartRows kSausagePlateParts{
     {"T39_SausagePlate2.png", {.tag = kSausageLayer}},
     {"T39_SausagePlate3.png", {.tag = kSauceLayer}},
-    {"T39_SausagePlate4.png", {.tag = kFriesLayer}},
+    {"T39_SausagePlate%d.png", 4, 13, {.tag = kFriesLayer}},
 };
 
 // The machine hums while it brews; the kit holds each glass up under its tap.
