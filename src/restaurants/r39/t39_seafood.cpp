@@ -212,7 +212,7 @@ void T39_SeaFood::setupSausage() {
         .identity = kRawSausage,
         .item = kSausageRaw,
         .slot = {{975, 64}, 10},
-        .look = {"T39_RawSausage1.png", {{"T39_RawSausage2.png"}}},
+        .look = {"T39_RawSausage1.png", {{"T39_RawSausage%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kHopOn},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -272,7 +272,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kRawMeat,
         .item = kMeatRaw,
         .slot = {{568, 51}, 1},
-        .look = {"T39_RawMeat1.png", {{"T39_RawMeat2.png"}}},
+        .look = {"T39_RawMeat1.png", {{"T39_RawMeat%d.png", 2, 3}}},
         .gives = {grillers},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -280,7 +280,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kEggs,
         .item = kEggRaw,
         .slot = {{716, 66}, 1},
-        .look = {"T39_Eggs1.png", {{"T39_Eggs2.png"}}},
+        .look = {"T39_Eggs1.png", {{"T39_Eggs%d.png", 2, 6}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -393,14 +393,15 @@ StationGroup& T39_SeaFood::setupStove() {
 
 // The greens go on any seafood.
 void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
-    // The asparagus bounces on; of lemon and brinjal the first piece grows in place and the others drop in.
-    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer, const Entrance& entrance,
-                            Hook lands) {
+    // The asparagus bounces on; of lemon and brinjal the first piece grows in place and the others drop in. The
+    // pieces in each bowl hop as it gives.
+    const auto greens = [&](int identity, int item, Vec2 at, const char* bowl, const char* pieces, int last, int layer,
+                            const Entrance& entrance, Hook lands) {
         add(Topping{
             .identity = identity,
             .item = item,
             .slot = {at, 9},
-            .look = {picture},
+            .look = {bowl, {{pieces, 2, last}}},
             .gives = {.onto = plate,
                       .layer = layer,
                       .needsAnyOf = seafood,
@@ -413,9 +414,12 @@ void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
     const auto growsFirst = [](const char* piece) {
         return anim::withPart(kSquashesTall, piece, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
     };
-    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer, kBounceOn, {});
-    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer, kPiecesIn, growsFirst(kLemonGrows));
-    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer, kPiecesIn, growsFirst(kBrinjalGrows));
+    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", "T39_Asparagus%d.png", 3, kAsparagusLayer,
+           kBounceOn, {});
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", "T39_Lemon%d.png", 4, kLemonLayer, kPiecesIn,
+           growsFirst(kLemonGrows));
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", "T39_Brinjal%d.png", 4, kBrinjalLayer, kPiecesIn,
+           growsFirst(kBrinjalGrows));
 }
 
 void T39_SeaFood::markWaitingPlaces() {
