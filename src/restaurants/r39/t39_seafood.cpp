@@ -68,6 +68,9 @@ LockLook waitingPlace(const char* picture) {
 constexpr float kSausagePlateScale = 0.85f;
 // The heat gauge's bar lies between the buttons, under the pot.
 constexpr Vec2 kHeatBarAt{272, 31};
+// The heat badge stands where the pot's bar shows, under it.
+constexpr Vec2 kPotBarAt{192, 119};
+constexpr int kHeatIconZ = 12;
 constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
 // A stove button that asks to be tapped swells by a tenth and back, half a second each way, until it is.
@@ -345,10 +348,11 @@ void T39_SeaFood::setupSizzler() {
         more.push_back(filledBy(storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt,
                                         "T39_CrabPortion.png", kCrabLayer)));
     }
+    heatIcon_ = &addScenery("T39_HeatIcon.png", kPotBarAt, kHeatIconZ);
     add(Machine{
         .identity = kBoilerStation,
         .item = kBoiler,
-        .slot = {.at = {268, 121}, .z = 9, .bar = Vec2{192, 119}},
+        .slot = {.at = {268, 121}, .z = 9, .bar = kPotBarAt},
         .look = {.picture = "T39_Boiler1.png", .parts = kBoilerParts, .dress = dressBoiler},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
@@ -356,7 +360,11 @@ void T39_SeaFood::setupSizzler() {
         .gives = filledBy(spring),
         .alsoGives = more,
         .sound = "SOUP BOIL_TRUCK 13.mp3",
-        .onStart = boil,
+        .onStart =
+            [this](Station& boiler, float seconds) {
+                heatIcon_->setVisible(false);
+                boil(boiler, seconds);
+            },
         .onFinish = restBoiler,
     });
     boiler_ = station(kBoilerStation);
@@ -454,6 +462,7 @@ void T39_SeaFood::startAction(Station& station) {
 void T39_SeaFood::watchHeat(float value) {
     if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (potBurnt_) return;
+    if (value == 0) heatIcon_->setVisible(true);
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
         return;
@@ -470,6 +479,7 @@ void T39_SeaFood::startOverheat() {
         restBoiler(*boiler_);
     }
     boiler_->setIsBusy(true);
+    heatIcon_->setVisible(false);
     const bool instant = isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);

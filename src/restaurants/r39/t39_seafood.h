@@ -32,6 +32,8 @@ private:
 
     GaugeGroup* heat_ = nullptr;
     Station* boiler_ = nullptr;
+    // Where the pot's bar stands, a badge asks for heat while the pot neither boils nor overheats.
+    MSSprite* heatIcon_ = nullptr;
     bool overheated_ = false;
     // The last tap turned the heat up; heat on its way down does not overheat.
     bool heatRising_ = false;
