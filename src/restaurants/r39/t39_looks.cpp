@@ -20,6 +20,7 @@ constexpr const char* kRedFlame = "RedFlame";
 
 // The loops of boiling water, bubbling oil and the stove's flame.
 constexpr int kBoilFrames = 4;
+constexpr int kBlueFlameFrames = 6;
 constexpr float kBoilFrameSeconds = 0.12f;
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.1f;
@@ -136,6 +137,7 @@ constexpr Vec2 kTongueFoot{0.5f, 0.06f};
 PartRows boilerParts() {
     PartRows rows{
         {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
+        {"T39_BlueFlame1.png", {.opacity = 0, .name = kFlame, .idles = true}},
         {"T39_BoilerWater1.png", {.name = kBoiling}},
         {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame, .idles = true}},
     };
@@ -172,6 +174,10 @@ const PartRows kBoilerParts = boilerParts();
 // seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
 void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+    // The blue flame's tongues flicker from the start, lit or not, 0.03 s a frame.
+    for (Part* flame : boiler.parts(kFlame)) {
+        if (flame->style().idles) decor::loopFrames(*flame, "T39_BlueFlame%d.png", 1, kBlueFlameFrames, 0.03f);
+    }
     const Action toDim = fadeTo(lookFloat(1.5f, 2.f), lookInt(150, 200));
     const Action toBright = fadeTo(lookFloat(1.5f, 2.f), lookInt(250, 255));
     std::size_t tongue = 0;
