@@ -261,9 +261,11 @@ const PartRows kGrillerParts{
 };
 
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
+// Embers rise off them all the while, in front of the glow and behind the food.
 void dressGriller(Station& griller) {
     Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
+    griller.addEmitter("KQ2T20_GrillParticle.plist", {.at = griller.center(), .z = 0, .running = true});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
@@ -335,9 +337,12 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
-// The oil shimmers from the start, whatever the fryer does; bubbles rise in it while it fries.
+// The oil shimmers from the start, whatever the fryer does, and a few small bubbles rise in it all the while, over the
+// fries; many more rise while it fries.
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    fryer.addEmitter("CMNBubbleMin.plist",
+                     {.at = fryer.center() + Vec2{0, 15}, .z = 2, .scale = 0.85f, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = fryer.center() + Vec2{0, 20}, .scale = 0.7f});
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
