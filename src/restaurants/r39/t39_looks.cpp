@@ -138,7 +138,7 @@ PartRows boilerParts() {
     PartRows rows{
         {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
         {"T39_BlueFlame1.png", {.opacity = 0, .name = kFlame, .idles = true}},
-        {"T39_BoilerWater1.png", {.name = kBoiling}},
+        {"T39_BoilerWater1.png", {.name = kBoiling, .idles = true}},
         {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame, .idles = true}},
     };
     for (std::size_t tongue = 0; tongue < std::size(kTongueFeet); ++tongue) {
@@ -172,8 +172,13 @@ const PartRows kBoilerParts = boilerParts();
 
 // The red flame fades, from the start and without end, to a dim and then to a bright glow, each fade taking 1.5 to 2
 // seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
+// The water rolls and steams from the start, cold or not, until the pot burns.
 void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+    boiler.startEmitter(kTagSteam);
+    for (Part* water : boiler.parts(kBoiling)) {
+        decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
+    }
     // The blue flame's tongues flicker from the start, lit or not, 0.03 s a frame.
     for (Part* flame : boiler.parts(kFlame)) {
         if (flame->style().idles) decor::loopFrames(*flame, "T39_BlueFlame%d.png", 1, kBlueFlameFrames, 0.03f);
@@ -187,21 +192,20 @@ void dressBoiler(Station& boiler) {
     }
 }
 
-// The flame rises under the pot and the water rolls while it boils.
+// The flame rises under the pot as it boils, and its content starts to jiggle.
 void boil(Station& boiler, float seconds) {
     anim::play(boiler.parts(kFlame), fadeIn(seconds / 2));
-    for (Part* water : boiler.parts(kBoiling)) {
-        decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
-    }
     jiggle(boiler, kSlowJiggle);
 }
 
-// A flame that a boil has lit burns on under the pot, boiling or not, until the pot burns.
+// A flame that a boil has lit burns on under the pot, boiling or not, until the pot burns; so does the content's
+// jiggle, and the steam rises on.
 void restBoiler(Station& boiler) {
     const Parts flames = boiler.parts(kFlame);
     const bool lit = std::ranges::any_of(flames, [](const Part* flame) { return flame->opacity() > 0; });
     anim::restMachine(boiler);
     for (Part* flame : flames) flame->setOpacity(lit ? 255 : 0);
+    boiler.startEmitter(kTagSteam);
 }
 
 void overheat(Station& boiler) {
@@ -217,7 +221,10 @@ void coolOff(Station& boiler) {
 
 void scorchPot(Station& boiler) {
     for (Part* flame : boiler.parts(kFlame)) flame->rest();
-    anim::rest(boiler.parts(kBoiling));
+    for (Part* pot : boiler.parts(kBoiling)) {
+        pot->stopAction(kJiggleAction);
+        pot->rest();
+    }
     anim::show(boiler.parts(kBurntPot));
 }
 
