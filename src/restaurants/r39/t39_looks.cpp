@@ -208,6 +208,15 @@ void restBoiler(Station& boiler) {
     boiler.startEmitter(kTagSteam);
 }
 
+void keepOnTheBoil(Station& boiler) {
+    for (Part* flame : boiler.parts(kFlame)) {
+        flame->setVisible(true);
+        flame->setOpacity(255);
+    }
+    boiler.startEmitter(kTagSteam);
+    jiggle(boiler, kSlowJiggle);
+}
+
 void overheat(Station& boiler) {
     anim::show(boiler.parts(kRedFlame));
     jiggle(boiler, kFastJiggle);

@@ -57,6 +57,8 @@ extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boil(Station& boiler, float seconds);
 void restBoiler(Station& boiler);
+// The flame burns at its full, the water steams and the content jiggles, as after a boil.
+void keepOnTheBoil(Station& boiler);
 // Above the band a red flame licks the pot, which burns unless the heat is turned down.
 inline constexpr const char* kBurntPot = "BurntPot";
 void overheat(Station& boiler);

@@ -463,12 +463,32 @@ void T39_SeaFood::watchHeat(float value) {
     if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (potBurnt_) return;
     if (value == 0) heatIcon_->setVisible(true);
+    // Heat inside the band over a pot with nowhere to put what it would boil keeps the flame lit and the pot on the
+    // boil, though no boil runs.
+    if (heat_->inBand() && !overheated_ && !boiler_->getIsBusy() && heatIcon_->isVisible() && storagesFull()) {
+        heatIcon_->setVisible(false);
+        keepOnTheBoil(*boiler_);
+    }
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
         return;
     }
     if (overheated_ || !heatRising_ || isHintAvailable || isBoosterEnable(kBoosterNoBurn)) return;
     startOverheat();
+}
+
+bool T39_SeaFood::storagesFull() const {
+    const int slots = std::max(level(kBoiler), 1);
+    for (const auto& [item, firstPortion] :
+         {std::pair{kSpringMeatStorage, kSpringPortions}, std::pair{kMeatStorage, kMeatPortions},
+          std::pair{kCrabStorage, kCrabPortions}}) {
+        if (!isUnlocked(item)) continue;
+        for (int slot = 0; slot < slots; ++slot) {
+            const Station* portion = station(firstPortion + slot);
+            if (portion && !portion->getIsItemReady()) return false;
+        }
+    }
+    return true;
 }
 
 // An overheat cuts short a boil that is running, whose portions are lost, and the pot boils nothing until it ends.

@@ -29,6 +29,8 @@ private:
     // The bar is left alone when it has run out by itself.
     void endOverheat(bool stopBar = true);
     void burnPot();
+    // Every portion slot that the boiler's level opens in the storages that are there holds a portion.
+    bool storagesFull() const;
 
     GaugeGroup* heat_ = nullptr;
     Station* boiler_ = nullptr;
