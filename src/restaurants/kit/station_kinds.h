@@ -290,6 +290,9 @@ struct WaitingSign {
     std::pair<float, float> seconds{0.2f, 0.25f};
     bool drawnAnew = true;
     float pause = 0;
+    // With it, in place of the first of `sizes`: it swells by this share of its picture whatever the cooker's own
+    // size, as a plus that grows by a tenth of its picture on a back griller drawn at 0.8 as on the front one.
+    float swellsBy = 0;
 };
 
 // Pans, grills and oven trays: each cooks one helping, which waits for a tap and may burn.

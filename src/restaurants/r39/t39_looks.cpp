@@ -17,11 +17,10 @@ constexpr const char* kBoiling = "Boiling";
 constexpr const char* kFlame = "Flame";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kRedFlame = "RedFlame";
-// The red flame flickers and the pot shakes while it overheats.
-constexpr float kFlickerSeconds = 0.15f;
 
 // The loops of boiling water, bubbling oil and the stove's flame.
 constexpr int kBoilFrames = 4;
+constexpr int kBlueFlameFrames = 6;
 constexpr float kBoilFrameSeconds = 0.12f;
 constexpr int kOilFrames = 4;
 constexpr float kOilFrameSeconds = 0.1f;
@@ -121,39 +120,105 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 
-const PartRows kBoilerParts{
-    {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
-    {"T39_BoilerWater1.png", {.name = kBoiling}},
-    {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame}},
-    {"T39_Boiler4.png", {.hidden = true, .name = kBurntPot}},
-};
+namespace {
 
-void dressBoiler(Station& boiler) {
-    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+// The red flame's seventeen tongues stand round the hob's ring, each rocking about its foot: where on the ring, across
+// from its left end and up from its front edge.
+constexpr Vec2 kTongueFeet[] = {{0.85f, 0.4f},  {0.8f, 0.35f}, {0.72f, 0.2f}, {0.58f, 0},     {0.52f, 0.1f},
+                                {0.48f, 0.1f},  {0.4f, 0},     {0.35f, 0},    {0.3f, 0.1f},   {0.25f, 0.2f},
+                                {0.2f, 0.25f},  {0.12f, 0.4f}, {0.1f, 0.55f}, {0.65f, 0.15f}, {0.9f, 0.5f},
+                                {0.05f, 0.65f}, {0, 0.8f}};
+// The ring's box on the pot's canvas.
+constexpr Vec2 kRingCorner{21, 8};
+constexpr Vec2 kRingSpan{88, 20};
+// A tongue's foot on its own picture.
+constexpr Vec2 kTongueFoot{0.5f, 0.06f};
+
+PartRows boilerParts() {
+    PartRows rows{
+        {"T39_Boiler2.png", {.opacity = 0, .name = kFlame}},
+        {"T39_BlueFlame1.png", {.opacity = 0, .name = kFlame, .idles = true}},
+        {"T39_BoilerWater1.png", {.name = kBoiling, .idles = true}},
+        {"T39_Boiler3.png", {.hidden = true, .name = kRedFlame, .idles = true}},
+    };
+    for (std::size_t tongue = 0; tongue < std::size(kTongueFeet); ++tongue) {
+        const Vec2 foot = kTongueFeet[tongue];
+        rows.emplace_back(tongue % 2 == 0 ? "T39_FlameTongue1.png" : "T39_FlameTongue2.png",
+                          PartStyle{.at = kRingCorner + Vec2{kRingSpan.x * foot.x, kRingSpan.y * foot.y},
+                                    .anchor = kTongueFoot,
+                                    .byAnchor = true,
+                                    .hidden = true,
+                                    .name = kRedFlame,
+                                    .idles = true});
+    }
+    rows.emplace_back("T39_Boiler4.png", PartStyle{.hidden = true, .name = kBurntPot});
+    return rows;
 }
 
-// The flame rises under the pot and the water rolls while it boils.
-void boil(Station& boiler, float seconds) {
-    anim::play(boiler.parts(kFlame), fadeIn(seconds / 2));
+// Tongue k, from the first, sets off 0.2 + 0.1 k seconds after the stove is built and then rocks without end: to 10
+// degrees as it shrinks to 0.95, a tenth of a second still, to -10 as it swells to 1.1, a tenth still, and upright at
+// its size, 0.05 s each move.
+void rockTongue(Part& tongue, std::size_t k) {
+    const auto move = [](float degrees, float size) {
+        return together(rotateTo(0.05f, degrees), scaleTo(0.05f, size));
+    };
+    tongue.run(sequence(delay(0.1f * static_cast<float>(k + 2)),
+                        forever(move(10, 0.95f), delay(0.1f), move(-10, 1.1f), delay(0.1f), move(0, 1))));
+}
+
+}  // namespace
+
+const PartRows kBoilerParts = boilerParts();
+
+// The red flame fades, from the start and without end, to a dim and then to a bright glow, each fade taking 1.5 to 2
+// seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
+// The water rolls and steams from the start, cold or not, until the pot burns.
+void dressBoiler(Station& boiler) {
+    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+    boiler.startEmitter(kTagSteam);
     for (Part* water : boiler.parts(kBoiling)) {
         decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
     }
+    // The blue flame's tongues flicker from the start, lit or not, 0.03 s a frame.
+    for (Part* flame : boiler.parts(kFlame)) {
+        if (flame->style().idles) decor::loopFrames(*flame, "T39_BlueFlame%d.png", 1, kBlueFlameFrames, 0.03f);
+    }
+    const Action toDim = fadeTo(lookFloat(1.5f, 2.f), lookInt(150, 200));
+    const Action toBright = fadeTo(lookFloat(1.5f, 2.f), lookInt(250, 255));
+    std::size_t tongue = 0;
+    for (Part* flame : boiler.parts(kRedFlame)) {
+        flame->run(forever(toDim, toBright));
+        if (flame->style().byAnchor) rockTongue(*flame, tongue++);
+    }
+}
+
+// The flame rises under the pot as it boils, and its content starts to jiggle.
+void boil(Station& boiler, float seconds) {
+    anim::play(boiler.parts(kFlame), fadeIn(seconds / 2));
     jiggle(boiler, kSlowJiggle);
 }
 
-// A flame that a boil has lit burns on under the pot, boiling or not, until the pot burns.
+// A flame that a boil has lit burns on under the pot, boiling or not, until the pot burns; so does the content's
+// jiggle, and the steam rises on.
 void restBoiler(Station& boiler) {
     const Parts flames = boiler.parts(kFlame);
     const bool lit = std::ranges::any_of(flames, [](const Part* flame) { return flame->opacity() > 0; });
     anim::restMachine(boiler);
     for (Part* flame : flames) flame->setOpacity(lit ? 255 : 0);
+    boiler.startEmitter(kTagSteam);
+}
+
+void keepOnTheBoil(Station& boiler) {
+    for (Part* flame : boiler.parts(kFlame)) {
+        flame->setVisible(true);
+        flame->setOpacity(255);
+    }
+    boiler.startEmitter(kTagSteam);
+    jiggle(boiler, kSlowJiggle);
 }
 
 void overheat(Station& boiler) {
-    for (Part* flame : boiler.parts(kRedFlame)) {
-        flame->setVisible(true);
-        decor::flicker(*flame, 150, kFlickerSeconds);
-    }
+    anim::show(boiler.parts(kRedFlame));
     jiggle(boiler, kFastJiggle);
 }
 
@@ -165,7 +230,10 @@ void coolOff(Station& boiler) {
 
 void scorchPot(Station& boiler) {
     for (Part* flame : boiler.parts(kFlame)) flame->rest();
-    anim::rest(boiler.parts(kBoiling));
+    for (Part* pot : boiler.parts(kBoiling)) {
+        pot->stopAction(kJiggleAction);
+        pot->rest();
+    }
     anim::show(boiler.parts(kBurntPot));
 }
 
@@ -187,8 +255,12 @@ const PartRows kSizzlerPlateParts{
     {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
     {"T39_SizzlerPlate6.png", {.tag = kLemonLayer, .name = kLemonGrows}},
     {"T39_SizzlerPlate8.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate10.png", {.tag = kLemonLayer}},
+    {"T39_SizzlerPlate11.png", {.tag = kLemonLayer}},
     {"T39_SizzlerPlate7.png", {.tag = kBrinjalLayer, .name = kBrinjalGrows}},
     {"T39_SizzlerPlate9.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate12.png", {.tag = kBrinjalLayer}},
+    {"T39_SizzlerPlate13.png", {.tag = kBrinjalLayer}},
 };
 
 const PartRows kGrillerParts{
@@ -205,9 +277,11 @@ const PartRows kGrillerParts{
 };
 
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
+// Embers rise off them all the while, in front of the glow and behind the food.
 void dressGriller(Station& griller) {
     Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
+    griller.addEmitter("KQ2T20_GrillParticle.plist", {.at = griller.center(), .z = 0, .running = true});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
@@ -279,9 +353,12 @@ const PartRows kFryerParts{
     {"T39_Fryer4.png", {.tag = kTagBurnt}},
 };
 
-// The oil shimmers from the start, whatever the fryer does; bubbles rise in it while it fries.
+// The oil shimmers from the start, whatever the fryer does, and a few small bubbles rise in it all the while, over the
+// fries; many more rise while it fries.
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    fryer.addEmitter("CMNBubbleMin.plist",
+                     {.at = fryer.center() + Vec2{0, 15}, .z = 2, .scale = 0.85f, .running = true});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = fryer.center() + Vec2{0, 20}, .scale = 0.7f});
     fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
 }
@@ -314,7 +391,7 @@ void fry(Station& fryer, float seconds) {
 const PartRows kSausagePlateParts{
     {"T39_SausagePlate2.png", {.tag = kSausageLayer}},
     {"T39_SausagePlate3.png", {.tag = kSauceLayer}},
-    {"T39_SausagePlate4.png", {.tag = kFriesLayer}},
+    {"T39_SausagePlate%d.png", 4, 13, {.tag = kFriesLayer}},
 };
 
 // The machine hums while it brews; the kit holds each glass up under its tap.

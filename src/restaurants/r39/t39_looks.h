@@ -33,8 +33,8 @@ inline constexpr Entrance kHopHighOn = rockingHop(50);
 inline constexpr Entrance kBounceOn = bounceOn(30);
 inline constexpr Entrance kFriesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.03f};
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
-// Of the lemon and the brinjal the first piece grows in place a tenth of a second after the tap, while the others
-// drop in.
+// Of the four pieces of lemon and of brinjal the first grows in place a tenth of a second after the tap, while the
+// others drop in.
 inline constexpr const char* kLemonGrows = "LemonGrows";
 inline constexpr const char* kBrinjalGrows = "BrinjalGrows";
 // What food lands on, a plate or a glass, squashes tall, wide and back, 0.15 s a step, unless it is moving already.
@@ -57,6 +57,8 @@ extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boil(Station& boiler, float seconds);
 void restBoiler(Station& boiler);
+// The flame burns at its full, the water steams and the content jiggles, as after a boil.
+void keepOnTheBoil(Station& boiler);
 // Above the band a red flame licks the pot, which burns unless the heat is turned down.
 inline constexpr const char* kBurntPot = "BurntPot";
 void overheat(Station& boiler);

@@ -68,6 +68,9 @@ LockLook waitingPlace(const char* picture) {
 constexpr float kSausagePlateScale = 0.85f;
 // The heat gauge's bar lies between the buttons, under the pot.
 constexpr Vec2 kHeatBarAt{272, 31};
+// The heat badge stands where the pot's bar shows, under it.
+constexpr Vec2 kPotBarAt{192, 119};
+constexpr int kHeatIconZ = 12;
 constexpr int kHeatBarZ = 10;
 constexpr float kRing = 0.8f;
 // A stove button that asks to be tapped swells by a tenth and back, half a second each way, until it is.
@@ -212,7 +215,7 @@ void T39_SeaFood::setupSausage() {
         .identity = kRawSausage,
         .item = kSausageRaw,
         .slot = {{975, 64}, 10},
-        .look = {"T39_RawSausage1.png", {{"T39_RawSausage2.png"}}},
+        .look = {"T39_RawSausage1.png", {{"T39_RawSausage%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kHopOn},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -258,8 +261,9 @@ void T39_SeaFood::setupMeatEgg() {
                  .lock = waitingPlace("T39_GrillerPlace.png")},
         .hintTime = kHintHalfTime,
         .secondStage = kEggLayer,
-        // A plus swells by a tenth and back, half a second each way, while the grilled meat waits for its egg.
-        .waitingSign = WaitingSign{.at = {85, 33}, .sizes = {1.1f, 1}, .seconds = {0.5f, 0.5f}},
+        // A plus swells by a tenth of its picture and back, half a second each way, while the grilled meat waits for
+        // its egg, on the back grillers as on the front one.
+        .waitingSign = WaitingSign{.at = {85, 33}, .seconds = {0.5f, 0.5f}, .swellsBy = 0.1f},
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kBounceOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,
@@ -272,7 +276,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kRawMeat,
         .item = kMeatRaw,
         .slot = {{568, 51}, 1},
-        .look = {"T39_RawMeat1.png", {{"T39_RawMeat2.png"}}},
+        .look = {"T39_RawMeat1.png", {{"T39_RawMeat%d.png", 2, 3}}},
         .gives = {grillers},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -280,7 +284,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kEggs,
         .item = kEggRaw,
         .slot = {{716, 66}, 1},
-        .look = {"T39_Eggs1.png", {{"T39_Eggs2.png"}}},
+        .look = {"T39_Eggs1.png", {{"T39_Eggs%d.png", 2, 6}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -345,10 +349,11 @@ void T39_SeaFood::setupSizzler() {
         more.push_back(filledBy(storage(kCrabPortions, kCrabStorageStation, kCrabStorage, kCrabStorageAt,
                                         "T39_CrabPortion.png", kCrabLayer)));
     }
+    heatIcon_ = &addScenery("T39_HeatIcon.png", kPotBarAt, kHeatIconZ);
     add(Machine{
         .identity = kBoilerStation,
         .item = kBoiler,
-        .slot = {.at = {268, 121}, .z = 9, .bar = Vec2{192, 119}},
+        .slot = {.at = {268, 121}, .z = 9, .bar = kPotBarAt},
         .look = {.picture = "T39_Boiler1.png", .parts = kBoilerParts, .dress = dressBoiler},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
@@ -356,7 +361,11 @@ void T39_SeaFood::setupSizzler() {
         .gives = filledBy(spring),
         .alsoGives = more,
         .sound = "SOUP BOIL_TRUCK 13.mp3",
-        .onStart = boil,
+        .onStart =
+            [this](Station& boiler, float seconds) {
+                heatIcon_->setVisible(false);
+                boil(boiler, seconds);
+            },
         .onFinish = restBoiler,
     });
     boiler_ = station(kBoilerStation);
@@ -393,14 +402,15 @@ StationGroup& T39_SeaFood::setupStove() {
 
 // The greens go on any seafood.
 void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
-    // The asparagus bounces on; of lemon and brinjal the first piece grows in place and the others drop in.
-    const auto greens = [&](int identity, int item, Vec2 at, const char* picture, int layer, const Entrance& entrance,
-                            Hook lands) {
+    // The asparagus bounces on; of lemon and brinjal the first piece grows in place and the others drop in. The
+    // pieces in each bowl hop as it gives.
+    const auto greens = [&](int identity, int item, Vec2 at, const char* bowl, const char* pieces, int last, int layer,
+                            const Entrance& entrance, Hook lands) {
         add(Topping{
             .identity = identity,
             .item = item,
             .slot = {at, 9},
-            .look = {picture},
+            .look = {bowl, {{pieces, 2, last}}},
             .gives = {.onto = plate,
                       .layer = layer,
                       .needsAnyOf = seafood,
@@ -413,9 +423,12 @@ void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
     const auto growsFirst = [](const char* piece) {
         return anim::withPart(kSquashesTall, piece, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
     };
-    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", kAsparagusLayer, kBounceOn, {});
-    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", kLemonLayer, kPiecesIn, growsFirst(kLemonGrows));
-    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", kBrinjalLayer, kPiecesIn, growsFirst(kBrinjalGrows));
+    greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", "T39_Asparagus%d.png", 3, kAsparagusLayer,
+           kBounceOn, {});
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", "T39_Lemon%d.png", 4, kLemonLayer, kPiecesIn,
+           growsFirst(kLemonGrows));
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", "T39_Brinjal%d.png", 4, kBrinjalLayer, kPiecesIn,
+           growsFirst(kBrinjalGrows));
 }
 
 void T39_SeaFood::markWaitingPlaces() {
@@ -450,12 +463,33 @@ void T39_SeaFood::startAction(Station& station) {
 void T39_SeaFood::watchHeat(float value) {
     if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (potBurnt_) return;
+    if (value == 0) heatIcon_->setVisible(true);
+    // Heat inside the band over a pot with nowhere to put what it would boil keeps the flame lit and the pot on the
+    // boil, though no boil runs.
+    if (heat_->inBand() && !overheated_ && !boiler_->getIsBusy() && heatIcon_->isVisible() && storagesFull()) {
+        heatIcon_->setVisible(false);
+        keepOnTheBoil(*boiler_);
+    }
     if (value <= kOverheatAbove) {
         if (overheated_) endOverheat();
         return;
     }
     if (overheated_ || !heatRising_ || isHintAvailable || isBoosterEnable(kBoosterNoBurn)) return;
     startOverheat();
+}
+
+bool T39_SeaFood::storagesFull() const {
+    const int slots = std::max(level(kBoiler), 1);
+    for (const auto& [item, firstPortion] :
+         {std::pair{kSpringMeatStorage, kSpringPortions}, std::pair{kMeatStorage, kMeatPortions},
+          std::pair{kCrabStorage, kCrabPortions}}) {
+        if (!isUnlocked(item)) continue;
+        for (int slot = 0; slot < slots; ++slot) {
+            const Station* portion = station(firstPortion + slot);
+            if (portion && !portion->getIsItemReady()) return false;
+        }
+    }
+    return true;
 }
 
 // An overheat cuts short a boil that is running, whose portions are lost, and the pot boils nothing until it ends.
@@ -466,6 +500,7 @@ void T39_SeaFood::startOverheat() {
         restBoiler(*boiler_);
     }
     boiler_->setIsBusy(true);
+    heatIcon_->setVisible(false);
     const bool instant = isBoosterEnable(kBoosterInstantCook);
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);

@@ -29,9 +29,13 @@ private:
     // The bar is left alone when it has run out by itself.
     void endOverheat(bool stopBar = true);
     void burnPot();
+    // Every portion slot that the boiler's level opens in the storages that are there holds a portion.
+    bool storagesFull() const;
 
     GaugeGroup* heat_ = nullptr;
     Station* boiler_ = nullptr;
+    // Where the pot's bar stands, a badge asks for heat while the pot neither boils nor overheats.
+    MSSprite* heatIcon_ = nullptr;
     bool overheated_ = false;
     // The last tap turned the heat up; heat on its way down does not overheat.
     bool heatRising_ = false;

@@ -33,9 +33,11 @@ void addSign(CookerGroup& group, const std::optional<WaitingSign>& sign, const c
 void showSign(Station& slot, const WaitingSign& sign, const char* name) {
     Part& shown = slot.part(name);
     shown.restart();
-    if (sign.pause <= 0) return decor::beat(shown, sign.sizes, sign.seconds, sign.drawnAnew);
+    auto sizes = sign.sizes;
+    if (sign.swellsBy > 0) sizes.first = 1 + sign.swellsBy / slot.slot().scale;
+    if (sign.pause <= 0) return decor::beat(shown, sizes, sign.seconds, sign.drawnAnew);
     const auto half = [&sign] { return engine::lookFloat(sign.seconds.first, sign.seconds.second); };
-    shown.run(engine::forever(engine::scaleTo(half(), sign.sizes.first), engine::scaleTo(half(), sign.sizes.second),
+    shown.run(engine::forever(engine::scaleTo(half(), sizes.first), engine::scaleTo(half(), sizes.second),
                               engine::delay(sign.pause)));
 }
 
