@@ -145,10 +145,10 @@ const PartRows kVegGrillParts{
     {"T41_VegGrill4.png", {.tag = kTagBurnt}},
 };
 
-// The coals glow under the grate, brighter and dimmer by turns.
+// The coals glow under the grate, nearly out and bright by turns, each grill at a depth and pace of its own.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T41_GrillGlow.png", {.z = 0, .name = kGlow});
-    decor::glimmer(glow, 0.55f, 40);
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
     grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
 }
 
