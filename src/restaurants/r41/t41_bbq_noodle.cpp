@@ -176,6 +176,8 @@ void T41_BbqNoodle::setupNoodles() {
         // Stale noodles call for a new boil with a plus over the boiler's bar that swells by a tenth and back, 0.1 s
         // each way, with a rest of 0.1 s between.
         .staleSign = WaitingSign{.at = {88, 96}, .sizes = {1.1f, 1}, .seconds = {0.1f, 0.1f}, .pause = 0.1f},
+        // The boiler's bar blinks as the noodles are up and as they go stale, and stands empty until the next boil.
+        .freshBlink = 0.02f,
         .gives = {.onto = plates,
                   .layer = kNoodleLayer,
                   .sound = kSoundAdd,
