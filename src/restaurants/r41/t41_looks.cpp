@@ -14,7 +14,7 @@ namespace r41 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
-constexpr const char* kDoor = "Door";
+constexpr const char* kLit = "Lit";
 constexpr const char* kLid = "Lid";
 constexpr const char* kWater = "Water";
 constexpr const char* kPress = "Press";
@@ -185,7 +185,7 @@ void dressOven(Station& oven) {
     oven.addPart("T41_Oven4.png", {.tag = kTagRaw, .z = 0, .hidden = true});
     oven.addPart("T41_Oven5.png", {.tag = kTagCooked, .z = 0, .hidden = true});
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
-    oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
+    oven.addPart("T41_Oven3.png", {.z = 2, .hidden = true, .name = kLit});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
@@ -193,10 +193,12 @@ void dressOven(Station& oven) {
 // its last tenth.
 constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The fire behind the door flickers while it bakes: from nothing it glows up and then down and up by turns, to
-// brightnesses and at a pace drawn for each bake.
+// The oven is lit while it bakes, its lamp on and its window warm, and cold again once the food is out. The fire behind
+// the door flickers meanwhile: from nothing it glows up and then down and up by turns, to brightnesses and at a pace
+// drawn for each bake.
 void bake(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, kOvenBrowning);
+    oven.part(kLit).setVisible(true);
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(true);
@@ -220,6 +222,7 @@ void restOven(Station& oven) {
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(false);
+    oven.part(kLit).setVisible(false);
 }
 
 const PartRows kRiceCookerParts{
