@@ -363,7 +363,8 @@ void T41_BbqNoodle::setupJuices() {
         .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
         .dishes = juices,
         .throwable = false,
-        .parksIn = {holding},
+        // A juice that nobody took grows into the storage from nothing in a tenth of a second.
+        .parksIn = {.onto = holding, .entrance = {.scale = {0, 0}, .seconds = 0.1f}},
         .resetSound = "PICK 4_COMMON.mp3",
     });
     auto& juicer = add(Machine{
