@@ -278,7 +278,7 @@ void T40_GrilledSteak::setupSandwich() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .onStart = toast,
-        .onFinish = anim::restMachine,
+        .onFinish = restToaster,
     });
     struct Filling {
         int identity;

@@ -237,16 +237,94 @@ const PartRows kSandwichPlateParts{
     {"T40_SandwichPlate4.png", {.tag = kTomatoLayer, .z = 2}},
 };
 
+// The pieces of a batch, each at its own place on the toaster, where it stands once it has moved: a slice in the left
+// slot, the flap over the right one, a toast peeking from the left slot and one popping from the right, the press down
+// on the top, the crumbs on the front and the ding above.
+struct ToasterPiece {
+    const char* picture;
+    const char* name;
+    Vec2 at;
+    Vec2 anchor{0.5f, 0.5f};
+    int z = 3;
+};
+constexpr const char* kSlice = "Slice";
+constexpr const char* kFlap = "Flap";
+constexpr const char* kPeek = "Peek";
+constexpr const char* kPress = "Press";
+constexpr const char* kPop = "Pop";
+constexpr const char* kCrumbs = "Crumbs";
+constexpr const char* kDing = "Ding";
+// clang-format off
+constexpr ToasterPiece kToasterPieces[] = {
+    {"T40_Toaster4.png", kSlice, {-6, 81}},
+    {"T40_Toaster5.png", kFlap, {76, 46}, {0.05f, 0.5f}},
+    {"T40_Toaster6.png", kPeek, {44, 58}, {0.5f, 0.5f}, -1},
+    {"T40_Toaster7.png", kPress, {70, 50}},
+    {"T40_Toaster8.png", kPop, {96, 58}, {0.5f, 0.5f}, -1},
+    {"T40_Toaster9.png", kCrumbs, {70, 14}},
+    {"T40_Toaster10.png", kDing, {118, 80}},
+};
+// clang-format on
+
 void dressToaster(Station& toaster) {
     toaster.addPart("T40_Toaster2.png", {.opacity = 0, .name = kGlow});
     toaster.addPart("T40_Toaster3.png", {.z = 2, .name = kLever});
+    for (const ToasterPiece& piece : kToasterPieces) {
+        toaster.addPart(piece.picture, {.at = piece.at,
+                                        .anchor = piece.anchor,
+                                        .byAnchor = true,
+                                        .z = piece.z,
+                                        .hidden = true,
+                                        .name = piece.name});
+    }
 }
 
-// The lever goes down, the slots glow while the bread browns, and the lever springs up as the toast pops.
+// The lever goes down, the slots glow while the bread browns, and the lever springs up as the toast pops. Meanwhile a
+// slice slides into the left slot on its side, wobbling, over six tenths of the batch; the flap over the other slot
+// tips open; a toast peeks up straightening; the press comes down on it and lifts; and the toast pops up out of the
+// right slot as crumbs drop and it dings.
 void toast(Station& toaster, float seconds) {
     toaster.part(kLever).run(
         sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
     toaster.part(kGlow).run(sequence(fadeTo(seconds * 0.4f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.2f, 0)));
+    const float t = seconds;
+    const auto piece = [&toaster](const char* name, Vec2 from, float turn, bool shown) -> Part& {
+        Part& part = toaster.part(name);
+        part.rest();
+        const Vec2 home = part.position();
+        part.setPosition(home + from);
+        part.setRotation(turn);
+        part.setOpacity(255);
+        part.setVisible(shown);
+        return part;
+    };
+    Part& slice = piece(kSlice, {74, 20}, -90, true);
+    const Vec2 sliceHome = slice.position() - Vec2{74, 20};
+    slice.run(sequence(moveTo(0.6f * t, sliceHome + Vec2{50, -35}), hide()));
+    slice.run(forever(moveBy(0.1f, {-5, 0}), moveBy(0.1f, {5, 0})));
+    Part& flap = piece(kFlap, {}, 0, true);
+    flap.run(sequence(delay(0.6f * t), rotateTo(0.1f * t, -50), hide()));
+    Part& peek = piece(kPeek, {5, -25}, 10, false);
+    const Vec2 peekHome = peek.position() - Vec2{5, -25};
+    peek.run(sequence(delay(0.7f * t), show(), together(rotateTo(0.1f * t, 0), moveTo(0.1f * t, peekHome)),
+                      delay(0.1f * t), hide()));
+    Part& press = piece(kPress, {0, 20}, 0, false);
+    const Vec2 pressHome = press.position() - Vec2{0, 20};
+    press.run(sequence(delay(0.8f * t), show(), moveTo(0.05f * t, pressHome).eased(Ease::BackIn), delay(0.05f * t),
+                       moveTo(0.05f * t, pressHome + Vec2{0, 20}), hide()));
+    piece(kPop, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.05f * t), moveBy(0.1f * t, {0, 20})));
+    piece(kCrumbs, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.05f * t), moveBy(0.1f * t, {0, -20})));
+    piece(kDing, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.15f * t), hide()));
+}
+
+// Once the toast is on the plates the pieces are put away for the next batch.
+void restToaster(Station& toaster) {
+    anim::restMachine(toaster);
+    for (const ToasterPiece& piece : kToasterPieces) {
+        Part& part = toaster.part(piece.name);
+        part.rest();
+        part.setVisible(false);
+    }
 }
 
 const PartRows kGlassParts{

@@ -93,6 +93,7 @@ void grillEggplant(Station& grill, float seconds);
 extern const PartRows kSandwichPlateParts;
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
+void restToaster(Station& toaster);
 
 // Cherry juice
 extern const PartRows kGlassParts;
