@@ -171,6 +171,7 @@ void T40_GrilledSteak::setupSoup() {
                   .excludes = {kStockLayer},
                   .sound = kSoundAdd,
                   .entrance = kPourIn},
+        .onGive = ladleOutStock,
     });
 }
 

@@ -172,9 +172,27 @@ const PartRows kStockPotParts{
     {"T40_StockPot2.png", {.z = 2}},
 };
 
-void dressStockPot(Station& stockPot) {
-    Part& surface = stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true});
+void rippleStock(Part& surface) {
     decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
+}
+
+void dressStockPot(Station& stockPot) {
+    rippleStock(stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true}));
+}
+
+// While a ladleful of it pours into the soup pot the stock on the shelf stands low and still, and it is up and
+// rippling again once the ladle is back, two seconds after the tap.
+void ladleOutStock(Station& stockPot) {
+    constexpr Vec2 kLow{0, -20};
+    constexpr float kBackAfter = 2;
+    Part& surface = stockPot.part(kSurface);
+    surface.stopAllActions();
+    surface.rest();
+    surface.setPosition(surface.position() + kLow);
+    surface.run(sequence(delay(kBackAfter), call([&surface] {
+                             surface.rest();
+                             rippleStock(surface);
+                         })));
 }
 
 const PartRows kSteakPlateParts{

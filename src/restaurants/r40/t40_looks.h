@@ -79,6 +79,7 @@ void ladle(Station& pot, float share);
 void emptyPot(Station& pot);
 extern const PartRows kStockPotParts;
 void dressStockPot(Station& stockPot);
+void ladleOutStock(Station& stockPot);
 
 // Steak
 extern const PartRows kSteakPlateParts;
