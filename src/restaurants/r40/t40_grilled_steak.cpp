@@ -332,6 +332,8 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .onArrive = fillGlass},
+                .onStart = tipJug,
+                .onFinish = restJug,
             },
         .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,

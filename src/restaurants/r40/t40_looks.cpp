@@ -16,6 +16,7 @@ namespace {
 // later, falling for 0.15 s; the glass squashes tall, wide and back, 0.15 s a step, a tenth of a second after the glass
 // before it.
 constexpr const char* kJuice = "Juice";
+constexpr const char* kJugJuice = "JugJuice";
 constexpr const char* kCherry = "Cherry";
 constexpr Entrance kJuiceSwells{.scale = {0, 0}, .seconds = 0.15f};
 constexpr Entrance kCherryDrops{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
@@ -361,7 +362,20 @@ void fillGlass(Station& glass) {
 
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;
+    jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
     decor::floating(jug, "T40_Jug%d.png", 2, 8, kStirSeconds);
+}
+
+// The juice in the jug swells 15 % taller in 0.2 s as the jug tips to pour, and is as it was once the jug is home.
+void tipJug(Station& jug, float) {
+    Part& juice = jug.part(kJugJuice);
+    juice.rest();
+    juice.run(scaleTo(0.2f, 1, 1.15f));
+}
+
+void restJug(Station& jug) {
+    jug.part(kJugJuice).rest();
+    anim::restMachine(jug);
 }
 
 }  // namespace r40

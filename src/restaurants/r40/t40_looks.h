@@ -102,5 +102,7 @@ extern const PartRows kGlassParts;
 void fillGlass(Station& glass);
 // Cherries and ice float in the jug's juice all the while, each stirring every half second.
 void dressJug(Station& jug);
+void tipJug(Station& jug, float seconds);
+void restJug(Station& jug);
 
 }  // namespace r40
