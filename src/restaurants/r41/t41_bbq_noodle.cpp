@@ -54,7 +54,7 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kOvenStation, kRiceCookerStation, kMeatTray, kFishTray, kChipsBowl, kRiceTray, kComboPlate,
                          kVegGrillStation, kBbqGrillStation, kVegTray, kBbqTray, kBoiler, kNoodlePlates, kBasket,
                          kGlasses, kHolding, kBell},
-            .presented = {kVegGrillStation, kVegTray, kRiceCookerStation, kRiceTray, kChipsBowl},
+            .presented = {kChipsBowl, kRiceTray, kVegTray},
             .tutorials = {{kNoodleBbq,
                            {{.tap = kBoiler,
                              .scale = kRing,
