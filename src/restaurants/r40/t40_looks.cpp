@@ -44,6 +44,9 @@ constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
 // Where the stream leaves the lip, on the canvas that the stock pot and its stream share, and how thin it runs out.
 constexpr Vec2 kStreamLip{41, 68};
+// The middle of the stock in the ladleful, on the same canvas.
+constexpr Vec2 kStockMiddle{80, 55};
+constexpr const char* kStockInLadle = "StockInLadle";
 constexpr float kStreamThinsTo = 0.8f;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
@@ -117,6 +120,9 @@ void dressPot(Station& pot) {
     const Vec2 lipShare{kStreamLip.x / pouring.width(), kStreamLip.y / pouring.height()};
     pouring.addPart("T40_StockStream.png",
                     {.at = kStreamLip, .anchor = lipShare, .byAnchor = true, .z = -1, .hidden = true, .name = kStream});
+    const Vec2 middleShare{kStockMiddle.x / pouring.width(), kStockMiddle.y / pouring.height()};
+    pouring.addPart("T40_StockPourLiquid.png",
+                    {.at = kStockMiddle, .anchor = middleShare, .byAnchor = true, .name = kStockInLadle});
 }
 
 // Stock from the pot on the shelf is tipped over the rim; once it leans far enough its stream runs, thinning as the pot
@@ -131,6 +137,10 @@ void pourStock(Station& pot, float seconds) {
     stream.rest();
     stream.run(anim::showFor(runs, seconds - runs));
     stream.run(sequence(delay(runs), scaleTo(seconds - runs, kStreamThinsTo, 1)));
+    // The stock in the ladleful runs out with it, to a tenth, and is gone.
+    Part& stock = pouring.part(kStockInLadle);
+    stock.rest();
+    stock.run(sequence(delay(runs), scaleTo(seconds - runs, 0.1f), scaleTo(0, 0)));
     anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
