@@ -105,6 +105,8 @@ constexpr float kBoilerLidTurn = 30;
 constexpr float kBoilerLidTurnBack = 10;
 
 void boil(Station& boiler, float seconds) {
+    // The water boils in frames; the steam rises only from the noodles once they are up.
+    boiler.stopEmitter(kTagSteam);
     anim::brown(boiler, seconds);
     const float own = boiler.slot().scale;
     const float step = seconds * 0.05f;
@@ -127,10 +129,11 @@ Hook servedFrom(int boiler) {
     };
 }
 
-// The water settles once the noodles are up.
+// The water settles once the noodles are up, and steam rises from them while they are fresh.
 void noodlesReady(Station& boiler) {
     anim::rest(boiler.parts(kTagRaw));
     boiler.part(kWater).rest();
+    boiler.startEmitter(kTagSteam);
 }
 
 const PartRows kBbqGrillParts{
