@@ -103,6 +103,8 @@ struct DropIn {
     engine::Vec2 reach{2, 2};
     float size = 1;
     float growFor = 0;
+    // And it turns up to this many degrees either way as it trembles.
+    float degrees = 0;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

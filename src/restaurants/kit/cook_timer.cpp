@@ -64,19 +64,27 @@ void CookTimer::startBurning(float seconds, BurnBar look, std::function<void()> 
          });
 }
 
-void CookTimer::startDraining(float seconds, std::function<void()> stale) {
+void CookTimer::startDraining(float seconds, std::function<void()> stale, float blink) {
     stopAllActions();
     putOutFlame();
     setScale(fullScale_);
+    const auto blinks = [this, blink] { run(sequence(scaleTo(blink, 0), scaleTo(blink, fullScale_))); };
+    if (blink > 0) blinks();
     setPictures({kCookingPictures, kCookingPictures});
     phase_ = Phase::Draining;
     seconds_ = seconds;
     fill_->stopAllActions();
     fill_->setPercentage(100);
-    fill_->run(sequence(progressFromTo(seconds, 100, 0), call([this, stale] {
+    fill_->run(sequence(progressFromTo(seconds, 100, 0), call([this, stale, blink, blinks] {
                             phase_ = Phase::Idle;
-                            run(shrink(0.1f));
+                            if (blink <= 0) run(shrink(0.1f));
                             stale();
+                            // What `stale` emptied put the bar away: it stands on, empty.
+                            if (blink > 0) {
+                                stopAllActions();
+                                setScale(fullScale_);
+                                blinks();
+                            }
                         })));
 }
 

@@ -16,8 +16,9 @@ public:
     void startItemProgress(float seconds, std::function<void()> ready, bool rings = true);
     // Fills the red bar and calls `burnt`; then `gone`, when the bar has shrunk away.
     void startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone);
-    // Shows the bar full and empties it, as food grows stale, and then calls `stale`.
-    void startDraining(float seconds, std::function<void()> stale);
+    // Shows the bar full and empties it, as food grows stale, and then calls `stale`. With a `blink`, the bar goes to
+    // nothing and back, that long each way, as it starts and as it runs out, and then stands empty.
+    void startDraining(float seconds, std::function<void()> stale, float blink = 0);
     // Nothing more is called.
     void stopItemProgress();
     // A gauge in the pictures of that number, which stands at `percentage` and shows while it is under 100: a fryer's

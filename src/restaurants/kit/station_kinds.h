@@ -321,6 +321,9 @@ struct Cookers {
     bool givesUntilStale = false;
     // Shown from the moment such food has gone stale until the cooker starts again: a plus that asks for a new boil.
     std::optional<WaitingSign> staleSign;
+    // With more than 0, such a bar blinks to nothing and back, this long each way, as the food is done and as it goes
+    // stale, and then stands empty until the next cooking; without, it comes full at once and shrinks away at the end.
+    float freshBlink = 0;
     // Ready food gives one portion a tap, as many as the item's upgrade level, and is gone with the last: a griller
     // that serves one to three plates of pork.
     bool portionsOneATap = false;

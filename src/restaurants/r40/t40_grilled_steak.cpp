@@ -171,6 +171,7 @@ void T40_GrilledSteak::setupSoup() {
                   .excludes = {kStockLayer},
                   .sound = kSoundAdd,
                   .entrance = kPourIn},
+        .onGive = ladleOutStock,
     });
 }
 
@@ -278,7 +279,7 @@ void T40_GrilledSteak::setupSandwich() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kToastIn},
         .onStart = toast,
-        .onFinish = anim::restMachine,
+        .onFinish = restToaster,
     });
     struct Filling {
         int identity;
@@ -331,6 +332,8 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
                 .gives = {.layer = kJuiceLayer, .onArrive = fillGlass},
+                .onStart = tipJug,
+                .onFinish = restJug,
             },
         .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,

@@ -16,6 +16,7 @@ namespace {
 // later, falling for 0.15 s; the glass squashes tall, wide and back, 0.15 s a step, a tenth of a second after the glass
 // before it.
 constexpr const char* kJuice = "Juice";
+constexpr const char* kJugJuice = "JugJuice";
 constexpr const char* kCherry = "Cherry";
 constexpr Entrance kJuiceSwells{.scale = {0, 0}, .seconds = 0.15f};
 constexpr Entrance kCherryDrops{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
@@ -43,6 +44,9 @@ constexpr float kStockTip = -12;
 constexpr float kTipSeconds = 0.25f;
 // Where the stream leaves the lip, on the canvas that the stock pot and its stream share, and how thin it runs out.
 constexpr Vec2 kStreamLip{41, 68};
+// The middle of the stock in the ladleful, on the same canvas.
+constexpr Vec2 kStockMiddle{80, 55};
+constexpr const char* kStockInLadle = "StockInLadle";
 constexpr float kStreamThinsTo = 0.8f;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
@@ -116,6 +120,9 @@ void dressPot(Station& pot) {
     const Vec2 lipShare{kStreamLip.x / pouring.width(), kStreamLip.y / pouring.height()};
     pouring.addPart("T40_StockStream.png",
                     {.at = kStreamLip, .anchor = lipShare, .byAnchor = true, .z = -1, .hidden = true, .name = kStream});
+    const Vec2 middleShare{kStockMiddle.x / pouring.width(), kStockMiddle.y / pouring.height()};
+    pouring.addPart("T40_StockPourLiquid.png",
+                    {.at = kStockMiddle, .anchor = middleShare, .byAnchor = true, .name = kStockInLadle});
 }
 
 // Stock from the pot on the shelf is tipped over the rim; once it leans far enough its stream runs, thinning as the pot
@@ -130,6 +137,10 @@ void pourStock(Station& pot, float seconds) {
     stream.rest();
     stream.run(anim::showFor(runs, seconds - runs));
     stream.run(sequence(delay(runs), scaleTo(seconds - runs, kStreamThinsTo, 1)));
+    // The stock in the ladleful runs out with it, to a tenth, and is gone.
+    Part& stock = pouring.part(kStockInLadle);
+    stock.rest();
+    stock.run(sequence(delay(runs), scaleTo(seconds - runs, 0.1f), scaleTo(0, 0)));
     anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
@@ -172,9 +183,27 @@ const PartRows kStockPotParts{
     {"T40_StockPot2.png", {.z = 2}},
 };
 
-void dressStockPot(Station& stockPot) {
-    Part& surface = stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true});
+void rippleStock(Part& surface) {
     decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
+}
+
+void dressStockPot(Station& stockPot) {
+    rippleStock(stockPot.addPart("T40_StockSurface1.png", {.name = kSurface, .idles = true}));
+}
+
+// While a ladleful of it pours into the soup pot the stock on the shelf stands low and still, and it is up and
+// rippling again once the ladle is back, two seconds after the tap.
+void ladleOutStock(Station& stockPot) {
+    constexpr Vec2 kLow{0, -20};
+    constexpr float kBackAfter = 2;
+    Part& surface = stockPot.part(kSurface);
+    surface.stopAllActions();
+    surface.rest();
+    surface.setPosition(surface.position() + kLow);
+    surface.run(sequence(delay(kBackAfter), call([&surface] {
+                             surface.rest();
+                             rippleStock(surface);
+                         })));
 }
 
 const PartRows kSteakPlateParts{
@@ -203,10 +232,13 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The steak drops onto the pan turned and trembles there, and the oil under it shrinks away as it fries.
+// The steak drops onto the pan turned and trembles there, a point and a degree either way, and the oil under it shrinks
+// away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
-    anim::dropIn(pan, {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}});
+    anim::dropIn(
+        pan,
+        {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}, .degrees = 1});
     Part& oil = pan.part(kOil);
     oil.run(anim::showFor(0, seconds));
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
@@ -237,16 +269,94 @@ const PartRows kSandwichPlateParts{
     {"T40_SandwichPlate4.png", {.tag = kTomatoLayer, .z = 2}},
 };
 
+// The pieces of a batch, each at its own place on the toaster, where it stands once it has moved: a slice in the left
+// slot, the flap over the right one, a toast peeking from the left slot and one popping from the right, the press down
+// on the top, the crumbs on the front and the ding above.
+struct ToasterPiece {
+    const char* picture;
+    const char* name;
+    Vec2 at;
+    Vec2 anchor{0.5f, 0.5f};
+    int z = 3;
+};
+constexpr const char* kSlice = "Slice";
+constexpr const char* kFlap = "Flap";
+constexpr const char* kPeek = "Peek";
+constexpr const char* kPress = "Press";
+constexpr const char* kPop = "Pop";
+constexpr const char* kCrumbs = "Crumbs";
+constexpr const char* kDing = "Ding";
+// clang-format off
+constexpr ToasterPiece kToasterPieces[] = {
+    {"T40_Toaster4.png", kSlice, {-6, 81}},
+    {"T40_Toaster5.png", kFlap, {76, 46}, {0.05f, 0.5f}},
+    {"T40_Toaster6.png", kPeek, {44, 58}, {0.5f, 0.5f}, -1},
+    {"T40_Toaster7.png", kPress, {70, 50}},
+    {"T40_Toaster8.png", kPop, {96, 58}, {0.5f, 0.5f}, -1},
+    {"T40_Toaster9.png", kCrumbs, {70, 14}},
+    {"T40_Toaster10.png", kDing, {118, 80}},
+};
+// clang-format on
+
 void dressToaster(Station& toaster) {
     toaster.addPart("T40_Toaster2.png", {.opacity = 0, .name = kGlow});
     toaster.addPart("T40_Toaster3.png", {.z = 2, .name = kLever});
+    for (const ToasterPiece& piece : kToasterPieces) {
+        toaster.addPart(piece.picture, {.at = piece.at,
+                                        .anchor = piece.anchor,
+                                        .byAnchor = true,
+                                        .z = piece.z,
+                                        .hidden = true,
+                                        .name = piece.name});
+    }
 }
 
-// The lever goes down, the slots glow while the bread browns, and the lever springs up as the toast pops.
+// The lever goes down, the slots glow while the bread browns, and the lever springs up as the toast pops. Meanwhile a
+// slice slides into the left slot on its side, wobbling, over six tenths of the batch; the flap over the other slot
+// tips open; a toast peeks up straightening; the press comes down on it and lifts; and the toast pops up out of the
+// right slot as crumbs drop and it dings.
 void toast(Station& toaster, float seconds) {
     toaster.part(kLever).run(
         sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
     toaster.part(kGlow).run(sequence(fadeTo(seconds * 0.4f, 255), delay(seconds * 0.4f), fadeTo(seconds * 0.2f, 0)));
+    const float t = seconds;
+    const auto piece = [&toaster](const char* name, Vec2 from, float turn, bool shown) -> Part& {
+        Part& part = toaster.part(name);
+        part.rest();
+        const Vec2 home = part.position();
+        part.setPosition(home + from);
+        part.setRotation(turn);
+        part.setOpacity(255);
+        part.setVisible(shown);
+        return part;
+    };
+    Part& slice = piece(kSlice, {74, 20}, -90, true);
+    const Vec2 sliceHome = slice.position() - Vec2{74, 20};
+    slice.run(sequence(moveTo(0.6f * t, sliceHome + Vec2{50, -35}), hide()));
+    slice.run(forever(moveBy(0.1f, {-5, 0}), moveBy(0.1f, {5, 0})));
+    Part& flap = piece(kFlap, {}, 0, true);
+    flap.run(sequence(delay(0.6f * t), rotateTo(0.1f * t, -50), hide()));
+    Part& peek = piece(kPeek, {5, -25}, 10, false);
+    const Vec2 peekHome = peek.position() - Vec2{5, -25};
+    peek.run(sequence(delay(0.7f * t), show(), together(rotateTo(0.1f * t, 0), moveTo(0.1f * t, peekHome)),
+                      delay(0.1f * t), hide()));
+    Part& press = piece(kPress, {0, 20}, 0, false);
+    const Vec2 pressHome = press.position() - Vec2{0, 20};
+    press.run(sequence(delay(0.8f * t), show(), moveTo(0.05f * t, pressHome).eased(Ease::BackIn), delay(0.05f * t),
+                       moveTo(0.05f * t, pressHome + Vec2{0, 20}), hide()));
+    piece(kPop, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.05f * t), moveBy(0.1f * t, {0, 20})));
+    piece(kCrumbs, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.05f * t), moveBy(0.1f * t, {0, -20})));
+    piece(kDing, {}, 0, false).run(sequence(delay(0.85f * t), show(), delay(0.15f * t), hide()));
+}
+
+// Once the toast is on the plates the pieces are put away for the next batch.
+void restToaster(Station& toaster) {
+    anim::restMachine(toaster);
+    for (const ToasterPiece& piece : kToasterPieces) {
+        Part& part = toaster.part(piece.name);
+        part.rest();
+        part.setVisible(false);
+    }
 }
 
 const PartRows kGlassParts{
@@ -265,7 +375,20 @@ void fillGlass(Station& glass) {
 
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;
+    jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
     decor::floating(jug, "T40_Jug%d.png", 2, 8, kStirSeconds);
+}
+
+// The juice in the jug swells 15 % taller in 0.2 s as the jug tips to pour, and is as it was once the jug is home.
+void tipJug(Station& jug, float) {
+    Part& juice = jug.part(kJugJuice);
+    juice.rest();
+    juice.run(scaleTo(0.2f, 1, 1.15f));
+}
+
+void restJug(Station& jug) {
+    jug.part(kJugJuice).rest();
+    anim::restMachine(jug);
 }
 
 }  // namespace r40

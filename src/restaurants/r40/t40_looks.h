@@ -79,6 +79,7 @@ void ladle(Station& pot, float share);
 void emptyPot(Station& pot);
 extern const PartRows kStockPotParts;
 void dressStockPot(Station& stockPot);
+void ladleOutStock(Station& stockPot);
 
 // Steak
 extern const PartRows kSteakPlateParts;
@@ -93,6 +94,7 @@ void grillEggplant(Station& grill, float seconds);
 extern const PartRows kSandwichPlateParts;
 void dressToaster(Station& toaster);
 void toast(Station& toaster, float seconds);
+void restToaster(Station& toaster);
 
 // Cherry juice
 extern const PartRows kGlassParts;
@@ -100,5 +102,7 @@ extern const PartRows kGlassParts;
 void fillGlass(Station& glass);
 // Cherries and ice float in the jug's juice all the while, each stirring every half second.
 void dressJug(Station& jug);
+void tipJug(Station& jug, float seconds);
+void restJug(Station& jug);
 
 }  // namespace r40

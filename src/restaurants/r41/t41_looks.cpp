@@ -14,7 +14,7 @@ namespace r41 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
-constexpr const char* kDoor = "Door";
+constexpr const char* kLit = "Lit";
 constexpr const char* kLid = "Lid";
 constexpr const char* kWater = "Water";
 constexpr const char* kPress = "Press";
@@ -105,6 +105,8 @@ constexpr float kBoilerLidTurn = 30;
 constexpr float kBoilerLidTurnBack = 10;
 
 void boil(Station& boiler, float seconds) {
+    // The water boils in frames; the steam rises only from the noodles once they are up.
+    boiler.stopEmitter(kTagSteam);
     anim::brown(boiler, seconds);
     const float own = boiler.slot().scale;
     const float step = seconds * 0.05f;
@@ -127,10 +129,11 @@ Hook servedFrom(int boiler) {
     };
 }
 
-// The water settles once the noodles are up.
+// The water settles once the noodles are up, and steam rises from them while they are fresh.
 void noodlesReady(Station& boiler) {
     anim::rest(boiler.parts(kTagRaw));
     boiler.part(kWater).rest();
+    boiler.startEmitter(kTagSteam);
 }
 
 const PartRows kBbqGrillParts{
@@ -145,10 +148,10 @@ const PartRows kVegGrillParts{
     {"T41_VegGrill4.png", {.tag = kTagBurnt}},
 };
 
-// The coals glow under the grate, brighter and dimmer by turns.
+// The coals glow under the grate, nearly out and bright by turns, each grill at a depth and pace of its own.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T41_GrillGlow.png", {.z = 0, .name = kGlow});
-    decor::glimmer(glow, 0.55f, 40);
+    decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
     grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
 }
 
@@ -185,7 +188,7 @@ void dressOven(Station& oven) {
     oven.addPart("T41_Oven4.png", {.tag = kTagRaw, .z = 0, .hidden = true});
     oven.addPart("T41_Oven5.png", {.tag = kTagCooked, .z = 0, .hidden = true});
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
-    oven.addPart("T41_Oven3.png", {.z = 2, .name = kDoor});
+    oven.addPart("T41_Oven3.png", {.z = 2, .hidden = true, .name = kLit});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
 }
 
@@ -193,10 +196,12 @@ void dressOven(Station& oven) {
 // its last tenth.
 constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The fire behind the door flickers while it bakes: from nothing it glows up and then down and up by turns, to
-// brightnesses and at a pace drawn for each bake.
+// The oven is lit while it bakes, its lamp on and its window warm, and cold again once the food is out. The fire behind
+// the door flickers meanwhile: from nothing it glows up and then down and up by turns, to brightnesses and at a pace
+// drawn for each bake.
 void bake(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, kOvenBrowning);
+    oven.part(kLit).setVisible(true);
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(true);
@@ -220,6 +225,7 @@ void restOven(Station& oven) {
     Part& glow = oven.part(kGlow);
     glow.rest();
     glow.setVisible(false);
+    oven.part(kLit).setVisible(false);
 }
 
 const PartRows kRiceCookerParts{

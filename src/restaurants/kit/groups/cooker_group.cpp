@@ -221,10 +221,13 @@ void CookerGroup::keepFresh(Station& slot) {
         });
         return;
     }
-    slot.timer().startDraining(kitchen().burnSeconds(spec_.item), [this, &slot] {
-        kitchen().resetItem(slot);
-        if (const auto& sign = spec_.staleSign) showSign(slot, *sign, kStaleSignPart);
-    });
+    slot.timer().startDraining(
+        kitchen().burnSeconds(spec_.item),
+        [this, &slot] {
+            kitchen().resetItem(slot);
+            if (const auto& sign = spec_.staleSign) showSign(slot, *sign, kStaleSignPart);
+        },
+        spec_.freshBlink);
 }
 
 void CookerGroup::putAwaySign(Station& slot) const {
