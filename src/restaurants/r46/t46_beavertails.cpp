@@ -172,6 +172,8 @@ void T46_Beavertails::setupPork() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = fryPork,
         .onBurning = burnPork,
+        .onBurnt = stillOil,
+        .onReset = simmerOil,
     });
     add(Source{
         .identity = kPorkTray,
@@ -321,6 +323,8 @@ void T46_Beavertails::setupBeavertails() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,
+        // A tail left in the oven darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = restOven,
     });
     add(Source{

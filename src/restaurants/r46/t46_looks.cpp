@@ -165,18 +165,29 @@ const PartRows kMakerParts{
     {"T46_Maker4.png", {.tag = kTagBurnt}},
 };
 
-// The seasoned oil simmers in the wok all the while.
+// The seasoned oil simmers in the wok until the pork burns in it, and again once the wok is emptied.
 void dressMaker(Station& maker) {
-    Part& oil = maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
-    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
+    simmerOil(maker);
+}
+
+void simmerOil(Station& maker) {
+    Part& oil = maker.part(kOil);
+    oil.stopAllActions();
+    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+}
+
+void stillOil(Station& maker) {
+    maker.part(kOil).stopAllActions();
 }
 
 namespace {
 
 // The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
 // from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
-// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt.
+// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt. Left in
+// the oil, the pork darkens over the second half of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -196,7 +207,7 @@ void fryPork(Station& maker, float seconds) {
 }
 
 void burnPork(Station& maker, float seconds) {
-    anim::scorch(maker, seconds);
+    anim::scorchHalf(maker, seconds);
     anim::splash(maker, seconds, kPorkBubbles);
 }
 
