@@ -489,11 +489,11 @@ Hook toppingOn(int layer, int other) {
 }
 
 const PartRows kBreadParts{
-    {"T46_Bread2.png"},
+    {"T46_Bread%d.png", 2, 5},
 };
 
 const PartRows kFruitBowlParts{
-    {"T46_Fruit2.png"},
+    {"T46_Fruit%d.png", 2, 5},
 };
 
 // The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
