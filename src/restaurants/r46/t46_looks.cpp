@@ -31,6 +31,8 @@ constexpr const char* kBroth = "Broth";
 constexpr const char* kLid = "Lid";
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kPans[] = {"Pan1", "Pan2", "Pan3"};
+enum Effect : int { kCreamSplash = 1207 };
+static_assert(clearOfFoundationTags({kCreamSplash}));
 
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kOilFrames = 6;
@@ -447,16 +449,19 @@ void dressOven(Station& oven) {
 }
 
 // The tail goes in growing from nothing in 0.1 s and bakes golden over the whole time; its raw look goes from seven
-// tenths of the way in. The embers glow behind the door, brighter and dimmer at a pace drawn for each bake.
+// tenths of the way in. The embers glow behind the door from a tenth of a second after it shuts, brighter and dimmer
+// at a pace drawn for each bake.
 constexpr anim::Browning kTailBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
 constexpr float kDoughIn = 0.1f;
+constexpr float kGlowFrom = 0.1f;
 
 void bake(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, kTailBrowning);
     for (int tag : {kTagRaw, kTagCooked}) anim::popIn(oven.parts(tag), kDoughIn);
     Part& glow = oven.part(kGlow);
     glow.rest();
-    glow.setVisible(true);
+    glow.setVisible(false);
+    glow.run(sequence(delay(kGlowFrom), engine::show()));
     decor::flickerAtRandomPace(glow, {.dim = {240, 240}, .bright = {60, 60}, .seconds = {0.6f, 0.8f}});
 }
 
@@ -503,6 +508,9 @@ constexpr Vec2 kCreamFoot{50, 48};
 // It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
 constexpr float kCreamDepth = 18;
 constexpr float kCreamShowsFrom = 0.6f;
+// Cream splashes out of the bowl for the first three quarters of the run.
+constexpr Vec2 kSplashAt{50, 60};
+constexpr float kSplashFor = 0.75f;
 // A full run stands a little larger than what two portions leave: each is this share of the cream's size.
 constexpr float kPortionShare = 1 / 2.4f;
 constexpr float kCreamShrink = 0.15f;
@@ -514,6 +522,7 @@ void dressCreamMaker(Station& maker) {
                                           .hidden = true,
                                           .name = kCream});
     maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
+    maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
 
 void whip(Station& maker, float seconds) {
@@ -532,6 +541,7 @@ void whip(Station& maker, float seconds) {
     const Vec2 home = blade.position();
     blade.run(forever(moveTo(kBladeSweepSeconds, home + kBladeSweep), moveTo(kBladeSweepSeconds, home - kBladeSweep)));
     maker.run(forever(scaleTo(0.08f, 1.01f), scaleTo(0.08f, 1)));
+    anim::emitFor(maker, kCreamSplash, 0, seconds * kSplashFor);
 }
 
 void showCream(Station& maker, int portions) {
