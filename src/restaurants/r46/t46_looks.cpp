@@ -162,9 +162,9 @@ void cutPork(Station& tray) {
 }
 
 const PartRows kMakerParts{
-    {"T46_Maker2.png", {.tag = kTagRaw}},
-    {"T46_Maker3.png", {.tag = kTagCooked}},
-    {"T46_Maker4.png", {.tag = kTagBurnt}},
+    {"T46_Maker%d.png", 2, 8, {.tag = kTagRaw}},
+    {"T46_Maker%d.png", 9, 15, {.tag = kTagCooked}},
+    {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
 };
 
 // The seasoned oil simmers in the wok until the pork burns in it, and again once the wok is emptied.
@@ -214,7 +214,7 @@ void burnPork(Station& maker, float seconds) {
 }
 
 const PartRows kStorageParts{
-    {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
+    {"T46_Storage%d.png", 2, 9, {.tag = kStoredPorkLayer}},
 };
 
 // The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
@@ -236,7 +236,7 @@ void tipIntoPlate(Station& storage) {
 
 const PartRows kCarrierParts{
     {"T46_Carrier2.png", {.tag = kTagRaw}},
-    {"T46_Carrier3.png", {.tag = kTagCooked}},
+    {"T46_Carrier%d.png", 3, 6, {.tag = kTagCooked}},
 };
 
 // The pork tumbles out of the storage bowl onto the plate, and as the plate is full it springs up into a neat heap:
