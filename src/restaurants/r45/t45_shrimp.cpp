@@ -358,6 +358,8 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bake,
         .onReady = doneBaking,
+        // A bake left in the oven darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = food.shelf,
