@@ -319,15 +319,15 @@ TimedHook mixFloat(const char* swirlFrames) {
 }
 
 const PartRows kChocolateGlassParts{
-    {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .fills = true}},
+    {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .name = kDrink, .fills = true}},
     {"T45_ChocolateGlass3.png", {.tag = kChocolateLayer, .z = 2}},
 };
 const PartRows kStrawberryGlassParts{
-    {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .fills = true}},
+    {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .name = kDrink, .fills = true}},
     {"T45_StrawberryGlass3.png", {.tag = kStrawberryLayer, .z = 2}},
 };
 const PartRows kBlueberryGlassParts{
-    {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .fills = true}},
+    {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .name = kDrink, .fills = true}},
     {"T45_BlueberryGlass3.png", {.tag = kBlueberryLayer, .z = 2}},
 };
 
