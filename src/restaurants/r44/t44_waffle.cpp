@@ -116,6 +116,8 @@ void T44_Waffle::setupWaffle() {
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
         .onStart = bakeWaffle,
         .onReady = openIron,
+        // Left on it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = openIron,
     });
     add(Source{
@@ -181,6 +183,8 @@ void T44_Waffle::setupChicken() {
         .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryChicken,
+        // Left on it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kChickenBox,
@@ -260,6 +264,8 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,
+            // The sauce darkens over the second half of its burning time.
+            .onBurning = anim::scorchHalf,
             .onReset = restLadle,
         });
     }
