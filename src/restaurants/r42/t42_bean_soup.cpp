@@ -224,6 +224,8 @@ void T42_BeanSoup::setupMeat() {
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillMeat,
+        // Left on it, the meat darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kMeatTray,
@@ -284,6 +286,8 @@ void T42_BeanSoup::setupBun() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeBun,
         .onReady = bunBaked,
+        // Left in it, the buns darken over the second half of their burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = bunBaked,
     });
     auto& maker = add(Cookers{
