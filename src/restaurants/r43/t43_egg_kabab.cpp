@@ -269,6 +269,8 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
+        // Left in it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
 }
 
@@ -297,6 +299,8 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .gives = {.onto = tikkis, .toAll = true, .onArrive = kTikkiPops},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
+            // Left in it, the food darkens over the second half of its burning time.
+            .onBurning = anim::scorchHalf,
         });
     } else {
         addScenery("T43_TikkiLock.png", {606, 44}, 9);
