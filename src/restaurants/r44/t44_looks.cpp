@@ -25,6 +25,8 @@ constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
 constexpr int kOilFrames = 6;
+constexpr const char* kOilLine = "OilLine";
+constexpr int kOilLineFrames = 2;
 constexpr int kSauceFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
@@ -179,8 +181,12 @@ void squeezeBottle(Station& bottle) {
 }
 
 const PartRows kPanParts{
-    {"T44_PanOil1.png", {.name = kOil}},  {"T44_Pan2.png", {.tag = kTagRaw}}, {"T44_Pan3.png", {.tag = kTagCooked}},
-    {"T44_Pan4.png", {.tag = kTagBurnt}}, {"T44_Pan5.png", {.z = 2}},
+    {"T44_PanOil1.png", {.name = kOil}},
+    {"T44_Pan2.png", {.tag = kTagRaw}},
+    {"T44_Pan3.png", {.tag = kTagCooked}},
+    {"T44_Pan4.png", {.tag = kTagBurnt}},
+    {"T44_Pan5.png", {.z = 2}},
+    {"T44_PanOilLine1.png", {.z = 1, .opacity = 0, .hidden = true, .name = kOilLine}},
 };
 
 void dressPan(Station& pan) {
@@ -215,6 +221,12 @@ constexpr anim::Browning kChickenBrowning{.rawFrom = 0.95f, .rawFor = 0.05f, .co
 void fryChicken(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kChickenBrowning);
     const float step = 0.1f * seconds;
+    // The oil foams round the piece from a tenth of the frying on, coming up over a tenth, until the pan is emptied.
+    Part& foam = pan.part(kOilLine);
+    foam.restart();
+    foam.setOpacity(0);
+    foam.run(sequence(delay(step), fadeIn(step)));
+    decor::loopFrames(foam, "T44_PanOilLine%d.png", 1, kOilLineFrames, kFrameSeconds);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
@@ -231,6 +243,10 @@ void fryChicken(Station& pan, float seconds) {
                                 callWith([home](Node& self) { sizzle(self, home); })));
         }
     }
+}
+
+void settleOil(Station& pan) {
+    pan.part(kOilLine).rest();
 }
 
 // Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.

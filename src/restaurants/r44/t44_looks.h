@@ -73,6 +73,8 @@ inline constexpr const char* kWhisk = "Whisk";
 extern const PartRows kPanParts;
 void dressPan(Station& pan);
 void fryChicken(Station& pan, float seconds);
+// The foam on the oil goes as the pan is emptied.
+void settleOil(Station& pan);
 extern const PartRows kChickenPlateParts;
 
 // Toast: the lever goes down, the toaster hums and the slices pop up into the basket.

@@ -185,6 +185,7 @@ void T44_Waffle::setupChicken() {
         .onStart = fryChicken,
         // Left on it, the food darkens over the second half of its burning time.
         .onBurning = anim::scorchHalf,
+        .onReset = settleOil,
     });
     add(Source{
         .identity = kChickenBox,
