@@ -249,6 +249,30 @@ void settleOil(Station& pan) {
     pan.part(kOilLine).rest();
 }
 
+constexpr const char* kDipHerbs = "Herbs";
+constexpr const char* kDipSpoon = "Spoon";
+constexpr const char* kDipStir = "Stir";
+constexpr int kStirFrames = 6;
+// One round of the spoon takes 1.05 s.
+constexpr float kStirFrameSeconds = 1.05f / kStirFrames;
+constexpr float kStirAfter = 0.5f;
+
+const PartRows kDipParts{
+    {"T44_Dip2.png", {.name = kDipHerbs}},
+    {"T44_Dip3.png", {.name = kDipSpoon}},
+    {"T44_DipStir1.png", {.z = 2, .hidden = true, .name = kDipStir}},
+};
+
+void stirDip(Station& dip) {
+    Part& stir = dip.part(kDipStir);
+    if (stir.isActing()) return;
+    Part& spoon = dip.part(kDipSpoon);
+    anim::hop({&dip.part(kDipHerbs), &spoon}, {.height = 25, .seconds = 0.11f, .stagger = 0.05f});
+    const auto round = [] { return decor::frames("T44_DipStir%d.png", 1, kStirFrames, kStirFrameSeconds); };
+    stir.run(sequence(delay(kStirAfter), call([&spoon] { spoon.setVisible(false); }), engine::show(), round(), round(),
+                      engine::hide(), call([&spoon] { spoon.setVisible(true); })));
+}
+
 // Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.
 const PartRows kChickenPlateParts{
     {"T44_Chicken_Plate2.png", {.tag = kToastLayer}},

@@ -75,6 +75,10 @@ void dressPan(Station& pan);
 void fryChicken(Station& pan, float seconds);
 // The foam on the oil goes as the pan is emptied.
 void settleOil(Station& pan);
+// The dip's herbs and spoon hop as it is taken, and the spoon stirs it round twice half a second later; a tap while it
+// stirs takes dip without either.
+extern const PartRows kDipParts;
+void stirDip(Station& dip);
 extern const PartRows kChickenPlateParts;
 
 // Toast: the lever goes down, the toaster hums and the slices pop up into the basket.

@@ -275,13 +275,13 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .identity = kDipBowl,
             .item = kCorianderDip,
             .slot = {{892, 118}, 6, kSideScale},
-            .look = {"T44_Dip1.png", {{"T44_Dip%d.png", 2, 3}}},
+            .look = {"T44_Dip1.png", kDipParts},
             .gives = {.onto = plates,
                       .layer = kDipLayer,
                       .needs = {kChickenLayer, kToastLayer},
                       .sound = kSoundCream,
                       .entrance = kDipIn},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.05f}),
+            .onGive = stirDip,
         });
     }
 }
