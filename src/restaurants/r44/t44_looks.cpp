@@ -176,8 +176,23 @@ void tipWhisk(Station& batter) {
 }
 
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
+// Each squeeze squirts syrup from the tip for 0.55 s; a tap while it squirts takes syrup without a squeeze.
+constexpr const char* kSquirt = "Squirt";
+constexpr int kSquirtFrames = 5;
+constexpr float kSquirtFrameSeconds = 0.55f / kSquirtFrames;
+
+const PartRows kChocolateParts{
+    {"T44_Chocolate2.png"},
+    {"T44_ChocolateSquirt1.png", {.z = 2, .hidden = true, .name = kSquirt}},
+};
+
 void squeezeBottle(Station& bottle) {
+    Part& squirt = bottle.part(kSquirt);
+    if (squirt.isActing()) return;
     anim::squash(bottle, {{1.3f, 0.7f}, {0.7f, 1.3f}});
+    squirt.run(sequence(engine::show(),
+                        decor::frames("T44_ChocolateSquirt%d.png", 1, kSquirtFrames, kSquirtFrameSeconds),
+                        engine::hide()));
 }
 
 const PartRows kPanParts{

@@ -64,6 +64,7 @@ void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);
 void openIron(Station& iron);
 extern const PartRows kWafflePlateParts;
+extern const PartRows kChocolateParts;
 void squeezeBottle(Station& bottle);
 // For the batter's onGive: the whisk tips out of the bowl while the batter is poured, and back in.
 void tipWhisk(Station& batter);

@@ -132,7 +132,7 @@ void T44_Waffle::setupWaffle() {
         .identity = kChocolateBottle,
         .item = kChocolate,
         .slot = {{392, 50}, 10},
-        .look = {"T44_Chocolate1.png", {{"T44_Chocolate2.png"}}},
+        .look = {"T44_Chocolate1.png", kChocolateParts},
         .gives =
             {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kChocolateIn},
         .onGive = squeezeBottle,
