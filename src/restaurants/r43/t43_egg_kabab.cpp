@@ -163,7 +163,7 @@ void T43_EggKabab::setupNoodle() {
         .identity = kMeatTray,
         .item = kMeatRaw,
         .slot = {{178, 200}, 9, kSourceScale},
-        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw2.png"}}},
+        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw%d.png", 2, 4}}},
         .gives = {.onto = cookers, .layer = kMeatLayer},
         .onGive = hop,
     });
@@ -222,7 +222,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kBeansBowl,
         .item = kBeans,
         .slot = {{712, 200}, 9, kToppingScale},
-        .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
+        .look = {"T43_Beans1.png", {{"T43_Beans%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kBeansLayer,
                   .needs = egg,
