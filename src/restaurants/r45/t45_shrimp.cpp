@@ -240,7 +240,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
         .identity = kOnionBasket,
         .item = kOnionRing,
         .slot = {{419, 122}, 10},
-        .look = {"T45_Onion1.png", {{"T45_Onion2.png"}}},
+        .look = {"T45_Onion1.png", {{"T45_Onion%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = shrimp, .sound = kSoundAdd, .entrance = kFallIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
     });
@@ -248,7 +248,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
         .identity = kPeasBowl,
         .item = kPeas,
         .slot = {{419, 48}, 10},
-        .look = {"T45_Peas1.png", {{"T45_Peas2.png"}}},
+        .look = {"T45_Peas1.png", {{"T45_Peas%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kPeasLayer,
                   .needs = {kShrimpLayer, kOnionLayer},
