@@ -145,7 +145,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kBeanSack,
         .item = kBeans,
         .slot = {{440, 62}, 2},
-        .look = {"T42_Beans1.png", {{"T42_Beans2.png"}}},
+        .look = {"T42_Beans1.png", {{"T42_Beans%d.png", 2, 4}}},
         .gives = {pots},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
@@ -224,12 +224,14 @@ void T42_BeanSoup::setupMeat() {
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillMeat,
+        // Left on it, the meat darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kMeatTray,
         .item = kMeat,
         .slot = {{530, 72}, 11},
-        .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw2.png"}}},
+        .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw%d.png", 2, 3}}},
         .gives = {grill},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
     });
@@ -284,6 +286,8 @@ void T42_BeanSoup::setupBun() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeBun,
         .onReady = bunBaked,
+        // Left in it, the buns darken over the second half of their burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = bunBaked,
     });
     auto& maker = add(Cookers{
@@ -301,7 +305,7 @@ void T42_BeanSoup::setupBun() {
         .identity = kDoughTray,
         .item = kBunRaw,
         .slot = {{1075, 90}, 10},
-        .look = {"T42_Dough1.png", {{"T42_Dough2.png"}}},
+        .look = {"T42_Dough1.png", {{"T42_Dough%d.png", 2, 5}}},
         .gives = {maker},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });

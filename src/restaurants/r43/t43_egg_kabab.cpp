@@ -155,7 +155,7 @@ void T43_EggKabab::setupNoodle() {
         .identity = kNoodleBasket,
         .item = kNoodleRaw,
         .slot = {{75, 200}, 9, kSourceScale},
-        .look = {"T43_NoodleRaw1.png", {{"T43_NoodleRaw2.png"}}},
+        .look = {"T43_NoodleRaw1.png", {{"T43_NoodleRaw%d.png", 2, 3}}},
         .gives = {cookers},
         .onGive = hop,
     });
@@ -163,7 +163,7 @@ void T43_EggKabab::setupNoodle() {
         .identity = kMeatTray,
         .item = kMeatRaw,
         .slot = {{178, 200}, 9, kSourceScale},
-        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw2.png"}}},
+        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw%d.png", 2, 4}}},
         .gives = {.onto = cookers, .layer = kMeatLayer},
         .onGive = hop,
     });
@@ -171,7 +171,7 @@ void T43_EggKabab::setupNoodle() {
         .identity = kSausageBoard,
         .item = kSausage,
         .slot = {{281, 200}, 9, kSourceScale},
-        .look = {"T43_Sausage1.png", {{"T43_Sausage2.png"}}},
+        .look = {"T43_Sausage1.png", {{"T43_Sausage%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kSausageLayer,
                   .needs = noodle,
@@ -214,7 +214,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{712, 78}, 9, kToppingScale},
-        .look = {"T43_Lemon1.png", {{"T43_Lemon2.png"}}},
+        .look = {"T43_Lemon1.png", {{"T43_Lemon%d.png", 2, 4}}},
         .gives = {.onto = plate, .layer = kLemonLayer, .needs = egg, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -222,7 +222,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kBeansBowl,
         .item = kBeans,
         .slot = {{712, 200}, 9, kToppingScale},
-        .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
+        .look = {"T43_Beans1.png", {{"T43_Beans%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kBeansLayer,
                   .needs = egg,
@@ -235,7 +235,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kTomatoBowl,
         .item = kTomato,
         .slot = {{712, 318}, 9, kToppingScale},
-        .look = {"T43_Tomato1.png", {{"T43_Tomato2.png"}}},
+        .look = {"T43_Tomato1.png", {{"T43_Tomato%d.png", 2, 5}}},
         .gives = {.onto = plate,
                   .layer = kTomatoLayer,
                   .needs = egg,
@@ -269,6 +269,8 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .soundAt = {.share = 0.1f},
         .onStart = fryEgg,
+        // Left in it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
 }
 
@@ -297,6 +299,8 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .gives = {.onto = tikkis, .toAll = true, .onArrive = kTikkiPops},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
+            // Left in it, the food darkens over the second half of its burning time.
+            .onBurning = anim::scorchHalf,
         });
     } else {
         addScenery("T43_TikkiLock.png", {606, 44}, 9);
@@ -365,7 +369,7 @@ void T43_EggKabab::setupDrink() {
         .identity = kOrangeBowl,
         .item = kOrange,
         .slot = {{1080, 103}, 9, kOrangeScale},
-        .look = {"T43_Orange1.png", {{"T43_Orange2.png"}}},
+        .look = {"T43_Orange1.png", {{"T43_Orange%d.png", 2, 4}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),

@@ -25,6 +25,8 @@ constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
 constexpr int kOilFrames = 6;
+constexpr const char* kOilLine = "OilLine";
+constexpr int kOilLineFrames = 2;
 constexpr int kSauceFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
@@ -174,13 +176,32 @@ void tipWhisk(Station& batter) {
 }
 
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
+// Each squeeze squirts syrup from the tip for 0.55 s; a tap while it squirts takes syrup without a squeeze.
+constexpr const char* kSquirt = "Squirt";
+constexpr int kSquirtFrames = 5;
+constexpr float kSquirtFrameSeconds = 0.55f / kSquirtFrames;
+
+const PartRows kChocolateParts{
+    {"T44_Chocolate2.png"},
+    {"T44_ChocolateSquirt1.png", {.z = 2, .hidden = true, .name = kSquirt}},
+};
+
 void squeezeBottle(Station& bottle) {
+    Part& squirt = bottle.part(kSquirt);
+    if (squirt.isActing()) return;
     anim::squash(bottle, {{1.3f, 0.7f}, {0.7f, 1.3f}});
+    squirt.run(sequence(engine::show(),
+                        decor::frames("T44_ChocolateSquirt%d.png", 1, kSquirtFrames, kSquirtFrameSeconds),
+                        engine::hide()));
 }
 
 const PartRows kPanParts{
-    {"T44_PanOil1.png", {.name = kOil}},  {"T44_Pan2.png", {.tag = kTagRaw}}, {"T44_Pan3.png", {.tag = kTagCooked}},
-    {"T44_Pan4.png", {.tag = kTagBurnt}}, {"T44_Pan5.png", {.z = 2}},
+    {"T44_PanOil1.png", {.name = kOil}},
+    {"T44_Pan2.png", {.tag = kTagRaw}},
+    {"T44_Pan3.png", {.tag = kTagCooked}},
+    {"T44_Pan4.png", {.tag = kTagBurnt}},
+    {"T44_Pan5.png", {.z = 2}},
+    {"T44_PanOilLine1.png", {.z = 1, .opacity = 0, .hidden = true, .name = kOilLine}},
 };
 
 void dressPan(Station& pan) {
@@ -215,6 +236,12 @@ constexpr anim::Browning kChickenBrowning{.rawFrom = 0.95f, .rawFor = 0.05f, .co
 void fryChicken(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kChickenBrowning);
     const float step = 0.1f * seconds;
+    // The oil foams round the piece from a tenth of the frying on, coming up over a tenth, until the pan is emptied.
+    Part& foam = pan.part(kOilLine);
+    foam.restart();
+    foam.setOpacity(0);
+    foam.run(sequence(delay(step), fadeIn(step)));
+    decor::loopFrames(foam, "T44_PanOilLine%d.png", 1, kOilLineFrames, kFrameSeconds);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
@@ -231,6 +258,34 @@ void fryChicken(Station& pan, float seconds) {
                                 callWith([home](Node& self) { sizzle(self, home); })));
         }
     }
+}
+
+void settleOil(Station& pan) {
+    pan.part(kOilLine).rest();
+}
+
+constexpr const char* kDipHerbs = "Herbs";
+constexpr const char* kDipSpoon = "Spoon";
+constexpr const char* kDipStir = "Stir";
+constexpr int kStirFrames = 6;
+// One round of the spoon takes 1.05 s.
+constexpr float kStirFrameSeconds = 1.05f / kStirFrames;
+constexpr float kStirAfter = 0.5f;
+
+const PartRows kDipParts{
+    {"T44_Dip2.png", {.name = kDipHerbs}},
+    {"T44_Dip3.png", {.name = kDipSpoon}},
+    {"T44_DipStir1.png", {.z = 2, .hidden = true, .name = kDipStir}},
+};
+
+void stirDip(Station& dip) {
+    Part& stir = dip.part(kDipStir);
+    if (stir.isActing()) return;
+    Part& spoon = dip.part(kDipSpoon);
+    anim::hop({&dip.part(kDipHerbs), &spoon}, {.height = 25, .seconds = 0.11f, .stagger = 0.05f});
+    const auto round = [] { return decor::frames("T44_DipStir%d.png", 1, kStirFrames, kStirFrameSeconds); };
+    stir.run(sequence(delay(kStirAfter), call([&spoon] { spoon.setVisible(false); }), engine::show(), round(), round(),
+                      engine::hide(), call([&spoon] { spoon.setVisible(true); })));
 }
 
 // Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.

@@ -64,6 +64,7 @@ void dressIron(Station& iron);
 void bakeWaffle(Station& iron, float seconds);
 void openIron(Station& iron);
 extern const PartRows kWafflePlateParts;
+extern const PartRows kChocolateParts;
 void squeezeBottle(Station& bottle);
 // For the batter's onGive: the whisk tips out of the bowl while the batter is poured, and back in.
 void tipWhisk(Station& batter);
@@ -73,6 +74,12 @@ inline constexpr const char* kWhisk = "Whisk";
 extern const PartRows kPanParts;
 void dressPan(Station& pan);
 void fryChicken(Station& pan, float seconds);
+// The foam on the oil goes as the pan is emptied.
+void settleOil(Station& pan);
+// The dip's herbs and spoon hop as it is taken, and the spoon stirs it round twice half a second later; a tap while it
+// stirs takes dip without either.
+extern const PartRows kDipParts;
+void stirDip(Station& dip);
 extern const PartRows kChickenPlateParts;
 
 // Toast: the lever goes down, the toaster hums and the slices pop up into the basket.

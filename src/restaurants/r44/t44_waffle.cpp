@@ -116,6 +116,8 @@ void T44_Waffle::setupWaffle() {
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
         .onStart = bakeWaffle,
         .onReady = openIron,
+        // Left on it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = openIron,
     });
     add(Source{
@@ -130,7 +132,7 @@ void T44_Waffle::setupWaffle() {
         .identity = kChocolateBottle,
         .item = kChocolate,
         .slot = {{392, 50}, 10},
-        .look = {"T44_Chocolate1.png", {{"T44_Chocolate2.png"}}},
+        .look = {"T44_Chocolate1.png", kChocolateParts},
         .gives =
             {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kChocolateIn},
         .onGive = squeezeBottle,
@@ -139,7 +141,7 @@ void T44_Waffle::setupWaffle() {
         .identity = kBerryBowl,
         .item = kBerries,
         .slot = {{515, 52}, 10},
-        .look = {"T44_Berries1.png", {{"T44_Berries2.png"}}},
+        .look = {"T44_Berries1.png", {{"T44_Berries%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kBerryLayer,
                   .needs = waffle,
@@ -181,12 +183,15 @@ void T44_Waffle::setupChicken() {
         .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryChicken,
+        // Left on it, the food darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
+        .onReset = settleOil,
     });
     add(Source{
         .identity = kChickenBox,
         .item = kRawChicken,
         .slot = {{700, 50}, 3},
-        .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw2.png"}}},
+        .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw%d.png", 2, 4}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
     });
@@ -260,6 +265,8 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,
+            // The sauce darkens over the second half of its burning time.
+            .onBurning = anim::scorchHalf,
             .onReset = restLadle,
         });
     }
@@ -268,13 +275,13 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .identity = kDipBowl,
             .item = kCorianderDip,
             .slot = {{892, 118}, 6, kSideScale},
-            .look = {"T44_Dip1.png", {{"T44_Dip2.png"}}},
+            .look = {"T44_Dip1.png", kDipParts},
             .gives = {.onto = plates,
                       .layer = kDipLayer,
                       .needs = {kChickenLayer, kToastLayer},
                       .sound = kSoundCream,
                       .entrance = kDipIn},
-            .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.05f}),
+            .onGive = stirDip,
         });
     }
 }

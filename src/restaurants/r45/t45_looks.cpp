@@ -20,6 +20,7 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kSplash = "Splash";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLight = "Light";
+constexpr const char* kBakingFront = "BakingFront";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kSandwich = "Sandwich";
@@ -220,6 +221,7 @@ const PartRows kFishOvenParts{
     {"T45_FishOven2.png", {.tag = kTagRaw}},
     {"T45_FishOven3.png", {.tag = kTagCooked}},
     {"T45_FishOven4.png", {.tag = kTagBurnt}},
+    {"T45_FishOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
@@ -227,6 +229,7 @@ const PartRows kPizzaOvenParts{
     {"T45_PizzaOven2.png", {.tag = kTagRaw}},
     {"T45_PizzaOven3.png", {.tag = kTagCooked}},
     {"T45_PizzaOven4.png", {.tag = kTagBurnt}},
+    {"T45_PizzaOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
@@ -234,6 +237,7 @@ const PartRows kChickenOvenParts{
     {"T45_ChickenOven2.png", {.tag = kTagRaw}},
     {"T45_ChickenOven3.png", {.tag = kTagCooked}},
     {"T45_ChickenOven4.png", {.tag = kTagBurnt}},
+    {"T45_ChickenOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
@@ -247,9 +251,15 @@ void dressOven(Station& oven) {
 // in the last tenth.
 constexpr anim::Browning kOvenBrowning{.rawFrom = 0.9f, .rawFor = 0.1f};
 constexpr float kTrayInSeconds = 0.1f;
+// The front of a baking oven, its window aglow and its lamp lit, stands in for the idle one from a tenth of a second
+// after the tap until the bake is done.
+constexpr float kFrontSwapsAfter = 0.1f;
 
 void bake(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
+    Part& front = oven.part(kBakingFront);
+    front.rest();
+    front.run(sequence(delay(kFrontSwapsAfter), engine::show()));
     anim::brownOver(oven, seconds, kOvenBrowning);
     anim::popIn(oven.parts(kTagRaw), kTrayInSeconds);
     Part& glow = oven.part(kGlow);
@@ -263,6 +273,7 @@ void bake(Station& oven, float seconds) {
 
 void doneBaking(Station& oven) {
     oven.part(kLight).rest();
+    oven.part(kBakingFront).rest();
 }
 
 const PartRows kBakedPlateParts{
@@ -308,15 +319,15 @@ TimedHook mixFloat(const char* swirlFrames) {
 }
 
 const PartRows kChocolateGlassParts{
-    {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .fills = true}},
+    {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .name = kDrink, .fills = true}},
     {"T45_ChocolateGlass3.png", {.tag = kChocolateLayer, .z = 2}},
 };
 const PartRows kStrawberryGlassParts{
-    {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .fills = true}},
+    {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .name = kDrink, .fills = true}},
     {"T45_StrawberryGlass3.png", {.tag = kStrawberryLayer, .z = 2}},
 };
 const PartRows kBlueberryGlassParts{
-    {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .fills = true}},
+    {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .name = kDrink, .fills = true}},
     {"T45_BlueberryGlass3.png", {.tag = kBlueberryLayer, .z = 2}},
 };
 
@@ -377,11 +388,15 @@ void dressSandwichOven(Station& oven) {
 }
 
 // The press squashes as the toast goes in under the lid, steams, and glows red, brighter and dimmer at a pace drawn
-// for each press, until the sandwich is done.
+// for each press, until the sandwich is done; the sandwich shows over it growing from nothing in 0.1 s.
+constexpr float kSandwichGrows = 0.1f;
+
 void pressSandwich(Station& oven, float seconds) {
     Part& sandwich = oven.part(kSandwich);
     sandwich.restart();
+    sandwich.setScale(0);
     sandwich.run(anim::showFor(0, seconds));
+    sandwich.run(scaleTo(kSandwichGrows, sandwich.style().scale));
     Part& glow = oven.part(kGlow);
     glow.restart();
     glow.setOpacity(0);

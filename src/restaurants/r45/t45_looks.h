@@ -28,14 +28,16 @@ static_assert(clearOfFoundationTags({kShrimpLayer, kKetchupLayer, kOnionLayer, k
 
 // The shrimp hop onto their plate rocking, the sauces bounce up 40 points and down as they grow, a tenth of a second
 // each way, and the onion rings and peas fall from above; a baked portion hops onto the platter rocking and its sides
-// bounce up 30 beside it; a float's scoop drops into its glass; the sandwich bounces up 30 on its board, swelling to
-// 1.2, and the baked portions 30 on their storage.
+// bounce up 30 beside it; a float's drink grows in its glass in 0.15 s, and its scoop drops in from 40 points above
+// 0.06 s later; the sandwich bounces up 30 on its board, swelling to 1.2, and the baked portions 30 on their storage.
 inline constexpr Entrance kShrimpIn = rockingHop(30, 0.03f);
 inline constexpr Entrance kSauceIn = bounceOn(40, 1, 0.2f, 0.02f);
 inline constexpr Entrance kFallIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.02f};
 inline constexpr Entrance kPortionIn = rockingHop(40, 0.02f);
 inline constexpr Entrance kSideIn = bounceOn(30, 1, 0.2f, 0.03f);
-inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.04f};
+inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.06f};
+inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
+inline constexpr const char* kDrink = "Drink";
 inline constexpr Entrance kSandwichIn = bounceOn(30, 1.2f, 0.2f, 0.05f);
 inline constexpr Entrance kStoreIn = bounceOn(30, 1, 0.2f, 0.02f);
 

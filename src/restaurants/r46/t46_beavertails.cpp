@@ -172,6 +172,8 @@ void T46_Beavertails::setupPork() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = fryPork,
         .onBurning = burnPork,
+        .onBurnt = stillOil,
+        .onReset = simmerOil,
     });
     add(Source{
         .identity = kPorkTray,
@@ -321,6 +323,8 @@ void T46_Beavertails::setupBeavertails() {
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bake,
         .onReady = restOven,
+        // A tail left in the oven darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
         .onReset = restOven,
     });
     add(Source{
@@ -335,7 +339,7 @@ void T46_Beavertails::setupBeavertails() {
         .identity = kMarshmallowBowl,
         .item = kMarshmallow,
         .slot = {{615, 272}, 8, kTailSourceScale},
-        .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow2.png"}}},
+        .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow%d.png", 2, 7}}},
         .gives = {.onto = plates,
                   .layer = kMarshmallowLayer,
                   .needs = {kTailLayer},
@@ -348,7 +352,7 @@ void T46_Beavertails::setupBeavertails() {
         .identity = kBananaBowl,
         .item = kBanana,
         .slot = {{615, 345}, 7, kTailSourceScale},
-        .look = {"T46_Banana1.png", {{"T46_Banana2.png"}}},
+        .look = {"T46_Banana1.png", {{"T46_Banana%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
                   .needs = {kTailLayer},

@@ -31,6 +31,8 @@ constexpr const char* kBroth = "Broth";
 constexpr const char* kLid = "Lid";
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kPans[] = {"Pan1", "Pan2", "Pan3"};
+enum Effect : int { kCreamSplash = 1207 };
+static_assert(clearOfFoundationTags({kCreamSplash}));
 
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kOilFrames = 6;
@@ -160,23 +162,34 @@ void cutPork(Station& tray) {
 }
 
 const PartRows kMakerParts{
-    {"T46_Maker2.png", {.tag = kTagRaw}},
-    {"T46_Maker3.png", {.tag = kTagCooked}},
-    {"T46_Maker4.png", {.tag = kTagBurnt}},
+    {"T46_Maker%d.png", 2, 8, {.tag = kTagRaw}},
+    {"T46_Maker%d.png", 9, 15, {.tag = kTagCooked}},
+    {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
 };
 
-// The seasoned oil simmers in the wok all the while.
+// The seasoned oil simmers in the wok until the pork burns in it, and again once the wok is emptied.
 void dressMaker(Station& maker) {
-    Part& oil = maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
-    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
+    simmerOil(maker);
+}
+
+void simmerOil(Station& maker) {
+    Part& oil = maker.part(kOil);
+    oil.stopAllActions();
+    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+}
+
+void stillOil(Station& maker) {
+    maker.part(kOil).stopAllActions();
 }
 
 namespace {
 
 // The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
 // from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
-// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt.
+// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt. Left in
+// the oil, the pork darkens over the second half of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -196,12 +209,12 @@ void fryPork(Station& maker, float seconds) {
 }
 
 void burnPork(Station& maker, float seconds) {
-    anim::scorch(maker, seconds);
+    anim::scorchHalf(maker, seconds);
     anim::splash(maker, seconds, kPorkBubbles);
 }
 
 const PartRows kStorageParts{
-    {"T46_Storage2.png", {.tag = kStoredPorkLayer}},
+    {"T46_Storage%d.png", 2, 9, {.tag = kStoredPorkLayer}},
 };
 
 // The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
@@ -223,7 +236,7 @@ void tipIntoPlate(Station& storage) {
 
 const PartRows kCarrierParts{
     {"T46_Carrier2.png", {.tag = kTagRaw}},
-    {"T46_Carrier3.png", {.tag = kTagCooked}},
+    {"T46_Carrier%d.png", 3, 6, {.tag = kTagCooked}},
 };
 
 // The pork tumbles out of the storage bowl onto the plate, and as the plate is full it springs up into a neat heap:
@@ -436,16 +449,19 @@ void dressOven(Station& oven) {
 }
 
 // The tail goes in growing from nothing in 0.1 s and bakes golden over the whole time; its raw look goes from seven
-// tenths of the way in. The embers glow behind the door, brighter and dimmer at a pace drawn for each bake.
+// tenths of the way in. The embers glow behind the door from a tenth of a second after it shuts, brighter and dimmer
+// at a pace drawn for each bake.
 constexpr anim::Browning kTailBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
 constexpr float kDoughIn = 0.1f;
+constexpr float kGlowFrom = 0.1f;
 
 void bake(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, kTailBrowning);
     for (int tag : {kTagRaw, kTagCooked}) anim::popIn(oven.parts(tag), kDoughIn);
     Part& glow = oven.part(kGlow);
     glow.rest();
-    glow.setVisible(true);
+    glow.setVisible(false);
+    glow.run(sequence(delay(kGlowFrom), engine::show()));
     decor::flickerAtRandomPace(glow, {.dim = {240, 240}, .bright = {60, 60}, .seconds = {0.6f, 0.8f}});
 }
 
@@ -478,11 +494,11 @@ Hook toppingOn(int layer, int other) {
 }
 
 const PartRows kBreadParts{
-    {"T46_Bread2.png"},
+    {"T46_Bread%d.png", 2, 5},
 };
 
 const PartRows kFruitBowlParts{
-    {"T46_Fruit2.png"},
+    {"T46_Fruit%d.png", 2, 5},
 };
 
 // The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
@@ -492,6 +508,9 @@ constexpr Vec2 kCreamFoot{50, 48};
 // It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
 constexpr float kCreamDepth = 18;
 constexpr float kCreamShowsFrom = 0.6f;
+// Cream splashes out of the bowl for the first three quarters of the run.
+constexpr Vec2 kSplashAt{50, 60};
+constexpr float kSplashFor = 0.75f;
 // A full run stands a little larger than what two portions leave: each is this share of the cream's size.
 constexpr float kPortionShare = 1 / 2.4f;
 constexpr float kCreamShrink = 0.15f;
@@ -503,6 +522,7 @@ void dressCreamMaker(Station& maker) {
                                           .hidden = true,
                                           .name = kCream});
     maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
+    maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
 
 void whip(Station& maker, float seconds) {
@@ -521,6 +541,7 @@ void whip(Station& maker, float seconds) {
     const Vec2 home = blade.position();
     blade.run(forever(moveTo(kBladeSweepSeconds, home + kBladeSweep), moveTo(kBladeSweepSeconds, home - kBladeSweep)));
     maker.run(forever(scaleTo(0.08f, 1.01f), scaleTo(0.08f, 1)));
+    anim::emitFor(maker, kCreamSplash, 0, seconds * kSplashFor);
 }
 
 void showCream(Station& maker, int portions) {

@@ -50,6 +50,9 @@ extern const PartRows kMakerParts;
 void dressMaker(Station& maker);
 void fryPork(Station& maker, float seconds);
 void burnPork(Station& maker, float seconds);
+// The oil stands still once the pork has burnt in it, and simmers again when the wok is emptied.
+void stillOil(Station& maker);
+void simmerOil(Station& maker);
 extern const PartRows kStorageParts;
 void tipIntoPlate(Station& storage);
 extern const PartRows kCarrierParts;
