@@ -173,7 +173,7 @@ void dressBoiler(Station& boiler) {
 
 void boilNoodles(Station& boiler, float seconds) {
     anim::show(boiler.parts(kWater));
-    anim::brown(boiler, seconds);
+    anim::brownOver(boiler, seconds, {.rawFrom = 0, .rawFor = 1});
     for (int tag : {kTagRaw, kTagCooked}) loop(boiler.part(tag), "T8CC_NRawFrame%d.png");
     anim::play(boiler.parts(kBroth), fadeIn(0.7f * seconds));
 }
@@ -185,7 +185,7 @@ void emptyBoiler(Station& boiler) {
 }
 
 void boilDry(Station& boiler, float seconds) {
-    anim::scorch(boiler, seconds);
+    anim::scorchHalf(boiler, seconds);
     boiler.part(kBroth).run(fadeOut(seconds / 2));
 }
 
@@ -211,7 +211,7 @@ void dressFryer(Station& fryer) {
 
 // The basket dips the pieces in and the oil foams. They steam only once it is lifted.
 void fryChicken(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
+    anim::brownOver(fryer, seconds, {.rawFrom = 0, .rawFor = 1});
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : fryer.parts(tag)) {
             piece->setPosition({0, 20});
@@ -231,7 +231,7 @@ void liftBasket(Station& fryer) {
 
 // The pieces go on trembling in the oil as they burn.
 void burnChicken(Station& fryer, float seconds) {
-    anim::scorch(fryer, seconds);
+    anim::scorchHalf(fryer, seconds);
     for (Part* piece : fryer.parts(kTagBurnt)) piece->run(anim::sizzle());
 }
 
