@@ -40,6 +40,19 @@ void loop(Sprite& sprite, std::string_view pattern) {
     decor::loopFrames(sprite, pattern, 0, 15, 0.1f);
 }
 
+// A piece of ice or lemon in a drink leans up to 3 degrees the one way and drifts a point or two up and to the right,
+// each time in times of its own, again and again after a pause of its own.
+void bob(Part& piece) {
+    const auto beat = [] { return lookFloat(0.5f, 0.7f); };
+    decor::every(piece, beat(), [home = piece.position(), beat] {
+        const auto lean = static_cast<float>(lookInt(0, 3));
+        const Vec2 to = home + Vec2{static_cast<float>(lookInt(0, 2)), static_cast<float>(lookInt(0, 1))};
+        const float turning = beat();
+        const float moving = beat();
+        return together(rotateTo(turning, lean), moveTo(moving, to));
+    });
+}
+
 Part& liquidIn(const Part& glass) {
     return *glass.child<Clip>(kLiquid)->child<Part>(kLiquid);
 }
@@ -66,9 +79,7 @@ void dressGlass(Station& glass) {
     glass.addParts(kParts, 3, 3, {.tag = kDrinkLayer});
     int number = 4;
     for (Vec2 pivot : {Vec2{0.73, 0.4}, {0.4, 0.65}, {0.7, 0.7}, {0.5, 0.7}, {0.7, 0.6}, {0.5, 0.55}}) {
-        Part& piece = glass.addPart(format(kParts, number++), {.tag = kDrinkLayer, .anchor = pivot, .idles = true});
-        decor::drift(piece, {2, 1});
-        decor::tremble(piece, lookFloat(0.5f, 0.7f), 3);
+        bob(glass.addPart(format(kParts, number++), {.tag = kDrinkLayer, .anchor = pivot, .idles = true}));
     }
     glass.addParts(kParts, 10, 10, {.tag = kDrinkLayer});
     glass.addParts(kParts, 11, 11);
