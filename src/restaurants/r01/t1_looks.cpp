@@ -119,7 +119,7 @@ void fryDonut(Station& pan, float seconds) {
 void scorchDonut(Station& pan, float seconds) {
     // Both start their trembling anew, so that they stay in step.
     pan.part(kTagCooked).restart();
-    anim::scorch(pan, seconds);
+    anim::scorchHalf(pan, seconds);
     for (int tag : {kTagCooked, kTagBurnt}) pan.part(tag).run(anim::sizzle());
 }
 
@@ -136,10 +136,12 @@ void dressPlate(Station& plate) {
     plate.addPart(onRight ? "T1SWPlate13_2.png" : "T1SWPlate13.png");
 }
 
-// A used plate comes back a little to the left of where it was laid.
+// A used plate comes back a little to the left of where it was laid, the two at the front both at the smaller size.
 void putPlateBack(Station& plate) {
     constexpr Vec2 kHomes[] = {{500, 188}, {686, 188}, {510, 313}, {666, 313}};
+    constexpr float kScales[] = {1, 1, 0.82f, 0.82f};
     plate.setPosition(kHomes[plate.getIndex()]);
+    plate.setScale(kScales[plate.getIndex()]);
 }
 
 void dressChocoBowl(Station& bowl) {

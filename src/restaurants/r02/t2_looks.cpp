@@ -262,7 +262,7 @@ void grillPatty(Station& grill, float seconds) {
 
 void scorchPatty(Station& grill, float seconds) {
     anim::rest(grill.parts(kSpatula));
-    anim::scorch(grill, seconds);
+    anim::scorchHalf(grill, seconds);
 }
 
 const PartRows kBurgerPlateParts{

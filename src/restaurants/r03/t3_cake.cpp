@@ -130,6 +130,7 @@ void T3_Cake::setupCake() {
         .gives = {.onto = plates, .layer = kCake, .sound = kSoundAdd, .entrance = kRise},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeCake,
+        .onBurning = anim::scorchHalf,
         .onBurnt = openOven,
         .onReset = openOven,
     });

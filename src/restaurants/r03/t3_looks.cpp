@@ -83,9 +83,9 @@ void setDoor(Station& oven, bool open) {
     oven.part("Glow").setVisible(!open && !oven.isLocked());
 }
 
-// The raw food fades only once the cooked one covers it, or the pan would show through both.
+// The raw food fades away over the whole time as the cooked one comes in.
 void crossfade(Station& cooker, float seconds) {
-    for (Part* raw : cooker.parts(kTagRaw)) raw->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (Part* raw : cooker.parts(kTagRaw)) raw->run(fadeOut(seconds));
     anim::play(cooker.parts(kTagCooked), fadeIn(seconds));
 }
 
@@ -251,7 +251,7 @@ void fryRibs(Station& pan, float seconds) {
 
 void scorchRibs(Station& pan, float seconds) {
     pan.part(kTagCooked).restart();
-    anim::scorch(pan, seconds);
+    anim::scorchHalf(pan, seconds);
 }
 
 const PartRows kMeatPlateParts{

@@ -111,6 +111,7 @@ void T4_Chicken::setupPanCake() {
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .onArrive = stackPancakes},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryPancake,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kBatterBowl,
@@ -163,6 +164,7 @@ void T4_Chicken::setupChicken() {
         .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "BBQ_TRUCK 2.mp3",
         .onStart = grillChicken,
+        .onBurning = anim::scorchHalf,
     });
     add(Topping{
         .identity = kLemonBoard,

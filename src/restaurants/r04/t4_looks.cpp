@@ -177,9 +177,9 @@ void fryPancake(Station& pan, float seconds) {
 
     Part& batter = pan.part(kSpreading);
     anim::fill(batter, {0, 0}, quarter);
-    batter.run(sequence(delay(2 * quarter), hide()));
+    batter.run(sequence(delay(quarter), fadeOut(quarter)));
 
-    anim::play(pan.parts(kTagRaw), sequence(delay(quarter), fadeIn(quarter), delay(2 * quarter), fadeOut(0)));
+    anim::play(pan.parts(kTagRaw), sequence(delay(quarter), fadeIn(quarter), fadeOut(2 * quarter)));
     anim::play(pan.parts(kTagCooked), sequence(delay(2 * quarter), fadeIn(2 * quarter)));
     for (int tag : {kTagRaw, kTagCooked}) pan.part(tag).setOpacity(0);
     flipPancake(pan, 2 * quarter);
@@ -231,7 +231,7 @@ void dressGrill(Station& grill) {
 }
 
 void grillChicken(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
+    anim::brownOver(grill, seconds, {.rawFrom = 0, .rawFor = 1});
     for (int tag : {kTagRaw, kTagCooked}) {
         Part& chicken = grill.part(tag);
         chicken.setPosition({50, 0});

@@ -169,6 +169,7 @@ void T5_PuffPastry::setUpPuffPastry() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .startSoundAt = {.share = kDoorShuts},
         .onStart = bakePuff,
+        .onBurning = anim::scorchHalf,
         .onBurnt = switchLightOff,
         .onReset = openOven,
     });

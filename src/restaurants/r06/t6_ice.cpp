@@ -139,6 +139,7 @@ void T6_Ice::setupWaffle() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = bakeWaffle,
         .onReady = openWaffleMachine,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kBatter,

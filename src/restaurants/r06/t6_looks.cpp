@@ -227,7 +227,7 @@ void dressGrill(Station& grill) {
 }
 
 void grillFish(Station& grill, float seconds) {
-    anim::brown(grill, seconds);
+    anim::brownOver(grill, seconds, {.rawFrom = 0, .rawFor = 1});
     grill.part(kTagRaw).setRotation(-25);
     grill.part(kTagRaw).run(rotateTo(0.1f, 0));
     for (int tag : {kTagRaw, kTagCooked}) {
@@ -238,7 +238,7 @@ void grillFish(Station& grill, float seconds) {
 
 void scorchFish(Station& grill, float seconds) {
     anim::rest(grill.parts(kTagCooked));
-    anim::scorch(grill, seconds);
+    anim::scorchHalf(grill, seconds);
 }
 
 const PartRows kSizzlerPlateParts{

@@ -108,12 +108,14 @@ void omletPanProcess(Station& pan, float seconds) {
         pan.startEmitter(kOilBubbles);
     });
     pan.stopEmitter(kTagSteam);
-    anim::fill(pan.part(kYolk), {0.5, 0}, beat);
+    anim::fill(pan.part(kYolk), {1, 0}, beat);
     pan.part(kYolk).run(sequence(delay(beat), together(moveBy(beat, {0, -10}), scaleTo(beat, 0.5f)), hide(), fry));
 
-    for (int tag : {kTagRaw, kTagCooked}) anim::fill(pan.part(tag), {0, 0}, 2 * beat, beat);
-    pan.part(kTagCooked).setOpacity(0);
-    pan.part(kTagCooked).run(fadeIn(seconds));
+    anim::fill(pan.part(kTagRaw), {0, 0}, 2 * beat, beat);
+    Part& cooked = pan.part(kTagCooked);
+    cooked.restart();
+    cooked.setOpacity(0);
+    cooked.run(fadeIn(seconds));
 }
 
 void stopBubbling(Station& pan) {
@@ -167,7 +169,7 @@ const PartRows kSausagePlateParts{
 
 void layIntoBun(Station& plate) {
     for (int layer : {kSausageLayer, kGarlicLayer}) {
-        if (plate.holds(layer)) plate.part(layer).run(moveBy(0.05f, kBunLift));
+        if (plate.holds(layer)) plate.part(layer).run(moveBy(0, kBunLift));
     }
     TapEffect(&plate);
 }

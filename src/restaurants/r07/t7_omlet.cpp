@@ -121,6 +121,7 @@ void T7_Omlet::setUpOmlet() {
         .soundAt = kFoodIsIn,
         .onStart = omletPanProcess,
         .onReady = stopBubbling,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kEggBox,
@@ -177,6 +178,7 @@ void T7_Omlet::setUpSausage() {
         .sound = "BBQ_TRUCK 2.mp3",
         .soundAt = kFoodIsIn,
         .onStart = sausageProcess,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSausageTray,

@@ -108,7 +108,8 @@ void T8_CrispyChicken::setupCoke() {
         .look = {.picture = "T8CC_CokeMachine1.png", .dress = dressFountain},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
-        .gives = {glasses, kDrinkLayer},
+        // A glass is full when its time is up, and stands as it is.
+        .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::standStill},
         .sound = "DRINK POUR_TRUCK 1.mp3",
         .onStart = runFountain,
         .onFinish = stopFountain,

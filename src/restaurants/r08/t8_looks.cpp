@@ -40,6 +40,19 @@ void loop(Sprite& sprite, std::string_view pattern) {
     decor::loopFrames(sprite, pattern, 0, 15, 0.1f);
 }
 
+// A piece of ice or lemon in a drink leans up to 3 degrees the one way and drifts a point or two up and to the right,
+// each time in times of its own, again and again after a pause of its own.
+void bob(Part& piece) {
+    const auto beat = [] { return lookFloat(0.5f, 0.7f); };
+    decor::every(piece, beat(), [home = piece.position(), beat] {
+        const auto lean = static_cast<float>(lookInt(0, 3));
+        const Vec2 to = home + Vec2{static_cast<float>(lookInt(0, 2)), static_cast<float>(lookInt(0, 1))};
+        const float turning = beat();
+        const float moving = beat();
+        return together(rotateTo(turning, lean), moveTo(moving, to));
+    });
+}
+
 Part& liquidIn(const Part& glass) {
     return *glass.child<Clip>(kLiquid)->child<Part>(kLiquid);
 }
@@ -66,9 +79,7 @@ void dressGlass(Station& glass) {
     glass.addParts(kParts, 3, 3, {.tag = kDrinkLayer});
     int number = 4;
     for (Vec2 pivot : {Vec2{0.73, 0.4}, {0.4, 0.65}, {0.7, 0.7}, {0.5, 0.7}, {0.7, 0.6}, {0.5, 0.55}}) {
-        Part& piece = glass.addPart(format(kParts, number++), {.tag = kDrinkLayer, .anchor = pivot, .idles = true});
-        decor::drift(piece, {2, 1});
-        decor::tremble(piece, lookFloat(0.5f, 0.7f), 3);
+        bob(glass.addPart(format(kParts, number++), {.tag = kDrinkLayer, .anchor = pivot, .idles = true}));
     }
     glass.addParts(kParts, 10, 10, {.tag = kDrinkLayer});
     glass.addParts(kParts, 11, 11);
@@ -173,7 +184,7 @@ void dressBoiler(Station& boiler) {
 
 void boilNoodles(Station& boiler, float seconds) {
     anim::show(boiler.parts(kWater));
-    anim::brown(boiler, seconds);
+    anim::brownOver(boiler, seconds, {.rawFrom = 0, .rawFor = 1});
     for (int tag : {kTagRaw, kTagCooked}) loop(boiler.part(tag), "T8CC_NRawFrame%d.png");
     anim::play(boiler.parts(kBroth), fadeIn(0.7f * seconds));
 }
@@ -185,7 +196,7 @@ void emptyBoiler(Station& boiler) {
 }
 
 void boilDry(Station& boiler, float seconds) {
-    anim::scorch(boiler, seconds);
+    anim::scorchHalf(boiler, seconds);
     boiler.part(kBroth).run(fadeOut(seconds / 2));
 }
 
@@ -211,7 +222,7 @@ void dressFryer(Station& fryer) {
 
 // The basket dips the pieces in and the oil foams. They steam only once it is lifted.
 void fryChicken(Station& fryer, float seconds) {
-    anim::brown(fryer, seconds);
+    anim::brownOver(fryer, seconds, {.rawFrom = 0, .rawFor = 1});
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : fryer.parts(tag)) {
             piece->setPosition({0, 20});
@@ -231,7 +242,7 @@ void liftBasket(Station& fryer) {
 
 // The pieces go on trembling in the oil as they burn.
 void burnChicken(Station& fryer, float seconds) {
-    anim::scorch(fryer, seconds);
+    anim::scorchHalf(fryer, seconds);
     for (Part* piece : fryer.parts(kTagBurnt)) piece->run(anim::sizzle());
 }
 

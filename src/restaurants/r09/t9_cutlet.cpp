@@ -132,6 +132,7 @@ void T9_Cutlet::setupCrabCake() {
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryCutlets,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kCutletTray,
@@ -185,6 +186,7 @@ void T9_Cutlet::setupSoup() {
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundCream, .entrance = {.wait = 0.02f}},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
         .onStart = boilSoup,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSoupCrate,

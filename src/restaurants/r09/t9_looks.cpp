@@ -13,6 +13,9 @@ namespace r09 {
 
 namespace {
 
+// Raw food fades away over the whole time as the cooked one comes in.
+constexpr anim::Browning kRawFadesThroughout{.rawFrom = 0, .rawFor = 1};
+
 enum JuicePart : int { kGarnish = 1018, kFruit, kHousing, kMotor, kStream };
 static_assert(clearOfFoundationTags({kGarnish, kFruit, kHousing, kMotor, kStream}));
 constexpr int kDecorZ = 2;
@@ -54,7 +57,7 @@ void dressOven(Station& oven) {
 void bake(Station& oven, float seconds) {
     constexpr float kDoorDelay = 0.2f;
     playSound(kOvenDoorSound);
-    anim::brown(oven, seconds);
+    anim::brownOver(oven, seconds, kRawFadesThroughout);
     oven.part(kTagRaw).setScale(0);
     oven.part(kTagRaw).run(scaleTo(0.15f, 1));
     oven.part("Open").run(sequence(delay(kDoorDelay), hide()));
@@ -86,10 +89,10 @@ void dressCutletPan(Station& pan) {
 
 // The cutlets drop in one after another and skid about in the oil.
 void fryCutlets(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kRawFadesThroughout);
     const Parts raw = pan.parts(kTagRaw);
     anim::enter(raw, {.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut, .wait = 0.06f, .stagger = 0.03f});
-    for (Part* cutlet : raw) cutlet->run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    for (Part* cutlet : raw) cutlet->run(fadeOut(seconds));
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* cutlet : pan.parts(tag)) decor::every(*cutlet, 0.7f, skid);
     }
@@ -127,7 +130,7 @@ void dressSoupPan(Station& pan) {
 }
 
 void boilSoup(Station& pan, float seconds) {
-    anim::brown(pan, seconds);
+    anim::brownOver(pan, seconds, kRawFadesThroughout);
     Part& raw = pan.part(kTagRaw);
     raw.setScale(0);
     raw.run(scaleTo(0.1f, 1));
