@@ -122,7 +122,7 @@ void popToast(Station& toaster) {
 }
 
 void scorchToast(Station& toaster, float seconds) {
-    anim::scorch(toaster, seconds);
+    anim::scorchHalf(toaster, seconds);
     springUp(toaster.parts(kTagBurnt));
 }
 
@@ -199,7 +199,7 @@ void stopFrying(Station& pan) {
 }
 
 void burnMeat(Station& pan, float seconds) {
-    anim::scorch(pan, seconds);
+    anim::scorchHalf(pan, seconds);
     for (int tag : {int{kMeatShadow}, int{kTagCooked}, int{kTagBurnt}}) slide(pan.part(tag));
 }
 
