@@ -92,7 +92,8 @@ void dressOvenSlot(Station& slot) {
 void bakeBowl(Station& slot, float seconds) {
     slot.part(kTagRaw).setPicture(format("T11_OvenFoodRaw_%d.png", slot.getReceipe()));
     slot.part(kTagCooked).setPicture(format("T11_OvenFoodReady_%d.png", slot.getReceipe()));
-    anim::brown(slot, seconds);
+    // The raw loaf fades the whole bake long as the baked one comes through.
+    anim::brownOver(slot, seconds, {.rawFrom = 0, .rawFor = 1});
     anim::arrive({.scale = {0, 0}, .seconds = kPopSeconds})(slot);
     // An instant bake is over before the door would shut, and leaves it open.
     slot.run(after(kPopSeconds, [&slot] {
@@ -123,19 +124,31 @@ void dressBowlPlate(Station& plate) {
         plate.addParts(pattern, 2, last, {.tag = layer});
     };
     plate.addPart("T11_BreadBowl_Plate_2.png", {.tag = kBowlLayer});
-    plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer});
-    plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .z = 2, .name = "Lid"});
+    plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer, .name = "Loaf"});
+    plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .name = "Lid"});
+    plate.addPart("T11_BreadBowl_Plate_Raw2.png", {.tag = kBowlLayer});
     addFilling("T11_BreadBowl_Plate_Gravy%d.png", 9, kGravyLayer);
     addFilling("T11_BreadBowl_Plate_Beans%d.png", 9, kBeanLayer);
     addFilling("T11_BreadBowl_Plate_Pineapple%d.png", 3, kPineappleLayer);
     addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
 }
 
-// The top of the loaf is lifted off.
+// Once the bowl has grown, the top of the loaf comes whole and is lifted off, and only then does the hollow loaf show.
 void hollowLoaf(Station& plate) {
+    constexpr int kLidFrames = 7;
+    constexpr float kLidFrame = 0.08f;
+    const auto holdBack = [](Part& part) {
+        part.rest();
+        part.setVisible(false);
+    };
     Part& lid = plate.part("Lid");
+    holdBack(lid);
     lid.setPicture("T11_BreadBowl_Plate_Raw1_1.png");
-    lid.run(sequence(delay(kPopSeconds), decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, 7, 0.08f), hide()));
+    lid.run(sequence(delay(kPopSeconds), show(),
+                     decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, kLidFrames, kLidFrame), hide()));
+    Part& loaf = plate.part("Loaf");
+    holdBack(loaf);
+    loaf.run(sequence(delay(kPopSeconds + kLidFrames * kLidFrame), show()));
 }
 
 Hook settleFilling(int layer, const Settling& settling) {
