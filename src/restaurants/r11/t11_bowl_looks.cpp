@@ -84,7 +84,6 @@ void dressOvenSlot(Station& slot) {
 
     slot.addPart("T11_OvenFoodRaw_501.png", {.tag = kTagRaw});
     slot.addPart("T11_OvenFoodReady_501.png", {.tag = kTagCooked});
-    slot.addPart("T11_OvenFoodBurnt.png", {.tag = kTagBurnt});
     slot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = slot.center() - Vec2{0, 10}, .z = 2});
     slot.addEmitter("T2_Burn.plist", {.tag = kTagSmoke, .at = slot.center() - Vec2{0, 20}, .z = 2});
 }
