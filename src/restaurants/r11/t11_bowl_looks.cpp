@@ -165,7 +165,7 @@ Hook settleFilling(int layer, const Settling& settling) {
 
 void dressGravyPot(Station& pot) {
     Part& soup = pot.addPart("T11_BreadGravy_3.png");
-    decor::loopFrames(soup.addPart("T11_BreadGravy_5_1.png"), "T11_BreadGravy_5_%d.png", 1, 23, 0.06f);
+    decor::loopFrames(soup.addPart("T11_BreadGravy_5_1.png"), "T11_BreadGravy_5_%d.png", 1, 69, 0.06f);
     soup.addPart("T11_BreadGravy_5.png");
     addLoosePieces(pot, "T11_BreadGravy_%d.png", 2, {{0.2, 0.55}});
     addLoosePieces(pot, "T11_BreadGravy_%d.png", 4, {{0.45, 0.2}});
