@@ -121,9 +121,16 @@ void popToast(Station& toaster) {
     springUp(toaster.parts(kTagCooked));
 }
 
+// The toast darkens over the second half of the burning time, over the bread, which is gone only once it has burnt.
 void scorchToast(Station& toaster, float seconds) {
-    anim::scorch(toaster, seconds);
+    anim::scorchHalf(toaster, seconds);
+    for (Part* bread : toaster.parts(kTagRaw)) bread->restart();
+    springUp(toaster.parts(kTagRaw));
     springUp(toaster.parts(kTagBurnt));
+}
+
+void charToast(Station& toaster) {
+    anim::hide(toaster.parts(kTagRaw));
 }
 
 void releaseLever(Station& toaster) {
@@ -199,7 +206,7 @@ void stopFrying(Station& pan) {
 }
 
 void burnMeat(Station& pan, float seconds) {
-    anim::scorch(pan, seconds);
+    anim::scorchHalf(pan, seconds);
     for (int tag : {int{kMeatShadow}, int{kTagCooked}, int{kTagBurnt}}) slide(pan.part(tag));
 }
 
