@@ -124,9 +124,10 @@ void popToast(Station& toaster) {
 // The toast darkens over the second half of the burning time, over the bread, which is gone only once it has burnt.
 void scorchToast(Station& toaster, float seconds) {
     anim::scorchHalf(toaster, seconds);
+    springUp(toaster.parts(kTagBurnt));
+
     for (Part* bread : toaster.parts(kTagRaw)) bread->restart();
     springUp(toaster.parts(kTagRaw));
-    springUp(toaster.parts(kTagBurnt));
 }
 
 void charToast(Station& toaster) {

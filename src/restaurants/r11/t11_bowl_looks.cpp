@@ -91,7 +91,6 @@ void dressOvenSlot(Station& slot) {
 void bakeBowl(Station& slot, float seconds) {
     slot.part(kTagRaw).setPicture(format("T11_OvenFoodRaw_%d.png", slot.getReceipe()));
     slot.part(kTagCooked).setPicture(format("T11_OvenFoodReady_%d.png", slot.getReceipe()));
-    // The raw loaf fades the whole bake long as the baked one comes through.
     anim::brownOver(slot, seconds, {.rawFrom = 0, .rawFor = 1});
     anim::arrive({.scale = {0, 0}, .seconds = kPopSeconds})(slot);
     // An instant bake is over before the door would shut, and leaves it open.
