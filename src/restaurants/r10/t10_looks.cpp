@@ -121,9 +121,17 @@ void popToast(Station& toaster) {
     springUp(toaster.parts(kTagCooked));
 }
 
+// The toast darkens over the second half of the burning time, over the bread, which is gone only once it has burnt.
 void scorchToast(Station& toaster, float seconds) {
     anim::scorchHalf(toaster, seconds);
     springUp(toaster.parts(kTagBurnt));
+
+    for (Part* bread : toaster.parts(kTagRaw)) bread->restart();
+    springUp(toaster.parts(kTagRaw));
+}
+
+void charToast(Station& toaster) {
+    anim::hide(toaster.parts(kTagRaw));
 }
 
 void releaseLever(Station& toaster) {

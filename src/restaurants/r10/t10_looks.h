@@ -32,6 +32,7 @@ void dressToaster(Station& toaster);
 void sandwichToasterProcess(Station& toaster, float seconds);
 void popToast(Station& toaster);
 void scorchToast(Station& toaster, float seconds);
+void charToast(Station& toaster);
 void releaseLever(Station& toaster);
 extern const PartRows kSandwichPlateParts;
 void spreadChutney(Station& plate);

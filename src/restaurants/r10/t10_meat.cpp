@@ -130,6 +130,7 @@ void T10_Meat::setUpSandwich() {
         .onStart = sandwichToasterProcess,
         .onReady = popToast,
         .onBurning = scorchToast,
+        .onBurnt = charToast,
         .onReset = releaseLever,
     });
     add(Source{

@@ -84,7 +84,6 @@ void dressOvenSlot(Station& slot) {
 
     slot.addPart("T11_OvenFoodRaw_501.png", {.tag = kTagRaw});
     slot.addPart("T11_OvenFoodReady_501.png", {.tag = kTagCooked});
-    slot.addPart("T11_OvenFoodBurnt.png", {.tag = kTagBurnt});
     slot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = slot.center() - Vec2{0, 10}, .z = 2});
     slot.addEmitter("T2_Burn.plist", {.tag = kTagSmoke, .at = slot.center() - Vec2{0, 20}, .z = 2});
 }
@@ -123,19 +122,31 @@ void dressBowlPlate(Station& plate) {
         plate.addParts(pattern, 2, last, {.tag = layer});
     };
     plate.addPart("T11_BreadBowl_Plate_2.png", {.tag = kBowlLayer});
-    plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer});
-    plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .z = 2, .name = "Lid"});
+    plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer, .name = "Loaf"});
+    plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .name = "Lid"});
+    plate.addPart("T11_BreadBowl_Plate_Raw2.png", {.tag = kBowlLayer});
     addFilling("T11_BreadBowl_Plate_Gravy%d.png", 9, kGravyLayer);
     addFilling("T11_BreadBowl_Plate_Beans%d.png", 9, kBeanLayer);
     addFilling("T11_BreadBowl_Plate_Pineapple%d.png", 3, kPineappleLayer);
     addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
 }
 
-// The top of the loaf is lifted off.
+// Once the bowl has grown, the top of the loaf comes whole and is lifted off, and only then does the hollow loaf show.
 void hollowLoaf(Station& plate) {
+    constexpr int kLidFrames = 7;
+    constexpr float kLidFrame = 0.08f;
+    const auto holdBack = [](Part& part) {
+        part.rest();
+        part.setVisible(false);
+    };
     Part& lid = plate.part("Lid");
+    holdBack(lid);
     lid.setPicture("T11_BreadBowl_Plate_Raw1_1.png");
-    lid.run(sequence(delay(kPopSeconds), decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, 7, 0.08f), hide()));
+    lid.run(sequence(delay(kPopSeconds), show(),
+                     decor::frames("T11_BreadBowl_Plate_Raw1_%d.png", 1, kLidFrames, kLidFrame), hide()));
+    Part& loaf = plate.part("Loaf");
+    holdBack(loaf);
+    loaf.run(sequence(delay(kPopSeconds + kLidFrames * kLidFrame), show()));
 }
 
 Hook settleFilling(int layer, const Settling& settling) {
@@ -153,7 +164,7 @@ Hook settleFilling(int layer, const Settling& settling) {
 
 void dressGravyPot(Station& pot) {
     Part& soup = pot.addPart("T11_BreadGravy_3.png");
-    decor::loopFrames(soup.addPart("T11_BreadGravy_5_1.png"), "T11_BreadGravy_5_%d.png", 1, 23, 0.06f);
+    decor::loopFrames(soup.addPart("T11_BreadGravy_5_1.png"), "T11_BreadGravy_5_%d.png", 1, 69, 0.06f);
     soup.addPart("T11_BreadGravy_5.png");
     addLoosePieces(pot, "T11_BreadGravy_%d.png", 2, {{0.2, 0.55}});
     addLoosePieces(pot, "T11_BreadGravy_%d.png", 4, {{0.45, 0.2}});

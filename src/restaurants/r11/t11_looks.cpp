@@ -210,7 +210,7 @@ void scoopKiwi(Station& tub) {
 }
 
 void dressChocolatePot(Station& pot) {
-    pot.addPart("T11_ChocoSause_3_1.png", {.at = {0, -4}, .scale = 0.9f, .name = "Sauce"});
+    pot.addPart("T11_ChocoSause_3_1.png", {.at = {0, -10}, .scale = 0.9f, .name = "Sauce"});
     auto* bar = pot.addChild(make<Progress>("T11_ChocoSause_5.png"), 1, kChocolateBar);
     bar->setBar({0.5, 1}, {0, 1});
     bar->setPercentage(100);
@@ -231,9 +231,14 @@ void meltChocolate(Station& pot) {
                      place(kChocolateBarAt)));
     const Action wobble = repeat(sequence(rotateBy(0.1f, -2), rotateBy(0.1f, 2)), 10);
     const Action swirl = repeat(decor::frames("T11_ChocoSause_3_%d.png", 1, 11, 0.1f), 2);
+    // The sauce is low again as the bar has melted, and swirls on a moment longer.
     Part& sauce = pot.part("Sauce");
-    anim::play({&sauce}, sequence(together(scaleTo(kSeconds, 1), moveTo(kSeconds, {}), wobble, swirl),
-                                  call([&sauce] { sauce.rest(); })));
+    sauce.rest();
+    const Vec2 low = sauce.position();
+    const float small = sauce.scaleX();
+    anim::play({&sauce},
+               sequence(together(scaleTo(kSeconds, 1), moveTo(kSeconds, {}), wobble), scaleTo(0, small), place(low)));
+    sauce.run(sequence(swirl, call([&sauce] { sauce.rest(); })));
     anim::play(pot.parts("Front"), wobble);
     bar.run(wobble);
     pot.startEmitter(kSplash);
