@@ -240,7 +240,9 @@ void LevelScreen::listenToTouches() {
             },
         .ended =
             [this](const Touch& touch) {
-                if (!dragged_ && !isBusy()) tapped(touch.location);
+                if (isBusy()) return;
+                if (!dragged_) return tapped(touch.location);
+                if (!isHintAvailable) mapLayer_->settle();
             },
         .wheel =
             [this](Vec2, Vec2 notches) {

@@ -62,6 +62,10 @@ void MapLayer::scrollBy(float points) {
     setX(bounded(x() + points));
 }
 
+void MapLayer::settle() {
+    if (x() >= scrollHome_) run(moveTo(0.2f, {scrollHome_, 0}));
+}
+
 void MapLayer::showFromLeft(const Node& node) {
     setX(openingViewX(layout_, node.x(), {-scrollMax_, scrollHome_, WidthAdjust, IPAD_WIDTH}));
 }

@@ -13,6 +13,9 @@ public:
 
     // All of these stop at the ends of the map.
     void scrollBy(float points);
+    // As a drag ends: a map dragged back to its start settles there for 0.2 s, and takes no taps meanwhile. Its far
+    // end needs no settling.
+    void settle();
     // Brings a node to the left third of the screen at once, as the map opens; see opening_view.h.
     void showFromLeft(const engine::Node& node);
     void panToCenter(const engine::Node& node, float seconds);

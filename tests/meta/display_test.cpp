@@ -130,6 +130,40 @@ TEST_F(Display, ShowsTheTeamButtonsWhileSignedIn) {
     play("until screens = \"LevelScreenW1 FB_TeamPopup\" 5");
 }
 
+// The mail's mark swells by a tenth and rests for half a second between beats; the daily tasks' mark shrinks to four
+// fifths and grows back without a rest.
+TEST_F(Display, BeatsEachMarkInItsOwnWay) {
+    // Far enough for the daily tasks.
+    play("reach 3 1");
+    openMap();
+    const struct {
+        const char* button;
+        float smallest;
+        float largest;
+        float restingShare;
+    } kMarks[] = {{"FB_UI_MailBTN.png", 1, 1.1f, 0.5f / 0.9f}, {"UITP_CommonButton.png", 0.8f, 1, 0}};
+    for (const auto& marks : kMarks) {
+        SCOPED_TRACE(marks.button);
+        const auto* mark = static_cast<Sprite*>(playtest::findTopmost([&](Node& node) {
+            const auto* sprite = playtest::as<Sprite>(node);
+            const auto* button = node.parent() ? playtest::as<Sprite>(*node.parent()) : nullptr;
+            return sprite && button && sprite->pictureName() == "UITP_Exclamation.png" &&
+                   button->pictureName() == marks.button;
+        }));
+        ASSERT_NE(mark, nullptr);
+        // Two beats of either, frame by frame.
+        std::vector<float> scales;
+        playtest::watchFrames([&] { scales.push_back(mark->scale()); });
+        play("wait 1.8");
+        playtest::watchFrames({});
+        const auto [smallest, largest] = std::ranges::minmax(scales);
+        EXPECT_NEAR(smallest, marks.smallest, 0.01f);
+        EXPECT_NEAR(largest, marks.largest, 0.01f);
+        const auto resting = std::ranges::count_if(scales, [](float scale) { return std::abs(scale - 1) < 0.001f; });
+        EXPECT_NEAR(static_cast<float>(resting) / scales.size(), marks.restingShare, 0.05f);
+    }
+}
+
 class AutoPopups : public Display {
 protected:
     // Restaurant 1 with a level left to play.

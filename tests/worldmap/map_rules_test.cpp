@@ -107,6 +107,29 @@ TEST(EveryMap, OpensAnExtraShiftAsExtraAlone) {
     EXPECT_TRUE(isOpen("LevelStart"));
 }
 
+// A drag that ends with the map at its start settles there for 0.2 s, in which no tap is taken; one that ends at the
+// far end or on the way has nothing to settle.
+TEST(EveryMap, SettlesADragThatEndsAtItsStart) {
+    playtest::Session session;
+    play("launch\n nobonus\n reach 2 1\n map 1\n wait 3");
+    const auto stroke = [](float fingerX) { playtest::drag({568, 320}, {568 + fingerX, 320}); };
+    // How long the map is busy, from the touch to half a second after the finger lifts.
+    const auto busySecondsOf = [&](float fingerX) {
+        int frames = 0;
+        playtest::watchFrames([&] { frames += runningMap().isBusy(); });
+        stroke(fingerX);
+        playtest::watchFrames({});
+        return frames / 60.0;
+    };
+    // The settling ends within the frame that reaches 0.2 s.
+    constexpr double kFrame = 1.5 / 60;
+    for (int i = 0; i < 4; ++i) stroke(300);
+    EXPECT_NEAR(busySecondsOf(300), 0.2, kFrame) << "at the start";
+    for (int i = 0; i < 4; ++i) stroke(-300);
+    EXPECT_EQ(busySecondsOf(-300), 0) << "at the far end";
+    EXPECT_EQ(busySecondsOf(100), 0) << "on the way";
+}
+
 TEST(LastWorld, NextSignpostOpensTheRestaurantSelection) {
     playtest::Session session;
     play("launch");

@@ -109,7 +109,8 @@ void FeatureButtons::addDailyTasks() {
     constexpr float kY = 322;
     if (addLockedUntil(kDailyTaskLevel, "KQUITP_DailyChallengeDisable.png", kY)) return;
     auto* button = addRound("UITP_DailyTask.png", kY);
-    addAttentionMark(button, {button->width() - 8, 14}, isDailyChallangeComplete);
+    addAttentionMark(button, {button->width() - 8, 14}, isDailyChallangeComplete,
+                     sequence(scaleTo(0.4f, 0.8f), scaleTo(0.4f, 1)));
     opens(button, kPopupDailyTasks, kHintNever);
 }
 

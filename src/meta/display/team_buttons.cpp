@@ -31,7 +31,10 @@ void TeamButtons::init() {
     teamButton_ = addButton("FB_UI_TeamBTN.png", 776, [this] { tappedTeam(); });
     avatarButton_ = addButton("FB_UI_AvtarBTN.png", 858, [this] { tappedAvatar(); });
     auto* mail = addButton("FB_UI_MailBTN.png", 940, [this] { display_.OpenPopup(kPopupMailBox); });
-    addAttentionMark(mail, {62, 62}, [] { return !MailData.empty(); });
+    // The mail's mark starts small and then swells by a tenth between rests.
+    addAttentionMark(
+        mail, {62, 62}, [] { return !MailData.empty(); }, sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1), delay(0.5f)))
+        ->setScale(0.8f);
 
     setVisible(false);
     refresh();
