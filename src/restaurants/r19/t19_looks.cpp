@@ -73,8 +73,7 @@ void garnishJuice(Station& glass) {
 }
 
 // The batter is poured in through a hopper on the right of the oven's roof. The bowl stands beside it only while it
-// pours, above the plates it leans over; the stream hangs from the bowl's lip into the hopper, whose front hides its
-// end.
+// pours, leaning over the front plate; the stream hangs from the bowl's lip into the hopper, whose front hides its end.
 constexpr Vec2 kHopper{116, 116};
 constexpr Vec2 kStreamTop{116, 140};
 constexpr Vec2 kBowlHome{151, 155};
@@ -96,7 +95,6 @@ void dressOven(Station& oven) {
         oven.addPart("T19_BatterBowl1.png", {.at = kBowlHome, .byAnchor = true, .z = 6, .hidden = true, .name = kBowl});
     bowl.addPart("T19_BatterBowlLiquid0.png", {.name = kBatter});
     bowl.addPart("T19_BatterBowl3.png", {.z = 2});
-    bowl.walk([](Node& node) { node.setGlobalZ(1); });
 }
 
 // In the first twentieth of the time the bowl leans over the hopper, in the next fifth it tips further as the batter
