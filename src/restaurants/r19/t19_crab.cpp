@@ -110,7 +110,8 @@ void T19_Crab::setupPastry() {
     add(Machine{
         .identity = kOven,
         .item = kPastryOven,
-        .slot = {.at = {78, 76}, .z = 2, .bar = Vec2{150, 30}},
+        // In front of the plates, which the batter bowl leans over as it pours.
+        .slot = {.at = {78, 76}, .z = 10, .bar = Vec2{150, 30}},
         .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,

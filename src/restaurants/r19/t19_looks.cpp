@@ -19,6 +19,9 @@ constexpr const char* kRawRice = "RawRice";
 constexpr const char* kCookedRice = "CookedRice";
 constexpr const char* kRawPastry = "RawPastry";
 constexpr const char* kBakedPastry = "BakedPastry";
+constexpr const char* kBowl = "BatterBowl";
+constexpr const char* kBatter = "Batter";
+constexpr const char* kBatterStream = "BatterStream";
 
 // Emitters of the stations, which a reset leaves alone.
 enum Effect : int { kOvenSteam = 1210, kCrabBubbles, kGrillFire };
@@ -69,10 +72,54 @@ void garnishJuice(Station& glass) {
     anim::enter(glass.parts("Topping"), {.from = {0, height}, .seconds = 0.15f, .wait = 0.125f});
 }
 
+// The batter is poured in through a hopper on the right of the oven's roof. The bowl stands beside it only while it
+// pours, leaning over the front plate; the stream hangs from the bowl's lip into the hopper, whose front hides its end.
+constexpr Vec2 kHopper{116, 116};
+constexpr Vec2 kStreamTop{116, 140};
+constexpr Vec2 kBowlHome{151, 155};
+constexpr Vec2 kBowlLeaning{-25, 0};
+constexpr Vec2 kBowlTipped{-25, 7};
+constexpr float kBowlLean = -55;
+constexpr float kBowlTip = -80;
+
 void dressOven(Station& oven) {
     oven.addPart("T19_PastryOven2.png", {.hidden = true, .name = kRawPastry});
     oven.addPart("T19_PastryOven3.png", {.hidden = true, .name = kBakedPastry});
     oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = oven.center() + Vec2{10, 10}, .scale = 0.9f});
+    oven.addPart("T19_OvenHopper1.png", {.at = kHopper, .byAnchor = true, .z = 3});
+    oven.addPart(
+        "T19_BatterStream0.png",
+        {.at = kStreamTop, .anchor = {0.5f, 1}, .byAnchor = true, .z = 4, .hidden = true, .name = kBatterStream});
+    oven.addPart("T19_OvenHopper2.png", {.at = kHopper, .byAnchor = true, .z = 5});
+    Part& bowl =
+        oven.addPart("T19_BatterBowl1.png", {.at = kBowlHome, .byAnchor = true, .z = 6, .hidden = true, .name = kBowl});
+    bowl.addPart("T19_BatterBowlLiquid0.png", {.name = kBatter});
+    bowl.addPart("T19_BatterBowl3.png", {.z = 2});
+}
+
+// In the first twentieth of the time the bowl leans over the hopper, in the next fifth it tips further as the batter
+// runs out of it, and in a twentieth more it stands up and goes. The stream grows in from a twentieth, sways a little
+// as it runs and then falls away into the hopper.
+void pourBatter(Station& oven, float seconds) {
+    Part& bowl = oven.part(kBowl);
+    bowl.restart();
+    bowl.run(sequence(together(moveTo(0.05f * seconds, kBowlHome + kBowlLeaning), rotateTo(0.05f * seconds, kBowlLean)),
+                      together(moveTo(0.2f * seconds, kBowlHome + kBowlTipped), rotateTo(0.2f * seconds, kBowlTip)),
+                      together(moveTo(0.05f * seconds, kBowlHome), rotateTo(0.05f * seconds, 0)), hide()));
+    Part& batter = bowl.part(kBatter);
+    batter.restart();
+    batter.run(sequence(decor::frames("T19_BatterBowlLiquid%d.png", 0, 9, 0.008f * seconds),
+                        delay(0.25f * seconds - 0.08f * seconds),
+                        call([&batter] { batter.setPicture("T19_BatterBowlLiquid3.png"); }), delay(0.05f * seconds),
+                        call([&batter] { batter.setPicture("T19_BatterBowlLiquid0.png"); })));
+    Part& stream = oven.part(kBatterStream);
+    stream.restart();
+    stream.setScale(0);
+    decor::loopFrames(stream, "T19_BatterStream%d.png", 0, 10, 0.05f);
+    stream.run(sequence(delay(0.05f * seconds), scaleTo(0.05f * seconds, 1),
+                        together(moveTo(0.2f * seconds, kStreamTop + Vec2{0, -3}), rotateTo(0.2f * seconds, -5)),
+                        together(scaleTo(0.05f * seconds, 0.5f), moveTo(0.05f * seconds, kStreamTop + Vec2{0, -16})),
+                        call([&stream] { stream.setScale(0); })));
 }
 
 // The raw pastry grows in from a tenth of the time over three tenths, and the baked one shows through it from 0.4 of
@@ -88,11 +135,13 @@ void bakePastry(Station& oven, float seconds) {
     baked.setOpacity(0);
     baked.run(sequence(delay(0.4f * seconds), fadeIn(0.6f * seconds)));
     anim::emitFrom(oven, kOvenSteam, 0.15f * seconds);
+    pourBatter(oven, seconds);
 }
 
 void restOven(Station& oven) {
     oven.stopEmitter(kOvenSteam);
-    for (const char* pastry : {kRawPastry, kBakedPastry}) oven.part(pastry).rest();
+    for (const char* piece : {kRawPastry, kBakedPastry, kBowl, kBatterStream}) oven.part(piece).rest();
+    oven.part(kBowl).part(kBatter).rest();
     anim::restMachine(oven);
 }
 

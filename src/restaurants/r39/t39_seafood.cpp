@@ -223,7 +223,7 @@ void T39_SeaFood::setupSausage() {
         .identity = kSauceBottle,
         .item = kTomatoSauce,
         .slot = {{1082, 69}, 10},
-        .look = {"T39_Sauce1.png"},
+        .look = {"T39_Sauce1.png", {{"T39_Sauce%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kSauceLayer,
                   .needs = {kSausageLayer, kFriesLayer},
