@@ -264,6 +264,7 @@ void T30_FishAmok::setupAmok() {
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = simmerAmok,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kAmokBox,
@@ -281,6 +282,7 @@ void T30_FishAmok::setupAmok() {
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = amok, .sound = kSoundAdd, .entrance = kRiceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
+    // The red sauce's spoon lies still in its bowl as it gives; only the bowl squashes at the tap.
     add(Topping{
         .identity = kRedSauceBowl,
         .item = kRedSauce,
@@ -288,7 +290,6 @@ void T30_FishAmok::setupAmok() {
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kRedSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     if (!isUnlocked(kAmokFish)) return;
     lightCoals(addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2), "KQ2T30_Fish_GrillerPartUp.png",
@@ -307,6 +308,7 @@ void T30_FishAmok::setupAmok() {
         .gives = {.onto = plates, .layer = kFishLayer, .needs = amok, .sound = kSoundAdd, .entrance = kFishIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kFishBox,

@@ -189,7 +189,8 @@ void grillSalmon(Station& grill, float seconds) {
     }
 }
 
-// Burnt salmon has no part of its own, so that the grill flies into the dustbin whole.
+// Burnt salmon has no part of its own, so that the grill flies into the dustbin whole. The grilled fillet fades over
+// the second half of the time, as the charred one comes over it.
 void charSalmon(Station& grill, float seconds) {
     Part& charred = grill.part(kCharred);
     charred.restart();
@@ -197,7 +198,7 @@ void charSalmon(Station& grill, float seconds) {
     charred.setOpacity(0);
     charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
     anim::hide(grill.parts(kTagRaw));
-    anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    anim::play(grill.parts(kTagCooked), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
 }
 
 void burnSalmon(Station& grill) {
