@@ -212,11 +212,12 @@ void cleanSalmonGrill(Station& grill) {
     charred.setVisible(false);
 }
 
-// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other.
+// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other. The fillet turns
+// flat about a point up and to the left of its middle, and the sauce rocks about one up and to the right.
 const PartRows kSalmonPlateParts{
-    {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer}},
+    {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer, .anchor = {0.35, 0.7}}},
     {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
-    {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer}},
+    {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer, .anchor = {0.75, 0.6}}},
 };
 
 void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker) {
@@ -274,12 +275,13 @@ void grillFish(Station& grill, float seconds) {
 }
 
 // The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another. The amok
-// rocks and grows about a point a little above its middle.
+// rocks and grows about a point a little above its middle, the rice swells from low on the left and the red sauce
+// from the front.
 const PartRows kAmokPlateParts{
     {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer, .anchor = {0.55, 0.6}}},
-    {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer}},
+    {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer, .anchor = {0.2, 0.4}}},
     {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer}},
-    {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer}},
+    {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer, .anchor = {0.35, 0.2}}},
 };
 
 }  // namespace r30
