@@ -217,6 +217,7 @@ void cleanSalmonGrill(Station& grill) {
 const PartRows kSalmonPlateParts{
     {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer, .anchor = {0.35, 0.7}}},
     {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
+    {"KQ2T30_GS_Plate%d.png", 5, 6, {.tag = kBroccoliLayer}},
     {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer, .anchor = {0.75, 0.6}}},
 };
 
@@ -274,13 +275,15 @@ void grillFish(Station& grill, float seconds) {
     }
 }
 
-// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another. The amok
+// The fish lies on the amok in chunks under its garnish, the rice beside it and the red sauce along its front, so none
+// hides another. The amok
 // rocks and grows about a point a little above its middle, the rice swells from low on the left and the red sauce
 // from the front.
 const PartRows kAmokPlateParts{
     {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer, .anchor = {0.55, 0.6}}},
     {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer, .anchor = {0.2, 0.4}}},
-    {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer}},
+    {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer, .z = 2, .name = kGarnish}},
+    {"KQ2T30_AMK_Plate%d.png", 6, 9, {.tag = kFishLayer}},
     {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer, .anchor = {0.35, 0.2}}},
 };
 
