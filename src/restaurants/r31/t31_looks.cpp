@@ -149,9 +149,13 @@ const PartRows kDonutPlateParts{
     {"T31_DonutPlate4.png", {.tag = kChocoLayer, .anchor = {0.6, 0.7}}},
 };
 
-// Each food has its own place on the plate, so any choice of them reads at a glance.
+// Each food has its own place on the plate, so any choice of them reads at a glance. The nest lands in pieces: its
+// bed, five bunches of strands, its hollow and the sprig of parsley over it.
 const PartRows kMixPlateParts{
-    {"T31_MixPlate2.png", {.tag = kNestLayer}},
+    {"T31_MixPlate2.png", {.tag = kNestLayer, .name = kNestBed}},
+    {"T31_MixPlate%d.png", 6, 10, {.tag = kNestLayer}},
+    {"T31_MixPlate12.png", {.tag = kNestLayer, .name = kNestHollow}},
+    {"T31_MixPlate11.png", {.tag = kNestLayer, .z = 2, .name = kNestSprig}},
     {"T31_MixPlate3.png", {.tag = kRollLayer}},
     {"T31_MixPlate4.png", {.tag = kSauceLayer}},
     {"T31_MixPlate5.png", {.tag = kCornLayer}},
