@@ -150,13 +150,15 @@ const PartRows kDonutPlateParts{
 };
 
 // Each food has its own place on the plate, so any choice of them reads at a glance. The nest lands in pieces: its
-// bed, five bunches of strands, its hollow and the sprig of parsley over it.
+// bed, five bunches of strands, its hollow and the sprig of parsley over it; the cream roll as the roll and the five
+// chocolate chips on its cream.
 const PartRows kMixPlateParts{
     {"T31_MixPlate2.png", {.tag = kNestLayer, .name = kNestBed}},
     {"T31_MixPlate%d.png", 6, 10, {.tag = kNestLayer}},
     {"T31_MixPlate12.png", {.tag = kNestLayer, .name = kNestHollow}},
     {"T31_MixPlate11.png", {.tag = kNestLayer, .z = 2, .name = kNestSprig}},
-    {"T31_MixPlate3.png", {.tag = kRollLayer}},
+    {"T31_MixPlate3.png", {.tag = kRollLayer, .name = kRollCone}},
+    {"T31_MixPlate%d.png", 13, 17, {.tag = kRollLayer}},
     {"T31_MixPlate4.png", {.tag = kSauceLayer}},
     {"T31_MixPlate5.png", {.tag = kCornLayer}},
 };
