@@ -296,6 +296,7 @@ void T31_GoldenCorn::setupDonut() {
         .gives = {.onto = plates, .layer = kDonutLayer, .sound = kSoundAdd, .entrance = kDonutIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryDonut,
+        .onBurning = anim::scorchHalf,
     });
     addFryerFront(*this);
     add(Source{
@@ -395,6 +396,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = line.store,
