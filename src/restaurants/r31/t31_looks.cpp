@@ -16,7 +16,9 @@ constexpr const char* kLadle = "Ladle";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
 constexpr Vec2 kLadleOff{24, 36};
 constexpr float kLadleTurn = 50;
-constexpr float kFrameSeconds = 0.06f;
+// The oil, the sauce and the strawberry juice turn a frame each 0.05 s, the mousse in the mixer one each 0.03 s.
+constexpr float kFrameSeconds = 0.05f;
+constexpr float kSwirlFrameSeconds = 0.03f;
 constexpr int kTagBigBubbles = 1013;
 
 // An endless frame loop on a part that keeps moving while the station is emptied.
@@ -86,7 +88,7 @@ const PartRows kMixerParts{
 };
 
 void dressMixer(Station& mixer) {
-    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kFrameSeconds);
+    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
 }
 
 // The mousse whirls in the jug while the motor hums, and settles when the run ends.
