@@ -350,7 +350,7 @@ void T31_GoldenCorn::setupMixPlate() {
                    {kSauceNestCorn, {kSauceLayer, kNestLayer, kCornLayer}},
                    {kComboDish, {kNestLayer, kSauceLayer, kRollLayer, kCornLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .onArrive = kLandingSquash,
+        .onArrive = kMixPlateSquash,
     });
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }

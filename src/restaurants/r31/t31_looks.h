@@ -7,6 +7,8 @@ namespace r31 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+// The mix plate eases each step of its squash in and out.
+inline const Hook kMixPlateSquash = anim::landingSquash(0.15f, true, engine::Ease::SineInOut);
 
 enum Layer : int {
     kShakeLayer = 1010,
@@ -48,9 +50,9 @@ inline constexpr const char* kNestHollow = "NestHollow";
 inline constexpr const char* kNestSprig = "NestSprig";
 inline constexpr Entrance kNestStrandsIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.02f);
 inline constexpr Entrance kSwellIn{.scale = {0, 0}, .seconds = 0.15f};
-inline const Hook kRollOn = anim::withPart(kLandingSquash, kRollCone, kSwellIn);
+inline const Hook kRollOn = anim::withPart(kMixPlateSquash, kRollCone, kSwellIn);
 inline const Hook kNestOn =
-    anim::withPart(anim::withPart(anim::withPart(kLandingSquash, kNestBed, kSwellIn), kNestHollow, kSwellIn),
+    anim::withPart(anim::withPart(anim::withPart(kMixPlateSquash, kNestBed, kSwellIn), kNestHollow, kSwellIn),
                    kNestSprig, {.from = {0, 60}, .seconds = 0.15f, .wait = 0.28f});
 inline constexpr Entrance kPieceIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kRockingPieceIn = rockingHop(30);
