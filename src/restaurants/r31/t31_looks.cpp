@@ -144,10 +144,12 @@ void fryDonut(Station& basket, float seconds) {
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
-// The syrup lies over the berry cream, so each shows with the other; it spreads from high on the far side.
+// The syrup lies over the berry cream and its raspberries, so each shows with the other; it spreads from high on the
+// far side.
 const PartRows kDonutPlateParts{
     {"T31_DonutPlate2.png", {.tag = kDonutLayer}},
     {"T31_DonutPlate3.png", {.tag = kBerryCreamLayer}},
+    {"T31_DonutPlate5.png", {.tag = kBerryCreamLayer}},
     {"T31_DonutPlate4.png", {.tag = kChocoLayer, .anchor = {0.6, 0.7}}},
 };
 
