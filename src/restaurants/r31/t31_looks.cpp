@@ -12,6 +12,7 @@ namespace r31 {
 namespace {
 
 constexpr const char* kSwirl = "Swirl";
+constexpr const char* kMousseDone = "MousseDone";
 constexpr const char* kLadle = "Ladle";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
 constexpr Vec2 kLadleOff{24, 36};
@@ -85,15 +86,20 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, i
 
 const PartRows kMixerParts{
     {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
+    {"T31_MixerReady.png", {.hidden = true, .name = kMousseDone}},
 };
 
 void dressMixer(Station& mixer) {
     decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
 }
 
-// The mousse whirls in the jug while the motor hums, and settles when the run ends.
+// The mousse whirls in the jug while the motor hums, and the smooth, frothy mousse comes over it in the second half of
+// the run; both go when the run ends.
 void mixShake(Station& mixer, float seconds) {
     mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
+    Part& done = mixer.part(kMousseDone);
+    done.setOpacity(0);
+    done.run(sequence(show(), delay(seconds / 2), fadeIn(seconds / 2), hide()));
     mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
 }
 
