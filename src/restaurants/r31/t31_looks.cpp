@@ -15,8 +15,8 @@ constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMousseDone = "MousseDone";
 constexpr const char* kLadle = "Ladle";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
-constexpr Vec2 kLadleOff{24, 36};
-constexpr float kLadleTurn = 50;
+constexpr Vec2 kLadleOff{35, 50};
+constexpr float kLadleTurn = 60;
 // The oil, the sauce and the strawberry juice turn a frame each 0.05 s, the mousse in the mixer one each 0.03 s.
 constexpr float kFrameSeconds = 0.05f;
 constexpr float kSwirlFrameSeconds = 0.03f;
