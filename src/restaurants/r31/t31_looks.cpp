@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMousseDone = "MousseDone";
 constexpr const char* kLadle = "Ladle";
+constexpr const char* kJuice = "Juice";
+constexpr const char* kStrawberry = "Strawberry";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
 constexpr Vec2 kLadleOff{35, 50};
 constexpr float kLadleTurn = 60;
@@ -251,29 +253,63 @@ void fryNest(Station& pan, float seconds) {
     }
 }
 
-// The sauce bubbles as it thickens: its surface is a loop of frames.
+// The sauce bubbles as it thickens: its surface is a loop of frames. Three strawberries float in the juice, stew in
+// the sauce and burn in it.
 const PartRows kStrawberryPanParts{
-    {"T31_StrPan2.png", {.tag = kTagRaw}},
-    {"T31_StrPan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T31_StrPan2.png", {.tag = kTagRaw, .name = kJuice}},
+    {"T31_StrPan%d.png", 7, 9, {.tag = kTagRaw, .name = kStrawberry}},
+    {"T31_StrPan3.png", {.tag = kTagCooked, .name = kJuice, .idles = true}},
+    {"T31_StrPan%d.png", 10, 12, {.tag = kTagCooked, .name = kStrawberry}},
     {"T31_StrPan4.png", {.tag = kTagBurnt}},
+    {"T31_StrPan%d.png", 13, 15, {.tag = kTagBurnt}},
     {"T31_StrPan5.png", {.z = 3}},
     {"T31_StrPan6.png", {.z = 4, .hidden = true, .name = kLadle}},
 };
 
 void dressStrawberryPan(Station& pan) {
-    for (Part* part : pan.parts(kTagCooked)) decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+    for (Part* part : anim::named(pan.parts(kTagCooked), kJuice)) {
+        decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+    }
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The strawberries melt into sauce. They grow into the pan at once and keep their look until the last tenth of the
-// time, while the sauce thickens over all of it. A twentieth of the way in the ladle goes in and the pot comes to the
-// boil: it squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s
-// before the end.
+namespace {
+
+// A strawberry bobs in the pot: every 0.55 s it sets off for a point up to a point from its place and a turn up to a
+// degree from flat, and gets there in 0.25 s.
+void bob(Part& strawberry) {
+    const Vec2 home = strawberry.position();
+    decor::every(strawberry, 0.55f, [home] {
+        return together(
+            moveTo(0.25f, home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))}),
+            rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
+    });
+}
+
+}  // namespace
+
+// The strawberries melt into sauce. The juice grows into the pan at once and the strawberries drop into it, and they
+// keep their look until the last tenth of the time, while the sauce thickens over all of it. A twentieth of the way in
+// the ladle goes in and the pot comes to the boil: it squashes and pulses until just before the sauce is done, and
+// squashes back; the ladle comes out 0.1 s before the end.
 void simmerSauce(Station& pan, float seconds) {
     constexpr float kGrowFor = 0.1f;
     const float boils = seconds * 0.05f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
-    anim::popIn(pan.parts(kTagRaw), kGrowFor);
+    anim::popIn(anim::named(pan.parts(kTagRaw), kJuice), kGrowFor);
+    // The raw strawberries drop in from 30 points up, 0.03 s apart, springing a little past their places, and bob
+    // there; the stewed ones bob in their places from the start.
+    float wait = 0;
+    for (Part* raw : anim::named(pan.parts(kTagRaw), kStrawberry)) {
+        wait += 0.03f;
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 30});
+        raw->setScale(0);
+        raw->setVisible(false);
+        raw->run(sequence(delay(wait), show(), scaleTo(0, 1), moveTo(0.05f, home).eased(Ease::BackOut),
+                          call([raw] { bob(*raw); })));
+    }
+    for (Part* stewed : anim::named(pan.parts(kTagCooked), kStrawberry)) bob(*stewed);
     anim::steamFrom(pan, boils);
     anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
     anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});
