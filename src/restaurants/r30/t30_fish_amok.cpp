@@ -211,7 +211,7 @@ void T30_FishAmok::setupSalmon() {
         .identity = kBroccoliBowl,
         .item = kBroccoli,
         .slot = {{143, 284}, 5},
-        .look = {"KQ2T30_GS_Brocolli1.png", {{"KQ2T30_GS_Brocolli2.png"}}},
+        .look = {"KQ2T30_GS_Brocolli1.png", {{"KQ2T30_GS_Brocolli%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kBroccoliLayer, .needs = salmon, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -270,7 +270,7 @@ void T30_FishAmok::setupAmok() {
         .identity = kAmokBox,
         .item = kAmokRaw,
         .slot = {{660, 163}, 6},
-        .look = {"KQ2T30_AMK_AmokRaw1.png", {{"KQ2T30_AMK_AmokRaw2.png"}}},
+        .look = {"KQ2T30_AMK_AmokRaw1.png", {{"KQ2T30_AMK_AmokRaw%d.png", 2, 4}}},
         .gives = {pots},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -319,7 +319,7 @@ void T30_FishAmok::setupAmok() {
         .identity = kFishBox,
         .item = kFishRaw,
         .slot = {{322, 41}, 2},
-        .look = {"KQ2T30_AMK_FishRaw1.png", {{"KQ2T30_AMK_FishRaw2.png"}}},
+        .look = {"KQ2T30_AMK_FishRaw1.png", {{"KQ2T30_AMK_FishRaw%d.png", 2, 5}}},
         .gives = {fishGrills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
