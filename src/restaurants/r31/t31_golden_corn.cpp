@@ -285,9 +285,10 @@ void T31_GoldenCorn::setupDonut() {
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,
         .item = kFryer,
-        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}},
-                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}},
-                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}}},
+        // The baskets' bars are drawn at four fifths of their size, as the baskets stand close together.
+        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}, .barScale = 0.8f},
+                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}, .barScale = 0.8f},
+                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}, .barScale = 0.8f}},
         .look = {.picture = "T31_Basket1.png",
                  .parts = kBasketParts,
                  .dress = dressBasket,
