@@ -23,6 +23,9 @@ constexpr float kLadleTurn = 60;
 constexpr float kFrameSeconds = 0.05f;
 constexpr float kSwirlFrameSeconds = 0.03f;
 constexpr int kTagBigBubbles = 1013;
+// Big bubbles rise round food in hot oil from a moment after it goes in until just before it is done.
+constexpr float kBubblesWait = 0.1f;
+constexpr float kBubblesShare = 0.95f;
 
 // An endless frame loop on a part that keeps moving while the station is emptied.
 void loopPart(Station& station, const char* first, const char* pattern, int frames, Vec2 at = {}) {
@@ -138,8 +141,6 @@ void dressBasket(Station& basket) {
 // and the fried one comes from two tenths to eight. Both swell from nine tenths of their size to the whole over nine
 // tenths of the time. Big bubbles rise round it from a moment after it goes in until just before it is done.
 void fryDonut(Station& basket, float seconds) {
-    constexpr float kBubblesWait = 0.1f;
-    constexpr float kBubblesShare = 0.95f;
     constexpr float kSwell = 0.9f;
     anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     anim::dropIn(basket, {.off = {0, 50},
@@ -226,8 +227,12 @@ const PartRows kPotatoPanParts{
     {"T31_PotatoPan4.png", {.tag = kTagBurnt, .z = 2}},
 };
 
+// Small bubbles rise in the pan's hot oil all shift, and big ones round the potato while it fries.
 void dressPotatoPan(Station& pan) {
+    constexpr Vec2 kOilMiddle{52, 44};
     loopPart(pan, "T31_PanOil1.png", "T31_PanOil%d.png", 6);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = kOilMiddle, .z = 2, .scale = 0.6f, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = kOilMiddle, .z = 2, .scale = 0.6f});
     pan.addSteamAndSmoke({55, 46}, 0.85f);
 }
 
@@ -235,6 +240,7 @@ void dressPotatoPan(Station& pan) {
 // every 0.4 s; they brown from four tenths of the time to eight, and the nest comes in from two tenths to eight.
 void fryNest(Station& pan, float seconds) {
     constexpr float kShrunk = 0.9f;
+    anim::emitFor(pan, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
     anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* shreds : pan.parts(tag)) {
