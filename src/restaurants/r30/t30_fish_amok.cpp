@@ -203,7 +203,7 @@ void T30_FishAmok::setupSalmon() {
         .identity = kSalmonBox,
         .item = kSalmonRaw,
         .slot = {{179, 47}, 1},
-        .look = {"KQ2T30_GS_Raw1.png", {{"KQ2T30_GS_Raw2.png"}}},
+        .look = {"KQ2T30_GS_Raw1.png", {{"KQ2T30_GS_Raw%d.png", 2, 3}}},
         .gives = {grill},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
