@@ -144,10 +144,17 @@ const PartRows kRollPlateParts{
     {"KQ2T30_CR_Plate4.png", {.tag = kCoffeeLayer, .anchor = {0.3, 0.3}}},
 };
 
+// The fillet lies on the bars in three pieces, each raw, grilled and charred.
 const PartRows kSalmonGrillParts{
     {"KQ2T30_GS_FishOnGrill1.png", {.tag = kTagRaw}},
     {"KQ2T30_GS_FishOnGrill2.png", {.tag = kTagCooked}},
     {"KQ2T30_GS_FishOnGrill3.png", {.hidden = true, .name = kCharred}},
+    {"KQ2T30_GS_FishOnGrill4.png", {.tag = kTagRaw}},
+    {"KQ2T30_GS_FishOnGrill5.png", {.tag = kTagCooked}},
+    {"KQ2T30_GS_FishOnGrill6.png", {.hidden = true, .name = kCharred}},
+    {"KQ2T30_GS_FishOnGrill7.png", {.tag = kTagRaw}},
+    {"KQ2T30_GS_FishOnGrill8.png", {.tag = kTagCooked}},
+    {"KQ2T30_GS_FishOnGrill9.png", {.hidden = true, .name = kCharred}},
 };
 
 void dressSalmonGrill(Station& grill) {
@@ -166,20 +173,24 @@ void flamesOut(Station& grill) {
 
 }  // namespace
 
-// The raw fillet drops onto the bars and turns into the grilled one over the whole time, its raw look gone in the
-// last twentieth; both pulse while it grills, each at a pace of its own. Flames rise under it from the start until it
-// has burnt or is taken off.
+// The raw fillet drops onto the bars piece by piece, a hundredth of the time apart, and turns into the grilled one
+// over the whole time, its raw look gone in the last twentieth; every piece pulses while it grills, each at a pace of
+// its own. Flames rise under it from the start until it has burnt or is taken off.
 void grillSalmon(Station& grill, float seconds) {
     for (int tag : kTagFlames) grill.startEmitter(tag);
     const auto pulse = [] {
         return forever(scaleTo(0.1f + 0.05f * lookFloat(), 1.02f), scaleTo(0.1f + 0.05f * lookFloat(), 1));
     };
+    float wait = 0;
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();
         raw->setPosition(raw->position() + kSalmonDrop);
-        raw->run(moveBy(seconds * 0.02f, -kSalmonDrop));
+        const Action drop = moveBy(seconds * 0.02f, -kSalmonDrop);
+        raw->setVisible(wait <= 0);
+        raw->run(wait > 0 ? sequence(delay(wait), show(), drop) : drop);
         raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
         raw->run(pulse());
+        wait += seconds * 0.01f;
     }
     for (Part* cooked : grill.parts(kTagCooked)) {
         cooked->restart();
@@ -192,11 +203,12 @@ void grillSalmon(Station& grill, float seconds) {
 // Burnt salmon has no part of its own, so that the grill flies into the dustbin whole. The grilled fillet fades over
 // the second half of the time, as the charred one comes over it.
 void charSalmon(Station& grill, float seconds) {
-    Part& charred = grill.part(kCharred);
-    charred.restart();
-    charred.setVisible(true);
-    charred.setOpacity(0);
-    charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    for (Part* charred : grill.parts(kCharred)) {
+        charred->restart();
+        charred->setVisible(true);
+        charred->setOpacity(0);
+        charred->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
     anim::hide(grill.parts(kTagRaw));
     anim::play(grill.parts(kTagCooked), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
 }
@@ -207,9 +219,10 @@ void burnSalmon(Station& grill) {
 
 void cleanSalmonGrill(Station& grill) {
     flamesOut(grill);
-    Part& charred = grill.part(kCharred);
-    charred.restart();
-    charred.setVisible(false);
+    for (Part* charred : grill.parts(kCharred)) {
+        charred->restart();
+        charred->setVisible(false);
+    }
 }
 
 // The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other. The fillet turns
