@@ -38,6 +38,7 @@ constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 // Glasses that are locked count as empty to the pot, so below three glasses it stirs after every serve.
 constexpr int kAllGlasses = 3;
+constexpr const char* kCreamBerry = "CreamBerry";
 
 KitchenStyle describeKitchen() {
     return {.truck = r30::kTruck,
@@ -154,15 +155,16 @@ void T30_FishAmok::setupCrescentRoll() {
         .identity = kCreamBowl,
         .item = kStrawberryCream,
         .slot = {{932, 329}, 4},
-        .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}}},
+        .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}, {"KQ2T30_CR_Cream3.png", {.name = kCreamBerry}}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = roll, .sound = kSoundCream, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+        // The cream lies still in its bowl as it gives; only the strawberry on it hops.
+        .onGive = [](Station& bowl) { anim::hop(bowl.parts(kCreamBerry), {.height = 25, .seconds = 0.2f}); },
     });
     add(Topping{
         .identity = kCoffeeCup,
         .item = kCoffee,
         .slot = {{992, 257}, 5},
-        .look = {"KQ2T30_CR_Coffee1.png", {{"KQ2T30_CR_Coffee2.png"}}},
+        .look = {"KQ2T30_CR_Coffee1.png", {{"KQ2T30_CR_Coffee%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kCoffeeLayer, .needs = roll, .sound = kSoundAdd, .entrance = kCoffeeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -278,7 +280,7 @@ void T30_FishAmok::setupAmok() {
         .identity = kRiceBowl,
         .item = kRice,
         .slot = {{716, 249}, 5},
-        .look = {"KQ2T30_AMK_Rice1.png", {{"KQ2T30_AMK_Rice2.png"}}},
+        .look = {"KQ2T30_AMK_Rice1.png", {{"KQ2T30_AMK_Rice%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = amok, .sound = kSoundAdd, .entrance = kRiceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
