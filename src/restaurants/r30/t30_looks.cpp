@@ -261,10 +261,11 @@ void simmerAmok(Station& pot, float seconds) {
     for (Part* cooked : pot.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
+// The fish lies on the rack in four chunks, each raw, grilled and burnt.
 const PartRows kFishGrillParts{
-    {"KQ2T30_AMK_FishBbq2.png", {.tag = kTagRaw}},
-    {"KQ2T30_AMK_FishBbq3.png", {.tag = kTagCooked}},
-    {"KQ2T30_AMK_FishBbq4.png", {.tag = kTagBurnt}},
+    {"KQ2T30_AMK_FishBbq%d.png", 2, 5, {.tag = kTagRaw}},
+    {"KQ2T30_AMK_FishBbq%d.png", 6, 9, {.tag = kTagCooked}},
+    {"KQ2T30_AMK_FishBbq%d.png", 10, 13, {.tag = kTagBurnt}},
 };
 
 void dressFishGrill(Station& grill) {
