@@ -38,6 +38,7 @@ constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 // Glasses that are locked count as empty to the pot, so below three glasses it stirs after every serve.
 constexpr int kAllGlasses = 3;
+constexpr const char* kCreamBerry = "CreamBerry";
 
 KitchenStyle describeKitchen() {
     return {.truck = r30::kTruck,
@@ -154,15 +155,16 @@ void T30_FishAmok::setupCrescentRoll() {
         .identity = kCreamBowl,
         .item = kStrawberryCream,
         .slot = {{932, 329}, 4},
-        .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}}},
+        .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}, {"KQ2T30_CR_Cream3.png", {.name = kCreamBerry}}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = roll, .sound = kSoundCream, .entrance = kCreamIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
+        // The cream lies still in its bowl as it gives; only the strawberry on it hops.
+        .onGive = [](Station& bowl) { anim::hop(bowl.parts(kCreamBerry), {.height = 25, .seconds = 0.2f}); },
     });
     add(Topping{
         .identity = kCoffeeCup,
         .item = kCoffee,
         .slot = {{992, 257}, 5},
-        .look = {"KQ2T30_CR_Coffee1.png", {{"KQ2T30_CR_Coffee2.png"}}},
+        .look = {"KQ2T30_CR_Coffee1.png", {{"KQ2T30_CR_Coffee%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kCoffeeLayer, .needs = roll, .sound = kSoundAdd, .entrance = kCoffeeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -203,7 +205,7 @@ void T30_FishAmok::setupSalmon() {
         .identity = kSalmonBox,
         .item = kSalmonRaw,
         .slot = {{179, 47}, 1},
-        .look = {"KQ2T30_GS_Raw1.png", {{"KQ2T30_GS_Raw2.png"}}},
+        .look = {"KQ2T30_GS_Raw1.png", {{"KQ2T30_GS_Raw%d.png", 2, 3}}},
         .gives = {grill},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -211,7 +213,7 @@ void T30_FishAmok::setupSalmon() {
         .identity = kBroccoliBowl,
         .item = kBroccoli,
         .slot = {{143, 284}, 5},
-        .look = {"KQ2T30_GS_Brocolli1.png", {{"KQ2T30_GS_Brocolli2.png"}}},
+        .look = {"KQ2T30_GS_Brocolli1.png", {{"KQ2T30_GS_Brocolli%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kBroccoliLayer, .needs = salmon, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -264,12 +266,13 @@ void T30_FishAmok::setupAmok() {
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = simmerAmok,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kAmokBox,
         .item = kAmokRaw,
         .slot = {{660, 163}, 6},
-        .look = {"KQ2T30_AMK_AmokRaw1.png", {{"KQ2T30_AMK_AmokRaw2.png"}}},
+        .look = {"KQ2T30_AMK_AmokRaw1.png", {{"KQ2T30_AMK_AmokRaw%d.png", 2, 4}}},
         .gives = {pots},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -277,10 +280,11 @@ void T30_FishAmok::setupAmok() {
         .identity = kRiceBowl,
         .item = kRice,
         .slot = {{716, 249}, 5},
-        .look = {"KQ2T30_AMK_Rice1.png", {{"KQ2T30_AMK_Rice2.png"}}},
+        .look = {"KQ2T30_AMK_Rice1.png", {{"KQ2T30_AMK_Rice%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = amok, .sound = kSoundAdd, .entrance = kRiceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
+    // The red sauce's spoon lies still in its bowl as it gives; only the bowl squashes at the tap.
     add(Topping{
         .identity = kRedSauceBowl,
         .item = kRedSauce,
@@ -288,7 +292,6 @@ void T30_FishAmok::setupAmok() {
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kRedSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     if (!isUnlocked(kAmokFish)) return;
     lightCoals(addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2), "KQ2T30_Fish_GrillerPartUp.png",
@@ -304,15 +307,21 @@ void T30_FishAmok::setupAmok() {
                  .dress = dressFishGrill,
                  .lock = {.picture = "KQ2T30_AMK_FishGrillerLock%d.png", .at = {{567, -7}}}},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kFishLayer, .needs = amok, .sound = kSoundAdd, .entrance = kFishIn},
+        .gives = {.onto = plates,
+                  .layer = kFishLayer,
+                  .needs = amok,
+                  .sound = kSoundAdd,
+                  .entrance = kFishIn,
+                  .onArrive = kFishOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kFishBox,
         .item = kFishRaw,
         .slot = {{322, 41}, 2},
-        .look = {"KQ2T30_AMK_FishRaw1.png", {{"KQ2T30_AMK_FishRaw2.png"}}},
+        .look = {"KQ2T30_AMK_FishRaw1.png", {{"KQ2T30_AMK_FishRaw%d.png", 2, 5}}},
         .gives = {fishGrills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });

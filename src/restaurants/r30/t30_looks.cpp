@@ -144,10 +144,17 @@ const PartRows kRollPlateParts{
     {"KQ2T30_CR_Plate4.png", {.tag = kCoffeeLayer, .anchor = {0.3, 0.3}}},
 };
 
+// The fillet lies on the bars in three pieces, each raw, grilled and charred.
 const PartRows kSalmonGrillParts{
     {"KQ2T30_GS_FishOnGrill1.png", {.tag = kTagRaw}},
     {"KQ2T30_GS_FishOnGrill2.png", {.tag = kTagCooked}},
     {"KQ2T30_GS_FishOnGrill3.png", {.hidden = true, .name = kCharred}},
+    {"KQ2T30_GS_FishOnGrill4.png", {.tag = kTagRaw}},
+    {"KQ2T30_GS_FishOnGrill5.png", {.tag = kTagCooked}},
+    {"KQ2T30_GS_FishOnGrill6.png", {.hidden = true, .name = kCharred}},
+    {"KQ2T30_GS_FishOnGrill7.png", {.tag = kTagRaw}},
+    {"KQ2T30_GS_FishOnGrill8.png", {.tag = kTagCooked}},
+    {"KQ2T30_GS_FishOnGrill9.png", {.hidden = true, .name = kCharred}},
 };
 
 void dressSalmonGrill(Station& grill) {
@@ -166,20 +173,24 @@ void flamesOut(Station& grill) {
 
 }  // namespace
 
-// The raw fillet drops onto the bars and turns into the grilled one over the whole time, its raw look gone in the
-// last twentieth; both pulse while it grills, each at a pace of its own. Flames rise under it from the start until it
-// has burnt or is taken off.
+// The raw fillet drops onto the bars piece by piece, a hundredth of the time apart, and turns into the grilled one
+// over the whole time, its raw look gone in the last twentieth; every piece pulses while it grills, each at a pace of
+// its own. Flames rise under it from the start until it has burnt or is taken off.
 void grillSalmon(Station& grill, float seconds) {
     for (int tag : kTagFlames) grill.startEmitter(tag);
     const auto pulse = [] {
         return forever(scaleTo(0.1f + 0.05f * lookFloat(), 1.02f), scaleTo(0.1f + 0.05f * lookFloat(), 1));
     };
+    float wait = 0;
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();
         raw->setPosition(raw->position() + kSalmonDrop);
-        raw->run(moveBy(seconds * 0.02f, -kSalmonDrop));
+        const Action drop = moveBy(seconds * 0.02f, -kSalmonDrop);
+        raw->setVisible(wait <= 0);
+        raw->run(wait > 0 ? sequence(delay(wait), show(), drop) : drop);
         raw->run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f)));
         raw->run(pulse());
+        wait += seconds * 0.01f;
     }
     for (Part* cooked : grill.parts(kTagCooked)) {
         cooked->restart();
@@ -189,15 +200,17 @@ void grillSalmon(Station& grill, float seconds) {
     }
 }
 
-// Burnt salmon has no part of its own, so that the grill flies into the dustbin whole.
+// Burnt salmon has no part of its own, so that the grill flies into the dustbin whole. The grilled fillet fades over
+// the second half of the time, as the charred one comes over it.
 void charSalmon(Station& grill, float seconds) {
-    Part& charred = grill.part(kCharred);
-    charred.restart();
-    charred.setVisible(true);
-    charred.setOpacity(0);
-    charred.run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    for (Part* charred : grill.parts(kCharred)) {
+        charred->restart();
+        charred->setVisible(true);
+        charred->setOpacity(0);
+        charred->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+    }
     anim::hide(grill.parts(kTagRaw));
-    anim::play(grill.parts(kTagCooked), sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f)));
+    anim::play(grill.parts(kTagCooked), sequence(delay(seconds / 2), fadeOut(seconds / 2)));
 }
 
 void burnSalmon(Station& grill) {
@@ -206,16 +219,19 @@ void burnSalmon(Station& grill) {
 
 void cleanSalmonGrill(Station& grill) {
     flamesOut(grill);
-    Part& charred = grill.part(kCharred);
-    charred.restart();
-    charred.setVisible(false);
+    for (Part* charred : grill.parts(kCharred)) {
+        charred->restart();
+        charred->setVisible(false);
+    }
 }
 
-// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other.
+// The broccoli lies beside the fillet and the brown sauce pools on it, so each shows with the other. The fillet turns
+// flat about a point up and to the left of its middle, and the sauce rocks about one up and to the right.
 const PartRows kSalmonPlateParts{
-    {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer}},
+    {"KQ2T30_GS_Plate2.png", {.tag = kSalmonLayer, .anchor = {0.35, 0.7}}},
     {"KQ2T30_GS_Plate3.png", {.tag = kBroccoliLayer}},
-    {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer}},
+    {"KQ2T30_GS_Plate%d.png", 5, 6, {.tag = kBroccoliLayer}},
+    {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer, .anchor = {0.75, 0.6}}},
 };
 
 void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker) {
@@ -245,10 +261,11 @@ void simmerAmok(Station& pot, float seconds) {
     for (Part* cooked : pot.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
+// The fish lies on the rack in four chunks, each raw, grilled and burnt.
 const PartRows kFishGrillParts{
-    {"KQ2T30_AMK_FishBbq2.png", {.tag = kTagRaw}},
-    {"KQ2T30_AMK_FishBbq3.png", {.tag = kTagCooked}},
-    {"KQ2T30_AMK_FishBbq4.png", {.tag = kTagBurnt}},
+    {"KQ2T30_AMK_FishBbq%d.png", 2, 5, {.tag = kTagRaw}},
+    {"KQ2T30_AMK_FishBbq%d.png", 6, 9, {.tag = kTagCooked}},
+    {"KQ2T30_AMK_FishBbq%d.png", 10, 13, {.tag = kTagBurnt}},
 };
 
 void dressFishGrill(Station& grill) {
@@ -272,13 +289,16 @@ void grillFish(Station& grill, float seconds) {
     }
 }
 
-// The fish lies on the amok, the rice beside it and the red sauce along its front, so none hides another. The amok
-// rocks and grows about a point a little above its middle.
+// The fish lies on the amok in chunks under its garnish, the rice beside it and the red sauce along its front, so none
+// hides another. The amok
+// rocks and grows about a point a little above its middle, the rice swells from low on the left and the red sauce
+// from the front.
 const PartRows kAmokPlateParts{
     {"KQ2T30_AMK_Plate2.png", {.tag = kAmokLayer, .anchor = {0.55, 0.6}}},
-    {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer}},
-    {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer}},
-    {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer}},
+    {"KQ2T30_AMK_Plate3.png", {.tag = kRiceLayer, .anchor = {0.2, 0.4}}},
+    {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer, .z = 2, .name = kGarnish}},
+    {"KQ2T30_AMK_Plate%d.png", 6, 9, {.tag = kFishLayer}},
+    {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer, .anchor = {0.35, 0.2}}},
 };
 
 }  // namespace r30

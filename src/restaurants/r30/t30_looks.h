@@ -38,7 +38,12 @@ inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kRollIn = rockingHop(30);
 inline constexpr Entrance kAmokIn = rockingHop(40);
 inline constexpr Entrance kSalmonIn{.from = {0, 50}, .rotation = 50, .seconds = 0.15f};
-inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
+// The chunks of fish drop onto the amok one after another, the first 0.05 s after its garnish, which swells onto
+// them once they are down.
+inline constexpr const char* kGarnish = "Garnish";
+inline constexpr Entrance kFishIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
+inline const Hook kFishOn =
+    anim::withPart(kLandingSquash, kGarnish, {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.15f});
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kRiceIn{.scale = {0, 0}, .seconds = 0.15f};
 // The red sauce swells onto the amok in 0.15 s; the brown sauce rocks onto the salmon as it hops 30 high.

@@ -121,7 +121,8 @@ const std::array<MixLine, 4>& mixLines() {
          .restPicture = kRestBoard,
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCone,
-         .entrance = kRollDropIn,
+         .entrance = kRollChipsIn,
+         .onPlate = kRollOn,
          .hopStagger = 0.005f},
         {.store = kPotatoTray,
          .cooker = kNestPan,
@@ -144,7 +145,8 @@ const std::array<MixLine, 4>& mixLines() {
          .restPicture = kRestCloth,
          .sound = "PAN SOFT FRY_TRUCK 4.mp3",
          .onStart = fryNest,
-         .entrance = kFoodDropIn,
+         .entrance = kNestStrandsIn,
+         .onPlate = kNestOn,
          .hopStagger = 0.04f},
         {.store = kCornBasket,
          .cooker = kCornGrill,
@@ -283,9 +285,10 @@ void T31_GoldenCorn::setupDonut() {
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,
         .item = kFryer,
-        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}},
-                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}},
-                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}}},
+        // The baskets' bars are drawn at four fifths of their size, as the baskets stand close together.
+        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}, .barScale = 0.8f},
+                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}, .barScale = 0.8f},
+                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}, .barScale = 0.8f}},
         .look = {.picture = "T31_Basket1.png",
                  .parts = kBasketParts,
                  .dress = dressBasket,
@@ -294,6 +297,7 @@ void T31_GoldenCorn::setupDonut() {
         .gives = {.onto = plates, .layer = kDonutLayer, .sound = kSoundAdd, .entrance = kDonutIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryDonut,
+        .onBurning = anim::scorchHalf,
     });
     addFryerFront(*this);
     add(Source{
@@ -347,7 +351,7 @@ void T31_GoldenCorn::setupMixPlate() {
                    {kSauceNestCorn, {kSauceLayer, kNestLayer, kCornLayer}},
                    {kComboDish, {kNestLayer, kSauceLayer, kRollLayer, kCornLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
-        .onArrive = kLandingSquash,
+        .onArrive = kMixPlateSquash,
     });
     for (const MixLine& line : mixLines()) addMixLine(plate, line);
 }
@@ -371,7 +375,8 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
                   .layer = line.layer,
                   .fit = Fit::Any,
                   .sound = line.layer == kSauceLayer ? kSoundCream : kSoundAdd,
-                  .entrance = line.entrance},
+                  .entrance = line.entrance,
+                  .onArrive = line.onPlate},
         .spends = pieces,
         .holdsStock = true,
         .spendsHighestFirst = true,
@@ -392,6 +397,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = line.store,

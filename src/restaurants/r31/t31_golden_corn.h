@@ -37,6 +37,8 @@ struct MixLine {
     SoundMoment soundAt;
     TimedHook onStart;
     Entrance entrance;
+    // What the mix plate does as the food lands, where the food's pieces come each in their own way.
+    Hook onPlate;
     float hopStagger;
 };
 

@@ -12,12 +12,20 @@ namespace r31 {
 namespace {
 
 constexpr const char* kSwirl = "Swirl";
+constexpr const char* kMousseDone = "MousseDone";
 constexpr const char* kLadle = "Ladle";
+constexpr const char* kJuice = "Juice";
+constexpr const char* kStrawberry = "Strawberry";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
-constexpr Vec2 kLadleOff{24, 36};
-constexpr float kLadleTurn = 50;
-constexpr float kFrameSeconds = 0.06f;
+constexpr Vec2 kLadleOff{35, 50};
+constexpr float kLadleTurn = 60;
+// The oil, the sauce and the strawberry juice turn a frame each 0.05 s, the mousse in the mixer one each 0.03 s.
+constexpr float kFrameSeconds = 0.05f;
+constexpr float kSwirlFrameSeconds = 0.03f;
 constexpr int kTagBigBubbles = 1013;
+// Big bubbles rise round food in hot oil from a moment after it goes in until just before it is done.
+constexpr float kBubblesWait = 0.1f;
+constexpr float kBubblesShare = 0.95f;
 
 // An endless frame loop on a part that keeps moving while the station is emptied.
 void loopPart(Station& station, const char* first, const char* pattern, int frames, Vec2 at = {}) {
@@ -83,15 +91,20 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, i
 
 const PartRows kMixerParts{
     {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
+    {"T31_MixerReady.png", {.hidden = true, .name = kMousseDone}},
 };
 
 void dressMixer(Station& mixer) {
-    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kFrameSeconds);
+    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
 }
 
-// The mousse whirls in the jug while the motor hums, and settles when the run ends.
+// The mousse whirls in the jug while the motor hums, and the smooth, frothy mousse comes over it in the second half of
+// the run; both go when the run ends.
 void mixShake(Station& mixer, float seconds) {
     mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
+    Part& done = mixer.part(kMousseDone);
+    done.setOpacity(0);
+    done.run(sequence(show(), delay(seconds / 2), fadeIn(seconds / 2), hide()));
     mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
 }
 
@@ -128,8 +141,6 @@ void dressBasket(Station& basket) {
 // and the fried one comes from two tenths to eight. Both swell from nine tenths of their size to the whole over nine
 // tenths of the time. Big bubbles rise round it from a moment after it goes in until just before it is done.
 void fryDonut(Station& basket, float seconds) {
-    constexpr float kBubblesWait = 0.1f;
-    constexpr float kBubblesShare = 0.95f;
     constexpr float kSwell = 0.9f;
     anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     anim::dropIn(basket, {.off = {0, 50},
@@ -142,17 +153,25 @@ void fryDonut(Station& basket, float seconds) {
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
-// The syrup lies over the berry cream, so each shows with the other; it spreads from high on the far side.
+// The syrup lies over the berry cream and its raspberries, so each shows with the other; it spreads from high on the
+// far side.
 const PartRows kDonutPlateParts{
     {"T31_DonutPlate2.png", {.tag = kDonutLayer}},
     {"T31_DonutPlate3.png", {.tag = kBerryCreamLayer}},
+    {"T31_DonutPlate5.png", {.tag = kBerryCreamLayer}},
     {"T31_DonutPlate4.png", {.tag = kChocoLayer, .anchor = {0.6, 0.7}}},
 };
 
-// Each food has its own place on the plate, so any choice of them reads at a glance.
+// Each food has its own place on the plate, so any choice of them reads at a glance. The nest lands in pieces: its
+// bed, five bunches of strands, its hollow and the sprig of parsley over it; the cream roll as the roll and the five
+// chocolate chips on its cream.
 const PartRows kMixPlateParts{
-    {"T31_MixPlate2.png", {.tag = kNestLayer}},
-    {"T31_MixPlate3.png", {.tag = kRollLayer}},
+    {"T31_MixPlate2.png", {.tag = kNestLayer, .name = kNestBed}},
+    {"T31_MixPlate%d.png", 6, 10, {.tag = kNestLayer}},
+    {"T31_MixPlate12.png", {.tag = kNestLayer, .name = kNestHollow}},
+    {"T31_MixPlate11.png", {.tag = kNestLayer, .z = 2, .name = kNestSprig}},
+    {"T31_MixPlate3.png", {.tag = kRollLayer, .name = kRollCone}},
+    {"T31_MixPlate%d.png", 13, 17, {.tag = kRollLayer}},
     {"T31_MixPlate4.png", {.tag = kSauceLayer}},
     {"T31_MixPlate5.png", {.tag = kCornLayer}},
 };
@@ -208,8 +227,12 @@ const PartRows kPotatoPanParts{
     {"T31_PotatoPan4.png", {.tag = kTagBurnt, .z = 2}},
 };
 
+// Small bubbles rise in the pan's hot oil all shift, and big ones round the potato while it fries.
 void dressPotatoPan(Station& pan) {
+    constexpr Vec2 kOilMiddle{52, 44};
     loopPart(pan, "T31_PanOil1.png", "T31_PanOil%d.png", 6);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = kOilMiddle, .z = 2, .scale = 0.6f, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = kOilMiddle, .z = 2, .scale = 0.6f});
     pan.addSteamAndSmoke({55, 46}, 0.85f);
 }
 
@@ -217,6 +240,7 @@ void dressPotatoPan(Station& pan) {
 // every 0.4 s; they brown from four tenths of the time to eight, and the nest comes in from two tenths to eight.
 void fryNest(Station& pan, float seconds) {
     constexpr float kShrunk = 0.9f;
+    anim::emitFor(pan, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
     anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* shreds : pan.parts(tag)) {
@@ -235,29 +259,63 @@ void fryNest(Station& pan, float seconds) {
     }
 }
 
-// The sauce bubbles as it thickens: its surface is a loop of frames.
+// The sauce bubbles as it thickens: its surface is a loop of frames. Three strawberries float in the juice, stew in
+// the sauce and burn in it.
 const PartRows kStrawberryPanParts{
-    {"T31_StrPan2.png", {.tag = kTagRaw}},
-    {"T31_StrPan3.png", {.tag = kTagCooked, .idles = true}},
+    {"T31_StrPan2.png", {.tag = kTagRaw, .name = kJuice}},
+    {"T31_StrPan%d.png", 7, 9, {.tag = kTagRaw, .name = kStrawberry}},
+    {"T31_StrPan3.png", {.tag = kTagCooked, .name = kJuice, .idles = true}},
+    {"T31_StrPan%d.png", 10, 12, {.tag = kTagCooked, .name = kStrawberry}},
     {"T31_StrPan4.png", {.tag = kTagBurnt}},
+    {"T31_StrPan%d.png", 13, 15, {.tag = kTagBurnt}},
     {"T31_StrPan5.png", {.z = 3}},
     {"T31_StrPan6.png", {.z = 4, .hidden = true, .name = kLadle}},
 };
 
 void dressStrawberryPan(Station& pan) {
-    for (Part* part : pan.parts(kTagCooked)) decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+    for (Part* part : anim::named(pan.parts(kTagCooked), kJuice)) {
+        decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+    }
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
-// The strawberries melt into sauce. They grow into the pan at once and keep their look until the last tenth of the
-// time, while the sauce thickens over all of it. A twentieth of the way in the ladle goes in and the pot comes to the
-// boil: it squashes and pulses until just before the sauce is done, and squashes back; the ladle comes out 0.1 s
-// before the end.
+namespace {
+
+// A strawberry bobs in the pot: every 0.55 s it sets off for a point up to a point from its place and a turn up to a
+// degree from flat, and gets there in 0.25 s.
+void bob(Part& strawberry) {
+    const Vec2 home = strawberry.position();
+    decor::every(strawberry, 0.55f, [home] {
+        return together(
+            moveTo(0.25f, home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))}),
+            rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
+    });
+}
+
+}  // namespace
+
+// The strawberries melt into sauce. The juice grows into the pan at once and the strawberries drop into it, and they
+// keep their look until the last tenth of the time, while the sauce thickens over all of it. A twentieth of the way in
+// the ladle goes in and the pot comes to the boil: it squashes and pulses until just before the sauce is done, and
+// squashes back; the ladle comes out 0.1 s before the end.
 void simmerSauce(Station& pan, float seconds) {
     constexpr float kGrowFor = 0.1f;
     const float boils = seconds * 0.05f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
-    anim::popIn(pan.parts(kTagRaw), kGrowFor);
+    anim::popIn(anim::named(pan.parts(kTagRaw), kJuice), kGrowFor);
+    // The raw strawberries drop in from 30 points up, 0.03 s apart, springing a little past their places, and bob
+    // there; the stewed ones bob in their places from the start.
+    float wait = 0;
+    for (Part* raw : anim::named(pan.parts(kTagRaw), kStrawberry)) {
+        wait += 0.03f;
+        const Vec2 home = raw->position();
+        raw->setPosition(home + Vec2{0, 30});
+        raw->setScale(0);
+        raw->setVisible(false);
+        raw->run(sequence(delay(wait), show(), scaleTo(0, 1), moveTo(0.05f, home).eased(Ease::BackOut),
+                          call([raw] { bob(*raw); })));
+    }
+    for (Part* stewed : anim::named(pan.parts(kTagCooked), kStrawberry)) bob(*stewed);
     anim::steamFrom(pan, boils);
     anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
     anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});

@@ -7,6 +7,8 @@ namespace r31 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+// The mix plate eases each step of its squash in and out.
+inline const Hook kMixPlateSquash = anim::landingSquash(0.15f, true, engine::Ease::SineInOut);
 
 enum Layer : int {
     kShakeLayer = 1010,
@@ -33,13 +35,25 @@ inline constexpr Entrance kBerriesIn{.from = {-20, 40}, .seconds = 0.15f, .ease 
 inline constexpr Entrance kDonutIn = rockingHop(30);
 inline constexpr Entrance kSyrupIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerryCreamIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.05f};
-inline constexpr Entrance kFoodDropIn{.from = {0, 60}, .scale = {0, 0}, .seconds = 0.15f, .stagger = 0.025f};
-// A cream roll drops onto the mix plate whole from 60 points up in 0.15 s, 0.025 s after the tap; a golden corn comes
-// whole from 10 points to the left and 50 up, turned -50 degrees, a tenth of a second after the tap, and turns flat as
-// it lands in 0.15 s.
-inline constexpr Entrance kRollDropIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.025f, .stagger = 0.025f};
+// A cream roll swells onto the mix plate from nothing in 0.15 s, and its chocolate chips drop onto its cream from 60
+// points up, 0.025 s apart from a tenth of a second, each in 0.15 s; a golden corn comes whole from 10 points to the
+// left and 50 up, turned -50 degrees, a tenth of a second after the tap, and turns flat as it lands in 0.15 s.
+inline constexpr const char* kRollCone = "RollCone";
+inline constexpr Entrance kRollChipsIn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.075f, .stagger = 0.025f};
 inline constexpr Entrance kCornIn{.from = {-10, 50}, .rotation = -50, .seconds = 0.15f, .wait = 0.1f};
 inline constexpr Entrance kSauceIn = rockingHop(50);
+// A potato nest lands in pieces: its bed and its hollow swell from nothing in 0.15 s, its five bunches of strands rise
+// 30 points, swelling to 1.2 of their size, and settle, 0.02 s apart from 0.02 s, and its sprig of parsley drops in
+// from 60 points up at 0.28 s.
+inline constexpr const char* kNestBed = "NestBed";
+inline constexpr const char* kNestHollow = "NestHollow";
+inline constexpr const char* kNestSprig = "NestSprig";
+inline constexpr Entrance kNestStrandsIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.02f);
+inline constexpr Entrance kSwellIn{.scale = {0, 0}, .seconds = 0.15f};
+inline const Hook kRollOn = anim::withPart(kMixPlateSquash, kRollCone, kSwellIn);
+inline const Hook kNestOn =
+    anim::withPart(anim::withPart(anim::withPart(kMixPlateSquash, kNestBed, kSwellIn), kNestHollow, kSwellIn),
+                   kNestSprig, {.from = {0, 60}, .seconds = 0.15f, .wait = 0.28f});
 inline constexpr Entrance kPieceIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kRockingPieceIn = rockingHop(30);
 
