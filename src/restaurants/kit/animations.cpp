@@ -235,8 +235,6 @@ void dropIn(Station& pan, const DropIn& dropIn) {
     }
 }
 
-namespace {
-
 void scorchFrom(Station& cooker, float seconds, float cookedFrom) {
     const Parts burnt = cooker.parts(kTagBurnt);
     if (burnt.empty()) return;
@@ -247,8 +245,6 @@ void scorchFrom(Station& cooker, float seconds, float cookedFrom) {
     }
     scorchPieces(cooker.parts(kTagCooked), burnt, seconds, cookedFrom);
 }
-
-}  // namespace
 
 void scorch(Station& cooker, float seconds) {
     // It fades only at the very end: two half-faded pictures would let the pan show through the food.
@@ -266,8 +262,10 @@ Parts named(const Parts& parts, std::string_view name) {
 }
 
 void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom) {
-    for (Part* piece : cooked) {
-        piece->run(sequence(delay(seconds * cookedFrom), fadeOut(seconds * (1 - cookedFrom))));
+    if (cookedFrom < 1) {
+        for (Part* piece : cooked) {
+            piece->run(sequence(delay(seconds * cookedFrom), fadeOut(seconds * (1 - cookedFrom))));
+        }
     }
     for (Part* piece : burnt) {
         piece->restart();

@@ -67,10 +67,13 @@ void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
 // The same, with the cooked picture fading over the second half of the time, under the burnt one as it comes.
 void scorchHalf(Station& cooker, float seconds);
+// The same, with the cooked picture holding until `cookedFrom` of the time and fading over the rest; at 1 it stays
+// full under the burnt one to the end.
+void scorchFrom(Station& cooker, float seconds, float cookedFrom);
 // A cooker that draws the pieces of several foods: those of the parts that belong to the named one.
 Parts named(const Parts& parts, std::string_view name);
 // The cooked pieces of the food in a shared cooker stay until the end, and its burnt ones come over the second half.
-// The cooked ones fade from `cookedFrom` of the time.
+// The cooked ones fade from `cookedFrom` of the time; from 1 on, they stay full.
 void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom = 0.9f);
 // Food that quivers on the bars without end: every `every` seconds it sets off for its own size give or take up to
 // `by`, and gets there in `seconds` unless the next one starts first.

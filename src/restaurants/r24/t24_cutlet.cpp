@@ -123,6 +123,7 @@ void T24_Cutlet::setupHashBrown() {
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryHashBrown,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kHashBrownTray,
@@ -174,6 +175,7 @@ void T24_Cutlet::setupCutlet() {
             {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn, .onArrive = shadeCutlet},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryCutlet,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kCutletTray,

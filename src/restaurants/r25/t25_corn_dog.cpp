@@ -126,6 +126,7 @@ void T25_CornDog::setupSoup() {
         .gives = {.onto = bowls, .layer = kSoupLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookSoup,
+        .onBurning = anim::scorchHalf,
     });
     if (isUnlocked(kToaster)) setupToast(bowls);
 }
@@ -187,6 +188,7 @@ void T25_CornDog::setupFrenchBread() {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillBread,
         .onReady = putOutGrill,
+        .onBurning = anim::scorchHalf,
         .onReset = putOutGrill,
     });
     add(Source{

@@ -183,6 +183,7 @@ void T26_Steak::setupSteak() {
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillSteak,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawSteak,
@@ -233,6 +234,7 @@ void T26_Steak::setupTacos() {
         .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kTacosIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryTacos,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawTacos,

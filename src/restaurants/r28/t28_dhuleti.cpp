@@ -269,6 +269,8 @@ void T28_Dhuleti::setupThepla() {
         .sound = "egg fry_mumbai truck.mp3",
         .soundAt = kOnceSettled,
         .onStart = cookThepla,
+        // The thepla holds until three quarters of the burn time, as the burnt one has half come over it.
+        .onBurning = [](Station& tawa, float seconds) { anim::scorchFrom(tawa, seconds, 0.75f); },
     });
     add(Source{
         .identity = kDough,

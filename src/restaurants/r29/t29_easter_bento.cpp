@@ -216,6 +216,7 @@ void T29_EasterBento::setupBento() {
                   .onArrive = piecesIn(kFishLayer)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
+        .onBurning = anim::scorchHalf,
         .onReset = restCover,
     });
     add(Source{
@@ -282,6 +283,7 @@ void T29_EasterBento::setupBundtCake() {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = [&glow](Station& tray, float seconds) { slideIntoOven(tray, seconds, glow); },
         .onReady = [&glow](Station& tray) { ovenDone(tray, glow); },
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kDoughTray,

@@ -215,6 +215,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .onStart = boilCurry,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kEggTray,
@@ -262,6 +263,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .gives = {.onto = plates, .layer = kBallsLayer, .sound = kSoundAdd, .entrance = kBallsIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryBalls,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kBallTray,

@@ -164,6 +164,7 @@ void T33_Taginelamb::setupTagine() {
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = {.share = 0.05f},
         .onStart = simmerLamb,
+        .onBurning = anim::scorchHalf,
         .onReset = restLid,
     });
     add(Source{
@@ -259,6 +260,7 @@ void T33_Taginelamb::setupCheeseRoll() {
                   .onArrive = anim::withPart(kLandingSquash, kRollBed, kRollBedIn)},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryRolls,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRollTray,
@@ -313,6 +315,7 @@ void T33_Taginelamb::setupPastry() {
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chillPastry,
         .onReady = pastrySet,
+        .onBurning = anim::scorchHalf,
         .onReset = openChiller,
     });
     add(Source{

@@ -170,6 +170,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
             {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kContentPop},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookKhir,
+        .onBurning = anim::scorchHalf,
         .onReset = restKhirPan,
     });
     add(Source{
@@ -314,6 +315,7 @@ void T34_ZaatarRoll::setupPakora() {
         .gives = {.onto = plates, .layer = kPakoraLayer, .sound = kSoundAdd, .entrance = kPiecesIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kPakoraBatter,

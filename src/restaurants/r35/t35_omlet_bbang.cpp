@@ -246,6 +246,7 @@ void T35_OmletBbang::setupOmelette() {
                   .onArrive = anim::landingSquash(0.1f, false)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryOmelette,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawOmelette,
@@ -293,6 +294,7 @@ void T35_OmletBbang::setupSteak() {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .soundAt = kOnceSettled,
         .onStart = searSteak,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawSteak,

@@ -159,7 +159,7 @@ void bakeMoonFill(Station& oven, float seconds) {
 
 // Left in the oven, it burns, and the burnt cake throbs a little smaller and back at a pace drawn once.
 void burnMoonFill(Station& oven, float seconds) {
-    anim::scorch(oven, seconds);
+    anim::scorchHalf(oven, seconds);
     for (Part* burnt : oven.parts(kTagBurnt)) decor::beat(*burnt, {0.985f, 1}, {0.1f, 0.15f}, false);
 }
 

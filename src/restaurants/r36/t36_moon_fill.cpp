@@ -164,6 +164,7 @@ void T36_MoonFill::setupNachos() {
         .gives = {.onto = plates, .layer = kNachosLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChipsIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryNachos,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kNachoTray,
@@ -299,6 +300,8 @@ void T36_MoonFill::setupChoco() {
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
         .onStart = bakeChoco,
         .onReady = openChocoOven,
+        // The chocolate stays whole under the burnt until the end.
+        .onBurning = [](Station& oven, float seconds) { anim::scorchFrom(oven, seconds, 1); },
         .onReset = restChocoOven,
     });
     add(Source{

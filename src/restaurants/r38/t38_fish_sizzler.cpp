@@ -326,6 +326,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .soundAt = kOnceSettled,
         .onStart = fryFish,
         .onReady = stopSteaming,
+        .onBurning = anim::scorchHalf,
         .onReset = emptyFishPan,
     });
 }
@@ -358,6 +359,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .soundAt = kOnceSettled,
         .onStart = grillSkewers,
         .onReady = stopSteaming,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawBBQ,

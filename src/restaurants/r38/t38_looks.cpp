@@ -344,7 +344,7 @@ void rackBounces(Station& plate) {
 }
 
 void fryBurning(Station& fryer, float seconds) {
-    anim::scorchPieces(fried(fryer, kTagCooked), fried(fryer, kTagBurnt), seconds);
+    anim::scorchPieces(fried(fryer, kTagCooked), fried(fryer, kTagBurnt), seconds, 0.5f);
 }
 
 void resetFryer(Station& fryer) {

@@ -205,6 +205,7 @@ void T40_GrilledSteak::setupSteak() {
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kFlopIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryInOil,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawSteak,
@@ -246,6 +247,7 @@ void T40_GrilledSteak::setupSteak() {
                   .onArrive = kEggplantLands},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillEggplant,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kEggplantTray,

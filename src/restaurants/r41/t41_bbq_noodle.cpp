@@ -323,6 +323,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
         .soundAt = kOnceSettled,
         .onStart = cookRice,
         .onReady = riceReady,
+        .onBurning = anim::scorchHalf,
     });
     add(Topping{
         .identity = kRiceTray,

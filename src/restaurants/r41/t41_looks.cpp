@@ -169,7 +169,7 @@ void grill(Station& grill, float seconds) {
 }
 
 void burnOnGrill(Station& grill, float seconds) {
-    anim::scorch(grill, seconds);
+    anim::scorchHalf(grill, seconds);
     for (Part* food : grill.parts(kTagBurnt)) decor::beat(*food, {0.99f, 1}, kThrobSeconds, false);
 }
 
