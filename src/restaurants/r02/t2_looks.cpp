@@ -19,6 +19,9 @@ enum OvenPart : int { kBatter = 1016, kCrust, kHeat, kOpenDoor, kClosedDoor };
 static_assert(clearOfFoundationTags({kBatter, kCrust, kHeat, kOpenDoor, kClosedDoor}));
 constexpr int kSpatula = 1028;
 static_assert(clearOfFoundationTags({kSpatula}));
+// The juice's surface in the mixer's glass: its size when full, and the width it shows at half way through a run.
+constexpr float kSurfaceFull = 0.55f;
+constexpr float kSurfaceShown = 0.45f;
 
 constexpr const char* kGlassParts = "T2BurgerJCGlass%d.png";
 constexpr const char* kGrillParts = "T2BurgerGrill%d.png";
@@ -54,7 +57,7 @@ void addMixerGlass(Station& mixer) {
     Part& stream = glass.addPart("T2BurgerJCPour1.png", {.tag = kStream, .at = {47, 73}, .hidden = true});
     decor::loopFrames(stream, "T2BurgerJCPour%d.png", 1, 8, 0.05f);
     glass.addParts(kGlassParts, 2, 2, {.tag = kRising, .anchor = {0.5, 0.3}, .hidden = true});
-    addSwirl(glass, {.tag = kSurface, .at = {7, 54}, .anchor = kFoot, .scale = 0.55f, .hidden = true});
+    addSwirl(glass, {.tag = kSurface, .at = {7, 54}, .anchor = kFoot, .scale = kSurfaceFull, .hidden = true});
     glass.addParts(kGlassParts, 4, 15, {.tag = kPulp, .anchor = {0.5, 0.3}, .hidden = true});
     glass.addParts(kGlassParts, 16, 17);
 }
@@ -96,7 +99,7 @@ void runMixer(Station& mixer, float seconds) {
     for (int tag : {kRising, kPulp}) {
         for (Part* part : glass.parts(tag)) anim::pour(*part, {0.6, 0.3}, seconds);
     }
-    anim::pour(glass.part(kSurface), {0.8, 0}, seconds / 2, seconds / 2);
+    anim::pour(glass.part(kSurface), {kSurfaceShown / kSurfaceFull, 0}, seconds / 2, seconds / 2);
     glass.part(kStream).run(anim::showFor(0, seconds));
 }
 
