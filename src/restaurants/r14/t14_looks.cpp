@@ -194,14 +194,14 @@ Action wobble() {
     return forever(scaleTo(lookFloat(0.1f, 0.2f), lookFloat(0.99f, 0.995f)), scaleTo(lookFloat(0.1f, 0.2f), 1));
 }
 
-// The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, both wobbling.
+// The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, the golden roll
+// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble.
 void grill(Station& grill, float seconds) {
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();
         raw->setRotation(30);
         raw->run(rotateTo(0.01f * seconds, 0));
         raw->run(wobble());
-        raw->run(sequence(delay(0.2f * seconds), fadeOut(0.6f * seconds)));
     }
     for (Part* roll : grill.parts(kTagCooked)) {
         roll->restart();
