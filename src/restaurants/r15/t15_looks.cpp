@@ -21,6 +21,8 @@ constexpr int kGrillZ = 5;
 constexpr Vec2 kGrillAt{430, 236};
 constexpr const char* kLid = "Lid";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kRawKetchup = "RawKetchup";
+constexpr const char* kCookedKetchup = "CookedKetchup";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -245,7 +247,9 @@ void dropOnions(Station& plate) {
 }
 
 const PartRows kKetchupPanParts{
-    {"T15_Onion_KetchupPan2.png", {.name = "Sauce"}},
+    // The pan stands empty until it is set going.
+    {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup}},
+    {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup}},
     {"T15_Onion_KetchupPan3.png", {.z = 3}},
     {"T15_Onion_KetchupPan4.png", {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .name = kSpoon}},
 };
@@ -254,9 +258,24 @@ void dressKetchupPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4});
 }
 
-// The spoon pops in after 0.1 s and stirs, every 0.2 s a nudge of up to 2 points and 2 degrees, while the sauce
-// thickens; a run of a second or more bubbles pink, one more every 0.1 s until half a second before the end.
+// The chopped tomato and the ketchup both spring up in the pan in a tenth of a second, bubbling 0.05 s a frame; the
+// ketchup comes in over the whole time and the tomato is gone over its second half. The spoon pops in after 0.1 s and
+// stirs, every 0.2 s a nudge of up to 2 points and 2 degrees; a run of a second or more bubbles pink, one more every
+// 0.1 s until half a second before the end.
 void stirKetchup(Station& pan, float seconds) {
+    const auto springUp = [](Part& sauce, int frames, const char* pattern) {
+        sauce.restart();
+        sauce.setScale(0);
+        sauce.run(scaleTo(0.1f, 1));
+        decor::loopFrames(sauce, pattern, 1, frames, 0.05f);
+    };
+    Part& raw = pan.part(kRawKetchup);
+    springUp(raw, 21, "T15_Onion_KetchupRaw%d.png");
+    raw.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    Part& cooked = pan.part(kCookedKetchup);
+    springUp(cooked, 11, "T15_Onion_KetchupCooked%d.png");
+    cooked.setOpacity(0);
+    cooked.run(fadeIn(seconds));
     pan.startEmitter(kSimmering);
     anim::splash(pan, seconds,
                  {.from = {30, 36},
@@ -277,7 +296,7 @@ void stirKetchup(Station& pan, float seconds) {
     });
 }
 
-// The spoon is put away with the sauce, until the next batch.
+// The spoon is put away and the pan left empty, until the next batch.
 void restKetchup(Station& pan) {
     pan.stopEmitter(kSimmering);
     anim::restMachine(pan);
