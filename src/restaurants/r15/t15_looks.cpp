@@ -23,6 +23,7 @@ constexpr const char* kLid = "Lid";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kRawKetchup = "RawKetchup";
 constexpr const char* kCookedKetchup = "CookedKetchup";
+constexpr const char* kWholeKiwi = "WholeKiwi";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -46,21 +47,48 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kJuicerParts{
-    {"T15_Juice_Machine2.png", {.name = "Kiwi"}},
+    {"T15_Juice_Machine2.png", {.hidden = true, .name = "Kiwi"}},
     {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
     {"T15_Juice_Machine4.png"},
 };
+
+// Where the whole kiwis come to lie in the jug, and how far above it each starts its drop.
+constexpr Vec2 kKiwisInTheJug{61, 95};
+constexpr float kKiwiDrop = 84;
+constexpr int kWholeKiwis = 5;
+
+// The jug stands empty until its first run; the whole kiwis that drop in stay there between runs.
+void dressJuicer(Station& juicer) {
+    for (int kiwi = 0; kiwi < kWholeKiwis; ++kiwi) {
+        juicer
+            .addPart("T15_Juice_MachineKiwi.png", {.at = kKiwisInTheJug, .byAnchor = true, .z = 2, .name = kWholeKiwi})
+            .setVisible(false);
+    }
+}
 
 // A long run, from half a second in, squeezes the press as many times as it has room for, 0.14 s each.
 int squeezes(float seconds, float each) {
     return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
 }
 
-// The kiwis tumble in the jug, darting about every 0.09 s, and melt into the juice from a fifth of the run over three
-// fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its size and
-// back, 0.07 s each way.
+// Five whole kiwis drop into the jug from 84 points above, 0.18 s each and 0.06 s apart, each of a size of its own;
+// from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a fifth of the run
+// over three fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its
+// size and back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
+    float wait = 0;
+    for (Part* whole : juicer.parts(kWholeKiwi)) {
+        whole->rest();
+        whole->setVisible(false);
+        whole->setScale(lookFloat(0.75f, 1));
+        const Vec2 home = whole->position() + Vec2{lookFloat(-2.5f, 2.5f), 0};
+        whole->setPosition(home + Vec2{0, kKiwiDrop});
+        whole->run(sequence(delay(wait), show(), moveTo(0.18f, home)));
+        wait += 0.06f;
+    }
     Part& kiwi = juicer.part("Kiwi");
+    kiwi.setVisible(false);
+    kiwi.run(sequence(delay(0.18f), show()));
     decor::every(kiwi, 0.09f, [home = kiwi.position()] {
         return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
     });
