@@ -20,6 +20,7 @@ constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kBarHolder = "BarHolder";
+constexpr const char* kDoor = "Door";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRawChurros = "RawChurros";
@@ -90,7 +91,7 @@ const PartRows kOvenParts{
     {"T22_Oven2.png", {.tag = kTagRaw}},
     {"T22_Oven3.png", {.tag = kTagCooked}},
     {"T22_Oven4.png", {.tag = kTagBurnt}},
-    {"T22_Oven5.png", {.z = 2}},
+    {"T22_Oven5.png", {.z = 2, .name = kDoor}},
 };
 
 void dressOven(Station& oven) {
@@ -98,19 +99,25 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({48, 40}, 0.6f);
 }
 
-// The light goes out as the pie is done.
+// The light goes out as the pie is done, and the door is its cold self again.
 void ovenDone(Station& oven) {
     oven.part(kLight).rest();
+    Part& door = oven.part(kDoor);
+    door.rest();
+    door.setFrame(getSpriteFrame("T22_Oven5.png"));
 }
 
 // The raw pie and the baked one both grow in over a tenth of a second; the baked one shows through over the whole
 // time, and the raw one is gone in the last tenth. The oven's light glows brighter and dimmer at a pace of its own
-// from a moment after the pie goes in.
+// from a moment after the pie goes in, when the door's glass warms too.
 void bakePie(Station& oven, float seconds) {
     Part& light = oven.part(kLight);
     light.restart();
     light.setOpacity(0);
     light.run(sequence(delay(0.12f), forever(fadeTo(lookFloat(0.5f, 0.6f), 255), fadeTo(lookFloat(0.5f, 0.6f), 50))));
+    oven.part(kDoor).run(sequence(delay(0.12f), callWith([](Node& door) {
+                                      static_cast<Sprite&>(door).setFrame(getSpriteFrame("T22_OvenDoorHot.png"));
+                                  })));
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
     for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
