@@ -24,6 +24,8 @@ constexpr const char* kSpoon = "Spoon";
 constexpr const char* kRawKetchup = "RawKetchup";
 constexpr const char* kCookedKetchup = "CookedKetchup";
 constexpr const char* kWholeKiwi = "WholeKiwi";
+constexpr const char* kPulp = "Pulp";
+constexpr const char* kWhirl = "Whirl";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -47,8 +49,10 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kJuicerParts{
+    {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
     {"T15_Juice_Machine2.png", {.hidden = true, .name = "Kiwi"}},
     {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
+    {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
 };
 
@@ -86,6 +90,23 @@ void pressKiwi(Station& juicer, float seconds) {
         whole->run(sequence(delay(wait), show(), moveTo(0.18f, home)));
         wait += 0.06f;
     }
+    // The pulp churns in the jug from the start and clears over the second half; the blades whirl from half a second
+    // in until seven tenths of the way. Both turn their frames from half a second in.
+    const auto churn = [](Part& part, const char* frames) {
+        part.restart();
+        part.setFrame(getSpriteFrame(format(frames, 1)));
+        part.run(sequence(delay(0.5f), callWith([frames](Node& node) {
+                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, 8, 0.05f);
+                          })));
+    };
+    Part& pulp = juicer.part(kPulp);
+    churn(pulp, "T15_Juice_MachinePulp%d.png");
+    pulp.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    Part& whirl = juicer.part(kWhirl);
+    churn(whirl, "T15_Juice_MachineWhirl%d.png");
+    whirl.setVisible(false);
+    whirl.run(sequence(delay(0.5f), show()));
+    whirl.run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
     Part& kiwi = juicer.part("Kiwi");
     kiwi.setVisible(false);
     kiwi.run(sequence(delay(0.18f), show()));
