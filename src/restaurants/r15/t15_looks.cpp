@@ -25,6 +25,7 @@ constexpr const char* kRawKetchup = "RawKetchup";
 constexpr const char* kCookedKetchup = "CookedKetchup";
 constexpr const char* kWholeKiwi = "WholeKiwi";
 constexpr const char* kPulp = "Pulp";
+constexpr const char* kCutKiwi = "Kiwi";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kTopping = "Topping";
 
@@ -50,7 +51,7 @@ void addRoom(Kitchen& kitchen) {
 
 const PartRows kJuicerParts{
     {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
-    {"T15_Juice_Machine2.png", {.hidden = true, .name = "Kiwi"}},
+    {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
     {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
     {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
@@ -107,13 +108,18 @@ void pressKiwi(Station& juicer, float seconds) {
     whirl.setVisible(false);
     whirl.run(sequence(delay(0.5f), show()));
     whirl.run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
-    Part& kiwi = juicer.part("Kiwi");
-    kiwi.setVisible(false);
-    kiwi.run(sequence(delay(0.18f), show()));
-    decor::every(kiwi, 0.09f, [home = kiwi.position()] {
-        return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
-    });
-    kiwi.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
+    // Each cut kiwi, of a size of its own, shows 0.06 s after the one before from 0.18 s.
+    float cutWait = 0.18f;
+    for (Part* kiwi : juicer.parts(kCutKiwi)) {
+        kiwi->setVisible(false);
+        kiwi->setScale(lookFloat(0.65f, 1));
+        kiwi->run(sequence(delay(cutWait), show()));
+        cutWait += 0.06f;
+        decor::every(*kiwi, 0.09f, [home = kiwi->position()] {
+            return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
+        });
+        kiwi->run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
+    }
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (const int times = squeezes(seconds, 0.2f); times > 0) {
         const float own = juicer.slot().scale;
