@@ -195,18 +195,18 @@ const PartRows kWokParts{
 };
 
 void dressWok(Station& wok) {
-    wok.addPart("T13_WokWater.png", {.hidden = true, .name = kWater});
+    wok.addPart("T13_WokWater1.png", {.hidden = true, .name = kWater});
     wok.addPart("T13_Wok5.png", {.z = 2});
     wok.addSteamAndSmoke({60, 64}, 0.7f);
 }
 
-// The noodles soften in boiling water from 0.4 of the time, the raw ones fading from 0.6, and the water shrinks away
-// over the second half as they are done.
+// The noodles soften in boiling water from 0.4 of the time, the raw ones fading from 0.6, and the water, rolling
+// 0.1 s a frame, shrinks away over the second half as they are done.
 void boilNoodles(Station& wok, float seconds) {
     anim::brownOver(wok, seconds, {.rawFrom = 0.6f, .rawFor = 0.5f, .cookedFrom = 0.4f, .cookedFor = 0.3f});
     Part& water = wok.part(kWater);
     water.restart();
-    water.run(anim::sizzle());
+    decor::loopFrames(water, "T13_WokWater%d.png", 1, 11, 0.1f);
     water.run(sequence(delay(seconds / 2), together(scaleTo(seconds / 2, 0.8f), fadeOut(seconds / 2)), hide()));
 }
 
@@ -264,18 +264,20 @@ const PartRows kMeatPanParts{
 };
 
 void dressMeatPan(Station& pan) {
-    pan.addPart("T13_MeatPanOil.png", {.z = 0, .hidden = true, .name = kOil});
+    pan.addPart("T13_MeatPanOil1.png", {.z = 0, .hidden = true, .name = kOil});
     pan.addPart("T13_MeatPan5.png", {.z = 2});
     pan.addSteamAndSmoke({90, 56}, 0.75f);
 }
 
-// The meat drops in one piece after another and jitters in the hot oil, which settles as it browns.
+// The meat drops in one piece after another and jitters in the hot oil, which spits 0.1 s a frame and settles as it
+// browns.
 void fryMeat(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.5f, .rawFor = 0.5f, .cookedFrom = 0.4f, .cookedFor = 0.4f});
     dropOntoPlace(pan.parts(kTagRaw), 0.02f * seconds, 0.01f, jitter);
     for (Part* cooked : pan.parts(kTagCooked)) jitter(*cooked);
     Part& oil = pan.part(kOil);
     oil.restart();
+    decor::loopFrames(oil, "T13_MeatPanOil%d.png", 1, 11, 0.1f);
     oil.run(sequence(delay(0.3f * seconds), fadeOut(0.5f * seconds), hide()));
 }
 

@@ -17,8 +17,8 @@ namespace r14 {
 namespace {
 
 // What the machines move on their own canvases.
-enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling, kBigBubbles };
-static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling, kBigBubbles}));
+enum Effect : int { kMolten = 1260, kPieces, kBubbling, kBoiling, kBigBubbles, kFizz };
+static_assert(clearOfFoundationTags({kMolten, kPieces, kBubbling, kBoiling, kBigBubbles, kFizz}));
 
 constexpr int kDecorZ = 3;
 // The lantern stands behind the counter, so that customers walking in pass in front of it.
@@ -94,13 +94,23 @@ void dressPunchMachine(Station& machine) {
     machine.addPart("T14_Punch_Machine2.png",
                     {.at = {70, 64}, .anchor = {0.5f, 64.0f / 180}, .byAnchor = true, .name = "Punch"});
     machine.addPart("T14_Punch_Machine3.png", {.z = 3});
+    machine.addPart("T14_Punch_Machine4.png", {.z = 4, .name = "Lever"});
+    // The punch fizzes low in the tank while it pours.
+    machine.addEmitter("T14Juiceparticle.plist", {.tag = kFizz, .at = {40, 80}, .z = 2});
 }
 
 // The punch in the tank sinks towards the tap, to 0.8 of its width and 0.4 of its height, from a tenth of the time to
-// the last twentieth, and is topped up at once; the kit holds each glass up under the tap meanwhile.
+// the last twentieth, and is topped up at once; the handle is pushed down 30 points and 10 to the left over the same
+// time and springs back, and the punch fizzes all the while. The kit holds each glass up under the tap meanwhile.
 void pourPunch(Station& machine, float seconds) {
     machine.part("Punch").run(
         sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 0.8f, 0.4f), scaleTo(0.05f * seconds, 1)));
+    Part& lever = machine.part("Lever");
+    lever.restart();
+    const Vec2 home = lever.position();
+    lever.run(
+        sequence(delay(0.1f * seconds), moveTo(0.85f * seconds, home + Vec2{-10, -30}), moveTo(0.05f * seconds, home)));
+    anim::emitFor(machine, kFizz, 0, seconds);
 }
 
 // The punch rises in the glass, and the straw and the lime come once every glass is full.
@@ -184,14 +194,14 @@ Action wobble() {
     return forever(scaleTo(lookFloat(0.1f, 0.2f), lookFloat(0.99f, 0.995f)), scaleTo(lookFloat(0.1f, 0.2f), 1));
 }
 
-// The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, both wobbling.
+// The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, the golden roll
+// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble.
 void grill(Station& grill, float seconds) {
     for (Part* raw : grill.parts(kTagRaw)) {
         raw->restart();
         raw->setRotation(30);
         raw->run(rotateTo(0.01f * seconds, 0));
         raw->run(wobble());
-        raw->run(sequence(delay(0.2f * seconds), fadeOut(0.6f * seconds)));
     }
     for (Part* roll : grill.parts(kTagCooked)) {
         roll->restart();

@@ -21,6 +21,12 @@ constexpr int kGrillZ = 5;
 constexpr Vec2 kGrillAt{430, 236};
 constexpr const char* kLid = "Lid";
 constexpr const char* kSpoon = "Spoon";
+constexpr const char* kRawKetchup = "RawKetchup";
+constexpr const char* kCookedKetchup = "CookedKetchup";
+constexpr const char* kWholeKiwi = "WholeKiwi";
+constexpr const char* kPulp = "Pulp";
+constexpr const char* kCutKiwi = "Kiwi";
+constexpr const char* kWhirl = "Whirl";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -44,25 +50,76 @@ void addRoom(Kitchen& kitchen) {
 }
 
 const PartRows kJuicerParts{
-    {"T15_Juice_Machine2.png", {.name = "Kiwi"}},
+    {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
+    {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
     {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
+    {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
 };
+
+// Where the whole kiwis come to lie in the jug, and how far above it each starts its drop.
+constexpr Vec2 kKiwisInTheJug{61, 95};
+constexpr float kKiwiDrop = 84;
+constexpr int kWholeKiwis = 5;
+
+// The jug stands empty until its first run; the whole kiwis that drop in stay there between runs.
+void dressJuicer(Station& juicer) {
+    for (int kiwi = 0; kiwi < kWholeKiwis; ++kiwi) {
+        juicer
+            .addPart("T15_Juice_MachineKiwi.png", {.at = kKiwisInTheJug, .byAnchor = true, .z = 2, .name = kWholeKiwi})
+            .setVisible(false);
+    }
+}
 
 // A long run, from half a second in, squeezes the press as many times as it has room for, 0.14 s each.
 int squeezes(float seconds, float each) {
     return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
 }
 
-// The kiwis tumble in the jug, darting about every 0.09 s, and melt into the juice from a fifth of the run over three
-// fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its size and
-// back, 0.07 s each way.
+// Five whole kiwis drop into the jug from 84 points above, 0.18 s each and 0.06 s apart, each of a size of its own;
+// from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a fifth of the run
+// over three fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its
+// size and back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
-    Part& kiwi = juicer.part("Kiwi");
-    decor::every(kiwi, 0.09f, [home = kiwi.position()] {
-        return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
-    });
-    kiwi.run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
+    float wait = 0;
+    for (Part* whole : juicer.parts(kWholeKiwi)) {
+        whole->rest();
+        whole->setVisible(false);
+        whole->setScale(lookFloat(0.75f, 1));
+        const Vec2 home = whole->position() + Vec2{lookFloat(-2.5f, 2.5f), 0};
+        whole->setPosition(home + Vec2{0, kKiwiDrop});
+        whole->run(sequence(delay(wait), show(), moveTo(0.18f, home)));
+        wait += 0.06f;
+    }
+    // The pulp churns in the jug from the start and clears over the second half; the blades whirl from half a second
+    // in until seven tenths of the way. Both turn their frames from half a second in.
+    const auto churn = [](Part& part, const char* frames) {
+        part.restart();
+        part.setFrame(getSpriteFrame(format(frames, 1)));
+        part.run(sequence(delay(0.5f), callWith([frames](Node& node) {
+                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, 8, 0.05f);
+                          })));
+    };
+    Part& pulp = juicer.part(kPulp);
+    churn(pulp, "T15_Juice_MachinePulp%d.png");
+    pulp.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    Part& whirl = juicer.part(kWhirl);
+    churn(whirl, "T15_Juice_MachineWhirl%d.png");
+    whirl.setVisible(false);
+    whirl.run(sequence(delay(0.5f), show()));
+    whirl.run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
+    // Each cut kiwi, of a size of its own, shows 0.06 s after the one before from 0.18 s.
+    float cutWait = 0.18f;
+    for (Part* kiwi : juicer.parts(kCutKiwi)) {
+        kiwi->setVisible(false);
+        kiwi->setScale(lookFloat(0.65f, 1));
+        kiwi->run(sequence(delay(cutWait), show()));
+        cutWait += 0.06f;
+        decor::every(*kiwi, 0.09f, [home = kiwi->position()] {
+            return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
+        });
+        kiwi->run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
+    }
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (const int times = squeezes(seconds, 0.2f); times > 0) {
         const float own = juicer.slot().scale;
@@ -245,7 +302,9 @@ void dropOnions(Station& plate) {
 }
 
 const PartRows kKetchupPanParts{
-    {"T15_Onion_KetchupPan2.png", {.name = "Sauce"}},
+    // The pan stands empty until it is set going.
+    {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup}},
+    {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup}},
     {"T15_Onion_KetchupPan3.png", {.z = 3}},
     {"T15_Onion_KetchupPan4.png", {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .name = kSpoon}},
 };
@@ -254,9 +313,24 @@ void dressKetchupPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4});
 }
 
-// The spoon pops in after 0.1 s and stirs, every 0.2 s a nudge of up to 2 points and 2 degrees, while the sauce
-// thickens; a run of a second or more bubbles pink, one more every 0.1 s until half a second before the end.
+// The chopped tomato and the ketchup both spring up in the pan in a tenth of a second, bubbling 0.05 s a frame; the
+// ketchup comes in over the whole time and the tomato is gone over its second half. The spoon pops in after 0.1 s and
+// stirs, every 0.2 s a nudge of up to 2 points and 2 degrees; a run of a second or more bubbles pink, one more every
+// 0.1 s until half a second before the end.
 void stirKetchup(Station& pan, float seconds) {
+    const auto springUp = [](Part& sauce, int frames, const char* pattern) {
+        sauce.restart();
+        sauce.setScale(0);
+        sauce.run(scaleTo(0.1f, 1));
+        decor::loopFrames(sauce, pattern, 1, frames, 0.05f);
+    };
+    Part& raw = pan.part(kRawKetchup);
+    springUp(raw, 21, "T15_Onion_KetchupRaw%d.png");
+    raw.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    Part& cooked = pan.part(kCookedKetchup);
+    springUp(cooked, 11, "T15_Onion_KetchupCooked%d.png");
+    cooked.setOpacity(0);
+    cooked.run(fadeIn(seconds));
     pan.startEmitter(kSimmering);
     anim::splash(pan, seconds,
                  {.from = {30, 36},
@@ -277,7 +351,7 @@ void stirKetchup(Station& pan, float seconds) {
     });
 }
 
-// The spoon is put away with the sauce, until the next batch.
+// The spoon is put away and the pan left empty, until the next batch.
 void restKetchup(Station& pan) {
     pan.stopEmitter(kSimmering);
     anim::restMachine(pan);

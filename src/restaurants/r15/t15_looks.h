@@ -35,6 +35,7 @@ inline constexpr engine::Vec2 kCupsOnDispenser{55, 35};
 void addRoom(Kitchen& kitchen);
 
 // Kiwi juice
+void dressJuicer(Station& juicer);
 extern const PartRows kJuicerParts;
 void pressKiwi(Station& juicer, float seconds);
 extern const PartRows kGlassParts;

@@ -150,7 +150,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .identity = kJuicer,
         .item = kJuiceMaker,
         .slot = {.at = {80, 92}, .z = 10, .scale = 0.9f, .bar = Vec2{41, 70}},
-        .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts},
+        .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts, .dress = dressJuicer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",

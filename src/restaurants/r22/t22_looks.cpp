@@ -19,6 +19,8 @@ constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
+constexpr const char* kBarHolder = "BarHolder";
+constexpr const char* kDoor = "Door";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kBasket = "Basket";
 constexpr const char* kRawChurros = "RawChurros";
@@ -89,7 +91,7 @@ const PartRows kOvenParts{
     {"T22_Oven2.png", {.tag = kTagRaw}},
     {"T22_Oven3.png", {.tag = kTagCooked}},
     {"T22_Oven4.png", {.tag = kTagBurnt}},
-    {"T22_Oven5.png", {.z = 2}},
+    {"T22_Oven5.png", {.z = 2, .name = kDoor}},
 };
 
 void dressOven(Station& oven) {
@@ -97,19 +99,25 @@ void dressOven(Station& oven) {
     oven.addSteamAndSmoke({48, 40}, 0.6f);
 }
 
-// The light goes out as the pie is done.
+// The light goes out as the pie is done, and the door is its cold self again.
 void ovenDone(Station& oven) {
     oven.part(kLight).rest();
+    Part& door = oven.part(kDoor);
+    door.rest();
+    door.setFrame(getSpriteFrame("T22_Oven5.png"));
 }
 
 // The raw pie and the baked one both grow in over a tenth of a second; the baked one shows through over the whole
 // time, and the raw one is gone in the last tenth. The oven's light glows brighter and dimmer at a pace of its own
-// from a moment after the pie goes in.
+// from a moment after the pie goes in, when the door's glass warms too.
 void bakePie(Station& oven, float seconds) {
     Part& light = oven.part(kLight);
     light.restart();
     light.setOpacity(0);
     light.run(sequence(delay(0.12f), forever(fadeTo(lookFloat(0.5f, 0.6f), 255), fadeTo(lookFloat(0.5f, 0.6f), 50))));
+    oven.part(kDoor).run(sequence(delay(0.12f), callWith([](Node& door) {
+                                      static_cast<Sprite&>(door).setFrame(getSpriteFrame("T22_OvenDoorHot.png"));
+                                  })));
     anim::play(oven.parts(kTagRaw),
                together(scaleTo(0.1f, 1), sequence(delay(0.9f * seconds), fadeOut(0.1f * seconds), hide())));
     for (Part* raw : oven.parts(kTagRaw)) raw->setScale(0);
@@ -267,14 +275,35 @@ void cookPancake(Station& pan, float seconds) {
 // Two bars of chocolate stand in the pan while it melts them, their lower edges in the chocolate.
 constexpr std::array<Vec2, 2> kBarTops{{{78, 88}, {90, 84}}};
 constexpr Vec2 kBarsSink{-20, -48};
+constexpr Vec2 kPanCanvas{110, 70};
+// From a bar's top down to its middle: 0.44 of its 54 points.
+constexpr float kBarMiddleBelowTop = 24;
+
+Parts bars(const Station& pan) {
+    Parts found;
+    for (const Part* holder : pan.parts(kBarHolder)) {
+        for (Part* bar : holder->parts(kBars)) found.push_back(bar);
+    }
+    return found;
+}
 
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
     pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
     pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
+    // Each bar stands in a holder of the pan's canvas that breathes all the while, every 0.3 s a little larger or
+    // smaller about the bar's middle, so that the bar keeps its own height for melting.
     for (Vec2 top : kBarTops) {
-        pan.addPart("T22_ChocolateBar.png",
-                    {.at = top, .anchor = {0.5f, 0.94f}, .byAnchor = true, .hidden = true, .name = kBars});
+        const Vec2 middle = top - Vec2{0, kBarMiddleBelowTop};
+        Part& holder =
+            pan.addPart("T22_ChocolateBarHolder.png", {.at = middle,
+                                                       .anchor = {middle.x / kPanCanvas.x, middle.y / kPanCanvas.y},
+                                                       .byAnchor = true,
+                                                       .name = kBarHolder,
+                                                       .idles = true});
+        decor::every(holder, 0.3f, [] { return sequence(delay(0.15f), scaleTo(0.15f, lookFloat(0.97f, 1.02f))); });
+        holder.addPart("T22_ChocolateBar.png",
+                       {.at = top, .anchor = {0.5f, 0.94f}, .byAnchor = true, .hidden = true, .name = kBars});
     }
 }
 
@@ -293,7 +322,7 @@ void meltChocolate(Station& pan, float seconds) {
     pan.run(forever(together(scaleTo(0.06f, home * 0.99f, home), rotateTo(0.06f, -0.5f)),
                     together(scaleTo(0.06f, home * 1.01f, home), rotateTo(0.06f, 0.5f))));
     // The bars sink into it as they melt away from below, so that what is left of them stands on its surface.
-    for (Part* bar : pan.parts(kBars)) {
+    for (Part* bar : bars(pan)) {
         bar->restart();
         bar->run(together(moveBy(seconds, kBarsSink), scaleTo(seconds, 1, 0)));
     }
@@ -308,6 +337,7 @@ void meltChocolate(Station& pan, float seconds) {
 void restChocolatePan(Station& pan) {
     pan.stopEmitter(kTagSteam);
     anim::restMachine(pan);
+    anim::rest(bars(pan));
 }
 
 const PartRows kCupParts{{"T22_ChocolateCup2.png"}};

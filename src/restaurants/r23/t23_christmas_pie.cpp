@@ -216,7 +216,7 @@ void T23_ChristmasPie::setupPie() {
                   .needs = creamed,
                   .excludes = {kFruitLayer},
                   .sound = kSoundAdd,
-                  .entrance = kPopIn},
+                  .onArrive = pipeBerryCream},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }

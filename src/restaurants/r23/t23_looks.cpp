@@ -85,6 +85,17 @@ void zestBread(Station& plate) {
     }
 }
 
+// The berry cream is piped onto the pie where it stays, 0.04 s a frame, as the plate takes it.
+void pipeBerryCream(Station& plate) {
+    plate.group().landed(plate);
+    for (Part* cream : plate.parts(kBerryCreamLayer)) {
+        cream->setFrame(getSpriteFrame("T23_PieBerryCream1.png"));
+        cream->run(sequence(decor::frames("T23_PieBerryCream%d.png", 1, 13, 0.04f), callWith([](Node& node) {
+                                static_cast<Sprite&>(node).setFrame(getSpriteFrame("T23_PiePlate4.png"));
+                            })));
+    }
+}
+
 const PartRows kBreadPanParts{
     {"T23_BreadPan2.png", {.tag = kTagRaw}},
     {"T23_BreadPan3.png", {.tag = kTagCooked}},

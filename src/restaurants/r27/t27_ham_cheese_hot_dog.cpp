@@ -251,7 +251,12 @@ void T27_HamCheeseHotDog::setupJelly() {
         .item = kKiwiJelly,
         .slot = {{150, 56}, 12},
         .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl2.png"}}},
-        .gives = {.onto = plate, .layer = kKiwiLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .gives = {.onto = plate,
+                  .layer = kKiwiLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kJellyIn,
+                  .onArrive = fruitDropsOn(kKiwiLayer, 0.08f, 0.04f)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -259,7 +264,12 @@ void T27_HamCheeseHotDog::setupJelly() {
         .item = kOrangeJelly,
         .slot = {{56, 118}, 11},
         .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
-        .gives = {.onto = plate, .layer = kOrangeLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .gives = {.onto = plate,
+                  .layer = kOrangeLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kJellyIn,
+                  .onArrive = fruitDropsOn(kOrangeLayer, 0.1f, 0.05f)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -267,7 +277,12 @@ void T27_HamCheeseHotDog::setupJelly() {
         .item = kBerryJelly,
         .slot = {{266, 108}, 11},
         .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
-        .gives = {.onto = plate, .layer = kBerryLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kJellyIn},
+        .gives = {.onto = plate,
+                  .layer = kBerryLayer,
+                  .fit = Fit::Any,
+                  .sound = kSoundAdd,
+                  .entrance = kJellyIn,
+                  .onArrive = fruitDropsOn(kBerryLayer, 0.15f, 0)},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
 }

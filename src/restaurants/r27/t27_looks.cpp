@@ -266,6 +266,20 @@ const PartRows kJellyPlateParts{
     {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
     {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
     {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+    {"T27_JellyPlate%d.png", 5, 8, {.tag = kKiwiLayer, .name = kFruitPiece}},
+    {"T27_JellyPlate%d.png", 9, 10, {.tag = kOrangeLayer, .name = kFruitPiece}},
+    {"T27_JellyPlate11.png", {.tag = kBerryLayer, .name = kFruitPiece}},
 };
+
+Hook fruitDropsOn(int layer, float wait, float stagger) {
+    return [=](Station& plate) {
+        plate.group().landed(plate);
+        Parts pieces;
+        for (Part* piece : plate.parts(layer)) {
+            if (piece->name() == kFruitPiece) pieces.push_back(piece);
+        }
+        anim::enter(pieces, {.from = {0, 60}, .seconds = 0.15f, .wait = wait, .stagger = stagger});
+    };
+}
 
 }  // namespace r27

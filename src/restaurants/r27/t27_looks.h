@@ -79,5 +79,9 @@ extern const PartRows kHotDogPlateParts;
 
 // Jellies
 extern const PartRows kJellyPlateParts;
+// A jelly's fruit, drawn apart from it: as the jelly rises onto the plate and settles, the pieces drop onto it from 60
+// points above in 0.15 s each, the first after `wait` and each further one `stagger` later.
+inline constexpr const char* kFruitPiece = "FruitPiece";
+Hook fruitDropsOn(int layer, float wait, float stagger);
 
 }  // namespace r27
