@@ -326,6 +326,12 @@ void crackEgg(Station& griller, float seconds) {
     spitFat(griller, seconds);
 }
 
+// The grilled meat and its fried egg fade out over the second half of the burn as the burnt look comes over them.
+void scorchGriller(Station& griller, float seconds) {
+    anim::scorchHalf(griller, seconds);
+    anim::scorchPieces(griller.parts(kEggLayer), {}, seconds, 0.5f);
+}
+
 void spitFat(Station& griller, float) {
     for (Part* fat : griller.parts(kSpatter)) {
         fat->setVisible(true);

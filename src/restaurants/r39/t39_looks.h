@@ -74,6 +74,7 @@ void dressGriller(Station& griller);
 void sizzleGriller(Station& griller, float seconds);
 void spitFat(Station& griller, float seconds);
 void crackEgg(Station& griller, float seconds);
+void scorchGriller(Station& griller, float seconds);
 void calmGriller(Station& griller);
 extern const PartRows kMeatEggPlateParts;
 

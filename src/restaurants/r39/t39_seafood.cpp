@@ -210,6 +210,7 @@ void T39_SeaFood::setupSausage() {
         .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kFriesIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kRawSausage,
@@ -270,6 +271,7 @@ void T39_SeaFood::setupMeatEgg() {
         .onHalfDone = calmGriller,
         .onSecondStage = crackEgg,
         .onReady = calmGriller,
+        .onBurning = scorchGriller,
         .onReset = calmGriller,
     });
     add(Source{
