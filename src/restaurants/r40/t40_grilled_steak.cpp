@@ -130,7 +130,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Source{
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
-        .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
+        .look = {"T40_MeatTray1.png", {{"T40_MeatTray%d.png", 2, 5}}},
         .gives =
             {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn, .onArrive = kMeatLands},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -151,7 +151,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Topping{
         .identity = kCornTray,
         .slot = {{169, 151}, 10},
-        .look = {"T40_CornTray1.png", {{"T40_CornTray2.png"}}},
+        .look = {"T40_CornTray1.png", {{"T40_CornTray%d.png", 2, 5}}},
         .gives = {.onto = pot,
                   .layer = kCornLayer,
                   .needs = {kCucumberLayer},
@@ -217,7 +217,7 @@ void T40_GrilledSteak::setupSteak() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop; needs any of, landing
-        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion2.png"}}},
+        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion%d.png", 2, 6}}},
          kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), {}, kOnionLands},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
