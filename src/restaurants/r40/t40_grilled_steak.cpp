@@ -130,7 +130,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Source{
         .identity = kMeatTray,
         .slot = {{69, 45}, 10},
-        .look = {"T40_MeatTray1.png", {{"T40_MeatTray2.png"}}},
+        .look = {"T40_MeatTray1.png", {{"T40_MeatTray%d.png", 2, 5}}},
         .gives =
             {.onto = pot, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kIngredientIn, .onArrive = kMeatLands},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -138,7 +138,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Topping{
         .identity = kCucumberTray,
         .slot = {{257, 150}, 10},
-        .look = {"T40_CucumberTray1.png", {{"T40_CucumberTray2.png"}}},
+        .look = {"T40_CucumberTray1.png", {{"T40_CucumberTray%d.png", 2, 3}}},
         .gives = {.onto = pot,
                   .layer = kCucumberLayer,
                   .needs = {kMeatLayer},
@@ -151,7 +151,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Topping{
         .identity = kCornTray,
         .slot = {{169, 151}, 10},
-        .look = {"T40_CornTray1.png", {{"T40_CornTray2.png"}}},
+        .look = {"T40_CornTray1.png", {{"T40_CornTray%d.png", 2, 5}}},
         .gives = {.onto = pot,
                   .layer = kCornLayer,
                   .needs = {kCucumberLayer},
@@ -210,7 +210,7 @@ void T40_GrilledSteak::setupSteak() {
     add(Source{
         .identity = kRawSteak,
         .slot = {{713, 43}, 10},
-        .look = {"T40_SteakRaw1.png", {{"T40_SteakRaw2.png"}}},
+        .look = {"T40_SteakRaw1.png", {{"T40_SteakRaw%d.png", 2, 4}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -218,7 +218,7 @@ void T40_GrilledSteak::setupSteak() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop; needs any of, landing
-        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion2.png"}}},
+        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion%d.png", 2, 6}}},
          kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), {}, kOnionLands},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
@@ -253,7 +253,7 @@ void T40_GrilledSteak::setupSteak() {
         .identity = kEggplantTray,
         .item = kEggplantRaw,
         .slot = {{474, 48}, 10},
-        .look = {"T40_EggplantRaw1.png", {{"T40_EggplantRaw2.png"}}},
+        .look = {"T40_EggplantRaw1.png", {{"T40_EggplantRaw%d.png", 2, 4}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -289,16 +289,18 @@ void T40_GrilledSteak::setupSandwich() {
         Vec2 at;
         int layer;
         const char* tray;
+        // The pieces on the tray, numbered from 2.
         const char* food;
+        int lastPiece;
     };
     for (const Filling& filling :
-         {Filling{kCabbageTray, kCabbage, {1002, 142}, kCabbageLayer, "T40_Cabbage1.png", "T40_Cabbage2.png"},
-          Filling{kTomatoTray, kTomato, {1061, 33}, kTomatoLayer, "T40_Tomato1.png", "T40_Tomato2.png"}}) {
+         {Filling{kCabbageTray, kCabbage, {1002, 142}, kCabbageLayer, "T40_Cabbage1.png", "T40_Cabbage%d.png", 3},
+          Filling{kTomatoTray, kTomato, {1061, 33}, kTomatoLayer, "T40_Tomato1.png", "T40_Tomato%d.png", 5}}) {
         add(Topping{
             .identity = filling.identity,
             .item = filling.item,
             .slot = {filling.at, 10},
-            .look = {filling.tray, {{filling.food}}},
+            .look = {filling.tray, {{filling.food, 2, filling.lastPiece}}},
             .gives = {.onto = plates,
                       .layer = filling.layer,
                       .needs = bread,

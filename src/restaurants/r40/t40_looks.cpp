@@ -266,7 +266,7 @@ void grillEggplant(Station& grill, float seconds) {
 const PartRows kSandwichPlateParts{
     {"T40_SandwichPlate2.png", {.tag = kBreadLayer}},
     {"T40_SandwichPlate3.png", {.tag = kCabbageLayer, .z = 2}},
-    {"T40_SandwichPlate4.png", {.tag = kTomatoLayer, .z = 2}},
+    {"T40_SandwichPlate%d.png", 4, 6, {.tag = kTomatoLayer, .z = 2}},
 };
 
 // The pieces of a batch, each at its own place on the toaster, where it stands once it has moved: a slice in the left

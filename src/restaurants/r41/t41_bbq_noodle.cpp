@@ -117,13 +117,14 @@ struct Grill {
     const PartRows& grillParts;
     const char* trayPicture;
     const char* portion;
+    void (*dress)(Station&);
 };
 // clang-format off
 const Grill kGrills[] = {
     {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {394, 168}, {405, 215},
-     "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png"},
+     "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
     {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {112, 104}, {112, 168}, {101, 215},
-     "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png"},
+     "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
 };
 // clang-format on
 
@@ -200,7 +201,7 @@ void T41_BbqNoodle::setupNoodles() {
             .firstIdentity = each.grillIdentity,
             .item = each.item,
             .slots = {{.at = each.grillAt, .z = 5, .bar = each.barAt}},
-            .look = {each.grillPicture, each.grillParts, dressGrill},
+            .look = {each.grillPicture, each.grillParts, each.dress},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
             .portionPerLevel = true,

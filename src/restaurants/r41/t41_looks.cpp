@@ -14,6 +14,8 @@ namespace r41 {
 namespace {
 
 constexpr const char* kGlow = "Glow";
+// The fire that burns under the grills and the rice pot from the start.
+constexpr int kTagFire = 1212;
 constexpr const char* kLit = "Lit";
 constexpr const char* kLid = "Lid";
 constexpr const char* kWater = "Water";
@@ -148,11 +150,23 @@ const PartRows kVegGrillParts{
     {"T41_VegGrill4.png", {.tag = kTagBurnt}},
 };
 
-// The coals glow under the grate, nearly out and bright by turns, each grill at a depth and pace of its own.
-void dressGrill(Station& grill) {
+// The coals glow under the grate, nearly out and bright by turns, each grill at a depth and pace of its own, and
+// flames and sparks rise from them from the start, under the food.
+void dressGrill(Station& grill, float fireScale) {
     Part& glow = grill.addPart("T41_GrillGlow.png", {.z = 0, .name = kGlow});
     decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
+    for (const char* fire : {"RE_KQ2T41_GrillParticle2.plist", "RE_KQ2_T25GrillFire.plist"}) {
+        grill.addEmitter(fire, {.tag = kTagFire, .at = grill.center(), .z = 0, .scale = fireScale, .running = true});
+    }
     grill.addSteamAndSmoke(grill.center() + Vec2{0, 16}, 0.85f);
+}
+
+void dressVegGrill(Station& grill) {
+    dressGrill(grill, 1);
+}
+
+void dressBbqGrill(Station& grill) {
+    dressGrill(grill, 0.85f);
 }
 
 // The food on the grate throbs a little smaller and back while it grills, each grill at a pace of its own, and browns
@@ -234,7 +248,9 @@ const PartRows kRiceCookerParts{
     {"T41_RiceCooker4.png", {.tag = kTagBurnt}},
 };
 
+// The stove's fire burns under the pot from the start, whether the rice boils or not.
 void dressRiceCooker(Station& cooker) {
+    cooker.addEmitter("RE_KQ2_T41CookerFire.plist", {.tag = kTagFire, .at = {75, 14}, .z = 0, .running = true});
     cooker.addPart("T41_RiceCooker5.png", {.z = 3, .hidden = true, .name = kLid});
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
 }

@@ -46,7 +46,8 @@ Hook servedFrom(int boiler);
 void noodlesReady(Station& boiler);
 extern const PartRows kBbqGrillParts;
 extern const PartRows kVegGrillParts;
-void dressGrill(Station& grill);
+void dressVegGrill(Station& grill);
+void dressBbqGrill(Station& grill);
 void grill(Station& grill, float seconds);
 void burnOnGrill(Station& grill, float seconds);
 
