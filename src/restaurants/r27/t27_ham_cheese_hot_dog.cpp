@@ -142,6 +142,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
         .onStart = bakeWaffle,
         .onReady = openIron,
+        .onBurning = anim::scorchHalf,
         .onReset = openIron,
     });
     add(Source{
@@ -198,6 +199,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .gives = {.onto = plates, .layer = kSausageLayer, .needs = bun, .sound = kSoundAdd, .entrance = kSausageIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = grillSausage,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSausageBox,

@@ -246,7 +246,7 @@ void popToast(Station& toaster) {
 // Toast that is left to burn pops up with a squash; toast that cannot burn stays down, the toaster still.
 void burnToast(Station& toaster, float seconds) {
     anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
-    anim::scorch(toaster, seconds);
+    anim::scorchHalf(toaster, seconds);
 }
 
 // The bread plate: toast, chocolate spread over it, then five banana slices and two of kiwi, each on its own.

@@ -195,6 +195,7 @@ void T37_Salmon::setupSalmon() {
         .soundAt = kOnceSettled,
         .onStart = fry,
         .onReady = stopSteam,
+        .onBurning = anim::scorchHalf,
     });
     add(Source{
         .identity = kSalmonBox,
