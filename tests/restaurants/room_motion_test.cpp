@@ -402,13 +402,15 @@ const Motion kMotions[]{
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);
 
-// A piece that sways by whole degrees: each course ends at a whole angle, where the next sets off.
+// A piece that sways by whole degrees: each course ends at a whole angle, where the next sets off. One that also
+// drifts, in step with its sway, ends it at a whole number of points from its place.
 struct WholeSway {
     int truck;
     std::string picture;
     int count;
     Vec2 place;
     float reach = 40;
+    bool drifts = false;
 };
 
 void PrintTo(const WholeSway& sway, std::ostream* out) {
@@ -428,20 +430,29 @@ TEST_P(RoomWholeSway, EndsEachCourseAtAWholeAngle) {
         for (double at : moments) {
             // The course changes within a frame or two of this one.
             const auto frame = static_cast<size_t>(std::lround(at / kFrame));
+            const auto offWhole = [](float value) { return std::abs(value - std::round(value)); };
             float nearest = 1;
+            float nearestPlace = 1;
             for (size_t k = frame - 2; k <= frame; ++k) {
-                nearest = std::min(nearest, std::abs(seen[k].rotation - std::round(seen[k].rotation)));
+                nearest = std::min(nearest, offWhole(seen[k].rotation));
+                const Vec2 at = seen[k].position;
+                nearestPlace = std::min(nearestPlace, std::max(offWhole(at.x), offWhole(at.y)));
             }
             EXPECT_LT(nearest, 0.02f) << seen.front().picture << " sets off again from " << seen[frame - 1].rotation
                                       << " degrees at " << at << " s";
+            if (sway.drifts) {
+                EXPECT_LT(nearestPlace, 0.02f)
+                    << seen.front().picture << " sets off again from (" << seen[frame - 1].position.x << ", "
+                    << seen[frame - 1].position.y << ") at " << at << " s";
+            }
         }
     }
 }
 
 // Places are design points, as above.
 const WholeSway kWholeSways[]{
-    {4, "T4Chi_DLiftRound", 1, {-123, 588}},
-    {4, "T4Chi_DRightRound", 1, {1260, 595}},
+    {4, "T4Chi_DLiftRound", 1, {-123, 588}, 40, true},
+    {4, "T4Chi_DRightRound", 1, {1260, 595}, 40, true},
     {6, "T6Ice_JCGlass6", 1, {136, 211}, 80},
     {6, "T6Ice_JCGlass7", 1, {136, 211}, 80},
 };
