@@ -165,6 +165,16 @@ void openKitchen(int truck) {
     playtest::waitForCustomers();
 }
 
+// How each looks, frame by frame, for `frames` frames after this one.
+std::vector<std::vector<Look>> watch(const std::vector<Sprite*>& sprites, int frames) {
+    std::vector<std::vector<Look>> looks(sprites.size());
+    for (int frame = 0; frame <= frames; ++frame) {
+        for (size_t k = 0; k < sprites.size(); ++k) looks[k].push_back(lookOf(*sprites[k]));
+        playtest::wait(kFrame);
+    }
+    return looks;
+}
+
 // The moments at which a turning sprite changes its speed of turning, a frame or two of one change counted once.
 std::vector<double> newCourses(const std::vector<Look>& seen) {
     std::vector<double> moments;
@@ -228,11 +238,7 @@ TEST_P(RoomMotion, MovesInItsPlaceAtItsPace) {
     // Two periods, or four seconds of one that never repeats, frame by frame.
     const double span = motion.period > 0 ? 2 * motion.period : 4;
     const int frames = static_cast<int>(std::lround(span / kFrame));
-    std::vector<std::vector<Look>> looks(sprites.size());
-    for (int frame = 0; frame <= frames; ++frame) {
-        for (size_t k = 0; k < sprites.size(); ++k) looks[k].push_back(lookOf(*sprites[k]));
-        playtest::wait(kFrame);
-    }
+    const std::vector<std::vector<Look>> looks = watch(sprites, frames);
     for (size_t k = 0; k < sprites.size(); ++k) {
         const std::vector<Look>& seen = looks[k];
         const bool moves = std::any_of(seen.begin(), seen.end(), [&](const Look& look) { return !(look == seen[0]); });
@@ -395,6 +401,63 @@ const Motion kMotions[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomMotion, testing::ValuesIn(kMotions), byTruck<Motion>);
+
+// A piece that sways by whole degrees: each course ends at a whole angle, where the next sets off. One that also
+// drifts, in step with its sway, ends it at a whole number of points from its place.
+struct WholeSway {
+    int truck;
+    std::string picture;
+    int count;
+    Vec2 place;
+    float reach = 40;
+    bool drifts = false;
+};
+
+void PrintTo(const WholeSway& sway, std::ostream* out) {
+    *out << "r" << sway.truck << ": " << sway.count << " of " << sway.picture << " " << near(sway.place, sway.reach);
+}
+
+using RoomWholeSway = InKitchen<WholeSway>;
+
+TEST_P(RoomWholeSway, EndsEachCourseAtAWholeAngle) {
+    const WholeSway& sway = GetParam();
+    openKitchen(sway.truck);
+    const std::vector<Sprite*> sprites = spritesNear(sway.picture, sway.place, sway.reach);
+    ASSERT_GE(static_cast<int>(sprites.size()), sway.count);
+    for (const std::vector<Look>& seen : watch(sprites, static_cast<int>(std::lround(5 / kFrame)))) {
+        const std::vector<double> moments = newCourses(seen);
+        ASSERT_GE(moments.size(), 3u) << seen.front().picture << " hardly changes its course";
+        for (double at : moments) {
+            // The course changes within a frame or two of this one.
+            const auto frame = static_cast<size_t>(std::lround(at / kFrame));
+            const auto offWhole = [](float value) { return std::abs(value - std::round(value)); };
+            float nearest = 1;
+            float nearestPlace = 1;
+            for (size_t k = frame - 2; k <= frame; ++k) {
+                nearest = std::min(nearest, offWhole(seen[k].rotation));
+                const Vec2 at = seen[k].position;
+                nearestPlace = std::min(nearestPlace, std::max(offWhole(at.x), offWhole(at.y)));
+            }
+            EXPECT_LT(nearest, 0.02f) << seen.front().picture << " sets off again from " << seen[frame - 1].rotation
+                                      << " degrees at " << at << " s";
+            if (sway.drifts) {
+                EXPECT_LT(nearestPlace, 0.02f)
+                    << seen.front().picture << " sets off again from (" << seen[frame - 1].position.x << ", "
+                    << seen[frame - 1].position.y << ") at " << at << " s";
+            }
+        }
+    }
+}
+
+// Places are design points, as above.
+const WholeSway kWholeSways[]{
+    {4, "T4Chi_DLiftRound", 1, {-123, 588}, 40, true},
+    {4, "T4Chi_DRightRound", 1, {1260, 595}, 40, true},
+    {6, "T6Ice_JCGlass6", 1, {136, 211}, 80},
+    {6, "T6Ice_JCGlass7", 1, {136, 211}, 80},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomWholeSway, testing::ValuesIn(kWholeSways), byTruck<WholeSway>);
 
 // What a beat is counted on.
 enum class Gauge { Opacity, Rotation };

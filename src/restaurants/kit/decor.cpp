@@ -1,6 +1,7 @@
 #include "restaurants/kit/decor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -164,9 +165,20 @@ void flickerAtRandomPace(Node& node, const Flicker& flicker) {
     node.run(forever(toDim, toBright));
 }
 
-void drift(Node& node, Vec2 reach) {
-    every(node, 1, [home = node.position(), reach] {
-        return moveTo(1, home + Vec2{reach.x * lookFloat(), reach.y * lookFloat()});
+namespace {
+
+// From 0 to `reach`, either way as its sign has it.
+float toward(float reach, bool whole) {
+    if (!whole) return reach * lookFloat();
+    const int most = static_cast<int>(std::lround(std::abs(reach)));
+    return static_cast<float>(reach < 0 ? -lookInt(0, most) : lookInt(0, most));
+}
+
+}  // namespace
+
+void drift(Node& node, Vec2 reach, bool whole) {
+    every(node, 1, [home = node.position(), reach, whole] {
+        return moveTo(1, home + Vec2{toward(reach.x, whole), toward(reach.y, whole)});
     });
 }
 
@@ -186,8 +198,11 @@ void every(Node& node, float seconds, std::function<Action()> make) {
     node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
 }
 
-void tremble(Node& node, float seconds, float degrees) {
-    every(node, seconds, [=] { return rotateTo(seconds, lookFloat(-degrees, degrees)); });
+void tremble(Node& node, float seconds, float degrees, bool whole) {
+    every(node, seconds, [=] {
+        const int most = static_cast<int>(std::lround(degrees));
+        return rotateTo(seconds, whole ? static_cast<float>(lookInt(-most, most)) : lookFloat(-degrees, degrees));
+    });
 }
 
 void throb(Node& node, float seconds, float smallest, float largest) {

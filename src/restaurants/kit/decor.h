@@ -88,8 +88,9 @@ struct Flicker {
     std::pair<float, float> seconds;
 };
 void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
-// Each second it floats to a new point, up to `reach` from where it stands now.
-void drift(engine::Node& node, engine::Vec2 reach);
+// Each second it floats to a new point, up to `reach` from where it stands now; with `whole`, a whole number of points
+// away on each axis.
+void drift(engine::Node& node, engine::Vec2 reach, bool whole = false);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
 // and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
 void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
@@ -97,8 +98,9 @@ void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, fl
 void alternate(engine::Node& first, engine::Node& second, float seconds);
 // After each wait it runs a newly made action, so one with random values differs every time.
 void every(engine::Node& node, float seconds, std::function<engine::Action()> make);
-// Every `seconds` to a new random angle within `degrees` either way, size, or opacity.
-void tremble(engine::Node& node, float seconds, float degrees);
+// Every `seconds` to a new random angle within `degrees` either way (with `whole`, a whole number of degrees), size,
+// or opacity.
+void tremble(engine::Node& node, float seconds, float degrees, bool whole = false);
 void throb(engine::Node& node, float seconds, float smallest, float largest);
 // To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
 // every half, or once for good.

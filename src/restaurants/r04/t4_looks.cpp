@@ -20,7 +20,8 @@ constexpr int kFilling = 1011;
 static_assert(clearOfFoundationTags({kFilling}));
 constexpr int kDecorZ = 2;
 
-// At each end of the counter, candles and leaves float in a trough under a lantern. Only wide screens show them.
+// At each end of the counter, candles and leaves float in a trough under a lantern, each a whole number of points
+// from where it floats, and the lantern sways by whole degrees. Only wide screens show them.
 struct Side {
     const char* name;
     Vec2 candle;
@@ -43,7 +44,7 @@ constexpr Side kSides[] = {
 
 MSSprite& addCandle(Kitchen& kitchen, const Side& side, Vec2 at, float reach, float wait) {
     MSSprite& candle = kitchen.addScenery(format("T4Chi_D%sCandle1.png", side.name), at, kDecorZ);
-    decor::drift(candle, side.drift * reach);
+    decor::drift(candle, side.drift * reach, true);
     const auto lean = [](float degrees, float scale) {
         return together(rotateTo(0.6f, degrees), scaleTo(0.6f, scale));
     };
@@ -59,11 +60,11 @@ void addSide(Kitchen& kitchen, const Side& side) {
     addCandle(kitchen, side, side.farCandle, 5, 0.5f).setScale(0.7f);
     for (int number = 1; number <= 8; ++number) {
         const std::string leaf = format("T4Chi_DLeaf%s%d.png", side.name, number);
-        decor::drift(kitchen.addScenery(leaf, side.leaves, kDecorZ), side.leafReach);
+        decor::drift(kitchen.addScenery(leaf, side.leaves, kDecorZ), side.leafReach, true);
     }
     MSSprite& lantern = kitchen.addScenery(side.lantern, side.lanternAt, kDecorZ);
-    decor::drift(lantern, {3, 10});
-    decor::tremble(lantern, 1, 8);
+    decor::drift(lantern, {3, 10}, true);
+    decor::tremble(lantern, 1, 8, true);
 }
 
 void addBarbecue(Kitchen& kitchen) {

@@ -67,7 +67,7 @@ void dressJuiceMachine(Station& machine) {
 void JuiceAction(Station& machine, float seconds) {
     anim::pour(machine.part(kRisingJuice), {0.5, 0.3}, seconds);
     anim::show(machine.part(kTank).parts(kStream));
-    decor::tremble(machine.part(kTank), 0.06f, 1);
+    decor::tremble(machine.part(kTank), 0.06f, 1, true);
     machine.run(anim::vibrate(-0.01f, 0.1f));
 }
 
@@ -84,11 +84,11 @@ void dressGlass(Station& glass) {
     glass.addParts(kParts, 2, 2);
     glass.addParts(kParts, 3, 3, {.tag = kDrinkLayer});
     Part& ice = glass.addPart("T6Ice_JCGlass4.png", {.at = {-2, -2}});
-    decor::tremble(ice, 1, 2);
-    decor::drift(ice, {4, 4});
+    decor::tremble(ice, 1, 2, true);
+    decor::drift(ice, {4, 4}, true);
     glass.addEmitter("WaterBubble.plist", {.at = {36, 22}, .z = 1, .scale = 0.8f, .running = true});
     glass.addParts(kParts, 5, 5);
-    for (Part* garnish : glass.addParts(kParts, 6, 7)) decor::tremble(*garnish, 1, 2);
+    for (Part* garnish : glass.addParts(kParts, 6, 7)) decor::tremble(*garnish, 1, 2, true);
 }
 
 void dressBatter(Station& bowl) {
@@ -232,7 +232,7 @@ void grillFish(Station& grill, float seconds) {
     grill.part(kTagRaw).run(rotateTo(0.1f, 0));
     for (int tag : {kTagRaw, kTagCooked}) {
         decor::throb(grill.part(tag), 0.2f, 0.96f, 1);
-        decor::tremble(grill.part(tag), 0.2f, 1);
+        decor::tremble(grill.part(tag), 0.2f, 1, true);
     }
 }
 
