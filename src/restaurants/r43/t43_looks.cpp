@@ -58,6 +58,16 @@ constexpr float kJiggleSeconds = 0.1f;
 constexpr Vec2 kJiggleReach{0.8f, 0.8f};
 constexpr float kSettleAfterToss = 0.42f;
 constexpr int kJiggleAction = 4567;
+constexpr const char* kLeaf = "Leaf";
+constexpr const char* kFirstTikki = "FirstTikki";
+constexpr const char* kSecondTikki = "SecondTikki";
+constexpr float kTikkiRowStagger = 0.05f;
+constexpr float kSecondTikkiAfter = 0.02f;
+constexpr float kLeafRowStagger = 0.08f;
+constexpr float kTikkiPopHeight = 30;
+constexpr float kStorageSquashSeconds = 0.15f;
+constexpr float kTikkiGoesSeconds = 0.05f;
+constexpr float kSecondTikkiGoesAfter = 0.03f;
 // Where the knife goes from its place as it cuts: down into the cake, along it, down again, and out with the slice.
 constexpr Vec2 kFirstCut{-5, -36};
 constexpr Vec2 kAlong{8, -9};
@@ -260,6 +270,43 @@ void fryTikki(Station& pan, float seconds) {
         cooked->run(sequence(delay(half + kSettleAfterToss), callWith([](Node& self) { jiggle(self); })));
     }
     toss(pan, half, kTikkiToss, kTikkiTossTurn);
+}
+
+void dressTikkiRow(Station& row) {
+    const int n = row.getIndex() + 1;
+    row.addParts("T43_TikkiLeaf%d.png", n, n, {.name = kLeaf});
+    row.addParts("T43_TikkiPiece%d_1.png", n, n, {.name = kFirstTikki});
+    row.addParts("T43_TikkiPiece%d_2.png", n, n, {.name = kSecondTikki});
+}
+
+void tikkiRowFills(Station& row) {
+    const auto index = static_cast<float>(row.getIndex());
+    anim::standStill(row);
+    row.part(kFirstTikki).restart();
+    row.part(kSecondTikki).restart();
+    row.part(kLeaf).restart();
+    anim::popFromNothing(row.part(kFirstTikki), kTikkiRowStagger * index, kTikkiPopHeight);
+    anim::popFromNothing(row.part(kSecondTikki), kTikkiRowStagger * index + kSecondTikkiAfter, kTikkiPopHeight);
+    anim::popFromNothing(row.part(kLeaf), kLeafRowStagger * index, kTikkiPopHeight);
+    auto* storage = dynamic_cast<Station*>(row.parent());
+    if (storage && !storage->isActing()) anim::squash(*storage, {{0.8f, 1.2f}, {1.2f, 0.8f}}, kStorageSquashSeconds);
+}
+
+void tikkiRowEmpties(Station& row) {
+    row.setVisible(true);
+    row.part(kLeaf).setVisible(false);
+    float wait = 0;
+    for (const char* tikki : {kFirstTikki, kSecondTikki}) {
+        Part& piece = row.part(tikki);
+        piece.restart();
+        piece.run(sequence(delay(wait), jumpBy(kTikkiGoesSeconds, {}, kTikkiPopHeight)));
+        piece.run(sequence(delay(wait + kTikkiGoesSeconds / 2), scaleTo(kTikkiGoesSeconds / 2, 0), engine::hide()));
+        wait += kSecondTikkiGoesAfter;
+    }
+    // The bare row goes when both are gone, unless a fry has filled it again meanwhile.
+    row.run(after(wait - kSecondTikkiGoesAfter + kTikkiGoesSeconds, [&row] {
+        if (row.isEmpty()) row.setVisible(false);
+    }));
 }
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.
