@@ -23,6 +23,9 @@ constexpr float kMeatInShare = 0.08f;
 constexpr float kLadleTurn = 30;
 constexpr float kLadleShare = 0.1f;
 constexpr float kLadleOutBy = 0.9f;
+// What rises off the boiling water, a little above the steam of boiled noodles.
+constexpr int kBoilWisp = kTagSmoke + 1;
+constexpr Vec2 kBoilWispAt{-3, 27};
 constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
@@ -104,6 +107,7 @@ void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
+    cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
 
 void dressPan(Station& pan) {
@@ -113,6 +117,11 @@ void dressPan(Station& pan) {
 void dressEggPan(Station& pan) {
     decor::loopFrames(pan.part(kFrying), "T43_EggFry%d.png", 1, kFryFrames, kFrameSeconds);
     dressPan(pan);
+}
+
+// The water boils up round the noodles once the ladle is in, until the stage is done.
+void boilUpFrom(Station& cooker, float seconds) {
+    cooker.run(after(seconds, [&cooker] { cooker.startEmitter(kBoilWisp); }));
 }
 
 // The ladle swings in `from` seconds into a run and out again by nine tenths of it.
@@ -126,6 +135,7 @@ void swingLadle(Station& cooker, float seconds, float from) {
 void boilNoodles(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
+    boilUpFrom(cooker, seconds * 2 * kLadleShare);
     // The noodles soften from three tenths of the way in to seven, and the raw ones are gone by nine.
     anim::play({&cooker.part(kBoiling)}, sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
     Part& boiled = cooker.part(kBoiled);
@@ -144,6 +154,7 @@ void cookWithMeat(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
+    boilUpFrom(cooker, seconds * (0.08f + 2 * kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brownOver(cooker, seconds, kMeatBrowning);
     for (Part* meat : cooker.parts(kMeatLayer)) {
@@ -153,6 +164,7 @@ void cookWithMeat(Station& cooker, float seconds) {
 
 // Boiled or cooked, the food in a cooker steams.
 void steamUp(Station& cooker) {
+    cooker.stopEmitter(kBoilWisp);
     cooker.startEmitter(kTagSteam);
 }
 
