@@ -458,15 +458,19 @@ Hook springUp(float stagger) {
     };
 }
 
+void popFromNothing(engine::Node& piece, float wait, float height, float own) {
+    piece.setScale(0);
+    piece.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
+                       scaleTo(0.1f, own)));
+    piece.run(sequence(delay(wait), jumpBy(0.2f, {}, height)));
+}
+
 Hook popUp(const PopUp& popUp) {
     return [=](Station& portion) {
         const float own = portion.slot().scale;
         const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
         standStill(portion);
-        portion.setScale(0);
-        portion.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
-                             scaleTo(0.1f, own)));
-        portion.run(sequence(delay(wait), jumpBy(0.2f, {}, popUp.height)));
+        popFromNothing(portion, wait, popUp.height, own);
         auto* holder = dynamic_cast<Station*>(portion.parent());
         if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
             squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);

@@ -210,6 +210,8 @@ struct PopUp {
     float holderSeconds = 0.15f;
 };
 Hook popUp(const PopUp& popUp = {});
+// The pop of one piece, from nothing to `own`, after `wait`: for a portion drawn as several pieces.
+void popFromNothing(engine::Node& piece, float wait, float height, float own = 1);
 // For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
 // wobbles on the rim; the slot bounces as usual, or does `landing` in its place.
 Hook twistIn(int layer, Hook landing = {});

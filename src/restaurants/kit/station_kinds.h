@@ -454,6 +454,8 @@ struct Stock {
     Delivery gives;
     const char* resetSound = nullptr;  // As a portion is used up, however.
     Hook onGive;
+    // As a portion is used up, after it is cleared: what it does on the way out.
+    Hook onReset;
 };
 
 // Plates, glasses and bowls. A tap offers the dish to the customers, a double tap throws it away.

@@ -22,8 +22,13 @@ constexpr float kPressHeldShare = 0.35f;
 constexpr float kPressUpShare = 0.2f;
 constexpr Vec2 kPressSquash{1.06f, 0.86f};
 constexpr Vec2 kPressSpring{0.97f, 1.06f};
-// The dough ball flattens to a bun under the lid.
-constexpr Vec2 kDoughSpread{1.4f, 0.5f};
+// Under the lid the dough swells a tenth wider from 0.28 of the stroke to 0.36 and is gone a tenth later, while the
+// flat bun shows from 0.38 to 0.48.
+constexpr Vec2 kDoughSwell{1.1f, 1};
+constexpr float kDoughSwellFrom = 0.28f;
+constexpr float kDoughSwellFor = 0.08f;
+constexpr anim::Browning kPressBrowning{.rawFrom = 0.36f, .rawFor = 0.1f, .cookedFrom = 0.38f, .cookedFor = 0.1f};
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -127,9 +132,11 @@ void press(Station& maker, float seconds) {
     const float down = seconds * kPressDownShare;
     const float held = seconds * kPressHeldShare;
     const float up = seconds * kPressUpShare;
-    anim::brown(maker, seconds);
-    anim::play(maker.parts(kTagRaw), together(scaleTo(down, kDoughSpread.x, kDoughSpread.y),
-                                              sequence(delay(seconds / 2), fadeOut(seconds / 2))));
+    anim::brownOver(maker, seconds, kPressBrowning);
+    anim::play(maker.parts(kTagRaw),
+               together(sequence(delay(seconds * kDoughSwellFrom),
+                                 scaleTo(seconds * kDoughSwellFor, kDoughSwell.x, kDoughSwell.y)),
+                        sequence(delay(seconds * kPressBrowning.rawFrom), fadeOut(seconds * kPressBrowning.rawFor))));
     const float own = maker.slot().scale;
     maker.run(sequence(scaleTo(down, own * kPressSquash.x, own * kPressSquash.y), delay(held),
                        scaleTo(up * 0.6f, own * kPressSpring.x, own * kPressSpring.y), scaleTo(up * 0.4f, own)));

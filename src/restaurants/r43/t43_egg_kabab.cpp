@@ -1,6 +1,7 @@
 #include "restaurants/r43/t43_egg_kabab.h"
 
 #include <array>
+#include <utility>
 
 #include "restaurants/kit/animations.h"
 #include "restaurants/r43/t43_cfg.h"
@@ -93,10 +94,9 @@ KitchenStyle describeKitchen() {
             .burnBar = kCookingRim};
 }
 
-// A fried egg or tikki pops up onto each free place of its storage in turn, 0.05 s apart: tall, wide and back as it
-// hops, the egg 20 points high and the tikki 30; the storage squashes under them.
+// A fried egg pops up onto each free place of its storage in turn, 0.05 s apart: tall, wide and back as it hops 20
+// points high; the storage squashes under them.
 const Hook kEggPops = anim::popUp({.stagger = 0.05f, .height = 20});
-const Hook kTikkiPops = anim::popUp({.stagger = 0.05f, .height = 30});
 
 // A storage's three pieces, stacked at one place.
 Stock portions(int firstIdentity, int capacityOf, Vec2 at, std::array<const char*, 3> pictures) {
@@ -277,8 +277,11 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
 // Until the tikki comes, its stove stands covered.
 void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
     if (isUnlocked(kTikkiPan)) {
-        auto& tikkis = add(portions(kTikkiPortions, kTikkiPan, kTikkisOnLeaf,
-                                    {"T43_TikkiPortion1.png", "T43_TikkiPortion2.png", "T43_TikkiPortion3.png"}));
+        Stock rows = portions(kTikkiPortions, kTikkiPan, kTikkisOnLeaf,
+                              {"T43_TikkiPortion1.png", "T43_TikkiPortion2.png", "T43_TikkiPortion3.png"});
+        rows.look.dress = dressTikkiRow;
+        rows.onReset = tikkiRowEmpties;
+        auto& tikkis = add(std::move(rows));
         add(Source{
             .identity = kTikkiTray,
             .item = kTikkiStorage,
@@ -296,7 +299,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
                 {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
-            .gives = {.onto = tikkis, .toAll = true, .onArrive = kTikkiPops},
+            .gives = {.onto = tikkis, .toAll = true, .onArrive = tikkiRowFills},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
             // Left in it, the food darkens over the second half of its burning time.

@@ -23,6 +23,9 @@ constexpr float kMeatInShare = 0.08f;
 constexpr float kLadleTurn = 30;
 constexpr float kLadleShare = 0.1f;
 constexpr float kLadleOutBy = 0.9f;
+// What rises off the boiling water, a little above the steam of boiled noodles.
+constexpr int kBoilWisp = kTagSmoke + 1;
+constexpr Vec2 kBoilWispAt{-3, 27};
 constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
@@ -58,6 +61,16 @@ constexpr float kJiggleSeconds = 0.1f;
 constexpr Vec2 kJiggleReach{0.8f, 0.8f};
 constexpr float kSettleAfterToss = 0.42f;
 constexpr int kJiggleAction = 4567;
+constexpr const char* kLeaf = "Leaf";
+constexpr const char* kFirstTikki = "FirstTikki";
+constexpr const char* kSecondTikki = "SecondTikki";
+constexpr float kTikkiRowStagger = 0.05f;
+constexpr float kSecondTikkiAfter = 0.02f;
+constexpr float kLeafRowStagger = 0.08f;
+constexpr float kTikkiPopHeight = 30;
+constexpr float kStorageSquashSeconds = 0.15f;
+constexpr float kTikkiGoesSeconds = 0.05f;
+constexpr float kSecondTikkiGoesAfter = 0.03f;
 // Where the knife goes from its place as it cuts: down into the cake, along it, down again, and out with the slice.
 constexpr Vec2 kFirstCut{-5, -36};
 constexpr Vec2 kAlong{8, -9};
@@ -94,6 +107,7 @@ void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
+    cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
 
 void dressPan(Station& pan) {
@@ -103,6 +117,11 @@ void dressPan(Station& pan) {
 void dressEggPan(Station& pan) {
     decor::loopFrames(pan.part(kFrying), "T43_EggFry%d.png", 1, kFryFrames, kFrameSeconds);
     dressPan(pan);
+}
+
+// The water boils up round the noodles once the ladle is in, until the stage is done.
+void boilUpFrom(Station& cooker, float seconds) {
+    cooker.run(after(seconds, [&cooker] { cooker.startEmitter(kBoilWisp); }));
 }
 
 // The ladle swings in `from` seconds into a run and out again by nine tenths of it.
@@ -116,6 +135,7 @@ void swingLadle(Station& cooker, float seconds, float from) {
 void boilNoodles(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
+    boilUpFrom(cooker, seconds * 2 * kLadleShare);
     // The noodles soften from three tenths of the way in to seven, and the raw ones are gone by nine.
     anim::play({&cooker.part(kBoiling)}, sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
     Part& boiled = cooker.part(kBoiled);
@@ -134,6 +154,7 @@ void cookWithMeat(Station& cooker, float seconds) {
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
+    boilUpFrom(cooker, seconds * (0.08f + 2 * kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brownOver(cooker, seconds, kMeatBrowning);
     for (Part* meat : cooker.parts(kMeatLayer)) {
@@ -143,6 +164,7 @@ void cookWithMeat(Station& cooker, float seconds) {
 
 // Boiled or cooked, the food in a cooker steams.
 void steamUp(Station& cooker) {
+    cooker.stopEmitter(kBoilWisp);
     cooker.startEmitter(kTagSteam);
 }
 
@@ -260,6 +282,43 @@ void fryTikki(Station& pan, float seconds) {
         cooked->run(sequence(delay(half + kSettleAfterToss), callWith([](Node& self) { jiggle(self); })));
     }
     toss(pan, half, kTikkiToss, kTikkiTossTurn);
+}
+
+void dressTikkiRow(Station& row) {
+    const int n = row.getIndex() + 1;
+    row.addParts("T43_TikkiLeaf%d.png", n, n, {.name = kLeaf});
+    row.addParts("T43_TikkiPiece%d_1.png", n, n, {.name = kFirstTikki});
+    row.addParts("T43_TikkiPiece%d_2.png", n, n, {.name = kSecondTikki});
+}
+
+void tikkiRowFills(Station& row) {
+    const auto index = static_cast<float>(row.getIndex());
+    anim::standStill(row);
+    row.part(kFirstTikki).restart();
+    row.part(kSecondTikki).restart();
+    row.part(kLeaf).restart();
+    anim::popFromNothing(row.part(kFirstTikki), kTikkiRowStagger * index, kTikkiPopHeight);
+    anim::popFromNothing(row.part(kSecondTikki), kTikkiRowStagger * index + kSecondTikkiAfter, kTikkiPopHeight);
+    anim::popFromNothing(row.part(kLeaf), kLeafRowStagger * index, kTikkiPopHeight);
+    auto* storage = dynamic_cast<Station*>(row.parent());
+    if (storage && !storage->isActing()) anim::squash(*storage, {{0.8f, 1.2f}, {1.2f, 0.8f}}, kStorageSquashSeconds);
+}
+
+void tikkiRowEmpties(Station& row) {
+    row.setVisible(true);
+    row.part(kLeaf).setVisible(false);
+    float wait = 0;
+    for (const char* tikki : {kFirstTikki, kSecondTikki}) {
+        Part& piece = row.part(tikki);
+        piece.restart();
+        piece.run(sequence(delay(wait), jumpBy(kTikkiGoesSeconds, {}, kTikkiPopHeight)));
+        piece.run(sequence(delay(wait + kTikkiGoesSeconds / 2), scaleTo(kTikkiGoesSeconds / 2, 0), engine::hide()));
+        wait += kSecondTikkiGoesAfter;
+    }
+    // The bare row goes when both are gone, unless a fry has filled it again meanwhile.
+    row.run(after(wait - kSecondTikkiGoesAfter + kTikkiGoesSeconds, [&row] {
+        if (row.isEmpty()) row.setVisible(false);
+    }));
 }
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.

@@ -70,6 +70,13 @@ extern const PartRows kTikkiPanParts;
 void dressTikkiPan(Station& pan);
 void fryTikki(Station& pan, float seconds);
 extern const PartRows kComboPlateParts;
+// A row of the tikki storage: a leaf and two tikkis, each a piece of its own. A fry pops them up onto each row, the
+// tikkis 0.05 s a row apart and the second 0.02 s after the first, the leaf 0.08 s a row apart, all 30 points high,
+// and the storage squashes under them. A tikki taken for the plate takes the row: its leaf goes at once, and each
+// tikki hops and shrinks away in 0.05 s, the second 0.03 s after the first.
+void dressTikkiRow(Station& row);
+void tikkiRowFills(Station& row);
+void tikkiRowEmpties(Station& row);
 
 // Pastry: the knife cuts the cake, and a slice goes to every free plate.
 extern const PartRows kCakeParts;

@@ -28,7 +28,8 @@ ContainerGroup::ContainerGroup(Kitchen& kitchen, const Stock& stock)
                       .hiddenWhenEmpty = stock.hiddenWhenEmpty,
                       .throwable = false,
                       .gives = stock.gives,
-                      .resetSound = stock.resetSound},
+                      .resetSound = stock.resetSound,
+                      .onReset = stock.onReset},
                      StationKind::Stock) {
     onGive_ = stock.onGive;
 }
