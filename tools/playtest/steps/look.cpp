@@ -34,8 +34,10 @@ std::string describe(const Node& node) {
     if (const auto* rig = dynamic_cast<const Rig*>(&node); rig && rig->isPlaying(0)) {
         line += " playing=" + std::string(rig->currentAnimation(0));
     }
-    if (const auto* emitter = dynamic_cast<const ParticleSystem*>(&node); emitter && emitter->isEmitting()) {
-        line += " emitting";
+    if (const auto* emitter = dynamic_cast<const ParticleSystem*>(&node)) {
+        // An emitter has no picture for `turns` to find, so its own turn shows here.
+        if (emitter->rotation() != 0) line += format(" turn=%.0f", emitter->rotation());
+        if (emitter->isEmitting()) line += " emitting";
     }
     if (node.isTouchEnabled()) line += " listening";
     return line;
