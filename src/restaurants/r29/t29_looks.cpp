@@ -374,6 +374,17 @@ void beatDough(Station& bowl) {
                        moveBy(0.1f, {0, -kFreshRise})));
 }
 
+// The egg at the back comes first, under the others.
+const PartRows kEggTrayParts{
+    {"KQ2T29_Fish_Egg5.png"},
+    {"KQ2T29_Fish_Egg%d.png", 2, 4},
+};
+
+void hopEggs(Station& tray) {
+    const Parts eggs = tray.parts();
+    anim::hop({eggs.begin() + 1, eggs.end()}, {.height = 25, .seconds = 0.18f, .stagger = 0.02f});
+}
+
 const PartRows kCreamBowlParts{
     {"KQ2T29_Donut_CreamAnim0.png", {.name = kTurning}},
     {"KQ2T29_Donut_Cream2.png"},

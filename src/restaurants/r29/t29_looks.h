@@ -94,6 +94,10 @@ void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
 // The cream turns over in its bowl as a helping is taken, the chocolate all the time; what is on each hops.
 inline const Hook kToppingHop = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+// The boiled eggs lie apart in their tray; as one is taken those in front hop one after another.
+extern const PartRows kEggTrayParts;
+void hopEggs(Station& tray);
+
 extern const PartRows kCreamBowlParts;
 void stirCream(Station& bowl);
 extern const PartRows kChocoBowlParts;
