@@ -172,7 +172,7 @@ void T29_EasterBento::setupToast() {
         .identity = kHalfFryTray,
         .item = kHalfFryStorage,
         .slot = {{1040, 135}, 9},
-        .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg2.png"}}},
+        .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kHalfFryIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -231,7 +231,7 @@ void T29_EasterBento::setupBento() {
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{512, 160}, 14},
-        .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage2.png"}}},
+        .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = fish, .sound = kSoundAdd, .entrance = kLeavesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
     });
