@@ -319,6 +319,6 @@ void T29_EasterBento::setupBundtCake() {
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
                   .onArrive = piecesIn(kChocoLayer)},
-        .onGive = kToppingHop,
+        .onGive = hopBowlEggs,
     });
 }

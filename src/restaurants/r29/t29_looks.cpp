@@ -385,15 +385,22 @@ void hopEggs(Station& tray) {
     anim::hop({eggs.begin() + 1, eggs.end()}, {.height = 25, .seconds = 0.18f, .stagger = 0.02f});
 }
 
+// The cream and the chocolate turn under the whip or the ladle, and the eggs lie on them.
 const PartRows kCreamBowlParts{
     {"KQ2T29_Donut_CreamAnim0.png", {.name = kTurning}},
-    {"KQ2T29_Donut_Cream2.png"},
+    {"KQ2T29_Donut_Cream%d.png", 2, 6},
 };
 
 const PartRows kChocoBowlParts{
     {"KQ2T29_Donut_ChocoAnim0.png", {.name = kTurning, .idles = true}},
-    {"KQ2T29_Donut_Choco2.png"},
+    {"KQ2T29_Donut_Choco%d.png", 2, 4},
 };
+
+// A helping taken, the eggs in the bowl hop one after another; what turns and the whip or the ladle stay.
+void hopBowlEggs(Station& bowl) {
+    const Parts parts = bowl.parts();
+    anim::hop({parts.begin() + 2, parts.end()}, {.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+}
 
 void dressChocoBowl(Station& bowl) {
     bowl.part(kTurning).run(
@@ -406,7 +413,7 @@ void stirCream(Station& bowl) {
     if (!cream.isActing()) {
         cream.run(repeat(decor::frames("KQ2T29_Donut_CreamAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds), 2));
     }
-    kToppingHop(bowl);
+    hopBowlEggs(bowl);
 }
 
 }  // namespace r29
