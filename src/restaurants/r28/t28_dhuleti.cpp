@@ -289,7 +289,7 @@ void T28_Dhuleti::setupThepla() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
-        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd2.png"}}},
+        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd%d.png", 2, 4}}},
          kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.18f, .stagger = 0.033f}),
          {kDalLayer, kChillyLayer}},
         {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly%d.png", 2, 6}}},
