@@ -50,6 +50,12 @@ void bubbleFor(Part& part, const char* pattern, float seconds) {
         sequence(show(), repeat(decor::frames(pattern, 0, kBubbleFrames - 1, kBubbleFrameSeconds), loops), hide()));
 }
 
+// The parts of a station from `first` on hop; those before them lie too deep in it to move.
+void hopFrom(Station& station, std::ptrdiff_t first, const anim::Hop& hop) {
+    const Parts parts = station.parts();
+    anim::hop({parts.begin() + first, parts.end()}, hop);
+}
+
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
 // It stands out of the mouth so far when its cake is done.
@@ -381,8 +387,7 @@ const PartRows kEggTrayParts{
 };
 
 void hopEggs(Station& tray) {
-    const Parts eggs = tray.parts();
-    anim::hop({eggs.begin() + 1, eggs.end()}, {.height = 25, .seconds = 0.18f, .stagger = 0.02f});
+    hopFrom(tray, 1, {.height = 25, .seconds = 0.18f, .stagger = 0.02f});
 }
 
 // The cream and the chocolate turn under the whip or the ladle, and the eggs lie on them.
@@ -398,8 +403,7 @@ const PartRows kChocoBowlParts{
 
 // A helping taken, the eggs in the bowl hop one after another; what turns and the whip or the ladle stay.
 void hopBowlEggs(Station& bowl) {
-    const Parts parts = bowl.parts();
-    anim::hop({parts.begin() + 2, parts.end()}, {.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+    hopFrom(bowl, 2, {.height = 30, .seconds = 0.18f, .stagger = 0.02f});
 }
 
 void dressChocoBowl(Station& bowl) {
