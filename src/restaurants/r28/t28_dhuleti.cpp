@@ -161,7 +161,7 @@ void T28_Dhuleti::setupKhichdi() {
         .identity = kGattaBowl,
         .item = kGatta,
         .slot = {{178, 330}, 6},
-        .look = {"T28_Gatta1.png", {{"T28_Gatta2.png"}}},
+        .look = {"T28_Gatta1.png", {{"T28_Gatta%d.png", 2, 7}}},
         .gives = {.onto = plates,
                   .layer = kGattaLayer,
                   .needs = khichdi,
@@ -174,7 +174,7 @@ void T28_Dhuleti::setupKhichdi() {
         .identity = kCucumberBowl,
         .item = kCucumber,
         .slot = {{113, 215}, 6},
-        .look = {"T28_Cucumber1.png", {{"T28_Cucumber2.png"}}},
+        .look = {"T28_Cucumber1.png", {{"T28_Cucumber%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kCucumberLayer,
                   .needs = khichdi,
@@ -220,14 +220,19 @@ void T28_Dhuleti::setupThandai() {
         .identity = kRoseBowl,
         .item = kRosePetals,
         .slot = {{940, 338}, 6},
-        .look = {"T28_RosePetals1.png", {{"T28_RosePetals2.png"}}},
+        .look = {"T28_RosePetals1.png", {{"T28_RosePetals%d.png", 2, 5}}},
         .gives = {.onto = glasses,
                   .layer = kRoseLayer,
                   .needs = {kThandaiLayer},
                   .sound = kSoundAdd,
                   .entrance = kPetalsIn,
                   .onArrive = dropPetals},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.015f}),
+        // The petals on top hop one after another as a handful is taken; those under them lie still.
+        .onGive =
+            [](Station& bowl) {
+                const Parts petals = bowl.parts();
+                anim::hop({petals.begin() + 1, petals.end()}, {.height = 25, .seconds = 0.18f, .stagger = 0.015f});
+            },
         // Its petals hop though no glass holds thandai to take them.
         .onRefuse = anim::hopParts({.height = 20, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}),
     });
@@ -284,10 +289,10 @@ void T28_Dhuleti::setupThepla() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
-        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd2.png"}}},
+        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd%d.png", 2, 4}}},
          kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.18f, .stagger = 0.033f}),
          {kDalLayer, kChillyLayer}},
-        {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly2.png"}}},
+        {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly%d.png", 2, 6}}},
          kChillyLayer, thepla, {}, kSoundAdd,   kPiecesIn, anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.05f})},
     });
     // clang-format on

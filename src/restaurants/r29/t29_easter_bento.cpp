@@ -172,7 +172,7 @@ void T29_EasterBento::setupToast() {
         .identity = kHalfFryTray,
         .item = kHalfFryStorage,
         .slot = {{1040, 135}, 9},
-        .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg2.png"}}},
+        .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kHalfFryIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -223,7 +223,7 @@ void T29_EasterBento::setupBento() {
         .identity = kFishTray,
         .item = kFishStorage,
         .slot = {{842, 50}, 15},
-        .look = {"KQ2T29_Fish_Raw1.png", {{"KQ2T29_Fish_Raw2.png"}}},
+        .look = {"KQ2T29_Fish_Raw1.png", {{"KQ2T29_Fish_Raw%d.png", 2, 4}}},
         .gives = {places},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
     });
@@ -231,7 +231,7 @@ void T29_EasterBento::setupBento() {
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{512, 160}, 14},
-        .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage2.png"}}},
+        .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = fish, .sound = kSoundAdd, .entrance = kLeavesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
     });
@@ -239,17 +239,17 @@ void T29_EasterBento::setupBento() {
         .identity = kEggTray,
         .item = kEggStorage,
         .slot = {{517, 246}, 13},
-        .look = {"KQ2T29_Fish_Egg1.png", {{"KQ2T29_Fish_Egg2.png"}}},
+        .look = {"KQ2T29_Fish_Egg1.png", kEggTrayParts},
         .gives = {.onto = plates, .layer = kEggLayer, .needs = fish, .sound = kSoundAdd, .entrance = kEggIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+        .onGive = hopEggs,
     });
     add(Topping{
         .identity = kRiceBowl,
         .item = kRiceStorage,
         .slot = {{516, 331}, 12},
         .look = {"KQ2T29_Fish_Rice1.png", {{"KQ2T29_Fish_Rice2.png"}}},
+        // The rice lies deep in its bowl and stays still as a helping is taken.
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = fish, .sound = kSoundAdd, .entrance = kRiceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
     });
 }
 
@@ -319,6 +319,6 @@ void T29_EasterBento::setupBundtCake() {
                   .sound = kSoundCream,
                   .entrance = kCakeToppingIn,
                   .onArrive = piecesIn(kChocoLayer)},
-        .onGive = kToppingHop,
+        .onGive = hopBowlEggs,
     });
 }

@@ -50,6 +50,12 @@ void bubbleFor(Part& part, const char* pattern, float seconds) {
         sequence(show(), repeat(decor::frames(pattern, 0, kBubbleFrames - 1, kBubbleFrameSeconds), loops), hide()));
 }
 
+// The parts of a station from `first` on hop; those before them lie too deep in it to move.
+void hopFrom(Station& station, std::ptrdiff_t first, const anim::Hop& hop) {
+    const Parts parts = station.parts();
+    anim::hop({parts.begin() + first, parts.end()}, hop);
+}
+
 // The tray slides in from the oven's mouth.
 constexpr Vec2 kTrayOut{-10, -30};
 // It stands out of the mouth so far when its cake is done.
@@ -374,15 +380,31 @@ void beatDough(Station& bowl) {
                        moveBy(0.1f, {0, -kFreshRise})));
 }
 
+// The egg at the back comes first, under the others.
+const PartRows kEggTrayParts{
+    {"KQ2T29_Fish_Egg5.png"},
+    {"KQ2T29_Fish_Egg%d.png", 2, 4},
+};
+
+void hopEggs(Station& tray) {
+    hopFrom(tray, 1, {.height = 25, .seconds = 0.18f, .stagger = 0.02f});
+}
+
+// The cream and the chocolate turn under the whip or the ladle, and the eggs lie on them.
 const PartRows kCreamBowlParts{
     {"KQ2T29_Donut_CreamAnim0.png", {.name = kTurning}},
-    {"KQ2T29_Donut_Cream2.png"},
+    {"KQ2T29_Donut_Cream%d.png", 2, 6},
 };
 
 const PartRows kChocoBowlParts{
     {"KQ2T29_Donut_ChocoAnim0.png", {.name = kTurning, .idles = true}},
-    {"KQ2T29_Donut_Choco2.png"},
+    {"KQ2T29_Donut_Choco%d.png", 2, 4},
 };
+
+// A helping taken, the eggs in the bowl hop one after another; what turns and the whip or the ladle stay.
+void hopBowlEggs(Station& bowl) {
+    hopFrom(bowl, 2, {.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+}
 
 void dressChocoBowl(Station& bowl) {
     bowl.part(kTurning).run(
@@ -395,7 +417,7 @@ void stirCream(Station& bowl) {
     if (!cream.isActing()) {
         cream.run(repeat(decor::frames("KQ2T29_Donut_CreamAnim%d.png", 0, kTurnLastFrame, kTurnFrameSeconds), 2));
     }
-    kToppingHop(bowl);
+    hopBowlEggs(bowl);
 }
 
 }  // namespace r29

@@ -92,12 +92,16 @@ extern const PartRows kDoughBowlParts;
 void dressDoughBowl(Station& bowl);
 void beatDough(Station& bowl);
 extern const PartRows kCakePlateParts;
-// The cream turns over in its bowl as a helping is taken, the chocolate all the time; what is on each hops.
-inline const Hook kToppingHop = anim::hopParts({.height = 30, .seconds = 0.18f, .stagger = 0.02f});
+// The boiled eggs lie apart in their tray; as one is taken those in front hop one after another.
+extern const PartRows kEggTrayParts;
+void hopEggs(Station& tray);
+
 extern const PartRows kCreamBowlParts;
 void stirCream(Station& bowl);
 extern const PartRows kChocoBowlParts;
 void dressChocoBowl(Station& bowl);
+// The cream turns over in its bowl as a helping is taken, the chocolate all the time; the eggs on each hop.
+void hopBowlEggs(Station& bowl);
 // For the onArrive of the fish, the cream and the chocolate: each piece comes in its turn.
 Hook piecesIn(int layer);
 
