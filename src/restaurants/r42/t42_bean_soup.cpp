@@ -300,6 +300,7 @@ void T42_BeanSoup::setupBun() {
         .burns = false,
         .gives = {.onto = oven, .sound = "OVEN DOOR_TRUCK 2.mp3"},
         .onStart = press,
+        .onReset = pressAtRest,
     });
     add(Source{
         .identity = kDoughTray,

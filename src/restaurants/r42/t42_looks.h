@@ -69,6 +69,7 @@ extern const PartRows kMeatPlateParts;
 // Buns: the press flattens the dough, the oven bakes it golden.
 extern const PartRows kPressParts;
 void press(Station& maker, float seconds);
+void pressAtRest(Station& maker);
 extern const PartRows kOvenParts;
 void bakeBun(Station& oven, float seconds);
 void bunBaked(Station& oven);
