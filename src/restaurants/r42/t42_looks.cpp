@@ -40,6 +40,7 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
+    {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
 };
@@ -87,12 +88,21 @@ void boilBeans(Station& pot, float seconds) {
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
-// The sausage slices tremble in the boiling beans once they have dropped in, and the beans thicken into soup.
+// The sausage slices tremble in the boiled beans once they have dropped in, and sink from seven tenths of the way in
+// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to.
 constexpr float kSlicesSettle = 0.23f;
+constexpr anim::Browning kSausageSinks{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
 void boilSoup(Station& pot, float seconds) {
-    anim::brown(pot, seconds);
-    for (Part* slice : pot.parts(kSausageLayer)) slice->run(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)));
+    for (Part* slice : pot.parts(kSausageLayer)) {
+        slice->run(together(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)),
+                            sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor))));
+    }
+    for (Part* sunk : pot.parts(kSunkSausageLayer)) {
+        sunk->restart();
+        sunk->setOpacity(0);
+        sunk->run(sequence(delay(seconds * kSausageSinks.cookedFrom), fadeIn(seconds * kSausageSinks.cookedFor)));
+    }
 }
 
 const PartRows kSoupPlateParts{
