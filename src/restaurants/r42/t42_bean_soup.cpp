@@ -162,7 +162,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCheeseBowl,
         .item = kCheese,
         .slot = {{90, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
+        .look = {"T42_Cheese1.png", {{"T42_Cheese%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
                   .needs = soup,
@@ -175,7 +175,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCouveBowl,
         .item = kCouve,
         .slot = {{210, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Couve1.png", {{"T42_Couve2.png"}}},
+        .look = {"T42_Couve1.png", {{"T42_Couve%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -240,7 +240,7 @@ void T42_BeanSoup::setupMeat() {
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{700, 200}, 10},
-        .look = {"T42_Cabbage1.png", {{"T42_Cabbage2.png"}}},
+        .look = {"T42_Cabbage1.png", {{"T42_Cabbage%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = hop,
     });
