@@ -148,11 +148,12 @@ const PartRows kPressParts{
     {"T42_Press5.png", {.at = kLidUp, .name = kPressLid}},
 };
 
-// Puts the lid up, the pusher and the sheet's trim back, and takes the cheese off.
+// Puts the lid up, the pusher and the sheet's trim back and takes the cheese off; a ball of dough waits under the lid.
 void pressAtRest(Station& maker) {
     for (Part* part : maker.parts()) {
         if (part->tag() == kTagEmptyLayer) part->rest();
     }
+    for (Part* dough : maker.parts(kTagRaw)) dough->restart();
 }
 
 // The lid swings down on the dough, which spreads under it, holds there and swings back up while the flat bun comes
