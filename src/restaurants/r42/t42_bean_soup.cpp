@@ -153,7 +153,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kSausageBoard,
         .item = kSausage,
         .slot = {{440, 160}, 12, kSausageScale},
-        .look = {"T42_Sausage1.png", {{"T42_Sausage2.png"}}},
+        .look = {"T42_Sausage1.png", {{"T42_Sausage%d.png", 2, 4}}},
         .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kSausageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
@@ -162,7 +162,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCheeseBowl,
         .item = kCheese,
         .slot = {{90, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Cheese1.png", {{"T42_Cheese2.png"}}},
+        .look = {"T42_Cheese1.png", {{"T42_Cheese%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
                   .needs = soup,
@@ -175,7 +175,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCouveBowl,
         .item = kCouve,
         .slot = {{210, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Couve1.png", {{"T42_Couve2.png"}}},
+        .look = {"T42_Couve1.png", {{"T42_Couve%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -183,14 +183,14 @@ void T42_BeanSoup::setupSoup() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{330, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Lemon1.png", {{"T42_Lemon2.png"}}},
+        .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
                   .needs = soup,
                   .sound = kSoundAdd,
                   .entrance = kToppingIn,
                   .onArrive = anim::twistIn(kLemonLayer)},
-        .onGive = hop,
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
     });
 }
 
@@ -240,7 +240,7 @@ void T42_BeanSoup::setupMeat() {
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{700, 200}, 10},
-        .look = {"T42_Cabbage1.png", {{"T42_Cabbage2.png"}}},
+        .look = {"T42_Cabbage1.png", {{"T42_Cabbage%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = hop,
     });
@@ -249,14 +249,14 @@ void T42_BeanSoup::setupMeat() {
         .item = kSauce,
         .slot = {{700, 268}, 10},
         .look = {"T42_Sauce1.png", {{"T42_Sauce2.png"}}},
+        // The bowl and its spoon stand still as the sauce is taken.
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = hop,
     });
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
         .slot = {{700, 334}, 10},
-        .look = {"T42_Tomato1.png", {{"T42_Tomato2.png"}}},
+        .look = {"T42_Tomato1.png", {{"T42_Tomato%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -300,6 +300,7 @@ void T42_BeanSoup::setupBun() {
         .burns = false,
         .gives = {.onto = oven, .sound = "OVEN DOOR_TRUCK 2.mp3"},
         .onStart = press,
+        .onReset = pressAtRest,
     });
     add(Source{
         .identity = kDoughTray,

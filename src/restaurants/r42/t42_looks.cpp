@@ -16,12 +16,6 @@ constexpr const char* kSoup = "Soup";
 constexpr const char* kGlow = "Glow";
 constexpr int kSimmerFrames = 6;
 constexpr float kFrameSeconds = 0.1f;
-// The press's stroke, as shares of its time: down, held shut, and up with a spring past its size.
-constexpr float kPressDownShare = 0.25f;
-constexpr float kPressHeldShare = 0.35f;
-constexpr float kPressUpShare = 0.2f;
-constexpr Vec2 kPressSquash{1.06f, 0.86f};
-constexpr Vec2 kPressSpring{0.97f, 1.06f};
 // Under the lid the dough swells a tenth wider from 0.28 of the stroke to 0.36 and is gone a tenth later, while the
 // flat bun shows from 0.38 to 0.48.
 constexpr Vec2 kDoughSwell{1.1f, 1};
@@ -46,6 +40,7 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
+    {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
 };
@@ -93,12 +88,21 @@ void boilBeans(Station& pot, float seconds) {
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
-// The sausage slices tremble in the boiling beans once they have dropped in, and the beans thicken into soup.
+// The sausage slices tremble in the boiled beans once they have dropped in, and sink from seven tenths of the way in
+// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to.
 constexpr float kSlicesSettle = 0.23f;
+constexpr anim::Browning kSausageSinks{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
 void boilSoup(Station& pot, float seconds) {
-    anim::brown(pot, seconds);
-    for (Part* slice : pot.parts(kSausageLayer)) slice->run(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)));
+    for (Part* slice : pot.parts(kSausageLayer)) {
+        slice->run(together(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)),
+                            sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor))));
+    }
+    for (Part* sunk : pot.parts(kSunkSausageLayer)) {
+        sunk->restart();
+        sunk->setOpacity(0);
+        sunk->run(sequence(delay(seconds * kSausageSinks.cookedFrom), fadeIn(seconds * kSausageSinks.cookedFor)));
+    }
 }
 
 const PartRows kSoupPlateParts{
@@ -121,25 +125,63 @@ const PartRows kMeatPlateParts{
     {"T42_MeatPlate5.png", {.tag = kSauceLayer}},
 };
 
+constexpr const char* kPressLid = "Lid";
+constexpr const char* kPressPusher = "Pusher";
+constexpr const char* kPressTrim = "Trim";
+constexpr const char* kPressCheese = "Cheese";
+constexpr const char* kPressCrumbs = "Crumbs";
+constexpr Vec2 kLidUp{-28, 36};
+constexpr Vec2 kLidDown{0, -5};
+constexpr Vec2 kLidBend{7, 32};
+constexpr Vec2 kPushedTo{-51, 12};
+constexpr Vec2 kTrimOff{-60, 0};
+constexpr Vec2 kCrumbsFrom{0, 30};
+constexpr float kCrumbsStagger = 0.02f;
+
 const PartRows kPressParts{
+    {"T42_Press6.png", {.name = kPressPusher}},
+    {"T42_Press7.png", {.name = kPressTrim}},
     {"T42_Press2.png", {.tag = kTagRaw}},
     {"T42_Press3.png", {.tag = kTagCooked}},
+    {"T42_Press4.png", {.scale = 0, .opacity = 0, .hidden = true, .name = kPressCheese}},
+    {"T42_Press%d.png", 8, 10, {.at = kCrumbsFrom, .hidden = true, .name = kPressCrumbs}},
+    {"T42_Press5.png", {.at = kLidUp, .name = kPressLid}},
 };
 
-// The lid comes down on the dough, which spreads under it, holds while the plates steam, and springs up off a flat
-// bun. The press squashes from its own size, which its slot may set.
+// Puts the lid up, the pusher and the sheet's trim back and takes the cheese off; a ball of dough waits under the lid.
+void pressAtRest(Station& maker) {
+    for (Part* part : maker.parts()) {
+        if (part->tag() == kTagEmptyLayer) part->rest();
+    }
+    for (Part* dough : maker.parts(kTagRaw)) dough->restart();
+}
+
+// The lid swings down on the dough, which spreads under it, holds there and swings back up while the flat bun comes
+// through. Halfway the pusher slides the trimmed edge off to the left, where it fades, and comes back; the cheese
+// swells on the bun and its crumbs drop on, one after another.
 void press(Station& maker, float seconds) {
-    const float down = seconds * kPressDownShare;
-    const float held = seconds * kPressHeldShare;
-    const float up = seconds * kPressUpShare;
+    const auto of = [seconds](float share) { return seconds * share; };
+    pressAtRest(maker);
     anim::brownOver(maker, seconds, kPressBrowning);
     anim::play(maker.parts(kTagRaw),
-               together(sequence(delay(seconds * kDoughSwellFrom),
-                                 scaleTo(seconds * kDoughSwellFor, kDoughSwell.x, kDoughSwell.y)),
-                        sequence(delay(seconds * kPressBrowning.rawFrom), fadeOut(seconds * kPressBrowning.rawFor))));
-    const float own = maker.slot().scale;
-    maker.run(sequence(scaleTo(down, own * kPressSquash.x, own * kPressSquash.y), delay(held),
-                       scaleTo(up * 0.6f, own * kPressSpring.x, own * kPressSpring.y), scaleTo(up * 0.4f, own)));
+               together(sequence(delay(of(kDoughSwellFrom)), scaleTo(of(kDoughSwellFor), kDoughSwell.x, kDoughSwell.y)),
+                        sequence(delay(of(kPressBrowning.rawFrom)), fadeOut(of(kPressBrowning.rawFor)))));
+    maker.part(kPressLid).run(sequence(bezierTo(of(0.3f), kLidUp, kLidBend, kLidDown), delay(of(0.13f)),
+                                       bezierTo(of(0.2f), kLidDown, kLidBend, kLidUp)));
+    maker.part(kPressPusher)
+        .run(sequence(delay(of(0.5f)), moveTo(of(0.3f), kPushedTo), scaleTo(of(0.05f), 1, 1.2f), delay(of(0.1f)),
+                      moveTo(of(0.1f), Vec2{})));
+    maker.part(kPressTrim)
+        .run(sequence(delay(of(0.5f)), moveTo(of(0.3f), kPushedTo),
+                      together(moveTo(of(0.1f), kTrimOff), fadeOut(of(0.1f)))));
+    Part& cheese = maker.part(kPressCheese);
+    cheese.setVisible(true);
+    cheese.run(sequence(delay(of(0.85f)), together(scaleTo(of(0.05f), 1), fadeIn(of(0.05f)))));
+    float wait = of(0.9f);
+    for (Part* crumb : maker.parts(kPressCrumbs)) {
+        crumb->run(sequence(delay(wait), show(), moveTo(of(0.1f), Vec2{})));
+        wait += kCrumbsStagger;
+    }
 }
 
 const PartRows kOvenParts{

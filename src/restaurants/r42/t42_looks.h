@@ -21,9 +21,12 @@ enum Layer : int {
     kBunLayer,
     kJuiceLayer,
     kSausageLayer,
+    // The slices sunk into the finished soup, which no delivery brings.
+    kSunkSausageLayer,
 };
 static_assert(clearOfFoundationTags({kSoupLayer, kCheeseLayer, kCouveLayer, kLemonLayer, kMeatLayer, kCabbageLayer,
-                                     kTomatoLayer, kSauceLayer, kBunLayer, kJuiceLayer, kSausageLayer}));
+                                     kTomatoLayer, kSauceLayer, kBunLayer, kJuiceLayer, kSausageLayer,
+                                     kSunkSausageLayer}));
 
 // The soup pours into its plate with a hop and toppings hop on it all at once, full size in a tenth of a second; the
 // meat lands, full size in 0.08 s, the cabbage grows on it, the tomato hops on as the soup's toppings do and the sauce
@@ -69,6 +72,7 @@ extern const PartRows kMeatPlateParts;
 // Buns: the press flattens the dough, the oven bakes it golden.
 extern const PartRows kPressParts;
 void press(Station& maker, float seconds);
+void pressAtRest(Station& maker);
 extern const PartRows kOvenParts;
 void bakeBun(Station& oven, float seconds);
 void bunBaked(Station& oven);
