@@ -182,8 +182,12 @@ void alternate(Node& first, Node& second, float seconds) {
     second.run(forever(hide(), delay(seconds), show(), delay(seconds)));
 }
 
-void every(Node& node, float seconds, std::function<Action()> make) {
-    node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
+void every(Node& node, float seconds, std::function<Action()> make, float holding) {
+    if (holding <= 0) {
+        node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
+        return;
+    }
+    node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); }), delay(holding)));
 }
 
 void tremble(Node& node, float seconds, float degrees) {

@@ -95,8 +95,9 @@ void drift(engine::Node& node, engine::Vec2 reach);
 void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
 // The two show in turn.
 void alternate(engine::Node& first, engine::Node& second, float seconds);
-// After each wait it runs a newly made action, so one with random values differs every time.
-void every(engine::Node& node, float seconds, std::function<engine::Action()> make);
+// After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
+// wait starts that long after the action does: a half second's wait and a half second's turn, say.
+void every(engine::Node& node, float seconds, std::function<engine::Action()> make, float holding = 0);
 // Every `seconds` to a new random angle within `degrees` either way, size, or opacity.
 void tremble(engine::Node& node, float seconds, float degrees);
 void throb(engine::Node& node, float seconds, float smallest, float largest);
