@@ -73,7 +73,7 @@ void addGarland(Kitchen& kitchen, const Side& side) {
 void addSign(Kitchen& kitchen) {
     MSSprite& sign = kitchen.addScenery("T2Burger_LeftDeco1.png", {-68, 403}, 15);
     decor::alternate(*createTPSprite(&sign, "T2Burger_Light1.png", {144, 251}, 15),
-                     *createTPSprite(&sign, "T2Burger_Light2.png", {142, 248}, 15), 0.25f);
+                     *createTPSprite(&sign, "T2Burger_Light2.png", {142, 248}, 15), 0.25f, true);
 }
 
 void addSnowman(Kitchen& kitchen) {
