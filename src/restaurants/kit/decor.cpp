@@ -189,13 +189,24 @@ void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
     });
 }
 
-void alternate(Node& first, Node& second, float seconds) {
+void alternate(Node& first, Node& second, float seconds, bool waitsFirst) {
+    if (waitsFirst) {
+        first.setVisible(false);
+        second.setVisible(false);
+        first.run(forever(delay(seconds), show(), delay(seconds), hide()));
+        second.run(forever(delay(seconds), hide(), delay(seconds), show()));
+        return;
+    }
     first.run(forever(show(), delay(seconds), hide(), delay(seconds)));
     second.run(forever(hide(), delay(seconds), show(), delay(seconds)));
 }
 
-void every(Node& node, float seconds, std::function<Action()> make) {
-    node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
+void every(Node& node, float seconds, std::function<Action()> make, float holding) {
+    if (holding <= 0) {
+        node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); })));
+        return;
+    }
+    node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); }), delay(holding)));
 }
 
 void tremble(Node& node, float seconds, float degrees, bool whole) {

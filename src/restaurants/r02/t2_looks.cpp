@@ -235,7 +235,8 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T2BurgerGrill4.png").addPart("T2BurgerGrill9.png", {.z = 0});
     if (!grill.isLocked()) {
         // A second at one glow, a second to the next.
-        decor::every(glow, 2, [] { return fadeTo(1, lookInt(0, 255)); });
+        decor::every(
+            glow, 1, [] { return fadeTo(1, lookInt(0, 255)); }, 1);
         for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
             decor::addParticles(glow, fire, glow.size().center());
         }

@@ -50,7 +50,8 @@ void addTrees(Kitchen& kitchen, const Side& side) {
         if (number == 1) continue;
         tree.setAnchor({0.5, 0.3});
         // Half a second still, half a second to a new lean.
-        decor::every(tree, 1, [] { return rotateTo(0.5f, static_cast<float>(lookInt(-2, 2))); });
+        decor::every(
+            tree, 0.5f, [] { return rotateTo(0.5f, static_cast<float>(lookInt(-2, 2))); }, 0.5f);
     }
 }
 
@@ -64,14 +65,15 @@ void addGarland(Kitchen& kitchen, const Side& side) {
         light.setOpacity(0);
         if (++count > kUprightBulbs) light.setRotation(side.mirrored ? -45 : 45);
         // It holds its glow a while before it fades to the next.
-        decor::every(light, 0.6f, [dimmest = side.dimmest] { return fadeTo(0.3f, lookInt(dimmest, 255)); });
+        decor::every(
+            light, 0.3f, [dimmest = side.dimmest] { return fadeTo(0.3f, lookInt(dimmest, 255)); }, 0.3f);
     }
 }
 
 void addSign(Kitchen& kitchen) {
     MSSprite& sign = kitchen.addScenery("T2Burger_LeftDeco1.png", {-68, 403}, 15);
     decor::alternate(*createTPSprite(&sign, "T2Burger_Light1.png", {144, 251}, 15),
-                     *createTPSprite(&sign, "T2Burger_Light2.png", {142, 248}, 15), 0.25f);
+                     *createTPSprite(&sign, "T2Burger_Light2.png", {142, 248}, 15), 0.25f, true);
 }
 
 void addSnowman(Kitchen& kitchen) {

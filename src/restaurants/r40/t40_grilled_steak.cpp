@@ -221,7 +221,7 @@ void T40_GrilledSteak::setupSteak() {
         {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion%d.png", 2, 6}}},
          kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), {}, kOnionLands},
-        {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip2.png"}}},
+        {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip%d.png", 2, 3}}},
          kDipLayer,   steak, {kOnionLayer}, kSoundCream, kDipIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f})},
     });
