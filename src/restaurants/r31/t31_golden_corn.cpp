@@ -162,6 +162,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {727, 334},
          .storePicture = "T31_CornRaw1.png",
          .heapPictures = "T31_CornRaw%d.png",
+         .heapPieces = 3,
          .cookerPicture = "T31_CornGriller1.png",
          .cookerParts = kCornGrillerParts,
          .dress = dressGriller,
@@ -305,7 +306,7 @@ void T31_GoldenCorn::setupDonut() {
         .identity = kDoughTray,
         .item = kDonutRaw,
         .slot = {{840, 60}, 2},
-        .look = {"T31_Dough1.png", {{"T31_Dough2.png"}}},
+        .look = {"T31_Dough1.png", {{"T31_Dough%d.png", 2, 3}}},
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -313,7 +314,7 @@ void T31_GoldenCorn::setupDonut() {
         .identity = kChocoPot,
         .item = kChocoSyrup,
         .slot = {kChocoPotAt, 5},
-        .look = {"T31_Choco1.png", {{"T31_Choco2.png"}}},
+        .look = {"T31_Choco1.png", {{"T31_Choco%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kChocoLayer, .needs = donut, .sound = kSoundCream, .entrance = kSyrupIn},
         .onGive = anim::hopParts({.height = 30, .seconds = 0.2f, .stagger = 0.022f}),
     });
