@@ -112,6 +112,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {411, 345},
          .storePicture = "T31_ConeRaw1.png",
          .heapPictures = "T31_ConeRaw%d.png",
+         .heapPieces = 3,
          .cookerPicture = "T31_ConeGriller1.png",
          .cookerParts = kConeGrillerParts,
          .dress = dressGriller,
@@ -187,6 +188,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {743, 249},
          .storePicture = "T31_StrRaw1.png",
          .heapPictures = "T31_StrRaw%d.png",
+         .heapPieces = 7,
          .cookerPicture = "T31_StrPan1.png",
          .cookerParts = kStrawberryPanParts,
          .dress = dressStrawberryPan,
@@ -257,7 +259,7 @@ void T31_GoldenCorn::setupShake() {
         .identity = kBerryBowl,
         .item = kBlueberry,
         .slot = {kBerryBowlAt, 4},
-        .look = {"T31_Berry1.png", {{"T31_Berry2.png"}}},
+        .look = {"T31_Berry1.png", {{"T31_Berry%d.png", 2, 7}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.006f}),
     });
@@ -322,7 +324,7 @@ void T31_GoldenCorn::setupDonut() {
         .identity = kBerryCreamPot,
         .item = kBerryCream,
         .slot = {kBerryCreamPotAt, 5},
-        .look = {"T31_BerryCream1.png", {{"T31_BerryCream2.png"}}},
+        .look = {"T31_BerryCream1.png", {{"T31_BerryCream%d.png", 2, 4}}},
         .gives =
             {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
