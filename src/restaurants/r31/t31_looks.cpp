@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMousseDone = "MousseDone";
+constexpr const char* kLid = "Lid";
+constexpr const char* kLidRattling = "LidRattling";
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kJuice = "Juice";
 constexpr const char* kStrawberry = "Strawberry";
@@ -92,15 +94,19 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, i
 const PartRows kMixerParts{
     {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
     {"T31_MixerReady.png", {.hidden = true, .name = kMousseDone}},
+    {"T31_MixerLid.png", {.name = kLid}},
+    {"T31_MixerLidRattling.png", {.hidden = true, .name = kLidRattling}},
 };
 
 void dressMixer(Station& mixer) {
     decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
 }
 
-// The mousse whirls in the jug while the motor hums, and the smooth, frothy mousse comes over it in the second half of
-// the run; both go when the run ends.
+// The mousse whirls in the jug while the motor hums and the lid rattles on it, and the smooth, frothy mousse comes
+// over it in the second half of the run; both go, and the lid sits still again, when the run ends.
 void mixShake(Station& mixer, float seconds) {
+    mixer.part(kLid).run(sequence(hide(), delay(seconds), show()));
+    mixer.part(kLidRattling).run(sequence(show(), delay(seconds), hide()));
     mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
     Part& done = mixer.part(kMousseDone);
     done.setOpacity(0);
