@@ -301,7 +301,7 @@ void T31_GoldenCorn::setupDonut() {
         .gives = {.onto = plates, .layer = kDonutLayer, .sound = kSoundAdd, .entrance = kDonutIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
         .onStart = fryDonut,
-        .onBurning = anim::scorchHalf,
+        .onBurning = burnDonut,
     });
     addFryerFront(*this);
     add(Source{

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMousseDone = "MousseDone";
+constexpr const char* kOilSurface = "OilSurface";
+constexpr float kOilWellsUpAfter = 0.1f;
 constexpr const char* kLid = "Lid";
 constexpr const char* kLidRattling = "LidRattling";
 constexpr const char* kLadle = "Ladle";
@@ -135,6 +137,7 @@ const PartRows kBasketParts{
     {"T31_Basket2.png", {.tag = kTagRaw}},
     {"T31_Basket3.png", {.tag = kTagCooked}},
     {"T31_Basket4.png", {.tag = kTagBurnt}},
+    {"T31_Basket5.png", {.at = {0, -6}, .hidden = true, .name = kOilSurface}},
 };
 
 void dressBasket(Station& basket) {
@@ -157,6 +160,13 @@ void fryDonut(Station& basket, float seconds) {
                           .size = kSwell,
                           .growFor = seconds * kSwell});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
+    basket.part(kOilSurface).run(sequence(delay(kOilWellsUpAfter), show()));
+}
+
+// Left to burn, the donut chars over the second half of the time and the oil round it settles out of sight.
+void burnDonut(Station& basket, float seconds) {
+    anim::scorchHalf(basket, seconds);
+    basket.part(kOilSurface).rest();
 }
 
 // The syrup lies over the berry cream and its raspberries, so each shows with the other; it spreads from high on the

@@ -84,6 +84,7 @@ void addFryerFront(Kitchen& kitchen);
 extern const PartRows kBasketParts;
 void dressBasket(Station& basket);
 void fryDonut(Station& basket, float seconds);
+void burnDonut(Station& basket, float seconds);
 extern const PartRows kDonutPlateParts;
 
 // Mix plate: the cone and the corn on their grills, potato nests in hot oil, strawberries simmering into sauce.
