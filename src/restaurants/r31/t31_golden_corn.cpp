@@ -174,6 +174,7 @@ const std::array<MixLine, 4>& mixLines() {
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCorn,
          .entrance = kCornIn,
+         .onPlate = kCornOn,
          .hopStagger = 0.025f},
         {.store = kStrawberryBasket,
          .cooker = kStrawberryPan,

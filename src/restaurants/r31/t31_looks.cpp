@@ -189,7 +189,9 @@ const PartRows kMixPlateParts{
     {"T31_MixPlate3.png", {.tag = kRollLayer, .name = kRollCone}},
     {"T31_MixPlate%d.png", 13, 17, {.tag = kRollLayer}},
     {"T31_MixPlate4.png", {.tag = kSauceLayer}},
+    {"T31_MixPlate18.png", {.tag = kCornLayer, .name = kCornLeaf}},
     {"T31_MixPlate5.png", {.tag = kCornLayer}},
+    {"T31_MixPlate19.png", {.tag = kCornLayer, .name = kCornButter}},
 };
 
 const PartRows kConeGrillerParts{
