@@ -221,7 +221,7 @@ void T30_FishAmok::setupSalmon() {
         .identity = kBrownSauceJug,
         .item = kBrownSauce,
         .slot = {{174, 361}, 4},
-        .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce2.png"}}},
+        .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kBrownSauceLayer,
                   .needs = salmon,

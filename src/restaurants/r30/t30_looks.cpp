@@ -19,6 +19,8 @@ constexpr const char* kSlush = "Slush";
 constexpr const char* kStream = "Stream";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kDoor = "Door";
+constexpr const char* kHotDoor = "HotDoor";
 constexpr const char* kCharred = "Charred";
 // The two flames that rise under the salmon while it grills.
 constexpr int kTagFlames[] = {1207, 1208};
@@ -119,7 +121,8 @@ const PartRows kOvenParts{
     {"KQ2T30_CR_Oven2.png", {.tag = kTagRaw, .hidden = true}},
     {"KQ2T30_CR_Oven5.png", {.tag = kTagCooked, .hidden = true}},
     {"KQ2T30_CR_Oven3.png", {.opacity = 0, .name = kGlow}},
-    {"KQ2T30_CR_Oven4.png", {.z = 2}},
+    {"KQ2T30_CR_Oven4.png", {.z = 2, .name = kDoor}},
+    {"T30_OvenDoorHot.png", {.z = 2, .hidden = true, .name = kHotDoor}},
 };
 
 void dressOven(Station& oven) {
@@ -127,10 +130,14 @@ void dressOven(Station& oven) {
 }
 
 // The door shuts on the raw roll, which pops in and bakes golden over the whole time behind it, the raw look going
-// over the last tenth, while the coils glow bright and dim at a pace drawn for each bake.
+// over the last tenth, while the coils glow bright and dim at a pace drawn for each bake. A moment after it shuts the
+// door takes its warmed look; resting the oven gives it back its cold one.
 void bakeRolls(Station& oven, float seconds) {
     constexpr float kPopSeconds = 0.1f;
+    constexpr float kDoorWarmsAfter = 0.1f;
     playSound(kDoorSound);
+    oven.part(kDoor).run(sequence(delay(kDoorWarmsAfter), hide()));
+    oven.part(kHotDoor).run(sequence(delay(kDoorWarmsAfter), show()));
     anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
     anim::popIn(oven.parts(kTagRaw), kPopSeconds);
     anim::ovenGlow(oven.part(kGlow));

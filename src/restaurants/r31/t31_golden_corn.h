@@ -23,7 +23,9 @@ struct MixLine {
     engine::Vec2 storageAt;
 
     const char* storePicture;
-    const char* heapPicture;
+    // The pieces heaped on the store, numbered from 2, which hop one after another as it gives.
+    const char* heapPictures;
+    int heapPieces = 1;
     const char* cookerPicture;
     PartRows cookerParts;
     Hook dress;

@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kMousseDone = "MousseDone";
+constexpr const char* kOilSurface = "OilSurface";
+constexpr float kOilWellsUpAfter = 0.1f;
+constexpr const char* kLid = "Lid";
+constexpr const char* kLidRattling = "LidRattling";
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kJuice = "Juice";
 constexpr const char* kStrawberry = "Strawberry";
@@ -92,15 +96,19 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, i
 const PartRows kMixerParts{
     {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
     {"T31_MixerReady.png", {.hidden = true, .name = kMousseDone}},
+    {"T31_MixerLid.png", {.name = kLid}},
+    {"T31_MixerLidRattling.png", {.hidden = true, .name = kLidRattling}},
 };
 
 void dressMixer(Station& mixer) {
     decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
 }
 
-// The mousse whirls in the jug while the motor hums, and the smooth, frothy mousse comes over it in the second half of
-// the run; both go when the run ends.
+// The mousse whirls in the jug while the motor hums and the lid rattles on it, and the smooth, frothy mousse comes
+// over it in the second half of the run; both go, and the lid sits still again, when the run ends.
 void mixShake(Station& mixer, float seconds) {
+    mixer.part(kLid).run(sequence(hide(), delay(seconds), show()));
+    mixer.part(kLidRattling).run(sequence(show(), delay(seconds), hide()));
     mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
     Part& done = mixer.part(kMousseDone);
     done.setOpacity(0);
@@ -129,6 +137,7 @@ const PartRows kBasketParts{
     {"T31_Basket2.png", {.tag = kTagRaw}},
     {"T31_Basket3.png", {.tag = kTagCooked}},
     {"T31_Basket4.png", {.tag = kTagBurnt}},
+    {"T31_Basket5.png", {.at = {0, -6}, .hidden = true, .name = kOilSurface}},
 };
 
 void dressBasket(Station& basket) {
@@ -151,6 +160,13 @@ void fryDonut(Station& basket, float seconds) {
                           .size = kSwell,
                           .growFor = seconds * kSwell});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
+    basket.part(kOilSurface).run(sequence(delay(kOilWellsUpAfter), show()));
+}
+
+// Left to burn, the donut chars over the second half of the time and the oil round it settles out of sight.
+void burnDonut(Station& basket, float seconds) {
+    anim::scorchHalf(basket, seconds);
+    basket.part(kOilSurface).rest();
 }
 
 // The syrup lies over the berry cream and its raspberries, so each shows with the other; it spreads from high on the
@@ -173,7 +189,9 @@ const PartRows kMixPlateParts{
     {"T31_MixPlate3.png", {.tag = kRollLayer, .name = kRollCone}},
     {"T31_MixPlate%d.png", 13, 17, {.tag = kRollLayer}},
     {"T31_MixPlate4.png", {.tag = kSauceLayer}},
+    {"T31_MixPlate18.png", {.tag = kCornLayer, .name = kCornLeaf}},
     {"T31_MixPlate5.png", {.tag = kCornLayer}},
+    {"T31_MixPlate19.png", {.tag = kCornLayer, .name = kCornButter}},
 };
 
 const PartRows kConeGrillerParts{

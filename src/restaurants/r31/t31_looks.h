@@ -51,6 +51,10 @@ inline constexpr const char* kNestSprig = "NestSprig";
 inline constexpr Entrance kNestStrandsIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.02f);
 inline constexpr Entrance kSwellIn{.scale = {0, 0}, .seconds = 0.15f};
 inline const Hook kRollOn = anim::withPart(kMixPlateSquash, kRollCone, kSwellIn);
+// The corn's husk leaf and its pat of butter swell in place as the cob drops on.
+inline constexpr const char* kCornLeaf = "CornLeaf";
+inline constexpr const char* kCornButter = "CornButter";
+inline const Hook kCornOn = anim::withPart(anim::withPart(kMixPlateSquash, kCornLeaf, kSwellIn), kCornButter, kSwellIn);
 inline const Hook kNestOn =
     anim::withPart(anim::withPart(anim::withPart(kMixPlateSquash, kNestBed, kSwellIn), kNestHollow, kSwellIn),
                    kNestSprig, {.from = {0, 60}, .seconds = 0.15f, .wait = 0.28f});
@@ -84,6 +88,7 @@ void addFryerFront(Kitchen& kitchen);
 extern const PartRows kBasketParts;
 void dressBasket(Station& basket);
 void fryDonut(Station& basket, float seconds);
+void burnDonut(Station& basket, float seconds);
 extern const PartRows kDonutPlateParts;
 
 // Mix plate: the cone and the corn on their grills, potato nests in hot oil, strawberries simmering into sauce.
