@@ -136,13 +136,13 @@ Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frame
     return part;
 }
 
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds) {
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds, Bobbing bobbing) {
     constexpr float kBobMoving = 0.5f;
     constexpr Vec2 kBobReach{2, 2};
     constexpr float kBobDegrees = 2;
     Parts pieces =
         holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
-    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees);
+    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees, bobbing);
     return pieces;
 }
 
@@ -162,7 +162,7 @@ void flickerAtRandomPace(Node& node, const Flicker& flicker) {
     const auto seconds = [&] { return lookFloat(flicker.seconds.first, flicker.seconds.second); };
     const Action toDim = fadeTo(seconds(), lookInt(flicker.dim.first, flicker.dim.second));
     const Action toBright = fadeTo(seconds(), lookInt(flicker.bright.first, flicker.bright.second));
-    node.run(forever(toDim, toBright));
+    node.run(flicker.brightFirst ? forever(toBright, toDim) : forever(toDim, toBright));
 }
 
 namespace {
@@ -182,11 +182,27 @@ void drift(Node& node, Vec2 reach, bool whole) {
     });
 }
 
-void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
-    every(node, seconds, [home = node.position(), moving, reach, degrees] {
-        const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
-        return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
-    });
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, Bobbing bobbing) {
+    const bool whole = bobbing.whole;
+    const auto either = [whole](float most) {
+        if (!whole) return lookFloat(-most, most);
+        const int points = static_cast<int>(std::lround(std::abs(most)));
+        return static_cast<float>(lookInt(-points, points));
+    };
+    Node* along = bobbing.along;
+    const Vec2 alongHome = along ? along->position() : Vec2{};
+    auto make = [home = node.position(), moving, reach, degrees, either, along, alongHome] {
+        const float x = either(reach.x);
+        const float y = either(reach.y);
+        const float turn = either(degrees);
+        if (along) along->run(together(moveTo(moving, alongHome + Vec2{x, y}), rotateTo(moving, turn)));
+        return together(moveTo(moving, home + Vec2{x, y}), rotateTo(moving, turn));
+    };
+    if (bobbing.movesFirst) {
+        every(node, 0, std::move(make), seconds);
+        return;
+    }
+    every(node, seconds, std::move(make));
 }
 
 void alternate(Node& first, Node& second, float seconds, bool waitsFirst) {
