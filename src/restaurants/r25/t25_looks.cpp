@@ -156,13 +156,14 @@ const PartRows kGrillParts{
 };
 
 // A grill that the kitchen has burns from the start: its fire rises under the food, and its coals flicker between a
-// bright and a dim glow that each grill draws once, so that no two keep the same light.
+// bright and a dim glow that each grill draws once, so that no two keep the same light. They brighten first.
 void dressGrill(Station& grill) {
     constexpr float kFlickerSeconds = 0.2f;
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
-    decor::flickerAtRandomPace(glow,
-                               {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
+    decor::flickerAtRandomPace(
+        glow,
+        {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}, .brightFirst = true});
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
@@ -189,7 +190,7 @@ void putOutGrill(Station& grill) {
 }
 
 void dressMustard(Station& mustard) {
-    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.05f);
+    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.1f);
 }
 
 const PartRows kCornDogPlateParts{
