@@ -1,6 +1,5 @@
 #include "restaurants/r26/t26_looks.h"
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -120,7 +119,7 @@ void grillSteak(Station& grill, float seconds) {
     for (Part* raw : grill.parts(kTagRaw)) {
         anim::layOn(*raw, {.off = kSteakDrop, .turn = kSteakDropTurn, .quiver = {.every = 1.0f / 60}});
     }
-    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.25f});
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
 // Flames and sparks rise from the coals under each grill from the start.
@@ -227,20 +226,18 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
-// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there, every 0.3 s to a
-// point and a turn of a degree or so from where it landed; it browns from a twentieth of the time on, and the raw
-// look is gone at nine tenths. The hot oil shrinks away meanwhile.
+// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there from the moment it
+// lands, every 0.3 s to a point and a turn of a degree or so from where it landed; it browns from a twentieth of the
+// time on, and the raw look is gone at nine tenths. The hot oil shrinks away meanwhile.
 void fryTacos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     for (Part* raw : pan.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 60});
+        Node* browned = pan.parts(kTagCooked).empty() ? nullptr : pan.parts(kTagCooked).front();
         raw->run(sequence(
-            moveTo(0.1f, home), callWith([home](Node& filling) {
-                decor::every(filling, 0.3f, [home] {
-                    const Vec2 to = home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
-                    return together(moveTo(0.25f, to), rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
-                });
+            moveTo(0.1f, home), callWith([browned](Node& filling) {
+                decor::bob(filling, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = browned});
             })));
     }
     Part& oil = pan.part(kOilPart);
@@ -281,7 +278,8 @@ void chillDone(Station& fridge) {
 
 void dressJug(Station& jug) {
     decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4);
+    // Its fruit sets off at once and bobs on without a pause, every half second to a new place and angle.
+    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0.5f, {.movesFirst = true, .whole = true});
 }
 
 const PartRows kGlassParts{
