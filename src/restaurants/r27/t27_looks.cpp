@@ -104,14 +104,17 @@ void addRoom(Kitchen& kitchen) {
     addStand(kitchen, "T27_RightFair%d.png", kRightStand, kRight);
 }
 
-// Ice floats in the juice without end: every second a half-second drift to a new place and angle, up to two points
-// and two degrees from its own. Until the jug first pours its top swirls and the cherries float among the ice too.
+// Ice floats in the juice without end, from the start and without a pause: every half second a half-second drift to a
+// new place and angle, up to two whole points and two whole degrees from its own. Until the jug first pours its top
+// swirls and the cherries float among the ice too.
 void dressJug(Station& jug) {
+    constexpr float kBobs = 0.5f;
+    constexpr decor::Bobbing kBobbing{.movesFirst = true, .whole = true};
     Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
     decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12, kBobs, kBobbing);
     for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 13, 16, {.tag = kTagRunningLayer, .name = kCherry})) {
-        decor::bob(*cherry, 1, 0.5f, {2, 2}, 2);
+        decor::bob(*cherry, kBobs, kBobs, {2, 2}, 2, kBobbing);
     }
 }
 
@@ -237,8 +240,9 @@ void dressGriller(Station& griller) {
     griller.addSteamAndSmoke({38, 30}, 0.65f);
 }
 
-// The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there; the grilled
-// look comes over it from a twentieth of the time on, and the raw one is gone at nine tenths.
+// The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there from the moment
+// it lands, every 0.3 s off to a point and a turn of a whole point or degree either way; the grilled look comes over
+// it from a twentieth of the time on, and the raw one is gone at nine tenths.
 void grillSausage(Station& griller, float seconds) {
     anim::brownOver(griller, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     Part& oil = griller.part(kOil);
@@ -247,9 +251,12 @@ void grillSausage(Station& griller, float seconds) {
     for (Part* raw : griller.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 50});
-        raw->run(sequence(moveTo(0.1f, home), callWith([](Node& sausage) { sausage.run(anim::sizzle()); })));
+        Node* grilled = griller.parts(kTagCooked).empty() ? nullptr : griller.parts(kTagCooked).front();
+        raw->run(sequence(
+            moveTo(0.1f, home), callWith([grilled](Node& sausage) {
+                decor::bob(sausage, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = grilled});
+            })));
     }
-    for (Part* cooked : griller.parts(kTagCooked)) cooked->run(anim::sizzle());
 }
 
 const PartRows kHotDogPlateParts{
