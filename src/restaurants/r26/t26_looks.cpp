@@ -217,11 +217,18 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
-// Hot oil is poured in as the meat goes in: it shimmers, and sinks away into the meat as it fries. An empty pan shows
-// none.
+namespace {
+
+// Hot oil is poured in as the meat goes in: it shimmers, a frame every twentieth of a second from its first frame as
+// it is poured, and sinks away into the meat as it fries. An empty pan shows none.
+void shimmerOil(Part& oil) {
+    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 12, 0.05f);
+}
+
+}  // namespace
+
 void dressPan(Station& pan) {
-    decor::loopFrames(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}),
-                      "T26_TacosPanOil%d.png", 1, 12, 0.08f);
+    shimmerOil(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}));
     pan.addPart("T26_TacosPanOilLine.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
@@ -241,7 +248,9 @@ void fryTacos(Station& pan, float seconds) {
             })));
     }
     Part& oil = pan.part(kOilPart);
+    oil.stopAllActions();
     oil.restart();
+    shimmerOil(oil);
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
     // Its bright edge glints on, and fades from four tenths of the time to the end.
     for (Part* line : pan.parts(kOilLine)) {
@@ -277,7 +286,7 @@ void chillDone(Station& fridge) {
 }
 
 void dressJug(Station& jug) {
-    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.05f, 1);
+    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.03f, 1);
     // Its fruit sets off at once and bobs on without a pause, every half second to a new place and angle.
     decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0.5f, {.movesFirst = true, .whole = true});
 }
