@@ -234,9 +234,18 @@ const PartRows kGrillerParts{
     {"T27_Griller4.png", {.tag = kTagBurnt}},
 };
 
-// Hot fat shimmers in the well while a sausage fries.
+namespace {
+
+// Hot fat bubbles in the well while a sausage fries, a frame every twentieth of a second from its first frame as the
+// sausage goes on, and shrinks away into it as it is done.
+void bubbleFat(Part& oil) {
+    decor::loopFrames(oil, "T27_GrillerOil%d.png", 1, 11, 0.05f);
+}
+
+}  // namespace
+
 void dressGriller(Station& griller) {
-    griller.addPart("T27_Griller5.png", {.z = 0, .hidden = true, .name = kOil});
+    bubbleFat(griller.addPart("T27_GrillerOil1.png", {.z = 0, .hidden = true, .name = kOil}));
     griller.addSteamAndSmoke({38, 30}, 0.65f);
 }
 
@@ -246,8 +255,10 @@ void dressGriller(Station& griller) {
 void grillSausage(Station& griller, float seconds) {
     anim::brownOver(griller, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     Part& oil = griller.part(kOil);
+    oil.stopAllActions();
     oil.restart();
-    oil.run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f), hide()));
+    bubbleFat(oil);
+    oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
     for (Part* raw : griller.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 50});
