@@ -168,6 +168,15 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
+namespace {
+
+// Bread on the bars wobbles, to a size it draws once and back, a tenth of a second each way.
+void wobble(Part& bread) {
+    bread.run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
+}
+
+}  // namespace
+
 // The raw bread lands turning flat on the bars, and from three tenths of the time it grills: the raw look fades over
 // six tenths and the grilled one comes in over half, both wobbling. The grill's own fire flares up from 0.07 of the
 // time until the bread is done.
@@ -178,11 +187,14 @@ void grillBread(Station& grill, float seconds) {
         raw->run(rotateTo(seconds * 0.05f, 0));
     }
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* bread : grill.parts(tag)) {
-            bread->run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
-        }
+        for (Part* bread : grill.parts(tag)) wobble(*bread);
     }
     anim::emitFrom(grill, kGrillFire, seconds * 0.07f);
+}
+
+void charBread(Station& grill, float seconds) {
+    anim::scorchHalf(grill, seconds);
+    for (Part* burnt : grill.parts(kTagBurnt)) wobble(*burnt);
 }
 
 void putOutGrill(Station& grill) {
