@@ -223,9 +223,9 @@ void T29_EasterBento::setupBento() {
         .identity = kFishTray,
         .item = kFishStorage,
         .slot = {{842, 50}, 15},
-        .look = {"KQ2T29_Fish_Raw1.png", {{"KQ2T29_Fish_Raw%d.png", 2, 4}}},
+        .look = {"KQ2T29_Fish_Raw1.png", kFishTrayParts},
         .gives = {places},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+        .onGive = hopFish,
     });
     add(Topping{
         .identity = kCabbageBowl,
