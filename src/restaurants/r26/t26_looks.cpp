@@ -229,7 +229,7 @@ void shimmerOil(Part& oil) {
 
 void dressPan(Station& pan) {
     shimmerOil(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}));
-    pan.addPart("T26_TacosPanOilLine.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
+    pan.addPart("T26_TacosPanOilLine1.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
@@ -252,9 +252,10 @@ void fryTacos(Station& pan, float seconds) {
     oil.restart();
     shimmerOil(oil);
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
-    // Its bright edge glints on, and fades from four tenths of the time to the end.
+    // Its bright edge glints, a frame every twentieth of a second, and fades from four tenths of the time to the end.
     for (Part* line : pan.parts(kOilLine)) {
         line->restart();
+        decor::loopFrames(*line, "T26_TacosPanOilLine%d.png", 1, 11, 0.05f);
         line->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.6f)));
     }
 }
