@@ -8,6 +8,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -139,7 +140,7 @@ const PartRows kGlassParts{
 };
 
 void squashBowl(Station& bowl) {
-    anim::squash(bowl, {{0.8f, 1.2f}, {1.2f, 0.8f}});
+    TapEffect(&bowl);
 }
 
 namespace {

@@ -58,8 +58,8 @@ void dressJug(Station& jug);
 void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
-// Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
-// the batter and goes up when the waffle is baked.
+// Waffles: every tap on the batter bowl squashes it wide, then tall, in place of the bounce of other stations. The lid
+// comes down over the batter and goes up when the waffle is baked.
 void squashBowl(Station& bowl);
 // The ice cream tub's spoon scoops a ball of its own at each helping.
 extern const PartRows kTubParts;
