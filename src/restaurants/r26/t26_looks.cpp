@@ -286,7 +286,11 @@ void chillDone(Station& fridge) {
     bakeDone(fridge);
 }
 
+// Bubbles rise through the juice all the time, inside the jug, whatever it does.
 void dressJug(Station& jug) {
+    constexpr Vec2 kBubblesFrom{0, -24};
+    Clip& juice = decor::window(jug, "T26_JuiceJug1.png", jug.size().center(), 1);
+    decor::addParticles(juice, "KQ2T19_JuiceJugBubble_Prtcl.plist", kBubblesFrom);
     decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.03f, 1);
     // Its fruit sets off at once and bobs on without a pause, every half second to a new place and angle.
     decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0.5f, {.movesFirst = true, .whole = true});

@@ -246,7 +246,10 @@ void bubbleFat(Part& oil) {
 }  // namespace
 
 void dressGriller(Station& griller) {
-    bubbleFat(griller.addPart("T27_GrillerOil1.png", {.z = 0, .hidden = true, .name = kOil}));
+    Part& oil = griller.addPart("T27_GrillerOil1.png", {.z = 0, .hidden = true, .name = kOil});
+    bubbleFat(oil);
+    // Small bubbles rise in it, inside the well.
+    decor::addParticles(decor::window(oil, "T27_GrillerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     griller.addSteamAndSmoke({38, 30}, 0.65f);
 }
 
