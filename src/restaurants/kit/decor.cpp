@@ -189,13 +189,15 @@ void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, Bob
         const int points = static_cast<int>(std::lround(std::abs(most)));
         return static_cast<float>(lookInt(-points, points));
     };
-    Node* along = bobbing.along;
-    const Vec2 alongHome = along ? along->position() : Vec2{};
-    auto make = [home = node.position(), moving, reach, degrees, either, along, alongHome] {
+    std::vector<std::pair<Part*, Vec2>> along;
+    for (Part* part : bobbing.along) along.emplace_back(part, part->position());
+    auto make = [home = node.position(), moving, reach, degrees, either, along] {
         const float x = either(reach.x);
         const float y = either(reach.y);
         const float turn = either(degrees);
-        if (along) along->run(together(moveTo(moving, alongHome + Vec2{x, y}), rotateTo(moving, turn)));
+        for (const auto& [part, from] : along) {
+            part->run(together(moveTo(moving, from + Vec2{x, y}), rotateTo(moving, turn)));
+        }
         return together(moveTo(moving, home + Vec2{x, y}), rotateTo(moving, turn));
     };
     if (bobbing.movesFirst) {

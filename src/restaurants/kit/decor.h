@@ -69,12 +69,12 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
 // How a bobbing piece keeps time: by default it waits `seconds` before each move; with `movesFirst` it sets off at
-// once and again every `seconds` after. With `whole` it keeps to whole points and degrees from its own place. A node
-// `along` with it, the cooked look drawn over raw food say, makes the same moves from its own place.
+// once and again every `seconds` after. With `whole` it keeps to whole points and degrees from its own place. The
+// parts `along` with it, the cooked and burnt looks drawn over raw food say, make the same moves from their own places.
 struct Bobbing {
     bool movesFirst = false;
     bool whole = false;
-    engine::Node* along = nullptr;
+    Parts along;
 };
 // Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
 // own without end, every `seconds` half a second's drift to a new place and angle.

@@ -234,17 +234,19 @@ void dressPan(Station& pan) {
 }
 
 // The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there from the moment it
-// lands, every 0.3 s to a point and a turn of a degree or so from where it landed; it browns from a twentieth of the
-// time on, and the raw look is gone at nine tenths. The hot oil shrinks away meanwhile.
+// lands, every 0.3 s to a point and a turn of a degree or so from where it landed, its browned and burnt looks going
+// along; it browns from a twentieth of the time on, and the raw look is gone at nine tenths. The hot oil shrinks away
+// meanwhile.
 void fryTacos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     for (Part* raw : pan.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 60});
-        Node* browned = pan.parts(kTagCooked).empty() ? nullptr : pan.parts(kTagCooked).front();
+        Parts looks = pan.parts(kTagCooked);
+        for (Part* burnt : pan.parts(kTagBurnt)) looks.push_back(burnt);
         raw->run(sequence(
-            moveTo(0.1f, home), callWith([browned](Node& filling) {
-                decor::bob(filling, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = browned});
+            moveTo(0.1f, home), callWith([looks](Node& filling) {
+                decor::bob(filling, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = looks});
             })));
     }
     Part& oil = pan.part(kOilPart);

@@ -254,8 +254,8 @@ void dressGriller(Station& griller) {
 }
 
 // The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there from the moment
-// it lands, every 0.3 s off to a point and a turn of a whole point or degree either way; the grilled look comes over
-// it from a twentieth of the time on, and the raw one is gone at nine tenths.
+// it lands, every 0.3 s off to a point and a turn of a whole point or degree either way, its grilled and burnt looks
+// going along; the grilled look comes over it from a twentieth of the time on, and the raw one is gone at nine tenths.
 void grillSausage(Station& griller, float seconds) {
     anim::brownOver(griller, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     Part& oil = griller.part(kOil);
@@ -266,10 +266,11 @@ void grillSausage(Station& griller, float seconds) {
     for (Part* raw : griller.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 50});
-        Node* grilled = griller.parts(kTagCooked).empty() ? nullptr : griller.parts(kTagCooked).front();
+        Parts looks = griller.parts(kTagCooked);
+        for (Part* burnt : griller.parts(kTagBurnt)) looks.push_back(burnt);
         raw->run(sequence(
-            moveTo(0.1f, home), callWith([grilled](Node& sausage) {
-                decor::bob(sausage, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = grilled});
+            moveTo(0.1f, home), callWith([looks](Node& sausage) {
+                decor::bob(sausage, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = looks});
             })));
     }
 }
