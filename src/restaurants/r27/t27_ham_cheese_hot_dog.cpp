@@ -149,9 +149,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kBatterBowl,
         .item = kWaffleRaw,
         .slot = {{1004, 48}, 2},
-        .look = {.picture = "T27_BatterBowl1.png", .parts = {{"T27_BatterBowl2.png"}}, .onTap = squashBowl},
+        .look = {.picture = "T27_BatterBowl1.png", .parts = kBatterBowlParts, .onTap = squashBowl},
         .gives = {irons},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.12f, .stagger = 0.04f}),
+        .onGive = pourBatter,
     });
     add(Topping{
         .identity = kScoop,

@@ -145,6 +145,28 @@ void squashBowl(Station& bowl) {
 
 namespace {
 
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kSwirl = "Swirl";
+
+}  // namespace
+
+const PartRows kBatterBowlParts{
+    {"T27_BatterSwirl1.png", {.hidden = true, .name = kSwirl}},
+    {"T27_BatterBowl2.png", {.name = kLadle}},
+};
+
+// The ladle hops as a helping is taken, and from 0.15 s the batter turns over in the bowl, three turns of a frame
+// every twentieth of a second, before it lies still again. A pour while it turns, or in the 0.65 s after, leaves it be.
+void pourBatter(Station& bowl) {
+    anim::hop(bowl.parts(kLadle), {.height = 20, .seconds = 0.12f, .stagger = 0.04f});
+    Part& swirl = bowl.part(kSwirl);
+    if (swirl.isActing()) return;
+    swirl.run(sequence(delay(0.15f), show(), repeat(decor::frames("T27_BatterSwirl%d.png", 1, 11, 0.05f), 3), hide(),
+                       delay(0.65f)));
+}
+
+namespace {
+
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kBall = "Ball";
 // The head of the tub's spoon on its canvas, about which it turns, and where across the tub a scoop starts from.

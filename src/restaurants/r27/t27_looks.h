@@ -61,6 +61,9 @@ extern const PartRows kGlassParts;
 // Waffles: every tap on the batter bowl squashes it wide, then tall, in place of the bounce of other stations. The lid
 // comes down over the batter and goes up when the waffle is baked.
 void squashBowl(Station& bowl);
+// The batter bowl's ladle and the batter that turns over under it as a helping is poured.
+extern const PartRows kBatterBowlParts;
+void pourBatter(Station& bowl);
 // The ice cream tub's spoon scoops a ball of its own at each helping.
 extern const PartRows kTubParts;
 void dressTub(Station& tub);
