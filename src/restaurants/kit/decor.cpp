@@ -182,11 +182,14 @@ void drift(Node& node, Vec2 reach, bool whole) {
     });
 }
 
-void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
-    every(node, seconds, [home = node.position(), moving, reach, degrees] {
-        const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
-        return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
-    });
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, float holding) {
+    every(
+        node, seconds,
+        [home = node.position(), moving, reach, degrees] {
+            const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
+            return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
+        },
+        holding);
 }
 
 void alternate(Node& first, Node& second, float seconds, bool waitsFirst) {

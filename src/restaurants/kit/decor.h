@@ -92,8 +92,9 @@ void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
 // away on each axis.
 void drift(engine::Node& node, engine::Vec2 reach, bool whole = false);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
-// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
-void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot. With `holding`, as `every`
+// has it: the next wait starts that long after a move does, so a first wait of 0 moves at once.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees, float holding = 0);
 // The two show in turn. With `waitsFirst` both start dark, and the first lights after one wait.
 void alternate(engine::Node& first, engine::Node& second, float seconds, bool waitsFirst = false);
 // After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
