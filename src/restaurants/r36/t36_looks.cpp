@@ -66,8 +66,8 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // The mocktail fizzes in the jug all the time, and the ice, lime and mint in it drift by up to half a point about
-// their places: every second each sets off for a new point, and gets there in 1.5 to 2.5 s unless the next move
-// starts first.
+// their places: from the start, and every second after, each sets off for a new point, and gets there in 1.5 to
+// 2.5 s unless the next move starts first.
 void dressJug(Station& jug) {
     constexpr int kBits = 7;
     constexpr float kDriftEvery = 1;
@@ -75,10 +75,13 @@ void dressJug(Station& jug) {
     constexpr float kDrift = 0.5f;
     for (int n = 1; n <= kBits; ++n) {
         Part& bit = jug.addPart(format("T36_JugBits%d.png", n), {.name = kFloating, .idles = true});
-        decor::every(bit, kDriftEvery, [home = bit.position(), kDriftFor] {
-            return moveTo(lookFloat(kDriftFor.first, kDriftFor.second),
-                          home + Vec2{lookFloat(-kDrift, kDrift), lookFloat(-kDrift, kDrift)});
-        });
+        decor::every(
+            bit, 0,
+            [home = bit.position(), kDriftFor] {
+                return moveTo(lookFloat(kDriftFor.first, kDriftFor.second),
+                              home + Vec2{lookFloat(-kDrift, kDrift), lookFloat(-kDrift, kDrift)});
+            },
+            kDriftEvery);
     }
     decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
                       kFrameSeconds);
