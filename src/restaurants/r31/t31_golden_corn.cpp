@@ -402,7 +402,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,
-        .onBurning = anim::scorchHalf,
+        .onBurning = scorchStill,
     });
     add(Source{
         .identity = line.store,

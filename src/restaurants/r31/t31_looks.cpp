@@ -164,9 +164,15 @@ void fryDonut(Station& basket, float seconds) {
     basket.part(kOilSurface).run(sequence(delay(kOilWellsUpAfter), show()));
 }
 
-// Left to burn, the donut chars over the second half of the time and the oil round it settles out of sight.
+void scorchStill(Station& cooker, float seconds) {
+    for (Part* cooked : cooker.parts(kTagCooked)) cooked->rest();
+    anim::scorchHalf(cooker, seconds);
+}
+
+// Left to burn, the donut lies still and chars over the second half of the time, and the oil round it settles out of
+// sight.
 void burnDonut(Station& basket, float seconds) {
-    anim::scorchHalf(basket, seconds);
+    scorchStill(basket, seconds);
     basket.part(kOilSurface).rest();
 }
 
