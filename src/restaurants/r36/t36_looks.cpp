@@ -24,8 +24,6 @@ constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
-// The fire under a moon-fill oven dims nearly out and comes back, never quite to full.
-constexpr decor::Flicker kFireFlicker{.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}};
 // While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, between glows and
 // at a pace drawn once for each bake.
 constexpr decor::Flicker kOvenGlow{.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.2f, 0.25f}};
@@ -147,12 +145,18 @@ const PartRows kMoonFillOvenParts{
     {"T36_MoonFillOven4.png", {.tag = kTagBurnt}},
 };
 
-// The fire under the oven flickers all the time, nearly out and back, at a pace drawn once for each oven. The ovens
-// bake, and burn, with neither steam nor smoke.
-void dressMoonFillOven(Station& oven) {
-    Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
-    decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
-    decor::flickerAtRandomPace(fire, kFireFlicker);
+// The fire under the ovens flickers all the time, nearly out and back, never quite to full: the three keep one pace,
+// drawn once for the shift. The ovens bake, and burn, with neither steam nor smoke.
+Hook dressMoonFillOvens() {
+    const float toDimFor = lookFloat(0.5f, 0.6f);
+    const float toBrightFor = lookFloat(0.5f, 0.6f);
+    const int dim = lookInt(10, 30);
+    const int bright = lookInt(200, 230);
+    return [=](Station& oven) {
+        Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
+        decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
+        fire.run(forever(fadeTo(toDimFor, dim), fadeTo(toBrightFor, bright)));
+    };
 }
 
 // The baked look comes over the raw one from three tenths of the way in over three.
