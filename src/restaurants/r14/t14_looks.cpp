@@ -183,6 +183,7 @@ const PartRows kGrillParts{
     {"T14_Roll_OnGrill_Raw.png", {.tag = kTagRaw}},
     {"T14_Roll_OnGrill_Ready.png", {.tag = kTagCooked}},
     {"T14_Roll_OnGrill_Burnt.png", {.tag = kTagBurnt}},
+    {"T14_Roll_OnGrill_Mould.png", {.tag = kMould}},
 };
 
 void dressGrill(Station& grill) {
@@ -195,9 +196,12 @@ Action wobble() {
 }
 
 // The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, the golden roll
-// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble.
+// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble, and the
+// mould's ends land and wobble with the raw roll.
 void grill(Station& grill, float seconds) {
-    for (Part* raw : grill.parts(kTagRaw)) {
+    Parts landing = grill.parts(kTagRaw);
+    for (Part* mould : grill.parts(kMould)) landing.push_back(mould);
+    for (Part* raw : landing) {
         raw->restart();
         raw->setRotation(30);
         raw->run(rotateTo(0.01f * seconds, 0));

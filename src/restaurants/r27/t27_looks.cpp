@@ -266,17 +266,24 @@ const PartRows kJellyPlateParts{
     {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
     {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
     {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+    {"T27_JellyPlate12.png", {.tag = kKiwiLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 5, 8, {.tag = kKiwiLayer, .name = kFruitPiece}},
+    {"T27_JellyPlate13.png", {.tag = kOrangeLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 9, 10, {.tag = kOrangeLayer, .name = kFruitPiece}},
     {"T27_JellyPlate11.png", {.tag = kBerryLayer, .name = kFruitPiece}},
 };
 
-Hook fruitDropsOn(int layer, float wait, float stagger) {
+Hook fruitDropsOn(int layer, float wait, float stagger, Crown crown) {
     return [=](Station& plate) {
         plate.group().landed(plate);
         Parts pieces;
         for (Part* piece : plate.parts(layer)) {
             if (piece->name() == kFruitPiece) pieces.push_back(piece);
+            if (piece->name() != kJellyCrown) continue;
+            const float own = piece->style().scale;
+            piece->restart();
+            piece->setScale(0);
+            piece->run(sequence(delay(crown.at), scaleTo(crown.growFor, own)));
         }
         anim::enter(pieces, {.from = {0, 60}, .seconds = 0.15f, .wait = wait, .stagger = stagger});
     };
