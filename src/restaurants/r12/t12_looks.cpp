@@ -1,6 +1,7 @@
 #include "restaurants/r12/t12_looks.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -36,26 +37,32 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
     decor::flicker(lights, 80, lookFloat(0.1f, 0.2f));
 }
 
+// A whole number of points or degrees, up to `reach` either way.
+float nudge(int reach) {
+    return static_cast<float>(lookInt(-reach, reach));
+}
+
+// It sets off at once, and again every `seconds`.
+void fromNowEvery(Node& node, float seconds, std::function<Action()> make) {
+    node.run(forever(callWith([make = std::move(make)](Node& self) { self.run(make()); }), delay(seconds)));
+}
+
 // The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
 // It is the ladle's life, which a reset of the pot leaves alone.
 void wobble(Part& ladle) {
-    const Vec2 rest = ladle.position();
-    const float turn = ladle.rotation();
-    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
-    ladle.run(
-        forever(callWith([rest, turn, nudge](Node& node) {
-                    node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
-                }),
-                delay(0.5f)));
+    fromNowEvery(ladle, 0.5f, [rest = ladle.position(), turn = ladle.rotation()] {
+        return together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3)));
+    });
     ladle.tagActions(kLifeAction);
 }
 
-// Food in the oil jiggles about where it lies, every 0.3 s for 0.2 s, fish twice as far as chicken.
-// Its place is where it was first placed, wherever a piece sliding in stands now.
+// Food in the oil jiggles about where it lies, a whole point or two, for 0.2 s from the moment it is in and every
+// 0.3 s after, fish twice as far as chicken. Its place is where it was first placed, wherever a piece sliding in
+// stands now.
 void jiggle(Part& piece, bool chicken) {
-    const float reach = chicken ? 1 : 2;
-    decor::every(piece, 0.3f, [home = piece.style().at, reach] {
-        return moveTo(0.2f, home + Vec2{lookFloat(-reach, reach), lookFloat(-reach, reach)});
+    const int reach = chicken ? 1 : 2;
+    fromNowEvery(piece, 0.3f, [home = piece.style().at, reach] {
+        return moveTo(0.2f, home + Vec2{nudge(reach), nudge(reach)});
     });
 }
 
