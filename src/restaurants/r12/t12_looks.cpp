@@ -30,11 +30,12 @@ constexpr const char* kSplash = "Splash";
 // drawings they have.
 constexpr float kSwirlSeconds = 0.8f;
 
-// A marquee sign whose bulbs blink.
+// A marquee sign whose bulbs blink: up to nearly full and down to a glimmer, at a pace of the sign's own.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
     MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
-    decor::flicker(lights, 80, lookFloat(0.1f, 0.2f));
+    const float fade = lookFloat(0.1f, 0.2f);
+    lights.run(forever(fadeTo(fade, 250), fadeTo(fade, 80)));
 }
 
 // A whole number of points or degrees, up to `reach` either way.
