@@ -58,7 +58,7 @@ void addRoom(Kitchen& kitchen) {
 void dressJug(Station& jug) {
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
     jug.addPart("T19_JuiceJug3.png", {.hidden = true});
-    for (Part* piece : jug.addParts("T19_JuiceJug%d.png", 4, 7, {.idles = true})) {
+    for (Part* piece : jug.addParts("T19_JuiceJug%d.png", 4, 7, {.tag = kTagRunningLayer, .idles = true})) {
         const Vec2 home = piece->position();
         const float turn = piece->rotation();
         decor::every(
