@@ -194,7 +194,8 @@ void dressOven(Station& oven) {
 }
 
 // The batter spreads over the plate in a tenth of a second and the lid comes down on it. Under the lid the batter
-// bakes into the waffle over the whole time, and is gone in its last tenth.
+// bakes into the waffle over the whole time, and is gone in its last tenth. Its red glow comes up from dark each time
+// it bakes, and dims and brightens at a pace drawn for the batch.
 void bakeWaffle(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
     Part& batter = oven.part(kBatter);
@@ -211,6 +212,7 @@ void bakeWaffle(Station& oven, float seconds) {
     oven.part(kLidShut).run(sequence(delay(kLidFalls), show()));
     Part& glow = oven.part(kGlow);
     glow.restart();
+    glow.setOpacity(0);
     glow.run(forever(fadeTo(lookFloat(0.6f, 0.8f), 250), fadeTo(lookFloat(0.6f, 0.8f), 80)));
     oven.startEmitter(kTagSteam);
 }
