@@ -215,11 +215,12 @@ void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
                 anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
+                // Timed on the juice, so that the glass itself stays free to squash when it is served.
+                juice->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
             } else {
                 anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
             }
         }
-        glass->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
     }
 }
 
