@@ -233,8 +233,9 @@ void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> sec
                       callWith([=](Node& self) { beat(self, sizes, seconds, drawnAnew); })));
 }
 
-void glimmer(Node& node, float seconds, int faintest) {
-    every(node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); });
+void glimmer(Node& node, float seconds, int faintest, float holding) {
+    every(
+        node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); }, holding);
 }
 
 }  // namespace decor

@@ -107,6 +107,7 @@ void throb(engine::Node& node, float seconds, float smallest, float largest);
 // To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
 // every half, or once for good.
 void beat(engine::Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew);
-void glimmer(engine::Node& node, float seconds, int faintest);
+// With `holding`, each glow holds that long before the next fade starts.
+void glimmer(engine::Node& node, float seconds, int faintest, float holding = 0);
 
 }  // namespace decor
