@@ -145,11 +145,14 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
-// Every 0.4 s the piece darts to a point up to 2 points from its place and back.
+// From the start and every 0.4 s after, the piece darts to a point up to 2 points from its place and back.
 void jitter(Part& piece) {
-    decor::every(piece, 0.4f, [home = piece.position()] {
-        return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
-    });
+    decor::every(
+        piece, 0,
+        [home = piece.position()] {
+            return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
+        },
+        0.4f);
 }
 
 // The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
