@@ -287,14 +287,17 @@ const PartRows kOnionPlateParts{
 };
 
 // Each onion drops onto the plate from 55 points up, turned up to 30 degrees either way, a tenth of a second after the
-// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes.
+// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes. Onto the back plate it drops from
+// only 10 points up, or it would rise into the ledge where the customers stand.
 void dropOnions(Station& plate) {
+    constexpr int kBackPlate = 2;
+    const float drop = plate.getIndex() == kBackPlate ? 10 : 55;
     TapEffect(&plate);
     for (Part* onion : plate.parts(kOnionLayer)) {
         const Vec2 home = onion->style().at;
         onion->restart();
         onion->setVisible(false);
-        onion->setPosition(home + Vec2{0, 55});
+        onion->setPosition(home + Vec2{0, drop});
         onion->setRotation(static_cast<float>(lookInt(-30, 30)));
         onion->run(
             sequence(delay(0.1f + lookFloat(0, 0.12f)), show(), together(moveTo(0.14f, home), rotateTo(0.14f, 0))));
