@@ -114,11 +114,14 @@ void fry(Station& pan, float seconds, const Frying& frying) {
         const float settle = frying.quickWhenInstant && seconds <= 0.1f ? 0.08f : 0.15f;
         const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
         const auto sizzle = [rest, frying](Node& node) {
-            decor::every(node, 0.5f, [rest, frying] {
-                const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
-                return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
-                                rotateTo(0.4f, nudge(frying.turn)));
-            });
+            decor::every(
+                node, 0,
+                [rest, frying] {
+                    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
+                    return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
+                                    rotateTo(0.4f, nudge(frying.turn)));
+                },
+                0.5f);
         };
         const bool dropped = frying.drop != Vec2{};
         if (!dropped) sizzle(*raw);
