@@ -258,7 +258,7 @@ void dressChocolateBowl(Station& bowl) {
     // The bowl's front hides the box's lower edge, so a box clips the rising chocolate as well as its outline would.
     auto* pool = bowl.addChild(make<RectClip>(Size{90, 38}), 1, kMolten);
     pool->setPosition({15, 33});
-    pool->add<Part>("T14_Choco_Melt.png", PartStyle{.at = {45, 1}, .byAnchor = true});
+    pool->add<Part>("T14_Choco_Melt1.png", PartStyle{.at = {45, 1}, .byAnchor = true});
 
     // The chunks show only above the chocolate, so that they sink into it.
     auto* above = bowl.addChild(make<Clip>(0.1f, true), 4, kPieces);
@@ -271,11 +271,13 @@ void dressChocolateBowl(Station& bowl) {
     bowl.addPart("T14_Choco_Bowl2.png", {.z = 5});
 }
 
-// The chocolate rises as the chunks sink and roll, and the surface breaks into bubbles.
+// The chocolate rises as the chunks sink and roll, churning round its drawings 0.1 s each until the bowl is done, and
+// the surface breaks into bubbles.
 void meltChocolate(Station& bowl, float seconds) {
     Part& molten = inClip(bowl, kMolten, 0);
     molten.rest();
     molten.run(sequence(delay(0.1f * seconds), moveBy(0.7f * seconds, {0, 18})));
+    decor::loopFrames(molten, "T14_Choco_Melt%d.png", 1, 11, 0.1f);
     for (int index : {0, 1}) {
         Part& piece = inClip(bowl, kPieces, index);
         piece.rest();
