@@ -167,7 +167,9 @@ void toast(Station& toaster, float seconds) {
     lever.run(sequence(delay(step), moveTo(step, up + Vec2{3, -15})));
     const float s = toaster.slot().scale;
     toaster.setScale(s);
-    toaster.run(sequence(squash(toaster, step, down, across), forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
+    // It starts to hum a tenth of the way in, a little after the squash is over.
+    toaster.run(sequence(squash(toaster, step, down, across), delay(0.1f * seconds - 3 * step),
+                         forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
     lever.run(sequence(delay(0.9f * seconds), call([&toaster, &lever, up, step, s, down, across] {
                            toaster.stopActionsBut(kLifeAction);
                            toaster.setScale(s);
