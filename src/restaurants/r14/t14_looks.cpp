@@ -214,6 +214,13 @@ void grill(Station& grill, float seconds) {
     }
 }
 
+// Left on the grill, the golden roll goes dark over the second half of the burn time, and the burnt roll wobbles as
+// the golden one does.
+void scorchRoll(Station& grill, float seconds) {
+    anim::scorchHalf(grill, seconds);
+    for (Part* burnt : grill.parts(kTagBurnt)) burnt->run(wobble());
+}
+
 const PartRows kRollPlateParts{
     {"T14_Roll_Plate2.png", {.tag = kRollLayer}},
     {"T14_Roll_Plate3.png", {.tag = kChocolateLayer}},
