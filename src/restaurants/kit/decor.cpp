@@ -136,13 +136,14 @@ Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frame
     return part;
 }
 
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds, Bobbing bobbing) {
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds, float holding,
+               Bobbing bobbing) {
     constexpr float kBobMoving = 0.5f;
     constexpr Vec2 kBobReach{2, 2};
     constexpr float kBobDegrees = 2;
     Parts pieces =
         holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
-    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees, bobbing);
+    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees, holding, bobbing);
     return pieces;
 }
 
@@ -182,7 +183,7 @@ void drift(Node& node, Vec2 reach, bool whole) {
     });
 }
 
-void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, Bobbing bobbing) {
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, float holding, Bobbing bobbing) {
     const bool whole = bobbing.whole;
     const auto either = [whole](float most) {
         if (!whole) return lookFloat(-most, most);
@@ -200,11 +201,7 @@ void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, Bob
         }
         return together(moveTo(moving, home + Vec2{x, y}), rotateTo(moving, turn));
     };
-    if (bobbing.movesFirst) {
-        every(node, 0, std::move(make), seconds);
-        return;
-    }
-    every(node, seconds, std::move(make));
+    every(node, seconds, std::move(make), holding);
 }
 
 void alternate(Node& first, Node& second, float seconds, bool waitsFirst) {
@@ -248,8 +245,9 @@ void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> sec
                       callWith([=](Node& self) { beat(self, sizes, seconds, drawnAnew); })));
 }
 
-void glimmer(Node& node, float seconds, int faintest) {
-    every(node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); });
+void glimmer(Node& node, float seconds, int faintest, float holding) {
+    every(
+        node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); }, holding);
 }
 
 }  // namespace decor

@@ -68,18 +68,17 @@ void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int
 // the frames numbered from 1 to `last` without end, even while hidden.
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
-// How a bobbing piece keeps time: by default it waits `seconds` before each move; with `movesFirst` it sets off at
-// once and again every `seconds` after. With `whole` it keeps to whole points and degrees from its own place. The
-// parts `along` with it, the cooked and burnt looks drawn over raw food say, make the same moves from their own places.
+// How a bobbing piece moves: with `whole` it keeps to whole points and degrees from its own place. The parts `along`
+// with it, the cooked and burnt looks drawn over raw food say, make the same moves from their own places.
 struct Bobbing {
-    bool movesFirst = false;
     bool whole = false;
     Parts along;
 };
 // Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
-// own without end, every `seconds` half a second's drift to a new place and angle.
+// own without end, every `seconds` half a second's drift to a new place and angle; `holding` and `bobbing` as `bob`
+// has them.
 inline constexpr const char* kFloatingPart = "Floating";
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1,
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1, float holding = 0,
                Bobbing bobbing = {});
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
@@ -102,8 +101,11 @@ void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
 // away on each axis.
 void drift(engine::Node& node, engine::Vec2 reach, bool whole = false);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
-// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
-void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees, Bobbing bobbing = {});
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot. With `holding`, as `every`
+// has it: the next wait starts that long after a move does, so a first wait of 0 moves at once. `bobbing` keeps it to
+// whole points and degrees, or takes other parts along.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees, float holding = 0,
+         Bobbing bobbing = {});
 // The two show in turn. With `waitsFirst` both start dark, and the first lights after one wait.
 void alternate(engine::Node& first, engine::Node& second, float seconds, bool waitsFirst = false);
 // After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
@@ -116,6 +118,7 @@ void throb(engine::Node& node, float seconds, float smallest, float largest);
 // To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
 // every half, or once for good.
 void beat(engine::Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew);
-void glimmer(engine::Node& node, float seconds, int faintest);
+// With `holding`, each glow holds that long before the next fade starts.
+void glimmer(engine::Node& node, float seconds, int faintest, float holding = 0);
 
 }  // namespace decor

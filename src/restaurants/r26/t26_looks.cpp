@@ -244,10 +244,9 @@ void fryTacos(Station& pan, float seconds) {
         raw->setPosition(home + Vec2{0, 60});
         Parts looks = pan.parts(kTagCooked);
         for (Part* burnt : pan.parts(kTagBurnt)) looks.push_back(burnt);
-        raw->run(sequence(
-            moveTo(0.1f, home), callWith([looks](Node& filling) {
-                decor::bob(filling, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = looks});
-            })));
+        raw->run(sequence(moveTo(0.1f, home), callWith([looks](Node& filling) {
+                              decor::bob(filling, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
+                          })));
     }
     Part& oil = pan.part(kOilPart);
     oil.stopAllActions();
@@ -295,7 +294,7 @@ void dressJug(Station& jug) {
     decor::addParticles(juice, "KQ2T19_JuiceJugBubble_Prtcl.plist", kBubblesFrom);
     decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.03f, 1);
     // Its fruit sets off at once and bobs on without a pause, every half second to a new place and angle.
-    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0.5f, {.movesFirst = true, .whole = true});
+    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0, 0.5f, {.whole = true});
 }
 
 const PartRows kGlassParts{

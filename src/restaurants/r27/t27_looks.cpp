@@ -110,12 +110,12 @@ void addRoom(Kitchen& kitchen) {
 // swirls and the cherries float among the ice too.
 void dressJug(Station& jug) {
     constexpr float kBobs = 0.5f;
-    constexpr decor::Bobbing kBobbing{.movesFirst = true, .whole = true};
+    const decor::Bobbing kBobbing{.whole = true};
     Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
     decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12, kBobs, kBobbing);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12, 0, kBobs, kBobbing);
     for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 13, 16, {.tag = kTagRunningLayer, .name = kCherry})) {
-        decor::bob(*cherry, kBobs, kBobs, {2, 2}, 2, kBobbing);
+        decor::bob(*cherry, 0, kBobs, {2, 2}, 2, kBobs, kBobbing);
     }
 }
 
@@ -290,10 +290,9 @@ void grillSausage(Station& griller, float seconds) {
         raw->setPosition(home + Vec2{0, 50});
         Parts looks = griller.parts(kTagCooked);
         for (Part* burnt : griller.parts(kTagBurnt)) looks.push_back(burnt);
-        raw->run(sequence(
-            moveTo(0.1f, home), callWith([looks](Node& sausage) {
-                decor::bob(sausage, 0.3f, 0.25f, {1, 1}, 1, {.movesFirst = true, .whole = true, .along = looks});
-            })));
+        raw->run(sequence(moveTo(0.1f, home), callWith([looks](Node& sausage) {
+                              decor::bob(sausage, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
+                          })));
     }
 }
 
@@ -311,17 +310,24 @@ const PartRows kJellyPlateParts{
     {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
     {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
     {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+    {"T27_JellyPlate12.png", {.tag = kKiwiLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 5, 8, {.tag = kKiwiLayer, .name = kFruitPiece}},
+    {"T27_JellyPlate13.png", {.tag = kOrangeLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 9, 10, {.tag = kOrangeLayer, .name = kFruitPiece}},
     {"T27_JellyPlate11.png", {.tag = kBerryLayer, .name = kFruitPiece}},
 };
 
-Hook fruitDropsOn(int layer, float wait, float stagger) {
+Hook fruitDropsOn(int layer, float wait, float stagger, Crown crown) {
     return [=](Station& plate) {
         plate.group().landed(plate);
         Parts pieces;
         for (Part* piece : plate.parts(layer)) {
             if (piece->name() == kFruitPiece) pieces.push_back(piece);
+            if (piece->name() != kJellyCrown) continue;
+            const float own = piece->style().scale;
+            piece->restart();
+            piece->setScale(0);
+            piece->run(sequence(delay(crown.at), scaleTo(crown.growFor, own)));
         }
         anim::enter(pieces, {.from = {0, 60}, .seconds = 0.15f, .wait = wait, .stagger = stagger});
     };
