@@ -108,6 +108,8 @@ struct DropIn {
     float growFor = 0;
     // And it turns up to this many degrees either way as it trembles.
     float degrees = 0;
+    // It trembles to whole points and degrees.
+    bool whole = false;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

@@ -182,10 +182,15 @@ void drift(Node& node, Vec2 reach, bool whole) {
     });
 }
 
-void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
-    every(node, seconds, [home = node.position(), moving, reach, degrees] {
-        const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
-        return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, bool whole) {
+    every(node, seconds, [home = node.position(), moving, reach, degrees, whole] {
+        const auto either = [whole](float most) {
+            if (!whole) return lookFloat(-most, most);
+            const int upTo = static_cast<int>(std::lround(std::abs(most)));
+            return static_cast<float>(lookInt(-upTo, upTo));
+        };
+        const Vec2 to = home + Vec2{either(reach.x), either(reach.y)};
+        return together(moveTo(moving, to), rotateTo(moving, either(degrees)));
     });
 }
 
@@ -207,6 +212,10 @@ void every(Node& node, float seconds, std::function<Action()> make, float holdin
         return;
     }
     node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); }), delay(holding)));
+}
+
+Action everyFromNow(float seconds, std::function<Action()> make) {
+    return forever(callWith([make = std::move(make)](Node& self) { self.run(make()); }), delay(seconds));
 }
 
 void tremble(Node& node, float seconds, float degrees, bool whole) {

@@ -92,13 +92,17 @@ void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
 // away on each axis.
 void drift(engine::Node& node, engine::Vec2 reach, bool whole = false);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
-// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
-void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot. With `whole`, a whole number of
+// points and degrees away.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees, bool whole = false);
 // The two show in turn. With `waitsFirst` both start dark, and the first lights after one wait.
 void alternate(engine::Node& first, engine::Node& second, float seconds, bool waitsFirst = false);
 // After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
 // wait starts that long after the action does: a half second's wait and a half second's turn, say.
 void every(engine::Node& node, float seconds, std::function<engine::Action()> make, float holding = 0);
+// The same rhythm as an action, to run by a tag or after others: a newly made action at once, and the next `seconds`
+// after it starts, however long it runs.
+engine::Action everyFromNow(float seconds, std::function<engine::Action()> make);
 // Every `seconds` to a new random angle within `degrees` either way (with `whole`, a whole number of degrees), size,
 // or opacity.
 void tremble(engine::Node& node, float seconds, float degrees, bool whole = false);
