@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -232,13 +233,18 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The steak drops onto the pan turned and trembles there, a point and a degree either way, and the oil under it shrinks
-// away as it fries.
+// The steak drops onto the pan turned and trembles there, a whole point and degree either way, and the oil under it
+// shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
-    anim::dropIn(
-        pan,
-        {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}, .degrees = 1});
+    anim::dropIn(pan, {.turn = -50,
+                       .seconds = 0.1f,
+                       .stagger = 0,
+                       .every = 0.3f,
+                       .moving = 0.25f,
+                       .reach = {1, 1},
+                       .degrees = 1,
+                       .whole = true});
     Part& oil = pan.part(kOil);
     oil.run(anim::showFor(0, seconds));
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
@@ -373,10 +379,22 @@ void fillGlass(Station& glass) {
     squash(glass);
 }
 
+// The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
+// off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in
+// half a second.
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;
+    constexpr int kStirReach = 2;
     jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
-    decor::floating(jug, "T40_Jug%d.png", 2, 8, kStirSeconds);
+    const Parts pieces =
+        jug.addParts("T40_Jug%d.png", 2, 8, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true});
+    for (Part* piece : pieces) {
+        piece->run(decor::everyFromNow(kStirSeconds, [home = piece->position(), turn = piece->rotation()] {
+            const auto upTo = [] { return static_cast<float>(lookInt(-kStirReach, kStirReach)); };
+            const Vec2 to = home + Vec2{upTo(), upTo()};
+            return together(moveTo(kStirSeconds, to), rotateTo(kStirSeconds, turn + upTo()));
+        }));
+    }
 }
 
 // The juice in the jug swells 15 % taller in 0.2 s as the jug tips to pour, and is as it was once the jug is home.
