@@ -37,27 +37,30 @@ constexpr float kEggFalls = 20;
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;
 
-// The pot's content jiggles while it boils: every `moving` + `still` seconds it sets off, over `moving` seconds, for a
-// point up to `reach` whole points from its place and a turn of up to `reach` degrees, slowly over a blue flame and
-// fast over the red one.
+// The pot's content jiggles while it boils: it goes back to its place, and from a tenth of a second later, every
+// `every` seconds, it sets off, over `moving` seconds, for a point up to `reach` whole points from its place and a turn
+// of up to `reach` degrees, slowly over a blue flame and fast over the red one. Over the blue flame each move is
+// overtaken by the next before it ends.
 struct Jiggle {
     int reach;
     float moving;
-    float still;
+    float every;
 };
 constexpr Jiggle kSlowJiggle{1, 0.5f, 0.3f};
 constexpr Jiggle kFastJiggle{3, 0.1f, 0.1f};
+constexpr float kJiggleFrom = 0.1f;
 constexpr int kJiggleAction = 112;
 
 void jiggle(Station& boiler, const Jiggle& jiggle) {
     for (Part* pot : boiler.parts(kBoiling)) {
         pot->stopAction(kJiggleAction);
+        const Vec2 home = pot->style().at;
+        pot->setPosition(home);
         const auto upTo = [reach = jiggle.reach] { return static_cast<float>(lookInt(-reach, reach)); };
-        const auto step = [home = pot->style().at, turn = pot->style().rotation, jiggle, upTo] {
+        const auto step = [home, turn = pot->style().rotation, jiggle, upTo] {
             return together(moveTo(jiggle.moving, home + Vec2{upTo(), upTo()}), rotateTo(jiggle.moving, turn + upTo()));
         };
-        pot->run(forever(callWith([step](Node& self) { self.run(step()); }), delay(jiggle.moving + jiggle.still)),
-                 kJiggleAction);
+        pot->run(sequence(delay(kJiggleFrom), decor::everyFromNow(jiggle.every, step)), kJiggleAction);
     }
 }
 
