@@ -50,6 +50,7 @@ constexpr Jiggle kSlowJiggle{1, 0.5f, 0.3f};
 constexpr Jiggle kFastJiggle{3, 0.1f, 0.1f};
 constexpr float kJiggleFrom = 0.1f;
 constexpr int kJiggleAction = 112;
+constexpr int kGlowAction = 113;
 
 void jiggle(Station& boiler, const Jiggle& jiggle) {
     for (Part* pot : boiler.parts(kBoiling)) {
@@ -173,8 +174,9 @@ void rockTongue(Part& tongue, std::size_t k) {
 
 const PartRows kBoilerParts = boilerParts();
 
-// The red flame fades, from the start and without end, to a dim and then to a bright glow, each fade taking 1.5 to 2
-// seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
+// Under the cold stove the red flame's glow fades, from the start and without end, to a dim and then to a bright
+// glow, each fade taking 1.5 to 2 seconds, the glows and the times chosen once as the stove is built; when the pot
+// overheats it shows at the glow it has reached and stays there, and so on for good. Its tongues stand at their full.
 // The water rolls and steams from the start, cold or not, until the pot burns.
 void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
@@ -190,8 +192,11 @@ void dressBoiler(Station& boiler) {
     const Action toBright = fadeTo(lookFloat(1.5f, 2.f), lookInt(250, 255));
     std::size_t tongue = 0;
     for (Part* flame : boiler.parts(kRedFlame)) {
-        flame->run(forever(toDim, toBright));
-        if (flame->style().byAnchor) rockTongue(*flame, tongue++);
+        if (flame->style().byAnchor) {
+            rockTongue(*flame, tongue++);
+        } else {
+            flame->run(forever(toDim, toBright), kGlowAction);
+        }
     }
 }
 
@@ -221,6 +226,7 @@ void keepOnTheBoil(Station& boiler) {
 }
 
 void overheat(Station& boiler) {
+    for (Part* flame : boiler.parts(kRedFlame)) flame->stopAction(kGlowAction);
     anim::show(boiler.parts(kRedFlame));
     jiggle(boiler, kFastJiggle);
 }
