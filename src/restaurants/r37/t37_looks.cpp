@@ -118,14 +118,20 @@ void dressJug(Station& jug) {
     jug.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
 }
 
-// The cherries ride the jug as it pours, and afterwards each drifts every half second to a new place up to a point
-// from its own.
+// The cherries ride the jug as it pours, and once it has come to rest, a tenth of a second after the pour, each drifts
+// every half second to a new place up to a point from its own.
+constexpr float kCherriesSettle = 0.1f;
+
 void stillCherries(Station& jug, float) {
     anim::rest(jug.parts(kCherry));
 }
 
 void floatCherries(Station& jug) {
-    for (Part* cherry : jug.parts(kCherry)) decor::bob(*cherry, 0.5f, 0.5f, {1, 1}, 0);
+    for (Part* cherry : jug.parts(kCherry)) {
+        cherry->run(sequence(delay(kCherriesSettle), callWith([](Node& self) {
+                                 decor::bob(self, 0.5f, 0.5f, {1, 1}, 0);
+                             })));
+    }
 }
 
 const PartRows kPanParts{
