@@ -27,6 +27,7 @@ constexpr const char* kOilUp = "OilUp";
 constexpr const char* kPanOil = "PanOil";
 constexpr const char* kCap = "Cap";
 constexpr const char* kBottleOil = "BottleOil";
+constexpr const char* kFlare = "Flare";
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -251,6 +252,7 @@ const PartRows kGrillParts{
     {"T38_Grill2.png", {.tag = kTagRaw}},
     {"T38_Grill3.png", {.tag = kTagCooked}},
     {"T38_Grill4.png", {.tag = kTagBurnt}},
+    {"T38_Grill5.png", {.z = 2, .hidden = true, .name = kFlare}},
 };
 
 // The coals glow brighter and dimmer by turns from the start, each grill at its own pace.
@@ -260,13 +262,19 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({70, 50}, 0.8f);
 }
 
-// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own.
+// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own, and flames lick up
+// over the front bars from the start of the run until the grill is emptied.
 void grillSkewers(Station& grill, float seconds) {
+    grill.part(kFlare).restart();
     anim::brownOver(grill, seconds, kSearing);
     anim::steamFrom(grill, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* skewers : grill.parts(tag)) decor::beat(*skewers, {0.99f, 1}, {0.1f, 0.2f}, true);
     }
+}
+
+void restGrill(Station& grill) {
+    grill.part(kFlare).rest();
 }
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
