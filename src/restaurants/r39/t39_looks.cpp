@@ -409,9 +409,77 @@ const PartRows kSausagePlateParts{
     {"T39_SausagePlate%d.png", 4, 13, {.tag = kFriesLayer}},
 };
 
+namespace {
+
+// The coffee machine's tank, the jug that fills it, its two lamps and the last drop from its spout.
+constexpr const char* kTankWater = "TankWater";
+constexpr const char* kWaterJug = "WaterJug";
+constexpr const char* kJugWater = "JugWater";
+constexpr const char* kLampLit = "LampLit";
+constexpr const char* kDrip = "Drip";
+constexpr float kJugTipped = 45;
+
+}  // namespace
+
+const PartRows kCoffeeMakerParts{
+    {"T39_CoffeeTankWater.png",
+     {.at = {38, 67}, .anchor = {0.5f, 0.18f}, .byAnchor = true, .opacity = 0, .name = kTankWater}},
+    {"T39_CoffeeJugWater.png",
+     {.at = {34, 86}, .anchor = {0.5f, 0.95f}, .byAnchor = true, .z = 2, .hidden = true, .name = kJugWater}},
+    {"T39_CoffeeJug.png",
+     {.at = {14, 80},
+      .anchor = {0.5f, 0.1f},
+      .byAnchor = true,
+      .z = 3,
+      .rotation = kJugTipped,
+      .hidden = true,
+      .name = kWaterJug}},
+    {"T39_CoffeeLampLit.png", {.at = {86.4f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
+    {"T39_CoffeeLampLit.png", {.at = {98.5f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
+    {"T39_CoffeeDrip.png", {.at = {60, 44}, .byAnchor = true, .z = 2, .hidden = true, .name = kDrip}},
+};
+
+namespace {
+
+// The jug stands tipped over the tank as the brew starts, tips further as it empties into it over six tenths of the
+// brew, its stream thinning and falling short, and is gone; the tank's water shows low within a quarter of the brew
+// and rises to the top over the next third. Once the water is in, the lamps light, settling into place in a tenth of
+// the brew, and a last drop falls from the spout into the glass under it over a fifth.
+void fillTank(Station& maker, float seconds) {
+    constexpr float kJugEmpties = 0.6f;
+    Part& jug = maker.part(kWaterJug);
+    jug.restart();
+    jug.run(sequence(rotateTo(seconds * kJugEmpties, kJugTipped + 20), hide()));
+    Part& stream = maker.part(kJugWater);
+    stream.restart();
+    stream.run(
+        sequence(together(scaleTo(seconds * kJugEmpties, 0.45f), moveBy(seconds * kJugEmpties, {2, -10})), hide()));
+    Part& water = maker.part(kTankWater);
+    water.rest();
+    water.setScale(1, 0.4f);
+    water.run(sequence(fadeIn(seconds * 0.25f), scaleTo(seconds * 0.35f, 1)));
+    for (Part* lamp : maker.parts(kLampLit)) {
+        lamp->rest();
+        const Vec2 home = lamp->position();
+        lamp->setPosition(home + Vec2{1, 5});
+        lamp->run(sequence(delay(seconds * kJugEmpties), show(), moveTo(seconds * 0.1f, home)));
+    }
+    Part& drip = maker.part(kDrip);
+    drip.rest();
+    drip.run(sequence(delay(seconds * kJugEmpties), show(), moveBy(seconds * 0.22f, {-7, -40})));
+}
+
+}  // namespace
+
 // The machine hums while it brews; the kit holds each glass up under its tap.
-void brew(Station& maker, float) {
+void brew(Station& maker, float seconds) {
     maker.run(anim::vibrate());
+    fillTank(maker, seconds);
+}
+
+void restCoffeeMaker(Station& maker) {
+    for (const char* part : {kTankWater, kWaterJug, kJugWater, kDrip}) maker.part(part).rest();
+    anim::rest(maker.parts(kLampLit));
 }
 
 const PartRows kGlassParts{
