@@ -204,7 +204,7 @@ void ovenGlow(Node& light) {
 void quiver(Part& part, const Quiver& quiver) {
     const float own = part.style().scale;
     const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + lookFloat(-quiver.by, quiver.by)); };
-    part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
+    part.run(decor::everyFromNow(quiver.every, resize));
 }
 
 void layOn(Part& part, const LayOn& layOn) {
