@@ -248,8 +248,22 @@ const PartRows kRiceCookerParts{
     {"T41_RiceCooker4.png", {.tag = kTagBurnt}},
 };
 
-// The stove's fire burns under the pot from the start, whether the rice boils or not.
+// The stove's fire burns under the pot from the start, whether the rice boils or not. Bubbles rise through the raw
+// rice and steam curls off the cooked rice in frames, a tenth of a second each, without end.
+constexpr const char* kRiceBubbles = "RiceBubbles";
+constexpr const char* kRiceSteam = "RiceSteam";
+constexpr int kRiceFrames = 4;
+constexpr float kRiceFrameSeconds = 0.1f;
+
 void dressRiceCooker(Station& cooker) {
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        Part& bubbles = raw->addPart("T41_RiceBubbles1.png", {.name = kRiceBubbles, .idles = true});
+        decor::loopFrames(bubbles, "T41_RiceBubbles%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    }
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        Part& steam = cooked->addPart("T41_RiceSteam1.png", {.name = kRiceSteam, .idles = true});
+        decor::loopFrames(steam, "T41_RiceSteam%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    }
     cooker.addEmitter("RE_KQ2_T41CookerFire.plist", {.tag = kTagFire, .at = {75, 14}, .z = 0, .running = true});
     cooker.addPart("T41_RiceCooker5.png", {.z = 3, .hidden = true, .name = kLid});
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
@@ -260,6 +274,14 @@ void riceReady(Station& cooker) {
     cooker.stopEmitter(kTagSteam);
 }
 
+// Left to burn, the rice's curls of steam fade with it.
+void burnRice(Station& cooker, float seconds) {
+    anim::scorchHalf(cooker, seconds);
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        cooked->part(kRiceSteam).run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    }
+}
+
 // The pot squashes, throbs lower and squashes back while the rice boils, and the rice turns from three tenths of the
 // way in. The lid goes on a twentieth of the way in and comes off again by nineteen twentieths.
 constexpr anim::Browning kRiceBrowning{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
@@ -267,9 +289,20 @@ constexpr float kLidShare = 0.05f;
 constexpr Vec2 kLidOff{25, 25};
 constexpr float kLidTurn = 30;
 
+// The bubbles go with the raw rice and the steam comes with the cooked.
 void cookRice(Station& cooker, float seconds) {
     anim::steamFrom(cooker, seconds * kLidShare);
     anim::brownOver(cooker, seconds, kRiceBrowning);
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        Part& bubbles = raw->part(kRiceBubbles);
+        bubbles.setOpacity(255);
+        bubbles.run(sequence(delay(seconds * kRiceBrowning.rawFrom), fadeOut(seconds * kRiceBrowning.rawFor)));
+    }
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        Part& steam = cooked->part(kRiceSteam);
+        steam.setOpacity(0);
+        steam.run(sequence(delay(seconds * kRiceBrowning.cookedFrom), fadeIn(seconds * kRiceBrowning.cookedFor)));
+    }
     anim::wobble(cooker, {.step = seconds * 0.05f, .throbbing = seconds * 0.75f});
     const float lid = seconds * kLidShare;
     anim::putOn(cooker.part(kLid), seconds - lid, {.from = lid, .off = kLidOff, .turn = kLidTurn, .seconds = lid});
