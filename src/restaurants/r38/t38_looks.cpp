@@ -28,6 +28,10 @@ constexpr const char* kPanOil = "PanOil";
 constexpr const char* kCap = "Cap";
 constexpr const char* kBottleOil = "BottleOil";
 constexpr const char* kFlare = "Flare";
+constexpr const char* kRawRice = "RawRice";
+constexpr const char* kCookedRice = "CookedRice";
+constexpr int kRawRiceFrames = 8;
+constexpr int kRawRiceFade = 381;
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -183,19 +187,34 @@ const PartRows kCakePlateParts{
 };
 
 const PartRows kRiceCookerParts{
-    {"T38_RiceCooker2.png", {.hidden = true, .name = "Boil"}},
+    {"T38_RiceRaw1.png", {.hidden = true, .name = kRawRice, .idles = true}},
+    {"T38_RiceCooker2.png", {.hidden = true, .name = kCookedRice}},
+    {"T38_RiceBoil1.png", {.hidden = true, .name = "Boil"}},
     {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
 };
 
+// The raw rice bubbles in frames, a twentieth of a second each, without end.
 void dressRiceCooker(Station& cooker) {
     Part& boil = cooker.part("Boil");
     decor::loopFrames(boil, "T38_RiceBoil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(cooker.part(kRawRice), "T38_RiceRaw%d.png", 1, kRawRiceFrames, 0.05f);
     cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
 }
 
 // The steam of the boil swells up out of the cooker: from six tenths of its size and faint two tenths into the boil to
 // a little over its size and full over half the boil, and it is gone over the last tenth.
+// Under the lid the raw rice stands bubbling until nine tenths of the boil and is gone over the last tenth, while the
+// cooked rice comes over it from a twentieth of the way in.
 void boilRice(Station& cooker, float seconds) {
+    Part& raw = cooker.part(kRawRice);
+    raw.setVisible(true);
+    raw.setOpacity(255);
+    raw.run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), hide()), kRawRiceFade);
+    Part& cooked = cooker.part(kCookedRice);
+    cooked.rest();
+    cooked.setVisible(true);
+    cooked.setOpacity(0);
+    cooked.run(sequence(delay(seconds * 0.05f), fadeIn(seconds * 0.95f)));
     Part& boil = cooker.part("Boil");
     boil.setScale(kSteamFrom);
     boil.setOpacity(0);
@@ -212,6 +231,10 @@ void restRiceCooker(Station& cooker) {
     cooker.stopEmitter(kBoiling);
     cooker.part(kLid).rest();
     cooker.part("Boil").rest();
+    Part& raw = cooker.part(kRawRice);
+    raw.stopAction(kRawRiceFade);
+    raw.setVisible(false);
+    cooker.part(kCookedRice).rest();
     anim::restMachine(cooker);
 }
 
