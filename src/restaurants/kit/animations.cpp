@@ -218,6 +218,7 @@ void layOn(Part& part, const LayOn& layOn) {
 void dropIn(Station& pan, const DropIn& dropIn) {
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
+        if (tag == kTagCooked && dropIn.rawOnly) break;
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
             piece->setScale(0);
