@@ -233,8 +233,8 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The steak drops onto the pan turned and trembles there, a whole point and degree either way, and the oil under it
-// shrinks away as it fries.
+// The raw steak drops onto the pan turned and trembles there, a whole point and degree either way, while the cooked
+// look comes over it standing still; the oil under it shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
     anim::dropIn(pan, {.turn = -50,
@@ -244,7 +244,8 @@ void fryInOil(Station& pan, float seconds) {
                        .moving = 0.25f,
                        .reach = {1, 1},
                        .degrees = 1,
-                       .whole = true});
+                       .whole = true,
+                       .rawOnly = true});
     Part& oil = pan.part(kOil);
     oil.run(anim::showFor(0, seconds));
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
