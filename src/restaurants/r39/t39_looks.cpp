@@ -403,6 +403,16 @@ void fry(Station& fryer, float seconds) {
     anim::emitFor(fryer, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
+// Fries left in the oil to burn stop shaking where they stand, and the burnt ones come over them from half the burn.
+void burnFries(Station& fryer, float seconds) {
+    for (Part* fries : fryer.parts(kTagCooked)) {
+        fries->stopActionsBut(kLifeAction);
+        fries->setOpacity(255);
+        fries->setScale(fries->style().scale);
+    }
+    anim::scorchHalf(fryer, seconds);
+}
+
 const PartRows kSausagePlateParts{
     {"T39_SausagePlate2.png", {.tag = kSausageLayer}},
     {"T39_SausagePlate3.png", {.tag = kSauceLayer}},

@@ -82,6 +82,7 @@ extern const PartRows kMeatEggPlateParts;
 extern const PartRows kFryerParts;
 void dressFryer(Station& fryer);
 void fry(Station& fryer, float seconds);
+void burnFries(Station& fryer, float seconds);
 extern const PartRows kSausagePlateParts;
 
 // Coffee: the machine brews, and each free glass in turn is held up under its tap.

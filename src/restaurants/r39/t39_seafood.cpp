@@ -211,7 +211,7 @@ void T39_SeaFood::setupSausage() {
         .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kFriesIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
-        .onBurning = anim::scorchHalf,
+        .onBurning = burnFries,
     });
     add(Source{
         .identity = kRawSausage,
