@@ -28,6 +28,9 @@ constexpr const char* kPanOil = "PanOil";
 constexpr const char* kCap = "Cap";
 constexpr const char* kBottleOil = "BottleOil";
 constexpr const char* kFlare = "Flare";
+// The oil in the fryer and in the fish pan moves in eleven frames, a twentieth of a second each.
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
 constexpr const char* kRawRice = "RawRice";
 constexpr const char* kCookedRice = "CookedRice";
 constexpr int kRawRiceFrames = 8;
@@ -252,7 +255,7 @@ void stopSteaming(Station& cooker) {
 // Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
     Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
-    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
@@ -313,7 +316,7 @@ const PartRows kFryerParts{
 
 void dressFryer(Station& fryer) {
     Part& oil = fryer.part(kOil);
-    decor::loopFrames(oil, "T38_FryerOil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(oil, "T38_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (const FriedFood& food : kFriedFoods) {
         fryer.addPart(format("T38_Fryer%sRaw.png", food.name), {.tag = food.raw, .name = food.name});
         fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
