@@ -222,10 +222,10 @@ const PartRows kPanParts{
     {"T40_SteakPan4.png", {.tag = kTagBurnt, .z = 2}},
 };
 
-// The oil shimmers in frames while the steak fries, and is gone with it.
+// The oil shimmers in eleven frames, a twentieth of a second each, while the steak fries, and is gone with it.
 void dressPan(Station& pan) {
     Part& oil = pan.addPart("T40_PanOil1.png", {.hidden = true, .name = kOil, .idles = true});
-    decor::loopFrames(oil, "T40_PanOil%d.png", 1, 3, 0.1f);
+    decor::loopFrames(oil, "T40_PanOil%d.png", 1, 11, 0.05f);
     pan.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
