@@ -18,12 +18,13 @@ constexpr const char* kFlame = "Flame";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kRedFlame = "RedFlame";
 
-// The loops of boiling water, bubbling oil and the stove's flame.
-constexpr int kBoilFrames = 4;
+// The loops of boiling water, bubbling oil and the stove's flame: the water and the oil in eleven frames, a twentieth
+// of a second each.
+constexpr int kBoilFrames = 11;
 constexpr int kBlueFlameFrames = 6;
-constexpr float kBoilFrameSeconds = 0.12f;
-constexpr int kOilFrames = 4;
-constexpr float kOilFrameSeconds = 0.1f;
+constexpr float kBoilFrameSeconds = 0.05f;
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
 constexpr const char* kSpatter = "Spatter";
 constexpr const char* kShell = "Shell";
 constexpr const char* kEggFalling = "EggFalling";
