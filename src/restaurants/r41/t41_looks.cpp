@@ -337,8 +337,8 @@ void dressJuicer(Station& juicer) {
 
 // The fruit drops into the drum piece after piece, a hundredth of a second apart, each from a little to the right
 // and 80 to 100 points above, in a twentieth of the press, and is gone into it; the juice comes up in the drum over
-// seven tenths of the press and ripples. The press comes down on the fruit and the machine shakes, 3 % smaller and
-// back, as it squeezes.
+// seven tenths of the press and ripples in two frames, a tenth of a second each. The press comes down on the fruit and
+// the machine shakes, 3 % smaller and back, as it squeezes.
 constexpr float kFruitStagger = 0.01f;
 constexpr float kFruitRight = 10;
 constexpr std::pair<int, int> kFruitAbove{80, 100};
@@ -359,7 +359,7 @@ void press(Station& juicer, float seconds) {
     juice.setVisible(true);
     juice.setOpacity(0);
     juice.run(fadeIn(seconds * 0.7f));
-    decor::loopFrames(juice, "T41_JuicerJuice%d.png", 1, 3, 0.15f);
+    decor::loopFrames(juice, "T41_JuicerJuice%d.png", 1, 2, 0.1f);
     Part& pressing = juicer.part(kPress);
     pressing.rest();
     pressing.run(sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
