@@ -49,11 +49,14 @@ constexpr Vec2 kStreamLip{41, 68};
 constexpr Vec2 kStockMiddle{80, 55};
 constexpr const char* kStockInLadle = "StockInLadle";
 constexpr float kStreamThinsTo = 0.8f;
+// The ready soup and the stock on the shelf move in 31 frames, a twentieth of a second each.
+constexpr int kLiquidFrames = 31;
+constexpr float kLiquidFrameSeconds = 0.05f;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
     soup.rest();
     soup.setVisible(true);
-    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, 3, 0.15f);
+    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, kLiquidFrames, kLiquidFrameSeconds);
 }
 
 }  // namespace
@@ -185,7 +188,7 @@ const PartRows kStockPotParts{
 };
 
 void rippleStock(Part& surface) {
-    decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
+    decor::loopFrames(surface, "T40_StockSurface%d.png", 1, kLiquidFrames, kLiquidFrameSeconds);
 }
 
 void dressStockPot(Station& stockPot) {
