@@ -21,7 +21,7 @@ constexpr const char* kRedFlame = "RedFlame";
 // The loops of boiling water, bubbling oil and the stove's flame: the water and the oil in eleven frames, a twentieth
 // of a second each.
 constexpr int kBoilFrames = 11;
-constexpr int kBlueFlameFrames = 6;
+constexpr int kBlueFlameFrames = 31;
 constexpr float kBoilFrameSeconds = 0.05f;
 constexpr int kOilFrames = 11;
 constexpr float kOilFrameSeconds = 0.05f;
