@@ -252,7 +252,7 @@ const PartRows kRiceCookerParts{
 // rice and steam curls off the cooked rice in frames, a tenth of a second each, without end.
 constexpr const char* kRiceBubbles = "RiceBubbles";
 constexpr const char* kRiceSteam = "RiceSteam";
-constexpr int kRiceFrames = 4;
+constexpr int kRiceFrames = 11;
 constexpr float kRiceFrameSeconds = 0.1f;
 
 void dressRiceCooker(Station& cooker) {
