@@ -29,8 +29,10 @@ constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kCherry = "Cherry";
 
-// The loops of bubbling oil, melting chocolate and glowing coils.
-constexpr int kLoopFrames = 8;
+// The loops of bubbling oil and melting chocolate, in sixteen frames, and of glowing coils, in eight; a tenth of a
+// second a frame.
+constexpr int kLoopFrames = 16;
+constexpr int kCoilFrames = 8;
 
 // The frost inside the open freezer shimmers between these.
 constexpr std::pair<int, int> kFrostHigh{250, 255};
@@ -220,7 +222,7 @@ const PartRows kToasterParts{
 
 // The coils glow in the slot, in a loop, while the bread toasts.
 void dressToaster(Station& toaster) {
-    decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kLoopFrames, 0.1f);
+    decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kCoilFrames, 0.1f);
     toaster.addSteamAndSmoke(toaster.center(), 0.8f);
 }
 
