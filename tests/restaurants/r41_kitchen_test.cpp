@@ -4,6 +4,9 @@
 // And its noodle worktop: the boiler stands clear of both grills.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/fx/rig.h"
 
 #include "playtest/driver.h"
@@ -144,6 +147,40 @@ TEST(Restaurant41Kitchen, EveryTapSquashesTheOven) {
         EXPECT_NEAR(lowest, 0.92f, 0.005f);
         EXPECT_FLOAT_EQ(oven.scaleX(), 1);
         EXPECT_TRUE(oven.getIsBusy());
+    }
+}
+
+// Once the basket is empty the bell shakes a second at a time without end: up 20 points in a tenth of a second, to 10
+// degrees one way, upright, the other way and upright twice over, a tenth each, and down again in the last tenth.
+TEST(Restaurant41Kitchen, TheBellOfAnEmptyBasketShakesOnceASecond) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    for (int juicing = 0; juicing < kFruitPerLoad; ++juicing) {
+        playtest::play("use 4\n wait 2.5");
+        emptyTheGlasses();
+    }
+    const Station& bell = *playtest::kitchen().station(kBell);
+    const float home = bell.slot().at.y;
+    // The lowest frame of a cycle starts it.
+    while (bell.position().y > home + 0.01f) playtest::wait(1.0 / 60);
+    std::vector<float> rises;
+    std::vector<float> turns;
+    for (int frame = 0; frame < 120; ++frame) {
+        playtest::wait(1.0 / 60);
+        rises.push_back(bell.position().y - home);
+        turns.push_back(bell.rotation());
+    }
+    EXPECT_NEAR(*std::ranges::max_element(rises), 20, 0.01f);
+    EXPECT_NEAR(*std::ranges::max_element(turns), 10, 0.01f);
+    EXPECT_NEAR(*std::ranges::min_element(turns), -10, 0.01f);
+    // Up by a tenth of a second, and it is a second before it is up again.
+    EXPECT_NEAR(rises[5], 20, 0.01f);
+    EXPECT_NEAR(rises[53], 20, 0.01f);
+    EXPECT_LT(rises[57], 20);
+    EXPECT_NEAR(rises[65], 20, 0.01f);
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_NEAR(rises[frame], rises[frame + 60], 0.01f) << frame;
+        EXPECT_NEAR(turns[frame], turns[frame + 60], 0.01f) << frame;
     }
 }
 

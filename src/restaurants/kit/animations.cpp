@@ -204,7 +204,7 @@ void ovenGlow(Node& light) {
 void quiver(Part& part, const Quiver& quiver) {
     const float own = part.style().scale;
     const auto resize = [own, quiver] { return scaleTo(quiver.seconds, own + lookFloat(-quiver.by, quiver.by)); };
-    part.run(forever(callWith([resize](Node& self) { self.run(resize()); }), delay(quiver.every)));
+    part.run(decor::everyFromNow(quiver.every, resize));
 }
 
 void layOn(Part& part, const LayOn& layOn) {
@@ -218,17 +218,19 @@ void layOn(Part& part, const LayOn& layOn) {
 void dropIn(Station& pan, const DropIn& dropIn) {
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
+        if (tag == kTagCooked && dropIn.rawOnly) break;
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
             piece->setScale(0);
             piece->setPosition(home + dropIn.off);
             piece->setRotation(dropIn.turn);
             const float own = piece->style().scale;
-            piece->run(sequence(
-                delay(wait), scaleTo(0, own * dropIn.size),
-                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)), callWith([dropIn](Node& self) {
-                    decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, dropIn.degrees, dropIn.holding);
-                })));
+            piece->run(sequence(delay(wait), scaleTo(0, own * dropIn.size),
+                                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)),
+                                callWith([dropIn](Node& self) {
+                                    decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, dropIn.degrees,
+                                               dropIn.holding, {.whole = dropIn.whole});
+                                })));
             if (dropIn.growFor > 0) piece->run(sequence(delay(wait), scaleTo(dropIn.growFor, own)));
             if (tag == kTagRaw) wait += dropIn.stagger;
         }

@@ -110,6 +110,10 @@ struct DropIn {
     float degrees = 0;
     // With this, the next wait starts that long after a tremble does: a first wait of 0 trembles as it lands.
     float holding = 0;
+    // It trembles to whole points and degrees.
+    bool whole = false;
+    // Only the raw pieces drop and tremble; the cooked ones stand still at their places as they brown over them.
+    bool rawOnly = false;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

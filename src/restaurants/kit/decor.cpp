@@ -224,6 +224,10 @@ void every(Node& node, float seconds, std::function<Action()> make, float holdin
     node.run(forever(delay(seconds), callWith([make](Node& self) { self.run(make()); }), delay(holding)));
 }
 
+Action everyFromNow(float seconds, std::function<Action()> make) {
+    return forever(callWith([make = std::move(make)](Node& self) { self.run(make()); }), delay(seconds));
+}
+
 void tremble(Node& node, float seconds, float degrees, bool whole) {
     every(node, seconds, [=] {
         const int most = static_cast<int>(std::lround(degrees));

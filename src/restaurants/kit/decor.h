@@ -111,6 +111,9 @@ void alternate(engine::Node& first, engine::Node& second, float seconds, bool wa
 // After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
 // wait starts that long after the action does: a half second's wait and a half second's turn, say.
 void every(engine::Node& node, float seconds, std::function<engine::Action()> make, float holding = 0);
+// The same rhythm as an action, to run by a tag or after others: a newly made action at once, and the next `seconds`
+// after it starts, however long it runs.
+engine::Action everyFromNow(float seconds, std::function<engine::Action()> make);
 // Every `seconds` to a new random angle within `degrees` either way (with `whole`, a whole number of degrees), size,
 // or opacity.
 void tremble(engine::Node& node, float seconds, float degrees, bool whole = false);

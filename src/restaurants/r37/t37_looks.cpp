@@ -29,8 +29,10 @@ constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kCherry = "Cherry";
 
-// The loops of bubbling oil, melting chocolate and glowing coils.
-constexpr int kLoopFrames = 8;
+// The loops of bubbling oil and melting chocolate, in sixteen frames, and of glowing coils, in eight; a tenth of a
+// second a frame.
+constexpr int kLoopFrames = 16;
+constexpr int kCoilFrames = 8;
 
 // The frost inside the open freezer shimmers between these.
 constexpr std::pair<int, int> kFrostHigh{250, 255};
@@ -118,14 +120,20 @@ void dressJug(Station& jug) {
     jug.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
 }
 
-// The cherries ride the jug as it pours, and afterwards each drifts every half second to a new place up to a point
-// from its own.
+// The cherries ride the jug as it pours, and once it has come to rest, a tenth of a second after the pour, each drifts
+// every half second to a new place up to a point from its own.
+constexpr float kCherriesSettle = 0.1f;
+
 void stillCherries(Station& jug, float) {
     anim::rest(jug.parts(kCherry));
 }
 
 void floatCherries(Station& jug) {
-    for (Part* cherry : jug.parts(kCherry)) decor::bob(*cherry, 0.5f, 0.5f, {1, 1}, 0);
+    for (Part* cherry : jug.parts(kCherry)) {
+        cherry->run(sequence(delay(kCherriesSettle), callWith([](Node& self) {
+                                 decor::bob(self, 0.5f, 0.5f, {1, 1}, 0);
+                             })));
+    }
 }
 
 const PartRows kPanParts{
@@ -214,7 +222,7 @@ const PartRows kToasterParts{
 
 // The coils glow in the slot, in a loop, while the bread toasts.
 void dressToaster(Station& toaster) {
-    decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kLoopFrames, 0.1f);
+    decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kCoilFrames, 0.1f);
     toaster.addSteamAndSmoke(toaster.center(), 0.8f);
 }
 

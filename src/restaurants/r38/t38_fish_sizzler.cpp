@@ -360,6 +360,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         .onStart = grillSkewers,
         .onReady = stopSteaming,
         .onBurning = anim::scorchHalf,
+        .onReset = restGrill,
     });
     add(Source{
         .identity = kRawBBQ,

@@ -27,6 +27,14 @@ constexpr const char* kOilUp = "OilUp";
 constexpr const char* kPanOil = "PanOil";
 constexpr const char* kCap = "Cap";
 constexpr const char* kBottleOil = "BottleOil";
+constexpr const char* kFlare = "Flare";
+// The oil in the fryer and in the fish pan moves in eleven frames, a twentieth of a second each.
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
+constexpr const char* kRawRice = "RawRice";
+constexpr const char* kCookedRice = "CookedRice";
+constexpr int kRawRiceFrames = 8;
+constexpr int kRawRiceFade = 381;
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
 struct FriedFood {
@@ -182,19 +190,34 @@ const PartRows kCakePlateParts{
 };
 
 const PartRows kRiceCookerParts{
-    {"T38_RiceCooker2.png", {.hidden = true, .name = "Boil"}},
+    {"T38_RiceRaw1.png", {.hidden = true, .name = kRawRice, .idles = true}},
+    {"T38_RiceCooker2.png", {.hidden = true, .name = kCookedRice}},
+    {"T38_RiceBoil1.png", {.hidden = true, .name = "Boil"}},
     {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
 };
 
+// The raw rice bubbles in frames, a twentieth of a second each, without end.
 void dressRiceCooker(Station& cooker) {
     Part& boil = cooker.part("Boil");
     decor::loopFrames(boil, "T38_RiceBoil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(cooker.part(kRawRice), "T38_RiceRaw%d.png", 1, kRawRiceFrames, 0.05f);
     cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
 }
 
 // The steam of the boil swells up out of the cooker: from six tenths of its size and faint two tenths into the boil to
 // a little over its size and full over half the boil, and it is gone over the last tenth.
+// Under the lid the raw rice stands bubbling until nine tenths of the boil and is gone over the last tenth, while the
+// cooked rice comes over it from a twentieth of the way in.
 void boilRice(Station& cooker, float seconds) {
+    Part& raw = cooker.part(kRawRice);
+    raw.setVisible(true);
+    raw.setOpacity(255);
+    raw.run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), hide()), kRawRiceFade);
+    Part& cooked = cooker.part(kCookedRice);
+    cooked.rest();
+    cooked.setVisible(true);
+    cooked.setOpacity(0);
+    cooked.run(sequence(delay(seconds * 0.05f), fadeIn(seconds * 0.95f)));
     Part& boil = cooker.part("Boil");
     boil.setScale(kSteamFrom);
     boil.setOpacity(0);
@@ -211,6 +234,10 @@ void restRiceCooker(Station& cooker) {
     cooker.stopEmitter(kBoiling);
     cooker.part(kLid).rest();
     cooker.part("Boil").rest();
+    Part& raw = cooker.part(kRawRice);
+    raw.stopAction(kRawRiceFade);
+    raw.setVisible(false);
+    cooker.part(kCookedRice).rest();
     anim::restMachine(cooker);
 }
 
@@ -228,7 +255,7 @@ void stopSteaming(Station& cooker) {
 // Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
     Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
-    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
@@ -251,6 +278,7 @@ const PartRows kGrillParts{
     {"T38_Grill2.png", {.tag = kTagRaw}},
     {"T38_Grill3.png", {.tag = kTagCooked}},
     {"T38_Grill4.png", {.tag = kTagBurnt}},
+    {"T38_Grill5.png", {.z = 2, .hidden = true, .name = kFlare}},
 };
 
 // The coals glow brighter and dimmer by turns from the start, each grill at its own pace.
@@ -260,13 +288,19 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({70, 50}, 0.8f);
 }
 
-// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own.
+// The skewers throb a hundredth smaller and back while they grill, each half at a pace of its own, and flames lick up
+// over the front bars from the start of the run until the grill is emptied.
 void grillSkewers(Station& grill, float seconds) {
+    grill.part(kFlare).restart();
     anim::brownOver(grill, seconds, kSearing);
     anim::steamFrom(grill, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* skewers : grill.parts(tag)) decor::beat(*skewers, {0.99f, 1}, {0.1f, 0.2f}, true);
     }
+}
+
+void restGrill(Station& grill) {
+    grill.part(kFlare).rest();
 }
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
@@ -282,7 +316,7 @@ const PartRows kFryerParts{
 
 void dressFryer(Station& fryer) {
     Part& oil = fryer.part(kOil);
-    decor::loopFrames(oil, "T38_FryerOil%d.png", 1, 6, 0.1f);
+    decor::loopFrames(oil, "T38_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (const FriedFood& food : kFriedFoods) {
         fryer.addPart(format("T38_Fryer%sRaw.png", food.name), {.tag = food.raw, .name = food.name});
         fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});

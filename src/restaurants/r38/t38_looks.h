@@ -76,6 +76,7 @@ void emptyFishPan(Station& pan);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grillSkewers(Station& grill, float seconds);
+void restGrill(Station& grill);
 extern const PartRows kComboPlateParts;
 
 // The fryer: one basket for three foods, each with its own cooked and burnt look, and the round gauge of its oil beside

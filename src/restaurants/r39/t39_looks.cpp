@@ -18,12 +18,13 @@ constexpr const char* kFlame = "Flame";
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kRedFlame = "RedFlame";
 
-// The loops of boiling water, bubbling oil and the stove's flame.
-constexpr int kBoilFrames = 4;
-constexpr int kBlueFlameFrames = 6;
-constexpr float kBoilFrameSeconds = 0.12f;
-constexpr int kOilFrames = 4;
-constexpr float kOilFrameSeconds = 0.1f;
+// The loops of boiling water, bubbling oil and the stove's flame: the water and the oil in eleven frames, a twentieth
+// of a second each.
+constexpr int kBoilFrames = 11;
+constexpr int kBlueFlameFrames = 31;
+constexpr float kBoilFrameSeconds = 0.05f;
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
 constexpr const char* kSpatter = "Spatter";
 constexpr const char* kShell = "Shell";
 constexpr const char* kEggFalling = "EggFalling";
@@ -37,27 +38,31 @@ constexpr float kEggFalls = 20;
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;
 
-// The pot's content jiggles while it boils: every `moving` + `still` seconds it sets off, over `moving` seconds, for a
-// point up to `reach` whole points from its place and a turn of up to `reach` degrees, slowly over a blue flame and
-// fast over the red one.
+// The pot's content jiggles while it boils: it goes back to its place, and from a tenth of a second later, every
+// `every` seconds, it sets off, over `moving` seconds, for a point up to `reach` whole points from its place and a turn
+// of up to `reach` degrees, slowly over a blue flame and fast over the red one. Over the blue flame each move is
+// overtaken by the next before it ends.
 struct Jiggle {
     int reach;
     float moving;
-    float still;
+    float every;
 };
 constexpr Jiggle kSlowJiggle{1, 0.5f, 0.3f};
 constexpr Jiggle kFastJiggle{3, 0.1f, 0.1f};
+constexpr float kJiggleFrom = 0.1f;
 constexpr int kJiggleAction = 112;
+constexpr int kGlowAction = 113;
 
 void jiggle(Station& boiler, const Jiggle& jiggle) {
     for (Part* pot : boiler.parts(kBoiling)) {
         pot->stopAction(kJiggleAction);
+        const Vec2 home = pot->style().at;
+        pot->setPosition(home);
         const auto upTo = [reach = jiggle.reach] { return static_cast<float>(lookInt(-reach, reach)); };
-        const auto step = [home = pot->style().at, turn = pot->style().rotation, jiggle, upTo] {
+        const auto step = [home, turn = pot->style().rotation, jiggle, upTo] {
             return together(moveTo(jiggle.moving, home + Vec2{upTo(), upTo()}), rotateTo(jiggle.moving, turn + upTo()));
         };
-        pot->run(forever(callWith([step](Node& self) { self.run(step()); }), delay(jiggle.moving + jiggle.still)),
-                 kJiggleAction);
+        pot->run(sequence(delay(kJiggleFrom), decor::everyFromNow(jiggle.every, step)), kJiggleAction);
     }
 }
 
@@ -170,8 +175,9 @@ void rockTongue(Part& tongue, std::size_t k) {
 
 const PartRows kBoilerParts = boilerParts();
 
-// The red flame fades, from the start and without end, to a dim and then to a bright glow, each fade taking 1.5 to 2
-// seconds; the glows and the times are chosen once, as the stove is built, and all its tongues keep one time.
+// Under the cold stove the red flame's glow fades, from the start and without end, to a dim and then to a bright
+// glow, each fade taking 1.5 to 2 seconds, the glows and the times chosen once as the stove is built; when the pot
+// overheats it shows at the glow it has reached and stays there, and so on for good. Its tongues stand at their full.
 // The water rolls and steams from the start, cold or not, until the pot burns.
 void dressBoiler(Station& boiler) {
     boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
@@ -187,8 +193,11 @@ void dressBoiler(Station& boiler) {
     const Action toBright = fadeTo(lookFloat(1.5f, 2.f), lookInt(250, 255));
     std::size_t tongue = 0;
     for (Part* flame : boiler.parts(kRedFlame)) {
-        flame->run(forever(toDim, toBright));
-        if (flame->style().byAnchor) rockTongue(*flame, tongue++);
+        if (flame->style().byAnchor) {
+            rockTongue(*flame, tongue++);
+        } else {
+            flame->run(forever(toDim, toBright), kGlowAction);
+        }
     }
 }
 
@@ -218,6 +227,7 @@ void keepOnTheBoil(Station& boiler) {
 }
 
 void overheat(Station& boiler) {
+    for (Part* flame : boiler.parts(kRedFlame)) flame->stopAction(kGlowAction);
     anim::show(boiler.parts(kRedFlame));
     jiggle(boiler, kFastJiggle);
 }
@@ -394,15 +404,93 @@ void fry(Station& fryer, float seconds) {
     anim::emitFor(fryer, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
 }
 
+// Fries left in the oil to burn stop shaking where they stand, and the burnt ones come over them from half the burn.
+void burnFries(Station& fryer, float seconds) {
+    for (Part* fries : fryer.parts(kTagCooked)) {
+        fries->stopActionsBut(kLifeAction);
+        fries->setOpacity(255);
+        fries->setScale(fries->style().scale);
+    }
+    anim::scorchHalf(fryer, seconds);
+}
+
 const PartRows kSausagePlateParts{
     {"T39_SausagePlate2.png", {.tag = kSausageLayer}},
     {"T39_SausagePlate3.png", {.tag = kSauceLayer}},
     {"T39_SausagePlate%d.png", 4, 13, {.tag = kFriesLayer}},
 };
 
+namespace {
+
+// The coffee machine's tank, the jug that fills it, its two lamps and the last drop from its spout.
+constexpr const char* kTankWater = "TankWater";
+constexpr const char* kWaterJug = "WaterJug";
+constexpr const char* kJugWater = "JugWater";
+constexpr const char* kLampLit = "LampLit";
+constexpr const char* kDrip = "Drip";
+constexpr float kJugTipped = 45;
+
+}  // namespace
+
+const PartRows kCoffeeMakerParts{
+    {"T39_CoffeeTankWater.png",
+     {.at = {38, 67}, .anchor = {0.5f, 0.18f}, .byAnchor = true, .opacity = 0, .name = kTankWater}},
+    {"T39_CoffeeJugWater.png",
+     {.at = {34, 86}, .anchor = {0.5f, 0.95f}, .byAnchor = true, .z = 2, .hidden = true, .name = kJugWater}},
+    {"T39_CoffeeJug.png",
+     {.at = {14, 80},
+      .anchor = {0.5f, 0.1f},
+      .byAnchor = true,
+      .z = 3,
+      .rotation = kJugTipped,
+      .hidden = true,
+      .name = kWaterJug}},
+    {"T39_CoffeeLampLit.png", {.at = {86.4f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
+    {"T39_CoffeeLampLit.png", {.at = {98.5f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
+    {"T39_CoffeeDrip.png", {.at = {60, 44}, .byAnchor = true, .z = 2, .hidden = true, .name = kDrip}},
+};
+
+namespace {
+
+// The jug stands tipped over the tank as the brew starts, tips further as it empties into it over six tenths of the
+// brew, its stream thinning and falling short, and is gone; the tank's water shows low within a quarter of the brew
+// and rises to the top over the next third. Once the water is in, the lamps light, settling into place in a tenth of
+// the brew, and a last drop falls from the spout into the glass under it over a fifth.
+void fillTank(Station& maker, float seconds) {
+    constexpr float kJugEmpties = 0.6f;
+    Part& jug = maker.part(kWaterJug);
+    jug.restart();
+    jug.run(sequence(rotateTo(seconds * kJugEmpties, kJugTipped + 20), hide()));
+    Part& stream = maker.part(kJugWater);
+    stream.restart();
+    stream.run(
+        sequence(together(scaleTo(seconds * kJugEmpties, 0.45f), moveBy(seconds * kJugEmpties, {2, -10})), hide()));
+    Part& water = maker.part(kTankWater);
+    water.rest();
+    water.setScale(1, 0.4f);
+    water.run(sequence(fadeIn(seconds * 0.25f), scaleTo(seconds * 0.35f, 1)));
+    for (Part* lamp : maker.parts(kLampLit)) {
+        lamp->rest();
+        const Vec2 home = lamp->position();
+        lamp->setPosition(home + Vec2{1, 5});
+        lamp->run(sequence(delay(seconds * kJugEmpties), show(), moveTo(seconds * 0.1f, home)));
+    }
+    Part& drip = maker.part(kDrip);
+    drip.rest();
+    drip.run(sequence(delay(seconds * kJugEmpties), show(), moveBy(seconds * 0.22f, {-7, -40})));
+}
+
+}  // namespace
+
 // The machine hums while it brews; the kit holds each glass up under its tap.
-void brew(Station& maker, float) {
+void brew(Station& maker, float seconds) {
     maker.run(anim::vibrate());
+    fillTank(maker, seconds);
+}
+
+void restCoffeeMaker(Station& maker) {
+    for (const char* part : {kTankWater, kWaterJug, kJugWater, kDrip}) maker.part(part).rest();
+    anim::rest(maker.parts(kLampLit));
 }
 
 const PartRows kGlassParts{

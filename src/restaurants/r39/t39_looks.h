@@ -82,10 +82,13 @@ extern const PartRows kMeatEggPlateParts;
 extern const PartRows kFryerParts;
 void dressFryer(Station& fryer);
 void fry(Station& fryer, float seconds);
+void burnFries(Station& fryer, float seconds);
 extern const PartRows kSausagePlateParts;
 
 // Coffee: the machine brews, and each free glass in turn is held up under its tap.
+extern const PartRows kCoffeeMakerParts;
 void brew(Station& maker, float seconds);
+void restCoffeeMaker(Station& maker);
 inline constexpr Spout kCoffeeTap{
     .at = {60, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;

@@ -170,10 +170,11 @@ void T39_SeaFood::setupCoffee() {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
                 .slot = {.at = {1000, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1075, 352}},
-                .look = {.picture = "T39_CoffeeMaker1.png"},
+                .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .onArrive = coffeeSwells},
                 .onStart = brew,
+                .onFinish = restCoffeeMaker,
             },
         .spout = kCoffeeTap,
     });
@@ -210,7 +211,7 @@ void T39_SeaFood::setupSausage() {
         .gives = {.onto = plates, .layer = kFriesLayer, .needs = sausage, .sound = kSoundAdd, .entrance = kFriesIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fry,
-        .onBurning = anim::scorchHalf,
+        .onBurning = burnFries,
     });
     add(Source{
         .identity = kRawSausage,

@@ -138,7 +138,7 @@ void T40_GrilledSteak::setupSoup() {
     add(Topping{
         .identity = kCucumberTray,
         .slot = {{257, 150}, 10},
-        .look = {"T40_CucumberTray1.png", {{"T40_CucumberTray%d.png", 2, 3}}},
+        .look = {"T40_CucumberTray1.png", {{"T40_CucumberTray%d.png", 2, 6}}},
         .gives = {.onto = pot,
                   .layer = kCucumberLayer,
                   .needs = {kMeatLayer},
@@ -210,7 +210,7 @@ void T40_GrilledSteak::setupSteak() {
     add(Source{
         .identity = kRawSteak,
         .slot = {{713, 43}, 10},
-        .look = {"T40_SteakRaw1.png", {{"T40_SteakRaw%d.png", 2, 4}}},
+        .look = {"T40_SteakRaw1.png", {{"T40_SteakRaw%d.png", 2, 7}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -218,7 +218,7 @@ void T40_GrilledSteak::setupSteak() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop; needs any of, landing
-        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion%d.png", 2, 6}}},
+        {kOnionTray, kOnion, {{358, 55}, 10}, {"T40_Onion1.png", {{"T40_Onion%d.png", 2, 8}}},
          kOnionLayer, steak, {kDipLayer},   kSoundAdd,   kOnionIn,
          anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}), {}, kOnionLands},
         {kDipBowl,   kDip,   {{589, 61}, 10}, {"T40_Dip1.png", {{"T40_Dip%d.png", 2, 3}}},
@@ -253,7 +253,7 @@ void T40_GrilledSteak::setupSteak() {
         .identity = kEggplantTray,
         .item = kEggplantRaw,
         .slot = {{474, 48}, 10},
-        .look = {"T40_EggplantRaw1.png", {{"T40_EggplantRaw%d.png", 2, 4}}},
+        .look = {"T40_EggplantRaw1.png", {{"T40_EggplantRaw%d.png", 2, 7}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -48,11 +49,14 @@ constexpr Vec2 kStreamLip{41, 68};
 constexpr Vec2 kStockMiddle{80, 55};
 constexpr const char* kStockInLadle = "StockInLadle";
 constexpr float kStreamThinsTo = 0.8f;
+// The ready soup and the stock on the shelf move in 31 frames, a twentieth of a second each.
+constexpr int kLiquidFrames = 31;
+constexpr float kLiquidFrameSeconds = 0.05f;
 // The soup shows at the brim and simmers in frames.
 void simmerSoup(Part& soup) {
     soup.rest();
     soup.setVisible(true);
-    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, 3, 0.15f);
+    decor::loopFrames(soup, "T40_SoupSimmer%d.png", 1, kLiquidFrames, kLiquidFrameSeconds);
 }
 
 }  // namespace
@@ -184,7 +188,7 @@ const PartRows kStockPotParts{
 };
 
 void rippleStock(Part& surface) {
-    decor::loopFrames(surface, "T40_StockSurface%d.png", 1, 3, 0.2f);
+    decor::loopFrames(surface, "T40_StockSurface%d.png", 1, kLiquidFrames, kLiquidFrameSeconds);
 }
 
 void dressStockPot(Station& stockPot) {
@@ -221,10 +225,10 @@ const PartRows kPanParts{
     {"T40_SteakPan4.png", {.tag = kTagBurnt, .z = 2}},
 };
 
-// The oil shimmers in frames while the steak fries, and is gone with it.
+// The oil shimmers in eleven frames, a twentieth of a second each, while the steak fries, and is gone with it.
 void dressPan(Station& pan) {
     Part& oil = pan.addPart("T40_PanOil1.png", {.hidden = true, .name = kOil, .idles = true});
-    decor::loopFrames(oil, "T40_PanOil%d.png", 1, 3, 0.1f);
+    decor::loopFrames(oil, "T40_PanOil%d.png", 1, 11, 0.05f);
     pan.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
@@ -232,13 +236,19 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The steak drops onto the pan turned and trembles there, a point and a degree either way, and the oil under it shrinks
-// away as it fries.
+// The raw steak drops onto the pan turned and trembles there, a whole point and degree either way, while the cooked
+// look comes over it standing still; the oil under it shrinks away as it fries.
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
-    anim::dropIn(
-        pan,
-        {.turn = -50, .seconds = 0.1f, .stagger = 0, .every = 0.3f, .moving = 0.25f, .reach = {1, 1}, .degrees = 1});
+    anim::dropIn(pan, {.turn = -50,
+                       .seconds = 0.1f,
+                       .stagger = 0,
+                       .every = 0.3f,
+                       .moving = 0.25f,
+                       .reach = {1, 1},
+                       .degrees = 1,
+                       .whole = true,
+                       .rawOnly = true});
     Part& oil = pan.part(kOil);
     oil.run(anim::showFor(0, seconds));
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
@@ -373,10 +383,22 @@ void fillGlass(Station& glass) {
     squash(glass);
 }
 
+// The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
+// off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in
+// half a second.
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;
+    constexpr int kStirReach = 2;
     jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
-    decor::floating(jug, "T40_Jug%d.png", 2, 8, kStirSeconds);
+    const Parts pieces =
+        jug.addParts("T40_Jug%d.png", 2, 8, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true});
+    for (Part* piece : pieces) {
+        piece->run(decor::everyFromNow(kStirSeconds, [home = piece->position(), turn = piece->rotation()] {
+            const auto upTo = [] { return static_cast<float>(lookInt(-kStirReach, kStirReach)); };
+            const Vec2 to = home + Vec2{upTo(), upTo()};
+            return together(moveTo(kStirSeconds, to), rotateTo(kStirSeconds, turn + upTo()));
+        }));
+    }
 }
 
 // The juice in the jug swells 15 % taller in 0.2 s as the jug tips to pour, and is as it was once the jug is home.

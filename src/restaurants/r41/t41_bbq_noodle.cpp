@@ -324,7 +324,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
         .soundAt = kOnceSettled,
         .onStart = cookRice,
         .onReady = riceReady,
-        .onBurning = anim::scorchHalf,
+        .onBurning = burnRice,
     });
     add(Topping{
         .identity = kRiceTray,

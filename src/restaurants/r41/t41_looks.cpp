@@ -248,8 +248,22 @@ const PartRows kRiceCookerParts{
     {"T41_RiceCooker4.png", {.tag = kTagBurnt}},
 };
 
-// The stove's fire burns under the pot from the start, whether the rice boils or not.
+// The stove's fire burns under the pot from the start, whether the rice boils or not. Bubbles rise through the raw
+// rice and steam curls off the cooked rice in frames, a tenth of a second each, without end.
+constexpr const char* kRiceBubbles = "RiceBubbles";
+constexpr const char* kRiceSteam = "RiceSteam";
+constexpr int kRiceFrames = 11;
+constexpr float kRiceFrameSeconds = 0.1f;
+
 void dressRiceCooker(Station& cooker) {
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        Part& bubbles = raw->addPart("T41_RiceBubbles1.png", {.name = kRiceBubbles, .idles = true});
+        decor::loopFrames(bubbles, "T41_RiceBubbles%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    }
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        Part& steam = cooked->addPart("T41_RiceSteam1.png", {.name = kRiceSteam, .idles = true});
+        decor::loopFrames(steam, "T41_RiceSteam%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    }
     cooker.addEmitter("RE_KQ2_T41CookerFire.plist", {.tag = kTagFire, .at = {75, 14}, .z = 0, .running = true});
     cooker.addPart("T41_RiceCooker5.png", {.z = 3, .hidden = true, .name = kLid});
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 30}, 0.8f);
@@ -260,6 +274,14 @@ void riceReady(Station& cooker) {
     cooker.stopEmitter(kTagSteam);
 }
 
+// Left to burn, the rice's curls of steam fade with it.
+void burnRice(Station& cooker, float seconds) {
+    anim::scorchHalf(cooker, seconds);
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        cooked->part(kRiceSteam).run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
+    }
+}
+
 // The pot squashes, throbs lower and squashes back while the rice boils, and the rice turns from three tenths of the
 // way in. The lid goes on a twentieth of the way in and comes off again by nineteen twentieths.
 constexpr anim::Browning kRiceBrowning{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
@@ -267,9 +289,20 @@ constexpr float kLidShare = 0.05f;
 constexpr Vec2 kLidOff{25, 25};
 constexpr float kLidTurn = 30;
 
+// The bubbles go with the raw rice and the steam comes with the cooked.
 void cookRice(Station& cooker, float seconds) {
     anim::steamFrom(cooker, seconds * kLidShare);
     anim::brownOver(cooker, seconds, kRiceBrowning);
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        Part& bubbles = raw->part(kRiceBubbles);
+        bubbles.setOpacity(255);
+        bubbles.run(sequence(delay(seconds * kRiceBrowning.rawFrom), fadeOut(seconds * kRiceBrowning.rawFor)));
+    }
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        Part& steam = cooked->part(kRiceSteam);
+        steam.setOpacity(0);
+        steam.run(sequence(delay(seconds * kRiceBrowning.cookedFrom), fadeIn(seconds * kRiceBrowning.cookedFor)));
+    }
     anim::wobble(cooker, {.step = seconds * 0.05f, .throbbing = seconds * 0.75f});
     const float lid = seconds * kLidShare;
     anim::putOn(cooker.part(kLid), seconds - lid, {.from = lid, .off = kLidOff, .turn = kLidTurn, .seconds = lid});
@@ -304,8 +337,8 @@ void dressJuicer(Station& juicer) {
 
 // The fruit drops into the drum piece after piece, a hundredth of a second apart, each from a little to the right
 // and 80 to 100 points above, in a twentieth of the press, and is gone into it; the juice comes up in the drum over
-// seven tenths of the press and ripples. The press comes down on the fruit and the machine shakes, 3 % smaller and
-// back, as it squeezes.
+// seven tenths of the press and ripples in two frames, a tenth of a second each. The press comes down on the fruit and
+// the machine shakes, 3 % smaller and back, as it squeezes.
 constexpr float kFruitStagger = 0.01f;
 constexpr float kFruitRight = 10;
 constexpr std::pair<int, int> kFruitAbove{80, 100};
@@ -326,7 +359,7 @@ void press(Station& juicer, float seconds) {
     juice.setVisible(true);
     juice.setOpacity(0);
     juice.run(fadeIn(seconds * 0.7f));
-    decor::loopFrames(juice, "T41_JuicerJuice%d.png", 1, 3, 0.15f);
+    decor::loopFrames(juice, "T41_JuicerJuice%d.png", 1, 2, 0.1f);
     Part& pressing = juicer.part(kPress);
     pressing.rest();
     pressing.run(sequence(moveBy(0.1f, {0, -14}), delay(std::max(seconds - 0.2f, 0.f)), moveBy(0.1f, {0, 14})));
