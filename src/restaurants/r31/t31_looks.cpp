@@ -146,9 +146,10 @@ void dressBasket(Station& basket) {
     basket.addSteamAndSmoke({32, 30}, 0.8f);
 }
 
-// The dough drops into the oil turned over and wobbles there; its raw look goes from four tenths of the time to eight
-// and the fried one comes from two tenths to eight. Both swell from nine tenths of their size to the whole over nine
-// tenths of the time. Big bubbles rise round it from a moment after it goes in until just before it is done.
+// The dough drops into the oil turned over and wobbles there, a whole point or two at a time; its raw look goes from
+// four tenths of the time to eight and the fried one comes from two tenths to eight. Both swell from nine tenths of
+// their size to the whole over nine tenths of the time. Big bubbles rise round it from a moment after it goes in until
+// just before it is done.
 void fryDonut(Station& basket, float seconds) {
     constexpr float kSwell = 0.9f;
     anim::brownOver(basket, seconds, {.rawFrom = 0.4f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.6f});
@@ -159,7 +160,8 @@ void fryDonut(Station& basket, float seconds) {
                           .moving = 0.2f,
                           .size = kSwell,
                           .growFor = seconds * kSwell,
-                          .holding = 0.4f});
+                          .holding = 0.4f,
+                          .whole = true});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
     basket.part(kOilSurface).run(sequence(delay(kOilWellsUpAfter), show()));
 }
