@@ -144,7 +144,7 @@ void dressKhirPan(Station& pan) {
 
 // The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
 // milk swells in as it pours and rises in the pan, the khir comes in over the second half, and the milk's look is gone
-// over the last twentieth. The garnish drops onto the khir at eight tenths and jitters there.
+// over the last twentieth. The garnish drops onto the khir at eight tenths and jitters there, a whole point at a time.
 void cookKhir(Station& pan, float seconds) {
     constexpr Vec2 kMilkBelow{0, -15};
     constexpr float kMilkRise = 0.6f;
@@ -161,7 +161,7 @@ void cookKhir(Station& pan, float seconds) {
     Part& garnish = pan.part(kGarnish);
     anim::enter({&garnish}, {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt});
     garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith([](Node& self) {
-                             decor::bob(self, kJitter, kJitter, {1, 1}, 0);
+                             decor::bob(self, kJitter, kJitter, {1, 1}, 0, 0, {.whole = true});
                          })));
     Part& jug = pan.part(kMilkJug);
     jug.restart();
