@@ -23,6 +23,8 @@ constexpr const char* kMilkJug = "MilkJug";
 constexpr const char* kFoam = "Foam";
 constexpr const char* kSteam = "Steam";
 constexpr const char* kGarnish = "Garnish";
+// The garnish jitters to a new point every 0.2 s, and gets there in 0.2 s.
+constexpr float kGarnishJitter = 0.2f;
 // The oven's glass stands in front of the food and of the glow behind it.
 constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
@@ -134,10 +136,23 @@ const PartRows kKhirPanParts{
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
-// The milk simmers with the rice, and the thick khir bubbles more slowly.
+namespace {
+
+// The thick khir bubbles more slowly than the milk.
+void bubbleKhir(Part& khir) {
+    decor::loopFrames(khir, "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
+}
+
+void jitterGarnish(Node& garnish) {
+    decor::bob(garnish, kGarnishJitter, kGarnishJitter, {1, 1}, 0, 0, {.whole = true});
+}
+
+}  // namespace
+
+// The milk simmers with the rice, and the khir bubbles.
 void dressKhirPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
-    decor::loopFrames(pan.part(kTagCooked), "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
+    bubbleKhir(pan.part(kTagCooked));
     pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
     pan.addSteamAndSmoke(pan.center(), 0.9f);
 }
@@ -150,7 +165,6 @@ void cookKhir(Station& pan, float seconds) {
     constexpr float kMilkRise = 0.6f;
     constexpr float kGarnishAt = 0.8f;
     constexpr float kGarnishDrop = 0.15f;
-    constexpr float kJitter = 0.2f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.95f, .rawFor = 0.05f, .cookedFrom = 0.5f, .cookedFor = 0.5f});
     for (Part* milk : pan.parts(kTagRaw)) {
         const Vec2 home = milk->position();
@@ -160,9 +174,7 @@ void cookKhir(Station& pan, float seconds) {
     anim::popIn(pan.parts(kTagRaw), seconds * kPourShare);
     Part& garnish = pan.part(kGarnish);
     anim::enter({&garnish}, {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt});
-    garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith([](Node& self) {
-                             decor::bob(self, kJitter, kJitter, {1, 1}, 0, 0, {.whole = true});
-                         })));
+    garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith(jitterGarnish)));
     Part& jug = pan.part(kMilkJug);
     jug.restart();
     const Vec2 home = jug.position();
@@ -170,8 +182,23 @@ void cookKhir(Station& pan, float seconds) {
                      together(moveTo(seconds * 0.1f, home), rotateTo(seconds * 0.1f, -30)), hide()));
 }
 
+// Left to burn, the khir stops bubbling as it stands, and the garnish goes back to its landing point and jitters
+// there; both char over the second half of the time.
+void burnKhir(Station& pan, float seconds) {
+    pan.part(kTagCooked).stopAllActions();
+    Part& garnish = pan.part(kGarnish);
+    garnish.rest();
+    jitterGarnish(garnish);
+    anim::scorchHalf(pan, seconds);
+}
+
+// The next khir bubbles from the start again.
 void restKhirPan(Station& pan) {
     anim::rest(pan.parts(kMilkJug));
+    Part& khir = pan.part(kTagCooked);
+    khir.stopAllActions();
+    bubbleKhir(khir);
+    khir.tagActions(kLifeAction);
 }
 
 // The khir fills the split roll; the syrup runs over it and the pistachios lie on top.

@@ -77,6 +77,7 @@ extern const PartRows kCupParts;
 extern const PartRows kKhirPanParts;
 void dressKhirPan(Station& pan);
 void cookKhir(Station& pan, float seconds);
+void burnKhir(Station& pan, float seconds);
 void restKhirPan(Station& pan);
 extern const PartRows kRollPlateParts;
 

@@ -170,7 +170,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
             {.onto = plates, .layer = kKhirLayer, .needs = {kRollLayer}, .sound = kSoundAdd, .entrance = kContentPop},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookKhir,
-        .onBurning = anim::scorchHalf,
+        .onBurning = burnKhir,
         .onReset = restKhirPan,
     });
     add(Source{
