@@ -164,10 +164,10 @@ void bakeMoonFill(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.3f, .cookedFor = 0.3f});
 }
 
-// Left in the oven, it burns, and the burnt cake throbs a little smaller and back at a pace drawn once.
+// Left in the oven, it burns, and the burnt cake throbs a little smaller and back, to a size and at a pace drawn once.
 void burnMoonFill(Station& oven, float seconds) {
     anim::scorchHalf(oven, seconds);
-    for (Part* burnt : oven.parts(kTagBurnt)) decor::beat(*burnt, {0.985f, 1}, {0.1f, 0.15f}, false);
+    for (Part* burnt : oven.parts(kTagBurnt)) decor::beat(*burnt, {lookFloat(0.98f, 0.99f), 1}, {0.1f, 0.15f}, false);
 }
 
 // The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top.
