@@ -301,12 +301,14 @@ std::vector<std::string> turnsOf(std::string_view picture) {
     return lines;
 }
 
-std::vector<std::string> boxesOf(std::string_view picture) {
+std::vector<std::string> boxesOf(std::string_view picture, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {
         if (pictureOf(*node) != picture) continue;
         const Rect box = node->worldBox();
-        lines.push_back(format("%.0f %.0f %.0f %.0f", box.left(), box.bottom(), box.right(), box.top()));
+        lines.push_back(format(number + " " + number + " " + number + " " + number, box.left(), box.bottom(),
+                               box.right(), box.top()));
     }
     return lines;
 }

@@ -68,8 +68,9 @@ std::vector<std::string> sizesOf(std::string_view picture);
 std::vector<std::string> opacitiesOf(std::string_view picture);
 // How far each of them is turned, in degrees.
 std::vector<std::string> turnsOf(std::string_view picture);
-// Where on the screen each of them is drawn: left, bottom, right, top.
-std::vector<std::string> boxesOf(std::string_view picture);
+// Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
+// the point.
+std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
 void shot(const std::string& path);
 
 // The node as a T, or null: a `dynamic_cast` for looks that ask it of every node of a scene. Whether a class is a T

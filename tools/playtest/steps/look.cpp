@@ -60,11 +60,14 @@ void printLoops(const Words&) {
     for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
 }
 
-void printPlaces(const Words& words) {
+// To whole points, or to the number of digits after the point that the step's second word asks for.
+int digitsAsked(const Words& words, std::string_view step) {
     constexpr int kMostDigits = 4;
     const int digits = words.has(1) ? words.integer(1) : 0;
-    if (digits < 0 || digits > kMostDigits) throw BadUsage(format("places prints 0 to %d digits", kMostDigits));
-    print(placesOf(words[0], digits));
+    if (digits < 0 || digits > kMostDigits) {
+        throw BadUsage(format("%s prints 0 to %d digits", std::string(step), kMostDigits));
+    }
+    return digits;
 }
 
 void forget(const Words&) {
@@ -80,16 +83,17 @@ const Steps kSteps{
     {"places", "NAME [DIGITS]",
      "prints where each visible sprite with that picture stands in its parent, and its z; to whole points, or to that "
      "many digits after the point",
-     printPlaces},
+     [](const Words& w) { print(placesOf(w[0], digitsAsked(w, "places"))); }},
     {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
      [](const Words& w) { print(sizesOf(w[0])); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME", "prints how far each visible sprite with that picture is turned, in degrees",
      [](const Words& w) { print(turnsOf(w[0])); }},
-    {"boxes", "NAME",
-     "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top",
-     [](const Words& w) { print(boxesOf(w[0])); }},
+    {"boxes", "NAME [DIGITS]",
+     "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
+     "points, or to that many digits after the point",
+     [](const Words& w) { print(boxesOf(w[0], digitsAsked(w, "boxes"))); }},
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
