@@ -84,14 +84,16 @@ void addRoom(Kitchen& kitchen) {
         }
     }
 
-    // The lanterns hang in the screen's upper corners.
-    constexpr Vec2 kPivots[] = {{0.66, 1}, {1, 0.87}, {0.49, 0.83}};
+    // The lanterns hang in the screen's upper corners, each swinging from its own hook: the left ones are the right
+    // ones mirrored, but the first of them hangs from a hook a little further in.
+    constexpr Vec2 kLeftPivots[] = {{0.32, 1}, {0, 0.87}, {0.51, 0.83}};
+    constexpr Vec2 kRightPivots[] = {{0.66, 1}, {1, 0.87}, {0.49, 0.83}};
     for (const bool onLeft : {true, false}) {
         const Vec2 at{onLeft ? -42 - WidthAdjust : 982 + WidthAdjust, 498 + HeightAdjust};
-        for (int number = 1; Vec2 pivot : kPivots) {
+        for (int number = 1; Vec2 pivot : onLeft ? kLeftPivots : kRightPivots) {
             MSSprite& lamp = kitchen.addScenery(format("BUE_ET1_DecoLamp%d.png", number++), at, 5);
             lamp.setFlippedX(onLeft);
-            decor::hinged(lamp, {onLeft ? 1 - pivot.x : pivot.x, pivot.y}).run(dangle());
+            decor::hinged(lamp, pivot).run(dangle());
         }
     }
 }
