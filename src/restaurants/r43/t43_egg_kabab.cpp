@@ -149,6 +149,8 @@ void T43_EggKabab::setupNoodle() {
         .onHalfDone = steamUp,
         .onSecondStage = cookWithMeat,
         .onReady = steamUp,
+        // Left in it, the noodles keep their look under the burnt ones that come over the second half.
+        .onBurning = [](Station& cooker, float seconds) { anim::scorchFrom(cooker, seconds, 1); },
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
     add(Source{
