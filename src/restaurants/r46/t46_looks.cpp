@@ -352,14 +352,14 @@ void grillPork(Station& griller, float seconds) {
                      rotateTo(seconds * kLidSwing, kLidOpen), engine::hide()));
 }
 
-// Only the portions still on the pans burn.
+// Only the portions still on the pans burn; each keeps its look under its burnt one.
 void charPork(Station& griller, float seconds) {
     std::vector<Parts> taken;
     for (const char* pan : kPans) {
         const Parts portion = griller.parts(pan);
         if (std::ranges::none_of(portion, [](const Part* part) { return part->isVisible(); })) taken.push_back(portion);
     }
-    anim::scorch(griller, seconds);
+    anim::scorchFrom(griller, seconds, 1);
     for (const Parts& portion : taken) {
         for (Part* part : portion) {
             part->stopAllActions();
