@@ -264,12 +264,13 @@ std::vector<std::string> images() {
     return readAll(pictureOf);
 }
 
-std::vector<std::string> placesOf(std::string_view picture) {
+std::vector<std::string> placesOf(std::string_view picture, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {
         if (pictureOf(*node) != picture) continue;
         const Vec2 at = node->position();
-        lines.push_back(format("%.0f %.0f z=%d", at.x, at.y, node->z()));
+        lines.push_back(format(number + " " + number + " z=%d", at.x, at.y, node->z()));
     }
     return lines;
 }

@@ -59,8 +59,9 @@ std::vector<std::string> screens();
 // Line breaks read as blanks.
 std::vector<std::string> texts();
 std::vector<std::string> images();
-// Where each visible sprite with that picture stands in its parent, "X Y z=Z", as a kitchen places it.
-std::vector<std::string> placesOf(std::string_view picture);
+// Where each visible sprite with that picture stands in its parent, "X Y z=Z", as a kitchen places it, to whole points
+// or to that many digits after the point: a jiggle of a third of a point shows only so.
+std::vector<std::string> placesOf(std::string_view picture, int digits = 0);
 // How wide and high each of them stands in its parent, "W H".
 std::vector<std::string> sizesOf(std::string_view picture);
 // How opaque each of them is drawn, from 1 to 255.

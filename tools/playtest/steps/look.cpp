@@ -60,6 +60,13 @@ void printLoops(const Words&) {
     for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
 }
 
+void printPlaces(const Words& words) {
+    constexpr int kMostDigits = 4;
+    const int digits = words.has(1) ? words.integer(1) : 0;
+    if (digits < 0 || digits > kMostDigits) throw BadUsage(format("places prints 0 to %d digits", kMostDigits));
+    print(placesOf(words[0], digits));
+}
+
 void forget(const Words&) {
     audio::clearHistory();
     systemRequests() = {};
@@ -70,8 +77,10 @@ const Steps kSteps{
      [](const Words&) { print(Words(screens()).joined()); }},
     {"texts", "", "prints each visible label", [](const Words&) { print(texts()); }},
     {"images", "", "prints the picture of each visible sprite", [](const Words&) { print(images()); }},
-    {"places", "NAME", "prints where each visible sprite with that picture stands in its parent, and its z",
-     [](const Words& w) { print(placesOf(w[0])); }},
+    {"places", "NAME [DIGITS]",
+     "prints where each visible sprite with that picture stands in its parent, and its z; to whole points, or to that "
+     "many digits after the point",
+     printPlaces},
     {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
      [](const Words& w) { print(sizesOf(w[0])); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
