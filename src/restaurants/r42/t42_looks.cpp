@@ -81,28 +81,61 @@ void dressPot(Station& pot) {
     dressCooker(pot);
 }
 
+// What boils in the soup jiggles without end: it moves in 0.08 s to a new point up to `reach` either way of its place,
+// rests 0.08 s and draws again, until the pot is emptied.
+namespace {
+
+constexpr int kJiggleAction = 4207;
+constexpr float kJiggleMove = 0.08f;
+constexpr float kJiggleRest = 0.08f;
+constexpr float kSlicesReach = 0.5f;
+constexpr float kSoupReach = 0.3f;
+
+void jiggle(Node& piece, float reach) {
+    piece.run(forever(callWith([home = piece.position(), reach](Node& self) {
+                          const Vec2 by{lookFloat(-reach, reach), lookFloat(-reach, reach)};
+                          self.run(moveTo(kJiggleMove, home + by), kJiggleAction);
+                      }),
+                      delay(kJiggleMove + kJiggleRest)),
+              kJiggleAction);
+}
+
+}  // namespace
+
+// The soup simmers on, so it is put back still when the pot is emptied.
+void settlePot(Station& pot) {
+    Part& soup = pot.part(kSoup);
+    soup.stopAction(kJiggleAction);
+    soup.rest();
+}
+
 // The beans settle in the pot for a twentieth of the time before the steam rises; their water boils away from seven
 // tenths of the way in while the soup thickens from three.
 void boilBeans(Station& pot, float seconds) {
+    settlePot(pot);
     anim::steamFrom(pot, seconds * kSteamShare);
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
-// The sausage slices tremble in the boiled beans once they have dropped in, and sink from seven tenths of the way in
-// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to.
+// The sausage slices jiggle in the boiled beans once they have dropped in, and sink from seven tenths of the way in
+// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to. The soup and the
+// sunk slices jiggle less, from the moment the sausage goes in.
 constexpr float kSlicesSettle = 0.23f;
 constexpr anim::Browning kSausageSinks{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
 void boilSoup(Station& pot, float seconds) {
     for (Part* slice : pot.parts(kSausageLayer)) {
-        slice->run(together(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)),
-                            sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor))));
+        slice->run(sequence(delay(kSlicesSettle), callWith([](Node& self) { jiggle(self, kSlicesReach); })));
+        slice->run(sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor)));
     }
     for (Part* sunk : pot.parts(kSunkSausageLayer)) {
         sunk->restart();
         sunk->setOpacity(0);
         sunk->run(sequence(delay(seconds * kSausageSinks.cookedFrom), fadeIn(seconds * kSausageSinks.cookedFor)));
+        jiggle(*sunk, kSoupReach);
     }
+    settlePot(pot);
+    jiggle(pot.part(kSoup), kSoupReach);
 }
 
 const PartRows kSoupPlateParts{
