@@ -146,7 +146,7 @@ void boilNoodles(Station& cooker, float seconds) {
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
-// The meat drops onto the noodles and sizzles there, and both cook into one brown dish: it comes over them from
+// The meat drops onto the noodles and lies there, and both cook into one brown dish: it comes over them from
 // half-way, in a fifth of the time, and the meat pieces melt into it from seven tenths, in a fifth.
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
@@ -157,9 +157,7 @@ void cookWithMeat(Station& cooker, float seconds) {
     boilUpFrom(cooker, seconds * (0.08f + 2 * kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brownOver(cooker, seconds, kMeatBrowning);
-    for (Part* meat : cooker.parts(kMeatLayer)) {
-        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f))));
-    }
+    for (Part* meat : cooker.parts(kMeatLayer)) meat->run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
 }
 
 // Boiled or cooked, the food in a cooker steams.
