@@ -320,10 +320,12 @@ void tikkiRowEmpties(Station& row) {
 }
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.
+// The tomato slices, the beans and the lemon slices are pieces of their own, which land one after another.
 const PartRows kComboPlateParts{
     {"T43_ComboPlate2.png", {.tag = kEggLayer}},    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
-    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate5.png", {.tag = kBeansLayer}},
-    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},
+    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate%d.png", 7, 8, {.tag = kTomatoLayer}},
+    {"T43_ComboPlate5.png", {.tag = kBeansLayer}},  {"T43_ComboPlate%d.png", 9, 14, {.tag = kBeansLayer}},
+    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},  {"T43_ComboPlate%d.png", 15, 17, {.tag = kLemonLayer}},
 };
 
 const PartRows kCakeParts{
