@@ -362,7 +362,7 @@ const PartRows kGlassParts{
 };
 
 void dressDrinkPot(Station& pot) {
-    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.05f, 1);
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.1f, 1);
 }
 
 void sliceLands(Station& plate) {
