@@ -36,13 +36,15 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T42_CheeseBoard.png", {}, 2), false, 118);
 }
 
-// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
+// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top, in
+// three pieces.
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
     {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
+    {"T42_Pot%d.png", 7, 8, {.tag = kSausageLayer}},
 };
 
 void dressCooker(Station& cooker) {
