@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kBoiling = "Boiling";
 constexpr const char* kBoiled = "Boiled";
+constexpr const char* kCooked = "Cooked";
 constexpr const char* kLadle = "Ladle";
 // The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
 constexpr Vec2 kLadleOff{25, 25};
@@ -93,12 +94,12 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // The raw noodles boil in the first cooking; the meat pieces drop in for the second, and the noodles cook brown
-// around them.
+// around them and simmer on in a loop of frames.
 const PartRows kCookerParts{
     {"T43_Cooker2.png", {.tag = kTagRaw, .name = kBoiling, .idles = true}},
     {"T43_CookerBoiled1.png", {.tag = kTagRaw, .name = kBoiled, .idles = true}},
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
-    {"T43_Cooker4.png", {.tag = kTagCooked}},
+    {"T43_Cooker4.png", {.tag = kTagCooked, .name = kCooked, .idles = true}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
     {"T43_CookerLadle.png", {.z = 3, .hidden = true, .name = kLadle}},
 };
@@ -106,6 +107,7 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
     cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
