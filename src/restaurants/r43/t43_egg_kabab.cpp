@@ -304,8 +304,10 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .gives = {.onto = tikkis, .toAll = true, .onArrive = tikkiRowFills},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
-            // Left in it, the food darkens over the second half of its burning time.
-            .onBurning = anim::scorchHalf,
+            .onBurning =
+                [](Station& pan, float seconds) {
+                    tikkiMayBurn(pan, pan.kitchen().cookSeconds(kTikkiPan, kHintHalfTime), seconds);
+                },
         });
     } else {
         addScenery("T43_TikkiLock.png", {606, 44}, 9);

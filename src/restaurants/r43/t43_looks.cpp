@@ -284,6 +284,16 @@ void fryTikki(Station& pan, float seconds) {
     toss(pan, half, kTikkiToss, kTikkiTossTurn);
 }
 
+// Once it can burn, the fried tikki stops still on the pan for as long as it settled after its toss, and then
+// jiggles on while it darkens over the second half of its burning time.
+void tikkiMayBurn(Station& pan, float cookSeconds, float burnSeconds) {
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->rest();
+    anim::scorchHalf(pan, burnSeconds);
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->run(sequence(delay(cookSeconds / 2 + kSettleAfterToss), callWith([](Node& self) { jiggle(self); })));
+    }
+}
+
 void dressTikkiRow(Station& row) {
     const int n = row.getIndex() + 1;
     row.addParts("T43_TikkiLeaf%d.png", n, n, {.name = kLeaf});
