@@ -60,11 +60,20 @@ void printLoops(const Words&) {
     for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
 }
 
-void printPlaces(const Words& words) {
+// How many digits after the point a step that measures prints: none unless asked.
+int digitsOf(const Words& words) {
     constexpr int kMostDigits = 4;
     const int digits = words.has(1) ? words.integer(1) : 0;
-    if (digits < 0 || digits > kMostDigits) throw BadUsage(format("places prints 0 to %d digits", kMostDigits));
-    print(placesOf(words[0], digits));
+    if (digits < 0 || digits > kMostDigits) throw BadUsage(format("it prints 0 to %d digits", kMostDigits));
+    return digits;
+}
+
+void printPlaces(const Words& words) {
+    print(placesOf(words[0], digitsOf(words)));
+}
+
+void printSizes(const Words& words) {
+    print(sizesOf(words[0], digitsOf(words)));
 }
 
 void forget(const Words&) {
@@ -81,8 +90,10 @@ const Steps kSteps{
      "prints where each visible sprite with that picture stands in its parent, and its z; to whole points, or to that "
      "many digits after the point",
      printPlaces},
-    {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
-     [](const Words& w) { print(sizesOf(w[0])); }},
+    {"sizes", "NAME [DIGITS]",
+     "prints how wide and high each visible sprite with that picture stands in its parent; to whole points, or to "
+     "that many digits after the point",
+     printSizes},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME", "prints how far each visible sprite with that picture is turned, in degrees",
