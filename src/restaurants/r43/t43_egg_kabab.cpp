@@ -140,8 +140,8 @@ void T43_EggKabab::setupNoodle() {
         .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
         .hintTime = kHintHalfTime,
         .secondStage = kMeatLayer,
-        // A plus beats on the cooker while its boiled noodles wait for the meat.
-        .waitingSign = WaitingSign{.at = {82, 74}},
+        // A plus beats on the cooker while its boiled noodles wait for the meat, at a pace drawn once.
+        .waitingSign = WaitingSign{.at = {82, 74}, .drawnAnew = false},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
