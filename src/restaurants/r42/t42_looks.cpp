@@ -112,9 +112,11 @@ void settlePot(Station& pot) {
 }
 
 // The beans settle in the pot for a twentieth of the time before the steam rises; their water boils away from seven
-// tenths of the way in while the soup thickens from three.
+// tenths of the way in while the soup thickens from three. Both simmer from the first frame of their loops.
 void boilBeans(Station& pot, float seconds) {
     settlePot(pot);
+    decor::loopFramesAnew(pot.part(kBeans), "T42_PotBeans%d.png", 1, kSimmerFrames, kFrameSeconds);
+    decor::loopFramesAnew(pot.part(kSoup), "T42_PotSoup%d.png", 1, kSimmerFrames, kFrameSeconds);
     anim::steamFrom(pot, seconds * kSteamShare);
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
