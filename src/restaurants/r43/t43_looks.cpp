@@ -133,8 +133,11 @@ void swingLadle(Station& cooker, float seconds, float from) {
                 {.from = from, .off = kLadleOff, .turn = kLadleTurn, .seconds = swing});
 }
 
-// The noodles go in and boil, the ladle in the pot, and steam once boiled; they stay until the meat comes.
+// The noodles go in and boil from the first frames of their loops, the ladle in the pot, and steam once boiled; they
+// stay until the meat comes.
 void boilNoodles(Station& cooker, float seconds) {
+    decor::loopFramesAnew(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFramesAnew(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
     boilUpFrom(cooker, seconds * 2 * kLadleShare);
@@ -153,6 +156,7 @@ void boilNoodles(Station& cooker, float seconds) {
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
 void cookWithMeat(Station& cooker, float seconds) {
+    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
@@ -240,6 +244,7 @@ void crackEgg(Station& pan, float seconds) {
 
 // The egg is cracked in and spreads, and half-way the pan tosses it and it turns over.
 void fryEgg(Station& pan, float seconds) {
+    decor::loopFramesAnew(pan.part(kFrying), "T43_EggFry%d.png", 1, kFryFrames, kFrameSeconds);
     crackEgg(pan, seconds);
     const float half = seconds / 2;
     const float in = seconds * kEggInShare;
