@@ -167,7 +167,8 @@ const PartRows kMakerParts{
     {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
 };
 
-// The seasoned oil simmers in the wok until the pork burns in it, and again once the wok is emptied.
+// The seasoned oil simmers in the wok until the pork burns in it, and again from the first frame of its loop once the
+// wok is emptied and as the pork goes in.
 void dressMaker(Station& maker) {
     maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
@@ -175,9 +176,7 @@ void dressMaker(Station& maker) {
 }
 
 void simmerOil(Station& maker) {
-    Part& oil = maker.part(kOil);
-    oil.stopAllActions();
-    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    decor::loopFramesAnew(maker.part(kOil), "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
 }
 
 void stillOil(Station& maker) {
@@ -200,6 +199,7 @@ constexpr anim::Splashes kPorkBubbles{
 }  // namespace
 
 void fryPork(Station& maker, float seconds) {
+    simmerOil(maker);
     anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         anim::popIn(maker.parts(tag), kPieceIn);
