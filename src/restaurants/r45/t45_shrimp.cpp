@@ -197,6 +197,7 @@ void T45_Shrimp::setupShrimp() {
         .onStart = fryShrimp,
         // Left in the oil, the shrimp darken over the second half of their burning time.
         .onBurning = anim::scorchHalf,
+        .onReset = stirOil,
     });
     add(Source{
         .identity = kRawShrimp,
