@@ -164,8 +164,9 @@ void fillDrinkGlass(Station& glass) {
 void addGrillPit(Kitchen& kitchen) {
     kitchen.addScenery("BUE_ET1_GrillBack1.png", {749, 180}, 3);
     kitchen.addScenery("BUE_ET1_GrillBack2.png", {749, 180}, 3);
-    const int dim = lookInt(130, 150);
-    decor::flicker(kitchen.addScenery("BUE_ET1_GrillBack3.png", {749, 180}, 3), dim, lookFloat(0.2f, 0.3f));
+    // The embers glow down and up again, each way at a pace of its own, drawn once.
+    decor::flickerAtRandomPace(kitchen.addScenery("BUE_ET1_GrillBack3.png", {749, 180}, 3),
+                               {.dim = {130, 150}, .bright = {250, 255}, .seconds = {0.2f, 0.3f}});
 }
 
 const PartRows kPattySourceParts{

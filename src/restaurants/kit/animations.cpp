@@ -224,11 +224,11 @@ void dropIn(Station& pan, const DropIn& dropIn) {
             piece->setPosition(home + dropIn.off);
             piece->setRotation(dropIn.turn);
             const float own = piece->style().scale;
-            piece->run(sequence(delay(wait), scaleTo(0, own * dropIn.size),
-                                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)),
-                                callWith([dropIn](Node& self) {
-                                    decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, dropIn.degrees);
-                                })));
+            piece->run(sequence(
+                delay(wait), scaleTo(0, own * dropIn.size),
+                together(moveTo(dropIn.seconds, home), rotateTo(dropIn.seconds, 0)), callWith([dropIn](Node& self) {
+                    decor::bob(self, dropIn.every, dropIn.moving, dropIn.reach, dropIn.degrees, dropIn.holding);
+                })));
             if (dropIn.growFor > 0) piece->run(sequence(delay(wait), scaleTo(dropIn.growFor, own)));
             if (tag == kTagRaw) wait += dropIn.stagger;
         }

@@ -108,6 +108,8 @@ struct DropIn {
     float growFor = 0;
     // And it turns up to this many degrees either way as it trembles.
     float degrees = 0;
+    // With this, the next wait starts that long after a tremble does: a first wait of 0 trembles as it lands.
+    float holding = 0;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

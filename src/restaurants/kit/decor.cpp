@@ -142,13 +142,14 @@ Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frame
     return part;
 }
 
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds) {
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds, float holding,
+               Bobbing bobbing) {
     constexpr float kBobMoving = 0.5f;
     constexpr Vec2 kBobReach{2, 2};
     constexpr float kBobDegrees = 2;
     Parts pieces =
         holder.addParts(pattern, first, last, {.tag = kTagRunningLayer, .name = kFloatingPart, .idles = true});
-    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees);
+    for (Part* piece : pieces) bob(*piece, seconds, kBobMoving, kBobReach, kBobDegrees, holding, bobbing);
     return pieces;
 }
 
@@ -168,7 +169,7 @@ void flickerAtRandomPace(Node& node, const Flicker& flicker) {
     const auto seconds = [&] { return lookFloat(flicker.seconds.first, flicker.seconds.second); };
     const Action toDim = fadeTo(seconds(), lookInt(flicker.dim.first, flicker.dim.second));
     const Action toBright = fadeTo(seconds(), lookInt(flicker.bright.first, flicker.bright.second));
-    node.run(forever(toDim, toBright));
+    node.run(flicker.brightFirst ? forever(toBright, toDim) : forever(toDim, toBright));
 }
 
 namespace {
@@ -188,11 +189,25 @@ void drift(Node& node, Vec2 reach, bool whole) {
     });
 }
 
-void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees) {
-    every(node, seconds, [home = node.position(), moving, reach, degrees] {
-        const Vec2 to = home + Vec2{lookFloat(-reach.x, reach.x), lookFloat(-reach.y, reach.y)};
-        return together(moveTo(moving, to), rotateTo(moving, lookFloat(-degrees, degrees)));
-    });
+void bob(Node& node, float seconds, float moving, Vec2 reach, float degrees, float holding, Bobbing bobbing) {
+    const bool whole = bobbing.whole;
+    const auto either = [whole](float most) {
+        if (!whole) return lookFloat(-most, most);
+        const int points = static_cast<int>(std::lround(std::abs(most)));
+        return static_cast<float>(lookInt(-points, points));
+    };
+    std::vector<std::pair<Part*, Vec2>> along;
+    for (Part* part : bobbing.along) along.emplace_back(part, part->position());
+    auto make = [home = node.position(), moving, reach, degrees, either, along] {
+        const float x = either(reach.x);
+        const float y = either(reach.y);
+        const float turn = either(degrees);
+        for (const auto& [part, from] : along) {
+            part->run(together(moveTo(moving, from + Vec2{x, y}), rotateTo(moving, turn)));
+        }
+        return together(moveTo(moving, home + Vec2{x, y}), rotateTo(moving, turn));
+    };
+    every(node, seconds, std::move(make), holding);
 }
 
 void alternate(Node& first, Node& second, float seconds, bool waitsFirst) {
@@ -236,8 +251,9 @@ void beat(Node& node, std::pair<float, float> sizes, std::pair<float, float> sec
                       callWith([=](Node& self) { beat(self, sizes, seconds, drawnAnew); })));
 }
 
-void glimmer(Node& node, float seconds, int faintest) {
-    every(node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); });
+void glimmer(Node& node, float seconds, int faintest, float holding) {
+    every(
+        node, seconds, [=] { return fadeTo(seconds, lookInt(faintest, 255)); }, holding);
 }
 
 }  // namespace decor

@@ -70,10 +70,18 @@ void loopFramesAnew(engine::Sprite& sprite, std::string_view pattern, int first,
 // the frames numbered from 1 to `last` without end, even while hidden.
 inline constexpr const char* kSimmerPart = "Simmer";
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z = 0);
+// How a bobbing piece moves: with `whole` it keeps to whole points and degrees from its own place. The parts `along`
+// with it, the cooked and burnt looks drawn over raw food say, make the same moves from their own places.
+struct Bobbing {
+    bool whole = false;
+    Parts along;
+};
 // Pieces of fruit, or seeds, that float in a jug's juice: parts numbered from `first` to `last` that each bob on their
-// own without end, every `seconds` half a second's drift to a new place and angle.
+// own without end, every `seconds` half a second's drift to a new place and angle; `holding` and `bobbing` as `bob`
+// has them.
 inline constexpr const char* kFloatingPart = "Floating";
-Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1);
+Parts floating(PartHolder& holder, std::string_view pattern, int first, int last, float seconds = 1, float holding = 0,
+               Bobbing bobbing = {});
 // To `degrees` and to its opposite, `seconds` each way.
 void sway(engine::Node& node, float degrees, float seconds);
 // Leaves, or the pieces of a stand, that sway one after another: after `wait`, to `degrees` one way, to the other
@@ -83,19 +91,23 @@ void swayInTurn(engine::Node& node, float wait, float degrees, float seconds);
 void flicker(engine::Node& node, int opacity, float seconds, float pause = 0);
 // Coals or a fire that flicker between a dim and a bright glow without end. The two opacities and the times of the
 // two fades are chosen at random once, from these whole ranges and this span of seconds, so that no two fires keep
-// time.
+// time. With `brightFirst` the first fade goes to the bright glow.
 struct Flicker {
     std::pair<int, int> dim;
     std::pair<int, int> bright;
     std::pair<float, float> seconds;
+    bool brightFirst = false;
 };
 void flickerAtRandomPace(engine::Node& node, const Flicker& flicker);
 // Each second it floats to a new point, up to `reach` from where it stands now; with `whole`, a whole number of points
 // away on each axis.
 void drift(engine::Node& node, engine::Vec2 reach, bool whole = false);
 // Every `seconds` it sets off for a new place and angle, up to `reach` from its own place and `degrees` either way,
-// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot.
-void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees);
+// and gets there in `moving` seconds: fruit bobbing in a jug, a lid rattling on a pot. With `holding`, as `every`
+// has it: the next wait starts that long after a move does, so a first wait of 0 moves at once. `bobbing` keeps it to
+// whole points and degrees, or takes other parts along.
+void bob(engine::Node& node, float seconds, float moving, engine::Vec2 reach, float degrees, float holding = 0,
+         Bobbing bobbing = {});
 // The two show in turn. With `waitsFirst` both start dark, and the first lights after one wait.
 void alternate(engine::Node& first, engine::Node& second, float seconds, bool waitsFirst = false);
 // After each wait it runs a newly made action, so one with random values differs every time. With `holding`, the next
@@ -108,6 +120,7 @@ void throb(engine::Node& node, float seconds, float smallest, float largest);
 // To the first of `sizes` and back to the second without end, each half taking a time drawn from `seconds`: anew for
 // every half, or once for good.
 void beat(engine::Node& node, std::pair<float, float> sizes, std::pair<float, float> seconds, bool drawnAnew);
-void glimmer(engine::Node& node, float seconds, int faintest);
+// With `holding`, each glow holds that long before the next fade starts.
+void glimmer(engine::Node& node, float seconds, int faintest, float holding = 0);
 
 }  // namespace decor

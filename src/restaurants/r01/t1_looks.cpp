@@ -117,10 +117,10 @@ void fryDonut(Station& pan, float seconds) {
 }
 
 void scorchDonut(Station& pan, float seconds) {
-    // Both start their trembling anew, so that they stay in step.
-    pan.part(kTagCooked).restart();
+    // The fried donut stops trembling and fades where it stands; the burnt one trembles as it comes in.
+    pan.part(kTagCooked).stopAllActions();
     anim::scorchHalf(pan, seconds);
-    for (int tag : {kTagCooked, kTagBurnt}) pan.part(tag).run(anim::sizzle());
+    pan.part(kTagBurnt).run(anim::sizzle());
 }
 
 void dressPlate(Station& plate) {

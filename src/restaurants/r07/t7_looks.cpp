@@ -157,7 +157,9 @@ void sausageProcess(Station& grill, float seconds) {
     anim::brown(grill, seconds);
     grill.part(kTagRaw).restart();
     anim::arrive({.from = {0, 30}, .seconds = drop})(grill);
-    grill.run(after(drop, [&grill] { grill.run(anim::vibrate(0.02f, 0.1f)); }));
+    // It swells by a fiftieth of the full size and back, whatever size it stands at.
+    const float own = grill.slot().scale;
+    grill.run(after(drop, [&grill, own] { grill.run(forever(scaleTo(0.1f, own + 0.02f), scaleTo(0.1f, own))); }));
 }
 
 const PartRows kSausagePlateParts{

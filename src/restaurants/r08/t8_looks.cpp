@@ -226,7 +226,8 @@ void fryChicken(Station& fryer, float seconds) {
     for (int tag : {kTagRaw, kTagCooked}) {
         for (Part* piece : fryer.parts(tag)) {
             piece->setPosition({0, 20});
-            piece->run(sequence(moveTo(0.2f, {}), callWith([](Node& self) { self.run(anim::sizzle()); })));
+            piece->run(moveTo(0.2f, {}));
+            piece->run(anim::sizzle());
         }
     }
     anim::enter(fryer.parts(kBasket), {.from = {12, 16}, .scale = {0.8, 0.8}, .rotation = 20, .seconds = 0.2f});
@@ -240,10 +241,16 @@ void liftBasket(Station& fryer) {
     anim::play(fryer.parts(kBasket), sequence(lift, call([&fryer] { fryer.startEmitter(kTagSteam); })));
 }
 
-// The pieces go on trembling in the oil as they burn.
+// The pieces go on trembling in the oil as they burn, the fried and the burnt look together from where they lie.
 void burnChicken(Station& fryer, float seconds) {
+    for (Part* piece : fryer.parts(kTagCooked)) {
+        piece->stopAllActions();
+        piece->setPosition({});
+    }
     anim::scorchHalf(fryer, seconds);
-    for (Part* piece : fryer.parts(kTagBurnt)) piece->run(anim::sizzle());
+    for (int tag : {kTagCooked, kTagBurnt}) {
+        for (Part* piece : fryer.parts(tag)) piece->run(anim::sizzle());
+    }
 }
 
 // The toppings lie between the pieces.

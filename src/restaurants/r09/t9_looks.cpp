@@ -25,8 +25,11 @@ Action pulse(float height) {
     return forever(scaleTo(0.07f, 1, height), scaleTo(0.07f, 1));
 }
 
-Action skid() {
-    return moveTo(0.7f, {lookFloat(-2, 2), lookFloat(-2, 2)});
+// Every 0.7 s it skids, over 0.7 s, to a new place a whole point or two from its own.
+void sizzle(Node& cutlet) {
+    decor::every(cutlet, 0.7f, [] {
+        return moveTo(0.7f, {static_cast<float>(lookInt(-2, 2)), static_cast<float>(lookInt(-2, 2))});
+    });
 }
 
 }  // namespace
@@ -90,12 +93,17 @@ void dressCutletPan(Station& pan) {
 // The cutlets drop in one after another and skid about in the oil.
 void fryCutlets(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kRawFadesThroughout);
+    constexpr Entrance kDrop{.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut, .wait = 0.06f, .stagger = 0.03f};
     const Parts raw = pan.parts(kTagRaw);
-    anim::enter(raw, {.from = {0, 20}, .seconds = 0.05f, .ease = Ease::BackOut, .wait = 0.06f, .stagger = 0.03f});
-    for (Part* cutlet : raw) cutlet->run(fadeOut(seconds));
-    for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* cutlet : pan.parts(tag)) decor::every(*cutlet, 0.7f, skid);
+    anim::enter(raw, kDrop);
+    float landed = kDrop.wait + kDrop.seconds;
+    for (Part* cutlet : raw) {
+        cutlet->run(fadeOut(seconds));
+        // Each sizzles once it has landed; the crust over it sizzles from the start.
+        cutlet->run(sequence(delay(landed), callWith(sizzle)));
+        landed += kDrop.stagger;
     }
+    for (Part* crust : pan.parts(kTagCooked)) sizzle(*crust);
 }
 
 const PartRows kCutletPlateParts{

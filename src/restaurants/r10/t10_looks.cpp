@@ -100,7 +100,9 @@ void dressToaster(Station& toaster) {
 
 void sandwichToasterProcess(Station& toaster, float seconds) {
     anim::standStill(toaster);
-    toaster.run(forever(scaleBy(0.1f, 1, 1.02f), scaleBy(0.1f, 1, 1 / 1.02f)));
+    // It grows taller by a fiftieth of the full size and back, whatever size it stands at.
+    const float own = toaster.slot().scale;
+    toaster.run(forever(scaleTo(0.1f, own, own + 0.02f), scaleTo(0.1f, own)));
     // The lever is pressed down, and comes up as the toast pops, each in a twentieth of the time.
     const float press = 0.05f * seconds;
     anim::play(toaster.parts("Lever"), sequence(moveTo(press, -kToastLift), delay(seconds - press), moveTo(press, {})));

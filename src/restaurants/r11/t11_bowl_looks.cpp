@@ -18,6 +18,8 @@ enum OvenPart : int { kDoors = 1022, kUpperLights = 1030, kLowerLights = 1040 };
 static_assert(clearOfFoundationTags({kDoors, kUpperLights, kLowerLights}));
 
 constexpr float kPopSeconds = kDoorShuts.seconds;
+// A picture of a filling's station that lies fixed in it when the rest hop.
+constexpr const char* kFixed = "Fixed";
 
 MSSprite& ovenPart(const Station& slot, OvenPart part) {
     return *slot.parent()->child<MSSprite>(part + slot.getIndex());
@@ -125,7 +127,7 @@ void dressBowlPlate(Station& plate) {
     plate.addPart("T11_BreadBowl_Plate_Raw1.png", {.tag = kBowlLayer, .name = "Loaf"});
     plate.addPart("T11_BreadBowl_Plate_Raw1_1.png", {.tag = kBowlLayer, .name = "Lid"});
     plate.addPart("T11_BreadBowl_Plate_Raw2.png", {.tag = kBowlLayer});
-    addFilling("T11_BreadBowl_Plate_Gravy%d.png", 9, kGravyLayer);
+    addFilling("T11_BreadBowl_Plate_Gravy%d.png", 14, kGravyLayer);
     addFilling("T11_BreadBowl_Plate_Beans%d.png", 9, kBeanLayer);
     addFilling("T11_BreadBowl_Plate_Pineapple%d.png", 3, kPineappleLayer);
     addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
@@ -175,13 +177,21 @@ void dressPineappleBox(Station& box) {
     addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
 }
 
+// Beans that hop on a bed of them, which stays with the two at the brim.
+void dressBeanPot(Station& pot) {
+    for (int number = 2; number <= 25; ++number) {
+        const bool fixed = number == 2 || number == 20 || number == 23;
+        pot.addPart(format("T11_BreadBean_%d.png", number), {.name = fixed ? kFixed : ""});
+    }
+}
+
 Hook stir(float degrees, const anim::Hop& hop, std::vector<float> waits) {
     return [=](Station& station) {
         squash(station);
         float wait = hop.wait;
         std::size_t turn = 0;
         for (Part* piece : station.parts()) {
-            if (piece->isActing()) continue;
+            if (piece->isActing() || piece->name() == kFixed) continue;
             const float start = turn < waits.size() ? waits[turn] : wait;
             const Action move =
                 piece->name() == "Loose" ? tossing(degrees, 0.3f, 0.3f) : jumpBy(hop.seconds, {}, hop.height);

@@ -227,7 +227,7 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .item = kGravy,
         .slot = {{381, 264}, 7},
         .look = {.picture = "T11_BreadGravy_1.png", .dress = dressGravyPot},
-        .gives = filling(kGravyLayer, hearty, 0.05f, {.wellsUp = 1}, kSoundCream),
+        .gives = filling(kGravyLayer, hearty, 0.05f, {.wellsUp = 1, .lie = {14}}, kSoundCream),
         // The ladle hops first, and the gravy and the herb a moment after it.
         .onGive = stir(20, {.height = 30, .seconds = 0.2f}, {0.01f, 0, 0.01f}),
     });
@@ -243,7 +243,7 @@ void T11_BreadBowl::setupFillings(StationGroup& plates) {
         .identity = kBeanPot,
         .item = kBeans,
         .slot = {{352, 168}, 8},
-        .look = {"T11_BreadBean_1.png", {{"T11_BreadBean_%d.png", 3, 19}}},
+        .look = {.picture = "T11_BreadBean_1.png", .dress = dressBeanPot},
         .gives = filling(kBeanLayer, sweet, 0.05f, {.wellsUp = 1, .lie = {2, 9}}),
         .onGive = stir(0, {.height = 30, .seconds = 0.15f, .stagger = 0.01f}),
     });

@@ -64,8 +64,10 @@ struct Settling {
 Hook settleFilling(int layer, const Settling& settling);
 void dressGravyPot(Station& pot);
 void dressPineappleBox(Station& box);
+void dressBeanPot(Station& pot);
 // A filling's station squashes, and each of its pictures that stands still is tossed and turned by `degrees`, if it
 // is loose, or hops: one after another, `stagger` apart, or after the given waits, in the order of the pictures.
+// Those that lie fixed in it never move.
 Hook stir(float degrees, const anim::Hop& hop, std::vector<float> waits = {});
 
 }  // namespace r11

@@ -1,6 +1,9 @@
 #include "restaurants/r12/t12_looks.h"
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -29,39 +32,56 @@ constexpr const char* kSplash = "Splash";
 // drawings they have.
 constexpr float kSwirlSeconds = 0.8f;
 
-// A marquee sign whose bulbs blink.
+// A marquee sign whose bulbs blink: up to nearly full and down to a glimmer, at a pace of the sign's own.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
     MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
-    decor::flicker(lights, 80, lookFloat(0.1f, 0.2f));
+    const float fade = lookFloat(0.1f, 0.2f);
+    lights.run(forever(fadeTo(fade, 250), fadeTo(fade, 80)));
+}
+
+// A whole number of points or degrees, up to `reach` either way.
+float nudge(int reach) {
+    return static_cast<float>(lookInt(-reach, reach));
+}
+
+// It sets off at once, and again every `seconds`.
+void fromNowEvery(Node& node, float seconds, std::function<void(Node&)> setOff) {
+    node.run(forever(callWith(std::move(setOff)), delay(seconds)));
 }
 
 // The ladle rocks in the pot while nothing boils: every half second a few points and degrees about where it rests.
 // It is the ladle's life, which a reset of the pot leaves alone.
 void wobble(Part& ladle) {
-    const Vec2 rest = ladle.position();
-    const float turn = ladle.rotation();
-    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
-    ladle.run(
-        forever(callWith([rest, turn, nudge](Node& node) {
-                    node.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
-                }),
-                delay(0.5f)));
-    ladle.tagActions(kLifeAction);
-}
-
-// Food in the oil jiggles about where it lies, every 0.3 s for 0.2 s, fish twice as far as chicken.
-// Its place is where it was first placed, wherever a piece sliding in stands now.
-void jiggle(Part& piece, bool chicken) {
-    const float reach = chicken ? 1 : 2;
-    decor::every(piece, 0.3f, [home = piece.style().at, reach] {
-        return moveTo(0.2f, home + Vec2{lookFloat(-reach, reach), lookFloat(-reach, reach)});
+    fromNowEvery(ladle, 0.5f, [rest = ladle.position(), turn = ladle.rotation()](Node& self) {
+        self.run(together(moveTo(0.5f, rest + Vec2{nudge(3), nudge(3)}), rotateTo(0.5f, turn + nudge(3))));
     });
+    ladle.tagActions(kLifeAction);
 }
 
 // The parts of the food that the pan holds.
 Parts fried(const Station& pan, int tag) {
     return anim::named(pan.parts(tag), pan.holds(kChickenInPan) ? kChicken : kFish);
+}
+
+// Food in the oil jiggles about where it lies, its raw, fried and burnt looks as one: from the moment it is in and
+// every 0.3 s after, all set off for 0.2 s to one new place a whole point or two from their own, fish twice as far as
+// chicken. The raw piece, which is still sliding in at the first beat, joins at the next.
+void jiggle(Station& pan, bool chicken) {
+    const int reach = chicken ? 1 : 2;
+    Parts looks = fried(pan, kTagCooked);
+    const Parts burnt = fried(pan, kTagBurnt);
+    looks.insert(looks.end(), burnt.begin(), burnt.end());
+    const Parts raw = pan.parts(chicken ? kChickenInPan : kFishInPan);
+    const auto first = std::make_shared<bool>(true);
+    fromNowEvery(*looks.front(), 0.3f, [looks, raw, reach, first](Node&) {
+        const Vec2 by{nudge(reach), nudge(reach)};
+        const auto move = [by](const Parts& parts) {
+            for (Part* part : parts) part->run(moveTo(0.2f, part->style().at + by));
+        };
+        move(looks);
+        if (!std::exchange(*first, false)) move(raw);
+    });
 }
 
 }  // namespace
@@ -205,15 +225,14 @@ void fry(Station& pan, float seconds) {
         piece->setOpacity(150);
         piece->setScale(kRawScale);
         piece->run(sequence(together(scaleTo(seconds, 1), fadeTo(seconds, 255)), hide()));
-        piece->run(sequence(delay(kSlideIn.seconds), call([piece, chicken] { jiggle(*piece, chicken); })));
     }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->setScale(kRawScale);
         cooked->run(together(scaleTo(seconds, 1), fadeIn(seconds)));
-        jiggle(*cooked, chicken);
     }
+    jiggle(pan, chicken);
 }
 
 void stopFrying(Station& pan) {
@@ -223,7 +242,6 @@ void stopFrying(Station& pan) {
 // Food left in the pan stops glistening as it burns.
 void scorchFried(Station& pan, float seconds) {
     anim::scorchPieces(fried(pan, kTagCooked), fried(pan, kTagBurnt), seconds, 0.5f);
-    for (Part* burnt : fried(pan, kTagBurnt)) jiggle(*burnt, pan.holds(kChickenInPan));
     Part& lines = pan.part(pan.holds(kChickenInPan) ? kChickenLines : kFishLines);
     lines.run(sequence(delay(seconds / 2), fadeOut(seconds / 2), call([&lines] { lines.rest(); })));
 }

@@ -138,10 +138,14 @@ constexpr std::array<Vec2, 10> kBubbleSpots{
     {{32, 49}, {50, 46}, {51, 54}, {61, 61}, {68, 53}, {71, 47}, {100, 50}, {108, 58}, {88, 62}, {69, 59}}};
 
 void jiggle(Part& piece, Vec2 from, Vec2 span) {
-    decor::every(piece, 2 * kJiggleSeconds, [home = piece.position(), from, span] {
-        const Vec2 to = home + from + Vec2{lookFloat(0, span.x), lookFloat(0, span.y)};
-        return sequence(moveTo(kJiggleSeconds, to), moveTo(kJiggleSeconds, home));
-    });
+    // From the start, with no wait before the first, one out and back after another.
+    decor::every(
+        piece, 0,
+        [home = piece.position(), from, span] {
+            const Vec2 to = home + from + Vec2{lookFloat(0, span.x), lookFloat(0, span.y)};
+            return sequence(moveTo(kJiggleSeconds, to), moveTo(kJiggleSeconds, home));
+        },
+        2 * kJiggleSeconds);
 }
 
 void dressSoupPot(Station& pot) {

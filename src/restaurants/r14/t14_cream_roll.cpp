@@ -203,7 +203,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .sound = "BBQ_TRUCK 2.mp3",
         .steamsWhileBurnt = true,
         .onStart = grill,
-        .onBurning = anim::scorchHalf,
+        .onBurning = scorchRoll,
     });
     add(Source{
         .identity = kRollBasket,

@@ -145,11 +145,14 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({60, 43}, 0.9f);
 }
 
-// Every 0.4 s the piece darts to a point up to 2 points from its place and back.
+// From the start and every 0.4 s after, the piece darts to a point up to 2 points from its place and back.
 void jitter(Part& piece) {
-    decor::every(piece, 0.4f, [home = piece.position()] {
-        return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
-    });
+    decor::every(
+        piece, 0,
+        [home = piece.position()] {
+            return sequence(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}), moveTo(0.2f, home));
+        },
+        0.4f);
 }
 
 // The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
@@ -183,6 +186,7 @@ const PartRows kGrillParts{
     {"T14_Roll_OnGrill_Raw.png", {.tag = kTagRaw}},
     {"T14_Roll_OnGrill_Ready.png", {.tag = kTagCooked}},
     {"T14_Roll_OnGrill_Burnt.png", {.tag = kTagBurnt}},
+    {"T14_Roll_OnGrill_Mould.png", {.tag = kMould}},
 };
 
 void dressGrill(Station& grill) {
@@ -195,9 +199,12 @@ Action wobble() {
 }
 
 // The roll lands turned 30 degrees and straightens at once; it browns over 0.2 to 0.8 of the time, the golden roll
-// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble.
+// coming in over the raw one, which stays whole under it so that the grill never shows through. Both wobble, and the
+// mould's ends land and wobble with the raw roll.
 void grill(Station& grill, float seconds) {
-    for (Part* raw : grill.parts(kTagRaw)) {
+    Parts landing = grill.parts(kTagRaw);
+    for (Part* mould : grill.parts(kMould)) landing.push_back(mould);
+    for (Part* raw : landing) {
         raw->restart();
         raw->setRotation(30);
         raw->run(rotateTo(0.01f * seconds, 0));
@@ -209,6 +216,13 @@ void grill(Station& grill, float seconds) {
         roll->run(wobble());
         roll->run(sequence(delay(0.2f * seconds), fadeTo(0.6f * seconds, 255)));
     }
+}
+
+// Left on the grill, the golden roll goes dark over the second half of the burn time, and the burnt roll wobbles as
+// the golden one does.
+void scorchRoll(Station& grill, float seconds) {
+    anim::scorchHalf(grill, seconds);
+    for (Part* burnt : grill.parts(kTagBurnt)) burnt->run(wobble());
 }
 
 const PartRows kRollPlateParts{
@@ -255,7 +269,7 @@ void dressChocolateBowl(Station& bowl) {
     // The bowl's front hides the box's lower edge, so a box clips the rising chocolate as well as its outline would.
     auto* pool = bowl.addChild(make<RectClip>(Size{90, 38}), 1, kMolten);
     pool->setPosition({15, 33});
-    pool->add<Part>("T14_Choco_Melt.png", PartStyle{.at = {45, 1}, .byAnchor = true});
+    pool->add<Part>("T14_Choco_Melt1.png", PartStyle{.at = {45, 1}, .byAnchor = true});
 
     // The chunks show only above the chocolate, so that they sink into it.
     auto* above = bowl.addChild(make<Clip>(0.1f, true), 4, kPieces);
@@ -268,11 +282,13 @@ void dressChocolateBowl(Station& bowl) {
     bowl.addPart("T14_Choco_Bowl2.png", {.z = 5});
 }
 
-// The chocolate rises as the chunks sink and roll, and the surface breaks into bubbles.
+// The chocolate rises as the chunks sink and roll, churning round its drawings 0.1 s each until the bowl is done, and
+// the surface breaks into bubbles.
 void meltChocolate(Station& bowl, float seconds) {
     Part& molten = inClip(bowl, kMolten, 0);
     molten.rest();
     molten.run(sequence(delay(0.1f * seconds), moveBy(0.7f * seconds, {0, 18})));
+    decor::loopFrames(molten, "T14_Choco_Melt%d.png", 1, 11, 0.1f);
     for (int index : {0, 1}) {
         Part& piece = inClip(bowl, kPieces, index);
         piece.rest();

@@ -19,9 +19,11 @@ enum Layer : int {
     kCreamLayer,
     // The straw and the lime, which the glass takes once it is full.
     kGarnish,
+    // The ends of the steel mould the roll is wound on, over it in every look until it leaves the grill.
+    kMould,
 };
 static_assert(clearOfFoundationTags({kPunchLayer, kSoupLayer, kSpiralLayer, kGreenDipLayer, kSauceLayer, kRollLayer,
-                                     kChocolateLayer, kCreamLayer, kGarnish}));
+                                     kChocolateLayer, kCreamLayer, kGarnish, kMould}));
 
 // A spiral drops and unwinds onto its plate, a roll slides off the grill, a dip or cream is dolloped a tenth of a
 // second after the tap, the sauce drops on as long after it, and a cup's chocolate spreads over the roll at once.
@@ -52,6 +54,7 @@ extern const PartRows kSpiralPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grill(Station& grill, float seconds);
+void scorchRoll(Station& grill, float seconds);
 extern const PartRows kRollPlateParts;
 
 // The chocolate: a bowl over a flame, and the tray of cups that it fills.

@@ -115,9 +115,12 @@ void pressKiwi(Station& juicer, float seconds) {
         kiwi->setScale(lookFloat(0.65f, 1));
         kiwi->run(sequence(delay(cutWait), show()));
         cutWait += 0.06f;
-        decor::every(*kiwi, 0.09f, [home = kiwi->position()] {
-            return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
-        });
+        decor::every(
+            *kiwi, 0,
+            [home = kiwi->position()] {
+                return moveTo(0.09f, home + Vec2{lookFloat(-8, 5), lookFloat(-9, 9)});
+            },
+            0.09f);
         kiwi->run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
     }
     anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
@@ -211,16 +214,20 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
-// The curry simmers, and a bubble on it trembles, every 0.2 s to a new place up to a point from its own.
+// The curry simmers, and a bubble on it trembles, from the start and every 0.2 s after to a new place up to a point
+// from its own.
 void simmerCurry(Station& pot) {
     decor::simmer(pot, "T15_CurrySimmer%d.png", 12, 0.08f);
     Part& bubble =
         pot.addPart("CmnFryBubble6.png",
                     {.at = {44, 48}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
     bubble.setColor({240, 170, 60, 255});
-    decor::every(bubble, 0.2f, [home = bubble.position()] {
-        return moveTo(0.2f, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
-    });
+    decor::every(
+        bubble, 0,
+        [home = bubble.position()] {
+            return moveTo(0.2f, home + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
+        },
+        0.2f);
 }
 
 // The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.
@@ -237,7 +244,10 @@ void addGrill(Kitchen& kitchen) {
     for (int piece = 1; piece <= 5; ++piece) {
         kitchen.addScenery(format("T15_Onion_Grill%d.png", piece), kGrillAt, kGrillZ);
         if (piece != 2) continue;
-        decor::glimmer(kitchen.addScenery("T15_Onion_Grill2_1.png", kGrillAt, kGrillZ), 0.25f, 60);
+        // The bed glows from the start, every 0.25 s fading to a new glow over 0.25 s.
+        decor::every(
+            kitchen.addScenery("T15_Onion_Grill2_1.png", kGrillAt, kGrillZ), 0,
+            [] { return fadeTo(0.25f, lookInt(60, 255)); }, 0.25f);
         // Flames and embers rise from the glowing bed, seen only within it.
         Clip& bed = decor::window(kitchen.playLayer(), "T15_Onion_Grill2_1.png", kGrillAt, kGrillZ);
         for (const char* file : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
@@ -261,7 +271,7 @@ void dressGrillSlot(Station& slot) {
 }
 
 // The onion drops on the bars from 20 points above, straightening from 25 degrees, and flickers in the heat as it
-// browns: every 0.2 s a little wider or narrower.
+// browns: from the start and every 0.2 s after, a little wider or narrower.
 void grillOnion(Station& slot, float seconds) {
     anim::brown(slot, seconds);
     for (int tag : {kTagRaw, kTagCooked}) {
@@ -270,7 +280,8 @@ void grillOnion(Station& slot, float seconds) {
         onion.setPosition(home + Vec2{0, 20});
         onion.setRotation(25);
         onion.run(together(rotateTo(0.1f, 0), moveTo(0.1f, home)));
-        decor::every(onion, 0.2f, [] { return scaleTo(0.2f, lookFloat(0.99f, 1.05f), 1); });
+        decor::every(
+            onion, 0, [] { return scaleTo(0.2f, lookFloat(0.99f, 1.05f), 1); }, 0.2f);
     }
 }
 
@@ -287,14 +298,17 @@ const PartRows kOnionPlateParts{
 };
 
 // Each onion drops onto the plate from 55 points up, turned up to 30 degrees either way, a tenth of a second after the
-// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes.
+// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes. Onto the back plate it drops from
+// only 10 points up, or it would rise into the ledge where the customers stand.
 void dropOnions(Station& plate) {
+    constexpr int kBackPlate = 2;
+    const float drop = plate.getIndex() == kBackPlate ? 10 : 55;
     TapEffect(&plate);
     for (Part* onion : plate.parts(kOnionLayer)) {
         const Vec2 home = onion->style().at;
         onion->restart();
         onion->setVisible(false);
-        onion->setPosition(home + Vec2{0, 55});
+        onion->setPosition(home + Vec2{0, drop});
         onion->setRotation(static_cast<float>(lookInt(-30, 30)));
         onion->run(
             sequence(delay(0.1f + lookFloat(0, 0.12f)), show(), together(moveTo(0.14f, home), rotateTo(0.14f, 0))));
@@ -315,8 +329,8 @@ void dressKetchupPan(Station& pan) {
 
 // The chopped tomato and the ketchup both spring up in the pan in a tenth of a second, bubbling 0.05 s a frame; the
 // ketchup comes in over the whole time and the tomato is gone over its second half. The spoon pops in after 0.1 s and
-// stirs, every 0.2 s a nudge of up to 2 points and 2 degrees; a run of a second or more bubbles pink, one more every
-// 0.1 s until half a second before the end.
+// stirs, from the start and every 0.2 s after a nudge of up to 2 points and 2 degrees; a run of a second or more
+// bubbles pink, one more every 0.1 s until half a second before the end.
 void stirKetchup(Station& pan, float seconds) {
     const auto springUp = [](Part& sauce, int frames, const char* pattern) {
         sauce.restart();
@@ -345,10 +359,13 @@ void stirKetchup(Station& pan, float seconds) {
     spoon.restart();
     spoon.setScale(0);
     spoon.run(sequence(delay(0.1f), scaleTo(0, 1)));
-    decor::every(spoon, 0.2f, [home = spoon.position(), turn = spoon.rotation()] {
-        return together(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}),
-                        rotateTo(0.2f, turn + lookFloat(-2, 2)));
-    });
+    decor::every(
+        spoon, 0,
+        [home = spoon.position(), turn = spoon.rotation()] {
+            return together(moveTo(0.2f, home + Vec2{lookFloat(-2, 2), lookFloat(-2, 2)}),
+                            rotateTo(0.2f, turn + lookFloat(-2, 2)));
+        },
+        0.2f);
 }
 
 // The spoon is put away and the pan left empty, until the next batch.

@@ -167,7 +167,9 @@ void toast(Station& toaster, float seconds) {
     lever.run(sequence(delay(step), moveTo(step, up + Vec2{3, -15})));
     const float s = toaster.slot().scale;
     toaster.setScale(s);
-    toaster.run(sequence(squash(toaster, step, down, across), forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
+    // It starts to hum a tenth of the way in, a little after the squash is over.
+    toaster.run(sequence(squash(toaster, step, down, across), delay(0.1f * seconds - 3 * step),
+                         forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
     lever.run(sequence(delay(0.9f * seconds), call([&toaster, &lever, up, step, s, down, across] {
                            toaster.stopActionsBut(kLifeAction);
                            toaster.setScale(s);
@@ -209,30 +211,39 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({74, 64});
 }
 
-// The confit goes in at 0.7 of its size, half clear, and fills out over the first fifth; it turns a little back and
-// forth in the oil until the pan is emptied, and goes golden over the whole time.
+namespace {
+
+// Confit in the oil turns a little back and forth, 0.1 s each way, until the pan is emptied.
+Action rock() {
+    return forever(rotateTo(0.1f, -2), rotateTo(0.1f, 0));
+}
+
+}  // namespace
+
+// The confit goes in at 0.7 of its size, half clear, and fills out over the first fifth; it rocks in the oil and goes
+// golden over the whole time.
 void fryConfit(Station& pan, float seconds) {
-    const Action rock = forever(rotateTo(0.1f, -2), rotateTo(0.1f, 0));
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
         raw->setScale(0.7f);
         raw->setOpacity(200);
         raw->run(together(scaleTo(0.2f * seconds, 1), fadeTo(0.2f * seconds, 255)));
-        raw->run(rock);
+        raw->run(rock());
     }
     for (Part* cooked : pan.parts(kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->setScale(0.7f);
         cooked->run(together(scaleTo(0.2f * seconds, 1), fadeIn(seconds)));
-        cooked->run(rock);
+        cooked->run(rock());
     }
 }
 
 // Left in the pan, the golden confit goes dark over the second half of the burn time, as the raw one stays under them
-// until it is burnt.
+// until it is burnt; the burnt confit rocks with them until the pan is emptied.
 void scorchConfit(Station& pan, float seconds) {
     anim::scorchHalf(pan, seconds);
+    for (Part* burnt : pan.parts(kTagBurnt)) burnt->run(rock());
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->setVisible(true);
         raw->setOpacity(255);

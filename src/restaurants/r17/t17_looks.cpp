@@ -119,9 +119,9 @@ void dressPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kFrying, .at = pan.center() + Vec2{0, 16}});
 }
 
-// The sausages drop in from 50 points above, turned 30 degrees, 0.1 s one after the other, and sizzle: every 0.3 s a
-// point and a degree this way or that about where they landed. They brown over the whole time, and the pan steams
-// from a twentieth of it, as the sizzle sounds.
+// The sausages drop in from 50 points above, turned 30 degrees, 0.1 s one after the other, and sizzle: as they land
+// and every 0.3 s after, a point and a degree this way or that about where they landed. They brown over the whole time,
+// and the pan steams from a twentieth of it, as the sizzle sounds.
 void frySausages(Station& pan, float seconds) {
     anim::emitFrom(pan, kFrying, 0.05f * seconds);
     float wait = 0;
@@ -132,10 +132,13 @@ void frySausages(Station& pan, float seconds) {
         sausage->setRotation(30);
         sausage->run(sequence(
             delay(wait), show(), together(moveTo(0.1f, home), rotateTo(0.05f, 0)), callWith([home](Node& node) {
-                decor::every(node, 0.3f, [home] {
-                    const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
-                    return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
-                });
+                decor::every(
+                    node, 0,
+                    [home] {
+                        const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
+                        return together(moveTo(0.15f, home + Vec2{nudge(), nudge()}), rotateTo(0.15f, nudge()));
+                    },
+                    0.3f);
             })));
         Part& fried = sausage->part(kFried);
         fried.restart();
@@ -209,9 +212,12 @@ void mixMojito(Station& mixer, float seconds) {
     Part& fruit = mixer.part("Fruit");
     fruit.restart();
     fruit.run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
-    decor::every(fruit, 0.05f, [home = fruit.style().at] {
-        return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
-    });
+    decor::every(
+        fruit, 0,
+        [home = fruit.style().at] {
+            return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
+        },
+        0.05f);
     Part& drink = mixer.part("Drink");
     drink.restart();
     drink.setOpacity(0);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kOil = "Oil";
 constexpr const char* kSteam = "Steam";
+constexpr const char* kBubble = "Bubble";
 
 }  // namespace
 
@@ -56,8 +57,20 @@ const LockLook kKoftaPanLock{
 const LockLook kKebabPanLock{
     .picture = "T18_KebabPanLock.png", .at = {{294, 167}, {320, 251}, {344, 322}}, .z = {10, 11, 12}, .scaled = true};
 
+// Nine red bubbles swell and burst on the gravy from the start and without end, each of a size and a pace of its own:
+// 0.04 to 0.13 s a drawing.
 void dressGravyPot(Station& pot) {
+    constexpr std::array<Vec2, 9> kBubbleSpots{
+        {{43, 50}, {76, 32}, {84, 48}, {30, 42}, {47, 32}, {64, 49}, {52, 42}, {87, 40}, {67, 38}}};
     decor::simmer(pot, "T18_GravySimmer%d.png", 12, 0.08f);
+    for (const Vec2 spot : kBubbleSpots) {
+        const float scale = 0.6f + 0.5f * lookFloat();
+        Part& bubble =
+            pot.addPart("CmnFryBubble1.png",
+                        {.at = spot, .byAnchor = true, .z = 0, .scale = scale, .name = kBubble, .idles = true});
+        bubble.setColor({242, 21, 16, 255});
+        decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat());
+    }
     pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
 }
 
@@ -114,11 +127,14 @@ void fry(Station& pan, float seconds, const Frying& frying) {
         const float settle = frying.quickWhenInstant && seconds <= 0.1f ? 0.08f : 0.15f;
         const auto after = [wait, seconds](float share) { return std::max(0.f, share * seconds - wait); };
         const auto sizzle = [rest, frying](Node& node) {
-            decor::every(node, 0.5f, [rest, frying] {
-                const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
-                return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
-                                rotateTo(0.4f, nudge(frying.turn)));
-            });
+            decor::every(
+                node, 0,
+                [rest, frying] {
+                    const auto nudge = [](int reach) { return static_cast<float>(lookInt(-reach, reach)); };
+                    return together(moveTo(0.4f, rest + Vec2{nudge(frying.reach), nudge(frying.reach)}),
+                                    rotateTo(0.4f, nudge(frying.turn)));
+                },
+                0.5f);
         };
         const bool dropped = frying.drop != Vec2{};
         if (!dropped) sizzle(*raw);

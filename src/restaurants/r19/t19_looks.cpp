@@ -53,23 +53,38 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
-// The jug is full at rest.
+// The jug is full at rest. Four pieces of orange float in it from the start, each setting off at once for a new place
+// and angle, a whole point or two and a degree or two from its own, and again every half second.
 void dressJug(Station& jug) {
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
     jug.addPart("T19_JuiceJug3.png", {.hidden = true});
+    for (Part* piece : jug.addParts("T19_JuiceJug%d.png", 4, 7, {.tag = kTagRunningLayer, .idles = true})) {
+        const Vec2 home = piece->position();
+        const float turn = piece->rotation();
+        decor::every(
+            *piece, 0,
+            [home, turn] {
+                const auto whole = [](int most) { return static_cast<float>(lookInt(-most, most)); };
+                return together(moveTo(0.5f, home + Vec2{whole(1), whole(3)}), rotateTo(0.5f, turn + whole(2)));
+            },
+            0.5f);
+    }
 }
 
 const PartRows kGlassParts{
     {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T19_JuiceGlass4.png", {.tag = kJuiceLayer, .name = "Froth"}},
     {"T19_JuiceGlass3.png", {.tag = kJuiceLayer, .name = "Topping"}},
 };
 
 // A full glass squashes, and its straw and orange slice drop onto it from 50 points up an eighth of a second later,
-// from 20 onto the back glass, whose top stands too near the ledge for more.
+// from 20 onto the back glass, whose top stands too near the ledge for more. The froth grows on the juice from
+// nothing in a tenth of a second, a fifth of a second in.
 void garnishJuice(Station& glass) {
     anim::landingSquash(0.15f, false)(glass);
     const float height = glass.getIndex() < 2 ? 50 : 20;
     anim::enter(glass.parts("Topping"), {.from = {0, height}, .seconds = 0.15f, .wait = 0.125f});
+    anim::enter(glass.parts("Froth"), {.scale = {0, 0}, .seconds = 0.1f, .wait = 0.2f});
 }
 
 // The batter is poured in through a hopper on the right of the oven's roof. The bowl stands beside it only while it
@@ -167,7 +182,7 @@ const PartRows kCrabPanParts{
 void dressCrabPan(Station& pan) {
     // The red crab lies on the raw one, and jitters with it.
     pan.part(kTagRaw).addPart("T19_CrabPan3.png", {.tag = kTagCooked, .hidden = true});
-    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.05f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
     for (const char* bubbles : {"CMNBubbleMin.plist", "CMNBubbleMax.plist"}) {
@@ -238,9 +253,9 @@ const PartRows kCrabPlateParts{
 };
 
 // The steak sizzles on the bars until the griller hands it out to the tray.
-// The coals glow from the start, flaring to a new brightness every quarter of a second.
+// The coals glow from the start: a quarter of a second at one brightness, a quarter of a second to the next.
 void dressGriller(Station& griller) {
-    decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200);
+    decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200, 0.25f);
     for (const char* fire : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
         griller.addEmitter(fire, {.tag = kGrillFire, .at = griller.center() + Vec2{-8, 0}, .z = 1});
     }

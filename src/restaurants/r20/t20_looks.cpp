@@ -69,9 +69,10 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(globe, false, 295 - globe.size().height / 2);
 }
 
-// The coals glow brighter and dimmer, with flames and sparks over them.
+// The coals glow brighter and dimmer, a quarter of a second at one glow and a quarter of a second to the next, with
+// flames and sparks over them.
 void lightCoals(MSSprite& bed) {
-    decor::glimmer(decor::overlay(bed, "T20_GrillGlow.png"), 0.25f, 200);
+    decor::glimmer(decor::overlay(bed, "T20_GrillGlow.png"), 0.25f, 200, 0.25f);
     Clip& coals = decor::window(bed, "T20_GrillGlow.png", bed.size().center(), 2);
     for (const char* file :
          {"KQ2T20_ParticleGrill1.plist", "KQ2T20_ParticleGrill2.plist", "KQ2T20_GrillParticle.plist"}) {
@@ -193,7 +194,8 @@ void dressOven(Station& oven) {
 }
 
 // The batter spreads over the plate in a tenth of a second and the lid comes down on it. Under the lid the batter
-// bakes into the waffle over the whole time, and is gone in its last tenth.
+// bakes into the waffle over the whole time, and is gone in its last tenth. Its red glow comes up from dark each time
+// it bakes, and dims and brightens at a pace drawn for the batch.
 void bakeWaffle(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
     Part& batter = oven.part(kBatter);
@@ -210,6 +212,7 @@ void bakeWaffle(Station& oven, float seconds) {
     oven.part(kLidShut).run(sequence(delay(kLidFalls), show()));
     Part& glow = oven.part(kGlow);
     glow.restart();
+    glow.setOpacity(0);
     glow.run(forever(fadeTo(lookFloat(0.6f, 0.8f), 250), fadeTo(lookFloat(0.6f, 0.8f), 80)));
     oven.startEmitter(kTagSteam);
 }
@@ -234,9 +237,11 @@ void dressStick(Station& stick) {
     stick.addSteamAndSmoke({24, 90}, 0.6f);
 }
 
-// The pieces swell and shrink by a fiftieth, a new size every tenth of a second, as they grill.
+// The pieces swell and shrink by a fiftieth as they grill, setting off for a new size at once and every tenth of a
+// second after.
 void jitter(Node& piece) {
-    decor::every(piece, 0.1f, [] { return scaleTo(0.15f, 1 + lookFloat(-0.02f, 0.02f)); });
+    decor::every(
+        piece, 0, [] { return scaleTo(0.15f, 1 + lookFloat(-0.02f, 0.02f)); }, 0.1f);
 }
 
 // The raw pieces pop onto the stick and are gone when it is done; the grilled ones fade in over the whole time.
@@ -295,7 +300,7 @@ const PartRows kBoilerParts{
 void dressBoiler(Station& boiler) {
     // Under the rice, and bubbling all the while, though it shows only while the rice cooks.
     decor::loopFrames(boiler.addPart("T20_BoilerWater1.png", {.z = 0, .hidden = true, .name = kWater}),
-                      "T20_BoilerWater%d.png", 1, 12, 0.06f);
+                      "T20_BoilerWater%d.png", 1, 12, 0.05f);
     boiler.addPart("T20_Boiler5.png", {.z = 2});
     boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke({55, 62}, 0.7f);

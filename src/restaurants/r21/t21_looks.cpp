@@ -199,8 +199,27 @@ const PartRows kRicePlateParts{
     {"T21_RicePlate4.png", {.tag = kCutletLayer}},
 };
 
+namespace {
+
+// From where it lies it sets off at once, and every `seconds` after, for a new place a whole point this way or that,
+// and gets there in 0.2 s.
+void jitter(Node& piece, float seconds) {
+    const Vec2 home = piece.position();
+    decor::every(
+        piece, 0,
+        [home] {
+            const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
+            return moveTo(0.2f, home + Vec2{nudge(), nudge()});
+        },
+        seconds);
+}
+
+}  // namespace
+
+// The sauce swirls in the bowl, a frame every tenth of a second, and the drop in the spoon trembles without a pause.
 void swirlSauce(Station& bowl) {
-    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.05f);
+    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.1f);
+    jitter(bowl.part(kSauceDrop), 0.2f);
 }
 
 void dressPan(Station& pan) {
@@ -214,15 +233,6 @@ void dressPan(Station& pan) {
     }
     pan.addPart("T21_FryPan2.png", {.z = 2});
     pan.addSteamAndSmoke({64, 60}, 0.8f);
-}
-
-// Every 0.4 s the food moves a point this way or that from where it lay when it started.
-void jitter(Node& piece) {
-    const Vec2 home = piece.position();
-    decor::every(piece, 0.4f, [home] {
-        const auto nudge = [] { return static_cast<float>(lookInt(-1, 1)); };
-        return moveTo(0.2f, home + Vec2{nudge(), nudge()});
-    });
 }
 
 // A duck deep-fries at once, and a bun fries softly once it has settled in the pan.
@@ -241,14 +251,14 @@ void fry(Station& pan, float seconds) {
         piece->setPosition(home + Vec2{0, 50});
         piece->setRotation(raw == kDuckInPan ? -50 : 0);
         piece->run(sequence(together(moveTo(0.1f, home), rotateTo(raw == kDuckInPan ? 0.1f : 0.05f, 0)),
-                            callWith([](Node& node) { jitter(node); })));
+                            callWith([](Node& node) { jitter(node, 0.4f); })));
         piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
     }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
         cooked->setOpacity(0);
         cooked->run(sequence(delay(seconds * 0.2f), fadeIn(seconds * 0.6f)));
-        jitter(*cooked);
+        jitter(*cooked, 0.4f);
     }
 }
 

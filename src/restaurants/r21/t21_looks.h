@@ -55,7 +55,9 @@ void restBoiler(Station& boiler);
 extern const PartRows kRicePlateParts;
 
 // Duck and bread
-// The sauce in its bowl swirls without end.
+// The drop of sauce that stands in the bowl's spoon.
+inline constexpr const char* kSauceDrop = "Drop";
+// The sauce in its bowl swirls without end, and the drop in its spoon trembles.
 void swirlSauce(Station& bowl);
 void dressPan(Station& pan);
 // The raw duck or buns that the pan holds turn golden, and later dark.

@@ -291,8 +291,8 @@ void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
     pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
     pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
-    // Each bar stands in a holder of the pan's canvas that breathes all the while, every 0.3 s a little larger or
-    // smaller about the bar's middle, so that the bar keeps its own height for melting.
+    // Each bar stands in a holder of the pan's canvas that breathes all the while, a little larger or smaller about
+    // the bar's middle: 0.15 s still, 0.15 s to the new size. So the bar keeps its own height for melting.
     for (Vec2 top : kBarTops) {
         const Vec2 middle = top - Vec2{0, kBarMiddleBelowTop};
         Part& holder =
@@ -301,7 +301,8 @@ void dressChocolatePan(Station& pan) {
                                                        .byAnchor = true,
                                                        .name = kBarHolder,
                                                        .idles = true});
-        decor::every(holder, 0.3f, [] { return sequence(delay(0.15f), scaleTo(0.15f, lookFloat(0.97f, 1.02f))); });
+        decor::every(
+            holder, 0.15f, [] { return scaleTo(0.15f, lookFloat(0.97f, 1.02f)); }, 0.15f);
         holder.addPart("T22_ChocolateBar.png",
                        {.at = top, .anchor = {0.5f, 0.94f}, .byAnchor = true, .hidden = true, .name = kBars});
     }
@@ -364,9 +365,9 @@ const PartRows kChurrosPlateParts{
     {"T22_ChurrosPlate3.png", {.tag = kDipLayer}},
 };
 
-// The oil shimmers and a few bubbles rise in it from the start; it boils up while churros fry.
+// The oil shimmers, a frame every 0.04 s, and a few bubbles rise in it from the start; it boils up while churros fry.
 void dressFryer(Station& fryer) {
-    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.06f);
+    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.04f);
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     Part& basket = fryer.addPart("T22_Fryer3.png", {.name = kBasket});
     basket.addPart("T22_Fryer4.png", {.hidden = true, .name = kRawChurros});
@@ -395,12 +396,14 @@ void fry(Station& fryer, float seconds) {
     fried.run(scaleTo(seconds, 1));
     fried.run(fadeIn(seconds));
     const Vec2 down = basket.style().at + kBasketDip;
-    basket.run(
-        sequence(moveBy(swing, kBasketDip), call([&basket, down] {
-                     decor::every(basket, 0.12f, [down] {
-                         return sequence(moveTo(0.12f, down + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}), delay(0.12f));
-                     });
-                 })));
+    basket.run(sequence(moveBy(swing, kBasketDip), call([&basket, down] {
+                            decor::every(
+                                basket, 0.12f,
+                                [down] {
+                                    return moveTo(0.12f, down + Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
+                                },
+                                0.12f);
+                        })));
     basket.run(sequence(delay(std::max(seconds - swing, 0.f)), call([&basket, swing] {
                             basket.rest();
                             basket.setPosition(basket.style().at + kBasketDip);
@@ -421,11 +424,17 @@ void restFryer(Station& fryer) {
 
 const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 
-// The soup simmers and trembles in the pot, and steams, from the start, whether or not a pot of it is cooking.
+// The soup simmers and steams in the pot from the start, whether or not a pot of it is cooking, and trembles: 0.2 s
+// still, 0.2 s to a new place up to a point away.
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
     Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
-    decor::every(simmer, 0.4f, [] { return moveTo(0.2f, Vec2{lookFloat(-1, 1), lookFloat(-1, 1)}); });
+    decor::every(
+        simmer, 0.2f,
+        [] {
+            return moveTo(0.2f, Vec2{lookFloat(-1, 1), lookFloat(-1, 1)});
+        },
+        0.2f);
     pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
     pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
     pot.addSteamAndSmoke(kSteamAt, 0.95f);
@@ -437,7 +446,7 @@ void boilSoup(Station& pot, float seconds) {
     anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
-    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.04f);
+    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.06f);
     bubbles.run(anim::sizzle(2));
 }
 

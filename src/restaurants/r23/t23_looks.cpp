@@ -297,9 +297,22 @@ void showPortions(Station& beater, int portions) {
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) cups[static_cast<size_t>(k)]->setVisible(k < portions);
 }
 
+// The juice's top swirls, and the seeds in it jiggle from the start: each darts up to 2 points off in 0.15 s, stays
+// there 0.15 s and eases back in 0.15 s, over and over.
 void dressJug(Station& jug) {
     decor::simmer(jug, "T23_JugTop%d.png", 16, 0.05f, 1);
-    decor::floating(jug, "T23_Jug%d.png", 2, 3);
+    for (Part* seeds :
+         jug.addParts("T23_Jug%d.png", 2, 3, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true})) {
+        const Vec2 home = seeds->position();
+        decor::every(
+            *seeds, 0,
+            [home] {
+                const Vec2 off{lookFloat(-2, 2), lookFloat(-2, 2)};
+                return sequence(moveTo(0.15f, home + off).eased(Ease::SineInOut), delay(0.15f),
+                                moveTo(0.15f, home).eased(Ease::SineInOut));
+            },
+            0.45f);
+    }
 }
 
 // The juice rises in the glass, and the melon wedge comes once every glass is full.

@@ -84,9 +84,10 @@ const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil in both kinds of pan shimmers from the start, and big bubbles rise in it while food fries.
+// The oil in both kinds of pan shimmers from the start, a frame every 0.075 s, and big bubbles rise in it while food
+// fries.
 void dressHashBrownPan(Station& pan) {
-    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
@@ -139,7 +140,7 @@ const PartRows kCutletPanParts{
 };
 
 void dressCutletPan(Station& pan) {
-    decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
@@ -214,11 +215,12 @@ void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
                 anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
+                // Timed on the juice, so that the glass itself stays free to squash when it is served.
+                juice->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
             } else {
                 anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
             }
         }
-        glass->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
     }
 }
 

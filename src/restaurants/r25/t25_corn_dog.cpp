@@ -188,7 +188,7 @@ void T25_CornDog::setupFrenchBread() {
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillBread,
         .onReady = putOutGrill,
-        .onBurning = anim::scorchHalf,
+        .onBurning = charBread,
         .onReset = putOutGrill,
     });
     add(Source{

@@ -156,16 +156,26 @@ const PartRows kGrillParts{
 };
 
 // A grill that the kitchen has burns from the start: its fire rises under the food, and its coals flicker between a
-// bright and a dim glow that each grill draws once, so that no two keep the same light.
+// bright and a dim glow that each grill draws once, so that no two keep the same light. They brighten first.
 void dressGrill(Station& grill) {
     constexpr float kFlickerSeconds = 0.2f;
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
-    decor::flickerAtRandomPace(glow,
-                               {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}});
+    decor::flickerAtRandomPace(
+        glow,
+        {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}, .brightFirst = true});
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f});
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
+
+namespace {
+
+// Bread on the bars wobbles, to a size it draws once and back, a tenth of a second each way.
+void wobble(Part& bread) {
+    bread.run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
+}
+
+}  // namespace
 
 // The raw bread lands turning flat on the bars, and from three tenths of the time it grills: the raw look fades over
 // six tenths and the grilled one comes in over half, both wobbling. The grill's own fire flares up from 0.07 of the
@@ -177,11 +187,14 @@ void grillBread(Station& grill, float seconds) {
         raw->run(rotateTo(seconds * 0.05f, 0));
     }
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* bread : grill.parts(tag)) {
-            bread->run(forever(scaleTo(0.1f, lookFloat(0.98f, 0.99f)), scaleTo(0.1f, 1)));
-        }
+        for (Part* bread : grill.parts(tag)) wobble(*bread);
     }
     anim::emitFrom(grill, kGrillFire, seconds * 0.07f);
+}
+
+void charBread(Station& grill, float seconds) {
+    anim::scorchHalf(grill, seconds);
+    for (Part* burnt : grill.parts(kTagBurnt)) wobble(*burnt);
 }
 
 void putOutGrill(Station& grill) {
@@ -189,7 +202,7 @@ void putOutGrill(Station& grill) {
 }
 
 void dressMustard(Station& mustard) {
-    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.05f);
+    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.1f);
 }
 
 const PartRows kCornDogPlateParts{

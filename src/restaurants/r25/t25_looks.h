@@ -66,6 +66,9 @@ extern const PartRows kBreadPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grillBread(Station& grill, float seconds);
+// Left on the grill, the bread chars: the grilled look fades over the second half of the time while the charred one
+// comes in, wobbling as the bread did.
+void charBread(Station& grill, float seconds);
 void putOutGrill(Station& grill);
 void dressMustard(Station& mustard);
 

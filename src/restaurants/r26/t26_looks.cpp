@@ -1,6 +1,5 @@
 #include "restaurants/r26/t26_looks.h"
 
-#include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -120,7 +119,7 @@ void grillSteak(Station& grill, float seconds) {
     for (Part* raw : grill.parts(kTagRaw)) {
         anim::layOn(*raw, {.off = kSteakDrop, .turn = kSteakDropTurn, .quiver = {.every = 1.0f / 60}});
     }
-    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.25f});
+    for (Part* cooked : grill.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
 // Flames and sparks rise from the coals under each grill from the start.
@@ -218,37 +217,46 @@ const PartRows kPanParts{
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
-// Hot oil is poured in as the meat goes in: it shimmers, and sinks away into the meat as it fries. An empty pan shows
-// none.
+namespace {
+
+// Hot oil is poured in as the meat goes in: it shimmers, a frame every twentieth of a second from its first frame as
+// it is poured, and sinks away into the meat as it fries. An empty pan shows none.
+void shimmerOil(Part& oil) {
+    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 12, 0.05f);
+}
+
+}  // namespace
+
 void dressPan(Station& pan) {
-    decor::loopFrames(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}),
-                      "T26_TacosPanOil%d.png", 1, 12, 0.08f);
-    pan.addPart("T26_TacosPanOilLine.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
+    shimmerOil(pan.addPart("T26_TacosPanOil1.png", {.tag = kOilLayer, .hidden = true, .name = kOilPart}));
+    pan.addPart("T26_TacosPanOilLine1.png", {.tag = kOilLayer, .hidden = true, .name = kOilLine});
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
-// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there, every 0.3 s to a
-// point and a turn of a degree or so from where it landed; it browns from a twentieth of the time on, and the raw
-// look is gone at nine tenths. The hot oil shrinks away meanwhile.
+// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there from the moment it
+// lands, every 0.3 s to a point and a turn of a degree or so from where it landed, its browned and burnt looks going
+// along; it browns from a twentieth of the time on, and the raw look is gone at nine tenths. The hot oil shrinks away
+// meanwhile.
 void fryTacos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     for (Part* raw : pan.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 60});
-        raw->run(sequence(
-            moveTo(0.1f, home), callWith([home](Node& filling) {
-                decor::every(filling, 0.3f, [home] {
-                    const Vec2 to = home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
-                    return together(moveTo(0.25f, to), rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
-                });
-            })));
+        Parts looks = pan.parts(kTagCooked);
+        for (Part* burnt : pan.parts(kTagBurnt)) looks.push_back(burnt);
+        raw->run(sequence(moveTo(0.1f, home), callWith([looks](Node& filling) {
+                              decor::bob(filling, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
+                          })));
     }
     Part& oil = pan.part(kOilPart);
+    oil.stopAllActions();
     oil.restart();
+    shimmerOil(oil);
     oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
-    // Its bright edge glints on, and fades from four tenths of the time to the end.
+    // Its bright edge glints, a frame every twentieth of a second, and fades from four tenths of the time to the end.
     for (Part* line : pan.parts(kOilLine)) {
         line->restart();
+        decor::loopFrames(*line, "T26_TacosPanOilLine%d.png", 1, 11, 0.05f);
         line->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.6f)));
     }
 }
@@ -279,9 +287,14 @@ void chillDone(Station& fridge) {
     bakeDone(fridge);
 }
 
+// Bubbles rise through the juice all the time, inside the jug, whatever it does.
 void dressJug(Station& jug) {
-    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4);
+    constexpr Vec2 kBubblesFrom{0, -24};
+    Clip& juice = decor::window(jug, "T26_JuiceJug1.png", jug.size().center(), 1);
+    decor::addParticles(juice, "KQ2T19_JuiceJugBubble_Prtcl.plist", kBubblesFrom);
+    decor::simmer(jug, "T26_JuiceJugTop%d.png", 16, 0.03f, 1);
+    // Its fruit sets off at once and bobs on without a pause, every half second to a new place and angle.
+    decor::floating(jug, "T26_JuiceJug%d.png", 2, 4, 0, 0.5f, {.whole = true});
 }
 
 const PartRows kGlassParts{

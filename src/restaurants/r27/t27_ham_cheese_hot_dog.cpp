@@ -149,9 +149,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kBatterBowl,
         .item = kWaffleRaw,
         .slot = {{1004, 48}, 2},
-        .look = {.picture = "T27_BatterBowl1.png", .parts = {{"T27_BatterBowl2.png"}}, .onTap = squashBowl},
+        .look = {.picture = "T27_BatterBowl1.png", .parts = kBatterBowlParts, .onTap = squashBowl},
         .gives = {irons},
-        .onGive = anim::hopParts({.height = 20, .seconds = 0.12f, .stagger = 0.04f}),
+        .onGive = pourBatter,
     });
     add(Topping{
         .identity = kScoop,
@@ -258,7 +258,7 @@ void T27_HamCheeseHotDog::setupJelly() {
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
                   .entrance = kJellyIn,
-                  .onArrive = fruitDropsOn(kKiwiLayer, 0.08f, 0.04f)},
+                  .onArrive = fruitDropsOn(kKiwiLayer, 0.08f, 0.04f, {.at = 0.27f})},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
@@ -271,7 +271,7 @@ void T27_HamCheeseHotDog::setupJelly() {
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
                   .entrance = kJellyIn,
-                  .onArrive = fruitDropsOn(kOrangeLayer, 0.1f, 0.05f)},
+                  .onArrive = fruitDropsOn(kOrangeLayer, 0.1f, 0.05f, {.at = 0.2f, .growFor = 0.15f})},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{

@@ -8,6 +8,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
+#include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -104,14 +105,17 @@ void addRoom(Kitchen& kitchen) {
     addStand(kitchen, "T27_RightFair%d.png", kRightStand, kRight);
 }
 
-// Ice floats in the juice without end: every second a half-second drift to a new place and angle, up to two points
-// and two degrees from its own. Until the jug first pours its top swirls and the cherries float among the ice too.
+// Ice floats in the juice without end, from the start and without a pause: every half second a half-second drift to a
+// new place and angle, up to two whole points and two whole degrees from its own. Until the jug first pours its top
+// swirls and the cherries float among the ice too.
 void dressJug(Station& jug) {
+    constexpr float kBobs = 0.5f;
+    const decor::Bobbing kBobbing{.whole = true};
     Part& juice = jug.addPart("T27_JuiceJug2.png", {.name = kFull});
     decor::simmer(juice, "T27_JuiceJugTop%d.png", 16, 0.05f, 1);
-    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12);
+    decor::floating(juice, "T27_JuiceJug%d.png", 3, 12, 0, kBobs, kBobbing);
     for (Part* cherry : juice.addParts("T27_JuiceJug%d.png", 13, 16, {.tag = kTagRunningLayer, .name = kCherry})) {
-        decor::bob(*cherry, 1, 0.5f, {2, 2}, 2);
+        decor::bob(*cherry, 0, kBobs, {2, 2}, 2, kBobs, kBobbing);
     }
 }
 
@@ -136,7 +140,29 @@ const PartRows kGlassParts{
 };
 
 void squashBowl(Station& bowl) {
-    anim::squash(bowl, {{0.8f, 1.2f}, {1.2f, 0.8f}});
+    TapEffect(&bowl);
+}
+
+namespace {
+
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kSwirl = "Swirl";
+
+}  // namespace
+
+const PartRows kBatterBowlParts{
+    {"T27_BatterSwirl1.png", {.hidden = true, .name = kSwirl}},
+    {"T27_BatterBowl2.png", {.name = kLadle}},
+};
+
+// The ladle hops as a helping is taken, and from 0.15 s the batter turns over in the bowl, three turns of a frame
+// every twentieth of a second, before it lies still again. A pour while it turns, or in the 0.65 s after, leaves it be.
+void pourBatter(Station& bowl) {
+    anim::hop(bowl.parts(kLadle), {.height = 20, .seconds = 0.12f, .stagger = 0.04f});
+    Part& swirl = bowl.part(kSwirl);
+    if (swirl.isActing()) return;
+    swirl.run(sequence(delay(0.15f), show(), repeat(decor::frames("T27_BatterSwirl%d.png", 1, 11, 0.05f), 3), hide(),
+                       delay(0.65f)));
 }
 
 namespace {
@@ -231,25 +257,43 @@ const PartRows kGrillerParts{
     {"T27_Griller4.png", {.tag = kTagBurnt}},
 };
 
-// Hot fat shimmers in the well while a sausage fries.
+namespace {
+
+// Hot fat bubbles in the well while a sausage fries, a frame every twentieth of a second from its first frame as the
+// sausage goes on, and shrinks away into it as it is done.
+void bubbleFat(Part& oil) {
+    decor::loopFrames(oil, "T27_GrillerOil%d.png", 1, 11, 0.05f);
+}
+
+}  // namespace
+
 void dressGriller(Station& griller) {
-    griller.addPart("T27_Griller5.png", {.z = 0, .hidden = true, .name = kOil});
+    Part& oil = griller.addPart("T27_GrillerOil1.png", {.z = 0, .hidden = true, .name = kOil});
+    bubbleFat(oil);
+    // Small bubbles rise in it, inside the well.
+    decor::addParticles(decor::window(oil, "T27_GrillerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     griller.addSteamAndSmoke({38, 30}, 0.65f);
 }
 
-// The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there; the grilled
-// look comes over it from a twentieth of the time on, and the raw one is gone at nine tenths.
+// The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there from the moment
+// it lands, every 0.3 s off to a point and a turn of a whole point or degree either way, its grilled and burnt looks
+// going along; the grilled look comes over it from a twentieth of the time on, and the raw one is gone at nine tenths.
 void grillSausage(Station& griller, float seconds) {
     anim::brownOver(griller, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
     Part& oil = griller.part(kOil);
+    oil.stopAllActions();
     oil.restart();
-    oil.run(sequence(delay(seconds * 0.95f), fadeOut(seconds * 0.05f), hide()));
+    bubbleFat(oil);
+    oil.run(sequence(scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
     for (Part* raw : griller.parts(kTagRaw)) {
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 50});
-        raw->run(sequence(moveTo(0.1f, home), callWith([](Node& sausage) { sausage.run(anim::sizzle()); })));
+        Parts looks = griller.parts(kTagCooked);
+        for (Part* burnt : griller.parts(kTagBurnt)) looks.push_back(burnt);
+        raw->run(sequence(moveTo(0.1f, home), callWith([looks](Node& sausage) {
+                              decor::bob(sausage, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
+                          })));
     }
-    for (Part* cooked : griller.parts(kTagCooked)) cooked->run(anim::sizzle());
 }
 
 const PartRows kHotDogPlateParts{
@@ -266,17 +310,24 @@ const PartRows kJellyPlateParts{
     {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
     {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
     {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+    {"T27_JellyPlate12.png", {.tag = kKiwiLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 5, 8, {.tag = kKiwiLayer, .name = kFruitPiece}},
+    {"T27_JellyPlate13.png", {.tag = kOrangeLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 9, 10, {.tag = kOrangeLayer, .name = kFruitPiece}},
     {"T27_JellyPlate11.png", {.tag = kBerryLayer, .name = kFruitPiece}},
 };
 
-Hook fruitDropsOn(int layer, float wait, float stagger) {
+Hook fruitDropsOn(int layer, float wait, float stagger, Crown crown) {
     return [=](Station& plate) {
         plate.group().landed(plate);
         Parts pieces;
         for (Part* piece : plate.parts(layer)) {
             if (piece->name() == kFruitPiece) pieces.push_back(piece);
+            if (piece->name() != kJellyCrown) continue;
+            const float own = piece->style().scale;
+            piece->restart();
+            piece->setScale(0);
+            piece->run(sequence(delay(crown.at), scaleTo(crown.growFor, own)));
         }
         anim::enter(pieces, {.from = {0, 60}, .seconds = 0.15f, .wait = wait, .stagger = stagger});
     };

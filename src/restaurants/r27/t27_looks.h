@@ -58,9 +58,12 @@ void dressJug(Station& jug);
 void calmJug(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
-// Waffles: every tap on the batter bowl squashes it, in place of the bounce of other stations. The lid comes down over
-// the batter and goes up when the waffle is baked.
+// Waffles: every tap on the batter bowl squashes it wide, then tall, in place of the bounce of other stations. The lid
+// comes down over the batter and goes up when the waffle is baked.
 void squashBowl(Station& bowl);
+// The batter bowl's ladle and the batter that turns over under it as a helping is poured.
+extern const PartRows kBatterBowlParts;
+void pourBatter(Station& bowl);
 // The ice cream tub's spoon scoops a ball of its own at each helping.
 extern const PartRows kTubParts;
 void dressTub(Station& tub);
@@ -82,6 +85,13 @@ extern const PartRows kJellyPlateParts;
 // A jelly's fruit, drawn apart from it: as the jelly rises onto the plate and settles, the pieces drop onto it from 60
 // points above in 0.15 s each, the first after `wait` and each further one `stagger` later.
 inline constexpr const char* kFruitPiece = "FruitPiece";
-Hook fruitDropsOn(int layer, float wait, float stagger);
+// Under the kiwi's fruit a pool of syrup, and under the orange's a swirl of cream, come `at` seconds after the jelly,
+// growing from nothing in `growFor` seconds (at once with none); the berries have none.
+inline constexpr const char* kJellyCrown = "JellyCrown";
+struct Crown {
+    float at = 0;
+    float growFor = 0;
+};
+Hook fruitDropsOn(int layer, float wait, float stagger, Crown crown = {});
 
 }  // namespace r27

@@ -104,8 +104,8 @@ void T29_EasterBento::setupCoffee() {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
                 .slots = {{.at = {890, 230}, .z = 8, .bar = Vec2{848, 210}},
-                          {.at = {858, 298}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 287}, .barScale = 0.9f},
-                          {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}, .barScale = 0.95f}},
+                          {.at = {858, 298}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 287}},
+                          {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}}},
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -223,9 +223,9 @@ void T29_EasterBento::setupBento() {
         .identity = kFishTray,
         .item = kFishStorage,
         .slot = {{842, 50}, 15},
-        .look = {"KQ2T29_Fish_Raw1.png", {{"KQ2T29_Fish_Raw%d.png", 2, 4}}},
+        .look = {"KQ2T29_Fish_Raw1.png", kFishTrayParts},
         .gives = {places},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.02f}),
+        .onGive = hopFish,
     });
     add(Topping{
         .identity = kCabbageBowl,

@@ -380,6 +380,15 @@ void beatDough(Station& bowl) {
                        moveBy(0.1f, {0, -kFreshRise})));
 }
 
+// The fish at the bottom of the tray comes first, under the others, and stays as they hop.
+const PartRows kFishTrayParts{
+    {"KQ2T29_Fish_Raw%d.png", 2, 5},
+};
+
+void hopFish(Station& tray) {
+    hopFrom(tray, 1, {.height = 25, .seconds = 0.15f, .stagger = 0.02f});
+}
+
 // The egg at the back comes first, under the others.
 const PartRows kEggTrayParts{
     {"KQ2T29_Fish_Egg5.png"},

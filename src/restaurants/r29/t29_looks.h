@@ -95,6 +95,8 @@ extern const PartRows kCakePlateParts;
 // The boiled eggs lie apart in their tray; as one is taken those in front hop one after another.
 extern const PartRows kEggTrayParts;
 void hopEggs(Station& tray);
+extern const PartRows kFishTrayParts;
+void hopFish(Station& tray);
 
 extern const PartRows kCreamBowlParts;
 void stirCream(Station& bowl);

@@ -266,7 +266,7 @@ void T30_FishAmok::setupAmok() {
         .gives = {.onto = plates, .layer = kAmokLayer, .sound = kSoundAdd, .entrance = kAmokIn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = simmerAmok,
-        .onBurning = anim::scorchHalf,
+        .onBurning = charQuivering,
     });
     add(Source{
         .identity = kAmokBox,
@@ -315,7 +315,7 @@ void T30_FishAmok::setupAmok() {
                   .onArrive = kFishOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillFish,
-        .onBurning = anim::scorchHalf,
+        .onBurning = charQuivering,
     });
     add(Source{
         .identity = kFishBox,

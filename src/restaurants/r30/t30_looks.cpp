@@ -268,6 +268,14 @@ void simmerAmok(Station& pot, float seconds) {
     for (Part* cooked : pot.parts(kTagCooked)) anim::quiver(*cooked, {.every = 0.1f});
 }
 
+void charQuivering(Station& cooker, float seconds) {
+    for (Part* cooked : cooker.parts(kTagCooked)) {
+        cooked->stopActionsBut(kLifeAction);
+        cooked->setScale(cooked->style().scale);
+    }
+    anim::scorchHalf(cooker, seconds);
+}
+
 // The fish lies on the rack in four chunks, each raw, grilled and burnt.
 const PartRows kFishGrillParts{
     {"KQ2T30_AMK_FishBbq%d.png", 2, 5, {.tag = kTagRaw}},

@@ -100,6 +100,9 @@ void simmerAmok(Station& pot, float seconds);
 extern const PartRows kFishGrillParts;
 void dressFishGrill(Station& grill);
 void grillFish(Station& grill, float seconds);
+// Left to burn, the cooked amok or fish stops quivering, at its own size, and fades over the second half of the time
+// as the burnt look comes over it.
+void charQuivering(Station& cooker, float seconds);
 extern const PartRows kAmokPlateParts;
 
 }  // namespace r30

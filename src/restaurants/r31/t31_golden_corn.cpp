@@ -112,7 +112,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {411, 345},
          .storePicture = "T31_ConeRaw1.png",
          .heapPictures = "T31_ConeRaw%d.png",
-         .heapPieces = 3,
+         .heapPieces = 17,
          .cookerPicture = "T31_ConeGriller1.png",
          .cookerParts = kConeGrillerParts,
          .dress = dressGriller,
@@ -163,7 +163,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {727, 334},
          .storePicture = "T31_CornRaw1.png",
          .heapPictures = "T31_CornRaw%d.png",
-         .heapPieces = 3,
+         .heapPieces = 5,
          .cookerPicture = "T31_CornGriller1.png",
          .cookerParts = kCornGrillerParts,
          .dress = dressGriller,
@@ -189,7 +189,7 @@ const std::array<MixLine, 4>& mixLines() {
          .storageAt = {743, 249},
          .storePicture = "T31_StrRaw1.png",
          .heapPictures = "T31_StrRaw%d.png",
-         .heapPieces = 7,
+         .heapPieces = 18,
          .cookerPicture = "T31_StrPan1.png",
          .cookerParts = kStrawberryPanParts,
          .dress = dressStrawberryPan,
@@ -260,7 +260,7 @@ void T31_GoldenCorn::setupShake() {
         .identity = kBerryBowl,
         .item = kBlueberry,
         .slot = {kBerryBowlAt, 4},
-        .look = {"T31_Berry1.png", {{"T31_Berry%d.png", 2, 7}}},
+        .look = {"T31_Berry1.png", {{"T31_Berry%d.png", 2, 22}}},
         .gives = {.onto = glasses, .layer = kBerryLayer, .needs = shake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.006f}),
     });
@@ -325,7 +325,7 @@ void T31_GoldenCorn::setupDonut() {
         .identity = kBerryCreamPot,
         .item = kBerryCream,
         .slot = {kBerryCreamPotAt, 5},
-        .look = {"T31_BerryCream1.png", {{"T31_BerryCream%d.png", 2, 4}}},
+        .look = {"T31_BerryCream1.png", {{"T31_BerryCream%d.png", 2, 22}}},
         .gives =
             {.onto = plates, .layer = kBerryCreamLayer, .needs = donut, .sound = kSoundAdd, .entrance = kBerryCreamIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
@@ -402,7 +402,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .sound = line.sound,
         .soundAt = line.soundAt,
         .onStart = line.onStart,
-        .onBurning = anim::scorchHalf,
+        .onBurning = scorchStill,
     });
     add(Source{
         .identity = line.store,

@@ -155,17 +155,24 @@ void fryDonut(Station& basket, float seconds) {
     anim::dropIn(basket, {.off = {0, 50},
                           .turn = -50,
                           .seconds = 0.1f,
-                          .every = 0.4f,
+                          .every = 0,
                           .moving = 0.2f,
                           .size = kSwell,
-                          .growFor = seconds * kSwell});
+                          .growFor = seconds * kSwell,
+                          .holding = 0.4f});
     anim::emitFor(basket, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
     basket.part(kOilSurface).run(sequence(delay(kOilWellsUpAfter), show()));
 }
 
-// Left to burn, the donut chars over the second half of the time and the oil round it settles out of sight.
+void scorchStill(Station& cooker, float seconds) {
+    for (Part* cooked : cooker.parts(kTagCooked)) cooked->rest();
+    anim::scorchHalf(cooker, seconds);
+}
+
+// Left to burn, the donut lies still and chars over the second half of the time, and the oil round it settles out of
+// sight.
 void burnDonut(Station& basket, float seconds) {
-    anim::scorchHalf(basket, seconds);
+    scorchStill(basket, seconds);
     basket.part(kOilSurface).rest();
 }
 
@@ -254,8 +261,9 @@ void dressPotatoPan(Station& pan) {
     pan.addSteamAndSmoke({55, 46}, 0.85f);
 }
 
-// The shreds drop into the oil a little shrunk and swell back as they crisp into a nest, jiggling by up to two points
-// every 0.4 s; they brown from four tenths of the time to eight, and the nest comes in from two tenths to eight.
+// The shreds drop into the oil a little shrunk and swell back as they crisp into a nest. From the moment they land,
+// and the nest from the start, they jiggle: 0.2 s to a new point up to two points from their place, a 0.2 s rest, and
+// again. They brown from four tenths of the time to eight, and the nest comes in from two tenths to eight.
 void fryNest(Station& pan, float seconds) {
     constexpr float kShrunk = 0.9f;
     anim::emitFor(pan, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
@@ -265,14 +273,21 @@ void fryNest(Station& pan, float seconds) {
             const Vec2 home = shreds->position();
             shreds->setScale(kShrunk);
             shreds->run(scaleTo(seconds * 0.9f, 1));
+            const auto jiggle = [home](Node& self) {
+                decor::every(
+                    self, 0,
+                    [home] {
+                        const auto way = [] { return static_cast<float>(lookInt(-2, 2)); };
+                        return moveTo(0.2f, home + Vec2{way(), way()});
+                    },
+                    0.4f);
+            };
             if (tag == kTagRaw) {
                 shreds->setPosition(home + Vec2{0, 50});
-                shreds->run(moveTo(0.1f, home));
+                shreds->run(sequence(moveTo(0.1f, home), callWith(jiggle)));
+            } else {
+                jiggle(*shreds);
             }
-            decor::every(*shreds, 0.4f, [home] {
-                return moveTo(0.2f,
-                              home + Vec2{static_cast<float>(lookInt(-2, 2)), static_cast<float>(lookInt(-2, 2))});
-            });
         }
     }
 }
@@ -299,15 +314,18 @@ void dressStrawberryPan(Station& pan) {
 
 namespace {
 
-// A strawberry bobs in the pot: every 0.55 s it sets off for a point up to a point from its place and a turn up to a
-// degree from flat, and gets there in 0.25 s.
-void bob(Part& strawberry) {
+// A strawberry bobs in the pot: at once it sets off for a point up to a point from its place and a turn up to a
+// degree from flat, gets there in 0.25 s, rests 0.3 s and sets off again.
+void bob(Node& strawberry) {
     const Vec2 home = strawberry.position();
-    decor::every(strawberry, 0.55f, [home] {
-        return together(
-            moveTo(0.25f, home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))}),
-            rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
-    });
+    decor::every(
+        strawberry, 0,
+        [home] {
+            return together(
+                moveTo(0.25f, home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))}),
+                rotateTo(0.25f, static_cast<float>(lookInt(-1, 1))));
+        },
+        0.55f);
 }
 
 }  // namespace
@@ -322,7 +340,7 @@ void simmerSauce(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
     anim::popIn(anim::named(pan.parts(kTagRaw), kJuice), kGrowFor);
     // The raw strawberries drop in from 30 points up, 0.03 s apart, springing a little past their places, and bob
-    // there; the stewed ones bob in their places from the start.
+    // there; the stewed ones bob in their places from a tenth of a second in.
     float wait = 0;
     for (Part* raw : anim::named(pan.parts(kTagRaw), kStrawberry)) {
         wait += 0.03f;
@@ -333,7 +351,9 @@ void simmerSauce(Station& pan, float seconds) {
         raw->run(sequence(delay(wait), show(), scaleTo(0, 1), moveTo(0.05f, home).eased(Ease::BackOut),
                           call([raw] { bob(*raw); })));
     }
-    for (Part* stewed : anim::named(pan.parts(kTagCooked), kStrawberry)) bob(*stewed);
+    for (Part* stewed : anim::named(pan.parts(kTagCooked), kStrawberry)) {
+        stewed->run(sequence(delay(0.1f), callWith([](Node& self) { bob(self); })));
+    }
     anim::steamFrom(pan, boils);
     anim::putOn(pan.part(kLadle), seconds, {.from = boils, .off = kLadleOff, .turn = kLadleTurn});
     anim::pulse(pan, {.from = boils, .until = seconds - 0.2f});

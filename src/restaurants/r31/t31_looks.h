@@ -89,6 +89,9 @@ extern const PartRows kBasketParts;
 void dressBasket(Station& basket);
 void fryDonut(Station& basket, float seconds);
 void burnDonut(Station& basket, float seconds);
+// Left to burn, cooked food stops its wobble and lies still at its place while it chars over the second half of the
+// time.
+void scorchStill(Station& cooker, float seconds);
 extern const PartRows kDonutPlateParts;
 
 // Mix plate: the cone and the corn on their grills, potato nests in hot oil, strawberries simmering into sauce.

@@ -177,12 +177,13 @@ void dressFryPan(Station& pan) {
     pan.addSteamAndSmoke({56, 44}, 0.75f);
 }
 
-// The balls drop into the oil one after another, turning flat as they land, and jiggle there every second; the raw
-// ones brown over the last three tenths of the time. The big bubbles die down at eight tenths.
+// The balls drop into the oil one after another, turning flat as they land, and jiggle there: half a second still,
+// half a second to a new point, and again. The raw ones brown over the last three tenths of the time. The big bubbles
+// die down at eight tenths.
 void fryBalls(Station& pan, float seconds) {
     constexpr float kBubblesShare = 0.8f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
-    anim::dropIn(pan, {});
+    anim::dropIn(pan, {.every = 0.5f, .holding = 0.5f});
     anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 

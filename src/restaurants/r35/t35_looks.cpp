@@ -119,9 +119,11 @@ void bakeMuffins(Station& oven, float seconds) {
     Part& muffins = oven.part(kBaking);
     muffins.run(sequence(show(), scaleTo(0, 0), scaleTo(pop, 1).eased(Ease::BackOut),
                          forever(scaleTo(kBreathSeconds, kBreath), scaleTo(kBreathSeconds, 1))));
+    // The heat glows down and up from the moment the door shuts, and shows once the muffins are up.
     Part& glow = oven.part(kGlow);
-    glow.run(sequence(delay(pop), fadeTo(0, kGlowHigh),
-                      forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh))));
+    glow.setVisible(false);
+    glow.run(sequence(delay(pop), show()));
+    glow.run(forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh)));
     anim::steamFrom(oven, pop);
 }
 

@@ -24,8 +24,6 @@ constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
-// The fire under a moon-fill oven dims nearly out and comes back, never quite to full.
-constexpr decor::Flicker kFireFlicker{.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}};
 // While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, between glows and
 // at a pace drawn once for each bake.
 constexpr decor::Flicker kOvenGlow{.dim = {250, 255}, .bright = {50, 70}, .seconds = {0.2f, 0.25f}};
@@ -66,8 +64,8 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // The mocktail fizzes in the jug all the time, and the ice, lime and mint in it drift by up to half a point about
-// their places: every second each sets off for a new point, and gets there in 1.5 to 2.5 s unless the next move
-// starts first.
+// their places: from the start, and every second after, each sets off for a new point, and gets there in 1.5 to
+// 2.5 s unless the next move starts first.
 void dressJug(Station& jug) {
     constexpr int kBits = 7;
     constexpr float kDriftEvery = 1;
@@ -75,10 +73,13 @@ void dressJug(Station& jug) {
     constexpr float kDrift = 0.5f;
     for (int n = 1; n <= kBits; ++n) {
         Part& bit = jug.addPart(format("T36_JugBits%d.png", n), {.name = kFloating, .idles = true});
-        decor::every(bit, kDriftEvery, [home = bit.position(), kDriftFor] {
-            return moveTo(lookFloat(kDriftFor.first, kDriftFor.second),
-                          home + Vec2{lookFloat(-kDrift, kDrift), lookFloat(-kDrift, kDrift)});
-        });
+        decor::every(
+            bit, 0,
+            [home = bit.position(), kDriftFor] {
+                return moveTo(lookFloat(kDriftFor.first, kDriftFor.second),
+                              home + Vec2{lookFloat(-kDrift, kDrift), lookFloat(-kDrift, kDrift)});
+            },
+            kDriftEvery);
     }
     decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
                       kFrameSeconds);
@@ -144,12 +145,18 @@ const PartRows kMoonFillOvenParts{
     {"T36_MoonFillOven4.png", {.tag = kTagBurnt}},
 };
 
-// The fire under the oven flickers all the time, nearly out and back, at a pace drawn once for each oven. The ovens
-// bake, and burn, with neither steam nor smoke.
-void dressMoonFillOven(Station& oven) {
-    Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
-    decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
-    decor::flickerAtRandomPace(fire, kFireFlicker);
+// The fire under the ovens flickers all the time, nearly out and back, never quite to full: the three keep one pace,
+// drawn once for the shift. The ovens bake, and burn, with neither steam nor smoke.
+Hook dressMoonFillOvens() {
+    const float toDimFor = lookFloat(0.5f, 0.6f);
+    const float toBrightFor = lookFloat(0.5f, 0.6f);
+    const int dim = lookInt(10, 30);
+    const int bright = lookInt(200, 230);
+    return [=](Station& oven) {
+        Part& fire = oven.addPart("T36_OvenFire1.png", {.z = 0, .name = kFire});
+        decor::loopFrames(fire, "T36_OvenFire%d.png", 1, kLoopFrames, kFrameSeconds);
+        fire.run(forever(fadeTo(toDimFor, dim), fadeTo(toBrightFor, bright)));
+    };
 }
 
 // The baked look comes over the raw one from three tenths of the way in over three.

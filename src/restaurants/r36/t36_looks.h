@@ -68,7 +68,7 @@ extern const PartRows kNachoPlateParts;
 
 // Moon fills bake over a flickering fire.
 extern const PartRows kMoonFillOvenParts;
-void dressMoonFillOven(Station& oven);
+Hook dressMoonFillOvens();
 void bakeMoonFill(Station& oven, float seconds);
 void burnMoonFill(Station& oven, float seconds);
 extern const PartRows kMoonFillPlateParts;

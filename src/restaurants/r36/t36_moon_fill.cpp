@@ -227,7 +227,7 @@ void T36_MoonFill::setupMoonFill() {
         .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{522, 112}, .barScale = 0.8f},
                   {.at = {637, 68}, .z = 5, .bar = Vec2{637, 112}, .barScale = 0.8f},
                   {.at = {752, 68}, .z = 5, .bar = Vec2{752, 112}, .barScale = 0.8f}},
-        .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOven},
+        .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOvens()},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
