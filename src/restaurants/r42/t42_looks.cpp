@@ -104,11 +104,15 @@ void jiggle(Node& piece, float reach) {
 
 }  // namespace
 
-// The soup simmers on, so it is put back still when the pot is emptied.
+// The soup simmers on, so it is put back still at its place when the pot is emptied, shown or not as it was.
 void settlePot(Station& pot) {
     Part& soup = pot.part(kSoup);
     soup.stopAction(kJiggleAction);
+    const bool shown = soup.isVisible();
+    const int opacity = soup.opacity();
     soup.rest();
+    soup.setVisible(shown);
+    soup.setOpacity(opacity);
 }
 
 // The beans settle in the pot for a twentieth of the time before the steam rises; their water boils away from seven
