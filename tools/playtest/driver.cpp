@@ -275,12 +275,13 @@ std::vector<std::string> placesOf(std::string_view picture, int digits) {
     return lines;
 }
 
-std::vector<std::string> sizesOf(std::string_view picture) {
+std::vector<std::string> sizesOf(std::string_view picture, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {
         if (pictureOf(*node) != picture) continue;
-        lines.push_back(
-            format("%.0f %.0f", node->width() * std::abs(node->scaleX()), node->height() * std::abs(node->scaleY())));
+        lines.push_back(format(number + " " + number, node->width() * std::abs(node->scaleX()),
+                               node->height() * std::abs(node->scaleY())));
     }
     return lines;
 }

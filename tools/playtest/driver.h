@@ -62,8 +62,8 @@ std::vector<std::string> images();
 // Where each visible sprite with that picture stands in its parent, "X Y z=Z", as a kitchen places it, to whole points
 // or to that many digits after the point: a jiggle of a third of a point shows only so.
 std::vector<std::string> placesOf(std::string_view picture, int digits = 0);
-// How wide and high each of them stands in its parent, "W H".
-std::vector<std::string> sizesOf(std::string_view picture);
+// How wide and high each of them stands in its parent, "W H", to whole points or to that many digits.
+std::vector<std::string> sizesOf(std::string_view picture, int digits = 0);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
 // How far each of them is turned, in degrees.

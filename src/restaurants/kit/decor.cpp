@@ -129,6 +129,12 @@ void loopFrames(Sprite& sprite, std::string_view pattern, int first, int last, f
     sprite.run(forever(frames(pattern, first, last, frameSeconds)));
 }
 
+void loopFramesAnew(Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds) {
+    sprite.stopAllActions();
+    sprite.setPicture(format(pattern, first));
+    loopFrames(sprite, pattern, first, last, frameSeconds);
+}
+
 Part& simmer(PartHolder& holder, std::string_view pattern, int last, float frameSeconds, int z) {
     Part& part =
         holder.addPart(format(pattern, 1), {.tag = kTagRunningLayer, .z = z, .name = kSimmerPart, .idles = true});

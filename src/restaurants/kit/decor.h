@@ -64,6 +64,8 @@ void addSnow(Kitchen& kitchen);
 // Moving. `pattern` holds a %d.
 engine::Action frames(std::string_view pattern, int first, int last, float frameSeconds);
 void loopFrames(engine::Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds);
+// The same from its first frame on, stopping what it ran before: a pot whose loop starts again with each batch.
+void loopFramesAnew(engine::Sprite& sprite, std::string_view pattern, int first, int last, float frameSeconds);
 // Hot oil, a sauce or a brew that shimmers on a station from the start, whatever the station does: a part that loops
 // the frames numbered from 1 to `last` without end, even while hidden.
 inline constexpr const char* kSimmerPart = "Simmer";

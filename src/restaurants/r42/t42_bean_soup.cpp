@@ -140,6 +140,9 @@ void T42_BeanSoup::setupSoup() {
         .soundAt = kOnceSettled,
         .onStart = boilBeans,
         .onSecondStage = boilSoup,
+        // Left on the boil, the soup keeps its look under the burnt crust that comes over the second half.
+        .onBurning = [](Station& pot, float seconds) { anim::scorchFrom(pot, seconds, 1); },
+        .onReset = settlePot,
     });
     add(Source{
         .identity = kBeanSack,

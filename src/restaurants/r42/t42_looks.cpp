@@ -36,13 +36,15 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T42_CheeseBoard.png", {}, 2), false, 118);
 }
 
-// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top.
+// Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top, in
+// three pieces.
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
     {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
+    {"T42_Pot%d.png", 7, 8, {.tag = kSausageLayer}},
 };
 
 void dressCooker(Station& cooker) {
@@ -81,28 +83,67 @@ void dressPot(Station& pot) {
     dressCooker(pot);
 }
 
+// What boils in the soup jiggles without end: it moves in 0.08 s to a new point up to `reach` either way of its place,
+// rests 0.08 s and draws again, until the pot is emptied.
+namespace {
+
+constexpr int kJiggleAction = 4207;
+constexpr float kJiggleMove = 0.08f;
+constexpr float kJiggleRest = 0.08f;
+constexpr float kSlicesReach = 0.5f;
+constexpr float kSoupReach = 0.3f;
+
+void jiggle(Node& piece, float reach) {
+    piece.run(forever(callWith([home = piece.position(), reach](Node& self) {
+                          const Vec2 by{lookFloat(-reach, reach), lookFloat(-reach, reach)};
+                          self.run(moveTo(kJiggleMove, home + by), kJiggleAction);
+                      }),
+                      delay(kJiggleMove + kJiggleRest)),
+              kJiggleAction);
+}
+
+}  // namespace
+
+// The soup simmers on, so it is put back still at its place when the pot is emptied, shown or not as it was.
+void settlePot(Station& pot) {
+    Part& soup = pot.part(kSoup);
+    soup.stopAction(kJiggleAction);
+    const bool shown = soup.isVisible();
+    const int opacity = soup.opacity();
+    soup.rest();
+    soup.setVisible(shown);
+    soup.setOpacity(opacity);
+}
+
 // The beans settle in the pot for a twentieth of the time before the steam rises; their water boils away from seven
-// tenths of the way in while the soup thickens from three.
+// tenths of the way in while the soup thickens from three. Both simmer from the first frame of their loops.
 void boilBeans(Station& pot, float seconds) {
+    settlePot(pot);
+    decor::loopFramesAnew(pot.part(kBeans), "T42_PotBeans%d.png", 1, kSimmerFrames, kFrameSeconds);
+    decor::loopFramesAnew(pot.part(kSoup), "T42_PotSoup%d.png", 1, kSimmerFrames, kFrameSeconds);
     anim::steamFrom(pot, seconds * kSteamShare);
     anim::brownOver(pot, seconds, {.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
 }
 
-// The sausage slices tremble in the boiled beans once they have dropped in, and sink from seven tenths of the way in
-// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to.
+// The sausage slices jiggle in the boiled beans once they have dropped in, and sink from seven tenths of the way in
+// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to. The soup and the
+// sunk slices jiggle less, from the moment the sausage goes in.
 constexpr float kSlicesSettle = 0.23f;
 constexpr anim::Browning kSausageSinks{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
 void boilSoup(Station& pot, float seconds) {
     for (Part* slice : pot.parts(kSausageLayer)) {
-        slice->run(together(sequence(delay(kSlicesSettle), anim::sizzle(0.5f)),
-                            sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor))));
+        slice->run(sequence(delay(kSlicesSettle), callWith([](Node& self) { jiggle(self, kSlicesReach); })));
+        slice->run(sequence(delay(seconds * kSausageSinks.rawFrom), fadeOut(seconds * kSausageSinks.rawFor)));
     }
     for (Part* sunk : pot.parts(kSunkSausageLayer)) {
         sunk->restart();
         sunk->setOpacity(0);
         sunk->run(sequence(delay(seconds * kSausageSinks.cookedFrom), fadeIn(seconds * kSausageSinks.cookedFor)));
+        jiggle(*sunk, kSoupReach);
     }
+    settlePot(pot);
+    jiggle(pot.part(kSoup), kSoupReach);
 }
 
 const PartRows kSoupPlateParts{

@@ -63,6 +63,7 @@ void grillMeat(Station& grill, float seconds);
 void dressPot(Station& pot);
 void boilBeans(Station& pot, float seconds);
 void boilSoup(Station& pot, float seconds);
+void settlePot(Station& pot);
 extern const PartRows kSoupPlateParts;
 
 // Meat: the cut sizzles over the embers of the grill.

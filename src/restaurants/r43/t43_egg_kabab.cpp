@@ -140,8 +140,8 @@ void T43_EggKabab::setupNoodle() {
         .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
         .hintTime = kHintHalfTime,
         .secondStage = kMeatLayer,
-        // A plus beats on the cooker while its boiled noodles wait for the meat.
-        .waitingSign = WaitingSign{.at = {82, 74}},
+        // A plus beats on the cooker while its boiled noodles wait for the meat, at a pace drawn once.
+        .waitingSign = WaitingSign{.at = {82, 74}, .drawnAnew = false},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kNoodlesIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
@@ -149,6 +149,8 @@ void T43_EggKabab::setupNoodle() {
         .onHalfDone = steamUp,
         .onSecondStage = cookWithMeat,
         .onReady = steamUp,
+        // Left in it, the noodles keep their look under the burnt ones that come over the second half.
+        .onBurning = [](Station& cooker, float seconds) { anim::scorchFrom(cooker, seconds, 1); },
     });
     const Hook hop = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f});
     add(Source{
@@ -302,8 +304,10 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .gives = {.onto = tikkis, .toAll = true, .onArrive = tikkiRowFills},
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
             .onStart = fryTikki,
-            // Left in it, the food darkens over the second half of its burning time.
-            .onBurning = anim::scorchHalf,
+            .onBurning =
+                [](Station& pan, float seconds) {
+                    tikkiMayBurn(pan, pan.kitchen().cookSeconds(kTikkiPan, kHintHalfTime), seconds);
+                },
         });
     } else {
         addScenery("T43_TikkiLock.png", {606, 44}, 9);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kBoiling = "Boiling";
 constexpr const char* kBoiled = "Boiled";
+constexpr const char* kCooked = "Cooked";
 constexpr const char* kLadle = "Ladle";
 // The ladle swings into the pot from off its rim, in a tenth of the time, and out again by nine tenths.
 constexpr Vec2 kLadleOff{25, 25};
@@ -93,12 +94,12 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // The raw noodles boil in the first cooking; the meat pieces drop in for the second, and the noodles cook brown
-// around them.
+// around them and simmer on in a loop of frames.
 const PartRows kCookerParts{
     {"T43_Cooker2.png", {.tag = kTagRaw, .name = kBoiling, .idles = true}},
     {"T43_CookerBoiled1.png", {.tag = kTagRaw, .name = kBoiled, .idles = true}},
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
-    {"T43_Cooker4.png", {.tag = kTagCooked}},
+    {"T43_Cooker4.png", {.tag = kTagCooked, .name = kCooked, .idles = true}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
     {"T43_CookerLadle.png", {.z = 3, .hidden = true, .name = kLadle}},
 };
@@ -106,6 +107,7 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
     dressPan(cooker);
     cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
@@ -131,8 +133,11 @@ void swingLadle(Station& cooker, float seconds, float from) {
                 {.from = from, .off = kLadleOff, .turn = kLadleTurn, .seconds = swing});
 }
 
-// The noodles go in and boil, the ladle in the pot, and steam once boiled; they stay until the meat comes.
+// The noodles go in and boil from the first frames of their loops, the ladle in the pot, and steam once boiled; they
+// stay until the meat comes.
 void boilNoodles(Station& cooker, float seconds) {
+    decor::loopFramesAnew(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFramesAnew(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     swingLadle(cooker, seconds, seconds * kLadleShare);
     boilUpFrom(cooker, seconds * 2 * kLadleShare);
@@ -146,20 +151,19 @@ void boilNoodles(Station& cooker, float seconds) {
     anim::wobble(cooker, {.step = step, .throbbing = seconds * 0.5f});
 }
 
-// The meat drops onto the noodles and sizzles there, and both cook into one brown dish: it comes over them from
+// The meat drops onto the noodles and lies there, and both cook into one brown dish: it comes over them from
 // half-way, in a fifth of the time, and the meat pieces melt into it from seven tenths, in a fifth.
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
 void cookWithMeat(Station& cooker, float seconds) {
+    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
     boilUpFrom(cooker, seconds * (0.08f + 2 * kLadleShare));
     anim::wobble(cooker, {.from = seconds * 0.08f, .step = seconds * 0.1f, .throbbing = seconds * 0.42f});
     anim::brownOver(cooker, seconds, kMeatBrowning);
-    for (Part* meat : cooker.parts(kMeatLayer)) {
-        meat->run(together(anim::sizzle(0.5f), sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f))));
-    }
+    for (Part* meat : cooker.parts(kMeatLayer)) meat->run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.2f)));
 }
 
 // Boiled or cooked, the food in a cooker steams.
@@ -240,6 +244,7 @@ void crackEgg(Station& pan, float seconds) {
 
 // The egg is cracked in and spreads, and half-way the pan tosses it and it turns over.
 void fryEgg(Station& pan, float seconds) {
+    decor::loopFramesAnew(pan.part(kFrying), "T43_EggFry%d.png", 1, kFryFrames, kFrameSeconds);
     crackEgg(pan, seconds);
     const float half = seconds / 2;
     const float in = seconds * kEggInShare;
@@ -284,6 +289,16 @@ void fryTikki(Station& pan, float seconds) {
     toss(pan, half, kTikkiToss, kTikkiTossTurn);
 }
 
+// Once it can burn, the fried tikki stops still on the pan for as long as it settled after its toss, and then
+// jiggles on while it darkens over the second half of its burning time.
+void tikkiMayBurn(Station& pan, float cookSeconds, float burnSeconds) {
+    for (Part* cooked : pan.parts(kTagCooked)) cooked->rest();
+    anim::scorchHalf(pan, burnSeconds);
+    for (Part* cooked : pan.parts(kTagCooked)) {
+        cooked->run(sequence(delay(cookSeconds / 2 + kSettleAfterToss), callWith([](Node& self) { jiggle(self); })));
+    }
+}
+
 void dressTikkiRow(Station& row) {
     const int n = row.getIndex() + 1;
     row.addParts("T43_TikkiLeaf%d.png", n, n, {.name = kLeaf});
@@ -322,10 +337,12 @@ void tikkiRowEmpties(Station& row) {
 }
 
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.
+// The tomato slices, the beans and the lemon slices are pieces of their own, which land one after another.
 const PartRows kComboPlateParts{
     {"T43_ComboPlate2.png", {.tag = kEggLayer}},    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
-    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate5.png", {.tag = kBeansLayer}},
-    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},
+    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate%d.png", 7, 8, {.tag = kTomatoLayer}},
+    {"T43_ComboPlate5.png", {.tag = kBeansLayer}},  {"T43_ComboPlate%d.png", 9, 14, {.tag = kBeansLayer}},
+    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},  {"T43_ComboPlate%d.png", 15, 17, {.tag = kLemonLayer}},
 };
 
 const PartRows kCakeParts{
@@ -362,7 +379,7 @@ const PartRows kGlassParts{
 };
 
 void dressDrinkPot(Station& pot) {
-    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.05f, 1);
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.1f, 1);
 }
 
 void sliceLands(Station& plate) {

@@ -69,6 +69,7 @@ void fryEgg(Station& pan, float seconds);
 extern const PartRows kTikkiPanParts;
 void dressTikkiPan(Station& pan);
 void fryTikki(Station& pan, float seconds);
+void tikkiMayBurn(Station& pan, float cookSeconds, float burnSeconds);
 extern const PartRows kComboPlateParts;
 // A row of the tikki storage: a leaf and two tikkis, each a piece of its own. A fry pops them up onto each row, the
 // tikkis 0.05 s a row apart and the second 0.02 s after the first, the leaf 0.08 s a row apart, all 30 points high,

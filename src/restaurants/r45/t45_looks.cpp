@@ -113,8 +113,13 @@ const PartRows kFryerParts{
     {"T45_FryerSplash.png", {.z = 2, .hidden = true, .name = kSplash}},
 };
 
+// The oil moves from the start, and from the first frame of its loop again each time the fryer is emptied.
+void stirOil(Station& fryer) {
+    decor::loopFramesAnew(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+}
+
 void dressFryer(Station& fryer) {
-    decor::loopFrames(fryer.part(kOil), "T45_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    stirOil(fryer);
     // A few bubbles rise in the hot oil from the start.
     fryer.addEmitter("T12_OilConti_Idle.plist", {.at = fryer.center() + Vec2{0, 14}, .z = 1, .running = true});
     fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);

@@ -56,6 +56,7 @@ inline constexpr engine::Vec2 kSandwichTopAt{930, 95};
 // Shrimp: the fryer's oil bubbles while a basket of shrimp turns golden in it.
 extern const PartRows kFryerParts;
 void dressFryer(Station& fryer);
+void stirOil(Station& fryer);
 void fryShrimp(Station& fryer, float seconds);
 // The raw shrimp: one is lifted from the tray and dipped in batter for each basket that it fills.
 void dressRawShrimp(Station& tray);

@@ -195,6 +195,9 @@ void T45_Shrimp::setupShrimp() {
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
         .onStart = fryShrimp,
+        // Left in the oil, the shrimp darken over the second half of their burning time.
+        .onBurning = anim::scorchHalf,
+        .onReset = stirOil,
     });
     add(Source{
         .identity = kRawShrimp,
@@ -480,5 +483,7 @@ void T45_Shrimp::setupSandwich() {
         .gives = {.onto = oven},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = toast,
+        // Left in it, the toast darkens over the second half of its burning time.
+        .onBurning = anim::scorchHalf,
     });
 }

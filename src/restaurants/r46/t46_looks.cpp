@@ -24,6 +24,7 @@ constexpr const char* kWholePork = "Pork";
 constexpr const char* kCutPork = "Cut";
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
+constexpr const char* kGlowBehind = "GlowBehind";
 constexpr const char* kHalf = "Half";
 constexpr const char* kCream = "Cream";
 constexpr const char* kBlade = "Blade";
@@ -167,7 +168,8 @@ const PartRows kMakerParts{
     {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
 };
 
-// The seasoned oil simmers in the wok until the pork burns in it, and again once the wok is emptied.
+// The seasoned oil simmers in the wok until the pork burns in it, and again from the first frame of its loop once the
+// wok is emptied and as the pork goes in.
 void dressMaker(Station& maker) {
     maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
@@ -175,9 +177,7 @@ void dressMaker(Station& maker) {
 }
 
 void simmerOil(Station& maker) {
-    Part& oil = maker.part(kOil);
-    oil.stopAllActions();
-    decor::loopFrames(oil, "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    decor::loopFramesAnew(maker.part(kOil), "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
 }
 
 void stillOil(Station& maker) {
@@ -200,6 +200,7 @@ constexpr anim::Splashes kPorkBubbles{
 }  // namespace
 
 void fryPork(Station& maker, float seconds) {
+    simmerOil(maker);
     anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         anim::popIn(maker.parts(tag), kPieceIn);
@@ -352,14 +353,14 @@ void grillPork(Station& griller, float seconds) {
                      rotateTo(seconds * kLidSwing, kLidOpen), engine::hide()));
 }
 
-// Only the portions still on the pans burn.
+// Only the portions still on the pans burn; each keeps its look under its burnt one.
 void charPork(Station& griller, float seconds) {
     std::vector<Parts> taken;
     for (const char* pan : kPans) {
         const Parts portion = griller.parts(pan);
         if (std::ranges::none_of(portion, [](const Part* part) { return part->isVisible(); })) taken.push_back(portion);
     }
-    anim::scorch(griller, seconds);
+    anim::scorchFrom(griller, seconds, 1);
     for (const Parts& portion : taken) {
         for (Part* part : portion) {
             part->stopAllActions();
@@ -444,31 +445,37 @@ const PartRows kOvenParts{
 };
 
 void dressOven(Station& oven) {
+    oven.addPart("T46_Oven6.png", {.z = 0, .hidden = true, .name = kGlowBehind});
     oven.addPart("T46_Oven5.png", {.z = 2, .hidden = true, .name = kGlow});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 6}, 0.62f);
 }
 
 // The tail goes in growing from nothing in 0.1 s and bakes golden over the whole time; its raw look goes from seven
-// tenths of the way in. The embers glow behind the door from a tenth of a second after it shuts, brighter and dimmer
-// at a pace drawn for each bake.
+// tenths of the way in. The embers glow behind the door from a tenth of a second after it shuts, behind the tail and
+// over it, each brighter and dimmer at a pace drawn for each bake: the one behind from full, the one over it from
+// nothing.
 constexpr anim::Browning kTailBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
 constexpr float kDoughIn = 0.1f;
 constexpr float kGlowFrom = 0.1f;
 
+void restOven(Station& oven) {
+    for (const char* name : {kGlowBehind, kGlow}) {
+        Part& glow = oven.part(name);
+        glow.rest();
+        glow.setVisible(false);
+    }
+}
+
 void bake(Station& oven, float seconds) {
     anim::brownOver(oven, seconds, kTailBrowning);
     for (int tag : {kTagRaw, kTagCooked}) anim::popIn(oven.parts(tag), kDoughIn);
-    Part& glow = oven.part(kGlow);
-    glow.rest();
-    glow.setVisible(false);
-    glow.run(sequence(delay(kGlowFrom), engine::show()));
-    decor::flickerAtRandomPace(glow, {.dim = {240, 240}, .bright = {60, 60}, .seconds = {0.6f, 0.8f}});
-}
-
-void restOven(Station& oven) {
-    Part& glow = oven.part(kGlow);
-    glow.rest();
-    glow.setVisible(false);
+    restOven(oven);
+    oven.part(kGlow).setOpacity(0);
+    for (const char* name : {kGlowBehind, kGlow}) {
+        Part& glow = oven.part(name);
+        glow.run(sequence(delay(kGlowFrom), engine::show()));
+        decor::flickerAtRandomPace(glow, {.dim = {240, 240}, .bright = {60, 60}, .seconds = {0.6f, 0.8f}});
+    }
 }
 
 // Each topping has its full set of pieces for a bare tail and a smaller one, named "Half", for a tail that carries the

@@ -84,8 +84,10 @@ const Steps kSteps{
      "prints where each visible sprite with that picture stands in its parent, and its z; to whole points, or to that "
      "many digits after the point",
      [](const Words& w) { print(placesOf(w[0], digitsAsked(w, "places"))); }},
-    {"sizes", "NAME", "prints how wide and high each visible sprite with that picture stands in its parent",
-     [](const Words& w) { print(sizesOf(w[0])); }},
+    {"sizes", "NAME [DIGITS]",
+     "prints how wide and high each visible sprite with that picture stands in its parent; to whole points, or to "
+     "that many digits after the point",
+     [](const Words& w) { print(sizesOf(w[0], digitsAsked(w, "sizes"))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME", "prints how far each visible sprite with that picture is turned, in degrees",
