@@ -20,9 +20,10 @@ Action shrink(float seconds) {
 
 }  // namespace
 
-CookTimer::CookTimer(float fullScale, bool hiddenDuringHint)
+CookTimer::CookTimer(float fullScale, bool hiddenDuringHint, std::optional<float> burnScale)
     : MSSprite("CommonProgressBack1.png"),
       fullScale_(fullScale),
+      burnScale_(burnScale.value_or(fullScale)),
       hiddenDuringHint_(hiddenDuringHint),
       fill_(addChild(make<Progress>("CommonProgressFillNew1.png"), 1)),
       top_(createTPSprite(this, "CommonProgressTop1.png", centerOf(this), 10)),
@@ -49,7 +50,7 @@ void CookTimer::startItemProgress(float seconds, std::function<void()> ready, bo
 
 void CookTimer::startBurning(float seconds, BurnBar look, std::function<void()> burnt, std::function<void()> gone) {
     BurnEffectCommon(this);
-    run(sequence(delay(0.1f), scaleTo(0.1f, fullScale_).eased(Ease::BackOut)));
+    run(sequence(delay(0.1f), scaleTo(0.1f, burnScale_).eased(Ease::BackOut)));
     if (look.flame) {
         flame_->setVisible(true);
         decor::loopFrames(*flame_, "CommonProgressFire%d.png", 1, 10, 0.03f);

@@ -9,8 +9,9 @@
 
 class CookTimer : public MSSprite {
 public:
-    // With `hiddenDuringHint` the bar does not show for cooking that starts while a hint runs.
-    CookTimer(float fullScale, bool hiddenDuringHint);
+    // With `hiddenDuringHint` the bar does not show for cooking that starts while a hint runs. The burning bar grows to
+    // `burnScale`, or to `fullScale` without one.
+    CookTimer(float fullScale, bool hiddenDuringHint, std::optional<float> burnScale = std::nullopt);
 
     // Fills the green bar, rings the bell unless told not to, and calls `ready`.
     void startItemProgress(float seconds, std::function<void()> ready, bool rings = true);
@@ -44,6 +45,7 @@ private:
     float remaining() const;
 
     float fullScale_;
+    float burnScale_;
     bool hiddenDuringHint_;
     engine::Progress* fill_;
     MSSprite* top_;

@@ -173,8 +173,8 @@ void Station::keepLife() {
 
 CookTimer& Station::timer() {
     if (!timer_) {
-        timer_ = kitchen().playLayer().addChild(make<CookTimer>(slot_.barScale, kitchen().style().barsHiddenDuringHint),
-                                                kBarZ);
+        timer_ = kitchen().playLayer().addChild(
+            make<CookTimer>(slot_.barScale, kitchen().style().barsHiddenDuringHint, slot_.burnBarScale), kBarZ);
         timer_->setPosition(slot_.bar.value_or(Vec2{}));
         timer_->setVisible(slot_.bar.has_value());
     }

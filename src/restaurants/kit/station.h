@@ -57,6 +57,8 @@ struct Slot {
     const char* picture = nullptr;
     // In place of the play layer: the oven that a tray stands in.
     engine::Node* parent = nullptr;
+    // The size the bar grows to as the food burns, where it is not `barScale`.
+    std::optional<float> burnBarScale;
 };
 
 struct PartStyle {

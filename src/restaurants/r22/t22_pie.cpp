@@ -272,7 +272,7 @@ void T22_Pie::setupPie() {
         .item = kPieOven,
         .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{918, 140}},
                   {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{896, 230}, .barScale = 0.9f},
-                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{878, 314}, .barScale = 0.82f}},
+                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{878, 314}, .barScale = 0.8f}},
         .look = {.picture = "T22_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,

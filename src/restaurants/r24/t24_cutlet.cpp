@@ -82,7 +82,7 @@ std::vector<Slot> column(std::initializer_list<float> xs, int z, std::optional<V
         const float scale = kRowScale[row];
         std::optional<Vec2> bar;
         if (barOffset) bar = at + *barOffset * scale;
-        slots.push_back({.at = at, .z = z - row, .scale = scale, .bar = bar, .barScale = scale});
+        slots.push_back({.at = at, .z = z - row, .scale = scale, .bar = bar});
         ++row;
     }
     return slots;

@@ -233,9 +233,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{434, 124}, .barScale = 1.05f},
+        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{434, 124}},
                   {.at = {384, 252}, .z = 8, .bar = Vec2{440, 216}},
-                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{442, 302}, .barScale = 0.9f}},
+                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{442, 302}}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
@@ -281,9 +281,9 @@ void T35_OmletBbang::setupSteak() {
         .firstIdentity = kGrills,
         .item = kGrill,
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
-        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1085, 140}, .barScale = 0.8f},
-                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1071, 230}, .barScale = 0.76f},
-                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}, .barScale = 0.7f}},
+        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1085, 140}},
+                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1071, 230}},
+                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,

@@ -224,9 +224,9 @@ void T36_MoonFill::setupMoonFill() {
         .firstIdentity = kOvens,
         .item = kMoonFillOven,
         // Side by side on the shelf, from the nacho pan to the chocolate oven.
-        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{522, 112}, .barScale = 0.8f},
-                  {.at = {637, 68}, .z = 5, .bar = Vec2{637, 112}, .barScale = 0.8f},
-                  {.at = {752, 68}, .z = 5, .bar = Vec2{752, 112}, .barScale = 0.8f}},
+        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{522, 112}, .barScale = 0.7f},
+                  {.at = {637, 68}, .z = 5, .bar = Vec2{637, 112}, .barScale = 0.7f},
+                  {.at = {752, 68}, .z = 5, .bar = Vec2{752, 112}, .barScale = 0.7f}},
         .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOvens()},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

@@ -203,7 +203,7 @@ void T39_SeaFood::setupSausage() {
     add(Cookers{
         .firstIdentity = kFryerStation,
         .item = kFryer,
-        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{872, 34}, .barScale = 0.8f}},
+        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{872, 34}}},
         .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -254,9 +254,9 @@ void T39_SeaFood::setupMeatEgg() {
         .firstIdentity = kGrillers,
         .item = kGriller,
         // Each bar stands on its griller's front, over the knobs, clear of the food.
-        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{605, 140}, .barScale = 0.8f},
-                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{603, 236}, .barScale = 0.72f},
-                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{600, 318}, .barScale = 0.64f}},
+        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{605, 140}},
+                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{603, 236}},
+                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{600, 318}}},
         .look = {.picture = "T39_Griller1.png",
                  .parts = kGrillerParts,
                  .dress = dressGriller,

@@ -46,6 +46,8 @@ enum Identity : int {
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr float kRing = 0.8f;
+// Every bar shows at three quarters of its size, and at its whole size while the food burns.
+constexpr float kBarScale = 0.75f;
 constexpr int kWorktopZ = 1;
 // The chocolate glass's highlight stands over its scoop, above the glass's middle.
 constexpr Vec2 kOverTheScoop{0, 40};
@@ -184,9 +186,24 @@ void T45_Shrimp::setupShrimp() {
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,
         .item = kFryer,
-        .slots = {{.at = {660, 118}, .z = 8, .scale = kFryerScale, .bar = Vec2{718, 150}},
-                  {.at = {660, 204}, .z = 7, .scale = 0.94f * kFryerScale, .bar = Vec2{716, 234}},
-                  {.at = {660, 288}, .z = 6, .scale = 0.88f * kFryerScale, .bar = Vec2{714, 316}}},
+        .slots = {{.at = {660, 118},
+                   .z = 8,
+                   .scale = kFryerScale,
+                   .bar = Vec2{718, 150},
+                   .barScale = kBarScale,
+                   .burnBarScale = 1},
+                  {.at = {660, 204},
+                   .z = 7,
+                   .scale = 0.94f * kFryerScale,
+                   .bar = Vec2{716, 234},
+                   .barScale = kBarScale,
+                   .burnBarScale = 1},
+                  {.at = {660, 288},
+                   .z = 6,
+                   .scale = 0.88f * kFryerScale,
+                   .bar = Vec2{714, 316},
+                   .barScale = kBarScale,
+                   .burnBarScale = 1}},
         .look = {.picture = "T45_Fryer1.png",
                  .parts = kFryerParts,
                  .dress = dressFryer,
@@ -349,7 +366,12 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     add(Cookers{
         .firstIdentity = food.oven,
         .item = kBakeOven,
-        .slots = {{.at = {food.x, 264}, .z = 9, .scale = kOvenScale, .bar = Vec2{food.x + 40, 297}}},
+        .slots = {{.at = {food.x, 264},
+                   .z = 9,
+                   .scale = kOvenScale,
+                   .bar = Vec2{food.x + 40, 297},
+                   .barScale = kBarScale,
+                   .burnBarScale = 1}},
         .look = {food.ovenPicture, food.ovenParts, dressOven},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -430,7 +452,12 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     add(Machine{
         .identity = flavour.mixer,
         .item = kFloatMixer,
-        .slot = {.at = {flavour.x + 12, 320}, .z = 6, .scale = kMixerScale, .bar = Vec2{flavour.x + 42, 342}},
+        .slot = {.at = {flavour.x + 12, 320},
+                 .z = 6,
+                 .scale = kMixerScale,
+                 .bar = Vec2{flavour.x + 42, 342},
+                 .barScale = kBarScale,
+                 .burnBarScale = 1},
         .look = {.picture = flavour.mixerPicture, .parts = flavour.mixerParts},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
@@ -464,7 +491,7 @@ void T45_Shrimp::setupSandwich() {
     auto& oven = add(Machine{
         .identity = kSandwichOvenSlot,
         .item = kSandwichOven,
-        .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1070, 94}},
+        .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1070, 94}, .barScale = kBarScale, .burnBarScale = 1},
         .look = {.picture = "T45_SandwichOven1.png", .parts = kSandwichOvenParts, .dress = dressSandwichOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
@@ -477,7 +504,7 @@ void T45_Shrimp::setupSandwich() {
     add(Cookers{
         .firstIdentity = kToasterSlot,
         .item = kToaster,
-        .slots = {{.at = {840, 64}, .z = 8, .bar = Vec2{892, 94}}},
+        .slots = {{.at = {840, 64}, .z = 8, .bar = Vec2{892, 94}, .barScale = kBarScale, .burnBarScale = 1}},
         .look = {"T45_Toaster1.png", kToasterParts, dressToaster},
         .startsBy = StartsBy::Tap,
         .gives = {.onto = oven},
