@@ -292,15 +292,15 @@ const PartRows kKebabPlateParts{
 
 // The raw rice swells in the water, turns white and fluffy, and scorches brown if it is left.
 const PartRows kBoilerParts{
-    {"T20_Boiler2.png", {.tag = kTagRaw}},
-    {"T20_Boiler3.png", {.tag = kTagCooked}},
+    {"T20_RiceRaw0.png", {.tag = kTagRaw}},
+    {"T20_RiceReady0.png", {.tag = kTagCooked}},
     {"T20_Boiler4.png", {.tag = kTagBurnt}},
 };
 
 void dressBoiler(Station& boiler) {
     // Under the rice, and bubbling all the while, though it shows only while the rice cooks.
     decor::loopFrames(boiler.addPart("T20_BoilerWater1.png", {.z = 0, .hidden = true, .name = kWater}),
-                      "T20_BoilerWater%d.png", 1, 12, 0.05f);
+                      "T20_BoilerWater%d.png", 1, 16, 0.05f);
     boiler.addPart("T20_Boiler5.png", {.z = 2});
     boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke({55, 62}, 0.7f);
@@ -315,6 +315,9 @@ void boilRice(Station& boiler, float seconds) {
     anim::show(boiler.parts(kWater));
     anim::brownOver(boiler, seconds, {.rawFrom = 1, .rawFor = 0});
     anim::popIn(boiler.parts(kTagRaw), start);
+    // Both run their frames from the start, the white rice on until it is served or burnt away.
+    for (Part* raw : boiler.parts(kTagRaw)) decor::loopFrames(*raw, "T20_RiceRaw%d.png", 0, 10, 0.05f);
+    for (Part* cooked : boiler.parts(kTagCooked)) decor::loopFrames(*cooked, "T20_RiceReady%d.png", 0, 10, 0.05f);
     anim::steamFrom(boiler, start);
     Part& lid = boiler.part(kLid);
     lid.rest();
