@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/gfx/animation.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
+constexpr const char* kMotor = "Motor";
+constexpr const char* kBerries = "Berries";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kBarHolder = "BarHolder";
@@ -130,8 +133,11 @@ void bakePie(Station& oven, float seconds) {
 }
 
 const PartRows kJamMakerParts{
-    {"T22_JamMaker2.png", {.tag = kTagRaw}},   {"T22_JamMaker3.png", {.tag = kTagCooked}},
-    {"T22_JamMaker4.png", {.tag = kTagBurnt}}, {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
+    {"T22_JamSyrup1.png", {.tag = kTagRaw}},
+    {"T22_JamBerries1.png", {.tag = kTagRaw, .name = kBerries}},
+    {"T22_Jam1.png", {.tag = kTagCooked}},
+    {"T22_JamMaker4.png", {.tag = kTagBurnt}},
+    {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
     {"T22_JamMaker6.png", {.z = 3}},
 };
 
@@ -148,6 +154,19 @@ void stirJam(Station& jamMaker, float seconds) {
     anim::brownOver(jamMaker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
     anim::popIn(jamMaker.parts(kTagRaw), 0.1f);
     anim::popIn(jamMaker.parts(kTagCooked), 0.1f);
+    // The juice bubbles a frame every 0.05 s and the berries roll in it one every 0.06 s; the jam swells up the pot
+    // over 42 frames of 0.05 s and settles back over 40, round and round.
+    for (Part* raw : jamMaker.parts(kTagRaw)) {
+        if (raw->name() == kBerries) {
+            decor::loopFrames(*raw, "T22_JamBerries%d.png", 1, 31, 0.06f);
+        } else {
+            decor::loopFrames(*raw, "T22_JamSyrup%d.png", 1, 11, 0.05f);
+        }
+    }
+    for (Part* jam : jamMaker.parts(kTagCooked)) {
+        jam->run(forever(animate(Animation::numbered("T22_Jam", 1, 42, 0.05f)),
+                         animate(Animation::numbered("T22_Jam", 41, 2, 0.05f))));
+    }
     Part& spoon = jamMaker.part(kSpoon);
     spoon.restart();
     const auto strokes = static_cast<std::uint32_t>(seconds);
@@ -167,13 +186,22 @@ const PartRows kGlassParts{
 };
 
 void dressMixer(Station& mixer) {
-    mixer.addPart("T22_Mixer2.png", {.hidden = true, .name = kSwirl});
+    mixer.addPart("T22_MixerDial1.png", {.name = kMotor});
+    mixer.addPart("T22_MixerLamps1.png", {.name = kMotor});
+    mixer.addPart("T22_MixerSwirl1.png", {.hidden = true, .name = kSwirl});
 }
 
-// The jar shakes on its base, a little wider and lower every 0.08 s, and the shake swirls in it while the motor runs.
+// The jar shakes on its base, a little wider and lower every 0.08 s, while the motor runs: its dial jumps and its
+// lamps blink by turns every 0.1 s, and the shake swirls round in seven frames of 0.08 s. The dial and the lamps stop
+// where they are when it is done.
 void mix(Station& mixer, float seconds) {
     mixer.run(forever(scaleTo(0.04f, 1.01f, 0.97f), scaleTo(0.04f, 1)));
-    mixer.part(kSwirl).run(anim::showFor(0, seconds));
+    const Parts motor = mixer.parts(kMotor);
+    decor::loopFrames(*motor.at(0), "T22_MixerDial%d.png", 1, 2, 0.1f);
+    decor::loopFrames(*motor.at(1), "T22_MixerLamps%d.png", 1, 2, 0.1f);
+    Part& swirl = mixer.part(kSwirl);
+    swirl.run(anim::showFor(0, seconds));
+    decor::loopFrames(swirl, "T22_MixerSwirl%d.png", 1, 7, 0.08f);
 }
 
 void squashGlass(Station& glass) {
