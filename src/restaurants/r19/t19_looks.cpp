@@ -184,7 +184,7 @@ const PartRows kCrabPanParts{
 void dressCrabPan(Station& pan) {
     // The red crab lies on the raw one, and jitters with it.
     pan.part(kTagRaw).addPart("T19_CrabPan3.png", {.tag = kTagCooked, .hidden = true});
-    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.05f);
+    decor::simmer(pan, "T19_CrabPanOil%d.png", 11, 0.05f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
     for (const char* bubbles : {"CMNBubbleMin.plist", "CMNBubbleMax.plist"}) {

@@ -84,7 +84,7 @@ void lightCoals(MSSprite& bed) {
 void dressMixer(Station& mixer) {
     Part& jug = mixer.addPart("T20_Mixer2.png", {.name = kJug});
     decor::loopFrames(jug.addPart("T20_MixerSwirl1.png", {.hidden = true, .name = kSwirl}), "T20_MixerSwirl%d.png", 1,
-                      8, 0.05f);
+                      6, 0.05f);
     for (int berry = 3; berry <= 5; ++berry) jug.addPart(format("T20_Mixer%d.png", berry), {.name = kFruit});
 }
 
