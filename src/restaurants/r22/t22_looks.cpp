@@ -316,7 +316,7 @@ Parts bars(const Station& pan) {
 }
 
 void dressChocolatePan(Station& pan) {
-    pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
+    pan.addPart("T22_ChocolateMelt1.png", {.name = kMelt});
     pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
     pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
     // Each bar stands in a holder of the pan's canvas that breathes all the while, a little larger or smaller about
@@ -338,8 +338,8 @@ void dressChocolatePan(Station& pan) {
 
 // The pan trembles on the flame, a hundredth narrower and turned half a degree one way, then a hundredth wider and
 // half a degree the other, 0.06 s each, while the chocolate rises in it from 10 points down and eight tenths of its
-// size over the whole time. It steams all the while, and the chocolate spits every half second from a quarter of a
-// second in, as often as a whole half second is left after it.
+// size over the whole time, rippling a frame every 0.08 s. It steams all the while, and the chocolate spits every half
+// second from a quarter of a second in, as often as a whole half second is left after it.
 void meltChocolate(Station& pan, float seconds) {
     pan.startEmitter(kTagSteam);
     if (seconds > 1) {
@@ -361,6 +361,7 @@ void meltChocolate(Station& pan, float seconds) {
     melt.setPosition(full - Vec2{0, 10});
     melt.setScale(0.8f);
     melt.run(together(moveTo(seconds, full), scaleTo(seconds, 1)));
+    decor::loopFrames(melt, "T22_ChocolateMelt%d.png", 1, 11, 0.08f);
 }
 
 void restChocolatePan(Station& pan) {
@@ -395,7 +396,7 @@ const PartRows kChurrosPlateParts{
 
 // The oil shimmers, a frame every 0.04 s, and a few bubbles rise in it from the start; it boils up while churros fry.
 void dressFryer(Station& fryer) {
-    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.04f);
+    decor::simmer(fryer, "T22_FryerOil%d.png", 11, 0.04f);
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     Part& basket = fryer.addPart("T22_Fryer3.png", {.name = kBasket});
     basket.addPart("T22_Fryer4.png", {.hidden = true, .name = kRawChurros});
@@ -456,7 +457,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 // still, 0.2 s to a new place up to a point away.
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
-    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
+    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 31, 0.06f, 1);
     decor::every(
         simmer, 0.2f,
         [] {
@@ -474,7 +475,7 @@ void boilSoup(Station& pot, float seconds) {
     anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
-    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.06f);
+    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 31, 0.06f);
     bubbles.run(anim::sizzle(2));
 }
 
