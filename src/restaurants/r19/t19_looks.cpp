@@ -336,10 +336,9 @@ void restBoiler(Station& boiler) {
 }
 
 const PartRows kSizzlerParts{
-    {"T19_SizzlerPlate2.png", {.tag = kMeatLayer}},
-    {"T19_SizzlerPlate3.png", {.tag = kSauceLayer}},
-    {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
-    {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
+    {"T19_SizzlerPlate2.png", {.tag = kMeatLayer}},         {"T19_SizzlerPlate3.png", {.tag = kSauceLayer}},
+    {"T19_SizzlerPlate%d.png", 7, 8, {.tag = kSauceLayer}}, {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
+    {"T19_SizzlerPlate9.png", {.tag = kBreadLayer}},        {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
 };
 
 Hook portionOnTray(const Entrance& entrance, float secondsEach) {
