@@ -162,9 +162,11 @@ void wobbleOn(const Parts& parts, float turn, float height, float seconds, float
 
 }  // namespace
 
+// Only the kebab that the plate took comes onto it, its pictures 0.01 s apart.
 void wobbleKebab(Station& plate) {
-    wobbleOn(plate.parts(kPaneerLayer), -10, 30, 0.4f, 0.01f);
-    wobbleOn(plate.parts(kChickenLayer), -10, 30, 0.4f, 0.01f);
+    for (int kebab : {kPaneerLayer, kChickenLayer}) {
+        if (plate.holds(kebab)) wobbleOn(plate.parts(kebab), -10, 30, 0.4f, 0.01f);
+    }
     anim::squash(plate, {{1.2f, 0.8f}, {0.8f, 1.2f}}, 0.15f);
 }
 
@@ -226,13 +228,15 @@ const PartRows kWafflePlateParts{
     {"T20_WafflePlate2.png", {.tag = kWaffleLayer}},
 };
 
-// Each stick carries paneer or chicken, raw, grilled and burnt; the box that loads it picks which.
+// Each stick carries paneer or chicken, raw, grilled and burnt, a picture for each piece; the box that loads it picks
+// which.
 void dressStick(Station& stick) {
     for (const char* food : {kPaneer, kChicken}) {
         const int raw = food == kPaneer ? kPaneerOnStick : kChickenOnStick;
-        stick.addPart(format("T20_Stick%sRaw.png", food), {.tag = raw, .name = food});
-        stick.addPart(format("T20_Stick%sReady.png", food), {.tag = kTagCooked, .name = food});
-        stick.addPart(format("T20_Stick%sBurnt.png", food), {.tag = kTagBurnt, .name = food});
+        const int pieces = food == kPaneer ? 4 : 5;
+        stick.addParts(format("T20_Stick%sRaw%%d.png", food), 1, pieces, {.tag = raw, .name = food});
+        stick.addParts(format("T20_Stick%sReady%%d.png", food), 1, pieces, {.tag = kTagCooked, .name = food});
+        stick.addParts(format("T20_Stick%sBurnt%%d.png", food), 1, pieces, {.tag = kTagBurnt, .name = food});
     }
     stick.addSteamAndSmoke({24, 90}, 0.6f);
 }
@@ -286,8 +290,8 @@ void layStick(Station& stick) {
 }
 
 const PartRows kKebabPlateParts{
-    {"T20_KebabPlate2.png", {.tag = kPaneerLayer}},
-    {"T20_KebabPlate3.png", {.tag = kChickenLayer}},
+    {"T20_KebabPlate%d.png", 2, 8, {.tag = kPaneerLayer}},
+    {"T20_KebabPlate%d.png", 9, 15, {.tag = kChickenLayer}},
 };
 
 // The raw rice swells in the water, turns white and fluffy, and scorches brown if it is left.
