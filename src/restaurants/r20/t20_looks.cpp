@@ -357,6 +357,7 @@ const PartRows kCutletPlateParts{
     {"T20_CutletPlate2.png", {.tag = kRiceLayer}},
     {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
     {"T20_CutletPlate4.png", {.tag = kSpinachLayer}},
+    {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
     {"T20_CutletPlate5.png", {.tag = kDipLayer}},
 };
 
