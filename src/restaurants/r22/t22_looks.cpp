@@ -215,7 +215,9 @@ const PartRows kPancakePlateParts{
     // The chocolate hangs from the top of the stack.
     {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
+    {"T22_PancakePlate%d.png", 7, 11, {.tag = kStrawberryLayer}},
     {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
+    {"T22_PancakePlate%d.png", 12, 18, {.tag = kKiwiLayer}},
 };
 
 // The plate squashes as the pancake comes, and the pancake's shadow lies on it, whole, 0.15 s after.
