@@ -354,10 +354,8 @@ void restBoiler(Station& boiler) {
 
 // The tikki lies in the middle, the rice beside it, the spinach on the rice and the dip in its cup at the rim.
 const PartRows kCutletPlateParts{
-    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},
-    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
-    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}},
-    {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
+    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
+    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}}, {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
     {"T20_CutletPlate5.png", {.tag = kDipLayer}},
 };
 
