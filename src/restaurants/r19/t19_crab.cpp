@@ -159,15 +159,15 @@ void T19_Crab::setupCrab() {
     add(Source{
         .identity = kCrabBasket,
         .slot = {{500, 48}, 2},
-        .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket2.png"}}},
+        .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket%d.png", 2, 9}}},
         .gives = {.onto = pans},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
     });
     add(Topping{
         .identity = kSpinachBowl,
         .item = kSpinach,
         .slot = {{370, 56}, 2},
-        .look = {"T19_Spinach1.png", {{"T19_Spinach2.png"}}},
+        .look = {"T19_Spinach1.png", {{"T19_Spinach%d.png", 2, 9}}},
         .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kSpinachIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -256,7 +256,7 @@ void T19_Crab::setupMeatSizzler() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kSauceBowl,   kSauce, {{790, 196}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
          kSauceLayer, meat, {}, kSoundCream, kSauceIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
-        {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread2.png"}}},
+        {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread%d.png", 2, 6}}},
          kBreadLayer, meat, {}, kSoundAdd,   kBreadIn,
          anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f})},
     });

@@ -98,7 +98,7 @@ constexpr float kBowlLean = -55;
 constexpr float kBowlTip = -80;
 
 void dressOven(Station& oven) {
-    oven.addPart("T19_PastryOven2.png", {.hidden = true, .name = kRawPastry});
+    oven.addPart("T19_PastryRaw0.png", {.hidden = true, .name = kRawPastry});
     oven.addPart("T19_PastryOven3.png", {.hidden = true, .name = kBakedPastry});
     oven.addEmitter(kSteamFile, {.tag = kOvenSteam, .at = oven.center() + Vec2{10, 10}, .scale = 0.9f});
     oven.addPart("T19_OvenHopper1.png", {.at = kHopper, .byAnchor = true, .z = 3});
@@ -137,14 +137,16 @@ void pourBatter(Station& oven, float seconds) {
                         call([&stream] { stream.setScale(0); })));
 }
 
-// The raw pastry grows in from a tenth of the time over three tenths, and the baked one shows through it from 0.4 of
-// the time; the raw one is gone in the last tenth. The oven steams from the moment it sizzles.
+// The raw pastry grows in from a tenth of the time over three tenths, puffing and blistering a frame every 0.05 s
+// until it goes, and the baked one shows through it from 0.4 of the time; the raw one is gone in the last tenth. The
+// oven steams from the moment it sizzles.
 void bakePastry(Station& oven, float seconds) {
     Part& raw = oven.part(kRawPastry);
     raw.restart();
     raw.setScale(0);
     raw.run(sequence(delay(0.1f * seconds), scaleTo(0.3f * seconds, 1), delay(0.5f * seconds), fadeOut(0.1f * seconds),
                      hide()));
+    decor::loopFrames(raw, "T19_PastryRaw%d.png", 0, 15, 0.05f);
     Part& baked = oven.part(kBakedPastry);
     baked.restart();
     baked.setOpacity(0);
@@ -182,7 +184,7 @@ const PartRows kCrabPanParts{
 void dressCrabPan(Station& pan) {
     // The red crab lies on the raw one, and jitters with it.
     pan.part(kTagRaw).addPart("T19_CrabPan3.png", {.tag = kTagCooked, .hidden = true});
-    decor::simmer(pan, "T19_CrabPanOil%d.png", 12, 0.05f);
+    decor::simmer(pan, "T19_CrabPanOil%d.png", 11, 0.05f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
     for (const char* bubbles : {"CMNBubbleMin.plist", "CMNBubbleMax.plist"}) {
@@ -287,7 +289,7 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T19_RiceBoiler2.png");
     decor::simmer(boiler, "T19_BoilerWater%d.png", 16, 0.1f, 1).setVisible(false);
     boiler.addPart("T19_BoilerRiceRaw.png", {.hidden = true, .name = kRawRice});
-    boiler.addPart("T19_BoilerRiceReady.png", {.hidden = true, .name = kCookedRice});
+    boiler.addPart("T19_BoilerRiceReady1.png", {.hidden = true, .name = kCookedRice});
     boiler.addPart("T19_RiceBoilerFront.png", {.z = 2});
     boiler.addPart("T19_BoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
 }
@@ -314,6 +316,8 @@ void boilRice(Station& boiler, float seconds) {
     cooked.restart();
     cooked.setOpacity(0);
     cooked.run(fadeIn(seconds));
+    // Its grains stir, a frame every 0.1 s, until it is taken out.
+    decor::loopFrames(cooked, "T19_BoilerRiceReady%d.png", 1, 16, 0.1f);
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -332,10 +336,9 @@ void restBoiler(Station& boiler) {
 }
 
 const PartRows kSizzlerParts{
-    {"T19_SizzlerPlate2.png", {.tag = kMeatLayer}},
-    {"T19_SizzlerPlate3.png", {.tag = kSauceLayer}},
-    {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
-    {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
+    {"T19_SizzlerPlate2.png", {.tag = kMeatLayer}},         {"T19_SizzlerPlate3.png", {.tag = kSauceLayer}},
+    {"T19_SizzlerPlate%d.png", 7, 8, {.tag = kSauceLayer}}, {"T19_SizzlerPlate4.png", {.tag = kBreadLayer}},
+    {"T19_SizzlerPlate9.png", {.tag = kBreadLayer}},        {"T19_SizzlerPlate5.png", {.tag = kRiceLayer}},
 };
 
 Hook portionOnTray(const Entrance& entrance, float secondsEach) {

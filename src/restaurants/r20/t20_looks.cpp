@@ -84,7 +84,7 @@ void lightCoals(MSSprite& bed) {
 void dressMixer(Station& mixer) {
     Part& jug = mixer.addPart("T20_Mixer2.png", {.name = kJug});
     decor::loopFrames(jug.addPart("T20_MixerSwirl1.png", {.hidden = true, .name = kSwirl}), "T20_MixerSwirl%d.png", 1,
-                      8, 0.05f);
+                      6, 0.05f);
     for (int berry = 3; berry <= 5; ++berry) jug.addPart(format("T20_Mixer%d.png", berry), {.name = kFruit});
 }
 
@@ -162,9 +162,11 @@ void wobbleOn(const Parts& parts, float turn, float height, float seconds, float
 
 }  // namespace
 
+// Only the kebab that the plate took comes onto it, its pictures 0.01 s apart.
 void wobbleKebab(Station& plate) {
-    wobbleOn(plate.parts(kPaneerLayer), -10, 30, 0.4f, 0.01f);
-    wobbleOn(plate.parts(kChickenLayer), -10, 30, 0.4f, 0.01f);
+    for (int kebab : {kPaneerLayer, kChickenLayer}) {
+        if (plate.holds(kebab)) wobbleOn(plate.parts(kebab), -10, 30, 0.4f, 0.01f);
+    }
     anim::squash(plate, {{1.2f, 0.8f}, {0.8f, 1.2f}}, 0.15f);
 }
 
@@ -226,13 +228,15 @@ const PartRows kWafflePlateParts{
     {"T20_WafflePlate2.png", {.tag = kWaffleLayer}},
 };
 
-// Each stick carries paneer or chicken, raw, grilled and burnt; the box that loads it picks which.
+// Each stick carries paneer or chicken, raw, grilled and burnt, a picture for each piece; the box that loads it picks
+// which.
 void dressStick(Station& stick) {
     for (const char* food : {kPaneer, kChicken}) {
         const int raw = food == kPaneer ? kPaneerOnStick : kChickenOnStick;
-        stick.addPart(format("T20_Stick%sRaw.png", food), {.tag = raw, .name = food});
-        stick.addPart(format("T20_Stick%sReady.png", food), {.tag = kTagCooked, .name = food});
-        stick.addPart(format("T20_Stick%sBurnt.png", food), {.tag = kTagBurnt, .name = food});
+        const int pieces = food == kPaneer ? 4 : 5;
+        stick.addParts(format("T20_Stick%sRaw%%d.png", food), 1, pieces, {.tag = raw, .name = food});
+        stick.addParts(format("T20_Stick%sReady%%d.png", food), 1, pieces, {.tag = kTagCooked, .name = food});
+        stick.addParts(format("T20_Stick%sBurnt%%d.png", food), 1, pieces, {.tag = kTagBurnt, .name = food});
     }
     stick.addSteamAndSmoke({24, 90}, 0.6f);
 }
@@ -286,21 +290,21 @@ void layStick(Station& stick) {
 }
 
 const PartRows kKebabPlateParts{
-    {"T20_KebabPlate2.png", {.tag = kPaneerLayer}},
-    {"T20_KebabPlate3.png", {.tag = kChickenLayer}},
+    {"T20_KebabPlate%d.png", 2, 8, {.tag = kPaneerLayer}},
+    {"T20_KebabPlate%d.png", 9, 15, {.tag = kChickenLayer}},
 };
 
 // The raw rice swells in the water, turns white and fluffy, and scorches brown if it is left.
 const PartRows kBoilerParts{
-    {"T20_Boiler2.png", {.tag = kTagRaw}},
-    {"T20_Boiler3.png", {.tag = kTagCooked}},
+    {"T20_RiceRaw0.png", {.tag = kTagRaw}},
+    {"T20_RiceReady0.png", {.tag = kTagCooked}},
     {"T20_Boiler4.png", {.tag = kTagBurnt}},
 };
 
 void dressBoiler(Station& boiler) {
     // Under the rice, and bubbling all the while, though it shows only while the rice cooks.
     decor::loopFrames(boiler.addPart("T20_BoilerWater1.png", {.z = 0, .hidden = true, .name = kWater}),
-                      "T20_BoilerWater%d.png", 1, 12, 0.05f);
+                      "T20_BoilerWater%d.png", 1, 16, 0.05f);
     boiler.addPart("T20_Boiler5.png", {.z = 2});
     boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke({55, 62}, 0.7f);
@@ -315,6 +319,9 @@ void boilRice(Station& boiler, float seconds) {
     anim::show(boiler.parts(kWater));
     anim::brownOver(boiler, seconds, {.rawFrom = 1, .rawFor = 0});
     anim::popIn(boiler.parts(kTagRaw), start);
+    // Both run their frames from the start, the white rice on until it is served or burnt away.
+    for (Part* raw : boiler.parts(kTagRaw)) decor::loopFrames(*raw, "T20_RiceRaw%d.png", 0, 10, 0.05f);
+    for (Part* cooked : boiler.parts(kTagCooked)) decor::loopFrames(*cooked, "T20_RiceReady%d.png", 0, 10, 0.05f);
     anim::steamFrom(boiler, start);
     Part& lid = boiler.part(kLid);
     lid.rest();
@@ -347,9 +354,8 @@ void restBoiler(Station& boiler) {
 
 // The tikki lies in the middle, the rice beside it, the spinach on the rice and the dip in its cup at the rim.
 const PartRows kCutletPlateParts{
-    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},
-    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
-    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}},
+    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
+    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}}, {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
     {"T20_CutletPlate5.png", {.tag = kDipLayer}},
 };
 

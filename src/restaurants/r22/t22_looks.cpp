@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/gfx/animation.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSwirl = "Swirl";
+constexpr const char* kMotor = "Motor";
+constexpr const char* kBerries = "Berries";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kBarHolder = "BarHolder";
@@ -130,8 +133,11 @@ void bakePie(Station& oven, float seconds) {
 }
 
 const PartRows kJamMakerParts{
-    {"T22_JamMaker2.png", {.tag = kTagRaw}},   {"T22_JamMaker3.png", {.tag = kTagCooked}},
-    {"T22_JamMaker4.png", {.tag = kTagBurnt}}, {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
+    {"T22_JamSyrup1.png", {.tag = kTagRaw}},
+    {"T22_JamBerries1.png", {.tag = kTagRaw, .name = kBerries}},
+    {"T22_Jam1.png", {.tag = kTagCooked}},
+    {"T22_JamMaker4.png", {.tag = kTagBurnt}},
+    {"T22_JamMaker5.png", {.z = 2, .hidden = true, .name = kSpoon}},
     {"T22_JamMaker6.png", {.z = 3}},
 };
 
@@ -148,6 +154,19 @@ void stirJam(Station& jamMaker, float seconds) {
     anim::brownOver(jamMaker, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
     anim::popIn(jamMaker.parts(kTagRaw), 0.1f);
     anim::popIn(jamMaker.parts(kTagCooked), 0.1f);
+    // The juice bubbles a frame every 0.05 s and the berries roll in it one every 0.06 s; the jam swells up the pot
+    // over 42 frames of 0.05 s and settles back over 40, round and round.
+    for (Part* raw : jamMaker.parts(kTagRaw)) {
+        if (raw->name() == kBerries) {
+            decor::loopFrames(*raw, "T22_JamBerries%d.png", 1, 31, 0.06f);
+        } else {
+            decor::loopFrames(*raw, "T22_JamSyrup%d.png", 1, 11, 0.05f);
+        }
+    }
+    for (Part* jam : jamMaker.parts(kTagCooked)) {
+        jam->run(forever(animate(Animation::numbered("T22_Jam", 1, 42, 0.05f)),
+                         animate(Animation::numbered("T22_Jam", 41, 2, 0.05f))));
+    }
     Part& spoon = jamMaker.part(kSpoon);
     spoon.restart();
     const auto strokes = static_cast<std::uint32_t>(seconds);
@@ -167,13 +186,22 @@ const PartRows kGlassParts{
 };
 
 void dressMixer(Station& mixer) {
-    mixer.addPart("T22_Mixer2.png", {.hidden = true, .name = kSwirl});
+    mixer.addPart("T22_MixerDial1.png", {.name = kMotor});
+    mixer.addPart("T22_MixerLamps1.png", {.name = kMotor});
+    mixer.addPart("T22_MixerSwirl1.png", {.hidden = true, .name = kSwirl});
 }
 
-// The jar shakes on its base, a little wider and lower every 0.08 s, and the shake swirls in it while the motor runs.
+// The jar shakes on its base, a little wider and lower every 0.08 s, while the motor runs: its dial jumps and its
+// lamps blink by turns every 0.1 s, and the shake swirls round in seven frames of 0.08 s. The dial and the lamps stop
+// where they are when it is done.
 void mix(Station& mixer, float seconds) {
     mixer.run(forever(scaleTo(0.04f, 1.01f, 0.97f), scaleTo(0.04f, 1)));
-    mixer.part(kSwirl).run(anim::showFor(0, seconds));
+    const Parts motor = mixer.parts(kMotor);
+    decor::loopFrames(*motor.at(0), "T22_MixerDial%d.png", 1, 2, 0.1f);
+    decor::loopFrames(*motor.at(1), "T22_MixerLamps%d.png", 1, 2, 0.1f);
+    Part& swirl = mixer.part(kSwirl);
+    swirl.run(anim::showFor(0, seconds));
+    decor::loopFrames(swirl, "T22_MixerSwirl%d.png", 1, 7, 0.08f);
 }
 
 void squashGlass(Station& glass) {
@@ -187,7 +215,9 @@ const PartRows kPancakePlateParts{
     // The chocolate hangs from the top of the stack.
     {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
+    {"T22_PancakePlate%d.png", 7, 11, {.tag = kStrawberryLayer}},
     {"T22_PancakePlate5.png", {.tag = kKiwiLayer}},
+    {"T22_PancakePlate%d.png", 12, 18, {.tag = kKiwiLayer}},
 };
 
 // The plate squashes as the pancake comes, and the pancake's shadow lies on it, whole, 0.15 s after.
@@ -288,7 +318,7 @@ Parts bars(const Station& pan) {
 }
 
 void dressChocolatePan(Station& pan) {
-    pan.addPart("T22_ChocolatePan2.png", {.name = kMelt});
+    pan.addPart("T22_ChocolateMelt1.png", {.name = kMelt});
     pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
     pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
     // Each bar stands in a holder of the pan's canvas that breathes all the while, a little larger or smaller about
@@ -310,8 +340,8 @@ void dressChocolatePan(Station& pan) {
 
 // The pan trembles on the flame, a hundredth narrower and turned half a degree one way, then a hundredth wider and
 // half a degree the other, 0.06 s each, while the chocolate rises in it from 10 points down and eight tenths of its
-// size over the whole time. It steams all the while, and the chocolate spits every half second from a quarter of a
-// second in, as often as a whole half second is left after it.
+// size over the whole time, rippling a frame every 0.08 s. It steams all the while, and the chocolate spits every half
+// second from a quarter of a second in, as often as a whole half second is left after it.
 void meltChocolate(Station& pan, float seconds) {
     pan.startEmitter(kTagSteam);
     if (seconds > 1) {
@@ -333,6 +363,7 @@ void meltChocolate(Station& pan, float seconds) {
     melt.setPosition(full - Vec2{0, 10});
     melt.setScale(0.8f);
     melt.run(together(moveTo(seconds, full), scaleTo(seconds, 1)));
+    decor::loopFrames(melt, "T22_ChocolateMelt%d.png", 1, 11, 0.08f);
 }
 
 void restChocolatePan(Station& pan) {
@@ -367,7 +398,7 @@ const PartRows kChurrosPlateParts{
 
 // The oil shimmers, a frame every 0.04 s, and a few bubbles rise in it from the start; it boils up while churros fry.
 void dressFryer(Station& fryer) {
-    decor::simmer(fryer, "T22_FryerOil%d.png", 12, 0.04f);
+    decor::simmer(fryer, "T22_FryerOil%d.png", 11, 0.04f);
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
     Part& basket = fryer.addPart("T22_Fryer3.png", {.name = kBasket});
     basket.addPart("T22_Fryer4.png", {.hidden = true, .name = kRawChurros});
@@ -428,7 +459,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 // still, 0.2 s to a new place up to a point away.
 void dressSoupPot(Station& pot) {
     constexpr Vec2 kSteamAt{60, 82};
-    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 16, 0.06f, 1);
+    Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 31, 0.06f, 1);
     decor::every(
         simmer, 0.2f,
         [] {
@@ -446,7 +477,7 @@ void boilSoup(Station& pot, float seconds) {
     anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
-    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 16, 0.06f);
+    decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 31, 0.06f);
     bubbles.run(anim::sizzle(2));
 }
 

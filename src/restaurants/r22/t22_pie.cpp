@@ -41,18 +41,21 @@ struct Fruit {
     Vec2 at;
     int z;
     const char* bowl;
+    // Numbered from 2 to `last`.
     const char* pieces;
+    int last;
     float stagger;
 };
 constexpr Fruit kFruits[] = {
-    {kKiwiBowl, kKiwiLayer, kStrawberryLayer, {470, 262}, 8, "T22_Kiwi1.png", "T22_Kiwi2.png", 0.025f},
+    {kKiwiBowl, kKiwiLayer, kStrawberryLayer, {470, 262}, 8, "T22_Kiwi1.png", "T22_Kiwi%d.png", 6, 0.025f},
     {kStrawberryBowl,
      kStrawberryLayer,
      kKiwiLayer,
      {476, 342},
      7,
      "T22_Strawberry1.png",
-     "T22_Strawberry2.png",
+     "T22_Strawberry%d.png",
+     8,
      0.019f},
 };
 
@@ -166,7 +169,7 @@ void T22_Pie::setupChurros() {
         .identity = kDipBowl,
         .item = kDip,
         .slot = {{396, 258}, 6},
-        .look = {"T22_Dip1.png", {{"T22_Dip2.png"}}},
+        .look = {"T22_Dip1.png", {{"T22_Dip%d.png", 2, 3}}},
         .gives =
             {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kCrustIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.005f}),
@@ -242,7 +245,7 @@ void T22_Pie::setupPancake() {
             .identity = fruit.identity,
             .item = kFruit,
             .slot = {fruit.at, fruit.z},
-            .look = {fruit.bowl, {{fruit.pieces}}},
+            .look = {fruit.bowl, {{fruit.pieces, 2, fruit.last}}},
             .gives = {.onto = plates,
                       .layer = fruit.layer,
                       .needs = chocolate,

@@ -240,7 +240,7 @@ void T31_GoldenCorn::setupShake() {
         .identity = kShakeMixer,
         .item = kMixer,
         .slot = {.at = {130, 62}, .z = 8, .bar = Vec2{119, 39}},
-        .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts, .dress = dressMixer},
+        .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
         .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn},

@@ -95,24 +95,24 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, Vec2 at, i
 
 const PartRows kMixerParts{
     {"T31_Mixer2.png", {.hidden = true, .name = kSwirl}},
-    {"T31_MixerReady.png", {.hidden = true, .name = kMousseDone}},
+    {"T31_MixerReady1.png", {.hidden = true, .name = kMousseDone}},
     {"T31_MixerLid.png", {.name = kLid}},
     {"T31_MixerLidRattling.png", {.hidden = true, .name = kLidRattling}},
 };
-
-void dressMixer(Station& mixer) {
-    decor::loopFrames(mixer.part(kSwirl), "T31_Mixer%d.png", 2, 9, kSwirlFrameSeconds);
-}
 
 // The mousse whirls in the jug while the motor hums and the lid rattles on it, and the smooth, frothy mousse comes
 // over it in the second half of the run; both go, and the lid sits still again, when the run ends.
 void mixShake(Station& mixer, float seconds) {
     mixer.part(kLid).run(sequence(hide(), delay(seconds), show()));
     mixer.part(kLidRattling).run(sequence(show(), delay(seconds), hide()));
-    mixer.part(kSwirl).run(sequence(show(), delay(seconds), hide()));
+    // Both roll a frame every 0.03 s from the first frame of each run.
+    Part& swirl = mixer.part(kSwirl);
+    swirl.run(sequence(show(), delay(seconds), hide()));
+    decor::loopFrames(swirl, "T31_Mixer%d.png", 2, 15, kSwirlFrameSeconds);
     Part& done = mixer.part(kMousseDone);
     done.setOpacity(0);
     done.run(sequence(show(), delay(seconds / 2), fadeIn(seconds / 2), hide()));
+    decor::loopFrames(done, "T31_MixerReady%d.png", 1, 14, kSwirlFrameSeconds);
     mixer.run(sequence(repeat(sequence(scaleTo(0.07f, 1.02f), scaleTo(0.07f, 1)), seconds / 0.14f), scaleTo(0, 1)));
 }
 
@@ -126,7 +126,7 @@ const PartRows kGlassParts{
 
 // The oil of the fryer's three baskets bubbles all shift; its front lip stands before them.
 void addFryerBody(Kitchen& kitchen) {
-    decor::loopFrames(kitchen.addScenery("T31_FryerOil1.png", kFryerAt, 7), "T31_FryerOil%d.png", 1, 6, kFrameSeconds);
+    decor::loopFrames(kitchen.addScenery("T31_FryerOil1.png", kFryerAt, 7), "T31_FryerOil%d.png", 1, 11, kFrameSeconds);
 }
 
 void addFryerFront(Kitchen& kitchen) {
@@ -257,7 +257,7 @@ const PartRows kPotatoPanParts{
 // Small bubbles rise in the pan's hot oil all shift, and big ones round the potato while it fries.
 void dressPotatoPan(Station& pan) {
     constexpr Vec2 kOilMiddle{52, 44};
-    loopPart(pan, "T31_PanOil1.png", "T31_PanOil%d.png", 6);
+    loopPart(pan, "T31_PanOil1.png", "T31_PanOil%d.png", 16);
     pan.addEmitter("CMNBubbleMin.plist", {.at = kOilMiddle, .z = 2, .scale = 0.6f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = kOilMiddle, .z = 2, .scale = 0.6f});
     pan.addSteamAndSmoke({55, 46}, 0.85f);
@@ -297,7 +297,7 @@ void fryNest(Station& pan, float seconds) {
 // The sauce bubbles as it thickens: its surface is a loop of frames. Three strawberries float in the juice, stew in
 // the sauce and burn in it.
 const PartRows kStrawberryPanParts{
-    {"T31_StrPan2.png", {.tag = kTagRaw, .name = kJuice}},
+    {"T31_StrJuice1.png", {.tag = kTagRaw, .name = kJuice}},
     {"T31_StrPan%d.png", 7, 9, {.tag = kTagRaw, .name = kStrawberry}},
     {"T31_StrPan3.png", {.tag = kTagCooked, .name = kJuice, .idles = true}},
     {"T31_StrPan%d.png", 10, 12, {.tag = kTagCooked, .name = kStrawberry}},
@@ -309,7 +309,7 @@ const PartRows kStrawberryPanParts{
 
 void dressStrawberryPan(Station& pan) {
     for (Part* part : anim::named(pan.parts(kTagCooked), kJuice)) {
-        decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 6, kFrameSeconds);
+        decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 16, kFrameSeconds);
     }
     pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
@@ -340,6 +340,9 @@ void simmerSauce(Station& pan, float seconds) {
     constexpr float kGrowFor = 0.1f;
     const float boils = seconds * 0.05f;
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f});
+    for (Part* juice : anim::named(pan.parts(kTagRaw), kJuice)) {
+        decor::loopFrames(*juice, "T31_StrJuice%d.png", 1, 16, kFrameSeconds);
+    }
     anim::popIn(anim::named(pan.parts(kTagRaw), kJuice), kGrowFor);
     // The raw strawberries drop in from 30 points up, 0.03 s apart, springing a little past their places, and bob
     // there; the stewed ones bob in their places from a tenth of a second in.

@@ -78,7 +78,6 @@ void restWhileLocked(Kitchen& kitchen, int item, const char* picture, engine::Ve
 
 // Shake: the mixer whirls the mousse; the glasses fill at the end of its run.
 extern const PartRows kMixerParts;
-void dressMixer(Station& mixer);
 void mixShake(Station& mixer, float seconds);
 extern const PartRows kGlassParts;
 
