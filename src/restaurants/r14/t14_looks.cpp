@@ -26,7 +26,7 @@ constexpr int kLanternZ = 1;
 // The melting bowl throws a bubble for every 5 ms of its run, all of them at once. They are particles, which are
 // drawn in one batch.
 constexpr float kSecondsPerBubble = 0.005f;
-constexpr int kVegetables = 5;
+constexpr int kVegetables = 13;
 constexpr float kDrumsScale = 0.9f;
 
 // Flames lean and stretch in the draught.
