@@ -205,7 +205,8 @@ void dressPan(Station& pan) {
 }
 
 // The oil boils up over the food as it goes in and settles over the whole time, and the pieces swell from 0.7 of their
-// size as they fry, jiggling; in the last tenth they begin to glisten with oil.
+// size as they fry, jiggling; in the last tenth they begin to glisten with oil, whose lines have been going round
+// since the food went in.
 void fry(Station& pan, float seconds) {
     constexpr float kRawScale = 0.7f;
     constexpr float kGlistenFrom = 0.9f;
@@ -217,10 +218,9 @@ void fry(Station& pan, float seconds) {
     Part& lines = pan.part(chicken ? kChickenLines : kFishLines);
     lines.restart();
     lines.setOpacity(0);
-    lines.run(sequence(delay(kGlistenFrom * seconds),
-                       together(fadeIn((1 - kGlistenFrom) * seconds),
-                                forever(decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0,
-                                                      kSwirlFrames - 1, kSwirlFrame)))));
+    lines.run(sequence(delay(kGlistenFrom * seconds), fadeIn((1 - kGlistenFrom) * seconds)));
+    lines.run(forever(
+        decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, kSwirlFrames - 1, kSwirlFrame)));
     for (Part* piece : pan.parts(chicken ? kChickenInPan : kFishInPan)) {
         piece->setOpacity(150);
         piece->setScale(kRawScale);
