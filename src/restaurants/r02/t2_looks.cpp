@@ -99,7 +99,10 @@ void runMixer(Station& mixer, float seconds) {
     for (int tag : {kRising, kPulp}) {
         for (Part* part : glass.parts(tag)) anim::pour(*part, {0.6, 0.3}, seconds);
     }
-    anim::pour(glass.part(kSurface), {kSurfaceShown / kSurfaceFull, 0}, seconds / 2, seconds / 2);
+    // The surface that comes up in this glass lies still: its swirl stops with the first run and does not start again.
+    Part& surface = glass.part(kSurface);
+    surface.stopAllActions();
+    anim::pour(surface, {kSurfaceShown / kSurfaceFull, 0}, seconds / 2, seconds / 2);
     glass.part(kStream).run(anim::showFor(0, seconds));
 }
 

@@ -195,7 +195,9 @@ void emptyBoiler(Station& boiler) {
     water.setVisible(false);
 }
 
+// The cooked noodles' frames start over as the noodles are done and begin to boil dry.
 void boilDry(Station& boiler, float seconds) {
+    decor::loopFramesAnew(boiler.part(kTagCooked), "T8CC_NRawFrame%d.png", 0, 15, 0.1f);
     anim::scorchHalf(boiler, seconds);
     boiler.part(kBroth).run(fadeOut(seconds / 2));
 }

@@ -28,9 +28,9 @@ constexpr const char* kFish = "Fish";
 constexpr const char* kChickenLines = "ChickenLines";
 constexpr const char* kFishLines = "FishLines";
 constexpr const char* kSplash = "Splash";
-// The soup in the pot, the oil in the pans and its lines on the food go round once in this time, however many
-// drawings they have.
-constexpr float kSwirlSeconds = 0.8f;
+// The soup in the pot, the oil in the pans and its lines on the food go round their sixteen drawings once in 0.8 s.
+constexpr int kSwirlFrames = 16;
+constexpr float kSwirlFrame = 0.05f;
 
 // A marquee sign whose bulbs blink: up to nearly full and down to a glimmer, at a pace of the sign's own.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
@@ -148,7 +148,7 @@ void addBubbles(Station& pot) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
-    decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, 8, kSwirlSeconds / 8);
+    decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, kSwirlFrames, kSwirlFrame);
     addBubbles(pot);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T12_Soup_Pot3.png");
@@ -186,9 +186,9 @@ const PartRows kBowlParts{
     {"T12_Soup_Bowl3.png"},
 };
 
-// The oil shimmers from the start, its twelve drawings going round once in 0.8 s.
+// The oil shimmers from the start.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T12_PanOil%d.png", 12, kSwirlSeconds / 12, 1);
+    decor::simmer(pan, "T12_PanOil%d.png", kSwirlFrames, kSwirlFrame, 1);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
     pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = {82, 56}, .z = 1});
     for (const char* food : {kChicken, kFish}) {
@@ -205,7 +205,8 @@ void dressPan(Station& pan) {
 }
 
 // The oil boils up over the food as it goes in and settles over the whole time, and the pieces swell from 0.7 of their
-// size as they fry, jiggling; in the last tenth they begin to glisten with oil.
+// size as they fry, jiggling; in the last tenth they begin to glisten with oil, whose lines have been going round
+// since the food went in.
 void fry(Station& pan, float seconds) {
     constexpr float kRawScale = 0.7f;
     constexpr float kGlistenFrom = 0.9f;
@@ -217,10 +218,9 @@ void fry(Station& pan, float seconds) {
     Part& lines = pan.part(chicken ? kChickenLines : kFishLines);
     lines.restart();
     lines.setOpacity(0);
-    lines.run(sequence(delay(kGlistenFrom * seconds),
-                       together(fadeIn((1 - kGlistenFrom) * seconds),
-                                forever(decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, 7,
-                                                      kSwirlSeconds / 8)))));
+    lines.run(sequence(delay(kGlistenFrom * seconds), fadeIn((1 - kGlistenFrom) * seconds)));
+    lines.run(forever(
+        decor::frames(format("T12_%s_LineOil%%d.png", chicken ? kChicken : kFish), 0, kSwirlFrames - 1, kSwirlFrame)));
     for (Part* piece : pan.parts(chicken ? kChickenInPan : kFishInPan)) {
         piece->setOpacity(150);
         piece->setScale(kRawScale);

@@ -150,7 +150,7 @@ void jiggle(Part& piece, Vec2 from, Vec2 span) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T13_SoupPot2.png", {.idles = true});
-    decor::loopFrames(soup, "T13_SoupLiquid%d.png", 1, 8, 0.1f);
+    decor::loopFrames(soup, "T13_SoupLiquid%d.png", 1, 16, 0.1f);
     const Parts pieces = pot.addParts("T13_SoupPiece%d.png", 1, kSoupPieces, {.idles = true});
     for (Part* piece : pieces) {
         const bool dumpling = piece == pieces.back();

@@ -26,7 +26,7 @@ constexpr int kLanternZ = 1;
 // The melting bowl throws a bubble for every 5 ms of its run, all of them at once. They are particles, which are
 // drawn in one batch.
 constexpr float kSecondsPerBubble = 0.005f;
-constexpr int kVegetables = 5;
+constexpr int kVegetables = 13;
 constexpr float kDrumsScale = 0.9f;
 
 // Flames lean and stretch in the draught.
@@ -139,7 +139,7 @@ const PartRows kPanParts{
 
 void dressPan(Station& pan) {
     Part& oil = pan.addPart("T14_Spiral_Oil1.png", {.tag = kTagRunningLayer});
-    decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 4, 0.1f);
+    decor::loopFrames(oil, "T14_Spiral_Oil%d.png", 1, 11, 0.1f);
     pan.addEmitter("CMNBubbleMin.plist", {.at = {60, 39}, .z = 1, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kBigBubbles, .at = {60, 39}, .z = 1});
     pan.addSteamAndSmoke({60, 43}, 0.9f);
@@ -312,8 +312,8 @@ void restChocolate(Station& bowl) {
 
 void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T14_Soup_Liquid1.png", {.idles = true});
-    // The broth goes round its eight drawings in 0.4 s.
-    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 8, 0.05f);
+    // The broth goes round its sixteen drawings in 0.4 s.
+    decor::loopFrames(soup, "T14_Soup_Liquid%d.png", 1, 16, 0.025f);
     for (int vegetable = 1; vegetable <= kVegetables; ++vegetable) {
         pot.addPart(format("T14_Soup_Veg%d.png", vegetable), {.idles = true}).run(bob());
     }
