@@ -49,16 +49,19 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }
 
-// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, and the stream hangs
-// from the tap.
+// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, its top churning
+// where the stream, which hangs from the tap, falls on it.
 void dressJuicer(Station& juicer) {
     Part& juice = juicer.addPart("T16_DrinkMachine1.png", {.idles = true});
     decor::loopFrames(juice, "T16_DrinkMachine%d.png", 1, 4, 0.12f);
     juicer.addPart("T16_DrinkMachine5.png", {.z = 2});
     juicer.addPart("T16_DrinkMachineGlass0.png", {.z = 2});
-    juicer.addPart(
+    Part& filling = juicer.addPart(
         "T16_DrinkMachineGlass2.png",
         {.at = {65, 32}, .anchor = {0.5f, 0.229f}, .byAnchor = true, .z = 2, .hidden = true, .name = kFilling});
+    // Its top churns under the stream without end, 0.06 s a frame, and rises with it.
+    decor::loopFrames(filling.addPart("T16_DrinkMachineLiqAnim0.png", {.idles = true}), "T16_DrinkMachineLiqAnim%d.png",
+                      0, 8, 0.06f);
     juicer.addPart("T16_DrinkMachineGlass1.png", {.z = 3});
     juicer.addPart("T16_DrinkMachineLiqPour.png",
                    {.at = {65, 49}, .anchor = {0.5f, 1}, .byAnchor = true, .z = 2, .hidden = true, .name = kStream});
