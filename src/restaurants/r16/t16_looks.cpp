@@ -1,5 +1,6 @@
 #include "restaurants/r16/t16_looks.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,6 +36,10 @@ constexpr const char* kFries = "Fries";
 constexpr const char* kGolden = "Golden";
 constexpr const char* kStream = "Stream";
 constexpr const char* kFilling = "Filling";
+constexpr const char* kFriesBoat = "FriesBoat";
+// The middle of the fries' boat on the confit plate's canvas, 146 by 90.
+constexpr Vec2 kBoatMiddle{111, 39};
+constexpr Vec2 kBoatAnchor{kBoatMiddle.x / 146, kBoatMiddle.y / 90};
 
 }  // namespace
 
@@ -327,9 +332,14 @@ const PartRows kFriesBoxParts{
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
-// Confit on the left, fries beside it, then the pickles and the sauce over the meat.
+// Confit on the left, fries standing in their paper boat beside it, then the pickles and the sauce over the meat. The
+// boat and its fries grow about the boat's middle.
 const PartRows kConfitPlateParts{
-    {"T16_ConfitPlate2.png", {.tag = kFriesLayer}},
+    {"T16_ConfitPlate5.png",
+     {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
+    {"T16_ConfitPlate2.png", {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
+    {"T16_ConfitPlate6.png",
+     {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
     {"T16_ConfitPlate3.png", {.tag = kPickleLayer}},
@@ -366,7 +376,11 @@ Hook flipOnto(int layer, float backHop) {
 Hook friesOnto(int layer) {
     return [layer](Station& plate) {
         TapEffect(&plate);
-        for (Part* fries : plate.parts(layer)) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+        const Parts boat = plate.parts(kFriesBoat);
+        anim::enter(boat, kSpreadIn);
+        for (Part* fries : plate.parts(layer)) {
+            if (std::ranges::find(boat, fries) == boat.end()) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+        }
     };
 }
 
