@@ -251,6 +251,7 @@ void T17_CresentRoll::setupSausage() {
         .slots = {{.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage1.png"},
                   {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage2.png"},
                   {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage3.png"}},
+        .look = {.dress = dressStoredSausage},
     });
     add(Source{
         .identity = kSausageStore,

@@ -26,6 +26,7 @@ constexpr const char* kLight = "Light";
 constexpr const char* kRedLight = "RedLight";
 constexpr const char* kSausage = "Sausage";
 constexpr const char* kFried = "Fried";
+constexpr const char* kLink = "Link";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -157,11 +158,13 @@ void restPan(Station& pan) {
     anim::standStill(pan);
 }
 
+void dressStoredSausage(Station& place) {
+    place.addParts(format("T17_StoredSausage%d_%%d.png", place.getIndex() + 1), 1, 2, {.name = kLink});
+}
+
 void storeSausage(Station& place) {
     anim::landingSquash(0.15f)(place);
-    const Vec2 home = place.slot().at;
-    place.setPosition(home + Vec2{0, 50});
-    place.run(moveTo(0.1f, home));
+    anim::enter(place.parts(kLink), {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f});
 }
 
 const PartRows kSausagePlateParts{

@@ -33,7 +33,9 @@ extern const PartRows kDoughParts;
 // Sausages
 void dressPan(Station& pan);
 void frySausages(Station& pan, float seconds);
-// A sausage from the pan drops into its place on the board from 50 points above in 0.1 s, and the place squashes.
+// A stored sausage is a pair of links: as it comes from the pan its place squashes, and each link drops onto it from
+// 50 points above in 0.1 s, the second 0.05 s after the first.
+void dressStoredSausage(Station& place);
 void storeSausage(Station& place);
 void restPan(Station& pan);
 extern const PartRows kSausagePlateParts;
