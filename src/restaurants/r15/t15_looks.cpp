@@ -27,6 +27,7 @@ constexpr const char* kWholeKiwi = "WholeKiwi";
 constexpr const char* kPulp = "Pulp";
 constexpr const char* kCutKiwi = "Kiwi";
 constexpr const char* kWhirl = "Whirl";
+constexpr const char* kJuice = "Juice";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -52,7 +53,7 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kJuicerParts{
     {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
     {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
-    {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
+    {"T15_Juice_MachineJuice1.png", {.hidden = true, .name = kJuice}},
     {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
 };
@@ -78,8 +79,8 @@ int squeezes(float seconds, float each) {
 
 // Five whole kiwis drop into the jug from 84 points above, 0.18 s each and 0.06 s apart, each of a size of its own;
 // from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a fifth of the run
-// over three fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its
-// size and back, 0.07 s each way.
+// over three fifths of it, while the juice comes clear and the press squeezes: from half a second in it shrinks to 0.97
+// of its size and back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
     float wait = 0;
     for (Part* whole : juicer.parts(kWholeKiwi)) {
@@ -92,22 +93,31 @@ void pressKiwi(Station& juicer, float seconds) {
         wait += 0.06f;
     }
     // The pulp churns in the jug from the start and clears over the second half; the blades whirl from half a second
-    // in until seven tenths of the way. Both turn their frames from half a second in.
-    const auto churn = [](Part& part, const char* frames) {
+    // in until eight tenths of the way; the juice shows from half a second in and comes clear from four tenths of the
+    // way to the end. All turn their frames from half a second in, 0.05 s each.
+    const auto churn = [](Part& part, const char* frames, int last) {
         part.restart();
         part.setFrame(getSpriteFrame(format(frames, 1)));
-        part.run(sequence(delay(0.5f), callWith([frames](Node& node) {
-                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, 8, 0.05f);
+        part.run(sequence(delay(0.5f), callWith([frames, last](Node& node) {
+                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, last, 0.05f);
                           })));
     };
+    const auto showsLate = [](Part& part) {
+        part.setVisible(false);
+        part.run(sequence(delay(0.5f), show()));
+    };
     Part& pulp = juicer.part(kPulp);
-    churn(pulp, "T15_Juice_MachinePulp%d.png");
+    churn(pulp, "T15_Juice_MachinePulp%d.png", 11);
     pulp.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
     Part& whirl = juicer.part(kWhirl);
-    churn(whirl, "T15_Juice_MachineWhirl%d.png");
-    whirl.setVisible(false);
-    whirl.run(sequence(delay(0.5f), show()));
+    churn(whirl, "T15_Juice_MachineWhirl%d.png", 13);
+    showsLate(whirl);
     whirl.run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
+    Part& juice = juicer.part(kJuice);
+    churn(juice, "T15_Juice_MachineJuice%d.png", 11);
+    showsLate(juice);
+    juice.setOpacity(0);
+    juice.run(sequence(delay(0.4f * seconds), fadeIn(0.6f * seconds)));
     // Each cut kiwi, of a size of its own, shows 0.06 s after the one before from 0.18 s.
     float cutWait = 0.18f;
     for (Part* kiwi : juicer.parts(kCutKiwi)) {
@@ -123,7 +133,6 @@ void pressKiwi(Station& juicer, float seconds) {
             0.09f);
         kiwi->run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
     }
-    anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (const int times = squeezes(seconds, 0.2f); times > 0) {
         const float own = juicer.slot().scale;
         juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f * own), scaleTo(0.07f, own)), times)));
