@@ -99,8 +99,8 @@ void T17_CresentRoll::setupPlayArea() {
     if (isUnlocked(kSausage)) setupSausage();
 }
 
-// The mojito grows into its glass in 0.15 s without springing past it, so that the back glass's mint stays below the
-// ledge.
+// The mojito grows into its glass from a point low in it in 0.15 s, without springing past it; its garnish drops in
+// after it.
 constexpr Entrance kMojitoIn{.scale = {0, 0}, .seconds = 0.15f};
 
 void T17_CresentRoll::setupDrink() {
@@ -121,7 +121,7 @@ void T17_CresentRoll::setupDrink() {
         .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{29, 33}},
         .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn},
+        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mixMojito,
         .onFinish = restMixer,

@@ -27,6 +27,8 @@ constexpr const char* kRedLight = "RedLight";
 constexpr const char* kSausage = "Sausage";
 constexpr const char* kFried = "Fried";
 constexpr const char* kLink = "Link";
+constexpr const char* kFruit = "Fruit";
+constexpr const char* kTopping = "Topping";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -200,27 +202,32 @@ void restCookieOven(Station& oven) {
     shut(oven, false);
 }
 
-const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
+// The cookies lie between the bowl and its front wall.
+const PartRows kCookieBowlParts{
+    {"T17_CookieBowlCookie%d.png", 1, 3, {.tag = kCookieLayer}},
+    {"T17_CookieBowlFront.png", {.z = 2}},
+};
 
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerFruit.png", {.hidden = true, .name = "Fruit"});
+    mixer.addParts("T17_MixerFruit%d.png", 1, 8, {.hidden = true, .name = kFruit});
     mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, 0.32}, .hidden = true, .name = "Drink"});
     mixer.addPart("T17_MixerLid.png", {.anchor = {0.3, 0.75}, .z = 2, .name = "Lid"});
 }
 
-// The machine shakes while it mixes. The mint and limes whirl about in the jug and fade from a fifth of the time; the
-// mojito fades in from a tenth, and from six tenths stands up from 0.84 of its height to its own; the lid rattles a
-// degree to either side.
+// The machine shakes while it mixes. Each piece of mint and lime whirls about the jug on its own and fades from a
+// fifth of the time; the mojito fades in from a tenth, and from six tenths stands up from 0.84 of its height to its
+// own; the lid rattles a degree to either side.
 void mixMojito(Station& mixer, float seconds) {
-    Part& fruit = mixer.part("Fruit");
-    fruit.restart();
-    fruit.run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
-    decor::every(
-        fruit, 0,
-        [home = fruit.style().at] {
-            return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
-        },
-        0.05f);
+    for (Part* fruit : mixer.parts(kFruit)) {
+        fruit->restart();
+        fruit->run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
+        decor::every(
+            *fruit, 0,
+            [home = fruit->style().at] {
+                return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
+            },
+            0.05f);
+    }
     Part& drink = mixer.part("Drink");
     drink.restart();
     drink.setOpacity(0);
@@ -232,14 +239,29 @@ void mixMojito(Station& mixer, float seconds) {
 }
 
 void restMixer(Station& mixer) {
-    for (const char* name : {"Fruit", "Drink"}) {
-        mixer.part(name).rest();
-        mixer.part(name).setVisible(false);
+    Parts moving = mixer.parts(kFruit);
+    moving.push_back(&mixer.part("Drink"));
+    for (Part* part : moving) {
+        part->rest();
+        part->setVisible(false);
     }
     mixer.part("Lid").rest();
     anim::restMachine(mixer);
 }
 
-const PartRows kGlassParts{{"T17_Glass_2.png", {.tag = kMojitoLayer}}};
+const PartRows kGlassParts{
+    {"T17_Glass_2.png", {.tag = kMojitoLayer, .anchor = {0.55f, 0.35f}}},
+    {"T17_GlassTopping%d.png", 1, 4, {.tag = kMojitoLayer, .name = kTopping}},
+};
+
+void garnishMojito(Station& glass) {
+    anim::landingSquash(0.15f, false)(glass);
+    // The back glass's straw and kiwi stand a few points below the ledge, so there the garnish grows in where it
+    // rests, at the same times, rather than drop into the ledge.
+    constexpr int kBackGlass = 2;
+    Entrance garnish{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};
+    if (glass.getIndex() == kBackGlass) garnish = {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};
+    anim::enter(glass.parts(kTopping), garnish);
+}
 
 }  // namespace r17

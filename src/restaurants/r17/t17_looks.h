@@ -51,5 +51,9 @@ void dressMixer(Station& mixer);
 void mixMojito(Station& mixer, float seconds);
 void restMixer(Station& mixer);
 extern const PartRows kGlassParts;
+// A glass that the mixer fills squashes as its mojito grows in, and the straw, the mint, the ice and the kiwi drop into
+// it from 50 points above one after another, 0.07 s apart from 0.05 s, 0.15 s each; on the back glass, by the ledge,
+// they grow in where they rest.
+void garnishMojito(Station& glass);
 
 }  // namespace r17
