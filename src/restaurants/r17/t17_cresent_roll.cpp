@@ -216,9 +216,9 @@ void T17_CresentRoll::setupCrescentRoll() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
+        {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", kKiwiBoxParts},
          kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f)},
-        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
+        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", kEggBoxParts},
          kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kEggIn,     hop(0.02f)},
         {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png"},
          kCoffeeLayer, roll, {},           kSoundAdd,   kCoffeeIn,  hop(0.02f)},

@@ -107,7 +107,9 @@ const PartRows kRollPlateParts{
     {"T17_Roll_Plate_4.png", {.tag = kCreamLayer}}, {"T17_Roll_Plate_5.png", {.tag = kKiwiLayer}},
     {"T17_Roll_Plate_6.png", {.tag = kEggLayer}},
 };
-const PartRows kDoughParts{{"T17_DoughBoxRolls.png"}};
+const PartRows kDoughParts{{"T17_DoughBoxRoll%d.png", 1, 3}};
+const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 3}};
+const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 3}};
 
 // The oil shimmers from the start.
 void dressPan(Station& pan) {

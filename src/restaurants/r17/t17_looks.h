@@ -29,6 +29,8 @@ void openRollOven(Station& slot);
 void openOven(Station& slot);
 extern const PartRows kRollPlateParts;
 extern const PartRows kDoughParts;
+extern const PartRows kKiwiBoxParts;
+extern const PartRows kEggBoxParts;
 
 // Sausages
 void dressPan(Station& pan);
