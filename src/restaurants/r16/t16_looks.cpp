@@ -132,7 +132,7 @@ void openOven(Station& oven) {
 const PartRows kPiePlateParts{
     {"T16_PiePlate1.png", {.tag = kPieLayer}},
     {"T16_PiePlate2.png", {.tag = kIcingLayer}},
-    {"T16_PiePlate3.png", {.tag = kRaspberryLayer}},
+    {"T16_PiePlateBerry%d.png", 1, 5, {.tag = kRaspberryLayer}},
 };
 const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
 const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", {.z = 2}}};
@@ -207,7 +207,7 @@ const PartRows kToasterParts{
 const PartRows kSlicePlateParts{
     {"T16_BreadPlate1.png", {.tag = kToastLayer}},
     {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
-    {"T16_BreadPlate3.png", {.tag = kFruitLayer}},
+    {"T16_BreadPlateFruit%d.png", 1, 6, {.tag = kFruitLayer}},
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
@@ -342,7 +342,7 @@ const PartRows kConfitPlateParts{
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
-    {"T16_ConfitPlate3.png", {.tag = kPickleLayer}},
+    {"T16_ConfitPlatePickle%d.png", 1, 3, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
 const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
