@@ -135,7 +135,7 @@ const PartRows kPiePlateParts{
     {"T16_PiePlateBerry%d.png", 1, 5, {.tag = kRaspberryLayer}},
 };
 const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
-const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", {.z = 2}}};
+const PartRows kRaspberryBowlParts{{"T16_PieBerryPiece%d.png", 1, 9}, {"T16_PieBerry2.png", {.z = 2}}};
 
 void dressToaster(Station& toaster) {
     toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
@@ -345,7 +345,7 @@ const PartRows kConfitPlateParts{
     {"T16_ConfitPlatePickle%d.png", 1, 3, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
-const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
+const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 3}, {"T16_ConfitVeg2.png", {.z = 2}}};
 const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
 
 namespace {
