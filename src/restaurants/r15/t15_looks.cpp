@@ -153,21 +153,22 @@ Hook rockOnto(int layer, float turn, float seconds) {
     };
 }
 
-// A full glass squashes, and the kiwi slice and straw drop onto its rim from 40 points above a tenth of a second
-// later.
+// A full glass squashes, and the straw and the kiwi slice drop onto its rim from 40 points above, from a tenth of a
+// second later, 0.03 s apart.
 void garnishGlass(Station& glass) {
     TapEffect(&glass);
-    anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f});
+    anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f, .stagger = 0.03f});
 }
 
 const PartRows kGlassParts{
     {"T15_Juice_Glass2.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.1}}},
-    {"T15_Juice_Glass3.png", {.tag = kJuiceLayer, .name = kTopping}},
+    {"T15_Juice_GlassStraw.png", {.tag = kJuiceLayer, .name = kTopping}},
+    {"T15_Juice_GlassSlice.png", {.tag = kJuiceLayer, .name = kTopping}},
 };
 
 const PartRows kFruitPlateParts{
     {"T15_Fruits_Plate2.png", {.tag = kJellyLayer, .anchor = {0.4, 0.5}}},
-    {"T15_Fruits_Plate3.png", {.tag = kPineappleLayer, .anchor = {0.75, 0.45}}},
+    {"T15_Fruits_PlatePine%d.png", 1, 5, {.tag = kPineappleLayer, .anchor = {0.75, 0.45}}},
     {"T15_Fruits_Plate4.png", {.tag = kGrapesLayer, .anchor = {0.6, 0.15}}},
 };
 
