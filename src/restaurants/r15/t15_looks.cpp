@@ -28,6 +28,7 @@ constexpr const char* kPulp = "Pulp";
 constexpr const char* kCutKiwi = "Kiwi";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kJuice = "Juice";
+constexpr const char* kCheeseMelt = "CheeseMelt";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -241,10 +242,19 @@ void simmerCurry(Station& pot) {
 }
 
 // The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.
+void meltCheese(Station& plate) {
+    Part& melt = plate.part(kCheeseMelt);
+    melt.restart();
+    melt.setOpacity(0);
+    melt.run(sequence(delay(0.2f), fadeIn(0.1f)));
+    plate.group().landed(plate);
+}
+
 const PartRows kTaiyakiPlateParts{
     {"T15_Taiyaki_Plate2.png", {.tag = kTaiyakiLayer, .anchor = {0.25, 0.5}}},
     {"T15_Taiyaki_Plate3.png", {.tag = kCurryLayer, .anchor = {0.75, 0.5}}},
-    {"T15_Taiyaki_Plate4.png", {.tag = kCheeseLayer}},
+    {"T15_Taiyaki_PlateCheeseMelt.png", {.tag = kCheeseLayer, .name = kCheeseMelt}},
+    {"T15_Taiyaki_PlateCheese%d.png", 1, 2, {.tag = kCheeseLayer}},
     {"T15_Taiyaki_Plate5.png", {.tag = kChillyLayer, .anchor = {0.5, 0.2}}},
 };
 

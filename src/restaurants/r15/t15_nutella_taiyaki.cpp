@@ -279,7 +279,8 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
                   .needs = {kTaiyakiLayer},
                   .excludes = {kChillyLayer},
                   .sound = kSoundAdd,
-                  .entrance = kCheeseIn},
+                  .entrance = kCheeseIn,
+                  .onArrive = meltCheese},
         .onGive = hop(0.022f),
     });
     add(Topping{
