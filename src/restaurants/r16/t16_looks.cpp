@@ -211,7 +211,7 @@ const PartRows kSlicePlateParts{
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
-const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
+const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
 // The oil shimmers from the start, round in 0.66 s.
 void dressPan(Station& pan) {
