@@ -27,6 +27,8 @@ constexpr const char* kWholeKiwi = "WholeKiwi";
 constexpr const char* kPulp = "Pulp";
 constexpr const char* kCutKiwi = "Kiwi";
 constexpr const char* kWhirl = "Whirl";
+constexpr const char* kJuice = "Juice";
+constexpr const char* kCheeseMelt = "CheeseMelt";
 constexpr const char* kTopping = "Topping";
 
 }  // namespace
@@ -52,7 +54,7 @@ void addRoom(Kitchen& kitchen) {
 const PartRows kJuicerParts{
     {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
     {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
-    {"T15_Juice_Machine3.png", {.hidden = true, .name = "Juice", .fills = true}},
+    {"T15_Juice_MachineJuice1.png", {.hidden = true, .name = kJuice}},
     {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
 };
@@ -78,8 +80,8 @@ int squeezes(float seconds, float each) {
 
 // Five whole kiwis drop into the jug from 84 points above, 0.18 s each and 0.06 s apart, each of a size of its own;
 // from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a fifth of the run
-// over three fifths of it, while the jug fills and the press squeezes: from half a second in it shrinks to 0.97 of its
-// size and back, 0.07 s each way.
+// over three fifths of it, while the juice comes clear and the press squeezes: from half a second in it shrinks to 0.97
+// of its size and back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
     float wait = 0;
     for (Part* whole : juicer.parts(kWholeKiwi)) {
@@ -92,22 +94,31 @@ void pressKiwi(Station& juicer, float seconds) {
         wait += 0.06f;
     }
     // The pulp churns in the jug from the start and clears over the second half; the blades whirl from half a second
-    // in until seven tenths of the way. Both turn their frames from half a second in.
-    const auto churn = [](Part& part, const char* frames) {
+    // in until eight tenths of the way; the juice shows from half a second in and comes clear from four tenths of the
+    // way to the end. All turn their frames from half a second in, 0.05 s each.
+    const auto churn = [](Part& part, const char* frames, int last) {
         part.restart();
         part.setFrame(getSpriteFrame(format(frames, 1)));
-        part.run(sequence(delay(0.5f), callWith([frames](Node& node) {
-                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, 8, 0.05f);
+        part.run(sequence(delay(0.5f), callWith([frames, last](Node& node) {
+                              decor::loopFrames(static_cast<Sprite&>(node), frames, 1, last, 0.05f);
                           })));
     };
+    const auto showsLate = [](Part& part) {
+        part.setVisible(false);
+        part.run(sequence(delay(0.5f), show()));
+    };
     Part& pulp = juicer.part(kPulp);
-    churn(pulp, "T15_Juice_MachinePulp%d.png");
+    churn(pulp, "T15_Juice_MachinePulp%d.png", 11);
     pulp.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
     Part& whirl = juicer.part(kWhirl);
-    churn(whirl, "T15_Juice_MachineWhirl%d.png");
-    whirl.setVisible(false);
-    whirl.run(sequence(delay(0.5f), show()));
+    churn(whirl, "T15_Juice_MachineWhirl%d.png", 13);
+    showsLate(whirl);
     whirl.run(sequence(delay(0.4f * seconds), fadeOut(0.4f * seconds)));
+    Part& juice = juicer.part(kJuice);
+    churn(juice, "T15_Juice_MachineJuice%d.png", 11);
+    showsLate(juice);
+    juice.setOpacity(0);
+    juice.run(sequence(delay(0.4f * seconds), fadeIn(0.6f * seconds)));
     // Each cut kiwi, of a size of its own, shows 0.06 s after the one before from 0.18 s.
     float cutWait = 0.18f;
     for (Part* kiwi : juicer.parts(kCutKiwi)) {
@@ -123,7 +134,6 @@ void pressKiwi(Station& juicer, float seconds) {
             0.09f);
         kiwi->run(sequence(delay(seconds * 0.2f), fadeOut(seconds * 0.6f)));
     }
-    anim::rise(juicer.parts("Juice"), seconds * 0.8f, seconds * 0.1f);
     if (const int times = squeezes(seconds, 0.2f); times > 0) {
         const float own = juicer.slot().scale;
         juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f * own), scaleTo(0.07f, own)), times)));
@@ -144,21 +154,22 @@ Hook rockOnto(int layer, float turn, float seconds) {
     };
 }
 
-// A full glass squashes, and the kiwi slice and straw drop onto its rim from 40 points above a tenth of a second
-// later.
+// A full glass squashes, and the straw and the kiwi slice drop onto its rim from 40 points above, from a tenth of a
+// second later, 0.03 s apart.
 void garnishGlass(Station& glass) {
     TapEffect(&glass);
-    anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f});
+    anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f, .stagger = 0.03f});
 }
 
 const PartRows kGlassParts{
     {"T15_Juice_Glass2.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.1}}},
-    {"T15_Juice_Glass3.png", {.tag = kJuiceLayer, .name = kTopping}},
+    {"T15_Juice_GlassStraw.png", {.tag = kJuiceLayer, .name = kTopping}},
+    {"T15_Juice_GlassSlice.png", {.tag = kJuiceLayer, .name = kTopping}},
 };
 
 const PartRows kFruitPlateParts{
     {"T15_Fruits_Plate2.png", {.tag = kJellyLayer, .anchor = {0.4, 0.5}}},
-    {"T15_Fruits_Plate3.png", {.tag = kPineappleLayer, .anchor = {0.75, 0.45}}},
+    {"T15_Fruits_PlatePine%d.png", 1, 5, {.tag = kPineappleLayer, .anchor = {0.75, 0.45}}},
     {"T15_Fruits_Plate4.png", {.tag = kGrapesLayer, .anchor = {0.6, 0.15}}},
 };
 
@@ -231,10 +242,19 @@ void simmerCurry(Station& pot) {
 }
 
 // The golden fish, a bowl of curry beside it, the cheese melted on the fish and the chilly last.
+void meltCheese(Station& plate) {
+    Part& melt = plate.part(kCheeseMelt);
+    melt.restart();
+    melt.setOpacity(0);
+    melt.run(sequence(delay(0.2f), fadeIn(0.1f)));
+    plate.group().landed(plate);
+}
+
 const PartRows kTaiyakiPlateParts{
     {"T15_Taiyaki_Plate2.png", {.tag = kTaiyakiLayer, .anchor = {0.25, 0.5}}},
     {"T15_Taiyaki_Plate3.png", {.tag = kCurryLayer, .anchor = {0.75, 0.5}}},
-    {"T15_Taiyaki_Plate4.png", {.tag = kCheeseLayer}},
+    {"T15_Taiyaki_PlateCheeseMelt.png", {.tag = kCheeseLayer, .name = kCheeseMelt}},
+    {"T15_Taiyaki_PlateCheese%d.png", 1, 2, {.tag = kCheeseLayer}},
     {"T15_Taiyaki_Plate5.png", {.tag = kChillyLayer, .anchor = {0.5, 0.2}}},
 };
 

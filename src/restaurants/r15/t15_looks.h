@@ -26,6 +26,9 @@ static_assert(clearOfFoundationTags({kJuiceLayer, kGrapesLayer, kPineappleLayer,
 inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.12f};
 inline constexpr Entrance kToppingIn{.from = {0, 45}, .scale = {1.12f, 1.12f}, .seconds = 0.12f, .wait = 0.1f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .seconds = 0.12f, .stagger = 0.05f};
+// As its slices drop in, 0.05 s after each other part of the cheese, the cheese that melts over the fish comes in where
+// it lies, from 0.2 s over 0.1 s, and the plate lands as it does for any topping.
+void meltCheese(Station& plate);
 inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};
 inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.07f};
 

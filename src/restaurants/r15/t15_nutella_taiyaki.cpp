@@ -71,16 +71,20 @@ void hopCups(Station& dispenser) {
     }
 }
 
-// A fruit springs up 40 points off the plate as it grows, in 0.06 s, and drops back onto it: 0.14 s up, 0.12 s down.
-Hook tossOnto(int layer) {
-    return [layer](Station& plate) {
+// A fruit springs up 40 points off the plate as it grows, in 0.06 s, and drops back onto it: 0.14 s up, 0.12 s down;
+// its pieces go `stagger` seconds apart.
+Hook tossOnto(int layer, float stagger) {
+    return [layer, stagger](Station& plate) {
         TapEffect(&plate);
+        float wait = 0;
         for (Part* fruit : plate.parts(layer)) {
             fruit->restart();
             const Vec2 home = fruit->position();
             fruit->setScale(0);
-            fruit->run(sequence(together(moveTo(0.14f, home + Vec2{0, 40}), scaleTo(0.06f, fruit->style().scale)),
+            fruit->run(sequence(delay(wait),
+                                together(moveTo(0.14f, home + Vec2{0, 40}), scaleTo(0.06f, fruit->style().scale)),
                                 moveTo(0.12f, home)));
+            wait += stagger;
         }
     };
 }
@@ -181,12 +185,12 @@ void T15_NutellaTaiyaki::setupFruits() {
         .identity = kPineappleBowl,
         .item = kPineapple,
         .slot = {{233, 255}, 9},
-        .look = {"T15_Fruits_Pineapple1.png", {{"T15_Fruits_Pineapple2.png"}}},
+        .look = {"T15_Fruits_Pineapple1.png", {{"T15_Fruits_PineapplePiece%d.png", 1, 8}}},
         .gives = {.onto = plate,
                   .layer = kPineappleLayer,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .onArrive = tossOnto(kPineappleLayer)},
+                  .onArrive = tossOnto(kPineappleLayer, 0.025f)},
         .onGive = hopFruit(0.022f, 0.18f),
     });
     add(Topping{
@@ -198,7 +202,7 @@ void T15_NutellaTaiyaki::setupFruits() {
                   .layer = kJellyLayer,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .onArrive = tossOnto(kJellyLayer)},
+                  .onArrive = tossOnto(kJellyLayer, 0.02f)},
         .onGive = hopFruit(0, 0.22f),
     });
     add(Topping{
@@ -210,7 +214,7 @@ void T15_NutellaTaiyaki::setupFruits() {
                   .layer = kGrapesLayer,
                   .fit = Fit::Any,
                   .sound = kSoundAdd,
-                  .onArrive = tossOnto(kGrapesLayer)},
+                  .onArrive = tossOnto(kGrapesLayer, 0.02f)},
         .onGive = hopFruit(0, 0.22f),
     });
 }
@@ -256,7 +260,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kChillyBowl,
         .item = kChilly,
         .slot = {{826, 362}, 7},
-        .look = {"T15_Taiyaki_Chilly1.png", {{"T15_Taiyaki_Chilly2.png"}}},
+        .look = {"T15_Taiyaki_Chilly1.png", {{"T15_Taiyaki_ChillyBits.png"}, {"T15_Taiyaki_ChillyPepper.png"}}},
         .gives = {.onto = plates,
                   .layer = kChillyLayer,
                   .needs = {kTaiyakiLayer},
@@ -269,13 +273,14 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kCheeseBowl,
         .item = kCheese,
         .slot = {{856, 260}, 7},
-        .look = {"T15_Taiyaki_Cheese1.png", {{"T15_Taiyaki_Cheese2.png"}}},
+        .look = {"T15_Taiyaki_Cheese1.png", {{"T15_Taiyaki_CheeseShreds.png"}, {"T15_Taiyaki_CheeseWedge.png"}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
                   .needs = {kTaiyakiLayer},
                   .excludes = {kChillyLayer},
                   .sound = kSoundAdd,
-                  .entrance = kCheeseIn},
+                  .entrance = kCheeseIn,
+                  .onArrive = meltCheese},
         .onGive = hop(0.022f),
     });
     add(Topping{

@@ -1,5 +1,6 @@
 #include "restaurants/r16/t16_looks.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,6 +36,10 @@ constexpr const char* kFries = "Fries";
 constexpr const char* kGolden = "Golden";
 constexpr const char* kStream = "Stream";
 constexpr const char* kFilling = "Filling";
+constexpr const char* kFriesBoat = "FriesBoat";
+// The middle of the fries' boat on the confit plate's canvas, 146 by 90.
+constexpr Vec2 kBoatMiddle{111, 39};
+constexpr Vec2 kBoatAnchor{kBoatMiddle.x / 146, kBoatMiddle.y / 90};
 
 }  // namespace
 
@@ -49,16 +54,19 @@ void addRoom(Kitchen& kitchen) {
     decor::sway(decor::mirrored(kitchen.addBackdrop("T16_Vine.png", {1076, 470}, kVineZ)), 2, 3.4f);
 }
 
-// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, and the stream hangs
-// from the tap.
+// Its own glass stands under the tap: the juice rises in it from its floor while the juicer pours, its top churning
+// where the stream, which hangs from the tap, falls on it.
 void dressJuicer(Station& juicer) {
     Part& juice = juicer.addPart("T16_DrinkMachine1.png", {.idles = true});
     decor::loopFrames(juice, "T16_DrinkMachine%d.png", 1, 4, 0.12f);
     juicer.addPart("T16_DrinkMachine5.png", {.z = 2});
     juicer.addPart("T16_DrinkMachineGlass0.png", {.z = 2});
-    juicer.addPart(
+    Part& filling = juicer.addPart(
         "T16_DrinkMachineGlass2.png",
         {.at = {65, 32}, .anchor = {0.5f, 0.229f}, .byAnchor = true, .z = 2, .hidden = true, .name = kFilling});
+    // Its top churns under the stream without end, 0.06 s a frame, and rises with it.
+    decor::loopFrames(filling.addPart("T16_DrinkMachineLiqAnim0.png", {.idles = true}), "T16_DrinkMachineLiqAnim%d.png",
+                      0, 8, 0.06f);
     juicer.addPart("T16_DrinkMachineGlass1.png", {.z = 3});
     juicer.addPart("T16_DrinkMachineLiqPour.png",
                    {.at = {65, 49}, .anchor = {0.5f, 1}, .byAnchor = true, .z = 2, .hidden = true, .name = kStream});
@@ -124,10 +132,10 @@ void openOven(Station& oven) {
 const PartRows kPiePlateParts{
     {"T16_PiePlate1.png", {.tag = kPieLayer}},
     {"T16_PiePlate2.png", {.tag = kIcingLayer}},
-    {"T16_PiePlate3.png", {.tag = kRaspberryLayer}},
+    {"T16_PiePlateBerry%d.png", 1, 5, {.tag = kRaspberryLayer}},
 };
 const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
-const PartRows kRaspberryBowlParts{{"T16_PieBerry1.png"}, {"T16_PieBerry2.png", {.z = 2}}};
+const PartRows kRaspberryBowlParts{{"T16_PieBerryPiece%d.png", 1, 9}, {"T16_PieBerry2.png", {.z = 2}}};
 
 void dressToaster(Station& toaster) {
     toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
@@ -199,11 +207,11 @@ const PartRows kToasterParts{
 const PartRows kSlicePlateParts{
     {"T16_BreadPlate1.png", {.tag = kToastLayer}},
     {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
-    {"T16_BreadPlate3.png", {.tag = kFruitLayer}},
+    {"T16_BreadPlateFruit%d.png", 1, 6, {.tag = kFruitLayer}},
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
-const PartRows kFruitBowlParts{{"T16_BreadBerryPlate%d.png", 1, 3}};
+const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
 // The oil shimmers from the start, round in 0.66 s.
 void dressPan(Station& pan) {
@@ -324,15 +332,20 @@ const PartRows kFriesBoxParts{
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
-// Confit on the left, fries beside it, then the pickles and the sauce over the meat.
+// Confit on the left, fries standing in their paper boat beside it, then the pickles and the sauce over the meat. The
+// boat and its fries grow about the boat's middle.
 const PartRows kConfitPlateParts{
-    {"T16_ConfitPlate2.png", {.tag = kFriesLayer}},
+    {"T16_ConfitPlate5.png",
+     {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
+    {"T16_ConfitPlate2.png", {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
+    {"T16_ConfitPlate6.png",
+     {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
-    {"T16_ConfitPlate3.png", {.tag = kPickleLayer}},
+    {"T16_ConfitPlatePickle%d.png", 1, 3, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
-const PartRows kPickleJarParts{{"T16_ConfitVeg1.png"}, {"T16_ConfitVeg2.png", {.z = 2}}};
+const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 3}, {"T16_ConfitVeg2.png", {.z = 2}}};
 const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
 
 namespace {
@@ -363,7 +376,11 @@ Hook flipOnto(int layer, float backHop) {
 Hook friesOnto(int layer) {
     return [layer](Station& plate) {
         TapEffect(&plate);
-        for (Part* fries : plate.parts(layer)) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+        const Parts boat = plate.parts(kFriesBoat);
+        anim::enter(boat, kSpreadIn);
+        for (Part* fries : plate.parts(layer)) {
+            if (std::ranges::find(boat, fries) == boat.end()) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+        }
     };
 }
 

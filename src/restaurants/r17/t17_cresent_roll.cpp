@@ -99,8 +99,8 @@ void T17_CresentRoll::setupPlayArea() {
     if (isUnlocked(kSausage)) setupSausage();
 }
 
-// The mojito grows into its glass in 0.15 s without springing past it, so that the back glass's mint stays below the
-// ledge.
+// The mojito grows into its glass from a point low in it in 0.15 s, without springing past it; its garnish drops in
+// after it.
 constexpr Entrance kMojitoIn{.scale = {0, 0}, .seconds = 0.15f};
 
 void T17_CresentRoll::setupDrink() {
@@ -121,7 +121,7 @@ void T17_CresentRoll::setupDrink() {
         .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{29, 33}},
         .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn},
+        .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mixMojito,
         .onFinish = restMixer,
@@ -216,9 +216,9 @@ void T17_CresentRoll::setupCrescentRoll() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", {{"T17_KiwiBoxSlices.png"}}},
+        {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", kKiwiBoxParts},
          kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f)},
-        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", {{"T17_EggBoxSlices.png"}}},
+        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", kEggBoxParts},
          kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kEggIn,     hop(0.02f)},
         {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png"},
          kCoffeeLayer, roll, {},           kSoundAdd,   kCoffeeIn,  hop(0.02f)},
@@ -251,6 +251,7 @@ void T17_CresentRoll::setupSausage() {
         .slots = {{.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage1.png"},
                   {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage2.png"},
                   {.at = kOnBoard, .z = 1, .picture = "T17_StoredSausage3.png"}},
+        .look = {.dress = dressStoredSausage},
     });
     add(Source{
         .identity = kSausageStore,

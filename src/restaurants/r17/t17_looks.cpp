@@ -26,6 +26,9 @@ constexpr const char* kLight = "Light";
 constexpr const char* kRedLight = "RedLight";
 constexpr const char* kSausage = "Sausage";
 constexpr const char* kFried = "Fried";
+constexpr const char* kLink = "Link";
+constexpr const char* kFruit = "Fruit";
+constexpr const char* kTopping = "Topping";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -104,11 +107,13 @@ const PartRows kRollPlateParts{
     {"T17_Roll_Plate_4.png", {.tag = kCreamLayer}}, {"T17_Roll_Plate_5.png", {.tag = kKiwiLayer}},
     {"T17_Roll_Plate_6.png", {.tag = kEggLayer}},
 };
-const PartRows kDoughParts{{"T17_DoughBoxRolls.png"}};
+const PartRows kDoughParts{{"T17_DoughBoxRoll%d.png", 1, 3}};
+const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 3}};
+const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 3}};
 
-// The oil shimmers from the start.
+// The oil shimmers from the start, round in 0.8 s.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T17_SausagePanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T17_SausagePanOil%d.png", 16, 0.05f);
     // Each sausage turns about its own middle, and its fried look lies on it and moves with it.
     constexpr std::array<Vec2, 2> kMiddles{{{0.38f, 0.56f}, {0.59f, 0.44f}}};
     for (int sausage = 0; sausage < std::ssize(kMiddles); ++sausage) {
@@ -157,11 +162,13 @@ void restPan(Station& pan) {
     anim::standStill(pan);
 }
 
+void dressStoredSausage(Station& place) {
+    place.addParts(format("T17_StoredSausage%d_%%d.png", place.getIndex() + 1), 1, 2, {.name = kLink});
+}
+
 void storeSausage(Station& place) {
     anim::landingSquash(0.15f)(place);
-    const Vec2 home = place.slot().at;
-    place.setPosition(home + Vec2{0, 50});
-    place.run(moveTo(0.1f, home));
+    anim::enter(place.parts(kLink), {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f});
 }
 
 const PartRows kSausagePlateParts{
@@ -197,27 +204,32 @@ void restCookieOven(Station& oven) {
     shut(oven, false);
 }
 
-const PartRows kCookieBowlParts{{"T17_CookieBowl_2.png", {.tag = kCookieLayer}}};
+// The cookies lie between the bowl and its front wall.
+const PartRows kCookieBowlParts{
+    {"T17_CookieBowlCookie%d.png", 1, 3, {.tag = kCookieLayer}},
+    {"T17_CookieBowlFront.png", {.z = 2}},
+};
 
 void dressMixer(Station& mixer) {
-    mixer.addPart("T17_MixerFruit.png", {.hidden = true, .name = "Fruit"});
+    mixer.addParts("T17_MixerFruit%d.png", 1, 8, {.hidden = true, .name = kFruit});
     mixer.addPart("T17_MixerDrink.png", {.anchor = {0.5, 0.32}, .hidden = true, .name = "Drink"});
     mixer.addPart("T17_MixerLid.png", {.anchor = {0.3, 0.75}, .z = 2, .name = "Lid"});
 }
 
-// The machine shakes while it mixes. The mint and limes whirl about in the jug and fade from a fifth of the time; the
-// mojito fades in from a tenth, and from six tenths stands up from 0.84 of its height to its own; the lid rattles a
-// degree to either side.
+// The machine shakes while it mixes. Each piece of mint and lime whirls about the jug on its own and fades from a
+// fifth of the time; the mojito fades in from a tenth, and from six tenths stands up from 0.84 of its height to its
+// own; the lid rattles a degree to either side.
 void mixMojito(Station& mixer, float seconds) {
-    Part& fruit = mixer.part("Fruit");
-    fruit.restart();
-    fruit.run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
-    decor::every(
-        fruit, 0,
-        [home = fruit.style().at] {
-            return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
-        },
-        0.05f);
+    for (Part* fruit : mixer.parts(kFruit)) {
+        fruit->restart();
+        fruit->run(sequence(delay(0.2f * seconds), fadeOut(0.8f * seconds), hide()));
+        decor::every(
+            *fruit, 0,
+            [home = fruit->style().at] {
+                return moveTo(0.05f, home + Vec2{lookFloat(-5, 5), lookFloat(-3, 15)});
+            },
+            0.05f);
+    }
     Part& drink = mixer.part("Drink");
     drink.restart();
     drink.setOpacity(0);
@@ -229,14 +241,29 @@ void mixMojito(Station& mixer, float seconds) {
 }
 
 void restMixer(Station& mixer) {
-    for (const char* name : {"Fruit", "Drink"}) {
-        mixer.part(name).rest();
-        mixer.part(name).setVisible(false);
+    Parts moving = mixer.parts(kFruit);
+    moving.push_back(&mixer.part("Drink"));
+    for (Part* part : moving) {
+        part->rest();
+        part->setVisible(false);
     }
     mixer.part("Lid").rest();
     anim::restMachine(mixer);
 }
 
-const PartRows kGlassParts{{"T17_Glass_2.png", {.tag = kMojitoLayer}}};
+const PartRows kGlassParts{
+    {"T17_Glass_2.png", {.tag = kMojitoLayer, .anchor = {0.55f, 0.35f}}},
+    {"T17_GlassTopping%d.png", 1, 4, {.tag = kMojitoLayer, .name = kTopping}},
+};
+
+void garnishMojito(Station& glass) {
+    anim::landingSquash(0.15f, false)(glass);
+    // The back glass's straw and kiwi stand a few points below the ledge, so there the garnish grows in where it
+    // rests, at the same times, rather than drop into the ledge.
+    constexpr int kBackGlass = 2;
+    Entrance garnish{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};
+    if (glass.getIndex() == kBackGlass) garnish = {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};
+    anim::enter(glass.parts(kTopping), garnish);
+}
 
 }  // namespace r17

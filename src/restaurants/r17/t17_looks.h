@@ -29,11 +29,15 @@ void openRollOven(Station& slot);
 void openOven(Station& slot);
 extern const PartRows kRollPlateParts;
 extern const PartRows kDoughParts;
+extern const PartRows kKiwiBoxParts;
+extern const PartRows kEggBoxParts;
 
 // Sausages
 void dressPan(Station& pan);
 void frySausages(Station& pan, float seconds);
-// A sausage from the pan drops into its place on the board from 50 points above in 0.1 s, and the place squashes.
+// A stored sausage is a pair of links: as it comes from the pan its place squashes, and each link drops onto it from
+// 50 points above in 0.1 s, the second 0.05 s after the first.
+void dressStoredSausage(Station& place);
 void storeSausage(Station& place);
 void restPan(Station& pan);
 extern const PartRows kSausagePlateParts;
@@ -49,5 +53,9 @@ void dressMixer(Station& mixer);
 void mixMojito(Station& mixer, float seconds);
 void restMixer(Station& mixer);
 extern const PartRows kGlassParts;
+// A glass that the mixer fills squashes as its mojito grows in, and the straw, the mint, the ice and the kiwi drop into
+// it from 50 points above one after another, 0.07 s apart from 0.05 s, 0.15 s each; on the back glass, by the ledge,
+// they grow in where they rest.
+void garnishMojito(Station& glass);
 
 }  // namespace r17
