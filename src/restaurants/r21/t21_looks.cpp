@@ -218,12 +218,12 @@ void jitter(Node& piece, float seconds) {
 
 // The sauce swirls in the bowl, a frame every tenth of a second, and the drop in the spoon trembles without a pause.
 void swirlSauce(Station& bowl) {
-    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.1f);
+    decor::simmer(bowl, "T21_SauceSwirl%d.png", 16, 0.1f);
     jitter(bowl.part(kSauceDrop), 0.2f);
 }
 
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T21_FryPanOil%d.png", 12, 0.08f, 1);
+    decor::simmer(pan, "T21_FryPanOil%d.png", 11, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {
         const int raw = food == kDuck ? kDuckInPan : kBunInPan;
         pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});
