@@ -104,7 +104,7 @@ const PartRows kBreadPanParts{
 
 // The oil shimmers from the start.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T23_BreadPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
@@ -300,7 +300,7 @@ void showPortions(Station& beater, int portions) {
 // The juice's top swirls, and the seeds in it jiggle from the start: each darts up to 2 points off in 0.15 s, stays
 // there 0.15 s and eases back in 0.15 s, over and over.
 void dressJug(Station& jug) {
-    decor::simmer(jug, "T23_JugTop%d.png", 16, 0.05f, 1);
+    decor::simmer(jug, "T23_JugTop%d.png", 11, 0.05f, 1);
     for (Part* seeds :
          jug.addParts("T23_Jug%d.png", 2, 3, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true})) {
         const Vec2 home = seeds->position();
