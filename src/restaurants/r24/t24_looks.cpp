@@ -87,7 +87,7 @@ const PartRows kHashBrownPanParts{
 // The oil in both kinds of pan shimmers from the start, a frame every 0.075 s, and big bubbles rise in it while food
 // fries.
 void dressHashBrownPan(Station& pan) {
-    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.075f);
+    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 11, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
@@ -140,7 +140,7 @@ const PartRows kCutletPanParts{
 };
 
 void dressCutletPan(Station& pan) {
-    decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.075f);
+    decor::simmer(pan, "T24_CutletPanOil%d.png", 11, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
