@@ -222,7 +222,7 @@ namespace {
 // Hot oil is poured in as the meat goes in: it shimmers, a frame every twentieth of a second from its first frame as
 // it is poured, and sinks away into the meat as it fries. An empty pan shows none.
 void shimmerOil(Part& oil) {
-    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 12, 0.05f);
+    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 11, 0.05f);
 }
 
 }  // namespace
