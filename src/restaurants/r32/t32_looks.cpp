@@ -23,9 +23,12 @@ constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
 constexpr int kTagSmallBubbles = 1212;
 
-// Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
-constexpr int kLoopFrames = 8;
-constexpr float kFrameSeconds = 0.08f;
+// Bubbling oil, boiling water and simmering curry each loop through sixteen frames, a twentieth of a second each;
+// thickening halwa through eight, 0.08 s each.
+constexpr int kLoopFrames = 16;
+constexpr float kFrameSeconds = 0.05f;
+constexpr int kHalwaFrames = 8;
+constexpr float kHalwaFrameSeconds = 0.08f;
 // A stroke of the spoon lasts this long, out and back, leaning this far either way.
 constexpr float kStirSeconds = 0.8f;
 constexpr float kStirDegrees = 2;
@@ -107,7 +110,7 @@ const PartRows kHalwaPanParts{
 // The thickening halwa turns in its frames whenever it shows.
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
-    decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kLoopFrames, kFrameSeconds);
+    decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
     pan.addSteamAndSmoke({66, 60}, 0.75f);
 }
 
