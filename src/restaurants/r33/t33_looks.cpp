@@ -19,9 +19,11 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
 constexpr const char* kBread = "Bread";
 
-constexpr int kOilFrames = 8;
-constexpr float kOilFrameSeconds = 0.08f;
+// The oil of the pans moves in sixteen frames, a twentieth of a second each; the coffee's foam in eight, 0.08 s each.
+constexpr int kOilFrames = 16;
+constexpr float kOilFrameSeconds = 0.05f;
 constexpr int kFoamFrames = 8;
+constexpr float kFoamFrameSeconds = 0.08f;
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
@@ -57,7 +59,7 @@ void addRoom(Kitchen& kitchen) {
 // The foam in the cezve simmers all the time, and rattles while it pours.
 void dressJug(Station& jug) {
     decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
-                      kOilFrameSeconds);
+                      kFoamFrameSeconds);
 }
 
 // Before it pours, the cezve is shaken twice on its spot, up and to the left and back along a curve, while its foam
