@@ -16,6 +16,7 @@ constexpr int kWorktopZ = 1;
 constexpr int kDecorZ = 3;
 constexpr const char* kDuck = "Duck";
 constexpr const char* kBun = "Bun";
+constexpr const char* kDuckOil = "DuckOil";
 constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
@@ -231,6 +232,7 @@ void dressPan(Station& pan) {
         // A batch of burnt food is one picture, so that it flies as one.
         pan.addPart(format("T21_Pan%s_Burnt.png", food), {.tag = kTagBurnt, .name = food});
     }
+    pan.addPart("T21_DuckOil1.png", {.z = 1, .hidden = true, .name = kDuckOil});
     pan.addPart("T21_FryPan2.png", {.z = 2});
     pan.addSteamAndSmoke({64, 60}, 0.8f);
 }
@@ -241,6 +243,11 @@ void fry(Station& pan, float seconds) {
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
     if (raw == kDuckInPan) {
         pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds);
+        // A tenth of a second in, the oil seethes round the duck, in eleven frames a tenth of a second each, until the
+        // pan is emptied.
+        Part& oil = pan.part(kDuckOil);
+        oil.rest();
+        oil.run(sequence(delay(0.1f), show(), forever(decor::frames("T21_DuckOil%d.png", 1, 11, 0.1f))));
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
     }
@@ -273,6 +280,10 @@ void scorchFried(Station& pan, float seconds) {
 
 void stopSteaming(Station& pan) {
     pan.stopEmitter(kTagSteam);
+}
+
+void restPan(Station& pan) {
+    pan.part(kDuckOil).rest();
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.
