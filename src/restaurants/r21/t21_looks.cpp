@@ -57,13 +57,16 @@ void dressJuicer(Station& juicer) {
                    {.at = kFruit, .anchor = {0.5, kFruit.y / 150}, .byAnchor = true, .name = "Fruit"});
     juicer.addPart("T21_Juicer3.png");
     juicer.addPart("T21_Juicer4.png", {.hidden = true, .name = kJuice, .fills = true});
-    juicer.addPart("T21_JuiceStream.png", {.at = kSpout, .hidden = true, .name = kStream});
+    juicer.addPart("T21_JuiceStream1.png", {.at = kSpout, .hidden = true, .name = kStream});
 }
 
-// The press turns and the stream runs while the glass on the tray fills.
+// The press turns and the stream runs while the glass on the tray fills, rippling in six frames a twentieth of a second
+// each.
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
-    juicer.part(kStream).run(anim::showFor(0, seconds));
+    Part& stream = juicer.part(kStream);
+    stream.run(anim::showFor(0, seconds));
+    decor::loopFrames(stream, "T21_JuiceStream%d.png", 1, 6, 0.05f);
 }
 
 // The juice in the glass on the tray rises from a twentieth of the pour over nine tenths of it.
