@@ -206,14 +206,16 @@ void pourJuice(Station& machine, float seconds) {
     machine.part(kStream).run(anim::showFor(0, std::max(seconds - kStreamStopsBefore, 0.f)));
 }
 
-// The juice rises in the glass while the tap pours, until the end of the run; as it is full the slice drops onto the
-// rim and the juice fizzes.
+// The juice rises in the glass while the tap pours, until the end of the run, churning from the start in sixteen frames
+// a tenth of a second each, and on while it stands; as it is full the slice drops onto the rim and the juice fizzes.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
     constexpr float kSliceDrop = 30;
     constexpr float kSliceSeconds = 0.2f;
     for (Station* glass : glasses) {
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
+                juice->stopActionsBut(kLifeAction);
+                decor::loopFrames(*juice, "T24_JuiceChurn%d.png", 1, 16, 0.1f);
                 anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
                 // Timed on the juice, so that the glass itself stays free to squash when it is served.
                 juice->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
@@ -229,7 +231,7 @@ void dressGlass(Station& glass) {
 }
 
 const PartRows kGlassParts{
-    {"T24_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T24_JuiceChurn1.png", {.tag = kJuiceLayer, .idles = true, .fills = true}},
     {"T24_JuiceGlass3.png", {.tag = kJuiceLayer}},
     {"T24_JuiceGlass4.png"},
 };
