@@ -142,7 +142,6 @@ const PartRows kKuboosPanParts{
 };
 
 void dressKuboosPan(Station& pan) {
-    decor::loopFrames(pan.part(kOil), "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({70, 50}, 0.75f);
 }
 
@@ -165,8 +164,10 @@ void bakeKuboos(Station& pan, float seconds) {
         sequence(delay(toss),
                  together(rotateTo(flight, -6), scaleTo(flight, own, own * 1.2f), moveTo(flight, home + kTossHeight)),
                  together(rotateTo(flight, 0), scaleTo(flight, own), moveTo(flight, home))));
+    // The oil bubbles from its first frame as the bake starts.
     Part& oil = pan.part(kOil);
     oil.restart();
+    decor::loopFrames(oil, "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     oil.run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.3f), hide()));
     Part& dough = pan.part(kDough);
     dough.restart();
