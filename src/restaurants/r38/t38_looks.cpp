@@ -255,8 +255,7 @@ void stopSteaming(Station& cooker) {
 
 // Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
-    Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
-    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
@@ -266,7 +265,11 @@ void emptyFishPan(Station& pan) {
 
 // The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
 void fryFish(Station& pan, float seconds) {
-    pan.part(kPanOil).setVisible(true);
+    // The oil moves from its first frame as the fish goes in.
+    Part& oil = pan.part(kPanOil);
+    oil.rest();
+    oil.setVisible(true);
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     anim::brownOver(pan, seconds, kSearing);
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
