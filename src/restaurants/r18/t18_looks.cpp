@@ -57,12 +57,16 @@ const LockLook kKoftaPanLock{
 const LockLook kKebabPanLock{
     .picture = "T18_KebabPanLock.png", .at = {{294, 167}, {320, 251}, {344, 322}}, .z = {10, 11, 12}, .scaled = true};
 
+// The oil of the pans and the gravy in its pot move in eleven frames, a tenth of a second each, without end.
+constexpr int kSimmerFrames = 11;
+constexpr float kSimmerFrameSeconds = 0.1f;
+
 // Nine red bubbles swell and burst on the gravy from the start and without end, each of a size and a pace of its own:
 // 0.04 to 0.13 s a drawing.
 void dressGravyPot(Station& pot) {
     constexpr std::array<Vec2, 9> kBubbleSpots{
         {{43, 50}, {76, 32}, {84, 48}, {30, 42}, {47, 32}, {64, 49}, {52, 42}, {87, 40}, {67, 38}}};
-    decor::simmer(pot, "T18_GravySimmer%d.png", 12, 0.08f);
+    decor::simmer(pot, "T18_GravySimmer%d.png", kSimmerFrames, kSimmerFrameSeconds);
     for (const Vec2 spot : kBubbleSpots) {
         const float scale = 0.6f + 0.5f * lookFloat();
         Part& bubble =
@@ -77,7 +81,7 @@ void dressGravyPot(Station& pot) {
 // The oil shimmers from the start.
 Hook dressPan(const char* oil) {
     return [oil](Station& pan) {
-        decor::simmer(pan, oil, 12, 0.08f);
+        decor::simmer(pan, oil, kSimmerFrames, kSimmerFrameSeconds);
         pan.addSteamAndSmoke({56, 52}, 0.8f);
     };
 }

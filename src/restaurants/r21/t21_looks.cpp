@@ -16,6 +16,7 @@ constexpr int kWorktopZ = 1;
 constexpr int kDecorZ = 3;
 constexpr const char* kDuck = "Duck";
 constexpr const char* kBun = "Bun";
+constexpr const char* kDuckOil = "DuckOil";
 constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
@@ -56,13 +57,16 @@ void dressJuicer(Station& juicer) {
                    {.at = kFruit, .anchor = {0.5, kFruit.y / 150}, .byAnchor = true, .name = "Fruit"});
     juicer.addPart("T21_Juicer3.png");
     juicer.addPart("T21_Juicer4.png", {.hidden = true, .name = kJuice, .fills = true});
-    juicer.addPart("T21_JuiceStream.png", {.at = kSpout, .hidden = true, .name = kStream});
+    juicer.addPart("T21_JuiceStream1.png", {.at = kSpout, .hidden = true, .name = kStream});
 }
 
-// The press turns and the stream runs while the glass on the tray fills.
+// The press turns and the stream runs while the glass on the tray fills, rippling in six frames a twentieth of a second
+// each.
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
-    juicer.part(kStream).run(anim::showFor(0, seconds));
+    Part& stream = juicer.part(kStream);
+    stream.run(anim::showFor(0, seconds));
+    decor::loopFrames(stream, "T21_JuiceStream%d.png", 1, 6, 0.05f);
 }
 
 // The juice in the glass on the tray rises from a twentieth of the pour over nine tenths of it.
@@ -218,12 +222,12 @@ void jitter(Node& piece, float seconds) {
 
 // The sauce swirls in the bowl, a frame every tenth of a second, and the drop in the spoon trembles without a pause.
 void swirlSauce(Station& bowl) {
-    decor::simmer(bowl, "T21_SauceSwirl%d.png", 12, 0.1f);
+    decor::simmer(bowl, "T21_SauceSwirl%d.png", 16, 0.1f);
     jitter(bowl.part(kSauceDrop), 0.2f);
 }
 
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T21_FryPanOil%d.png", 12, 0.08f, 1);
+    decor::simmer(pan, "T21_FryPanOil%d.png", 11, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {
         const int raw = food == kDuck ? kDuckInPan : kBunInPan;
         pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});
@@ -231,6 +235,7 @@ void dressPan(Station& pan) {
         // A batch of burnt food is one picture, so that it flies as one.
         pan.addPart(format("T21_Pan%s_Burnt.png", food), {.tag = kTagBurnt, .name = food});
     }
+    pan.addPart("T21_DuckOil1.png", {.z = 1, .hidden = true, .name = kDuckOil});
     pan.addPart("T21_FryPan2.png", {.z = 2});
     pan.addSteamAndSmoke({64, 60}, 0.8f);
 }
@@ -241,6 +246,11 @@ void fry(Station& pan, float seconds) {
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
     if (raw == kDuckInPan) {
         pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds);
+        // A tenth of a second in, the oil seethes round the duck, in eleven frames a tenth of a second each, until the
+        // pan is emptied.
+        Part& oil = pan.part(kDuckOil);
+        oil.rest();
+        oil.run(sequence(delay(0.1f), show(), forever(decor::frames("T21_DuckOil%d.png", 1, 11, 0.1f))));
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
     }
@@ -273,6 +283,10 @@ void scorchFried(Station& pan, float seconds) {
 
 void stopSteaming(Station& pan) {
     pan.stopEmitter(kTagSteam);
+}
+
+void restPan(Station& pan) {
+    pan.part(kDuckOil).rest();
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.

@@ -65,6 +65,8 @@ void fry(Station& pan, float seconds);
 void scorchFried(Station& pan, float seconds);
 // The steam stops as the food is done.
 void stopSteaming(Station& pan);
+// An emptied pan no longer seethes.
+void restPan(Station& pan);
 // A full glass pops up from nothing, its juice grows in, and its straw, slice and mint drop on from 50 points above
 // after 0.2 s, one 0.05 s after another.
 void popGlass(Station& glass);

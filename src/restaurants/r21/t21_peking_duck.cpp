@@ -192,6 +192,7 @@ void T21_PekingDuck::setupDuck() {
         .onStart = fry,
         .onReady = stopSteaming,
         .onBurning = scorchFried,
+        .onReset = restPan,
     });
     add(Source{
         .identity = kDuckRack,

@@ -104,7 +104,7 @@ const PartRows kBreadPanParts{
 
 // The oil shimmers from the start.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T23_BreadPanOil%d.png", 12, 0.08f);
+    decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
@@ -236,8 +236,8 @@ void dressBeater(Station& beater) {
 }
 
 // The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths of its height
-// over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, swelling by three
-// hundredths and back every tenth of a second.
+// over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, its wires spinning
+// in four frames a twentieth of a second each.
 void mix(Station& beater, float seconds, int batch) {
     for (Part* batter : beater.parts(kBatter)) {
         batter->restart();
@@ -269,7 +269,7 @@ void mix(Station& beater, float seconds, int batch) {
         const Vec2 home = whisk->position();
         whisk->run(forever(moveTo(0.2f, home + Vec2{5, 0}), moveTo(0.2f, home - Vec2{5, 0})));
     }
-    for (Part* whisk : beater.parts(kWhisk)) whisk->run(forever(scaleTo(0.05f, 1.03f), scaleTo(0.05f, 1)));
+    for (Part* whisk : beater.parts(kWhisk)) decor::loopFrames(*whisk, "T23_BeaterWhisk%d.png", 1, 4, 0.05f);
     // The batch's cups come up 15 points into their places as they show over the last fifth of the time.
     const Parts cups = beater.parts(kPortions);
     for (int k = 0; k < static_cast<int>(cups.size()); ++k) {
@@ -287,9 +287,21 @@ void mix(Station& beater, float seconds, int batch) {
     }
 }
 
+namespace {
+
+// The whisk stands still again, its wires open.
+void restBeater(Station& beater) {
+    for (Part* whisk : beater.parts(kWhisk)) {
+        whisk->rest();
+        whisk->setFrame(getSpriteFrame("T23_Beater3.png"));
+    }
+}
+
+}  // namespace
+
 // A cup of cream for each portion left.
 void showPortions(Station& beater, int portions) {
-    anim::rest(beater.parts(kWhisk));
+    restBeater(beater);
     anim::rest(beater.parts(kRound));
     anim::rest(beater.parts(kSplash));
     anim::hide(beater.parts(kBatter));
@@ -300,7 +312,7 @@ void showPortions(Station& beater, int portions) {
 // The juice's top swirls, and the seeds in it jiggle from the start: each darts up to 2 points off in 0.15 s, stays
 // there 0.15 s and eases back in 0.15 s, over and over.
 void dressJug(Station& jug) {
-    decor::simmer(jug, "T23_JugTop%d.png", 16, 0.05f, 1);
+    decor::simmer(jug, "T23_JugTop%d.png", 11, 0.05f, 1);
     for (Part* seeds :
          jug.addParts("T23_Jug%d.png", 2, 3, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true})) {
         const Vec2 home = seeds->position();

@@ -87,7 +87,7 @@ const PartRows kHashBrownPanParts{
 // The oil in both kinds of pan shimmers from the start, a frame every 0.075 s, and big bubbles rise in it while food
 // fries.
 void dressHashBrownPan(Station& pan) {
-    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 12, 0.075f);
+    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 11, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
@@ -140,7 +140,7 @@ const PartRows kCutletPanParts{
 };
 
 void dressCutletPan(Station& pan) {
-    decor::simmer(pan, "T24_CutletPanOil%d.png", 12, 0.075f);
+    decor::simmer(pan, "T24_CutletPanOil%d.png", 11, 0.075f);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
@@ -206,14 +206,16 @@ void pourJuice(Station& machine, float seconds) {
     machine.part(kStream).run(anim::showFor(0, std::max(seconds - kStreamStopsBefore, 0.f)));
 }
 
-// The juice rises in the glass while the tap pours, until the end of the run; as it is full the slice drops onto the
-// rim and the juice fizzes.
+// The juice rises in the glass while the tap pours, until the end of the run, churning from the start in sixteen frames
+// a tenth of a second each, and on while it stands; as it is full the slice drops onto the rim and the juice fizzes.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
     constexpr float kSliceDrop = 30;
     constexpr float kSliceSeconds = 0.2f;
     for (Station* glass : glasses) {
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
+                juice->stopActionsBut(kLifeAction);
+                decor::loopFrames(*juice, "T24_JuiceChurn%d.png", 1, 16, 0.1f);
                 anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
                 // Timed on the juice, so that the glass itself stays free to squash when it is served.
                 juice->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
@@ -229,7 +231,7 @@ void dressGlass(Station& glass) {
 }
 
 const PartRows kGlassParts{
-    {"T24_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T24_JuiceChurn1.png", {.tag = kJuiceLayer, .idles = true, .fills = true}},
     {"T24_JuiceGlass3.png", {.tag = kJuiceLayer}},
     {"T24_JuiceGlass4.png"},
 };

@@ -67,8 +67,8 @@ void dressPot(Station& pot) {
 void cookSoup(Station& pot, float seconds) {
     constexpr float kFrameSeconds = 0.1f;
     anim::brownOver(pot, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = 0.3f, .cookedFor = 0.4f});
-    for (Part* soup : pot.parts(kTagRaw)) decor::loopFrames(*soup, "T25_SoupRaw%d.png", 1, 12, kFrameSeconds);
-    for (Part* soup : pot.parts(kTagCooked)) decor::loopFrames(*soup, "T25_SoupReady%d.png", 1, 12, kFrameSeconds);
+    for (Part* soup : pot.parts(kTagRaw)) decor::loopFrames(*soup, "T25_SoupRaw%d.png", 1, 31, kFrameSeconds);
+    for (Part* soup : pot.parts(kTagCooked)) decor::loopFrames(*soup, "T25_SoupReady%d.png", 1, 31, kFrameSeconds);
     anim::steamFrom(pot, seconds * 0.08f);
 }
 
@@ -202,7 +202,7 @@ void putOutGrill(Station& grill) {
 }
 
 void dressMustard(Station& mustard) {
-    decor::simmer(mustard, "T25_MustardSauce%d.png", 12, 0.1f);
+    decor::simmer(mustard, "T25_MustardSauce%d.png", 16, 0.1f);
 }
 
 const PartRows kCornDogPlateParts{

@@ -192,7 +192,7 @@ void cutAfterTopping(Station& cheese) {
 }
 
 // A helping of dip or cream taken, the spoon or the whisk in the bowl goes round it twice, 0.93 s each, unless it is
-// already going round.
+// already going round; the cream's swirl turns with it, in 31 frames 0.03 s each.
 void stirTwice(Station& bowl) {
     Part& utensil = bowl.part(kUtensilPart);
     if (utensil.isActing()) return;
@@ -202,6 +202,9 @@ void stirTwice(Station& bowl) {
                                   together(moveTo(kStep, home + Vec2{-14, 2}), rotateTo(kStep, 8)),
                                   together(moveTo(kStep, home), rotateTo(kStep, 0)));
     utensil.run(repeat(round, 2));
+    for (Part* swirl : bowl.parts(kSwirlPart)) {
+        swirl->run(repeat(decor::frames("T26_CreamSwirl%d.png", 1, 31, 0.03f), 2));
+    }
 }
 
 const PartRows kTacosPlateParts{
@@ -222,7 +225,7 @@ namespace {
 // Hot oil is poured in as the meat goes in: it shimmers, a frame every twentieth of a second from its first frame as
 // it is poured, and sinks away into the meat as it fries. An empty pan shows none.
 void shimmerOil(Part& oil) {
-    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 12, 0.05f);
+    decor::loopFrames(oil, "T26_TacosPanOil%d.png", 1, 11, 0.05f);
 }
 
 }  // namespace

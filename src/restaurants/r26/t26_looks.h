@@ -78,6 +78,8 @@ void dressCheese(Station& cheese);
 void cutAfterTopping(Station& cheese);
 // The dip's spoon and the cream's whisk, which go round their bowls after each helping.
 inline constexpr const char* kUtensilPart = "Utensil";
+// The cream's swirl, which turns round as it is stirred.
+inline constexpr const char* kSwirlPart = "Swirl";
 void stirTwice(Station& bowl);
 
 // Tacos

@@ -30,11 +30,11 @@ struct FrameLoop {
     int last;
 };
 constexpr float kFrameSeconds = 0.1f;
-constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 8};
-constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 8};
-constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 10};
-constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 10};
-constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 8};
+constexpr FrameLoop kRawDalLoop{"T28_DalRaw%d.png", 31};
+constexpr FrameLoop kReadyDalLoop{"T28_DalReady%d.png", 11};
+constexpr FrameLoop kRabdiLoop{"T28_RabdiSurface%d.png", 31};
+constexpr FrameLoop kThandaiLoop{"T28_ThandaiSwirl%d.png", 15};
+constexpr FrameLoop kKadaiOilLoop{"T28_KadaiOil%d.png", 11};
 
 Action looping(const FrameLoop& loop) {
     return forever(decor::frames(loop.pattern, 1, loop.last, kFrameSeconds));

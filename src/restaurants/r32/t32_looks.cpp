@@ -19,13 +19,17 @@ constexpr float kLampSeconds = 0.1f;
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kSimmering = "Simmering";
+constexpr const char* kWater = "Water";
 constexpr const char* kLumps = "Lumps";
 constexpr int kTagBigBubbles = 1211;
 constexpr int kTagSmallBubbles = 1212;
 
-// Bubbling oil, simmering curry and thickening halwa each loop through their frames at this pace.
-constexpr int kLoopFrames = 8;
-constexpr float kFrameSeconds = 0.08f;
+// Bubbling oil, boiling water and simmering curry each loop through sixteen frames, a twentieth of a second each;
+// thickening halwa through eight, 0.08 s each.
+constexpr int kLoopFrames = 16;
+constexpr float kFrameSeconds = 0.05f;
+constexpr int kHalwaFrames = 8;
+constexpr float kHalwaFrameSeconds = 0.08f;
 // A stroke of the spoon lasts this long, out and back, leaning this far either way.
 constexpr float kStirSeconds = 0.8f;
 constexpr float kStirDegrees = 2;
@@ -107,7 +111,7 @@ const PartRows kHalwaPanParts{
 // The thickening halwa turns in its frames whenever it shows.
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
-    decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kLoopFrames, kFrameSeconds);
+    decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
     pan.addSteamAndSmoke({66, 60}, 0.75f);
 }
 
@@ -204,19 +208,22 @@ const PartRows kBoilerParts{
 // The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
 // simmers; an empty boiler holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
-    Part& water = boiler.addPart("T32_BoilerWater1.png", {.tag = kTagRaw, .z = 0, .hidden = true});
-    decor::loopFrames(water, "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
+    boiler.addPart("T32_BoilerWater1.png", {.tag = kTagRaw, .z = 0, .hidden = true, .name = kWater});
     // The curry simmers as it comes and while it waits.
-    Part& bubbles = boiler.addPart("T32_CurryBubbles1.png",
-                                   {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
-    decor::loopFrames(bubbles, "T32_CurryBubbles%d.png", 1, kLoopFrames, kFrameSeconds);
+    boiler.addPart("T32_CurryBubbles1.png",
+                   {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
     boiler.addPart("T32_Boiler5.png", {.z = 3});
     boiler.addSteamAndSmoke({58, 66}, 0.75f);
 }
 
 void boilCurry(Station& boiler, float seconds) {
     constexpr float kPopSeconds = 0.1f;
+    // The water and the curry move from their first frames as the boil starts.
+    Part& bubbles = boiler.part(kSimmering);
+    bubbles.stopAllActions();
     anim::brownOver(boiler, seconds, {.rawFrom = 0, .rawFor = 1, .cookedFrom = 0, .cookedFor = 1});
+    decor::loopFrames(boiler.part(kWater), "T32_BoilerWater%d.png", 1, kLoopFrames, kFrameSeconds);
+    decor::loopFrames(bubbles, "T32_CurryBubbles%d.png", 1, kLoopFrames, kFrameSeconds);
     Parts food = boiler.parts(kTagRaw);
     std::ranges::copy(boiler.parts(kTagCooked), std::back_inserter(food));
     anim::popIn(food, kPopSeconds);

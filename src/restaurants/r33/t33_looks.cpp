@@ -19,9 +19,11 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kDough = "Dough";
 constexpr const char* kBread = "Bread";
 
-constexpr int kOilFrames = 8;
-constexpr float kOilFrameSeconds = 0.08f;
+// The oil of the pans moves in sixteen frames, a twentieth of a second each; the coffee's foam in eight, 0.08 s each.
+constexpr int kOilFrames = 16;
+constexpr float kOilFrameSeconds = 0.05f;
 constexpr int kFoamFrames = 8;
+constexpr float kFoamFrameSeconds = 0.08f;
 // The kuboos is tossed halfway through the bake and comes down browned.
 constexpr float kTossShare = 0.5f;
 constexpr Vec2 kTossHeight{0, 50};
@@ -57,7 +59,7 @@ void addRoom(Kitchen& kitchen) {
 // The foam in the cezve simmers all the time, and rattles while it pours.
 void dressJug(Station& jug) {
     decor::loopFrames(jug.addPart("T33_CoffeeFoam1.png", {.name = kFoam}), "T33_CoffeeFoam%d.png", 1, kFoamFrames,
-                      kOilFrameSeconds);
+                      kFoamFrameSeconds);
 }
 
 // Before it pours, the cezve is shaken twice on its spot, up and to the left and back along a curve, while its foam
@@ -140,7 +142,6 @@ const PartRows kKuboosPanParts{
 };
 
 void dressKuboosPan(Station& pan) {
-    decor::loopFrames(pan.part(kOil), "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addSteamAndSmoke({70, 50}, 0.75f);
 }
 
@@ -163,8 +164,10 @@ void bakeKuboos(Station& pan, float seconds) {
         sequence(delay(toss),
                  together(rotateTo(flight, -6), scaleTo(flight, own, own * 1.2f), moveTo(flight, home + kTossHeight)),
                  together(rotateTo(flight, 0), scaleTo(flight, own), moveTo(flight, home))));
+    // The oil bubbles from its first frame as the bake starts.
     Part& oil = pan.part(kOil);
     oil.restart();
+    decor::loopFrames(oil, "T33_KuboosOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     oil.run(sequence(delay(seconds * 0.7f), fadeOut(seconds * 0.3f), hide()));
     Part& dough = pan.part(kDough);
     dough.restart();

@@ -31,8 +31,12 @@ constexpr int kFoamZ = 2;
 // The milk pours for this share of the khir's time.
 constexpr float kPourShare = 0.4f;
 
-// The loops of simmering liquid, bubbling oil and steam.
+// The loops of simmering liquid and foam; the fryer's oil moves in eleven frames and the tea pot's steam in sixteen, a
+// twentieth of a second each.
 constexpr int kSimmerFrames = 8;
+constexpr int kFryerOilFrames = 11;
+constexpr int kTeaFrames = 16;
+constexpr float kOilAndTeaFrameSeconds = 0.05f;
 
 // The dough rises into the oven this fast, and its raw look fades out over the last of the bake.
 constexpr float kRise = 0.2f;
@@ -110,8 +114,8 @@ void coolDown(Station& oven) {
 
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& pot) {
-    decor::loopFrames(pot.addPart("T34_PotSteam1.png", {.name = kSteam}), "T34_PotSteam%d.png", 1, kSimmerFrames,
-                      0.12f);
+    decor::loopFrames(pot.addPart("T34_PotSteam1.png", {.name = kSteam}), "T34_PotSteam%d.png", 1, kTeaFrames,
+                      kOilAndTeaFrameSeconds);
 }
 
 // The date in front of the glass grows about its own middle, which stands here on the cup's canvas.
@@ -224,7 +228,7 @@ const PartRows kFryerParts{
 // Bubbles rise through the oil under the fritters all the time.
 void dressFryer(Station& fryer) {
     Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
-    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kSimmerFrames, 0.1f);
+    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kFryerOilFrames, kOilAndTeaFrameSeconds);
     fryer.addPart("T34_FryerFoam1.png", {.z = kFoamZ, .hidden = true, .name = kFoam});
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }

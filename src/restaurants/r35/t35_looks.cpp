@@ -21,8 +21,11 @@ constexpr const char* kLid = "Lid";
 constexpr const char* kRiceRaw = "RiceRaw";
 constexpr const char* kRiceReady = "RiceReady";
 
-// The loops of simmering rice, sizzling egg and steam.
+// The loops of sizzling egg and steam; the rice simmers and steams in sixteen frames, a tenth of a second each, from
+// the first as the boil starts.
 constexpr int kSimmerFrames = 8;
+constexpr int kRiceFrames = 16;
+constexpr float kRiceFrameSeconds = 0.1f;
 
 // A twentieth of the way into the bake the muffins pop up behind the door and then breathe, a hundredth smaller and
 // back, 0.2 s each way, while the window glows down and up, 0.3 s each way.
@@ -224,10 +227,8 @@ void fryOmelette(Station& pan, float seconds) {
 
 // The open pot shows the rice: it simmers in its water and then steams, dry and white.
 void dressCooker(Station& cooker) {
-    Part& raw = cooker.addPart("T35_RiceRaw1.png", {.opacity = 0, .name = kRiceRaw});
-    decor::loopFrames(raw, "T35_RiceRaw%d.png", 1, kSimmerFrames, 0.1f);
-    Part& ready = cooker.addPart("T35_RiceReady1.png", {.opacity = 0, .name = kRiceReady});
-    decor::loopFrames(ready, "T35_RiceReady%d.png", 1, kSimmerFrames, 0.14f);
+    cooker.addPart("T35_RiceRaw1.png", {.opacity = 0, .name = kRiceRaw});
+    cooker.addPart("T35_RiceReady1.png", {.opacity = 0, .name = kRiceReady});
     cooker.addPart("T35_RiceCooker2.png", {.at = kLidLeaning,
                                            .anchor = {kLidLeaning.x / kCookerCanvas.x, kLidLeaning.y / kCookerCanvas.y},
                                            .byAnchor = true,
@@ -240,8 +241,14 @@ void dressCooker(Station& cooker) {
 void boilRice(Station& cooker, float seconds) {
     const float closing = seconds * kLidShare;
     cooker.part(kLid).run(together(moveTo(closing, kLidOnThePot), rotateTo(closing, kLidTurn)));
-    cooker.part(kRiceRaw).run(sequence(fadeTo(0, 255), fadeOut(seconds)));
-    cooker.part(kRiceReady).run(sequence(fadeTo(0, 0), fadeIn(seconds)));
+    Part& raw = cooker.part(kRiceRaw);
+    raw.rest();
+    decor::loopFrames(raw, "T35_RiceRaw%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    raw.run(sequence(fadeTo(0, 255), fadeOut(seconds)));
+    Part& ready = cooker.part(kRiceReady);
+    ready.rest();
+    decor::loopFrames(ready, "T35_RiceReady%d.png", 1, kRiceFrames, kRiceFrameSeconds);
+    ready.run(sequence(fadeTo(0, 0), fadeIn(seconds)));
     anim::steamFrom(cooker, closing);
 }
 

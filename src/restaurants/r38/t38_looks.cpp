@@ -33,7 +33,7 @@ constexpr int kOilFrames = 11;
 constexpr float kOilFrameSeconds = 0.05f;
 constexpr const char* kRawRice = "RawRice";
 constexpr const char* kCookedRice = "CookedRice";
-constexpr int kRawRiceFrames = 8;
+constexpr int kRawRiceFrames = 16;
 constexpr int kRawRiceFade = 381;
 
 // The foods of the fryer, each with the layer its raw pieces carry in the basket.
@@ -196,11 +196,9 @@ const PartRows kRiceCookerParts{
     {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
 };
 
-// The raw rice bubbles in frames, a twentieth of a second each, without end.
 void dressRiceCooker(Station& cooker) {
     Part& boil = cooker.part("Boil");
     decor::loopFrames(boil, "T38_RiceBoil%d.png", 1, 6, 0.1f);
-    decor::loopFrames(cooker.part(kRawRice), "T38_RiceRaw%d.png", 1, kRawRiceFrames, 0.05f);
     cooker.addEmitter(kSteamFile, {.tag = kBoiling, .at = {60, 90}, .scale = 0.7f});
 }
 
@@ -209,9 +207,12 @@ void dressRiceCooker(Station& cooker) {
 // Under the lid the raw rice stands bubbling until nine tenths of the boil and is gone over the last tenth, while the
 // cooked rice comes over it from a twentieth of the way in.
 void boilRice(Station& cooker, float seconds) {
+    // The raw rice bubbles in its frames, a twentieth of a second each, from the first as the boil starts.
     Part& raw = cooker.part(kRawRice);
+    raw.stopAllActions();
     raw.setVisible(true);
     raw.setOpacity(255);
+    decor::loopFrames(raw, "T38_RiceRaw%d.png", 1, kRawRiceFrames, 0.05f);
     raw.run(sequence(delay(seconds * 0.9f), fadeOut(seconds * 0.1f), hide()), kRawRiceFade);
     Part& cooked = cooker.part(kCookedRice);
     cooked.rest();
@@ -254,8 +255,7 @@ void stopSteaming(Station& cooker) {
 
 // Oil shimmers in the pan from the moment fish goes in until the pan is emptied.
 void dressFishPan(Station& pan) {
-    Part& oil = pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
-    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    pan.addPart("T38_FishPanOil1.png", {.z = 0, .hidden = true, .name = kPanOil});
     pan.addSteamAndSmoke({62, 48}, 0.7f);
 }
 
@@ -265,7 +265,11 @@ void emptyFishPan(Station& pan) {
 
 // The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
 void fryFish(Station& pan, float seconds) {
-    pan.part(kPanOil).setVisible(true);
+    // The oil moves from its first frame as the fish goes in.
+    Part& oil = pan.part(kPanOil);
+    oil.rest();
+    oil.setVisible(true);
+    decor::loopFrames(oil, "T38_FishPanOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     anim::brownOver(pan, seconds, kSearing);
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
