@@ -247,11 +247,8 @@ void T20_CutletRice::setupRiceCutlet() {
         .item = kTikki,
         .slot = {{352, 54}, 2, kBoxScale},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray%d.png", 2, 7}}},
-        .gives = {.onto = plates,
-                  .layer = kTikkiLayer,
-                  .sound = kSoundAdd,
-                  .entrance = kTikkiOn,
-                  .onArrive = squashBy(0.8f, 1.2f)},
+        .gives =
+            {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kTikkiOn, .onArrive = layTikkis},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
     });
     add(Topping{

@@ -30,6 +30,8 @@ constexpr const char* kWater = "Water";
 constexpr const char* kPaneer = "Paneer";
 constexpr const char* kChicken = "Chicken";
 constexpr const char* kGarnish = "Garnish";
+constexpr const char* kChutney = "Chutney";
+constexpr const char* kTikki = "Tikki";
 constexpr float kBoilPulse = 0.1f;
 
 // The sticks fan out over the coals, the outer ones leaning towards the middle.
@@ -134,6 +136,13 @@ const PartRows kGlassParts{
 
 Hook squashBy(float a, float b) {
     return [=](Station& station) { anim::squash(station, {{a, b}, {b, a}}, 0.15f); };
+}
+
+// The chutney is on the plate at once, under the tikkis that drop into it one after another, the first at once.
+void layTikkis(Station& plate) {
+    squashBy(0.8f, 1.2f)(plate);
+    plate.part(kChutney).restart();
+    anim::enter(plate.parts(kTikki), kTikkiOn);
 }
 
 void garnishGlass(Station& glass) {
@@ -352,10 +361,16 @@ void restBoiler(Station& boiler) {
     boiler.part(kLid).rest();
 }
 
-// The tikki lies in the middle, the rice beside it, the spinach on the rice and the dip in its cup at the rim.
+// The three tikkis lie in their chutney in the middle, the rice beside them, the spinach on the rice and the dip in its
+// cup at the rim.
 const PartRows kCutletPlateParts{
-    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},    {"T20_CutletPlate3.png", {.tag = kTikkiLayer}},
-    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}}, {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
+    {"T20_CutletPlate2.png", {.tag = kRiceLayer}},
+    {"T20_CutletPlate3.png", {.tag = kTikkiLayer, .name = kTikki}},
+    {"T20_CutletPlate%d.png", 9, 10, {.tag = kTikkiLayer, .name = kTikki}},
+    // Under the tikkis and the rice, though it comes after them.
+    {"T20_CutletPlate11.png", {.tag = kTikkiLayer, .z = 0, .name = kChutney}},
+    {"T20_CutletPlate4.png", {.tag = kSpinachLayer}},
+    {"T20_CutletPlate%d.png", 6, 8, {.tag = kSpinachLayer}},
     {"T20_CutletPlate5.png", {.tag = kDipLayer}},
 };
 

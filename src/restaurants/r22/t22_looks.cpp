@@ -30,6 +30,7 @@ constexpr const char* kRawChurros = "RawChurros";
 constexpr const char* kFriedChurros = "FriedChurros";
 constexpr const char* kLight = "Light";
 constexpr const char* kPancakeShadow = "PancakeShadow";
+constexpr const char* kCream = "Cream";
 
 // The fryer's steam, which a reset leaves alone, and the chocolate that spits in its pan.
 enum Effect : int { kFryerSteam = 1210, kChocolateSplash };
@@ -38,6 +39,8 @@ static_assert(clearOfFoundationTags({kFryerSteam, kChocolateSplash}));
 // The wooden spoon stirs the jam once a second.
 constexpr float kStirSeconds = 1;
 constexpr float kStirTurn = 10;
+// The cream between the pancakes swells in 0.15 s, each after the pancake under it has set off.
+constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.02f, .stagger = 0.02f};
 // The cups hop this high, this long, and this far apart.
 constexpr float kCupHop = 30;
 constexpr float kCupHopSeconds = 0.2f;
@@ -208,10 +211,19 @@ void squashGlass(Station& glass) {
     anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}});
 }
 
+// Five pancakes with cream between them, from the bottom; each comes 0.01 s after the one before it.
 const PartRows kPancakePlateParts{
-    {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
-    // Under the stack, though it comes after it.
+    // Under the stack, though it comes first.
     {"T22_PancakePlate6.png", {.tag = kPancakeLayer, .z = 0, .name = kPancakeShadow}},
+    {"T22_PancakePlate2.png", {.tag = kPancakeLayer}},
+    {"T22_PancakePlate19.png", {.tag = kPancakeLayer, .name = kCream}},
+    {"T22_PancakePlate20.png", {.tag = kPancakeLayer}},
+    {"T22_PancakePlate21.png", {.tag = kPancakeLayer, .name = kCream}},
+    {"T22_PancakePlate22.png", {.tag = kPancakeLayer}},
+    {"T22_PancakePlate23.png", {.tag = kPancakeLayer, .name = kCream}},
+    {"T22_PancakePlate24.png", {.tag = kPancakeLayer}},
+    {"T22_PancakePlate25.png", {.tag = kPancakeLayer, .name = kCream}},
+    {"T22_PancakePlate26.png", {.tag = kPancakeLayer}},
     // The chocolate hangs from the top of the stack.
     {"T22_PancakePlate3.png", {.tag = kChocolateLayer, .anchor = {0.5, 0.85}}},
     {"T22_PancakePlate4.png", {.tag = kStrawberryLayer}},
@@ -220,9 +232,11 @@ const PartRows kPancakePlateParts{
     {"T22_PancakePlate%d.png", 12, 18, {.tag = kKiwiLayer}},
 };
 
-// The plate squashes as the pancake comes, and the pancake's shadow lies on it, whole, 0.15 s after.
+// The plate squashes as the pancakes come, the cream swells between them in place, and the stack's shadow lies on the
+// plate, whole, 0.15 s after.
 void shadePancake(Station& plate) {
     anim::landingSquash(0.1f, false)(plate);
+    anim::enter(plate.parts(kCream), kCreamIn);
     for (Part* shadow : plate.parts(kPancakeShadow)) {
         shadow->restart();
         shadow->setVisible(false);
