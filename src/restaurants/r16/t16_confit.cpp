@@ -175,7 +175,8 @@ void T16_Confit::setUpPie() {
                   .layer = kRaspberryLayer,
                   .needs = {kPieLayer},
                   .sound = kSoundAdd,
-                  .entrance = kBerriesIn},
+                  .entrance = kBerriesIn,
+                  .onArrive = strewBerries},
         .onGive = hopTopping(),
     });
 }

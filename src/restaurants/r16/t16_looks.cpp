@@ -34,6 +34,7 @@ constexpr const char* kRising = "Rising";
 constexpr const char* kGarnish = "Garnish";
 constexpr const char* kFries = "Fries";
 constexpr const char* kGolden = "Golden";
+constexpr const char* kStrewn = "Strewn";
 constexpr const char* kStream = "Stream";
 constexpr const char* kFilling = "Filling";
 constexpr const char* kFriesBoat = "FriesBoat";
@@ -132,8 +133,14 @@ void openOven(Station& oven) {
 const PartRows kPiePlateParts{
     {"T16_PiePlate1.png", {.tag = kPieLayer}},
     {"T16_PiePlate2.png", {.tag = kIcingLayer}},
-    {"T16_PiePlateBerry%d.png", 1, 5, {.tag = kRaspberryLayer}},
+    {"T16_PiePlateBerry%d.png", 1, 8, {.tag = kRaspberryLayer}},
+    {"T16_PiePlateBerry%d.png", 9, 15, {.tag = kRaspberryLayer, .name = kStrewn}},
 };
+void strewBerries(Station& plate) {
+    anim::enter(plate.parts(kStrewn), {.wait = 0.2f});
+    plate.group().landed(plate);
+}
+
 const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
 const PartRows kRaspberryBowlParts{{"T16_PieBerryPiece%d.png", 1, 9}, {"T16_PieBerry2.png", {.z = 2}}};
 
@@ -210,7 +217,7 @@ const PartRows kSlicePlateParts{
     {"T16_BreadPlateFruit%d.png", 1, 6, {.tag = kFruitLayer}},
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
-const PartRows kChocoCreamParts{{"T16_BreadChoco1.png"}, {"T16_BreadChoco2.png", {.z = 2}}};
+const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
 // The oil shimmers from the start, round in 0.66 s.

@@ -21,7 +21,8 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kPunchLayer, kToastLayer, kChocoCreamLayer, kFruitLayer, kPieLayer, kIcingLayer,
                                      kRaspberryLayer, kConfitLayer, kPickleLayer, kSauceLayer, kFriesLayer}));
 
-// Confit slides on from the pan turned 45 degrees, a spread grows in place, raspberries drop in one after another.
+// Confit slides on from the pan turned 45 degrees, a spread grows in place, the first raspberries drop in one after
+// another.
 inline constexpr Entrance kSlideIn{.from = {0, 40}, .rotation = 45, .seconds = 0.1f};
 inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f};
@@ -51,6 +52,8 @@ void dressOven(Station& oven);
 // The door shuts, the lamp glows and steam rises until the pies are done.
 void bake(Station& oven, float seconds);
 void openOven(Station& oven);
+// Eight raspberries drop onto the pie one after another; the rest appear among them once those have landed.
+void strewBerries(Station& plate);
 extern const PartRows kPiePlateParts;
 extern const PartRows kIcingPotParts;
 extern const PartRows kRaspberryBowlParts;

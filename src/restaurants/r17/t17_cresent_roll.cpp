@@ -34,8 +34,8 @@ constexpr int kWorktopZ = 1;
 
 // The oven door shuts and the oven hums once the cookies are in; the pan fries once the sausages are in.
 constexpr SoundMoment kFoodIsIn{.share = 0.05f};
-// Coffee and egg drop onto the roll from 50 points up, the kiwi rises and swells past its size and settles, a sauce
-// or the cream grows in place with a spring; the roll and the sausages spring up rocking.
+// Coffee and egg drop onto the roll from 50 points up, the kiwi at the back rises and swells past its size and settles,
+// a sauce or the cream grows in place with a spring; the roll and the sausages spring up rocking.
 constexpr Entrance kCoffeeIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
 constexpr Entrance kEggIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
 constexpr Entrance kKiwiIn = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.05f);
@@ -217,12 +217,12 @@ void T17_CresentRoll::setupCrescentRoll() {
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", kKiwiBoxParts},
-         kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f)},
+         kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f), {}, kiwiOnto},
         {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", kEggBoxParts},
          kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kEggIn,     hop(0.02f)},
-        {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png"},
+        {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png", kCoffeePotParts},
          kCoffeeLayer, roll, {},           kSoundAdd,   kCoffeeIn,  hop(0.02f)},
-        {kCreamBowl, kCream,  {{415, 329}, 3}, {"T17_CreamBowl.png"},
+        {kCreamBowl, kCream,  {{415, 329}, 3}, {"T17_CreamBowl.png", kCreamBowlParts},
          kCreamLayer,  roll, {},           kSoundCream, kSauceIn,   hop(0.02f)},
     });
     // clang-format on

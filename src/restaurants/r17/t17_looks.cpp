@@ -29,6 +29,7 @@ constexpr const char* kFried = "Fried";
 constexpr const char* kLink = "Link";
 constexpr const char* kFruit = "Fruit";
 constexpr const char* kTopping = "Topping";
+constexpr const char* kGrows = "Grows";
 
 void shut(Station& station, bool shut) {
     station.part(kDoor).setVisible(shut);
@@ -103,10 +104,22 @@ void openOven(Station& slot) {
 }
 
 const PartRows kRollPlateParts{
-    {"T17_Roll_Plate_2.png", {.tag = kRollLayer}},  {"T17_Roll_Plate_3.png", {.tag = kCoffeeLayer}},
-    {"T17_Roll_Plate_4.png", {.tag = kCreamLayer}}, {"T17_Roll_Plate_5.png", {.tag = kKiwiLayer}},
+    {"T17_Roll_Plate_2.png", {.tag = kRollLayer}},
+    {"T17_Roll_Plate_3.png", {.tag = kCoffeeLayer}},
+    {"T17_Roll_Plate_4.png", {.tag = kCreamLayer}},
+    {"T17_RollPlateKiwi1.png", {.tag = kKiwiLayer, .name = kGrows}},
+    {"T17_RollPlateKiwi%d.png", 2, 3, {.tag = kKiwiLayer}},
     {"T17_Roll_Plate_6.png", {.tag = kEggLayer}},
 };
+
+void kiwiOnto(Station& plate) {
+    anim::enter(plate.parts(kGrows), {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f});
+    plate.group().landed(plate);
+}
+
+const PartRows kCoffeePotParts{
+    {"T17_CoffeePotBody.png", {.z = 2}}, {"T17_CoffeePotHandle.png"}, {"T17_CoffeePotLid.png", {.z = 3}}};
+const PartRows kCreamBowlParts{{"T17_CreamBowlDollop%d.png", 1, 5}, {"T17_CreamBowlSpoon.png", {.z = 2}}};
 const PartRows kDoughParts{{"T17_DoughBoxRoll%d.png", 1, 3}};
 const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 3}};
 const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 3}};

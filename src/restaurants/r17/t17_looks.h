@@ -29,6 +29,10 @@ void openRollOven(Station& slot);
 void openOven(Station& slot);
 extern const PartRows kRollPlateParts;
 extern const PartRows kDoughParts;
+// The front slice of kiwi grows where it lies 0.1 s after the tap, in 0.15 s, as the two others rise and settle.
+void kiwiOnto(Station& plate);
+extern const PartRows kCoffeePotParts;
+extern const PartRows kCreamBowlParts;
 extern const PartRows kKiwiBoxParts;
 extern const PartRows kEggBoxParts;
 
