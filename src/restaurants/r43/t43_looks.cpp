@@ -31,10 +31,15 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kPiece = "Piece";
-constexpr int kBoilFrames = 6;
-constexpr int kOilFrames = 6;
-constexpr int kFryFrames = 6;
+// The noodles boil and the egg fries in sixteen frames, the cooked noodles simmer in 31 and the juice in the pot
+// swirls in 31, a tenth of a second each; the tikki oil shimmers in eleven, a twentieth each.
+constexpr int kBoilFrames = 16;
+constexpr int kCookedFrames = 31;
+constexpr int kFryFrames = 16;
 constexpr float kFrameSeconds = 0.1f;
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
+constexpr int kDrinkFrames = 31;
 // Half-way through, a pan tosses its food: up and turned, a tenth taller, in 0.2 s, and down again as long. The food
 // flies higher still and turns over on the way up; it comes down cooked side up, turning flat.
 constexpr float kTossSeconds = 0.2f;
@@ -107,7 +112,7 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
-    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kCookedFrames, kFrameSeconds);
     dressPan(cooker);
     cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
@@ -156,7 +161,7 @@ void boilNoodles(Station& cooker, float seconds) {
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
 void cookWithMeat(Station& cooker, float seconds) {
-    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kCookedFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
@@ -269,7 +274,7 @@ const PartRows kTikkiPanParts{
 };
 
 void dressTikkiPan(Station& pan) {
-    decor::loopFrames(pan.part(kOil), "T43_TikkiOil%d.png", 1, kOilFrames, kFrameSeconds);
+    decor::loopFrames(pan.part(kOil), "T43_TikkiOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     dressPan(pan);
 }
 
@@ -379,7 +384,7 @@ const PartRows kGlassParts{
 };
 
 void dressDrinkPot(Station& pot) {
-    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.1f, 1);
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", kDrinkFrames, kFrameSeconds, 1);
 }
 
 void sliceLands(Station& plate) {
