@@ -24,11 +24,12 @@ constexpr const char* kToasted = "Toasted";
 constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
-constexpr int kOilFrames = 6;
+// The pan oil and the foam on it move in sixteen frames, the sauce in eleven, a twentieth of a second each.
+constexpr int kOilFrames = 16;
 constexpr const char* kOilLine = "OilLine";
-constexpr int kOilLineFrames = 2;
-constexpr int kSauceFrames = 6;
-constexpr float kFrameSeconds = 0.1f;
+constexpr int kOilLineFrames = 16;
+constexpr int kSauceFrames = 11;
+constexpr float kFrameSeconds = 0.05f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
