@@ -85,6 +85,10 @@ constexpr Vec2 kDrawnOut{-17, -37};
 // The slice slides off the cake from three quarters of the cut to its end.
 constexpr float kSlideFrom = 0.75f;
 constexpr Vec2 kPieceAway{-35, -35};
+constexpr const char* kBerry = "Berry";
+constexpr float kBerryGoes = 0.25f;
+constexpr const char* kCream = "Cream";
+constexpr float kCreamGoes = 0.65f;
 
 }  // namespace
 
@@ -352,11 +356,14 @@ const PartRows kComboPlateParts{
 
 const PartRows kCakeParts{
     {"T43_Cake2.png", {.name = kPiece}},
+    {"T43_Cake4.png", {.name = kBerry}},
+    {"T43_Cake5.png", {.name = kCream}},
     {"T43_Cake3.png", {.hidden = true, .name = kKnife}},
 };
 
 // The knife cuts down into the cake leaning in and comes back up, steps along leaning back, cuts down again and draws
-// the slice out along the plate, and is gone at three quarters of the cut; the slice then slides off the cake.
+// the slice out along the plate, and is gone at three quarters of the cut; the slice then slides off the cake. The
+// berry on the cut goes with the first cut, a quarter of the way in, and the cream at the edge with the second.
 void cutCake(Station& cake, float seconds) {
     Part& knife = cake.part(kKnife);
     knife.restart();
@@ -368,6 +375,11 @@ void cutCake(Station& cake, float seconds) {
     knife.run(sequence(together(to(0.25f, kFirstCut), turn(0.18f, 10)), together(to(0.1f, {}), turn(0.08f, 0)),
                        together(to(0.05f, kAlong), turn(0.05f, -15)), to(0.25f, kSecondCut),
                        together(to(0.1f, kDrawnOut), turn(0.1f, 0)), hide()));
+    for (const auto& [name, share] : {std::pair{kBerry, kBerryGoes}, std::pair{kCream, kCreamGoes}}) {
+        Part& taken = cake.part(name);
+        taken.restart();
+        taken.run(sequence(delay(seconds * share), hide()));
+    }
     Part& piece = cake.part(kPiece);
     piece.restart();
     piece.run(sequence(delay(seconds * kSlideFrom), moveBy(seconds * (1 - kSlideFrom), kPieceAway), hide()));
