@@ -179,7 +179,7 @@ void tipWhisk(Station& batter) {
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 // Each squeeze squirts syrup from the tip for 0.55 s; a tap while it squirts takes syrup without a squeeze.
 constexpr const char* kSquirt = "Squirt";
-constexpr int kSquirtFrames = 5;
+constexpr int kSquirtFrames = 11;
 constexpr float kSquirtFrameSeconds = 0.55f / kSquirtFrames;
 
 const PartRows kChocolateParts{
@@ -268,7 +268,7 @@ void settleOil(Station& pan) {
 constexpr const char* kDipHerbs = "Herbs";
 constexpr const char* kDipSpoon = "Spoon";
 constexpr const char* kDipStir = "Stir";
-constexpr int kStirFrames = 6;
+constexpr int kStirFrames = 21;
 // One round of the spoon takes 1.05 s.
 constexpr float kStirFrameSeconds = 1.05f / kStirFrames;
 constexpr float kStirAfter = 0.5f;
