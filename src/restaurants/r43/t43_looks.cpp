@@ -269,21 +269,27 @@ void fryEgg(Station& pan, float seconds) {
     toss(pan, half, kEggToss, kEggTossTurn);
 }
 
-// The oil shimmers in the pan all the time; the tikki browns in it.
+// The oil is poured in with the tikki and shimmers in the pan until it is emptied; the tikki browns in it.
 const PartRows kTikkiPanParts{
-    {"T43_TikkiPan2.png", {.name = kOil}},
+    {"T43_TikkiPan2.png", {.hidden = true, .name = kOil}},
     {"T43_TikkiPan3.png", {.tag = kTagRaw}},
     {"T43_TikkiPan4.png", {.tag = kTagCooked}},
     {"T43_TikkiPan5.png", {.tag = kTagBurnt}},
 };
 
 void dressTikkiPan(Station& pan) {
-    decor::loopFrames(pan.part(kOil), "T43_TikkiOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     dressPan(pan);
+}
+
+void drainTikkiPan(Station& pan) {
+    pan.part(kOil).rest();
 }
 
 // The tikki jiggles in the oil until the pan tosses it half-way, turns over, and jiggles again a moment after it lands.
 void fryTikki(Station& pan, float seconds) {
+    Part& oil = pan.part(kOil);
+    oil.restart();
+    decor::loopFramesAnew(oil, "T43_TikkiOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     const float half = seconds / 2;
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
