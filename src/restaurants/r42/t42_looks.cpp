@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kBeans = "Beans";
 constexpr const char* kSoup = "Soup";
 constexpr const char* kGlow = "Glow";
-constexpr int kSimmerFrames = 6;
+constexpr int kSimmerFrames = 16;
 constexpr float kFrameSeconds = 0.1f;
 // Under the lid the dough swells a tenth wider from 0.28 of the stroke to 0.36 and is gone a tenth later, while the
 // flat bun shows from 0.38 to 0.48.

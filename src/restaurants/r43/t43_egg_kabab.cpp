@@ -308,6 +308,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
                 [](Station& pan, float seconds) {
                     tikkiMayBurn(pan, pan.kitchen().cookSeconds(kTikkiPan, kHintHalfTime), seconds);
                 },
+            .onReset = drainTikkiPan,
         });
     } else {
         addScenery("T43_TikkiLock.png", {606, 44}, 9);

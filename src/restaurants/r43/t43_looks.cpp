@@ -31,10 +31,15 @@ constexpr const char* kOil = "Oil";
 constexpr const char* kFrying = "Frying";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kPiece = "Piece";
-constexpr int kBoilFrames = 6;
-constexpr int kOilFrames = 6;
-constexpr int kFryFrames = 6;
+// The noodles boil and the egg fries in sixteen frames, the cooked noodles simmer in 31 and the juice in the pot
+// swirls in 31, a tenth of a second each; the tikki oil shimmers in eleven, a twentieth each.
+constexpr int kBoilFrames = 16;
+constexpr int kCookedFrames = 31;
+constexpr int kFryFrames = 16;
 constexpr float kFrameSeconds = 0.1f;
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
+constexpr int kDrinkFrames = 31;
 // Half-way through, a pan tosses its food: up and turned, a tenth taller, in 0.2 s, and down again as long. The food
 // flies higher still and turns over on the way up; it comes down cooked side up, turning flat.
 constexpr float kTossSeconds = 0.2f;
@@ -80,6 +85,10 @@ constexpr Vec2 kDrawnOut{-17, -37};
 // The slice slides off the cake from three quarters of the cut to its end.
 constexpr float kSlideFrom = 0.75f;
 constexpr Vec2 kPieceAway{-35, -35};
+constexpr const char* kBerry = "Berry";
+constexpr float kBerryGoes = 0.25f;
+constexpr const char* kCream = "Cream";
+constexpr float kCreamGoes = 0.65f;
 
 }  // namespace
 
@@ -107,7 +116,7 @@ const PartRows kCookerParts{
 void dressCooker(Station& cooker) {
     decor::loopFrames(cooker.part(kBoiling), "T43_CookerBoil%d.png", 1, kBoilFrames, kFrameSeconds);
     decor::loopFrames(cooker.part(kBoiled), "T43_CookerBoiled%d.png", 1, kBoilFrames, kFrameSeconds);
-    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFrames(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kCookedFrames, kFrameSeconds);
     dressPan(cooker);
     cooker.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kBoilWisp, .at = cooker.center() + kBoilWispAt, .z = 1});
 }
@@ -156,7 +165,7 @@ void boilNoodles(Station& cooker, float seconds) {
 constexpr anim::Browning kMeatBrowning{.rawFrom = 0.5f, .rawFor = 0.2f, .cookedFrom = 0.5f, .cookedFor = 0.2f};
 
 void cookWithMeat(Station& cooker, float seconds) {
-    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kBoilFrames, kFrameSeconds);
+    decor::loopFramesAnew(cooker.part(kCooked), "T43_CookerCooked%d.png", 1, kCookedFrames, kFrameSeconds);
     cooker.stopEmitter(kTagSteam);
     anim::enter(cooker.parts(kMeatLayer), {.from = kMeatAbove, .seconds = seconds * kMeatInShare});
     swingLadle(cooker, seconds, seconds * (0.08f + kLadleShare));
@@ -260,21 +269,27 @@ void fryEgg(Station& pan, float seconds) {
     toss(pan, half, kEggToss, kEggTossTurn);
 }
 
-// The oil shimmers in the pan all the time; the tikki browns in it.
+// The oil is poured in with the tikki and shimmers in the pan until it is emptied; the tikki browns in it.
 const PartRows kTikkiPanParts{
-    {"T43_TikkiPan2.png", {.name = kOil}},
+    {"T43_TikkiPan2.png", {.hidden = true, .name = kOil}},
     {"T43_TikkiPan3.png", {.tag = kTagRaw}},
     {"T43_TikkiPan4.png", {.tag = kTagCooked}},
     {"T43_TikkiPan5.png", {.tag = kTagBurnt}},
 };
 
 void dressTikkiPan(Station& pan) {
-    decor::loopFrames(pan.part(kOil), "T43_TikkiOil%d.png", 1, kOilFrames, kFrameSeconds);
     dressPan(pan);
+}
+
+void drainTikkiPan(Station& pan) {
+    pan.part(kOil).rest();
 }
 
 // The tikki jiggles in the oil until the pan tosses it half-way, turns over, and jiggles again a moment after it lands.
 void fryTikki(Station& pan, float seconds) {
+    Part& oil = pan.part(kOil);
+    oil.restart();
+    decor::loopFramesAnew(oil, "T43_TikkiOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     const float half = seconds / 2;
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
@@ -347,11 +362,14 @@ const PartRows kComboPlateParts{
 
 const PartRows kCakeParts{
     {"T43_Cake2.png", {.name = kPiece}},
+    {"T43_Cake4.png", {.name = kBerry}},
+    {"T43_Cake5.png", {.name = kCream}},
     {"T43_Cake3.png", {.hidden = true, .name = kKnife}},
 };
 
 // The knife cuts down into the cake leaning in and comes back up, steps along leaning back, cuts down again and draws
-// the slice out along the plate, and is gone at three quarters of the cut; the slice then slides off the cake.
+// the slice out along the plate, and is gone at three quarters of the cut; the slice then slides off the cake. The
+// berry on the cut goes with the first cut, a quarter of the way in, and the cream at the edge with the second.
 void cutCake(Station& cake, float seconds) {
     Part& knife = cake.part(kKnife);
     knife.restart();
@@ -363,6 +381,11 @@ void cutCake(Station& cake, float seconds) {
     knife.run(sequence(together(to(0.25f, kFirstCut), turn(0.18f, 10)), together(to(0.1f, {}), turn(0.08f, 0)),
                        together(to(0.05f, kAlong), turn(0.05f, -15)), to(0.25f, kSecondCut),
                        together(to(0.1f, kDrawnOut), turn(0.1f, 0)), hide()));
+    for (const auto& [name, share] : {std::pair{kBerry, kBerryGoes}, std::pair{kCream, kCreamGoes}}) {
+        Part& taken = cake.part(name);
+        taken.restart();
+        taken.run(sequence(delay(seconds * share), hide()));
+    }
     Part& piece = cake.part(kPiece);
     piece.restart();
     piece.run(sequence(delay(seconds * kSlideFrom), moveBy(seconds * (1 - kSlideFrom), kPieceAway), hide()));
@@ -379,7 +402,7 @@ const PartRows kGlassParts{
 };
 
 void dressDrinkPot(Station& pot) {
-    decor::simmer(pot, "T43_DrinkPotTop%d.png", 16, 0.1f, 1);
+    decor::simmer(pot, "T43_DrinkPotTop%d.png", kDrinkFrames, kFrameSeconds, 1);
 }
 
 void sliceLands(Station& plate) {

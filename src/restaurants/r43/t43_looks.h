@@ -68,6 +68,8 @@ extern const PartRows kEggPanParts;
 void fryEgg(Station& pan, float seconds);
 extern const PartRows kTikkiPanParts;
 void dressTikkiPan(Station& pan);
+// The oil goes with the tikkis as the pan is emptied.
+void drainTikkiPan(Station& pan);
 void fryTikki(Station& pan, float seconds);
 void tikkiMayBurn(Station& pan, float cookSeconds, float burnSeconds);
 extern const PartRows kComboPlateParts;

@@ -24,11 +24,12 @@ constexpr const char* kToasted = "Toasted";
 constexpr float kBrownFrom = 0.1f;
 constexpr const char* kLadle = "Ladle";
 constexpr const char* kOil = "Oil";
-constexpr int kOilFrames = 6;
+// The pan oil and the foam on it move in sixteen frames, the sauce in eleven, a twentieth of a second each.
+constexpr int kOilFrames = 16;
 constexpr const char* kOilLine = "OilLine";
-constexpr int kOilLineFrames = 2;
-constexpr int kSauceFrames = 6;
-constexpr float kFrameSeconds = 0.1f;
+constexpr int kOilLineFrames = 16;
+constexpr int kSauceFrames = 11;
+constexpr float kFrameSeconds = 0.05f;
 // The iron's lid comes down once the batter is in and lifts just before the waffle is done, as shares of the bake.
 constexpr float kLidDownShare = 0.2f;
 constexpr float kLidUpShare = 0.98f;
@@ -178,7 +179,7 @@ void tipWhisk(Station& batter) {
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.
 // Each squeeze squirts syrup from the tip for 0.55 s; a tap while it squirts takes syrup without a squeeze.
 constexpr const char* kSquirt = "Squirt";
-constexpr int kSquirtFrames = 5;
+constexpr int kSquirtFrames = 11;
 constexpr float kSquirtFrameSeconds = 0.55f / kSquirtFrames;
 
 const PartRows kChocolateParts{
@@ -267,7 +268,7 @@ void settleOil(Station& pan) {
 constexpr const char* kDipHerbs = "Herbs";
 constexpr const char* kDipSpoon = "Spoon";
 constexpr const char* kDipStir = "Stir";
-constexpr int kStirFrames = 6;
+constexpr int kStirFrames = 21;
 // One round of the spoon takes 1.05 s.
 constexpr float kStirFrameSeconds = 1.05f / kStirFrames;
 constexpr float kStirAfter = 0.5f;

@@ -24,8 +24,9 @@ constexpr const char* kBakingFront = "BakingFront";
 constexpr const char* kWhirl = "Whirl";
 constexpr const char* kSwirl = "Swirl";
 constexpr const char* kSandwich = "Sandwich";
-constexpr int kOilFrames = 4;
-constexpr float kOilFrameSeconds = 0.12f;
+// The fryer oil moves in eleven frames, a twentieth of a second each.
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
 // While the motor runs the mixer throbs between these sizes, 0.05 s each way, and its beater rocks through these
 // turns and places, 0.07 s each.
 constexpr float kThrobLow = 0.99f;
@@ -37,9 +38,9 @@ struct Rock {
 };
 constexpr Rock kRocks[] = {{-5, {2, 1}}, {5, {0, 0}}, {5, {-2, 1}}, {-5, {0, 0}}};
 constexpr float kRockSeconds = 0.07f;
-// The drink's frames while it mixes.
-constexpr int kSwirlFrames = 4;
-constexpr float kSwirlFrameSeconds = 0.08f;
+// The drink's two frames while it mixes, 0.065 s each.
+constexpr int kSwirlFrames = 2;
+constexpr float kSwirlFrameSeconds = 0.065f;
 // The beater turns in the middle of the mixer's jug.
 constexpr Vec2 kBeaterAt{50, 78};
 // An oven's door glows up to this over the first share of the bake and dims again for the rest.

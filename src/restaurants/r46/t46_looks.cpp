@@ -35,9 +35,12 @@ constexpr const char* kPans[] = {"Pan1", "Pan2", "Pan3"};
 enum Effect : int { kCreamSplash = 1207 };
 static_assert(clearOfFoundationTags({kCreamSplash}));
 
+// The broth simmers in sixteen frames a tenth of a second each; the wok oil in eleven, a twentieth each.
 constexpr float kFrameSeconds = 0.1f;
-constexpr int kOilFrames = 6;
-constexpr int kBrothFrames = 6;
+constexpr int kOilFrames = 11;
+constexpr float kOilFrameSeconds = 0.05f;
+constexpr const char* kHotOil = "HotOil";
+constexpr int kBrothFrames = 16;
 constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
@@ -168,20 +171,38 @@ const PartRows kMakerParts{
     {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
 };
 
-// The seasoned oil simmers in the wok until the pork burns in it, and again from the first frame of its loop once the
-// wok is emptied and as the pork goes in.
+// The seasoned oil simmers in the wok, and again from the first frame of its loop once the wok is emptied; the hot
+// oil waits unseen over it.
 void dressMaker(Station& maker) {
     maker.addPart("T46_MakerOil1.png", {.z = 0, .name = kOil, .idles = true});
+    maker.addPart("T46_MakerOilHot1.png", {.z = 0, .opacity = 0, .name = kHotOil, .idles = true});
     maker.addSteamAndSmoke(maker.center() + Vec2{0, 14}, 0.85f);
     simmerOil(maker);
 }
 
 void simmerOil(Station& maker) {
-    decor::loopFramesAnew(maker.part(kOil), "T46_MakerOil%d.png", 1, kOilFrames, kFrameSeconds);
+    Part& oil = maker.part(kOil);
+    decor::loopFramesAnew(oil, "T46_MakerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
+    oil.setOpacity(255);
+    Part& hot = maker.part(kHotOil);
+    hot.stopAllActions();
+    hot.setOpacity(0);
 }
 
+// As the pork fries, the hot oil comes over the still oil over the whole time, both from the first frames of their
+// loops.
+void heatOil(Station& maker, float seconds) {
+    simmerOil(maker);
+    maker.part(kOil).run(fadeOut(seconds));
+    Part& hot = maker.part(kHotOil);
+    decor::loopFramesAnew(hot, "T46_MakerOilHot%d.png", 1, kOilFrames, kOilFrameSeconds);
+    hot.run(fadeIn(seconds));
+}
+
+// The hot oil stands still once the pork has burnt in it, and so does the still oil under it, long faded out.
 void stillOil(Station& maker) {
     maker.part(kOil).stopAllActions();
+    maker.part(kHotOil).stopAllActions();
 }
 
 namespace {
@@ -200,7 +221,7 @@ constexpr anim::Splashes kPorkBubbles{
 }  // namespace
 
 void fryPork(Station& maker, float seconds) {
-    simmerOil(maker);
+    heatOil(maker, seconds);
     anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         anim::popIn(maker.parts(tag), kPieceIn);
