@@ -209,14 +209,19 @@ namespace {
 
 // The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
 // from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
-// bubbles swell and burst in the oil all the while, one more every 0.08 s, until the pork is taken or burnt. Left in
-// the oil, the pork darkens over the second half of its burning time.
+// bubbles swell and burst in the oil all the while, one more every 0.08 s, each frame of its burst 0.05 s, until the
+// pork is taken or burnt. Left in the oil, the pork darkens over the second half of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
 constexpr anim::Browning kPorkBrowning{.rawFrom = 0.7f, .rawFor = 0.3f, .cookedFrom = 0, .cookedFor = 1};
-constexpr anim::Splashes kPorkBubbles{
-    .from = {22, 30}, .span = {76, 22}, .tint = {239, 157, 158, 255}, .every = 0.08f, .shortest = 0, .z = 0};
+constexpr anim::Splashes kPorkBubbles{.from = {22, 30},
+                                      .span = {76, 22},
+                                      .tint = {239, 157, 158, 255},
+                                      .every = 0.08f,
+                                      .shortest = 0,
+                                      .frame = 0.05f,
+                                      .z = 0};
 
 }  // namespace
 
