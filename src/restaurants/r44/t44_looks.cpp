@@ -8,6 +8,7 @@
 #include "state/sound.h"
 #include "widgets/popup_effects.h"
 #include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 
@@ -355,8 +356,20 @@ const PartRows kSaucePotParts{
     {"T44_SaucePot5.png", {.z = 2}},
 };
 
+// Eight pink bubbles sit in the simmering sauce and swell and burst over and over, each at its own size and pace.
+constexpr Vec2 kSauceBubbleSpots[] = {{47, 54}, {72, 51}, {83, 43}, {76, 35}, {64, 43}, {49, 48}, {48, 37}, {36, 46}};
+constexpr Color kSauceBubbleTint{249, 194, 205, 255};
+constexpr int kBubbleFrames = 15;
+
 void dressSaucePot(Station& pot) {
-    decor::loopFrames(pot.part(kTagRaw), "T44_SauceBubble%d.png", 1, kSauceFrames, kFrameSeconds);
+    Part& sauce = pot.part(kTagRaw);
+    decor::loopFrames(sauce, "T44_SauceBubble%d.png", 1, kSauceFrames, kFrameSeconds);
+    for (const Vec2 spot : kSauceBubbleSpots) {
+        MSSprite* bubble = createTPSprite(&sauce, "CmnFryBubble1.png", spot, 1);
+        bubble->setColor(kSauceBubbleTint);
+        bubble->setScale(0.3f + lookFloat(0, 0.4f));
+        bubble->run(forever(decor::frames("CmnFryBubble%d.png", 1, kBubbleFrames, 0.04f + lookFloat(0, 0.09f))));
+    }
     pot.addPart("T44_SaucePot6.png", {.at = {78, 52},
                                       .anchor = {0.5, 0.1},
                                       .byAnchor = true,
