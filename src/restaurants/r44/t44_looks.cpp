@@ -410,6 +410,19 @@ void restLadle(Station& pot) {
     pot.part(kLadle).rest();
 }
 
+// A bowl of sauce grows onto the stand while the sauce runs into it and spreads to the rim, a twentieth of a second
+// a frame, and stands full.
+constexpr int kBowlFillFrames = 7;
+
+void bowlFills(Station& bowl) {
+    anim::arriveTapHolder(kBowlIn)(bowl);
+    const float wait = kBowlIn.wait + kBowlIn.stagger * static_cast<float>(bowl.getIndex());
+    bowl.setFrame(getSpriteFrame("T44_SauceBowlFill1.png"));
+    bowl.run(sequence(
+        delay(wait), decor::frames("T44_SauceBowlFill%d.png", 1, kBowlFillFrames, kFrameSeconds),
+        callWith([](Node& self) { static_cast<Sprite&>(self).setFrame(getSpriteFrame("T44_SauceBowl.png")); })));
+}
+
 // The juice rises in the glass while the jug pours; the cherries come after.
 const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},

@@ -91,6 +91,7 @@ void popToast(Station& toaster);
 // 0.02 s apart. The basket and the stand bounce under them.
 inline constexpr Entrance kSliceIn{.from = {-30, 110}, .seconds = 0.15f, .jump = 50, .stagger = 0.03f};
 inline constexpr Entrance kBowlIn{.scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
+void bowlFills(Station& bowl);
 
 inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 44}, {58, 38}, {78, 44}}};
 

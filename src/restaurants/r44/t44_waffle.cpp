@@ -260,8 +260,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
-            .gives =
-                {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = anim::arriveTapHolder(kBowlIn)},
+            .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = bowlFills},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
             .onStart = stirSauce,
             .onReady = restLadle,
