@@ -554,7 +554,7 @@ void dressCreamMaker(Station& maker) {
                                           .byAnchor = true,
                                           .hidden = true,
                                           .name = kCream});
-    maker.addPart("T46_CreamMakerBlade1.png", {.z = 2, .name = kBlade});
+    maker.addPart("T46_CreamMakerBlade2.png", {.z = 2, .name = kBlade});
     maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
 
