@@ -166,15 +166,25 @@ const PartRows kWafflePlateParts{
 const Hook kBerriesLand = anim::withPart([](Station& plate) { TapEffect(&plate); }, kStrawberry, kStrawberryIn);
 
 // The whisk tips out in 0.15 s as the batter pours, stays out while the batter runs three times, and tips back in
-// 0.15 s; a tap while it is out leaves it be.
+// 0.15 s; a tap while it is out leaves it be. The batter shows its swirl as the whisk is out, and 0.15 s later goes
+// round it three times, eleven frames a twentieth of a second each.
+constexpr int kSwirlFrames = 11;
+constexpr int kSwirlRounds = 3;
+
 void tipWhisk(Station& batter) {
     constexpr float kTip = 20;
     constexpr float kTipSeconds = 0.15f;
-    constexpr float kPouring = 1.8f;
+    constexpr float kSwirlWait = 0.15f;
+    constexpr float kPouring = kSwirlWait + kSwirlRounds * kSwirlFrames * kFrameSeconds;
     Part& whisk = batter.part(kWhisk);
     if (whisk.isActing()) return;
     const float rest = whisk.style().rotation;
     whisk.run(sequence(rotateTo(kTipSeconds, rest + kTip), delay(kPouring), rotateTo(kTipSeconds, rest)));
+    Part& swirl = batter.part(kSwirl);
+    swirl.rest();
+    swirl.run(sequence(delay(kTipSeconds), engine::show(), delay(kSwirlWait),
+                       repeat(decor::frames("T44_BatterSwirl%d.png", 1, kSwirlFrames, kFrameSeconds), kSwirlRounds),
+                       engine::hide()));
 }
 
 // Squeezed, the bottle goes much wider and lower, then taller and narrower, and back, 0.1 s each.

@@ -69,6 +69,7 @@ void squeezeBottle(Station& bottle);
 // For the batter's onGive: the whisk tips out of the bowl while the batter is poured, and back in.
 void tipWhisk(Station& batter);
 inline constexpr const char* kWhisk = "Whisk";
+inline constexpr const char* kSwirl = "Swirl";
 
 // Chicken: the piece drops into the oil, sizzles and is turned half-way.
 extern const PartRows kPanParts;

@@ -124,7 +124,8 @@ void T44_Waffle::setupWaffle() {
         .identity = kBatterJug,
         .item = kBatter,
         .slot = {{262, 52}, 9},
-        .look = {"T44_Batter1.png", {{"T44_Batter2.png", {.name = kWhisk}}}},
+        .look = {"T44_Batter1.png",
+                 {{"T44_BatterSwirl1.png", {.hidden = true, .name = kSwirl}}, {"T44_Batter2.png", {.name = kWhisk}}}},
         .gives = {.onto = irons},
         .onGive = tipWhisk,
     });
