@@ -12,6 +12,8 @@
 #include "app/catalog.h"
 #include "app/splash_screen.h"
 #include "engine/core/format.h"
+#include "engine/fx/particles.h"
+#include "engine/fx/rig.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/store.h"
 #include "engine/platform/application.h"
@@ -282,6 +284,51 @@ std::vector<std::string> sizesOf(std::string_view picture, int digits) {
         if (pictureOf(*node) != picture) continue;
         lines.push_back(format(number + " " + number, node->width() * std::abs(node->scaleX()),
                                node->height() * std::abs(node->scaleY())));
+    }
+    return lines;
+}
+
+namespace {
+
+// Where a node stands in its parent, its z, scale and turn, as `emitters` and `figures` print them.
+std::string standing(const Node& node, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";
+    std::string line = format(number + " " + number + " z=%d", node.position().x, node.position().y, node.z());
+    line += node.scaleX() == node.scaleY() ? format(" scale=" + fine, node.scaleX())
+                                           : format(" scale=" + fine + "," + fine, node.scaleX(), node.scaleY());
+    line += format(" turn=" + number, node.rotation());
+    return line;
+}
+
+template <typename Kind>
+std::vector<const Kind*> shownFrom(std::string_view file) {
+    std::vector<const Kind*> found;
+    for (const Node* node : inDrawingOrder()) {
+        const auto* kind = as<Kind>(*node);
+        if (kind && kind->file() == file && node->isShown()) found.push_back(kind);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> emittersOf(std::string_view file, int digits) {
+    std::vector<std::string> lines;
+    for (const ParticleSystem* emitter : shownFrom<ParticleSystem>(file)) {
+        lines.push_back(standing(*emitter, digits) + (emitter->isEmitting() ? " emitting" : " stopped"));
+    }
+    return lines;
+}
+
+std::vector<std::string> figuresOf(std::string_view file, int digits) {
+    std::vector<std::string> lines;
+    for (const Rig* rig : shownFrom<Rig>(file)) {
+        std::string line = standing(*rig, digits);
+        for (const int track : rig->playingTracks()) {
+            line += format(" %d=%s", track, std::string(rig->currentAnimation(track)));
+        }
+        lines.push_back(line);
     }
     return lines;
 }

@@ -71,6 +71,12 @@ std::vector<std::string> turnsOf(std::string_view picture);
 // Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
 // the point.
 std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
+// Each shown emitter made from that particle file, in drawing order: "X Y z=Z scale=S turn=T emitting|stopped", placed
+// in its parent, to whole points or to that many digits (the scale to two at least). An emitter has no box, so it is
+// listed wherever it stands.
+std::vector<std::string> emittersOf(std::string_view file, int digits = 0);
+// Each shown figure made from that rig file, likewise: "X Y z=Z scale=S", then "N=ANIMATION" for each track that plays.
+std::vector<std::string> figuresOf(std::string_view file, int digits = 0);
 void shot(const std::string& path);
 
 // The node as a T, or null: a `dynamic_cast` for looks that ask it of every node of a scene. Whether a class is a T

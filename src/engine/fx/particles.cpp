@@ -58,7 +58,7 @@ float ramp(float progress, float length) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(std::string_view file) : style_(loadStyle(file)) {
+ParticleSystem::ParticleSystem(std::string_view file) : file_(file), style_(loadStyle(file)) {
     for (const std::string& picture : style_.pictures) frames_.push_back(frameNamed(picture));
     restart();
     if (style_.warm) nextBirth_ = -longestLife();

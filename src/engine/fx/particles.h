@@ -4,6 +4,7 @@
 // costs next to nothing without a window, and never changes what happens in the game.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     // As of the last drawing.
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // The particle file it was made from.
+    const std::string& file() const { return file_; }
 
 protected:
     void update(float seconds) override;
@@ -63,6 +66,7 @@ private:
     Particle newParticle(double birth, Vec2 origin) const;
     void drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld) const;
 
+    std::string file_;
     ParticleStyle style_;
     std::vector<SpriteFrame> frames_;
     std::vector<Particle> particles_;

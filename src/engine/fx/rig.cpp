@@ -120,6 +120,14 @@ std::string_view Rig::currentAnimation(int track) const {
     return found->second.current.animation->name;
 }
 
+std::vector<int> Rig::playingTracks() const {
+    std::vector<int> playing;
+    for (const auto& [number, track] : tracks_) {
+        if (!track.finished) playing.push_back(number);
+    }
+    return playing;
+}
+
 bool Rig::hasQueued(int track) const {
     const auto found = tracks_.find(track);
     return found != tracks_.end() && !found->second.queue.empty();

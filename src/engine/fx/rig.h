@@ -36,6 +36,9 @@ public:
     // Empty once the track has played out; the figure then holds its last pose.
     std::string_view currentAnimation(int track) const;
     bool isPlaying(int track) const { return !currentAnimation(track).empty(); }
+    // The tracks that play something now, lowest first.
+    std::vector<int> playingTracks() const;
+    const std::string& file() const { return file_; }
     // Whether something waits behind the current animation.
     bool hasQueued(int track) const;
     // 0 for an animation that the rig lacks.

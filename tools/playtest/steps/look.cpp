@@ -96,6 +96,14 @@ const Steps kSteps{
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
      "points, or to that many digits after the point",
      [](const Words& w) { print(boxesOf(w[0], digitsAsked(w, "boxes"))); }},
+    {"emitters", "FILE [DIGITS]",
+     "prints where each shown emitter of that particle file stands in its parent, its z, scale and turn, and whether "
+     "it emits; to whole points, or to that many digits after the point",
+     [](const Words& w) { print(emittersOf(w[0], digitsAsked(w, "emitters"))); }},
+    {"figures", "FILE [DIGITS]",
+     "prints where each shown figure of that rig file stands in its parent, its z, scale and turn, and the animation "
+     "each of its tracks plays; to whole points, or to that many digits after the point",
+     [](const Words& w) { print(figuresOf(w[0], digitsAsked(w, "figures"))); }},
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
