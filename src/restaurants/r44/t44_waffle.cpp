@@ -110,7 +110,7 @@ void T44_Waffle::setupWaffle() {
         .item = kWaffleIron,
         .slots = {{.at = {285, 172}, .z = 8, .scale = kIronScale, .bar = Vec2{218, 150}},
                   {.at = {296, 260}, .z = 7, .scale = 0.9f * kIronScale, .bar = Vec2{234, 244}},
-                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{250, 326}}},
+                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{242, 336}}},
         .look = {"T44_Iron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
@@ -225,7 +225,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Machine{
             .identity = kToasterSlot,
             .item = kToaster,
-            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{836, 314}},
+            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{955, 312}},
             .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
@@ -257,7 +257,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Cookers{
             .firstIdentity = kSaucePot,
             .item = kSauceMaker,
-            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{1042, 98}}},
+            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{990, 133}}},
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
