@@ -109,7 +109,7 @@ void T14_CreamRoll::setupJuice() {
             {
                 .identity = kPunchDispenser,
                 .item = kPunchMachine,
-                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{978, 268}},
+                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{1072, 337}},
                 .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kPunchLayer, .onArrive = garnish},
@@ -193,8 +193,8 @@ void T14_CreamRoll::setupCreamRoll() {
         .firstIdentity = kGrills,
         .item = kGriller,
         .slots = {{.at = {112, 164}, .z = 9, .bar = Vec2{40, 182}},
-                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{82, 273}},
-                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{126, 352}}},
+                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{68, 273}},
+                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{118, 352}}},
         .look = {.picture = "T14_Roll_Grill1.png",
                  .parts = kGrillParts,
                  .dress = dressGrill,
@@ -243,7 +243,7 @@ void T14_CreamRoll::setupCreamRoll() {
     add(Machine{
         .identity = kMeltingBowl,
         .item = kChocolateBowl,
-        .slot = {.at = {326, 52}, .z = 12, .bar = Vec2{258, 37}},
+        .slot = {.at = {326, 52}, .z = 12, .bar = Vec2{258, 49}},
         .look = {.picture = "T14_Choco_Bowl1.png", .dress = dressChocolateBowl},
         .runsWhenFull = true,
         .gives = {.onto = cups, .onArrive = fillCup},

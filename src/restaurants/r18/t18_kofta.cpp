@@ -312,7 +312,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1060, 180}},
+                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1004, 284}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},
