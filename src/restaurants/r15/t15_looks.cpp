@@ -225,13 +225,13 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
-// The curry simmers in sixteen frames, and a bubble on it trembles, from the start and every 0.2 s after to a new
-// place up to a point from its own.
+// The curry simmers in sixteen frames, and a bubble on it, clear of the ladle, trembles from the start and every
+// 0.2 s after to a new place up to a point from its own.
 void simmerCurry(Station& pot) {
     decor::simmer(pot, "T15_CurrySimmer%d.png", 16, 0.08f);
     Part& bubble =
         pot.addPart("CmnFryBubble6.png",
-                    {.at = {44, 48}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
+                    {.at = {31, 37}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
     bubble.setColor({240, 170, 60, 255});
     decor::every(
         bubble, 0,
