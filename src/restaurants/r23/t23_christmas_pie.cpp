@@ -181,9 +181,9 @@ void T23_ChristmasPie::setupPie() {
     add(Source{
         .identity = kRawPie,
         .slot = {{404, 176}, 6},
-        .look = {"T23_PieRaw1.png", {{"T23_PieRaw2.png"}}},
+        .look = {"T23_PieRaw1.png", kRawPieParts},
         .gives = {.onto = ovens},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = glazeRawPie,
     });
     add(Topping{
         .identity = kStrawberryBowl,
