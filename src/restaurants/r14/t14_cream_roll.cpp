@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r14/t14_cfg.h"
 #include "restaurants/r14/t14_looks.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 using namespace r14;
@@ -30,6 +31,11 @@ enum Identity : int {
 // Boxes and bowls give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
 Hook hop() {
     return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
+}
+
+// A served glass squashes as it sets off for the machine's tap, which would otherwise hold it to its move.
+void squashOnLeaving(Station& glass) {
+    TapEffect(&glass);
 }
 
 KitchenStyle describeKitchen() {
@@ -104,6 +110,7 @@ void T14_CreamRoll::setupJuice() {
                 .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kPunch, {kPunchLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onReset = squashOnLeaving,
             },
         .jug =
             {

@@ -110,6 +110,8 @@ void T16_Confit::setUpJuice() {
         .dishes = {{kKiwiPunch, {kPunchLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
+        // The juicer takes it up again at once.
+        .stillWhenServed = true,
     });
     add(Machine{
         .identity = kJuicerMachine,

@@ -307,6 +307,7 @@ void T18_Kofta::setupTea() {
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onReset = takeOffTray,
             },
         .jug =
             {
