@@ -208,9 +208,10 @@ void stillOil(Station& maker) {
 namespace {
 
 // The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
-// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
-// bubbles swell and burst in the oil all the while, one more every 0.08 s, each frame of its burst 0.05 s, until the
-// pork is taken or burnt. Left in the oil, the pork darkens over the second half of its burning time.
+// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Small
+// pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the oil all the while, one more every 0.08 s, each
+// frame of its burst 0.05 s, until the pork is taken or burnt. Left in the oil, the pork darkens over the second half
+// of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -219,6 +220,8 @@ constexpr anim::Splashes kPorkBubbles{.from = {22, 30},
                                       .span = {76, 22},
                                       .tint = {239, 157, 158, 255},
                                       .every = 0.08f,
+                                      .smallest = 0.35f,
+                                      .spread = 0.15f,
                                       .shortest = 0,
                                       .frame = 0.05f,
                                       .z = 0};
