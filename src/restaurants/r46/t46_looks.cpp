@@ -45,6 +45,8 @@ constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
 constexpr float kBladeSweepSeconds = 0.12f;
+// Between runs the whisk hangs still in the bowl, as it stands before the first.
+constexpr const char* kBladeAtRest = "T46_CreamMakerBlade2.png";
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
@@ -557,7 +559,7 @@ void dressCreamMaker(Station& maker) {
                                           .byAnchor = true,
                                           .hidden = true,
                                           .name = kCream});
-    maker.addPart("T46_CreamMakerBlade2.png", {.z = 2, .name = kBlade});
+    maker.addPart(kBladeAtRest, {.z = 2, .name = kBlade});
     maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
 
@@ -584,6 +586,7 @@ void showCream(Station& maker, int portions) {
     anim::standStill(maker);
     Part& blade = maker.part(kBlade);
     blade.rest();
+    blade.setPicture(kBladeAtRest);
     Part& cream = maker.part(kCream);
     cream.rest();
     cream.setVisible(true);
